@@ -204,3 +204,6 @@ void RegisterGenerator(std::string_view name, void (*fn)(P...)) {
 }
 
 }  // namespace ard
+
+// Registers a generator under its own name, as the family registrations do.
+#define ARD_REGISTER(name) ::ard::RegisterGenerator(#name, &name)

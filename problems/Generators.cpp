@@ -1,10 +1,6 @@
 #include "problems/Generators.h"
 
 #include "problems/GeneratorRegistry.h"
-#include "problems/InputTwins.h"
-#include "problems/gen/GeneratorsOne.h"
-#include "problems/gen2/GeneratorsTwo.h"
-#include "problems/gen3/GeneratorsThree.h"
 
 namespace ard {
 namespace {
@@ -26,10 +22,18 @@ void EnsureGeneratorsRegistered() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterGeneratorsOne();
-  RegisterGeneratorsTwo();
-  RegisterInputTwins();
-  RegisterGeneratorsThree();
+  RegisterNumberGenerators();
+  RegisterArithmeticGenerators();
+  RegisterFractionGenerators();
+  RegisterDecimalGenerators();
+  RegisterQuantityGenerators();
+  RegisterMoneyGenerators();
+  RegisterTimeGenerators();
+  RegisterCalendarGenerators();
+  RegisterChartGenerators();
+  RegisterExpressionGenerators();
+  RegisterGeometryGenerators();
+  RegisterWordProblemGenerators();
   // Further families register here, before the aliases are drawn.
   for (const Alias& a : kAliases) {
     RegisterGeneratorAlias(a.tableName, a.familyName);

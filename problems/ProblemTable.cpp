@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "problems/GeneratorRegistry.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "teacher/TeacherData.h"
 
 namespace ard {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "problems/InputTwins.h"
-#include "problems/gen/Random.h"
-#include "problems/gen/Units.h"
+#include "problems/quantities/InputTwins.h"
+#include "problems/draw/Random.h"
+#include "problems/quantities/Units.h"
 
 namespace ard {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "problems/MonthPage.h"
+#include "problems/calendar/MonthPage.h"
 
 namespace ard {
 namespace {

@@ -11,7 +11,7 @@
 #include "ProblemTestSupport.h"
 #include "problems/NewProblem.h"
 #include "problems/ProblemTable.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/AppState.h"
 
 namespace ard {

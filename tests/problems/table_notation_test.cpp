@@ -5,7 +5,7 @@
 
 #include "problems/GeneratorRegistry.h"
 #include "problems/ProblemTable.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "teacher/TeacherData.h"
 
 namespace ard {
