@@ -10,7 +10,7 @@
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
 #include "platform/text/Utf8.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 
 namespace ard {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Helpers.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Draw.h"
+#include "problems/draw/Random.h"
 #include "shell/Helpers.h"
 
 namespace ard {

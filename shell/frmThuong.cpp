@@ -4,7 +4,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 

@@ -4,7 +4,7 @@
 #include "platform/render/Window.h"
 #include "platform/ui/App.h"
 #include "exercises/Screens.h"
-#include "problems/gen3/WordAndTime.h"
+#include "problems/wordproblems/WordAndTime.h"
 #include "shell/WordLists.h"
 #include "shell/frmStart.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/text/Numbers.h"
-#include "problems/gen/Calendar.h"
-#include "problems/gen/PracticeScreens.h"
-#include "problems/gen/Random.h"
-#include "problems/gen3/Divisibility.h"
+#include "problems/calendar/Calendar.h"
+#include "problems/arithmetic/PracticeScreens.h"
+#include "problems/draw/Random.h"
+#include "problems/numbers/Divisibility.h"
 #include "shell/Helpers.h"
 
 namespace ard::arith {

@@ -10,7 +10,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Picture.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/AppState.h"
 #include "shell/Helpers.h"
 #include "shell/frmAnh.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 
 namespace ard {
 namespace {

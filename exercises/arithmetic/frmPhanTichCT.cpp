@@ -9,8 +9,8 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Grade4Whole.h"
-#include "problems/gen/Random.h"
+#include "problems/arithmetic/Grade4Whole.h"
+#include "problems/draw/Random.h"
 
 namespace ard {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/RandomData.h"
 #include "teacher/TeacherData.h"
 

@@ -15,7 +15,7 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/PictureBox.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/AppState.h"
 #include "shell/ExerciseForm.h"
 #include "shell/TestMode.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/files/Files.h"
-#include "problems/gen/Random.h"
-#include "problems/gen/WordProblems.h"
-#include "problems/gen3/Charts.h"
-#include "problems/gen3/WordAndTime.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordProblems.h"
+#include "problems/charts/BarCharts.h"
+#include "problems/wordproblems/WordAndTime.h"
 #include "services_support.h"
 #include "shell/Records.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/RandomData.h"
 
 namespace ard {

@@ -8,7 +8,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/ui/Picture.h"
-#include "problems/gen3/WordAndTime.h"
+#include "problems/wordproblems/WordAndTime.h"
 #include "services_support.h"
 #include "shell/WordLists.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/text/Tcvn3.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/Helpers.h"
 
 namespace ard {

@@ -19,7 +19,7 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/App.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/AppState.h"
 #include "shell/ExerciseForm.h"
 #include "teacher/TeacherData.h"

@@ -14,7 +14,7 @@
 #include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
+#include "problems/draw/Random.h"
 #include "shell/AppState.h"
 
 namespace ard {
