@@ -820,10 +820,6 @@ Step CompileCall(const std::string& generator, Toks args, RowContext& cx) {
 // One step as written between semicolons.
 std::vector<Step> CompileStep(Toks t, RowContext& cx) {
   std::vector<Step> out;
-  // Cross-references such as "(rule 3)" carry no action.
-  if (t.size() >= 4 && IsPunct(t[t.size() - 4], "(") && IsWord(t[t.size() - 3], "rule") &&
-      t[t.size() - 2].kind == Token::Num && IsPunct(t.back(), ")"))
-    t = t.first(t.size() - 4);
   if (t.empty()) Fail("empty step");
 
   if (IsWord(t[0], "then")) {

@@ -8,16 +8,6 @@
 
 namespace ard {
 
-namespace {
-
-int32_t Num(std::initializer_list<int32_t> digits) {
-  int32_t n = 0;
-  for (int32_t d : digits) n = 10 * n + d;
-  return n;
-}
-
-}  // namespace
-
 void Random1208(int32_t& minuend, int32_t& subtrahend, int32_t& difference, int16_t resultGiven) {
   if (resultGiven == 0) difference = RandomInt(0, 99);
   const int32_t r = difference;
@@ -59,8 +49,8 @@ void Random3207a(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
     a3 = RandomInt(1, 9), a2 = RandomInt(0, 9), a1 = RandomInt(1, 9), a0 = RandomInt(0, 8);
     b3 = RandomInt(1, a3), b2 = RandomInt(0, a2), b1 = RandomInt(0, a1 - 1), b0 = RandomInt(a0 + 1, 9);
   }
-  minuend = Num({a3, a2, a1, a0});
-  subtrahend = Num({b3, b2, b1, b0});
+  minuend = FromDigits({a3, a2, a1, a0});
+  subtrahend = FromDigits({b3, b2, b1, b0});
   difference = minuend - subtrahend;
 }
 
@@ -133,9 +123,9 @@ void Random3219b(int32_t& first, int32_t& second, int32_t& third, int32_t& resul
       int32_t c0 = RandomInt(0, 9), c1 = RandomInt(0, 9), c2 = RandomInt(0, 9), c3 = RandomInt(0, 9);
       int32_t k = (a3 + b3 + c3 + 2) / 10;  // the carry that can reach the ten-thousands
       int32_t c4 = RandomInt(1, 9 - a4 - b4 - k);
-      first = Num({a4, a3, a2, a1, a0});
-      second = Num({b4, b3, b2, b1, b0});
-      third = Num({c4, c3, c2, c1, c0});
+      first = FromDigits({a4, a3, a2, a1, a0});
+      second = FromDigits({b4, b3, b2, b1, b0});
+      third = FromDigits({c4, c3, c2, c1, c0});
       break;
     }
     case 2: {  // a - b + c
@@ -143,8 +133,8 @@ void Random3219b(int32_t& first, int32_t& second, int32_t& third, int32_t& resul
       a4 = RandomInt(2, 9), a3 = RandomInt(0, 9), a2 = RandomInt(0, 9), a1 = RandomInt(0, 9), a0 = RandomInt(0, 8);
       b0 = RandomInt(a0 + 1, 9), b1 = RandomInt(0, 9), b2 = RandomInt(0, 9), b3 = RandomInt(0, 9);
       b4 = RandomInt(1, a4 - 1);
-      first = Num({a4, a3, a2, a1, a0});
-      second = Num({b4, b3, b2, b1, b0});
+      first = FromDigits({a4, a3, a2, a1, a0});
+      second = FromDigits({b4, b3, b2, b1, b0});
       third = RandomInt(10000, second - first + 99999.0);
       break;
     }
@@ -153,8 +143,8 @@ void Random3219b(int32_t& first, int32_t& second, int32_t& third, int32_t& resul
       a4 = RandomInt(1, 7), a3 = RandomInt(1, 9), a2 = RandomInt(1, 9), a1 = RandomInt(1, 9), a0 = RandomInt(0, 9);
       b0 = RandomInt(0, 9), b1 = RandomInt(10 - a1, 9), b2 = RandomInt(10 - a2, 9), b3 = RandomInt(10 - a3, 9);
       b4 = RandomInt(1, 8 - a4);
-      first = Num({a4, a3, a2, a1, a0});
-      second = Num({b4, b3, b2, b1, b0});
+      first = FromDigits({a4, a3, a2, a1, a0});
+      second = FromDigits({b4, b3, b2, b1, b0});
       third = RandomInt(10000, first + second);
       break;
     }
@@ -163,8 +153,8 @@ void Random3219b(int32_t& first, int32_t& second, int32_t& third, int32_t& resul
       a4 = RandomInt(3, 9), a3 = RandomInt(0, 9), a2 = RandomInt(0, 9), a1 = RandomInt(0, 9), a0 = RandomInt(0, 8);
       b0 = RandomInt(a0 + 1, 9), b1 = RandomInt(0, 9), b2 = RandomInt(0, 9), b3 = RandomInt(0, 9);
       b4 = RandomInt(1, a4 - 2);
-      first = Num({a4, a3, a2, a1, a0});
-      second = Num({b4, b3, b2, b1, b0});
+      first = FromDigits({a4, a3, a2, a1, a0});
+      second = FromDigits({b4, b3, b2, b1, b0});
       third = RandomInt(10000, first - second);
       break;
     }
@@ -222,7 +212,7 @@ void Random3221d(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t a3 = RandomInt(RoundUp(ten - T(a2, 1) - T(a1, 2) - T(a0, 3)),
                          std::min(9, IntBelow(Frac(100, q) - T(a2, 1) - T(a1, 2) - T(a0, 3) - Frac(10))));
   int32_t a4 = RandomInt(1, IntBelow(ten - T(a3, 1) - T(a2, 2) - T(a1, 3) - T(a0, 4)));
-  factor = Num({a4, a3, a2, a1, a0});
+  factor = FromDigits({a4, a3, a2, a1, a0});
   digit = q;
   product = factor * q;
 }

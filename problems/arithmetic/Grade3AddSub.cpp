@@ -9,13 +9,6 @@
 namespace ard {
 namespace {
 
-// The number with these digits from the left.
-int32_t Num(std::initializer_list<int32_t> digits) {
-  int32_t n = 0;
-  for (int32_t d : digits) n = 10 * n + d;
-  return n;
-}
-
 int32_t Digit(int32_t n, int k) { return DigitAt(n, static_cast<int16_t>(k)); }
 
 }  // namespace
@@ -40,23 +33,23 @@ void Random3103(int32_t& first, int32_t& second, int32_t& sum) {
 void Random3103a(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 8), b = RandomInt(0, 8), c = RandomInt(1, 9);
   int32_t d = RandomInt(1, 9 - a), e = RandomInt(0, 8 - b), f = RandomInt(10 - c, 9);
-  first = Num({a, b, c});
-  second = Num({d, e, f});
+  first = FromDigits({a, b, c});
+  second = FromDigits({d, e, f});
   sum = first + second;
 }
 
 void Random3103b(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 9), b = RandomInt(0, 7), c = RandomInt(1, 9);
   int32_t d = RandomInt(1, 8 - b), e = RandomInt(10 - c, 9);
-  first = Num({a, b, c});
-  second = Num({d, e});
+  first = FromDigits({a, b, c});
+  second = FromDigits({d, e});
   sum = first + second;
 }
 
 void Random3103c(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 9), b = RandomInt(0, 8), c = RandomInt(1, 9);
   int32_t d = RandomInt(10 - c, 9);
-  first = Num({a, b, c});
+  first = FromDigits({a, b, c});
   second = d;
   sum = first + second;
 }
@@ -69,16 +62,16 @@ void Random3104(int32_t& first, int32_t& second, int32_t& sum) {
 void Random3104a(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 7), b = RandomInt(0, 9), c = RandomInt(1, 9);
   int32_t d = RandomInt(10 - c, 9), e = RandomInt(9 - b, 9), f = RandomInt(1, 8 - a);
-  first = Num({a, b, c});
-  second = Num({f, e, d});
+  first = FromDigits({a, b, c});
+  second = FromDigits({f, e, d});
   sum = first + second;
 }
 
 void Random3104b(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 8), b = RandomInt(0, 8), c = RandomInt(1, 9);
   int32_t d = RandomInt(10 - c, 9), e = RandomInt(9 - b, 9);
-  first = Num({a, b, c});
-  second = Num({e, d});
+  first = FromDigits({a, b, c});
+  second = FromDigits({e, d});
   sum = first + second;
 }
 
@@ -93,23 +86,23 @@ void Random3105(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
 void Random3105a(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(1, 9), b = RandomInt(1, 9), c = RandomInt(0, 8);
   int32_t d = RandomInt(1, a), e = RandomInt(0, b - 1), f = RandomInt(c + 1, 9);
-  minuend = Num({a, b, c});
-  subtrahend = Num({d, e, f});
+  minuend = FromDigits({a, b, c});
+  subtrahend = FromDigits({d, e, f});
   difference = minuend - subtrahend;
 }
 
 void Random3105b(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(1, 9), b = RandomInt(2, 9), c = RandomInt(0, 8);
   int32_t d = RandomInt(c + 1, 9), e = RandomInt(1, b - 1);
-  minuend = Num({a, b, c});
-  subtrahend = Num({e, d});
+  minuend = FromDigits({a, b, c});
+  subtrahend = FromDigits({e, d});
   difference = minuend - subtrahend;
 }
 
 void Random3105c(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(1, 9), b = RandomInt(1, 9), c = RandomInt(0, 8);
   int32_t d = RandomInt(c + 1, 9);
-  minuend = Num({a, b, c});
+  minuend = FromDigits({a, b, c});
   subtrahend = d;
   difference = minuend - subtrahend;
 }
@@ -122,16 +115,16 @@ void Random3106(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
 void Random3106a(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(2, 9), b = RandomInt(0, 8), c = RandomInt(0, 8);
   int32_t d = RandomInt(1, a - 1), e = RandomInt(b, 9), f = RandomInt(c + 1, 9);
-  minuend = Num({a, b, c});
-  subtrahend = Num({d, e, f});
+  minuend = FromDigits({a, b, c});
+  subtrahend = FromDigits({d, e, f});
   difference = minuend - subtrahend;
 }
 
 void Random3106b(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(1, 9), b = RandomInt(0, 8), c = RandomInt(0, 8);
   int32_t d = RandomInt(c + 1, 9), e = RandomInt(b == 0 ? 1 : b, 9);
-  minuend = Num({a, b, c});
-  subtrahend = Num({e, d});
+  minuend = FromDigits({a, b, c});
+  subtrahend = FromDigits({e, d});
   difference = minuend - subtrahend;
 }
 
@@ -147,24 +140,24 @@ void Random3204a(int32_t& first, int32_t& second, int32_t& sum) {
   sum = RandomInt(2000, 9999);
   int32_t a = Digit(sum, 3), b = Digit(sum, 2), c = Digit(sum, 1), d = Digit(sum, 0);
   int32_t g = RandomInt(1, a - 1), h = RandomInt(0, b), l = RandomInt(0, c), m = RandomInt(0, d);
-  first = Num({g, h, l, m});
-  second = Num({a - g, b - h, c - l, d - m});
+  first = FromDigits({g, h, l, m});
+  second = FromDigits({a - g, b - h, c - l, d - m});
 }
 
 void Random3204b(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 9), b = RandomInt(1, 9), c = RandomInt(0, 9), d = RandomInt(0, 9);
-  sum = Num({a, b, c, d});
+  sum = FromDigits({a, b, c, d});
   int32_t e = RandomInt(0, b - 1), f = RandomInt(0, c), g = RandomInt(0, d);
-  first = Num({a, e, f, g});
-  second = Num({b - e, c - f, d - g});
+  first = FromDigits({a, e, f, g});
+  second = FromDigits({b - e, c - f, d - g});
 }
 
 void Random3204c(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 9), b = RandomInt(0, 9), c = RandomInt(1, 9), d = RandomInt(0, 9);
-  sum = Num({a, b, c, d});
+  sum = FromDigits({a, b, c, d});
   int32_t f = RandomInt(0, c - 1), g = RandomInt(0, d);
-  first = Num({a, b, f, g});
-  second = Num({c - f, d - g});
+  first = FromDigits({a, b, f, g});
+  second = FromDigits({c - f, d - g});
 }
 
 void Random3205(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
@@ -179,21 +172,21 @@ void Random3205a(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   minuend = RandomInt(1000, 9999);
   int32_t w = RandomInt(1, Digit(minuend, 3)), x = RandomInt(0, Digit(minuend, 2));
   int32_t y = RandomInt(0, Digit(minuend, 1)), z = RandomInt(0, Digit(minuend, 0));
-  subtrahend = Num({w, x, y, z});
+  subtrahend = FromDigits({w, x, y, z});
   difference = minuend - subtrahend;
 }
 
 void Random3205b(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(1, 9), b = RandomInt(1, 9), c = RandomInt(0, 9), d = RandomInt(0, 9);
-  minuend = Num({a, b, c, d});
+  minuend = FromDigits({a, b, c, d});
   int32_t x = RandomInt(1, b), y = RandomInt(0, c), z = RandomInt(0, d);
-  subtrahend = Num({x, y, z});
+  subtrahend = FromDigits({x, y, z});
   difference = minuend - subtrahend;
 }
 
 void Random3205c(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(1, 9), b = RandomInt(0, 9), c = RandomInt(1, 9), d = RandomInt(0, 9);
-  minuend = Num({a, b, c, d});
+  minuend = FromDigits({a, b, c, d});
   int32_t e = RandomInt(1, c);
   subtrahend = 10 * e + RandomInt(0, d);
   difference = minuend - subtrahend;
@@ -209,16 +202,16 @@ void Random3206a(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t b = RandomInt(1, 7), c = RandomInt(1, 9), d = RandomInt(0, 9), e = RandomInt(0, 9);
   int32_t f = RandomInt(1, 8 - b), g = RandomInt(10 - c, 9);
   int32_t h = RandomInt(0, m <= 5 ? 9 : 9 - d), l = RandomInt(0, m <= 5 ? 9 : 9 - e);
-  first = Num({b, c, d, e});
-  second = Num({f, g, h, l});
+  first = FromDigits({b, c, d, e});
+  second = FromDigits({f, g, h, l});
   sum = first + second;
 }
 
 void Random3206b(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 7), b = RandomInt(1, 9), c = RandomInt(1, 9), d = RandomInt(0, 9);
   int32_t e = RandomInt(1, 8 - a), f = RandomInt(10 - b, 9), g = RandomInt(10 - c, 9), h = RandomInt(0, 9);
-  first = Num({a, b, c, d});
-  second = Num({e, f, g, h});
+  first = FromDigits({a, b, c, d});
+  second = FromDigits({e, f, g, h});
   sum = first + second;
 }
 
@@ -230,8 +223,8 @@ void Random3207(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
 void Random3207b(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(2, 9), b = RandomInt(0, 9), c = RandomInt(0, 9), d = RandomInt(0, 8);
   int32_t e = RandomInt(1, a - 1), f = RandomInt(0, 9), g = RandomInt(c, 9), h = RandomInt(d + 1, 9);
-  minuend = Num({a, b, c, d});
-  subtrahend = Num({e, f, g, h});
+  minuend = FromDigits({a, b, c, d});
+  subtrahend = FromDigits({e, f, g, h});
   difference = minuend - subtrahend;
 }
 
@@ -247,7 +240,7 @@ void Random3217a(int32_t& first, int32_t& second, int32_t& sum) {
   sum = RandomInt(20000, 99999);
   int32_t v = RandomInt(1, Digit(sum, 4) - 1), w = RandomInt(0, Digit(sum, 3));
   int32_t x = RandomInt(0, Digit(sum, 2)), y = RandomInt(0, Digit(sum, 1)), z = RandomInt(0, Digit(sum, 0));
-  first = Num({v, w, x, y, z});
+  first = FromDigits({v, w, x, y, z});
   second = sum - first;
 }
 
@@ -255,8 +248,8 @@ void Random3217b(int32_t& first, int32_t& second, int32_t& sum) {
   int32_t a = RandomInt(1, 7), b = RandomInt(0, 9), c = RandomInt(0, 9), d = RandomInt(0, 9);
   int32_t e = RandomInt(1, 9), f = RandomInt(1, 8 - a), g = RandomInt(0, 9), h = RandomInt(0, 9);
   int32_t l = RandomInt(0, 9), m = RandomInt(10 - e, 9);
-  first = Num({a, b, c, d, e});
-  second = Num({f, g, h, l, m});
+  first = FromDigits({a, b, c, d, e});
+  second = FromDigits({f, g, h, l, m});
   sum = first + second;
 }
 
@@ -279,7 +272,7 @@ void Random3218a(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t v = RandomInt(1, Digit(minuend, 4)), w = RandomInt(0, Digit(minuend, 3));
   int32_t x = RandomInt(0, Digit(minuend, 2)), y = RandomInt(0, Digit(minuend, 1));
   int32_t z = RandomInt(0, Digit(minuend, 0));
-  subtrahend = Num({v, w, x, y, z});
+  subtrahend = FromDigits({v, w, x, y, z});
   difference = minuend - subtrahend;
 }
 
@@ -287,8 +280,8 @@ void Random3218b(int32_t& minuend, int32_t& subtrahend, int32_t& difference) {
   int32_t a = RandomInt(2, 9), b = RandomInt(0, 9), c = RandomInt(0, 9), d = RandomInt(0, 9);
   int32_t e = RandomInt(0, 8), f = RandomInt(1, a - 1), g = RandomInt(0, 9), h = RandomInt(0, 9);
   int32_t l = RandomInt(0, 9), m = RandomInt(e + 1, 9);
-  minuend = Num({a, b, c, d, e});
-  subtrahend = Num({f, g, h, l, m});
+  minuend = FromDigits({a, b, c, d, e});
+  subtrahend = FromDigits({f, g, h, l, m});
   difference = minuend - subtrahend;
 }
 

@@ -9,13 +9,6 @@
 namespace ard {
 namespace {
 
-// The number with these digits from the left.
-int32_t Num(std::initializer_list<int32_t> digits) {
-  int32_t n = 0;
-  for (int32_t d : digits) n = 10 * n + d;
-  return n;
-}
-
 void Store(int32_t q, int32_t n, int32_t& factor, int32_t& digit, int32_t& product) {
   digit = q;
   factor = n;
@@ -55,21 +48,21 @@ void Random3117a(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t q = RandomInt(2, 8);
   int32_t u = RandomInt(RoundUp(Over(q)), std::min(9, IntBelow(Frac(100, q) - Frac(10))));
   int32_t t = RandomInt(1, IntBelow(Over(q) - Tenths(u, 1)));
-  Store(q, Num({t, u}), factor, digit, product);
+  Store(q, FromDigits({t, u}), factor, digit, product);
 }
 
 void Random3117b(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t q = RandomInt(2, 9);
   int32_t u = RandomInt(RoundUp(Over(q)), 9);
   int32_t t = RandomInt(RoundUp(Over(q) - Tenths(u, 1)), 9);
-  Store(q, Num({t, u}), factor, digit, product);
+  Store(q, FromDigits({t, u}), factor, digit, product);
 }
 
 void Random3117c(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t q = RandomInt(2, 9);
   int32_t u = RandomInt(RoundUp(Over(q)), 9);
   int32_t t = RandomInt(1, 9);
-  Store(q, Num({t, u}), factor, digit, product);
+  Store(q, FromDigits({t, u}), factor, digit, product);
 }
 
 void Random3118a(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -77,7 +70,7 @@ void Random3118a(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t u = RandomInt(RoundUp(Over(q)), 9);
   int32_t t = RandomInt(0, IntBelow(Over(q) - Tenths(u, 1)));
   int32_t h = RandomInt(1, IntBelow(Over(q)));
-  Store(q, Num({h, t, u}), factor, digit, product);
+  Store(q, FromDigits({h, t, u}), factor, digit, product);
 }
 
 void Random3118b(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -86,7 +79,7 @@ void Random3118b(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t t = RandomInt(RoundUp(Over(q) - Tenths(u, 1)),
                         std::min(9, IntBelow(Frac(100, q) - Tenths(u, 1) - Frac(10))));
   int32_t h = RandomInt(1, IntBelow(Over(q) - Tenths(t, 1) - Tenths(u, 2)));
-  Store(q, Num({h, t, u}), factor, digit, product);
+  Store(q, FromDigits({h, t, u}), factor, digit, product);
 }
 
 void Random3118c(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -94,7 +87,7 @@ void Random3118c(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t u = RandomInt(RoundUp(Over(q)), 9);
   int32_t t = RandomInt(0, std::min(9, IntBelow(Frac(100, q) - Tenths(u, 1) - Frac(10))));
   int32_t h = RandomInt(1, IntBelow(Over(q) - Tenths(t, 1) - Tenths(u, 2)));
-  Store(q, Num({h, t, u}), factor, digit, product);
+  Store(q, FromDigits({h, t, u}), factor, digit, product);
 }
 
 void RandomThreeDigitTimesDigit(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -122,7 +115,7 @@ void Random3210a(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t t = RandomInt(0, IntBelow(Over(q) - Tenths(u, 1)));
   int32_t h = RandomInt(0, IntBelow(Over(q)));
   int32_t th = RandomInt(1, IntBelow(Over(q)));
-  Store(q, Num({th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({th, h, t, u}), factor, digit, product);
 }
 
 void Random3210b(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -131,7 +124,7 @@ void Random3210b(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t t = RandomInt(0, IntBelow(Over(q)));
   int32_t h = RandomInt(RoundUp(Over(q)), std::min(9, IntBelow(Frac(100, q) - Frac(10))));
   int32_t th = RandomInt(1, IntBelow(Over(q) - Tenths(h, 1)));
-  Store(q, Num({th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({th, h, t, u}), factor, digit, product);
 }
 
 void Random3210c(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -140,7 +133,7 @@ void Random3210c(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t t = RandomInt(RoundUp(Over(q) - Tenths(u, 1)), 9);
   int32_t h = RandomInt(0, IntBelow(Over(q) - Tenths(t, 1) - Tenths(u, 2)));
   int32_t th = RandomInt(1, IntBelow(Over(q)));
-  Store(q, Num({th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({th, h, t, u}), factor, digit, product);
 }
 
 void Random3210d(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -150,7 +143,7 @@ void Random3210d(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t h = RandomInt(RoundUp(Over(q) - Tenths(t, 1) - Tenths(u, 2)),
                         std::min(9, IntBelow(Frac(100, q) - Tenths(t, 1) - Tenths(u, 2) - Frac(10))));
   int32_t th = RandomInt(1, IntBelow(Over(q) - Tenths(h, 1) - Tenths(t, 2) - Tenths(u, 3)));
-  Store(q, Num({th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({th, h, t, u}), factor, digit, product);
 }
 
 void Random3210e(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -159,7 +152,7 @@ void Random3210e(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t t = RandomInt(0, 9);
   int32_t h = RandomInt(0, std::min(9, IntBelow(Frac(100, q) - Tenths(t, 1) - Tenths(u, 2) - Frac(10))));
   int32_t th = RandomInt(1, IntBelow(Over(q) - Tenths(h, 1) - Tenths(t, 2) - Tenths(u, 3)));
-  Store(q, Num({th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({th, h, t, u}), factor, digit, product);
 }
 
 void Random3210f(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -168,7 +161,7 @@ void Random3210f(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t t = RandomInt(0, 9);
   int32_t h = RandomInt(RoundUp(Over(q)), 9);
   int32_t th = RandomInt(RoundUp(Over(q) - Tenths(h, 1) - Tenths(t, 2) - Tenths(u, 3)), 9);
-  Store(q, Num({th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({th, h, t, u}), factor, digit, product);
 }
 
 void Random3221(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -189,7 +182,7 @@ void Random3221a(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t h = RandomInt(0, IntBelow(Over(q)));
   int32_t th = RandomInt(0, IntBelow(Over(q)));
   int32_t tth = RandomInt(1, IntBelow(Over(q)));
-  Store(q, Num({tth, th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({tth, th, h, t, u}), factor, digit, product);
 }
 
 void Random3221b(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -199,7 +192,7 @@ void Random3221b(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t h = RandomInt(0, IntBelow(Over(q) - Tenths(t, 1) - Tenths(u, 2)));
   int32_t th = RandomInt(0, IntBelow(Over(q)));
   int32_t tth = RandomInt(1, IntBelow(Over(q)));
-  Store(q, Num({tth, th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({tth, th, h, t, u}), factor, digit, product);
 }
 
 void Random3221c(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -209,7 +202,7 @@ void Random3221c(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t h = RandomInt(RoundUp(Over(q) - Tenths(t, 1) - Tenths(u, 2)), 9);
   int32_t th = RandomInt(0, IntBelow(Over(q) - Tenths(h, 1) - Tenths(t, 2) - Tenths(u, 3)));
   int32_t tth = RandomInt(1, IntBelow(Over(q)));
-  Store(q, Num({tth, th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({tth, th, h, t, u}), factor, digit, product);
 }
 
 void Random3221e(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -220,7 +213,7 @@ void Random3221e(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t th = RandomInt(
       0, std::min(9, IntBelow(Frac(100, q) - Tenths(h, 1) - Tenths(t, 2) - Tenths(u, 3) - Frac(10))));
   int32_t tth = RandomInt(1, IntBelow(Over(q) - Tenths(th, 1) - Tenths(h, 2) - Tenths(t, 3) - Tenths(u, 4)));
-  Store(q, Num({tth, th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({tth, th, h, t, u}), factor, digit, product);
 }
 
 void Random3221f(int32_t& factor, int32_t& digit, int32_t& product) {
@@ -230,7 +223,7 @@ void Random3221f(int32_t& factor, int32_t& digit, int32_t& product) {
   int32_t h = RandomInt(0, 9);
   int32_t th = RandomInt(0, 9);
   int32_t tth = RandomInt(RoundUp(Over(q) - Tenths(th, 1) - Tenths(h, 2) - Tenths(t, 3) - Tenths(u, 4)), 9);
-  Store(q, Num({tth, th, h, t, u}), factor, digit, product);
+  Store(q, FromDigits({tth, th, h, t, u}), factor, digit, product);
 }
 
 void RandomSizedProduct(int32_t& first, int32_t& second, int32_t& product, int16_t m, int16_t n) {

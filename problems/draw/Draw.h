@@ -4,6 +4,7 @@
 // into record fields, the one integer power, and (in ard::draw) draws and exact quotients in
 // wide whole numbers, so that a bound such as 100 / 25 is 4 and never 3.9999.
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,12 @@ constexpr int64_t IntPower(int64_t base, int exponent) {
   return p;
 }
 int16_t DigitCount(int64_t n);  // decimal digits of |n|; 1 for 0
+// The number with these digits from the left.
+inline int32_t FromDigits(std::initializer_list<int32_t> digits) {
+  int32_t n = 0;
+  for (int32_t d : digits) n = 10 * n + d;
+  return n;
+}
 
 // Draws and bounds in wide whole numbers.
 namespace draw {
