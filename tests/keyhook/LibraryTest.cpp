@@ -138,8 +138,9 @@ std::string ReadBlock() {
 }
 
 TEST(SowentraLibrary, ExportsAndSharedBlockAcrossProcesses) {
-    // The test support gave this process a block name of its own: the block starts unused.
-    ASSERT_EQ(ReadBlock(), "") << "the block " << ard::keyhook::SettingsBlockName() << " exists already";
+    // The test support gave this process a block name of its own, which no other process uses;
+    // only an earlier run of this test in the same process may have left the block.
+    shm_unlink(ard::keyhook::SettingsBlockName().c_str());
 
     // The exports, the layout of the block and typing through the host callbacks.
     EXPECT_EQ(Child([] {

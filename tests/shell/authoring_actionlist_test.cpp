@@ -214,7 +214,7 @@ TEST_F(AuthoringActionList, APipeOrADeviceIsRefusedAtOnce) {
   gActionList = SmallList();
   const auto fifo = Scratch() / "pipe.act";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string path : {fifo.string(), std::string("/dev/zero"), Scratch().string()}) {
+  for (const std::string& path : {fifo.string(), std::string("/dev/zero"), Scratch().string()}) {
     SCOPED_TRACE(path);
     filestest::FifoWatchdog watchdog(fifo);
     driver.AnswerMsgBox(ui::vbOK);
