@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "keyhook/SettingsBlock.h"
 
 namespace {
 
@@ -30,7 +33,17 @@ struct IsolateUserFolders {
       std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
       ::setenv(var, dir.c_str(), 1);
     }
+    // The typing library's settings block of this process and the children it starts; removed
+    // when the test ends, whatever its loads left behind.
+    const std::string block = "ArdeluneTest." + std::to_string(::getpid());
+    ::setenv(ard::keyhook::kSettingsBlockVariable, block.c_str(), 1);
+    blockName = ard::keyhook::SettingsBlockName(block, ::getuid());
   }
+  ~IsolateUserFolders() {
+    if (::getpid() == ownerPid) ::shm_unlink(blockName.c_str());
+  }
+  std::string blockName;
+  pid_t ownerPid = ::getpid();
 } isolateUserFolders;
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "keyhook/SettingsBlock.h"
 #include "keyhook/engine/KeyHookProcess.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using ard::keyhook::HookSettings;
 using ard::keyhook::KeyHookProcess;
 
-constexpr char kMapName[] = "/KestrovaHookDllFileMap";
 constexpr off_t kMapSize = sizeof(HookSettings);
 
 // Two bytes of the object are used as locks (open-file-description locks, which the kernel
@@ -49,7 +49,7 @@ LockResult Lock(int fd, short type, off_t start, bool wait) {
 }
 
 __attribute__((constructor)) void MapSettings() {
-    const int fd = shm_open(kMapName, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = shm_open(ard::keyhook::SettingsBlockName().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return;
     if (Lock(fd, F_WRLCK, kInitLock, true) != LockResult::Taken) {
         close(fd);

@@ -64,6 +64,10 @@ std::string_view GroupName(int16_t group);
 // The numbered text of the group in the action-list editor's group box ("1. Số - N").
 std::string_view GroupBoxText(int16_t group);
 
+// The largest action-list file read: a hundred times the whole catalogue. Only a regular file
+// is read, so a named pipe or a device never keeps the reader waiting or filling memory.
+inline constexpr std::uint64_t kMaxActionListBytes = 64u << 20;
+
 // Replaces ActionList with the records of the file. When the file cannot be read, or is empty,
 // the user is told "Loi doc file ActionList: " and why; an unreadable file leaves ActionList as it
 // was (false), an empty one gives an empty list. True when ActionList now holds the file's list.
@@ -75,5 +79,7 @@ void WriteActionList(std::string_view path);
 // The messages, for the windows and the tests.
 inline constexpr std::string_view kReadActionListFailed = "Loi doc file ActionList: ";
 inline constexpr std::string_view kWriteActionListFailed = "Loi ghi file ActionList";
+// Why a write into a folder that cannot be written failed.
+inline constexpr std::string_view kFolderNotWritableText = "Thu muc chi doc, khong the ghi file vao thu muc nay!";
 
 }  // namespace ard

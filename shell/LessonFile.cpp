@@ -26,6 +26,7 @@ class MemorySource : public LessonByteSource {
   uint64_t Size() const override { return bytes_.size(); }
   bool Read(char* out, size_t n) override {
     if (n > bytes_.size() - pos_) return false;
+    if (n == 0) return true;  // an empty view may have no bytes at all to copy from
     std::memcpy(out, bytes_.data() + pos_, n);
     pos_ += n;
     return true;

@@ -1,6 +1,7 @@
 #include "shell/LessonFileIo.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,9 +51,13 @@ bool ReadLessonFile(std::string_view path) {
     status = DecodeLesson(std::string_view(), lesson);
   } else {
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(real.c_str(), "rb"), std::fclose);
+    // Only a regular file: a named pipe would keep the open waiting, a device never end.
+    const int fd = files::OpenRegularFile(real);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr, std::fclose);
+    if (fd >= 0 && !file) ::close(fd);
     if (!file) {
-      ShowError(ErrorText(errno, "Path/File access error"));
+      // A named pipe or a device is no lesson file.
+      ShowError(errno == ENXIO ? std::string("Path/File access error") : ErrorText(errno, "Path/File access error"));
       gLesson.LessonOpenOk = false;
       return false;
     }

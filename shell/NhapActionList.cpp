@@ -525,7 +525,7 @@ void NhapActionList::MergeGroupFiles() {
   std::vector<ActionListEntry> merged;
   for (const std::string& name : GroupFileNames()) {
     const std::filesystem::path file = files::AppFile("\\Data\\Ok\\" + name);
-    const std::optional<std::string> bytes = files::FileExists(file) ? files::ReadFile(file) : std::nullopt;
+    const std::optional<std::string> bytes = files::ReadFile(file, kMaxActionListBytes);
     if (!bytes) {
       ui::MsgBox("Loi: " + std::string(files::FileExists(file) ? "Permission denied" : "File not found") + " (" + name +
                  ")");

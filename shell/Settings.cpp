@@ -1,8 +1,5 @@
 #include "shell/Settings.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -59,48 +56,67 @@ T NumberValue(const std::string& text) {
 
 std::string BoolText(bool v) { return v ? "True" : "False"; }
 
-// As the read-only test of files: a folder nobody has the right to write counts as unwritable
-// even for a user who could write it anyway.
-bool FolderWritable(const std::filesystem::path& folder) {
-  struct stat st;
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0 &&
-         ::access(folder.c_str(), W_OK) == 0;
-}
-
 std::function<void(const std::filesystem::path&)>& HelpOpener() {
   static std::function<void(const std::filesystem::path&)> opener;
   return opener;
 }
 
-}  // namespace
+std::filesystem::path ProgramSettingsFile() { return files::AppFile("Ardelune.ini"); }
 
-std::filesystem::path SettingsFilePath() {
-  const std::filesystem::path inProgram = files::AppFile("Ardelune.ini");
-  // A read-only file in a folder we may write stays where it is: writing it fails, as it should.
-  if ((files::FileExists(inProgram) && !files::IsReadOnly(inProgram)) || FolderWritable(inProgram.parent_path()))
-    return inProgram;
+std::filesystem::path UserSettingsFile() {
   std::filesystem::path base;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') base = xdg;
   else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".config";
   else base = std::filesystem::temp_directory_path();
-  std::error_code ec;
-  std::filesystem::create_directories(base / "Ardelune", ec);
   return base / "Ardelune" / "Ardelune.ini";
 }
 
+// Where the settings are written. A read-only file in a folder we may write stays where it is:
+// writing it fails, as it should. Where the program folder cannot be written, the user's copy
+// is; its first write starts from the program folder's file, so that what that file holds and
+// the write does not change is kept.
+std::filesystem::path SettingsWritePath() {
+  const std::filesystem::path inProgram = ProgramSettingsFile();
+  if (files::IsFolderWritable(inProgram.parent_path())) return inProgram;
+  const std::filesystem::path user = UserSettingsFile();
+  std::error_code ec;
+  std::filesystem::create_directories(user.parent_path(), ec);
+  if (!files::FileExists(user) && files::FileExists(inProgram)) {
+    if (auto bytes = files::ReadFile(inProgram, sys::kMaxProfileBytes)) files::WriteFileAtomic(user, *bytes);
+  }
+  return user;
+}
+
+// The nine values in the file's key order, in one replace of the file.
+bool WriteNineValues(const std::array<std::string, 9>& values) {
+  std::array<sys::ProfileEntry, 9> entries;
+  for (size_t i = 0; i < kKeys.size(); ++i) entries[i] = {kKeys[i].section, kKeys[i].key, values[i]};
+  return sys::WritePrivateProfileStrings(entries, SettingsWritePath());
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFilePath() {
+  const std::filesystem::path inProgram = ProgramSettingsFile();
+  if (files::IsFolderWritable(inProgram.parent_path())) return inProgram;
+  // A settings file shipped in a read-only program folder is read until the user has a copy.
+  const std::filesystem::path user = UserSettingsFile();
+  return files::FileExists(user) || !files::FileExists(inProgram) ? user : inProgram;
+}
+
 bool WriteDefaultSettings() {
-  const std::filesystem::path file = SettingsFilePath();
-  bool last = false;
-  for (const SettingKey& k : kKeys) last = sys::WritePrivateProfileString(k.section, k.key, k.firstRunValue, file);
-  return last;
+  std::array<std::string, 9> values;
+  for (size_t i = 0; i < kKeys.size(); ++i) values[i] = kKeys[i].firstRunValue;
+  return WriteNineValues(values);
 }
 
 bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, uint8_t& feedbackStyle,
                   int16_t& problemsBeforeAsk, int16_t& defaultMinutes, uint8_t& listColouring,
                   uint8_t& defaultKind, bool& showDetails) {
-  const std::filesystem::path file = SettingsFilePath();
   // Each repair mends one key for good, so the read settles after at most one pass per key.
   for (size_t pass = 0; pass <= kKeys.size(); ++pass) {
+    // Read again each pass: the first repair in a read-only program folder makes the user's copy.
+    const std::filesystem::path file = SettingsFilePath();
     bool repaired = false;
     for (size_t i = 0; i < kKeys.size() && !repaired; ++i) {
       const SettingKey& k = kKeys[i];
@@ -121,7 +137,7 @@ bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, 
         }
       }
       if (needsRepair) {
-        if (!sys::WritePrivateProfileString(k.section, k.repairedKey, k.repairValue, file)) return false;
+        if (!sys::WritePrivateProfileString(k.section, k.repairedKey, k.repairValue, SettingsWritePath())) return false;
         repaired = true;
       }
     }
@@ -150,11 +166,7 @@ bool WriteSettings(bool giftDisplay, int16_t rewardPoints, bool showSolution, ui
       std::to_string(defaultKind),
       BoolText(showDetails),
   };
-  const std::filesystem::path file = SettingsFilePath();
-  bool last = false;
-  for (size_t i = 0; i < kKeys.size(); ++i)
-    last = sys::WritePrivateProfileString(kKeys[i].section, kKeys[i].key, values[i], file);
-  return last;
+  return WriteNineValues(values);
 }
 
 void OpenHelpFile() {

@@ -11,12 +11,14 @@
 
 namespace ard {
 
-// AppPath & "\Ardelune.ini"; where the program folder cannot be written, the file of the same
-// name in the user's configuration folder ($XDG_CONFIG_HOME/Ardelune, ~/.config/Ardelune).
+// The settings file that is read: AppPath & "\Ardelune.ini". Where the program folder cannot be
+// written, the writes go to the file of the same name in the user's configuration folder
+// ($XDG_CONFIG_HOME/Ardelune, ~/.config/Ardelune), made from the program folder's file by the
+// first of them; from then on that copy is read, and until then the program folder's file.
 std::filesystem::path SettingsFilePath();
 
-// The nine first-run values, one profile write each in the file's key order; the result is that
-// of the last write.
+// The nine first-run values in the file's key order, in one replace of the file (a first run cut
+// short leaves no half-written file to be repaired with other values).
 bool WriteDefaultSettings();
 
 // Reads the nine keys in the file's order into the variables (callers pass gSettings' fields).
@@ -30,7 +32,8 @@ bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, 
 bool ReadSettings();
 
 // Writes the nine values in the file's key order (not the parameter order): Booleans as "True"
-// or "False", numbers as plain decimal text. The result is that of the last write.
+// or "False", numbers as plain decimal text. One replace of the file: a save cut short leaves
+// the old values, never some old and some new.
 bool WriteSettings(bool giftDisplay, int16_t rewardPoints, bool showSolution, uint8_t feedbackStyle,
                    int16_t problemsBeforeAsk, int16_t defaultMinutes, uint8_t listColouring,
                    uint8_t defaultKind, bool showDetails);

@@ -175,11 +175,17 @@ void TypingEngine::ProcessKey(uint8_t c, bool shiftXorCapsLock) {
     }
 }
 
+// A key looks back at most depth characters, or only at the last one, and never before the
+// first: an empty syllable has nothing to look at.
+int TypingEngine::SearchStart(int depth, bool lastOnly) const {
+    return std::max({0, Length - depth, lastOnly ? Length - 1 : 0});
+}
+
 void TypingEngine::ApplyTone(uint8_t c) {
     const auto& s = *settings_;
     const int n = Length;
     const int t = static_cast<int>((Class(c) >> kc::kToneShift) & kc::kToneMask) - 1;  // 5: remove
-    const int lo = std::max(n - 3, s.StrictTones ? n - 1 : 0);
+    const int lo = SearchStart(3, s.StrictTones != 0);
     int v = -1;
     for (int p = n - 1; p >= lo; --p) {
         const uint32_t f = Class(Chars[p]);
@@ -238,7 +244,7 @@ void TypingEngine::ApplyDouble(uint8_t c) {
     const int n = Length;
     const bool vni = IsVni();
     const int key = vni ? static_cast<int>((Class(c) >> kc::kVniMarkShift) & kc::kVniMarkMask) : FamilyOf(c);
-    const int lo = std::max(n - 6, settings_->LateMarks ? 0 : n - 1);
+    const int lo = SearchStart(6, settings_->LateMarks == 0);
     for (int i = n - 1; i >= lo; --i) {
         const uint8_t ch = Chars[i];
         const int f = FamilyOf(ch);
@@ -263,7 +269,7 @@ void TypingEngine::ApplyHook(uint8_t c) {
     const auto& s = *settings_;
     const int vniMark = static_cast<int>((Class(c) >> kc::kVniMarkShift) & kc::kVniMarkMask);  // 2 horn, 3 breve
     const bool vni = vniMark != 0;
-    const int lo = std::max(n - 6, s.LateMarks ? 0 : n - 1);
+    const int lo = SearchStart(6, s.LateMarks == 0);
     int i = -1;
     for (int p = n - 1; p >= lo; --p) {
         const uint8_t ch = Chars[p];

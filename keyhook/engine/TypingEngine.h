@@ -70,6 +70,7 @@ private:
     bool IsVni() const { return settings_->InputMethod == 1; }
 
     int ClassifyKey(uint8_t c) const;
+    int SearchStart(int depth, bool lastOnly) const;
     void ApplyTone(uint8_t c);
     void ApplyDouble(uint8_t c);
     void ApplyHook(uint8_t c);

@@ -45,20 +45,25 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
+  // A byte-order mark from an editor that saves UTF-8 would otherwise hide the first header.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kBom.size()) == kBom) {
+    doc.bom_ = true;
+    bytes.remove_prefix(kBom.size());
+  }
   while (!bytes.empty()) {
-    std::size_t nl = bytes.find('\n');
-    std::string_view line = bytes.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    doc.lines_.emplace_back(line);
-    if (nl == std::string_view::npos) break;
-    bytes.remove_prefix(nl + 1);
+    const std::size_t end = bytes.find_first_of("\r\n");
+    doc.lines_.emplace_back(bytes.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    bytes.remove_prefix(end + (crlf ? 2 : 1));
   }
   return doc;
 }
 
 std::string IniDocument::Serialize() const {
-  std::string out;
-  std::size_t size = 0;
+  std::string out = bom_ ? "\xEF\xBB\xBF" : "";
+  std::size_t size = out.size();
   for (const auto& l : lines_) size += l.size() + 2;
   out.reserve(size);
   for (const auto& l : lines_) {

@@ -12,9 +12,9 @@ namespace ard::sys {
 
 class IniDocument {
  public:
-  // Lines may end in CR LF or LF.
+  // Lines may end in CR LF, LF or CR alone; a UTF-8 byte-order mark at the start is skipped.
   static IniDocument Parse(std::string_view bytes);
-  // Every line ends in CR LF.
+  // Every line ends in CR LF; a byte-order mark that was read is written back.
   std::string Serialize() const;
 
   // The text after the "=" of the key, exactly as it stands; nullopt when there is no such key.
@@ -36,6 +36,7 @@ class IniDocument {
   std::size_t FindKey(std::size_t header, std::string_view key) const;
 
   std::vector<std::string> lines_;
+  bool bom_ = false;
 };
 
 // Blanks (spaces and tabs) off both ends.

@@ -23,7 +23,7 @@ bool Rewrite(const std::filesystem::path& fileName, Change change) {
   IniDocument doc;
   if (files::FileExists(real)) {
     if (files::IsReadOnly(real)) return false;
-    auto bytes = files::ReadFile(real);
+    auto bytes = files::ReadFile(real, kMaxProfileBytes);
     if (!bytes) return false;
     doc = IniDocument::Parse(*bytes);
   }
@@ -37,7 +37,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view defaultValue,
                                     const std::filesystem::path& fileName,
                                     std::size_t bufferSize) {
-  if (auto bytes = files::ReadFile(fileName)) {
+  if (auto bytes = files::ReadFile(fileName, kMaxProfileBytes)) {
     IniDocument doc = IniDocument::Parse(*bytes);
     if (auto raw = doc.Find(section, key)) {
       std::string_view value = TrimBlanks(*raw);
@@ -53,13 +53,24 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& fileName) {
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
-  if (TrimBlanks(section).empty() || TrimBlanks(key).empty()) return false;
+  const ProfileEntry entry{section, key, value};
+  return WritePrivateProfileStrings(std::span(&entry, 1), fileName);
+}
+
+bool WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::filesystem::path& fileName) {
+  for (const ProfileEntry& e : entries) {
+    if (HasLineBreak(e.section) || HasLineBreak(e.key) || HasLineBreak(e.value)) return false;
+    if (TrimBlanks(e.section).empty() || TrimBlanks(e.key).empty()) return false;
+  }
   return Rewrite(fileName, [&](IniDocument& doc) {
-    auto old = doc.Find(section, key);
-    if (old && *old == value) return false;
-    doc.Set(section, key, value);
-    return true;
+    bool changed = false;
+    for (const ProfileEntry& e : entries) {
+      auto old = doc.Find(e.section, e.key);
+      if (old && *old == e.value) continue;
+      doc.Set(e.section, e.key, e.value);
+      changed = true;
+    }
+    return changed;
   });
 }
 

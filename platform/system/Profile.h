@@ -2,13 +2,18 @@
 // The Windows profile functions on INI files such as the settings file Ardelune.ini. They work
 // on the file's bytes (TCVN3 for the program's files); the *Utf8 forms convert at the call.
 // Sections and keys match without regard to case. A write keeps every other line of the file,
-// writes CR LF line ends and replaces the file atomically.
+// writes CR LF line ends and replaces the file atomically. Only a regular file of at most
+// kMaxProfileBytes is read (a settings file is a few hundred bytes): anything else reads as a
+// missing file and cannot be written.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace ard::sys {
+
+inline constexpr std::size_t kMaxProfileBytes = 1 << 20;
 
 // The key's value with the blanks around it removed (and one pair of enclosing quotes), or
 // defaultValue less its trailing blanks when the file, the section or the key is missing. As
@@ -24,6 +29,14 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // name or the value holds a line break, which would corrupt the file.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& fileName);
+
+// Sets several keys in one replace of the file, in their order: a write that fails or is cut
+// short leaves the file as it was, never some keys new and some old. False as above, and then
+// no key is written.
+struct ProfileEntry {
+  std::string_view section, key, value;
+};
+bool WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::filesystem::path& fileName);
 
 // The writes with a null value or key: remove one key, or a section with all its keys. True
 // also when there was nothing to remove.

@@ -21,21 +21,28 @@ std::string TrimBlanks(std::string_view s) {
   return std::string(s.substr(a, b - a));
 }
 
-bool Glob(const std::u32string& name, size_t n, const std::u32string& pat, size_t p) {
-  while (p < pat.size()) {
-    if (pat[p] == U'*') {
-      while (p < pat.size() && pat[p] == U'*') ++p;
-      if (p == pat.size()) return true;
-      for (size_t k = n; k <= name.size(); ++k)
-        if (Glob(name, k, pat, p)) return true;
+// One pass over the name: a "*" that fails to stretch far enough is taken back only to the
+// last "*" seen, never to the ones before it (whatever those matched, the last one can match
+// more instead), so a pattern of many stars costs no more than one.
+bool Glob(const std::u32string& name, const std::u32string& pat) {
+  constexpr size_t none = std::u32string::npos;
+  size_t n = 0, p = 0, star = none, starName = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && pat[p] == U'*') {
+      star = p++;
+      starName = n;
+    } else if (p < pat.size() && (pat[p] == U'?' || pat[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (star != none) {
+      p = star + 1;
+      n = ++starName;
+    } else {
       return false;
     }
-    if (n == name.size()) return false;
-    if (pat[p] != U'?' && pat[p] != name[n]) return false;
-    ++p;
-    ++n;
   }
-  return n == name.size();
+  while (p < pat.size() && pat[p] == U'*') ++p;
+  return p == pat.size();
 }
 
 // The folder of the last file chosen in any of the program's dialogs.
@@ -90,7 +97,7 @@ std::vector<FileFilter> ParseFileFilter(std::string_view filter) {
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
   if (pattern == "*.*" || pattern == "*") return true;
-  return Glob(text::DecodeUtf8(files::FoldCase(name)), 0, text::DecodeUtf8(files::FoldCase(pattern)), 0);
+  return Glob(text::DecodeUtf8(files::FoldCase(name)), text::DecodeUtf8(files::FoldCase(pattern)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "KeyhookTestSupport.h"
-#include "SettingsBlockProbe.h"
+#include "keyhook/SettingsBlock.h"
 
 using namespace keyhook_test;
 
@@ -125,7 +125,7 @@ T At(const void* block, std::size_t offset) {
 
 // The block as another process sees it, or an empty string when it is not there.
 std::string ReadBlock() {
-    const int fd = shm_open(kSettingsBlockName, O_RDONLY, 0);
+    const int fd = shm_open(ard::keyhook::SettingsBlockName().c_str(), O_RDONLY, 0);
     if (fd < 0) return {};
     struct stat st {};
     std::string bytes;
@@ -138,9 +138,9 @@ std::string ReadBlock() {
 }
 
 TEST(SowentraLibrary, ExportsAndSharedBlockAcrossProcesses) {
-    // Another process holds the block (a running program, another test): this test would
-    // disturb it and could not see a fresh block anyway.
-    if (SettingsBlockInUse()) GTEST_SKIP() << "another process has the settings block mapped";
+    // The test support gave this process a block name of its own, which no other process uses;
+    // only an earlier run of this test in the same process may have left the block.
+    shm_unlink(ard::keyhook::SettingsBlockName().c_str());
 
     // The exports, the layout of the block and typing through the host callbacks.
     EXPECT_EQ(Child([] {
@@ -228,7 +228,7 @@ TEST(SowentraLibrary, ExportsAndSharedBlockAcrossProcesses) {
     // A block cut short (a process that died before it had its size, or a foreign one).
     for (off_t size : {off_t{0}, off_t{100}}) {
         SCOPED_TRACE(size);
-        const int fd = shm_open(kSettingsBlockName, O_RDWR | O_CREAT, 0600);
+        const int fd = shm_open(ard::keyhook::SettingsBlockName().c_str(), O_RDWR | O_CREAT, 0600);
         ASSERT_GE(fd, 0);
         ASSERT_EQ(ftruncate(fd, size), 0);
         close(fd);
@@ -244,6 +244,62 @@ TEST(SowentraLibrary, ExportsAndSharedBlockAcrossProcesses) {
                   "");
         EXPECT_EQ(ReadBlock().size(), 2184u);
     }
+}
+
+// Each user has his own block, named after his user number, and a name chosen in the
+// environment is another block: two copies of the program with different blocks, running at the
+// same time, each type with their own settings.
+TEST(SowentraLibrary, BlocksOfTwoNamesSideBySide) {
+    using ard::keyhook::SettingsBlockName;
+    EXPECT_EQ(SettingsBlockName("KestrovaHookDllFileMap", 1000), "/KestrovaHookDllFileMap.1000");
+    EXPECT_EQ(SettingsBlockName("KestrovaHookDllFileMap", 1001), "/KestrovaHookDllFileMap.1001");
+    EXPECT_EQ(SettingsBlockName("a/b", 7), "/a_b.7");
+    EXPECT_EQ(SettingsBlockName(), SettingsBlockName(std::getenv(ard::keyhook::kSettingsBlockVariable), getuid()));
+
+    const std::string base = std::getenv(ard::keyhook::kSettingsBlockVariable);
+    const std::string names[] = {base + ".first", base + ".second"};
+    // Both copies load and set their method, then both type, then both unload: each types
+    // while the other has its block loaded with the other method.
+    Signal ready, go, typed, release;
+    auto copy = [&](const std::string& name, int32_t method, const std::string& keys, const char* expected) {
+        return [&, name, method, keys, expected] {
+            setenv(ard::keyhook::kSettingsBlockVariable, name.c_str(), 1);
+            Library lib;
+            std::string error = lib.Open();
+            if (error.empty() && lib.initKeyHook(1, 2) == nullptr) error = "InitKeyHook returned NULL";
+            if (error.empty()) lib.changeTypeMode(method);
+            ready.Raise();
+            go.Wait();
+            Checks check;
+            check(error.empty(), error);
+            if (error.empty()) {
+                check(TypeThrough(lib, keys) == Tcvn3(expected), "typing " + keys + " with block " + name);
+                check(ReadBlock().size() == 2184, "the block is named " + SettingsBlockName());
+            }
+            typed.Raise();
+            release.Wait();
+            if (error.empty()) dlclose(lib.handle);
+            return check.failures;
+        };
+    };
+    Child telex(copy(names[0], 0, "as", "á"));
+    Child vni(copy(names[1], 1, "a1as", "áas"));
+    ready.Wait();
+    ready.Wait();
+    for (const std::string& name : names) {
+        const int fd = shm_open(SettingsBlockName(name, getuid()).c_str(), O_RDONLY, 0);
+        EXPECT_GE(fd, 0) << "block " << name;
+        if (fd >= 0) close(fd);
+    }
+    go.Raise();
+    go.Raise();
+    typed.Wait();
+    typed.Wait();
+    release.Raise();
+    release.Raise();
+    EXPECT_EQ(telex.Report(), "");
+    EXPECT_EQ(vni.Report(), "");
+    for (const std::string& name : names) shm_unlink(SettingsBlockName(name, getuid()).c_str());
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ TEST(TypingEngine, TonePlacementAndMarkWindows) {
     ExpectTyping(1, {"ua8", "uă", late});  // VNI's breve stays on the a
 }
 
+// The first key of a syllable has nothing before it to change: each kind of key (doubling, hook,
+// tone, VNI mark) with each search window types itself. The typing tests run the engine with
+// its array indices checked, so a look before the syllable's first letter stops the test.
+TEST(TypingEngine, FirstKeyOfAnEmptySyllable) {
+    for (const Options& o : {Options{}, Options{.lateMarks = true}, Options{.strictTones = true},
+                             Options{.lateMarks = true, .strictTones = true}}) {
+        SCOPED_TRACE(std::string("late marks ") + (o.lateMarks ? "on" : "off") + ", strict tones " +
+                     (o.strictTones ? "on" : "off"));
+        const TypingCase telex[] = {{"d", "d", o}, {"a", "a", o}, {"o", "o", o}, {"w", "ư", o},
+                                    {"s", "s", o}, {"z", "z", o}, {"[", "ơ", o}, {" s", " s", o}};
+        for (const TypingCase& c : telex) ExpectTyping(0, c);
+        const TypingCase vni[] = {{"1", "1", o}, {"0", "0", o}, {"6", "6", o}, {"7", "7", o}, {"9", "9", o}};
+        for (const TypingCase& c : vni) ExpectTyping(1, c);
+        for (const TypingCase& c : {TypingCase{"1", "1", o}, TypingCase{"d", "d", o}}) ExpectTyping(2, c);
+    }
+}
+
 // A word break or a letter that cannot sit in a syllable ends the search for a vowel.
 TEST(TypingEngine, ToneWithoutVowelIsALetter) {
     const TypingCase cases[] = {

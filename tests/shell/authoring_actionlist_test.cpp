@@ -12,6 +12,7 @@
 #include "platform/text/Tcvn3.h"
 #include "shell/ActionList.h"
 #include "shell_support.h"
+#include "tests/platform/files/FifoWatchdog.h"
 
 namespace ard {
 namespace {
@@ -205,6 +206,42 @@ TEST_F(AuthoringActionList, FailuresAreToldAndKeepTheList) {
     EXPECT_EQ(driver.MessageBoxes().back().prompt, message) << path;
   }
   EXPECT_EQ(shelltest::ReadAll(locked), "old bytes");
+}
+
+// Only a regular file is an action list: a named pipe or a device is refused at once, with the
+// list as it was, and never read until memory runs out.
+TEST_F(AuthoringActionList, APipeOrADeviceIsRefusedAtOnce) {
+  gActionList = SmallList();
+  const auto fifo = Scratch() / "pipe.act";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo.string(), std::string("/dev/zero"), Scratch().string()}) {
+    SCOPED_TRACE(path);
+    filestest::FifoWatchdog watchdog(fifo);
+    driver.AnswerMsgBox(ui::vbOK);
+    EXPECT_FALSE(ReadActionList(path));
+    EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: Path/File access error");
+    EXPECT_EQ(gActionList, SmallList());
+  }
+}
+
+// A folder that cannot be written says so, not that the device failed.
+TEST_F(AuthoringActionList, AReadOnlyFolderIsToldAsSuch) {
+  gActionList = SmallList();
+  const auto folder = Scratch() / "chi doc";
+  std::filesystem::create_directories(folder);
+  shelltest::WriteAll(folder / "old.act", "old bytes");
+  ::chmod(folder.c_str(), 0555);
+  for (const char* name : {"new.act", "old.act"}) {
+    driver.AnswerMsgBox(ui::vbOK);
+    WriteActionList((folder / name).string());
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              "Loi ghi file ActionListThu muc chi doc, khong the ghi file vao thu muc nay!")
+        << name;
+  }
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(shelltest::ReadAll(folder / "old.act"), "old bytes");
+  EXPECT_FALSE(files::FileExists(folder / "new.act"));
 }
 
 // The catalogue shipped with the program.

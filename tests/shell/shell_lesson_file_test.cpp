@@ -11,6 +11,7 @@
 #include "shell/LessonFileIo.h"
 #include "shell/Passwords.h"
 #include "shell_support.h"
+#include "tests/platform/files/FifoWatchdog.h"
 
 namespace ard {
 namespace {
@@ -223,6 +224,38 @@ TEST_F(ShellLessonFile, BadFilesGiveTheirMessageAndLeaveTheOpenLessonAlone) {
     EXPECT_EQ(driver.MessageBoxes().back().prompt, c.message);
     EXPECT_FALSE(gLesson.LessonOpenOk);
     EXPECT_EQ(gLesson.AccessMode, c.accessCleared ? 0 : 2);
+    EXPECT_EQ(gLesson.CurrentLesson, current);
+  }
+}
+
+// A lesson that does not exist reads as a record of empty fields (the wrong version), copying
+// nothing from the empty view that stands for it; a named pipe or a device is refused at once.
+TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
+  LessonFile out = TwoActivityLesson();
+  EXPECT_EQ(DecodeLesson(std::string_view(), out), LessonDecodeStatus::WrongVersion);
+  EXPECT_EQ(out, TwoActivityLesson());
+
+  const std::filesystem::path open = Scratch() / "Open.math";
+  LessonFile current = TwoActivityLesson();
+  ASSERT_TRUE(WriteLessonFile(open.string(), current));
+  ASSERT_TRUE(ReadLessonFile(open.string()));
+  const std::filesystem::path fifo = Scratch() / "Pipe.math";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {(Scratch() / "Missing.math").string(), "File su dung khong dung phien ban!"},
+      {fifo.string(), "Path/File access error"},
+      {"/dev/zero", "Path/File access error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    filestest::FifoWatchdog watchdog(fifo);
+    driver.AnswerMsgBox(ui::vbOK);
+    EXPECT_FALSE(ReadLessonFile(c.path));
+    EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, c.message);
     EXPECT_EQ(gLesson.CurrentLesson, current);
   }
 }

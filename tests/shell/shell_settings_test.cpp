@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <tuple>
 
 #include "platform/files/Files.h"
 #include "platform/system/Profile.h"
@@ -147,6 +148,108 @@ TEST_F(ShellSettings, AProgramFolderNobodyMayWriteSendsTheFileToTheUsersFolder) 
   EXPECT_TRUE(files::FileExists(file));
   EXPECT_FALSE(files::FileExists(Ini()));
   ::chmod(app_.c_str(), 0755);
+}
+
+const char kSavedByTheDialog[] =
+    "[PRACTICE]\r\ngiftDisplay=False\r\nshowSolution=True\r\nshowMessage=3\r\ncorrect_in_form=9\r\n"
+    "diemthuong=45\r\n[INFOARDELUNE]\r\nTimeDefaulse=12\r\nKieutomauND=1\r\nAppCodeDefault=1\r\n"
+    "ShowInforBH=True\r\n";
+
+// The nine values, to compare two settings at once.
+auto Nine(const Settings& s) {
+  return std::tuple(s.GiftDisplay, s.RewardPoints, s.ShowSolutionFlag, int{s.FeedbackStyle}, s.ProblemsBeforeAsk,
+                    s.DefaultMinutes, int{s.ListColouring}, int{s.DefaultKind}, s.ShowDetails);
+}
+const Settings kSaved{false, 45, true, 3, 9, 12, 1, 1, true};
+
+// A file saved with other line ends, or with a byte-order mark, keeps its values: nothing is
+// "repaired" back to other values.
+TEST_F(ShellSettings, AnyLineEndAndAByteOrderMarkKeepTheValues) {
+  const std::string crlf = kSavedByTheDialog;
+  auto replaced = [&](const std::string& by) {
+    std::string out;
+    for (size_t i = 0; i < crlf.size(); ++i) {
+      if (crlf.compare(i, 2, "\r\n") == 0) {
+        out += by;
+        ++i;
+      } else {
+        out += crlf[i];
+      }
+    }
+    return out;
+  };
+  for (const std::string& bytes : {replaced("\r"), replaced("\n"), "\xEF\xBB\xBF" + crlf}) {
+    SCOPED_TRACE(bytes.substr(0, 14));
+    shelltest::WriteAll(Ini(), bytes);
+    gSettings = Settings{};
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(Nine(gSettings), Nine(kSaved));
+    EXPECT_EQ(shelltest::ReadAll(Ini()), bytes) << "nothing needed repair";
+  }
+}
+
+// The options dialog's save replaces the file once: a save cut short at any step leaves the old
+// values, all nine of them, never some old and some new.
+TEST_F(ShellSettings, ASaveCutShortLeavesTheOldValuesWhole) {
+  ASSERT_TRUE(WriteDefaultSettings());
+  const std::string before = shelltest::ReadAll(Ini());
+  int replaces = 0;
+  files::SetWriteFaultForTesting([&](files::WriteStep s) {
+    replaces += s == files::WriteStep::Renaming;
+    return false;
+  });
+  ASSERT_TRUE(WriteSettings(false, 45, true, 3, 9, 12, 1, 1, true));
+  EXPECT_EQ(replaces, 1) << "one replace of the file for the nine values";
+  ASSERT_TRUE(WriteDefaultSettings());
+  EXPECT_EQ(replaces, 2);
+  for (files::WriteStep failing : {files::WriteStep::Writing, files::WriteStep::Flushing, files::WriteStep::Renaming}) {
+    files::SetWriteFaultForTesting([failing](files::WriteStep s) { return s == failing; });
+    EXPECT_FALSE(WriteSettings(false, 45, true, 3, 9, 12, 1, 1, true));
+    EXPECT_EQ(shelltest::ReadAll(Ini()), before);
+  }
+  files::SetWriteFaultForTesting(nullptr);
+  ASSERT_TRUE(WriteSettings(false, 45, true, 3, 9, 12, 1, 1, true));
+  EXPECT_EQ(shelltest::ReadAll(Ini()), kSavedByTheDialog);
+}
+
+// A program folder installed read-only with its settings file: that file is read; the first
+// write makes the user's copy from it, and from then on the copy is read.
+TEST_F(ShellSettings, ASettingsFileInAReadOnlyProgramFolderIsRead) {
+  auto install = [&](const std::string& bytes) {
+    ::chmod(app_.c_str(), 0755);
+    ::chmod(Ini().c_str(), 0644);
+    shelltest::WriteAll(Ini(), bytes);
+    ::chmod(Ini().c_str(), 0444);
+    ::chmod(app_.c_str(), 0555);
+  };
+  install(kSavedByTheDialog);
+  const std::filesystem::path user = Scratch() / "config" / "Ardelune" / "Ardelune.ini";
+  EXPECT_EQ(SettingsFilePath(), Ini());
+  gSettings = Settings{};
+  ASSERT_TRUE(ReadSettings());
+  EXPECT_EQ(Nine(gSettings), Nine(kSaved));
+  EXPECT_FALSE(files::FileExists(user)) << "reading writes nothing";
+
+  // A repair: the user's copy holds the program folder's values and the mended key.
+  std::string missingKey = kSavedByTheDialog;
+  missingKey.erase(missingKey.find("ShowInforBH=True\r\n"));
+  install(missingKey);
+  gSettings = Settings{};
+  ASSERT_TRUE(ReadSettings());
+  EXPECT_EQ(shelltest::ReadAll(Ini()), missingKey);
+  EXPECT_EQ(SettingsFilePath(), user);
+  EXPECT_EQ(shelltest::ReadAll(user), kSavedByTheDialog);
+  EXPECT_EQ(gSettings.RewardPoints, 45);
+  EXPECT_TRUE(gSettings.ShowDetails);
+
+  ASSERT_TRUE(WriteSettings(true, 60, true, 3, 9, 12, 1, 1, true));
+  EXPECT_EQ(shelltest::ReadAll(Ini()), missingKey);
+  gSettings = Settings{};
+  ASSERT_TRUE(ReadSettings());
+  EXPECT_EQ(gSettings.RewardPoints, 60);
+  EXPECT_TRUE(gSettings.GiftDisplay);
+  ::chmod(app_.c_str(), 0755);
+  ::chmod(Ini().c_str(), 0644);
 }
 
 }  // namespace

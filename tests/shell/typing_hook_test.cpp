@@ -1,9 +1,5 @@
 // Vietnamese typing in a screen: the built typing library, loaded by its file name through
 // LoadTypingLibrary, types through the program's hook chains into a focused text box.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +8,6 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/Ui.h"
 #include "shell/TypingHook.h"
-#include "tests/keyhook/SettingsBlockProbe.h"
 
 using namespace ard;
 using ard::testing::TestDriver;
@@ -30,34 +25,9 @@ struct Screen : ui::Form {
   }
 };
 
-using keyhook_test::SettingsBlockInUse;
-
-// The library keeps its settings in a block shared by every process that loads it, and a
-// screen that closes turns typing off in all of them: a test waits until no other process has
-// the block. Waits for the turn of this process; true when the block is free. The turn lasts until the
-// process ends (the library, and with it the block, stays loaded until then).
-bool WaitForSettingsBlock() {
-  static const bool free = [] {
-    // One typing test at a time on this machine, whichever build it runs from (the block is
-    // the machine's); the lock goes with the process.
-    const int fd = open("/tmp/ardelune-typing-hook-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) flock(fd, LOCK_EX);
-    // Other tests load the library in a row of short-lived processes: the block must stay free
-    // for a while (0.3 s), not only between two of them. At most 20 s.
-    int freeFor = 0;
-    for (int i = 0; i < 2000 && freeFor < 30; ++i) {
-      freeFor = SettingsBlockInUse() ? 0 : freeFor + 1;
-      usleep(10'000);
-    }
-    return freeFor >= 30;
-  }();
-  return free;
-}
-
 class TypingHook : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!WaitForSettingsBlock()) GTEST_SKIP() << "another process keeps the typing settings block";
     files::SetAppPath(ARDELUNE_APP_DIR);
     screen.Show();
   }

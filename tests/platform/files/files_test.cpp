@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/files/Files.h"
+#include "tests/platform/files/FifoWatchdog.h"
 #include "tests/platform/files/ScratchFolder.h"
 
 namespace ard::files {
@@ -165,6 +166,85 @@ TEST_F(AtomicWriteTest, ReadOnlyFilesAndMissingFoldersAreNotWritten) {
   EXPECT_FALSE(DeleteFile(dir_ / "missing.txt"));
   EXPECT_TRUE(DeleteFile(file_));
   EXPECT_FALSE(FileExists(file_));
+}
+
+TEST(ReadFileTest, OnlyRegularFilesWithinTheBoundAreRead) {
+  const fs::path dir = Scratch("read");
+  const fs::path fifo = dir / "pipe.act";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    filestest::FifoWatchdog watchdog(fifo);
+    EXPECT_FALSE(ReadFile(fifo).has_value());
+    EXPECT_EQ(OpenRegularFile(fifo), -1);
+    EXPECT_EQ(errno, ENXIO);
+    EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
+  }
+  // A device that never ends is refused before a byte is read.
+  EXPECT_FALSE(ReadFile("/dev/zero").has_value());
+  EXPECT_FALSE(ReadFile("/dev/zero", 100).has_value());
+  EXPECT_EQ(OpenRegularFile(dir), -1);
+  EXPECT_EQ(errno, EISDIR);
+
+  Touch(dir / "five.txt", "12345");
+  EXPECT_EQ(ReadFile(dir / "five.txt", 5), "12345");
+  EXPECT_FALSE(ReadFile(dir / "five.txt", 4).has_value());
+  const int fd = OpenRegularFile(dir / "five.txt");
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+  ::close(fd);
+}
+
+TEST(FolderTest, WritableFolders) {
+  const fs::path dir = Scratch("folders");
+  EXPECT_TRUE(IsFolderWritable(dir));
+  EXPECT_FALSE(IsFolderWritable(dir / "missing"));
+  Touch(dir / "file.txt");
+  EXPECT_FALSE(IsFolderWritable(dir / "file.txt"));
+  ::chmod(dir.c_str(), 0555);
+  EXPECT_FALSE(IsFolderWritable(dir));
+  ::chmod(dir.c_str(), 0755);
+}
+
+// A save cut short leaves its temporary file; the next save into the folder removes the
+// temporaries of writers that are gone and no other file.
+TEST_F(AtomicWriteTest, TemporariesOfAKilledSaveAreRemovedByTheNextSave) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetWriteFaultForTesting([](WriteStep s) {
+      if (s == WriteStep::Flushing) ::_exit(0);
+      return false;
+    });
+    WriteFileAtomic(file_, "cut short");
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(EntryCount(dir_), 2u) << "the killed save left no temporary file";
+  std::string left;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path() != file_) left = e.path().filename().string();
+  EXPECT_EQ(left.rfind(".Lesson.math.tmp" + std::to_string(child) + "-", 0), 0u) << left;
+
+  // Files that only look alike, and the temporaries of writers still running, stay.
+  const std::string keep[] = {
+      ".Other.math.tmp" + std::to_string(::getpid()) + "-7",   // this process's own
+      ".Other.math.tmp" + std::to_string(::getppid()) + "-0",  // a live process's
+      ".Other.math.tmp" + std::to_string(child) + "-",         // not a temporary name
+      ".Other.math.tmp" + std::to_string(child) + "-x",
+      "Other.math.tmp" + std::to_string(child) + "-0",         // not hidden
+      ".notes",
+  };
+  for (const std::string& k : keep) Touch(dir_ / k);
+  Touch(dir_ / (".Other.math.tmp" + std::to_string(child) + "-3"));  // the killed writer's too
+
+  ASSERT_TRUE(WriteFileAtomic(dir_ / "Next.math", "next"));
+  EXPECT_FALSE(fs::exists(dir_ / left));
+  EXPECT_FALSE(fs::exists(dir_ / (".Other.math.tmp" + std::to_string(child) + "-3")));
+  for (const std::string& k : keep) EXPECT_TRUE(fs::exists(dir_ / k)) << k;
+  EXPECT_EQ(ReadFile(file_), old_);
+  EXPECT_EQ(EntryCount(dir_), 2u + std::size(keep));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/system/Profile.h"
 #include "platform/system/Registry.h"
 #include "platform/text/Tcvn3.h"
+#include "tests/platform/files/FifoWatchdog.h"
 #include "tests/platform/files/ScratchFolder.h"
 
 namespace ard::sys {
@@ -138,6 +139,87 @@ TEST(Profile, AWriteThatCannotBeDoneReturnsFalse) {
   EXPECT_FALSE(WritePrivateProfileString("PRACTICE", "k", "two\r\nlines", ini));
   EXPECT_FALSE(WritePrivateProfileString("PRACTICE", "", "v", ini));
   EXPECT_EQ(Read(ini), before);
+}
+
+// Editors save settings files with every kind of line end, and some put a byte-order mark
+// before the first section: each reads the same, and a write keeps the mark.
+TEST(Profile, EveryLineEndAndAByteOrderMark) {
+  fs::path dir = Scratch("ends");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } files[] = {
+      {"CR LF", "[PRACTICE]\r\ngiftDisplay=False\r\ndiemthuong=45\r\n[INFO]\r\nk=v\r\n"},
+      {"LF", "[PRACTICE]\ngiftDisplay=False\ndiemthuong=45\n[INFO]\nk=v\n"},
+      {"CR", "[PRACTICE]\rgiftDisplay=False\rdiemthuong=45\r[INFO]\rk=v\r"},
+      {"mixed, no end on the last line", "[PRACTICE]\rgiftDisplay=False\ndiemthuong=45\r\n\r[INFO]\n\nk=v"},
+      {"byte-order mark", "\xEF\xBB\xBF[PRACTICE]\r\ngiftDisplay=False\r\ndiemthuong=45\r\n[INFO]\r\nk=v\r\n"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.what);
+    const fs::path ini = dir / "Ardelune.ini";
+    Write(ini, f.bytes);
+    EXPECT_EQ(GetPrivateProfileString("PRACTICE", "giftDisplay", "", ini), "False");
+    EXPECT_EQ(GetPrivateProfileString("PRACTICE", "diemthuong", "", ini), "45");
+    EXPECT_EQ(GetPrivateProfileString("INFO", "k", "", ini), "v");
+    EXPECT_EQ(GetPrivateProfileString("PRACTICE", "k", "none", ini), "none");
+  }
+  const fs::path ini = dir / "Ardelune.ini";
+  ASSERT_TRUE(WritePrivateProfileString("PRACTICE", "diemthuong", "50", ini));
+  EXPECT_EQ(Read(ini), "\xEF\xBB\xBF[PRACTICE]\r\ngiftDisplay=False\r\ndiemthuong=50\r\n[INFO]\r\nk=v\r\n");
+  Write(ini, "[A]\rx=1\r");
+  ASSERT_TRUE(WritePrivateProfileString("A", "y", "2", ini));
+  EXPECT_EQ(Read(ini), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+// Several keys in one replace of the file: a write that fails leaves every key as it was.
+TEST(Profile, SeveralKeysInOneWrite) {
+  fs::path ini = Scratch("several") / "Ardelune.ini";
+  const std::string before = "[PRACTICE]\r\ngiftDisplay=True\r\ndiemthuong=30\r\n";
+  Write(ini, before);
+  const ProfileEntry entries[] = {
+      {"PRACTICE", "giftDisplay", "False"}, {"PRACTICE", "diemthuong", "45"}, {"INFO", "TimeDefaulse", "12"}};
+  int replaces = 0;
+  files::SetWriteFaultForTesting([&](files::WriteStep s) {
+    if (s == files::WriteStep::Renaming) ++replaces;
+    return s == files::WriteStep::Renaming;
+  });
+  EXPECT_FALSE(WritePrivateProfileStrings(entries, ini));
+  EXPECT_EQ(replaces, 1);
+  EXPECT_EQ(Read(ini), before);
+  files::SetWriteFaultForTesting([&](files::WriteStep s) {
+    if (s == files::WriteStep::Renaming) ++replaces;
+    return false;
+  });
+  EXPECT_TRUE(WritePrivateProfileStrings(entries, ini));
+  EXPECT_EQ(replaces, 2);
+  EXPECT_EQ(Read(ini), "[PRACTICE]\r\ngiftDisplay=False\r\ndiemthuong=45\r\n[INFO]\r\nTimeDefaulse=12\r\n");
+  EXPECT_TRUE(WritePrivateProfileStrings(entries, ini));  // nothing changes: nothing written
+  EXPECT_EQ(replaces, 2);
+  files::SetWriteFaultForTesting(nullptr);
+
+  const ProfileEntry broken[] = {{"PRACTICE", "giftDisplay", "True"}, {"PRACTICE", "k", "two\nlines"}};
+  EXPECT_FALSE(WritePrivateProfileStrings(broken, ini));
+  EXPECT_EQ(GetPrivateProfileString("PRACTICE", "giftDisplay", "", ini), "False");
+}
+
+// Only a regular file of a settings file's size is a profile: a named pipe or a device reads
+// as a missing file, at once, and is never written.
+TEST(Profile, APipeOrADeviceIsNoProfile) {
+  fs::path dir = Scratch("pipe");
+  const fs::path fifo = dir / "Ardelune.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    filestest::FifoWatchdog watchdog(fifo);
+    EXPECT_EQ(GetPrivateProfileString("PRACTICE", "giftDisplay", "none", fifo), "none");
+    EXPECT_FALSE(WritePrivateProfileString("PRACTICE", "giftDisplay", "True", fifo));
+    EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
+  }
+  EXPECT_EQ(GetPrivateProfileString("PRACTICE", "giftDisplay", "none", "/dev/zero"), "none");
+  const fs::path big = dir / "big.ini";
+  Write(big, "[PRACTICE]\r\ngiftDisplay=True\r\n" + std::string(kMaxProfileBytes, ';'));
+  EXPECT_EQ(GetPrivateProfileString("PRACTICE", "giftDisplay", "none", big), "none");
+  EXPECT_FALSE(WritePrivateProfileString("PRACTICE", "giftDisplay", "False", big));
 }
 
 TEST(Profile, Utf8FormsStoreTcvn3Bytes) {

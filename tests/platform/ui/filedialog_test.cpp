@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,7 +21,8 @@ std::filesystem::path Folder(const char* name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Lop 2");
   std::filesystem::create_directories(dir / "an");
-  for (const char* f : {"bai1.math", "Bai2.MATH", "ghi chu.txt", ".an.math", "Lop 2/bai3.math"})
+  // Hidden names are never listed, the temporary file of a save cut short among them.
+  for (const char* f : {"bai1.math", "Bai2.MATH", "ghi chu.txt", ".an.math", ".bai1.math.tmp4242-0", "Lop 2/bai3.math"})
     std::ofstream(dir / f) << "x";
   return dir;
 }
@@ -56,8 +58,32 @@ TEST(FileDialog, FiltersAndPatterns) {
   for (const Case& c : {Case{"bai.math", "*.math", true}, Case{"BAI.MATH", "*.math", true},
                         Case{"bai.mathx", "*.math", false}, Case{"README", "*.*", true},
                         Case{"Bài giảng.math", "bài*.MATH", true}, Case{"a1.act", "a?.act", true},
-                        Case{"a12.act", "a?.act", false}})
+                        Case{"a12.act", "a?.act", false}, Case{"", "*", true}, Case{"", "?", false},
+                        Case{"abc", "a*c", true}, Case{"ac", "a*c", true}, Case{"abcbc", "a*bc", true},
+                        Case{"abcb", "a*bc", false}, Case{"aXbYc.math", "a*b*c.*", true},
+                        Case{"mississippi", "m*iss*ppi", true}, Case{"mississippi", "m*iss*pi?", false},
+                        Case{"bai", "**b**", true}, Case{"ab", "a?*", true}, Case{"a", "a?*", false},
+                        Case{"ab", "*?*?*", true}, Case{"a", "*?*?*", false}})
     EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+// A pattern of many stars typed into the file-name box against ordinary lesson names: the
+// match takes no longer than that of one star (an exponential matcher freezes the dialog).
+TEST(FileDialog, ManyStarsMatchInLinearTime) {
+  std::string pattern;
+  for (int i = 0; i < 20; ++i) pattern += "*?";
+  pattern += "*z";
+  const char* names[] = {"Bai giang toan lop 2 - phep cong co nho.math", "Luyen tap phep chia 2593 cho so co mot chu so.math",
+                         "Bài giảng số học lớp ba, học kỳ hai.math", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
+  constexpr int kRounds = 100;
+  const auto start = std::chrono::steady_clock::now();
+  int matched = 0;
+  for (int r = 0; r < kRounds; ++r)
+    for (const char* n : names) matched += MatchesPattern(n, pattern) ? 1 : 0;
+  const auto perMatch = (std::chrono::steady_clock::now() - start) / (kRounds * std::size(names));
+  EXPECT_EQ(matched, 0);
+  EXPECT_LT(perMatch, std::chrono::milliseconds(1));
+  EXPECT_TRUE(MatchesPattern(std::string(60, 'a') + "z", pattern));
 }
 
 TEST(FileDialog, OpenListsFoldersAndMatchingFilesAndReturnsTheChoice) {
