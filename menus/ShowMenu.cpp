@@ -71,19 +71,26 @@ int LayoutRows(const ui::Form& host, ui::ControlArray<ui::Label>& labels, ui::Co
                std::string_view button, const std::vector<std::string>& captions, const std::vector<bool>& hasArrow,
                int rowHeight) {
   const int buttonWidth = Need(host, button).Width();
+  for (int i = labels.UBound(); i >= 1; --i) labels.Unload(i);
+  if (arrows) {
+    for (int i = arrows->UBound(); i >= 1; --i) arrows->Unload(i);
+  }
   ui::Label& first = labels[0];
+  ui::Image* arrow0 = arrows ? &(*arrows)[0] : nullptr;
+  if (captions.empty()) {  // nothing to list: no row stays from an earlier layout
+    first.SetVisible(false);
+    if (arrow0) arrow0->SetVisible(false);
+    return buttonWidth + 100;
+  }
   first.SetLeft(buttonWidth + 50);
   Recaption(first, captions[0]);
   const int offset = (rowHeight - first.Height()) / 2;
   first.SetTop(offset);
   first.SetVisible(true);
-  if (arrows) {
-    ui::Image& arrow0 = (*arrows)[0];
-    if (hasArrow[0]) arrow0.SetTop(first.Top() + 50);
-    arrow0.SetVisible(hasArrow[0]);
-    for (int i = arrows->UBound(); i >= 1; --i) arrows->Unload(i);
+  if (arrow0) {
+    if (hasArrow[0]) arrow0->SetTop(first.Top() + 50);
+    arrow0->SetVisible(hasArrow[0]);
   }
-  for (int i = labels.UBound(); i >= 1; --i) labels.Unload(i);
 
   int column = first.Width();
   bool anyArrow = hasArrow[0];

@@ -97,6 +97,12 @@ TEST_F(ShowMenuTest, ReopeningWithFewerRowsLeavesOneLabelPerRowAndNoStaleArrow) 
   EXPECT_FALSE(host->imgTamgiac[0].Visible());
   EXPECT_EQ(host->labMenu[1].Caption(), "sáu");
   EXPECT_EQ(host->Picnen.Height(), 660);
+
+  // An empty list draws nothing and leaves the panel hidden.
+  gMenu.MenuItems.clear();
+  OpenMenu(*host, -1);
+  EXPECT_FALSE(host->pMenu1.Visible());
+  EXPECT_EQ(host->labMenu.Count(), 2);
 }
 
 TEST_F(ShowMenuTest, ThePanelFitsInItsHost) {
