@@ -43,6 +43,9 @@ int CharOfKey(int vk, int shift) {
   return 0;
 }
 
+// Timers of one instant fired in a row before the clock is taken to be stuck.
+constexpr int kMostFiringsAtOneInstant = 100000;
+
 }  // namespace
 
 Driver::Driver() {
@@ -111,23 +114,25 @@ void Driver::Click(Control& c) {
   float x, y;
   PointOf(c, -1, -1, x, y);
   CheckReachable(c, x, y);
-  App& app = App::Get();
-  app.MouseMove(x, y, 0, 0);
-  app.MouseDown(x, y, ui::kLeftButton, 0);
-  app.MouseUp(x, y, ui::kLeftButton, 0);
-  Settle();
+  ClickAt(x, y);
 }
 
 void Driver::DblClick(Control& c) {
   float x, y;
   PointOf(c, -1, -1, x, y);
   CheckReachable(c, x, y);
+  ClickAt(x, y, true);
+}
+
+void Driver::ClickAt(float x, float y, bool twice) {
   App& app = App::Get();
   app.MouseMove(x, y, 0, 0);
   app.MouseDown(x, y, ui::kLeftButton, 0);
   app.MouseUp(x, y, ui::kLeftButton, 0);
-  app.MouseDown(x, y, ui::kLeftButton, 0, true);
-  app.MouseUp(x, y, ui::kLeftButton, 0);
+  if (twice) {
+    app.MouseDown(x, y, ui::kLeftButton, 0, true);
+    app.MouseUp(x, y, ui::kLeftButton, 0);
+  }
   Settle();
 }
 
@@ -164,6 +169,10 @@ void Driver::DragTo(Control& from, Control& onto, float x, float y) {
   PointOf(from, -1, -1, ax, ay);
   CheckReachable(from, ax, ay);
   PointOf(onto, x, y, bx, by);
+  DragAt(ax, ay, bx, by);
+}
+
+void Driver::DragAt(float ax, float ay, float bx, float by) {
   App& app = App::Get();
   app.MouseMove(ax, ay, 0, 0);
   app.MouseDown(ax, ay, ui::kLeftButton, 0);
@@ -212,9 +221,14 @@ void Driver::Key(int vk, int shift) {
 void Driver::AdvanceClock(int64_t ms) {
   App& app = App::Get();
   int64_t target = clock_.Get() + std::max<int64_t>(ms, 0);
+  // A timer that re-arms itself already due would keep this loop at one instant for ever.
+  int firedAtNow = 0;
   for (;;) {
     int64_t due = app.NextTimerDue();
     if (due < 0 || due > target) break;
+    firedAtNow = due > clock_.Get() ? 0 : firedAtNow + 1;
+    if (firedAtNow > kMostFiringsAtOneInstant)
+      Fail("timers keep falling due at " + std::to_string(clock_.Get()) + " ms: the virtual clock cannot move on");
     if (due > clock_.Get()) clock_.Set(due);
     app.FireDueTimers();
     app.CollectGarbage();
@@ -252,6 +266,7 @@ bool Driver::Pump(Form* waiting, int64_t timeoutMs) {
     run(*waiting);
     return true;
   }
+  if (idle_ && idle_(*waiting)) return true;
   std::string message = "modal window " + waiting->Name() + " is waiting and nothing is scripted for it";
   if (auto* box = dynamic_cast<ui::MsgBoxForm*>(waiting)) message += " (message \"" + box->Prompt() + "\")";
   if (reporter_) reporter_(message);

@@ -93,6 +93,9 @@ class Driver : public ui::EventSource {
   void Drag(ui::Control& from, ui::Control& to);
   // Press on `from` and release at (x, y) in the twips of `onto`.
   void DragTo(ui::Control& from, ui::Control& onto, float x, float y);
+  // The same at points of the work area (twips), on whatever is there: nothing is checked.
+  void ClickAt(float x, float y, bool twice = false);
+  void DragAt(float fromX, float fromY, float toX, float toY);
 
   // Keyboard. Type focuses the control, then for every character sends the key down, its
   // KeyPress (the TCVN3 byte) and the key up; "\n" is Enter, "\b" Backspace, "\t" Tab.
@@ -117,6 +120,9 @@ class Driver : public ui::EventSource {
   void LetRun(std::string formName, int64_t ms);
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
   size_t PendingSteps() const { return steps_.size(); }
+  // Gives the input of a modal window for which nothing is scripted (a monkey plays every
+  // window this way). It runs one step and returns true, or returns false to fail as without it.
+  void SetIdleHandler(std::function<bool(ui::Form&)> handler) { idle_ = std::move(handler); }
 
   bool Pump(ui::Form* waiting, int64_t timeoutMs) override;
 
@@ -135,6 +141,7 @@ class Driver : public ui::EventSource {
   std::deque<Step> steps_;
   std::vector<MessageBoxRecord> boxes_;
   std::function<void(const std::string&)> reporter_;
+  std::function<bool(ui::Form&)> idle_;
 };
 
 }  // namespace ard::testing
