@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Calendar.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Helpers.h"
 #include "problems/gen/Random.h"
 #include "shell/Helpers.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/ui/MsgBox.h"
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Helpers.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

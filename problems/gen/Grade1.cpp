@@ -2,7 +2,7 @@
 
 #include "problems/gen/Helpers.h"
 #include "problems/gen/Neighbours.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 

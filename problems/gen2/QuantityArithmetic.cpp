@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Units.h"
 #include "problems/gen2/Draws.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Grade1.h"
 #include "problems/gen/Units.h"
 #include "problems/gen2/QuantityComparison.h"
 #include "problems/gen2/UnitConversion.h"
+#include "state/ProblemRecord.h"
 #include "tests/problems/gen2_support.h"
 
 namespace ard {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen2/FindX.h"
 #include "problems/gen2/Money.h"
+#include "state/ProblemRecord.h"
 #include "tests/problems/gen2_support.h"
 
 namespace ard {

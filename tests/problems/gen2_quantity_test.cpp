@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Units.h"
 #include "problems/gen2/QuantityArithmetic.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
 #include "tests/problems/gen2_support.h"
 
 namespace ard {
@@ -272,7 +273,7 @@ std::vector<FtuRow> RowsWithTwins() {
 
 class QuantityArithmetic : public ::testing::TestWithParam<FtuRow> {
  protected:
-  void SetUp() override { ResetProblemRecord(); }
+  void SetUp() override { ResetProgramState(); }
 };
 using QuantityArithmeticTwin = QuantityArithmetic;
 

@@ -5,15 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Calendar.h"
 #include "problems/gen/Random.h"
 #include "problems/gen/Units.h"
 #include "problems/gen3/WordAndTime.h"
-#include "shell/WordLists.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
 
 namespace ard {
 namespace {
@@ -128,7 +127,7 @@ TEST(Gen3WordAndTime, StoryNumbersHoldTheirOperation) {
 }
 
 TEST(Gen3WordAndTime, YearsKnowTheirCenturyAndEventYearsComeFromTheLists) {
-  ResetProblemRecord();
+  ResetProgramState();
   for (uint32_t seed = 1; seed <= 600; ++seed) {
     SeedRandom(seed);
     for (int16_t kind = 1; kind <= 6; ++kind) {
@@ -180,9 +179,6 @@ TEST(Gen3WordAndTime, YearsKnowTheirCenturyAndEventYearsComeFromTheLists) {
     EXPECT_EQ(place, target == 2001 ? 1 : 100);
   }
 }
-
-static_assert(std::is_same_v<decltype(&GetYearEvents), YearEventsFiller>,
-              "the shell's year events are handed over as they are");
 
 TEST(Gen3WordAndTime, YearEventTextsComeFromTheRegisteredSource) {
   SetYearEventsSource([](int kind, std::vector<YearEvent>& table) {

@@ -7,10 +7,10 @@
 #include "gen_support.h"
 #include "problems/gen/Grade1.h"
 #include "problems/gen/Grade2.h"
-#include "problems/gen/Neighbours.h"
 #include "problems/gen/Helpers.h"
+#include "problems/gen/Neighbours.h"
 #include "problems/gen/TableOptions.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {
@@ -213,7 +213,7 @@ TEST(Gen1GradeOneAndTwoNumbers, ClockHoursByGradeAndLengthsToCompare) {
       ASSERT_LE(h, grade == 1 ? 12 : 24);
     }, 500);
   }
-  ResetAppState();
+  gActivity = ActivityState{};
   ForSeeds([](uint32_t) {
     int16_t type, unit, kind, size, d1 = 5, d2 = 5;
     int32_t a1, m1 = 9, a2, m2 = 9;

@@ -7,13 +7,13 @@
 
 #include "gen_support.h"
 #include "platform/testing/Gtest.h"
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Calendar.h"
 #include "problems/gen/GeometryScreens.h"
 #include "problems/gen/Helpers.h"
 #include "problems/gen/Neighbours.h"
 #include "problems/gen/PracticeScreens.h"
 #include "problems/gen/WordProblems.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {
@@ -331,7 +331,7 @@ TEST(Gen1GeometryScreens, SidesAndMeasures) {
       ASSERT_TRUE(st >= std::floor(unit * 2 / 3) && st <= std::floor(unit * 4 / 5) + 1) << side << " of " << edge;
     }
   });
-  ResetProblemRecord();
+  gProblem = ProblemRecord{};
 }
 
 TEST(Gen1GeometryScreens, ArcCosine) {

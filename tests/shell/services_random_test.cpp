@@ -4,9 +4,9 @@
 #include <numeric>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/gen/Random.h"
 #include "shell/RandomData.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {
