@@ -36,7 +36,7 @@ TEST_F(DispatchScreens, UnknownNamesOpenNothing) {
   EXPECT_FALSE(OpenScreen(""));
   EXPECT_EQ(fallbacks, 0);
   EXPECT_TRUE(IsExerciseScreen("FRMNGANG"));
-  // Before the shell binds a fallback, an exercise screen opens nothing and returns.
+  // Before a fallback is bound, an exercise screen opens nothing and returns.
   ResetScreenRegistry();
   EXPECT_TRUE(OpenScreen("frmNgang"));
 }
