@@ -1,5 +1,5 @@
 #pragma once
-// What the dispatcher needs of the shell, bound by the shell at start-up (tests bind fakes).
+// What the dispatcher needs of the shell, bound at start-up by BindProgram (tests bind fakes).
 // The dispatcher owns no window and no score: it reaches them only through these hooks. A hook
 // left empty is skipped.
 #include <functional>

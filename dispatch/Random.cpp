@@ -1,30 +1,19 @@
 #include "dispatch/Random.h"
 
-#include <chrono>
-#include <random>
+#include <stdexcept>
 
 namespace ard {
 namespace {
 
-std::mt19937& Engine() {
-  static std::mt19937 engine(
-      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  return engine;
-}
-
-int BuiltIn(int low, int high) {
-  if (high < low) return low;
-  return std::uniform_int_distribution<int>(low, high)(Engine());
-}
-
-RandomSource gSource = &BuiltIn;
+RandomSource gSource = nullptr;
 
 }  // namespace
 
-int DispatchRandom(int low, int high) { return gSource(low, high); }
+int DispatchRandom(int low, int high) {
+  if (!gSource) throw std::logic_error("DispatchRandom: no random source bound (BindProgram binds the program's)");
+  return gSource(low, high);
+}
 
-void SetDispatchRandomSource(RandomSource source) { gSource = source ? source : &BuiltIn; }
-
-void SeedDispatchRandom(uint32_t seed) { Engine().seed(seed); }
+void SetDispatchRandomSource(RandomSource source) { gSource = source; }
 
 }  // namespace ard

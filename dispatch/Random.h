@@ -1,17 +1,15 @@
 #pragma once
-// The draws of the launchers and review pickers: RandomNumber(low, high), both bounds included.
-// A seam until the process-wide generator of problems/ is bound here with
-// SetDispatchRandomSource(&RandomNumber-compatible function); by default a std::mt19937.
-#include <cstdint>
-
+// The draws of the launchers and review pickers: DispatchRandom(low, high), both bounds included.
+// The dispatcher has no generator of its own: the program binds its one generator here at start
+// (BindProgram), so that one seed reproduces the problems and the activities picked alike.
 namespace ard {
 
 using RandomSource = int (*)(int low, int high);
 
+// Throws std::logic_error while no source is bound: a launcher that drew from a generator of its
+// own would escape the program's seed.
 int DispatchRandom(int low, int high);
-// nullptr restores the built-in generator.
+// nullptr unbinds.
 void SetDispatchRandomSource(RandomSource source);
-// Seeds the built-in generator (tests; start-up seeds it once from the clock).
-void SeedDispatchRandom(uint32_t seed);
 
 }  // namespace ard

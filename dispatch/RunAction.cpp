@@ -6,9 +6,9 @@
 
 #include "dispatch/ActionTable.h"
 #include "dispatch/DispatchHost.h"
-#include "dispatch/DispatchState.h"
 #include "dispatch/Random.h"
 #include "dispatch/ScreenRegistry.h"
+#include "state/DispatchState.h"
 
 namespace ard {
 namespace {

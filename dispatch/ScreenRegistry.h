@@ -1,7 +1,7 @@
 #pragma once
 // Exercise screens by window name. Each screen registers its opener in one line (from its
 // subsystem's registration call); a screen whose subsystem is not built yet opens through the
-// fallback opener, which the shell binds to an empty exercise frame (title, button bar, close),
+// fallback opener, which BindProgram binds to an empty exercise frame (title, button bar, close),
 // so that every activity code runs end to end. Names compare case-insensitively.
 #include <functional>
 #include <span>
@@ -16,7 +16,7 @@ using FallbackScreenOpener = std::function<void(std::string_view windowName)>;
 
 // A later registration of the same name replaces the earlier one.
 void RegisterScreen(std::string_view windowName, ScreenOpener opener);
-// Until the shell binds one, the fallback opens nothing and returns at once.
+// Until one is bound, the fallback opens nothing and returns at once.
 void SetFallbackScreenOpener(FallbackScreenOpener opener);
 
 // Opens the screen modally; false (and nothing opens) for a name that is neither registered nor

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "problems/Generators.h"
-#include "problems/ProblemRecord.h"
 #include "problems/ProblemTable.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

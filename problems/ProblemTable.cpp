@@ -11,7 +11,7 @@
 
 #include "problems/GeneratorRegistry.h"
 #include "problems/draw/Random.h"
-#include "teacher/TeacherData.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 namespace {

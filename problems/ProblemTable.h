@@ -34,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "platform/render/Kinds.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/TreeView.h"
 #include "shell/ActionList.h"
 #include "shell/frmEditMathFile.h"
 #include "shell/frmMainBaiGiang.h"
@@ -13,27 +10,7 @@
 
 namespace ard {
 
-void RegisterAuthoringPainters() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  // Both controls draw themselves into their own surfaces; the renderer replays them.
-  render::RegisterPainter(
-      "TreeView", [](render::Pixmap&, const render::PaintContext&) {},
-      [](ui::Control& c) {
-        auto& t = static_cast<ui::TreeView&>(c);
-        return render::SurfacePlace{&t.Surface(), 0, 0, t.Width(), t.Height()};
-      });
-  render::RegisterPainter(
-      "Grid", [](render::Pixmap&, const render::PaintContext&) {},
-      [](ui::Control& c) {
-        auto& g = static_cast<ui::Grid&>(c);
-        return render::SurfacePlace{&g.Surface(), 0, 0, g.Width(), g.Height()};
-      });
-}
-
 void BindAuthoringWindows() {
-  RegisterAuthoringPainters();
   MainWindowHost host;
   host.NewLesson = [] {
     std::make_shared<frmNewMathFile>()->ShowModal();

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "dispatch/DispatchState.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Picture.h"
 #include "shell/Layout.h"
+#include "state/DispatchState.h"
 
 namespace ard {
 

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "dispatch/DispatchState.h"
 #include "dispatch/RunAction.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
@@ -12,16 +11,17 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Picture.h"
 #include "problems/NewProblem.h"
-#include "problems/ProblemRecord.h"
-#include "problems/TestResultHook.h"
-#include "shell/AppState.h"
 #include "shell/Dialog.h"
 #include "shell/DialogCom.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "shell/TestMode.h"
+#include "shell/TestResultHook.h"
 #include "shell/frmThuong.h"
-#include "teacher/TeacherData.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 namespace {

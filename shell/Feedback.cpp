@@ -7,9 +7,9 @@
 #include "platform/movie/Movie.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/AppState.h"
 #include "shell/Helpers.h"
 #include "shell/frmThuong.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {

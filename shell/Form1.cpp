@@ -4,11 +4,11 @@
 
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
-#include "shell/AppState.h"
 #include "shell/Layout.h"
 #include "shell/NhapActionList.h"
 #include "shell/frmMainBaiGiang.h"
 #include "shell/frmStart.h"
+#include "state/AppState.h"
 
 namespace ard {
 

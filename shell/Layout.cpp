@@ -12,8 +12,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/AppState.h"
 #include "shell/frmAnh.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {

@@ -11,9 +11,8 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "shell/AppState.h"
-#include "shell/Authoring.h"
 #include "shell/Layout.h"
+#include "state/AppState.h"
 
 namespace ard {
 
@@ -86,7 +85,6 @@ const std::vector<std::string>& GroupFileNames() {
 // ---------------------------------------------------------------------------------------------
 
 NhapActionList::NhapActionList() : Form("NhapActionList") {
-  RegisterAuthoringPainters();
   SetCaption("Nhap ActionList");
   SetBorderStyle(3);
   SetBackColor(kCream);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
+#include "state/ProblemRecord.h"
 #include "shell/Helpers.h"
 
 namespace ard {

@@ -10,7 +10,7 @@
 #include "platform/system/Process.h"
 #include "platform/system/Profile.h"
 #include "platform/text/Numbers.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 

@@ -1,11 +1,11 @@
 #include "shell/TeacherBoard.h"
 
-#include "dispatch/DispatchState.h"
 #include "platform/files/Paths.h"
-#include "shell/AppState.h"
 #include "shell/Dialog.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
 
 namespace ard {
 namespace {

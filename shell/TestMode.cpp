@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {

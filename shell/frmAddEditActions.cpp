@@ -7,12 +7,11 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "problems/ProblemRecord.h"
-#include "shell/AppState.h"
-#include "shell/Authoring.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/LessonFileIo.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 
@@ -168,7 +167,6 @@ void BuildTopicTree(ui::TreeView& tree, const TopicIndex& index, const std::vect
 // ---------------------------------------------------------------------------------------------
 
 frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
-  RegisterAuthoringPainters();
   SetCaption("Them moi noi dung");
   SetBorderStyle(3);
   SetBackColor(kSky);

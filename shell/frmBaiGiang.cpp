@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "dispatch/DispatchState.h"
 #include "dispatch/RunAction.h"
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Color.h"
-#include "shell/AppState.h"
 #include "shell/Layout.h"
 #include "shell/LessonFileIo.h"
 #include "shell/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmStart.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
 
 namespace ard {
 
@@ -46,7 +46,6 @@ void StartRow(const LessonActivity& a) {
 }  // namespace
 
 frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
-  RegisterShellPainters();
   SetCaption("Ardelune");
   SetBorderStyle(0);
   SetBackColor(kSky);

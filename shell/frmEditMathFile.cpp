@@ -7,17 +7,17 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Color.h"
-#include "problems/ProblemRecord.h"
 #include "shell/ActionList.h"
-#include "shell/AppState.h"
 #include "shell/Layout.h"
-#include "shell/LessonFilePasswords.h"
 #include "shell/LessonFileIo.h"
+#include "shell/LessonFilePasswords.h"
 #include "shell/Passwords.h"
 #include "shell/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAddEditActions.h"
 #include "shell/frmStart.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 
@@ -47,7 +47,6 @@ bool LessonFileIsReadOnly() {
 }  // namespace
 
 frmEditMathFile::frmEditMathFile() : Form("frmEditMathFile") {
-  RegisterShellPainters();
   SetCaption("Cap nhat cac activity");
   SetBorderStyle(0);
   SetBackColor(kSky);

@@ -5,7 +5,6 @@
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
-#include "shell/AppState.h"
 #include "shell/DocReg.h"
 #include "shell/Layout.h"
 #include "shell/LessonFileIo.h"
@@ -13,6 +12,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmBaiGiang.h"
 #include "shell/frmStart.h"
+#include "state/AppState.h"
 
 namespace ard {
 

@@ -7,12 +7,12 @@
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
-#include "shell/AppState.h"
 #include "shell/Layout.h"
 #include "shell/LessonFilePasswords.h"
 #include "shell/Passwords.h"
 #include "shell/frmAddEditActions.h"
 #include "shell/frmChonThuMuc.h"
+#include "state/AppState.h"
 
 namespace ard {
 

@@ -6,12 +6,12 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "shell/AppState.h"
 #include "shell/DialogCom.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/Settings.h"
 #include "shell/frmStart.h"
+#include "state/AppState.h"
 
 namespace ard {
 

@@ -5,22 +5,15 @@
 #include <locale.h>
 #include <memory>
 
-#include "dispatch/DispatchHost.h"
-#include "dispatch/ScreenRegistry.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
-#include "platform/render/Kinds.h"
 #include "platform/system/Process.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/ListView.h"
-#include "shell/AppState.h"
-#include "shell/Authoring.h"
 #include "shell/DialogCom.h"
-#include "shell/ExerciseForm.h"
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMainBaiGiang.h"
+#include "state/AppState.h"
 
 namespace ard {
 
@@ -80,38 +73,6 @@ std::string FormatWithUserLocale(double value) {
 
 void SetUserNumberFormatForTesting(std::function<std::string(double)> format) {
   NumberFormatOverride() = std::move(format);
-}
-
-void RegisterShellPainters() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  // The list view draws itself into its own surface; the renderer replays it.
-  render::RegisterPainter(
-      "ListView", [](render::Pixmap&, const render::PaintContext&) {},
-      [](ui::Control& c) {
-        auto& lv = static_cast<ui::ListView&>(c);
-        return render::SurfacePlace{&lv.Surface(), 0, 0, lv.Width(), lv.Height()};
-      });
-}
-
-void BindShellHosts() {
-  DispatchHost dispatch;
-  dispatch.ResetScore = [] {
-    gScore.Score = 0;
-    gScore.ScoreAtLastReward = 0;
-  };
-  dispatch.ShowMessage = [](const std::string& text, const std::string& title) {
-    ui::MsgBox(text, ui::vbOKOnly, title);
-  };
-  SetDispatchHost(std::move(dispatch));
-  FrameHost frame;
-  frame.OpenHelp = [] { OpenHelpFile(); };
-  frame.ShowAbout = [] { std::make_shared<frmAbout>()->ShowModal(); };
-  SetFrameHost(std::move(frame));
-  SetFallbackScreenOpener(OpenEmptyExerciseFrame);
-  RegisterShellPainters();
-  BindAuthoringWindows();  // the main window's new, edit and options commands, the action list
 }
 
 frmStart::frmStart() : Form("frmStart") {

@@ -45,12 +45,4 @@ std::string FormatWithUserLocale(double value);
 // Tests replace the user's number format (nullptr restores it).
 void SetUserNumberFormatForTesting(std::function<std::string(double)> format);
 
-// Paints the program's own control kinds (the lesson player's list) through the renderer.
-// Called once at start-up; calling it again does nothing.
-void RegisterShellPainters();
-
-// What the shell binds at start-up for the dispatcher and the exercise frame: the score reset,
-// the message box, the help and about icons, the fallback screen.
-void BindShellHosts();
-
 }  // namespace ard

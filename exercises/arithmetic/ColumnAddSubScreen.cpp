@@ -6,10 +6,10 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Picture.h"
-#include "problems/ProblemRecord.h"
-#include "shell/AppState.h"
 #include "shell/Helpers.h"
 #include "shell/frmAnh.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard::arith {
 namespace {

@@ -9,10 +9,10 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
-#include "problems/ProblemRecord.h"
-#include "shell/AppState.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard::arith {
 namespace {

@@ -5,10 +5,10 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
-#include "problems/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

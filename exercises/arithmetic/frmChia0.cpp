@@ -4,8 +4,8 @@
 #include <string>
 
 #include "exercises/arithmetic/ArithmeticLook.h"
-#include "problems/ProblemRecord.h"
 #include "shell/Helpers.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

@@ -1,6 +1,6 @@
 #include "exercises/arithmetic/frmChiaRuRG.h"
 
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

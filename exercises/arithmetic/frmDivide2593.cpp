@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "dispatch/DispatchState.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "problems/ProblemRecord.h"
 #include "shell/TypingHook.h"
-#include "teacher/TeacherData.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 namespace {

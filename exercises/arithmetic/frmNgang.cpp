@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "dispatch/DispatchState.h"
 #include "exercises/arithmetic/ArithmeticLook.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Picture.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/frmAnh.h"
+#include "state/DispatchState.h"
 
 namespace ard {
 namespace {

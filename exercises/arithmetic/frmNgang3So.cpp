@@ -3,7 +3,7 @@
 #include "exercises/arithmetic/ArithmeticLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

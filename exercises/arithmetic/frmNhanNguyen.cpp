@@ -8,10 +8,10 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
-#include "problems/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

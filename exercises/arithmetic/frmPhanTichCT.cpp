@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "dispatch/DispatchState.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "problems/ProblemRecord.h"
 #include "problems/arithmetic/Grade4Whole.h"
 #include "problems/draw/Random.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/movie/Palette.h"
-#include "problems/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/frmAnh.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/RowsControl.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 
@@ -473,6 +474,14 @@ SurfacePlace MovieSurface(ui::Control& c) {
   return {&m.Surface(), 0, 0, m.Width(), m.Height()};
 }
 
+// The list view, the tree view and the grid draw themselves, border and scroll bar included, on
+// their own surfaces.
+void PaintRows(Pixmap&, const PaintContext&) {}
+SurfacePlace RowsSurface(ui::Control& c) {
+  auto& rows = static_cast<ui::RowsControl&>(c);
+  return {&rows.Surface(), 0, 0, rows.Width(), rows.Height()};
+}
+
 }  // namespace
 
 // --- forms -----------------------------------------------------------------------------------------------
@@ -582,6 +591,9 @@ void RegisterBuiltinPainters() {
   RegisterPainter("Shape", PaintShape);
   RegisterPainter("Line", PaintLine);
   RegisterPainter("Movie", PaintMovie, MovieSurface);
+  RegisterPainter("ListView", PaintRows, RowsSurface);
+  RegisterPainter("TreeView", PaintRows, RowsSurface);
+  RegisterPainter("Grid", PaintRows, RowsSurface);
 }
 
 // --- registry and helpers ---------------------------------------------------------------------------------

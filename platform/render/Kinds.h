@@ -1,7 +1,7 @@
 #pragma once
-// One paint function per control kind, looked up by the control's kind name. The built-in
-// kinds register themselves; a kind defined in another module (a list view, a grid) registers
-// its own with RegisterPainter and draws through the same Pixmap and look.
+// One paint function per control kind, looked up by the control's kind name. The platform's own
+// kinds register themselves (the list view, tree view and grid among them); a kind defined in
+// another module registers its own with RegisterPainter and draws through the same Pixmap and look.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 // and a vertical scroll bar when the rows do not fit. Rows and columns are numbered from 0; the
 // fixed rows come first.
 //
-// The control draws itself into its own Canvas (Surface()), which the renderer replays; the
-// program registers that painter for the kind "Grid".
+// The control draws itself into its own Canvas (Surface()), which the renderer replays in any
+// window.
 #include <functional>
 #include <string>
 #include <string_view>

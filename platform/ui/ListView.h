@@ -4,8 +4,7 @@
 // keyboard navigation and a vertical scroll bar when the rows do not fit.
 //
 // Items and sub-items are numbered from 1, as the platform numbered them. The control draws
-// itself into its own Canvas (Surface()), which the renderer replays; the program registers
-// that painter for the kind "ListView" (the renderer lies above this layer).
+// itself into its own Canvas (Surface()), which the renderer replays in any window.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -5,8 +5,7 @@
 // and raises NodeClick. Rows that do not fit scroll with a vertical bar.
 //
 // Nodes are numbered from 1 in the order they were added (the collection order). The control
-// draws itself into its own Canvas (Surface()), which the renderer replays; the program registers
-// that painter for the kind "TreeView" (the renderer lies above this layer).
+// draws itself into its own Canvas (Surface()), which the renderer replays in any window.
 #include <cstdint>
 #include <functional>
 #include <memory>

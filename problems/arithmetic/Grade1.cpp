@@ -1,8 +1,8 @@
 #include "problems/arithmetic/Grade1.h"
 
-#include "problems/draw/Draw.h"
 #include "problems/arithmetic/DigitPatterns.h"
-#include "shell/AppState.h"
+#include "problems/draw/Draw.h"
+#include "state/AppState.h"
 
 namespace ard {
 

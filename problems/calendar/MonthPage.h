@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "problems/ProblemRecord.h"
 #include "problems/calendar/Calendar.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

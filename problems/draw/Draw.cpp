@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/ui/MsgBox.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Draw.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "problems/ProblemRecord.h"
-#include "problems/quantities/Units.h"
 #include "problems/draw/Draw.h"
+#include "problems/quantities/Units.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

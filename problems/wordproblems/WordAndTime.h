@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

@@ -8,15 +8,17 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dispatch/DispatchHost.h"
-#include "dispatch/DispatchState.h"
 #include "dispatch/Random.h"
 #include "dispatch/RunAction.h"
 #include "dispatch/ScreenRegistry.h"
+#include "state/DispatchState.h"
+#include "state/ProgramState.h"
 
 namespace ard::testing_dispatch {
 
@@ -53,6 +55,20 @@ inline int ScriptedRandom(int low, int high) {
   return v;
 }
 
+// Real draws from a seeded generator of the test's own, for tests that play many activities rather
+// than script each draw (the program binds its one generator instead).
+inline std::mt19937& SeededEngine() {
+  static std::mt19937 engine;
+  return engine;
+}
+inline int SeededDraw(int low, int high) {
+  return high < low ? low : std::uniform_int_distribution<int>(low, high)(SeededEngine());
+}
+inline void BindSeededDraws(uint32_t seed) {
+  SeededEngine().seed(seed);
+  SetDispatchRandomSource(&SeededDraw);
+}
+
 class DispatchTest : public ::testing::Test {
  protected:
   std::vector<Seen> seen;
@@ -64,7 +80,7 @@ class DispatchTest : public ::testing::Test {
   std::function<void()> onLoad;  // what a screen does when it loads, after the record is taken
 
   void SetUp() override {
-    ResetDispatchState();
+    ResetProgramState();
     ResetScreenRegistry();
     Script() = DrawScript{};
     SetDispatchRandomSource(&ScriptedRandom);

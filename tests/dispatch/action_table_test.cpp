@@ -192,11 +192,10 @@ std::vector<Outcome> FirstOutcomes(const ActionRow& row) {
 class DispatchEveryCode : public DispatchTest {};
 
 TEST_F(DispatchEveryCode, OpensOneScreenOfItsRowWithItsCodes) {
-  SetDispatchRandomSource(nullptr);
-  SeedDispatchRandom(1213);
+  BindSeededDraws(1213);
   for (const ActionRow& row : ActionTable()) {
     SCOPED_TRACE(std::string(row.code));
-    ResetDispatchState();
+    gDispatch = DispatchState{};
     seen.clear();
     StartActivity(row.code);
     ASSERT_EQ(seen.size(), 1u);

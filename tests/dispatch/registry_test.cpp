@@ -1,6 +1,7 @@
 // Screens by window name, and the random seam.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST_F(DispatchScreens, UnknownNamesOpenNothing) {
   EXPECT_FALSE(OpenScreen(""));
   EXPECT_EQ(fallbacks, 0);
   EXPECT_TRUE(IsExerciseScreen("FRMNGANG"));
-  // Before the shell binds a fallback, an exercise screen opens nothing and returns.
+  // Before a fallback is bound, an exercise screen opens nothing and returns.
   ResetScreenRegistry();
   EXPECT_TRUE(OpenScreen("frmNgang"));
 }
@@ -51,23 +52,13 @@ TEST_F(DispatchScreens, AScreenMayReplaceItsOpenerWhileOpen) {
   EXPECT_EQ(calls, 11);
 }
 
-TEST(DispatchRandomSeam, SeededBuiltInRepeatsAndStaysInBounds) {
+TEST(DispatchRandomSeam, DrawsOnlyFromTheBoundSource) {
   SetDispatchRandomSource(nullptr);
-  auto run = [] {
-    std::vector<int> v;
-    for (int i = 0; i < 200; ++i) v.push_back(DispatchRandom(1, 9));
-    return v;
-  };
-  SeedDispatchRandom(7);
-  std::vector<int> a = run();
-  SeedDispatchRandom(7);
-  EXPECT_EQ(run(), a);
-  for (int x : a) EXPECT_TRUE(x >= 1 && x <= 9);
-  EXPECT_EQ(DispatchRandom(4, 4), 4);
-
-  SetDispatchRandomSource([](int low, int) { return low; });
-  EXPECT_EQ(DispatchRandom(3, 8), 3);
+  EXPECT_THROW(DispatchRandom(1, 9), std::logic_error);
+  SetDispatchRandomSource([](int low, int high) { return low * 10 + high; });
+  EXPECT_EQ(DispatchRandom(3, 8), 38);
   SetDispatchRandomSource(nullptr);
+  EXPECT_THROW(DispatchRandom(3, 8), std::logic_error);
 }
 
 }  // namespace

@@ -326,8 +326,7 @@ TEST_F(DispatchTest, LessonOfThirtyRotatingActivitiesKeepsTheDepthBounded) {
   for (const ActionRow& row : ActionTable())
     if (row.kind == LaunchKind::Rotating && rotating.size() < 30) rotating.push_back(&row);
   ASSERT_EQ(rotating.size(), 30u);
-  SetDispatchRandomSource(nullptr);
-  SeedDispatchRandom(30);
+  BindSeededDraws(30);
   int deepest = 0;
   onLoad = [&] { deepest = std::max(deepest, DispatchDepth()); };
 

@@ -9,7 +9,7 @@
 #include "problems/GeneratorRegistry.h"
 #include "problems/Generators.h"
 #include "problems/NewProblem.h"
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard::testing_support {
 

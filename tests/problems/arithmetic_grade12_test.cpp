@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "problems/arithmetic/DigitPatterns.h"
 #include "problems/arithmetic/Grade1.h"
 #include "problems/arithmetic/Grade2.h"
-#include "problems/arithmetic/DigitPatterns.h"
-#include "problems/draw/Draw.h"
 #include "problems/arithmetic/TableOptions.h"
-#include "shell/AppState.h"
+#include "problems/draw/Draw.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {
@@ -213,7 +213,7 @@ TEST(GradeOneAndTwoNumbers, ClockHoursByGradeAndLengthsToCompare) {
       ASSERT_LE(h, grade == 1 ? 12 : 24);
     }, 500);
   }
-  ResetAppState();
+  gActivity = ActivityState{};
   ForSeeds([](uint32_t) {
     int16_t type, unit, kind, size, d1 = 5, d2 = 5;
     int32_t a1, m1 = 9, a2, m2 = 9;

@@ -9,7 +9,8 @@
 #include "problems/NewProblem.h"
 #include "problems/ProblemTable.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/ProgramState.h"
 
 namespace ard {
 namespace {
@@ -60,8 +61,7 @@ TEST(AutoFillTable, HoldsItsSubCodesAndMatchesTheSubCodeTable) {
 class AutoFillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProblemRecord();
-    ResetAppState();
+    ResetProgramState();
     SeedRandom(99);
   }
 };

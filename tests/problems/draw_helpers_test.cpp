@@ -11,7 +11,7 @@
 #include "problems/arithmetic/Grade2.h"
 #include "problems/arithmetic/Grade3MulDiv.h"
 #include "problems/draw/Draw.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {
@@ -215,7 +215,7 @@ TEST(DrawHelpers, GradeAndLevelTables) {
     gActivity.ActivityClass = g;
     EXPECT_EQ(GradeMaxNumber(), grade[g]) << g;
   }
-  ResetAppState();
+  gActivity = ActivityState{};
   const int32_t level[] = {10, 20, 50, 100, 200, 500, 1000, 5000, 10000};
   for (int16_t l = 1; l <= 9; ++l) EXPECT_EQ(LevelMax(l), level[l - 1]);
   EXPECT_EQ(LevelMax(10), 0);

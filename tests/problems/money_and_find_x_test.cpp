@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/expressions/FindX.h"
 #include "problems/money/Money.h"
+#include "state/ProblemRecord.h"
 #include "tests/problems/quantity_test_support.h"
 
 namespace ard {

@@ -9,8 +9,9 @@
 #include "problems/NewProblem.h"
 #include "problems/ProblemTable.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
-#include "teacher/TeacherData.h"
+#include "state/AppState.h"
+#include "state/ProgramState.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 namespace {
@@ -20,9 +21,7 @@ using namespace testing_support;
 class NewProblemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProblemRecord();
-    ResetAppState();
-    ResetTeacherData();
+    ResetProgramState();
     SeedRandom(4242);
   }
 };

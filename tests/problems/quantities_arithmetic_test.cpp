@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
-#include "problems/quantities/Units.h"
 #include "problems/quantities/QuantityArithmetic.h"
+#include "problems/quantities/Units.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
 #include "tests/problems/quantity_test_support.h"
 
 namespace ard {
@@ -272,7 +273,7 @@ std::vector<FtuRow> RowsWithTwins() {
 
 class QuantityArithmetic : public ::testing::TestWithParam<FtuRow> {
  protected:
-  void SetUp() override { ResetProblemRecord(); }
+  void SetUp() override { ResetProgramState(); }
 };
 using QuantityArithmeticTwin = QuantityArithmetic;
 

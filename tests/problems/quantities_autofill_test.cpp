@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "problems/NewProblem.h"
-#include "problems/ProblemRecord.h"
 #include "problems/ProblemTable.h"
 #include "problems/draw/Random.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
 #include "tests/problems/ProblemTestSupport.h"
 
 namespace ard {
@@ -115,7 +116,7 @@ void FillAndCheck(const Code& c, const Choice& teacher) {
 class AutoFillTwins : public ::testing::TestWithParam<Code> {
  protected:
   void SetUp() override {
-    ResetProblemRecord();
+    ResetProgramState();
     SeedRandom(4711);
   }
 };

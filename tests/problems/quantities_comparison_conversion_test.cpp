@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/arithmetic/Grade1.h"
-#include "problems/quantities/Units.h"
 #include "problems/quantities/QuantityComparison.h"
 #include "problems/quantities/UnitConversion.h"
+#include "problems/quantities/Units.h"
+#include "state/ProblemRecord.h"
 #include "tests/problems/quantity_test_support.h"
 
 namespace ard {

@@ -7,13 +7,13 @@
 
 #include "generator_test_support.h"
 #include "platform/testing/Gtest.h"
-#include "problems/ProblemRecord.h"
-#include "problems/calendar/Calendar.h"
-#include "problems/geometry/GeometryScreens.h"
-#include "problems/draw/Draw.h"
-#include "problems/charts/PieCharts.h"
 #include "problems/arithmetic/PracticeScreens.h"
+#include "problems/calendar/Calendar.h"
+#include "problems/charts/PieCharts.h"
+#include "problems/draw/Draw.h"
+#include "problems/geometry/GeometryScreens.h"
 #include "problems/wordproblems/WordProblems.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {
@@ -331,7 +331,7 @@ TEST(GeometryScreens, SidesAndMeasures) {
       ASSERT_TRUE(st >= std::floor(unit * 2 / 3) && st <= std::floor(unit * 4 / 5) + 1) << side << " of " << edge;
     }
   });
-  ResetProblemRecord();
+  gProblem = ProblemRecord{};
 }
 
 TEST(GeometryScreens, ArcCosine) {

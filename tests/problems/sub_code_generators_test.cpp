@@ -9,8 +9,8 @@
 #include "problems/GeneratorRegistry.h"
 #include "problems/Generators.h"
 #include "problems/NewProblem.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

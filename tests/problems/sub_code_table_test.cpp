@@ -12,7 +12,7 @@
 #include "problems/NewProblem.h"
 #include "problems/ProblemTable.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {

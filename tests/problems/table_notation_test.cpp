@@ -6,7 +6,7 @@
 #include "problems/GeneratorRegistry.h"
 #include "problems/ProblemTable.h"
 #include "problems/draw/Random.h"
-#include "teacher/TeacherData.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 namespace {

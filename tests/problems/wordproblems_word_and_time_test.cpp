@@ -7,15 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
 #include "problems/quantities/Units.h"
 #include "problems/wordproblems/WordAndTime.h"
-#include "shell/WordLists.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
 
 namespace ard {
 namespace {
@@ -124,7 +123,7 @@ TEST(WordAndTime, StoryNumbersHoldTheirOperation) {
 }
 
 TEST(WordAndTime, YearsKnowTheirCenturyAndEventYearsComeFromTheLists) {
-  ResetProblemRecord();
+  ResetProgramState();
   for (uint32_t seed = 1; seed <= 600; ++seed) {
     SeedRandom(seed);
     for (int16_t kind = 1; kind <= 6; ++kind) {
@@ -176,9 +175,6 @@ TEST(WordAndTime, YearsKnowTheirCenturyAndEventYearsComeFromTheLists) {
     EXPECT_EQ(place, target == 2001 ? 1 : 100);
   }
 }
-
-static_assert(std::is_same_v<decltype(&GetYearEvents), YearEventsFiller>,
-              "the shell's year events are handed over as they are");
 
 TEST(WordAndTime, YearEventTextsComeFromTheRegisteredSource) {
   SetYearEventsSource([](int kind, std::vector<YearEvent>& table) {

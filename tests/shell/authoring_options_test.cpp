@@ -6,10 +6,10 @@
 
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
-#include "shell/AppState.h"
 #include "shell/Settings.h"
 #include "shell/frmOption.h"
 #include "shell_support.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
-#include "problems/ProblemRecord.h"
 #include "shell/ActionList.h"
 #include "shell/LessonFileIo.h"
 #include "shell/frmAddEditActions.h"
 #include "shell_support.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {

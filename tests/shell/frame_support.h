@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "dispatch/DispatchHost.h"
-#include "dispatch/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
 #include "platform/files/Paths.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/PictureBox.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 #include "shell/ExerciseForm.h"
 #include "shell/TestMode.h"
-#include "teacher/TeacherData.h"
+#include "state/DispatchState.h"
+#include "state/ProgramState.h"
+#include "state/TeacherData.h"
 
 namespace ard::frametest {
 
@@ -62,10 +63,7 @@ class frmProbe : public ExerciseForm {
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAppState();
-    ResetDispatchState();
-    ResetProblemRecord();
-    ResetTeacherData();
+    ResetProgramState();
     ResetTestMode();
     ResetScreenRegistry();
     ResetTeacherDialogs();

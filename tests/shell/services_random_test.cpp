@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
+#include "state/ProblemRecord.h"
 #include "shell/RandomData.h"
 
 namespace ard {

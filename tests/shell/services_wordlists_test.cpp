@@ -48,7 +48,7 @@ TEST(ServicesWordLists, ObjectsClassifiersNamesAndLetters) {
   EXPECT_EQ(std::count(letters.begin(), letters.end(), "W"), 0);
 }
 
-// The year generators take their texts from here (SetYearEventsSource at start-up).
+// The year generators take their texts from here (BindProgram hands them over).
 static_assert(std::is_same_v<decltype(&GetYearEvents), YearEventsFiller>);
 
 TEST(ServicesWordLists, YearEventsEndWithTheirYear) {

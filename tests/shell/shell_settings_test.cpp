@@ -6,9 +6,9 @@
 
 #include "platform/files/Files.h"
 #include "platform/system/Profile.h"
-#include "shell/AppState.h"
 #include "shell/Settings.h"
 #include "shell_support.h"
+#include "state/AppState.h"
 
 namespace ard {
 namespace {

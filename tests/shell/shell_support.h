@@ -8,10 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "dispatch/DispatchState.h"
 #include "platform/files/Files.h"
-#include "shell/AppState.h"
 #include "shell/LessonFileIo.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProgramState.h"
 
 namespace ard::shelltest {
 
@@ -45,9 +46,8 @@ class ShellTest : public ::testing::Test {
     // The single-instance lock of each test is its own.
     std::filesystem::create_directories(scratch_ / "run");
     ::setenv("XDG_RUNTIME_DIR", (scratch_ / "run").c_str(), 1);
-    ResetAppState();
+    ResetProgramState();
     ResetLessonState();
-    ResetDispatchState();
     files::SetAppPath(ARDELUNE_APP_DIR);
   }
   void TearDown() override { files::SetAppPath(ARDELUNE_APP_DIR); }

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/DispatchState.h"
+#include "app/BindProgram.h"
 #include "dispatch/ScreenRegistry.h"
 #include "platform/testing/Gtest.h"
-#include "shell/AppState.h"
 #include "shell/DocReg.h"
 #include "shell/LessonFileIo.h"
 #include "shell/Settings.h"
@@ -19,6 +18,8 @@
 #include "shell/frmMainBaiGiang.h"
 #include "shell/frmStart.h"
 #include "shell_support.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
 
 namespace ard::shelltest {
 
@@ -35,7 +36,8 @@ class ShellWindows : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     app = MakeProgramFolder();
-    BindShellHosts();
+    BindProgram();
+    ResetScreenRegistry();  // the screens give way to the recorder below
     SetHelpOpenerForTesting([this](const std::filesystem::path& p) {
       helps.push_back(p);
       events.push_back("help");

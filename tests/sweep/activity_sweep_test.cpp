@@ -25,15 +25,17 @@
 #include <vector>
 
 #include "dispatch/ActionTable.h"
-#include "dispatch/DispatchState.h"
+#include "state/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
 #include "exercises/Screens.h"
 #include "platform/files/Paths.h"
 #include "platform/testing/Monkey.h"
 #include "platform/ui/MsgBox.h"
-#include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
-#include "shell/AppState.h"
+#include "state/ProblemRecord.h"
+#include "problems/draw/Random.h"
+#include "state/AppState.h"
+#include "state/ProgramState.h"
+#include "app/BindProgram.h"
 #include "shell/Dialog.h"
 #include "shell/DialogCom.h"
 #include "shell/DocReg.h"
@@ -46,7 +48,7 @@
 #include "shell/frmBaiGiang.h"
 #include "shell/frmStart.h"
 #include "sweep_support.h"
-#include "teacher/TeacherData.h"
+#include "state/TeacherData.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
@@ -411,11 +413,8 @@ class ActivitySweep : public ::testing::TestWithParam<size_t> {
   // The state a fresh start of the program has, with the help, the web and the desktop's tools
   // recorded instead of started.
   void FreshProgram(uint32_t seed) {
-    ResetAppState();
+    ResetProgramState();
     ResetLessonState();
-    ResetDispatchState();
-    ResetProblemRecord();
-    ResetTeacherData();
     ResetTestMode();
     ResetSpeechState();
     ResetScreenRegistry();
@@ -427,8 +426,7 @@ class ActivitySweep : public ::testing::TestWithParam<size_t> {
     SetUrlOpenerForTesting([](const std::string&, int*) { return true; });
     SetUserNumberFormatForTesting([](double) { return std::string("1.25"); });
     SetCommandLine("");
-    BindShellHosts();
-    RegisterExerciseScreens();
+    BindProgram();
     SeedRandom(seed);
   }
 

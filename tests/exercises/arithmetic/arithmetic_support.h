@@ -21,7 +21,7 @@ class ArithmeticTest : public ScreenTestBase {
   // Puts a problem on the open screen through the teacher-data protocol.
   void Give(ExerciseForm& s, std::function<void()> fill) {
     teacherProblem = [fill] {
-      ResetProblemRecord();
+      gProblem = ProblemRecord{};
       fill();
     };
     s.InputTeacherData();

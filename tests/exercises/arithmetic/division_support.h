@@ -26,7 +26,7 @@ class DivisionScreenTest : public ScreenTestBase {
   // Puts a problem on the open screen as the teacher's dialog does (no NewProblem).
   void Give(ExerciseForm& s, std::function<void()> fill) {
     teacherProblem = [fill] {
-      ResetProblemRecord();
+      gProblem = ProblemRecord{};
       fill();
     };
     s.InputTeacherData();

@@ -12,17 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "dispatch/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
 #include "platform/files/Paths.h"
 #include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/App.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
 #include "shell/ExerciseForm.h"
-#include "teacher/TeacherData.h"
+#include "state/DispatchState.h"
+#include "state/ProgramState.h"
+#include "state/TeacherData.h"
 
 namespace ard::screentest {
 
@@ -33,12 +34,9 @@ class ScreenTestBase : public ::testing::Test {
  protected:
   void StartScreens(uint32_t seed, void (*registerScreens)(),
                     std::initializer_list<const char*> dialogs = {"frmInputData"}) {
-    ResetAppState();
-    ResetDispatchState();
-    ResetProblemRecord();
+    ResetProgramState();
     ResetScreenRegistry();
     ResetTeacherDialogs();
-    ResetTeacherData();
     files::SetAppPath(ARDELUNE_APP_DIR);
     std::filesystem::create_directories(Pictures());
     SeedRandom(seed);

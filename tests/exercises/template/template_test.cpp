@@ -6,16 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "dispatch/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
 #include "exercises/template/TemplateScreens.h"
 #include "exercises/template/frmTemplate.h"
 #include "platform/files/Paths.h"
 #include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
-#include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
 
 namespace ard {
 namespace {
@@ -23,9 +24,7 @@ namespace {
 class TemplateScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAppState();
-    ResetDispatchState();
-    ResetProblemRecord();
+    ResetProgramState();
     ResetScreenRegistry();
     files::SetAppPath(ARDELUNE_APP_DIR);
     std::filesystem::create_directories(ARDELUNE_TEST_TMP);

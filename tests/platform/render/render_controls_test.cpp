@@ -7,7 +7,10 @@
 #include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/TreeView.h"
 #include "platform/ui/Ui.h"
 #include "tests/platform/render/RenderSupport.h"
 
@@ -401,3 +404,33 @@ TEST(RenderCaptions, AccessKeyMarksAreNotDrawn) {
 }
 
 }  // namespace
+
+// The list view, the tree view and the grid paint in any window, with nothing registered by the
+// program: each shows its white window colour and its dark rows on a red form.
+TEST_F(RenderControls, RowsControlsPaintInAnyWindow) {
+  auto f = std::make_shared<Form>("frmRows");
+  f->SetBackColor(0x0000FF);
+  f->Move(0, 0, P(600), P(200));
+  ListView list(f.get(), "lvwBai");
+  list.Move(P(10), P(10), P(180), P(150));
+  list.AddColumn("Tên", P(170));
+  list.AddItem("Phép cộng");
+  TreeView tree(f.get(), "tvwMuc");
+  tree.Move(P(210), P(10), P(180), P(150));
+  tree.AddTop("a", "Lớp 1");
+  Grid grid(f.get(), "grdSo");
+  grid.Move(P(410), P(10), P(180), P(150));
+  grid.SetRows(3);
+  grid.SetCols(2);
+  grid.SetTextMatrix(1, 0, "Một");
+  f->Show();
+  SurfacePtr s(RenderForm(*f));
+  ASSERT_TRUE(s);
+  Save(s.get(), "rows_controls.png");
+  for (int left : {10, 210, 410}) {
+    SCOPED_TRACE(left);
+    EXPECT_TRUE(Near(At(s.get(), left + 90, 140), kWhiteRgb, 10));
+    EXPECT_GT(CountDark(s.get(), left + 2, 12, 170, 60), 20);
+  }
+  f->Unload();
+}

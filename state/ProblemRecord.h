@@ -81,8 +81,6 @@ struct ProblemRecord {
 
 inline ProblemRecord gProblem;
 
-inline void ResetProblemRecord() { gProblem = ProblemRecord{}; }
-
 // A field of the record by name, for the data tables that name fields in their steps.
 using FieldPtr = std::variant<int16_t ProblemRecord::*, int32_t ProblemRecord::*, double ProblemRecord::*,
                               std::string ProblemRecord::*, std::vector<double> ProblemRecord::*,

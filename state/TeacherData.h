@@ -1,7 +1,7 @@
 #pragma once
 // The teacher-data protocol: which input dialog an exercise screen asks for, and whether the
-// teacher confirmed it. Header-only so that the problem tables can set the selector without
-// linking the dialogs.
+// teacher confirmed it. Kept with the process-wide state so that the problem tables can set the
+// selector without knowing the dialogs.
 #include <string>
 
 namespace ard {
@@ -14,7 +14,5 @@ struct TeacherDataState {
 };
 
 inline TeacherDataState gTeacherData;
-
-inline void ResetTeacherData() { gTeacherData = TeacherDataState{}; }
 
 }  // namespace ard

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

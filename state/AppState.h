@@ -1,7 +1,7 @@
 #pragma once
-// Process-wide activity, score and settings state. Header-only so that every subsystem can read
-// and write it without linking the shell's windows. The settings are read from the settings
-// file at start-up (shell/Settings.h); the defaults below are those of a new settings file.
+// Process-wide activity, score and settings state, read and written by every subsystem. The
+// settings are read from the settings file at start-up (shell/Settings.h); the defaults below are
+// those of a new settings file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,14 +64,5 @@ inline FrameFlags gFrame;
 inline ShellWindows gWindows;
 // The help file, AppPath & "\Ardelune.chm" (served by our own guide), set by the start window.
 inline std::string gHelpFile;
-
-inline void ResetAppState() {
-  gActivity = ActivityState{};
-  gScore = ScoreState{};
-  gSettings = Settings{};
-  gFrame = FrameFlags{};
-  gWindows = ShellWindows{};
-  gHelpFile.clear();
-}
 
 }  // namespace ard

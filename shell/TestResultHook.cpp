@@ -1,7 +1,7 @@
-#include "problems/TestResultHook.h"
+#include "shell/TestResultHook.h"
 
-#include "dispatch/DispatchState.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
 
 namespace ard {
 namespace {

@@ -1,11 +1,9 @@
 #include <memory>
 #include <string>
 
+#include "app/BindProgram.h"
 #include "platform/render/Window.h"
 #include "platform/ui/App.h"
-#include "exercises/Screens.h"
-#include "problems/wordproblems/WordAndTime.h"
-#include "shell/WordLists.h"
 #include "shell/frmStart.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +13,7 @@ int main(int argc, char** argv) {
   std::string commandLine;
   for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
   ard::SetCommandLine(commandLine);
-  ard::BindShellHosts();
-  ard::RegisterExerciseScreens();
-  ard::SetYearEventsSource(&ard::GetYearEvents);
+  ard::BindProgram();
   // The program's window plays the work area; without a display there is none, and nothing
   // to show or say.
   ard::render::Window window;

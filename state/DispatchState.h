@@ -21,6 +21,4 @@ struct DispatchState {
 
 inline DispatchState gDispatch;
 
-inline void ResetDispatchState() { gDispatch = DispatchState{}; }
-
 }  // namespace ard

@@ -1,4 +1,4 @@
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "dispatch/DispatchState.h"
-#include "problems/TestResultHook.h"
-#include "shell/AppState.h"
+#include "shell/TestResultHook.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProgramState.h"
 
 namespace ard {
 namespace {
@@ -19,9 +20,7 @@ void Hook(std::string action, ProblemValue& results, int16_t& stored) {
 }
 
 TEST(TestResultHook, CallsTheHookOfTheActivitysGrade) {
-  ResetAppState();
-  ResetProblemRecord();
-  ResetDispatchState();
+  ResetProgramState();
   gDispatch.CurrentAction = "3217";
   // The hooks in place before the shell installs its own change nothing.
   gActivity.ActivityClass = 3;

@@ -1,0 +1,17 @@
+#include "state/ProgramState.h"
+
+namespace ard {
+
+void ResetProgramState() {
+  gActivity = ActivityState{};
+  gScore = ScoreState{};
+  gSettings = Settings{};
+  gFrame = FrameFlags{};
+  gWindows = ShellWindows{};
+  gHelpFile.clear();
+  gDispatch = DispatchState{};
+  gTeacherData = TeacherDataState{};
+  gProblem = ProblemRecord{};
+}
+
+}  // namespace ard
