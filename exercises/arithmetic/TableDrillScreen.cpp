@@ -6,6 +6,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/ProblemRecord.h"
+#include "shell/Feedback.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
@@ -87,7 +88,7 @@ TeacherDialog TableDrillScreen::TeacherDataDialog() const {
 }
 
 void TableDrillScreen::DrawProblem() {
-  imgAnimal.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+  ShowDecorationAnimal(imgAnimal);
   rows_ = arith::MakeTableDrill(gProblem.ProblemOption, operation_);
   const char* sign = operation_ == arith::TableOperation::Multiply ? "x" : ":";
   for (int i = 0; i < kRows; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// A small screen made on the exercise frame, and the fixture that resets the shared state
-// around it, for the frame's tests.
+// A small screen made on the exercise frame, and the frame tests' fixture (the shared screen
+// fixture with the probe's activity).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,18 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/DispatchHost.h"
-#include "dispatch/DispatchState.h"
-#include "dispatch/ScreenRegistry.h"
-#include "platform/files/Paths.h"
-#include "platform/testing/Gtest.h"
 #include "platform/ui/PictureBox.h"
-#include "problems/ProblemRecord.h"
-#include "problems/gen/Random.h"
-#include "shell/AppState.h"
 #include "shell/ExerciseForm.h"
-#include "shell/TestMode.h"
-#include "teacher/TeacherData.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace ard::frametest {
 
@@ -59,26 +50,13 @@ class frmProbe : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "44"); }
 };
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
-    ResetAppState();
-    ResetDispatchState();
-    ResetProblemRecord();
-    ResetTeacherData();
-    ResetTestMode();
-    ResetScreenRegistry();
-    ResetTeacherDialogs();
-    SetDispatchHost({});
-    SetFrameHost({});
-    files::SetAppPath(ARDELUNE_APP_DIR);
+    ScreenFixture::SetUp();
     SeedRandom(7);
     gDispatch.CurrentAction = "1103";
     gDispatch.CurrentSubCode = "1103";
-  }
-  void TearDown() override {
-    ResetScreenRegistry();
-    ResetTeacherDialogs();
   }
 
   // A probe screen shown modeless, loaded and ready.
@@ -96,8 +74,6 @@ class FrameTest : public ::testing::Test {
     const size_t at = name.find_last_of("\\/");
     return at == std::string::npos ? name : name.substr(at + 1);
   }
-
-  testing::TestDriver driver;
 };
 
 }  // namespace ard::frametest
