@@ -118,19 +118,22 @@ class ScreenFixture : public ::testing::Test {
     EXPECT_TRUE(played) << window << " did not open";
   }
 
-  // Plays action code `code` as the lesson player does, through RunAction, and runs `play` on
-  // the screen it opens (which must be Screen, by its window name).
+  // Starts action code `code` as the lesson player does (StartActivity, through RunAction) and
+  // runs `play` on the screen it opens, which must be `window` (by default the Screen's own).
   template <class Screen>
-  void PlayCode(std::string_view code, std::function<void(Screen&)> play) {
+  void PlayCode(std::string_view code, std::string_view window, std::function<void(Screen&)> play) {
     bool played = false;
-    driver.ExpectModal(std::string(Screen::kWindowName), [&](ui::Form& f) {
+    driver.ExpectModal(std::string(window), [&](ui::Form& f) {
       played = true;
       play(static_cast<Screen&>(f));
       if (f.Loaded()) f.Unload();
     });
-    gDispatch.StayInForm = true;
-    RunAction(code, true);
-    EXPECT_TRUE(played) << code << " did not open " << Screen::kWindowName;
+    StartActivity(code);
+    EXPECT_TRUE(played) << code << " did not open " << window;
+  }
+  template <class Screen>
+  void PlayCode(std::string_view code, std::function<void(Screen&)> play) {
+    PlayCode<Screen>(code, Screen::kWindowName, std::move(play));
   }
 
   testing::TestDriver driver;
