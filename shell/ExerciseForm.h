@@ -21,10 +21,12 @@
 //   TeacherDataDialog()  which teacher dialog button 5 opens, with its selector
 //
 // and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels). The frame
-// hides the right/wrong feedback itself whenever a problem is shown, cleared or reset. A screen whose
-// answer is a row of one-character boxes stands on DigitBoxFrame (shell/DigitBoxFrame.h), which
-// adds the row, its caret and its moves. The template screen exercises/template/frmTemplate
-// shows the whole pattern.
+// hides the right/wrong feedback itself whenever a problem is shown, cleared or reset, and
+// charges the hint before RevealHint. A screen whose answer is a row of one-character boxes
+// stands on DigitBoxFrame (shell/DigitBoxFrame.h), which adds the row, its caret and its moves.
+// Paths under the program's Common folder come from CommonPath / CommonPicture (shell/Layout.h),
+// the decoration animal from ShowDecorationAnimal (shell/Feedback.h). The template screen
+// exercises/template/frmTemplate shows the whole pattern.
 //
 // The frame uses the form's own MouseMove (it hides the tooltip) and KeyPress (with KeyPreview:
 // it swallows keys in the answer boxes while the feedback picture shows); a screen that needs
