@@ -1,16 +1,15 @@
 #pragma once
 // Every exercise screen of the program, registered with the dispatcher by window name. Each
 // topic folder offers one registration function; a new topic adds one line here. The template
-// screen (exercises/template) shows how a screen is written and registered.
+// screen (exercises/template) shows how a screen is written and registered; it is no screen of
+// the program (no activity opens it), so only its own test registers it.
 #include "exercises/arithmetic/ArithmeticScreens.h"
 #include "exercises/arithmetic/ArithmeticThreeScreens.h"
 #include "exercises/arithmetic/DivisionScreens.h"
-#include "exercises/template/TemplateScreens.h"
 
 namespace ard {
 
 inline void RegisterExerciseScreens() {
-  RegisterTemplateScreens();
   RegisterArithmeticScreens();
   RegisterArithmeticThreeScreens();
   RegisterDivisionScreens();

@@ -15,7 +15,7 @@ void DesignNoticeWindow(ui::Form& window, ui::Label& lblTitle) {
   window.SetBorderStyle(0);
   window.SetBackColor(kCream);
   window.Move(0, 0, 6000, 3000);
-  window.SetPicture(ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + window.Name() + ".gif"));
+  window.SetPicture(CommonPicture("Anh\\" + window.Name() + ".gif"));
 
   lblTitle.SetCaption("Thông báo");
   lblTitle.SetBackStyle(0);

@@ -28,7 +28,7 @@ DialogCom::DialogCom() : Form("DialogCom") {
   cmdCo.Move(2250, 2100, 1500, 540);
 
   Load = [this] {
-    swfdayso.SetMovie(files::AppPath() + "\\Common\\Flash\\Khac\\star.swf");
+    swfdayso.SetMovie(CommonPath("Flash\\Khac\\star.swf"));
     CenterForm(*this);
   };
   cmdCo.Click = [this](int) { Unload(); };

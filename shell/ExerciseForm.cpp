@@ -26,8 +26,6 @@
 namespace ard {
 namespace {
 
-constexpr int kTestMode = 4;
-
 std::string Folded(std::string_view name) {
   std::string s(name);
   for (char& c : s)
@@ -53,9 +51,7 @@ FrameHost& Host() {
   return host;
 }
 
-ui::PicturePtr FramePicture(const char* name) {
-  return ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + name + ".gif");
-}
+ui::PicturePtr FramePicture(const char* name) { return CommonPicture(std::string("Anh\\") + name + ".gif"); }
 
 }  // namespace
 
@@ -74,6 +70,24 @@ bool OpenTeacherDialog(std::string_view windowName) {
 
 void ResetTeacherDialogs() { TeacherDialogs().clear(); }
 
+namespace {
+std::vector<std::string>& Registrations() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+const std::vector<std::string>& RegisteredExerciseScreens() { return Registrations(); }
+
+void NoteExerciseScreen(std::string_view windowName) {
+  auto& names = Registrations();
+  for (const std::string& n : names)
+    if (Folded(n) == Folded(windowName)) return;
+  names.emplace_back(windowName);
+}
+
+void ForgetRegisteredExerciseScreens() { Registrations().clear(); }
+
 void SetFrameHost(FrameHost host) {
   FrameHost defaults = DefaultHost();
   if (!host.OpenHelp) host.OpenHelp = std::move(defaults.OpenHelp);
@@ -84,7 +98,9 @@ const FrameHost& GetFrameHost() { return Host(); }
 
 // --- the frame ---------------------------------------------------------------------------------
 
-ExerciseForm::ExerciseForm(std::string name, FrameConfig config) : Form(std::move(name)), Config(std::move(config)) {
+ExerciseMode CurrentExerciseMode() { return static_cast<ExerciseMode>(gActivity.ExerciseMode); }
+
+ScreenFrame::ScreenFrame(std::string name, FrameConfig config) : Form(std::move(name)), Config(std::move(config)) {
   using namespace movie::palette;
   SetBorderStyle(0);
   SetBackColor(kCream);
@@ -160,49 +176,61 @@ ExerciseForm::ExerciseForm(std::string name, FrameConfig config) : Form(std::mov
   };
 }
 
-ExerciseForm::~ExerciseForm() = default;
+ScreenFrame::~ScreenFrame() = default;
 
-int ExerciseForm::Mode() const { return gActivity.ExerciseMode; }
-
-std::string ExerciseForm::TitleMovie() const {
+std::string ScreenFrame::TitleMovie() const {
   return std::string(gActivity.ActivityKind == 1 ? "HocToan" : "dayToan") + std::to_string(gActivity.ActivityClass) +
          ".swf";
 }
 
-void ExerciseForm::Form_Load() {
+void ScreenFrame::Form_Load() {
   gScore.ProblemCount = 0;
-  if (!(Mode() == kTestMode && gFrame.LimitProblems)) gScore.RightInRow = 0;
   gDispatch.StayInForm = true;
-  const std::string& app = files::AppPath();
-  swfTitle.SetMovie(app + "\\Common\\Flash\\Khac\\" + TitleMovie());
-  swfCompany.SetMovie(app + "\\Common\\Flash\\Khac\\congty.swf");
-  const auto& list = GetButtonMovies(Mode(), ButtonListVariant());
-  const int n = UpperBound(list);
-  const int gap = Config.gap ? *Config.gap : ButtonGap(n, btnFlash[0].Width(), Config.gapSpan);
-  LayoutExerciseForm(*this, list, Config.background, Config.padMovie, gap, Config.startLeft);
+  swfTitle.SetMovie(CommonPath("Flash\\Khac\\" + TitleMovie()));
+  swfCompany.SetMovie(CommonPath("Flash\\Khac\\congty.swf"));
+  LayOutFrame();
   if (!AnswerForeColor && !AnswerBoxes.empty() && AnswerBoxes[0]) AnswerForeColor = AnswerBoxes[0]->ForeColor();
   PrepareScreen();
   MakeProblem();
   ShowProblem();
-  if (Mode() == kTestMode) SetProblemLimitFlag(gDispatch.CurrentAction);
 }
 
-void ExerciseForm::Form_Activate() { FocusBox(0); }
+void ScreenFrame::Form_Activate() { FocusBox(0); }
 
-void ExerciseForm::ShowProblem() {
+void ScreenFrame::ShowProblem() {
+  HideFeedback();
   swfdayso.SetVisible(true);
   CurrentBox = 0;
   gScore.CheckCount = 0;
-  ShowScoreLabel();
-  if (gFrame.ShowScore) lblMark.SetVisible(true);
-  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
   DrawProblem();
 }
 
-void ExerciseForm::ButtonCommand(int index, const std::string& command) {
+ExerciseForm::ExerciseForm(std::string name, FrameConfig config) : ScreenFrame(std::move(name), std::move(config)) {}
+
+void ExerciseForm::LayOutFrame() {
+  if (!(Mode() == ExerciseMode::Test && gFrame.LimitProblems)) gScore.RightInRow = 0;
+  const auto& list = GetButtonMovies(static_cast<int>(Mode()), ButtonListVariant());
+  const int n = UpperBound(list);
+  const int gap = Config.gap ? *Config.gap : ButtonGap(n, btnFlash[0].Width(), Config.gapSpan);
+  LayoutExerciseForm(*this, list, Config.background, Config.padMovie, gap, Config.startLeft);
+}
+
+void ExerciseForm::Form_Load() {
+  ScreenFrame::Form_Load();
+  if (Mode() == ExerciseMode::Test) SetProblemLimitFlag(gDispatch.CurrentAction);
+}
+
+void ExerciseForm::ShowProblem() {
+  ShowScoreLabel();
+  if (gFrame.ShowScore) lblMark.SetVisible(true);
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
+  ScreenFrame::ShowProblem();
+}
+
+void ScreenFrame::ButtonCommand(int index, const std::string& command) {
   if (command == "2") {
     if (movie::Movie* button = btnFlash.Find(index)) {
-      ShowToolTip(*this, *button, TipAt(GetButtonTips(Mode(), TipListVariant()), index), 0, true, false);
+      ShowToolTip(*this, *button, TipAt(GetButtonTips(static_cast<int>(Mode()), TipListVariant()), index), 0, true, false);
       SetToolTipVisible(*this, true);
     }
     return;
@@ -217,7 +245,7 @@ void ExerciseForm::ButtonPress(int index) {
     case 0: Unload(); break;  // back to the launcher only: no re-dispatch
     case 1: ResetAnswers(); break;
     case 2:
-      if (Mode() == kTestMode)
+      if (Mode() == ExerciseMode::Test)
         NextProblem();
       else
         CheckAnswer();
@@ -229,11 +257,26 @@ void ExerciseForm::ButtonPress(int index) {
   }
 }
 
-void ExerciseForm::ResetAnswers() {
-  ClearProblem();
+void ScreenFrame::ResetAnswers() {
+  HideFeedback();
+  ResetScreen();
+}
+
+void ScreenFrame::ClearProblem() {
+  HideFeedback();
+  ClearScreen();
+}
+
+void ScreenFrame::ResetScreen() {
+  ClearScreen();
   swfdayso.SetVisible(true);
   FocusBox(0);
   CurrentBox = 0;
+}
+
+void ScreenFrame::HideFeedback() {
+  swfWR.SetVisible(false);
+  imgWR.SetVisible(false);
 }
 
 void ExerciseForm::CheckAnswer() {
@@ -267,7 +310,7 @@ bool ExerciseForm::ScoreAnswer(bool firstCheck) {
   return allRight;
 }
 
-bool ExerciseForm::CompareAnswers() {
+bool ScreenFrame::CompareAnswers() {
   bool allRight = true;
   for (size_t i = 0; i < AnswerBoxes.size(); ++i) {
     ui::TextBox* box = AnswerBoxes[i];
@@ -280,11 +323,11 @@ bool ExerciseForm::CompareAnswers() {
   return allRight;
 }
 
-bool ExerciseForm::IsRight(int box, const std::string& typed) const {
+bool ScreenFrame::IsRight(int box, const std::string& typed) const {
   return box >= 0 && box < static_cast<int>(ExpectedAnswers.size()) && typed == ExpectedAnswers[static_cast<size_t>(box)];
 }
 
-void ExerciseForm::ShowSolution() {
+void ScreenFrame::ShowSolution() {
   for (ui::Label* label : AnswerLabels)
     if (label && !label->Caption().empty()) label->SetVisible(true);
 }
@@ -297,7 +340,7 @@ void ExerciseForm::ShowHint() {
   RevealHint();
 }
 
-void ExerciseForm::RevealHint() {
+void ScreenFrame::RevealHint() {
   ui::TextBox* box = Box(CurrentBox);
   if (!box || CurrentBox >= static_cast<int>(ExpectedAnswers.size())) return;
   if (AnswerForeColor) box->SetForeColor(*AnswerForeColor);
@@ -313,7 +356,7 @@ void ExerciseForm::NextProblem() {
     scoredNow = true;
     if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
   }
-  if (Mode() == kTestMode) {
+  if (Mode() == ExerciseMode::Test) {
     if (gScore.RightInRow == gTestMode.RightInRowNeeded) {
       RecordTestResult();
       gScore.RightInRow = 0;
@@ -323,13 +366,7 @@ void ExerciseForm::NextProblem() {
     }
     if (scoredNow && !gScore.LastCheckRight) ShowMessageWindow(TestModeWrongMessage());
   }
-  if (gSettings.ProblemsBeforeAsk < gScore.ProblemCount && gFrame.LimitProblems) {
-    gScore.ProblemCount = 0;
-    if (Mode() == kTestMode)
-      gDispatch.StayInForm = false;
-    else
-      AskToGoOn();
-  }
+  AskToGoOnWhenDue();
   if (gDispatch.StayInForm) {
     ClearProblem();
     MakeProblem();
@@ -341,7 +378,17 @@ void ExerciseForm::NextProblem() {
   }
 }
 
-void ExerciseForm::Redispatch() {
+void ScreenFrame::AskToGoOnWhenDue() {
+  if (gSettings.ProblemsBeforeAsk < gScore.ProblemCount && gFrame.LimitProblems) {
+    gScore.ProblemCount = 0;
+    if (Mode() == ExerciseMode::Test)
+      gDispatch.StayInForm = false;
+    else
+      AskToGoOn();
+  }
+}
+
+void ScreenFrame::Redispatch() {
   // Unload hides this screen at once; the object lives until this handler has returned.
   Unload();
   RunAction(gDispatch.CurrentAction, true);
@@ -363,7 +410,7 @@ void ExerciseForm::InputTeacherData() {
   FocusBox(0);
 }
 
-void ExerciseForm::PadKey(const std::string& text) {
+void ScreenFrame::PadKey(const std::string& text) {
   ui::TextBox* box = Box(CurrentBox);
   if (!box) return;
   const int length = ui::CharCount(box->Text());
@@ -375,15 +422,15 @@ void ExerciseForm::PadKey(const std::string& text) {
   if (ui::TextBox* now = Box(CurrentBox)) now->SetSelStart(ui::CharCount(now->Text()));
 }
 
-void ExerciseForm::WorkAreaChanged() { CenterForm(*this); }
+void ScreenFrame::WorkAreaChanged() { CenterForm(*this); }
 
-bool ExerciseForm::IsAnswered() const {
+bool ScreenFrame::IsAnswered() const {
   for (const ui::TextBox* box : AnswerBoxes)
     if (box && box->Visible() && !box->Text().empty()) return true;
   return false;
 }
 
-void ExerciseForm::ClearProblem() {
+void ScreenFrame::ClearScreen() {
   for (ui::TextBox* box : AnswerBoxes) {
     if (!box) continue;
     box->SetText("");
@@ -391,13 +438,11 @@ void ExerciseForm::ClearProblem() {
   }
   for (ui::Label* label : AnswerLabels)
     if (label) label->SetVisible(false);
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
 }
 
-void ExerciseForm::MakeProblem() { NewProblem(gDispatch.CurrentSubCode); }
+void ScreenFrame::MakeProblem() { NewProblem(gDispatch.CurrentSubCode); }
 
-void ExerciseForm::SetExpected(int box, std::string text) {
+void ScreenFrame::SetExpected(int box, std::string text) {
   if (box < 0) return;
   if (static_cast<size_t>(box) >= ExpectedAnswers.size()) ExpectedAnswers.resize(static_cast<size_t>(box) + 1);
   if (static_cast<size_t>(box) < AnswerLabels.size() && AnswerLabels[static_cast<size_t>(box)])
@@ -405,23 +450,23 @@ void ExerciseForm::SetExpected(int box, std::string text) {
   ExpectedAnswers[static_cast<size_t>(box)] = std::move(text);
 }
 
-ui::TextBox* ExerciseForm::Box(int box) const {
+ui::TextBox* ScreenFrame::Box(int box) const {
   if (box < 0 || box >= static_cast<int>(AnswerBoxes.size())) return nullptr;
   return AnswerBoxes[static_cast<size_t>(box)];
 }
 
-void ExerciseForm::FocusBox(int box) {
+void ScreenFrame::FocusBox(int box) {
   if (ui::TextBox* b = Box(box)) b->SetFocus();
 }
 
-void ExerciseForm::ShowScoreLabel() { lblMark.SetCaption(std::to_string(gScore.Score)); }
+void ScreenFrame::ShowScoreLabel() { lblMark.SetCaption(std::to_string(gScore.Score)); }
 
-void ExerciseForm::ShowIconTip(ui::Control& icon, const char* text) {
+void ScreenFrame::ShowIconTip(ui::Control& icon, const char* text) {
   ShowToolTip(*this, icon, text, 10, false, false);
   SetToolTipVisible(*this, true);
 }
 
-bool ExerciseForm::IsAnswerBox(const ui::Control* c) const {
+bool ScreenFrame::IsAnswerBox(const ui::Control* c) const {
   if (!c) return false;
   for (const ui::TextBox* box : AnswerBoxes)
     if (box == c) return true;

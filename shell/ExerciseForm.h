@@ -1,22 +1,32 @@
 #pragma once
-// ExerciseForm: the frame every exercise screen stands on. It holds the frame's controls under
-// the names every screen uses, runs the operations every screen shares in their fixed order
-// (load, show a problem, the button bar, check and score, hint, continue with the continue
-// question and re-dispatch, the teacher-data button, the pad, the icons and tooltips) and keeps
-// the score rules. A screen adds only what is its own:
+// The frame every exercise screen stands on (ExerciseForm) and its sibling for the
+// teacher-demonstration boards (TeacherBoard, shell/TeacherBoard.h), both on ScreenFrame: the
+// frame's controls under the names every screen uses, the operations every screen shares in their
+// fixed order (load, show a problem, the button bar, reset and clear with the feedback hidden,
+// check, hint, continue with the continue question and re-dispatch, the pad, the icons and
+// tooltips) and the score rules. A screen adds only what is its own:
 //
+//   static constexpr std::string_view kWindowName = "frmXxx";
+//                        its window name, once: the constructor passes it to the frame and
+//                        RegisterExerciseScreen<frmXxx>() registers the screen under it
 //   DrawProblem()        draw the current problem from the current-problem record and set the
 //                        expected answers (SetExpected); required
 //   MakeProblem()        the next problem's data (default NewProblem(CurrentSubCode))
 //   IsRight(box, text)   one box's comparison (default exact text equality)
-//   RevealHint()         what the hint shows after it cost its points (default: the current box
-//                        gets its expected answer)
+//   RevealHint()         what the hint shows; the frame has charged its points (default: the
+//                        current box gets its expected answer)
+//   ClearScreen()        what clearing the problem takes away (default: the answer boxes emptied
+//                        in their colour, the solution labels hidden)
+//   ResetScreen()        what Reset takes away (default: ClearScreen, the pad shown, box 0)
 //   TeacherDataDialog()  which teacher dialog button 5 opens, with its selector
 //
-// and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels). Screens
-// that depart from a shared operation override it (every operation is virtual). The template
-// screen exercises/template/frmTemplate shows the whole pattern in a few dozen lines; the teacher
-// boards stand on the lighter TeacherBoard (shell/TeacherBoard.h).
+// and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels). The frame
+// hides the right/wrong feedback itself whenever a problem is shown, cleared or reset, and
+// charges the hint before RevealHint. A screen whose answer is a row of one-character boxes
+// stands on DigitBoxFrame (shell/DigitBoxFrame.h), which adds the row, its caret and its moves.
+// Paths under the program's Common folder come from CommonPath / CommonPicture (shell/Layout.h),
+// the decoration animal from ShowDecorationAnimal (shell/Feedback.h). The template screen
+// exercises/template/frmTemplate shows the whole pattern.
 //
 // The frame uses the form's own MouseMove (it hides the tooltip) and KeyPress (with KeyPreview:
 // it swallows keys in the answer boxes while the feedback picture shows); a screen that needs
@@ -32,6 +42,7 @@
 #include "dispatch/ScreenRegistry.h"
 #include "platform/movie/Movie.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
@@ -39,6 +50,11 @@
 #include "platform/ui/TextBox.h"
 
 namespace ard {
+
+// What gActivity.ExerciseMode holds: pupil practice, the teacher's screen (with the teacher-data
+// button) and the test, where a pupil needs a number of right answers in a row.
+enum class ExerciseMode : short { Pupil = 1, Teacher = 3, Test = 4 };
+ExerciseMode CurrentExerciseMode();
 
 // What a screen passes to the frame.
 struct FrameConfig {
@@ -82,10 +98,10 @@ struct FrameHost {
 void SetFrameHost(FrameHost host);
 const FrameHost& GetFrameHost();
 
-class ExerciseForm : public ui::Form {
+// What the exercise screens and the teacher boards share.
+class ScreenFrame : public ui::Form {
  public:
-  explicit ExerciseForm(std::string name, FrameConfig config = {});
-  ~ExerciseForm() override;
+  ~ScreenFrame() override;
 
   const FrameConfig Config;
 
@@ -110,28 +126,30 @@ class ExerciseForm : public ui::Form {
   virtual void Form_Activate();
   virtual void ShowProblem();
   void ButtonCommand(int index, const std::string& command);
-  virtual void ButtonPress(int index);  // a press of button `index` (after the tooltip is hidden)
-  virtual void ResetAnswers();
-  virtual void CheckAnswer();
-  virtual bool ScoreAnswer(bool firstCheck);
-  virtual void ShowHint();
-  virtual void NextProblem();
-  virtual void InputTeacherData();
+  virtual void ButtonPress(int index) = 0;  // a press of button `index` (after the tooltip is hidden)
+  // Reset (button 1) and clearing the problem before the next one: the feedback is hidden, then
+  // the screen's ResetScreen / ClearScreen runs.
+  void ResetAnswers();
+  void ClearProblem();
+  virtual void CheckAnswer() = 0;
+  virtual void NextProblem() = 0;
   virtual void PadKey(const std::string& text);
   void WorkAreaChanged();
   virtual bool IsAnswered() const;
-  virtual void ClearProblem();
 
   int CurrentBox = 0;
   std::vector<std::string> ExpectedAnswers;
 
  protected:
+  ScreenFrame(std::string name, FrameConfig config);
+
   // What a screen adds (see the top of this file).
   virtual void MakeProblem();
   virtual void DrawProblem() = 0;
   virtual bool IsRight(int box, const std::string& typed) const;
   virtual void RevealHint();
-  virtual TeacherDialog TeacherDataDialog() const { return {}; }
+  virtual void ClearScreen();
+  virtual void ResetScreen();
   // The screen's own load steps, after the layout and before the first problem.
   virtual void PrepareScreen() {}
   // Compares every box, colouring the wrong ones; true when all are right.
@@ -141,6 +159,8 @@ class ExerciseForm : public ui::Form {
   // The title movie under Common\Flash\Khac\: HocToan<grade>.swf for pupil practice, else
   // dayToan<grade>.swf.
   virtual std::string TitleMovie() const;
+  // The button bar and the score rules of the sibling (exercise screen or teacher board).
+  virtual void LayOutFrame() = 0;
 
   // Answer boxes in their order (a screen may refill the list when it loads boxes at run time),
   // and the hidden labels that show the expected answers after a wrong check (may be shorter).
@@ -156,15 +176,40 @@ class ExerciseForm : public ui::Form {
   void FocusBox(int box);                       // a focus that cannot be taken is ignored
   void ShowScoreLabel();                        // lblMark := Score
   bool FeedbackShown() const { return imgWR.Visible(); }
-  int Mode() const;                             // ExerciseMode
+  void HideFeedback();
+  ExerciseMode Mode() const { return CurrentExerciseMode(); }
   int ButtonListVariant() const { return Config.buttonVariant; }
   int TipListVariant() const { return Config.tipVariant < 0 ? Config.buttonVariant : Config.tipVariant; }
+  // After ProblemsBeforeAsk problems (when the activity limits them): the continue question, or
+  // in the test the end of the stay.
+  void AskToGoOnWhenDue();
   // Closes this screen and hands the activity back to the dispatcher.
   void Redispatch();
 
  private:
   void ShowIconTip(ui::Control& icon, const char* text);
   bool IsAnswerBox(const ui::Control* c) const;
+};
+
+// The exercise screens: the score, the hint, the reward, the test mode and the teacher-data
+// button on top of the shared frame.
+class ExerciseForm : public ScreenFrame {
+ public:
+  explicit ExerciseForm(std::string name, FrameConfig config = {});
+
+  void Form_Load() override;
+  void ShowProblem() override;
+  void ButtonPress(int index) override;
+  void CheckAnswer() override;
+  virtual bool ScoreAnswer(bool firstCheck);
+  // The hint costs HintPenalty points (while there are any), then RevealHint shows it.
+  void ShowHint();
+  void NextProblem() override;
+  virtual void InputTeacherData();
+
+ protected:
+  virtual TeacherDialog TeacherDataDialog() const { return {}; }
+  void LayOutFrame() override;
 };
 
 // The screen the dispatcher opens for a window whose screen is not built yet: the frame with
@@ -180,11 +225,18 @@ class EmptyExerciseForm : public ExerciseForm {
 };
 void OpenEmptyExerciseFrame(std::string_view windowName);
 
-// Registers a screen class with the dispatcher under its window name, in one line:
-//   RegisterExerciseScreen<frmTemplate>("frmTemplate");
+// The window names registered through RegisterExerciseScreen, in their order (each once), so
+// that a test can open every one; the screen registry's reset does not clear it.
+const std::vector<std::string>& RegisteredExerciseScreens();
+void NoteExerciseScreen(std::string_view windowName);
+void ForgetRegisteredExerciseScreens();
+
+// Registers a screen class with the dispatcher under the window name it declares, in one line:
+//   RegisterExerciseScreen<frmTemplate>();
 template <class Screen>
-void RegisterExerciseScreen(std::string_view windowName) {
-  RegisterScreen(windowName, [] { std::make_shared<Screen>()->ShowModal(); });
+void RegisterExerciseScreen() {
+  RegisterScreen(Screen::kWindowName, [] { std::make_shared<Screen>()->ShowModal(); });
+  NoteExerciseScreen(Screen::kWindowName);
 }
 
 }  // namespace ard

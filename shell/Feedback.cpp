@@ -8,6 +8,8 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/Helpers.h"
+#include "shell/Layout.h"
+#include "shell/frmAnh.h"
 #include "shell/frmThuong.h"
 #include "state/AppState.h"
 
@@ -18,17 +20,15 @@ void ShowFeedback(ui::Control* movieControl, ui::Control* pictureControl, bool r
   const int style = gSettings.FeedbackStyle;
   const bool showMovie = style == 1 || style == 3;
   const bool showPicture = style == 1 || style == 2;
-  const std::string& app = files::AppPath();
   if (showMovie && movieControl) {
     const int k = static_cast<int>(RandomBetween(8, 1));
-    const std::string path = app + (right ? "\\Common\\Flash\\Right\\R" : "\\Common\\Flash\\Wrong\\W") +
-                             std::to_string(k) + ".swf";
+    const std::string path = CommonPath((right ? "Flash\\Right\\R" : "Flash\\Wrong\\W") + std::to_string(k) + ".swf");
     if (auto* m = ui::As<movie::Movie>(movieControl)) m->SetMovie(path);
     movieControl->SetVisible(true);
   }
   if (showPicture && pictureControl) {
     const char* stem = pictureSet == 1 ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
-    ui::PicturePtr picture = ui::LoadPicture(app + "\\Common\\Khac\\" + stem + ".gif");
+    ui::PicturePtr picture = CommonPicture(std::string("Khac\\") + stem + ".gif");
     if (auto* image = ui::As<ui::Image>(pictureControl))
       image->SetPicture(picture);
     else if (auto* box = ui::As<ui::PictureBox>(pictureControl))
@@ -38,6 +38,10 @@ void ShowFeedback(ui::Control* movieControl, ui::Control* pictureControl, bool r
 }
 
 }  // namespace
+
+void ShowDecorationAnimal(ui::Image& image) {
+  image.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+}
 
 void ShowRightFeedback(ui::Control* movie, ui::Control* picture, int pictureSet) {
   ShowFeedback(movie, picture, true, pictureSet);

@@ -6,14 +6,20 @@ namespace ard {
 
 namespace ui {
 class Control;
-}
+class Image;
+}  // namespace ui
 
 // The movie control (a Movie) plays one of R1..R8 (W1..W8) of Common\Flash\Right (Wrong) and
 // the picture control (an Image or a PictureBox) shows Common\Khac\Dungroi (Sairoi) for picture
 // set 1, rightAnser (wrongAnser) for any other set; what is shown is made visible. Either
-// control may be missing (nullptr). The screens hide both again when they clear the problem.
+// control may be missing (nullptr). The exercise frame hides both again when it clears or resets
+// the problem.
 void ShowRightFeedback(ui::Control* movie, ui::Control* picture, int pictureSet);
 void ShowWrongFeedback(ui::Control* movie, ui::Control* picture, int pictureSet);
+
+// The decoration animal beside a problem: one of the picture store's ten animals, drawn anew
+// with each problem.
+void ShowDecorationAnimal(ui::Image& image);
 
 // When score - last >= RewardPoints: last := score and the reward window frmThuong is shown
 // modally; returns whether it was. Callers test GiftDisplay first and pass ScoreAtLastReward.

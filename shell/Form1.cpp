@@ -17,7 +17,7 @@ namespace {
 using namespace movie::palette;
 
 ui::PicturePtr AnhPicture(const char* name) {
-  return ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + name + ".gif");
+  return CommonPicture(std::string("Anh\\") + name + ".gif");
 }
 
 }  // namespace

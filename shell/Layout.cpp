@@ -102,9 +102,7 @@ void SetFormBackground(ui::Form& form, int background) {
   if (ui::PictureBox* bg = store.picBG.Find(background)) form.SetPicture(bg->Picture());
 }
 
-std::string ButtonMoviePath(const std::string& name) {
-  return files::AppPath() + "\\Common\\Flash\\Button\\" + name;
-}
+std::string ButtonMoviePath(const std::string& name) { return CommonPath("Flash\\Button\\" + name); }
 
 // The listed buttons from btnFlash(1) on, each `gap` right of the one before it; the boards
 // keep their designed sizes (sizeFromPrevious false).
@@ -149,6 +147,10 @@ bool IsLoaded(const ui::Form* form) {
 
 }  // namespace
 
+std::string CommonPath(std::string_view path) { return files::AppPath() + "\\Common\\" + std::string(path); }
+
+ui::PicturePtr CommonPicture(std::string_view path) { return ui::LoadPicture(CommonPath(path)); }
+
 const std::vector<std::string>& GetButtonMovies(int mode, int variant) { return Table(mode, variant).movies; }
 
 const std::vector<std::string>& GetButtonTips(int mode, int variant) { return Table(mode, variant).tips; }
@@ -173,7 +175,7 @@ void LayoutExerciseForm(ui::Form& form, const std::vector<std::string>& buttonLi
   SetForeColorOf(form, "lblMark", -1, 0xFFFFFF);
   if (background != -1) SetFormBackground(form, background);
   if (!padMovie.empty())
-    PlayMovie(form, "swfdayso", -1, files::AppPath() + "\\Common\\Flash\\Number\\" + std::string(padMovie));
+    PlayMovie(form, "swfdayso", -1, CommonPath("Flash\\Number\\" + std::string(padMovie)));
   if (ui::Control* first = Find(form, "btnFlash", 0)) first->Move(startLeft + 750, 7450, 750, 750);
   ChainButtons(form, buttonList, gap, true);
   for (int j = 0; j < 3; ++j) {
@@ -188,7 +190,7 @@ void LayoutTeacherForm(ui::Form& form, const std::vector<std::string>& buttonLis
   CenterForm(form);
   SetFormBackground(form, background);
   if (!padMovie.empty())
-    PlayMovie(form, "swfdayso", -1, files::AppPath() + "\\Common\\Flash\\Number\\" + std::string(padMovie));
+    PlayMovie(form, "swfdayso", -1, CommonPath("Flash\\Number\\" + std::string(padMovie)));
   if (ui::Control* first = Find(form, "btnFlash", 0)) first->SetLeft(startLeft + first->Width());
   ChainButtons(form, buttonList, gap, false);
 }
@@ -228,7 +230,7 @@ void DesignToolTip(ui::PictureBox& picUnderTTip, ui::Label& lblToolTip) {
 void DesignIcon(ui::Image& icon, int left, int top, int size) {
   icon.SetStretch(true);
   icon.Move(left, top, size, size);
-  icon.SetPicture(ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + icon.Name() + ".gif"));
+  icon.SetPicture(CommonPicture("Anh\\" + icon.Name() + ".gif"));
   icon.SetMousePointer(ui::kPointerUpArrow);
 }
 

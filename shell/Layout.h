@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Picture.h"
+
 namespace ard {
 
 namespace ui {
@@ -19,6 +21,12 @@ class Image;
 class Label;
 class PictureBox;
 }  // namespace ui
+
+// A file under the program folder's Common folder, the way the screens name it:
+// CommonPath("Anh\\ThucHienPhepTinh.gif") is <program folder>\Common\Anh\ThucHienPhepTinh.gif.
+std::string CommonPath(std::string_view path);
+// The picture at CommonPath(path), through the picture cache (empty when it is missing).
+ui::PicturePtr CommonPicture(std::string_view path);
 
 // Button lists hold the movie file names under Common\Flash\Button\ followed by one empty item
 // (they are split from a text that ends with ","), so the number of buttons is UpperBound.

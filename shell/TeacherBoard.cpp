@@ -2,17 +2,12 @@
 
 #include "platform/files/Paths.h"
 #include "shell/Dialog.h"
-#include "shell/Feedback.h"
-#include "shell/Layout.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
 
 namespace ard {
-namespace {
-
-constexpr int kTestMode = 4;
-
-}  // namespace
 
 FrameConfig TeacherBoard::BoardConfig(int buttonVariant) {
   FrameConfig config;
@@ -23,15 +18,10 @@ FrameConfig TeacherBoard::BoardConfig(int buttonVariant) {
   return config;
 }
 
-TeacherBoard::TeacherBoard(std::string name, FrameConfig config) : ExerciseForm(std::move(name), std::move(config)) {}
+TeacherBoard::TeacherBoard(std::string name, FrameConfig config) : ScreenFrame(std::move(name), std::move(config)) {}
 
-void TeacherBoard::Form_Load() {
-  gScore.ProblemCount = 0;
-  gDispatch.StayInForm = true;
-  const std::string& app = files::AppPath();
-  swfTitle.SetMovie(app + "\\Common\\Flash\\Khac\\" + TitleMovie());
-  swfCompany.SetMovie(app + "\\Common\\Flash\\Khac\\congty.swf");
-  const auto& list = GetButtonMovies(Mode(), ButtonListVariant());
+void TeacherBoard::LayOutFrame() {
+  const auto& list = GetButtonMovies(static_cast<int>(Mode()), ButtonListVariant());
   const int n = UpperBound(list);
   // The boards' own rule: (8,500 - n x w) / (n - 1), 800 for six buttons.
   const int w = btnFlash[0].Width();
@@ -39,17 +29,6 @@ void TeacherBoard::Form_Load() {
   LayoutTeacherForm(*this, list, Config.background, Config.padMovie, gap, Config.startLeft);
   gScore.RightInRow = 0;
   lblMark.SetVisible(false);
-  if (!AnswerForeColor && !AnswerBoxes.empty() && AnswerBoxes[0]) AnswerForeColor = AnswerBoxes[0]->ForeColor();
-  PrepareScreen();
-  MakeProblem();
-  ShowProblem();
-}
-
-void TeacherBoard::ShowProblem() {
-  swfdayso.SetVisible(true);
-  CurrentBox = 0;
-  gScore.CheckCount = 0;
-  DrawProblem();
 }
 
 void TeacherBoard::ButtonPress(int index) {
@@ -78,13 +57,7 @@ void TeacherBoard::CheckAnswer() {
 }
 
 void TeacherBoard::NextProblem() {
-  if (gSettings.ProblemsBeforeAsk < gScore.ProblemCount && gFrame.LimitProblems) {
-    gScore.ProblemCount = 0;
-    if (Mode() == kTestMode)
-      gDispatch.StayInForm = false;
-    else
-      AskToGoOn();
-  }
+  AskToGoOnWhenDue();
   if (!gDispatch.StayInForm) {
     if (CloseOnlyAfterNo)
       Unload();

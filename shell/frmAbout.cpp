@@ -117,7 +117,7 @@ frmAbout::frmAbout() : Form("frmAbout") {
 
 void frmAbout::Form_Load() {
   CenterForm(*this);
-  swfdayso.SetMovie(files::AppPath() + "\\Common\\Flash\\Khac\\Ardelune.swf");
+  swfdayso.SetMovie(CommonPath("Flash\\Khac\\Ardelune.swf"));
   ShowPage(true);
   lblNhom1[0].SetCaption("        Phân tích và thiết kế:" + std::string(kCrLf) + Blanks(18) + kDesigner);
   std::string artists = "        Thiết kế đồ họa:";

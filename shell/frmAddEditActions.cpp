@@ -206,7 +206,7 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   label(lblDanhSach, "Danh sách các chủ đề:", 150, 1170, 3000);
   TreeView1.Move(150, 1470, 5820, 5580);
 
-  for (int i = 1; i <= 9; ++i) ImageList1.AddFile(files::AppPath() + "\\Common\\Anh\\TreeNode" + Num(i) + ".gif");
+  for (int i = 1; i <= 9; ++i) ImageList1.AddFile(CommonPath("Anh\\TreeNode" + Num(i) + ".gif"));
   ImageList1.SetImageSize(240, 240);
 
   frame(Frame1, "Thông tin chủ đề:", 6360, 120, 5040, 6480);

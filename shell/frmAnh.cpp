@@ -2,6 +2,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
+#include "shell/Layout.h"
 
 namespace ard {
 namespace {
@@ -26,7 +27,7 @@ void frmAnh::Refresh() {
   const std::string& app = files::AppPath();
   if (app == loadedFrom_) return;
   loadedFrom_ = app;
-  const std::string folder = app + "\\Common\\Anh\\";
+  const std::string folder = CommonPath("Anh\\");
   LoadInto(picBG, folder, "picBG");
   LoadInto(picAnimal, folder, "picAnimal");
   LoadInto(picbang, folder, "picbang");

@@ -22,9 +22,9 @@ namespace {
 
 using namespace movie::palette;
 
-std::string Khac(std::string_view name) { return files::AppPath() + "\\Common\\Flash\\Khac\\" + std::string(name); }
+std::string Khac(std::string_view name) { return CommonPath("Flash\\Khac\\" + std::string(name)); }
 ui::PicturePtr AnhPicture(std::string_view name) {
-  return ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + std::string(name) + ".gif");
+  return CommonPicture("Anh\\" + std::string(name) + ".gif");
 }
 
 constexpr int kStars[6][2] = {{2700, 1020}, {9120, 1080}, {600, 5700}, {2400, 6300}, {6600, 6900}, {11220, 6000}};
@@ -64,7 +64,7 @@ frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
   lblTieuDe.SetFontBold(true);
   lblTieuDe.Move(600, 1380, 10800, 600);
 
-  for (int i = 1; i <= 5; ++i) imgPic.AddFile(files::AppPath() + "\\Common\\Anh\\Sach" + std::to_string(i) + ".gif");
+  for (int i = 1; i <= 5; ++i) imgPic.AddFile(CommonPath("Anh\\Sach" + std::to_string(i) + ".gif"));
   ImgSach.SetStretch(true);
   ImgSach.Move(480, 2220, 2520, 2760);
 

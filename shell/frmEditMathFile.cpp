@@ -25,9 +25,9 @@ namespace {
 
 using namespace movie::palette;
 
-std::string Khac(std::string_view name) { return files::AppPath() + "\\Common\\Flash\\Khac\\" + std::string(name); }
+std::string Khac(std::string_view name) { return CommonPath("Flash\\Khac\\" + std::string(name)); }
 ui::PicturePtr AnhPicture(std::string_view name) {
-  return ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + std::string(name) + ".gif");
+  return CommonPicture("Anh\\" + std::string(name) + ".gif");
 }
 
 struct NutPlace {
@@ -80,8 +80,8 @@ frmEditMathFile::frmEditMathFile() : Form("frmEditMathFile") {
   lsvActivity.SetGridLines(true);
 
   for (int i = 0; i < 6; ++i) {
-    ImageNut.AddFile(files::AppPath() + "\\Common\\Anh\\Nut" + std::to_string(i) + ".gif");
-    ImageList1.AddFile(files::AppPath() + "\\Common\\Anh\\NutHover" + std::to_string(i) + ".gif");
+    ImageNut.AddFile(CommonPath("Anh\\Nut" + std::to_string(i) + ".gif"));
+    ImageList1.AddFile(CommonPath("Anh\\NutHover" + std::to_string(i) + ".gif"));
     ui::Image& img = ImgNut.Add(i);
     img.SetStretch(true);
     img.Move(kNut[i].left, kNut[i].top, 600, 600);

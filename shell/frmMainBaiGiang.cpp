@@ -25,9 +25,9 @@ MainWindowHost& Host() {
   return host;
 }
 
-std::string Khac(std::string_view name) { return files::AppPath() + "\\Common\\Flash\\Khac\\" + std::string(name); }
+std::string Khac(std::string_view name) { return CommonPath("Flash\\Khac\\" + std::string(name)); }
 ui::PicturePtr AnhPicture(std::string_view name) {
-  return ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\" + std::string(name) + ".gif");
+  return CommonPicture("Anh\\" + std::string(name) + ".gif");
 }
 
 bool SameFile(std::string_view a, std::string_view b) { return files::FoldCase(a) == files::FoldCase(b); }
@@ -138,7 +138,7 @@ void frmMainBaiGiang::Form_Load() {
   gScore.RightInRow = 0;
   swfCompany.SetMovie(Khac("Kestrova.swf"));
   for (int i = 0; i < 5; ++i)
-    btnControl[i].SetMovie(files::AppPath() + "\\Common\\Flash\\Button\\" + kButtonMovies[i]);
+    btnControl[i].SetMovie(CommonPath(std::string("Flash\\Button\\") + kButtonMovies[i]));
   for (int i = 2; i <= 4; ++i) btnControl[i].GotoFrame(1);
   swfGame[0].SetMovie(Khac("Chuot hoa.swf"));
   gScore.Score = 0;
@@ -146,7 +146,7 @@ void frmMainBaiGiang::Form_Load() {
   gFrame.ShowScore = true;
   gFrame.LockButtonsAfterCheck = true;
   for (movie::Movie& star : swfStar) star.SetMovie(Khac("star.swf"));
-  if (Host().ReadActionList) Host().ReadActionList(files::AppPath() + "\\Common\\Data\\FullAction.act");
+  if (Host().ReadActionList) Host().ReadActionList(CommonPath("Data\\FullAction.act"));
   RegisterDocumentType();
   pendingCommandLine_ = !CommandLine().empty();
 }
@@ -221,7 +221,7 @@ void frmMainBaiGiang::OpenLessonFile(std::string_view path) {
     CmDg.SetDialogTitle("Mo tep");
     CmDg.SetCancelError(false);
     CmDg.SetFilter("Math Files(*.math)|*.math");
-    CmDg.SetInitDir(files::AppPath() + "\\Common\\Maths");
+    CmDg.SetInitDir(CommonPath("Maths"));
     CmDg.ShowOpen();
     chosen = CmDg.FileName();
     if (chosen.empty()) return;

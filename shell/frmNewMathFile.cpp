@@ -28,7 +28,7 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
 
 // The folder a new lesson goes to unless the teacher chooses another, with its separator.
 std::string DefaultLessonFolder() {
-  std::string folder = files::Resolve(files::AppPath() + "\\Common\\Maths").string();
+  std::string folder = files::Resolve(CommonPath("Maths")).string();
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
 }

@@ -43,8 +43,8 @@ frmOption::frmOption() : Form("frmOption") {
   SetBackColor(kCream);
   Move(0, 0, 8400, 6840);
 
-  ImgLists.AddFile(files::AppPath() + "\\Common\\Anh\\Tick1.gif");
-  ImgLists.AddFile(files::AppPath() + "\\Common\\Anh\\Tick2.gif");
+  ImgLists.AddFile(CommonPath("Anh\\Tick1.gif"));
+  ImgLists.AddFile(CommonPath("Anh\\Tick2.gif"));
 
   // The dialog's texts, each to the right of its tick or to the left of its box.
   struct Text {

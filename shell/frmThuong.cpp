@@ -42,16 +42,15 @@ frmThuong::frmThuong() : Form("frmThuong") {
 }
 
 void frmThuong::Form_Load() {
-  const std::string& app = files::AppPath();
   const int music = static_cast<int>(RandomBetween(10, 1));
-  swfNhac.SetMovie(app + "\\Common\\Flash\\Sound\\sound" + std::to_string(music) + ".swf");
+  swfNhac.SetMovie(CommonPath("Flash\\Sound\\sound" + std::to_string(music) + ".swf"));
   Move(Left(), Top(), 7200, 6030);
   swfGame.Move(0, 50, 6900, 5505);
   picFlash.Move(0, 0, 7200, 6015);
   picFlash.SetVisible(true);
   Command1.Move(5385, 5535);
   const int game = static_cast<int>(RandomNumber(1, 7));
-  swfGame.SetMovie(app + "\\Common\\Flash\\Game\\" + std::to_string(game) + ".swf");
+  swfGame.SetMovie(CommonPath("Flash\\Game\\" + std::to_string(game) + ".swf"));
   CenterForm(*this);
 }
 

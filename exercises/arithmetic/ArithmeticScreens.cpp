@@ -9,10 +9,10 @@ namespace ard {
 
 // One line per screen; exercises/template shows the pattern.
 void RegisterArithmeticScreens() {
-  RegisterExerciseScreen<frmAddSub2Row>("frmAddSub2Row");
-  RegisterExerciseScreen<frmAddSub3Row>("frmAddSub3Row");
-  RegisterExerciseScreen<frmNgang>("frmNgang");
-  RegisterExerciseScreen<frmNgang3So>("frmNgang3So");
+  RegisterExerciseScreen<frmAddSub2Row>();
+  RegisterExerciseScreen<frmAddSub3Row>();
+  RegisterExerciseScreen<frmNgang>();
+  RegisterExerciseScreen<frmNgang3So>();
 }
 
 }  // namespace ard

@@ -11,12 +11,12 @@ namespace ard {
 
 // One line per screen; exercises/template shows the pattern.
 void RegisterArithmeticThreeScreens() {
-  RegisterExerciseScreen<frmBangNhan>("frmBangNhan");
-  RegisterExerciseScreen<frmBangChia>("frmBangChia");
-  RegisterExerciseScreen<frmNhanChiaHS>("frmNhanChiaHS");
-  RegisterExerciseScreen<frmDivide2593>("frmDivide2593");
-  RegisterExerciseScreen<frmPhanTichCT>("frmPhanTichCT");
-  RegisterExerciseScreen<frmTBcong>("frmTBcong");
+  RegisterExerciseScreen<frmBangNhan>();
+  RegisterExerciseScreen<frmBangChia>();
+  RegisterExerciseScreen<frmNhanChiaHS>();
+  RegisterExerciseScreen<frmDivide2593>();
+  RegisterExerciseScreen<frmPhanTichCT>();
+  RegisterExerciseScreen<frmTBcong>();
 }
 
 }  // namespace ard

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "exercises/arithmetic/ArithmeticLook.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "worksheets/WorksheetLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Picture.h"
@@ -28,7 +30,7 @@ FrameConfig ColumnFrame() {
 }  // namespace
 
 ColumnAddSubScreen::ColumnAddSubScreen(ColumnScreenParams params)
-    : DigitBoxScreen(params.windowName, ColumnFrame(),
+    : DigitBoxFrame(params.windowName, ColumnFrame(),
                      BoxRules{BoxOrder::RightToLeft, false, params.movesDuringFeedback}),
       params_(std::move(params)) {
   const ColumnScreenParams& p = params_;
@@ -69,7 +71,7 @@ ColumnAddSubScreen::ColumnAddSubScreen(ColumnScreenParams params)
 
   imgText.SetStretch(true);
   imgText.Move(120, 120, 3690, 555);
-  imgText.SetPicture(ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\ThucHienPhepTinh.gif"));
+  imgText.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
 
   // The animal keeps its shape but stays clear of the feedback picture above it and of the
   // logo under it.
@@ -105,7 +107,7 @@ void ColumnAddSubScreen::Form_Load() {
   ExerciseForm::Form_Load();
   // The pad with a comma key when the first problem has decimals; it stays for later problems.
   if (AnyDecimals()) {
-    swfdayso.SetMovie(files::AppPath() + "\\Common\\Flash\\Number\\mangsophay.swf");
+    swfdayso.SetMovie(CommonPath("Flash\\Number\\mangsophay.swf"));
     // Where the screen puts it (4245, 3915), kept inside the board it lies on.
     const int w = 3900, h = 1695;
     swfdayso.Move(std::min(4245, PicTable.ScaleWidth() - w), std::min(3915, PicTable.ScaleHeight() - h), w, h);
@@ -122,7 +124,7 @@ void ColumnAddSubScreen::PutRow(ui::ControlArray<ui::Label>& labels, const Numbe
 
 void ColumnAddSubScreen::DrawProblem() {
   const ColumnScreenParams& p = params_;
-  imgAnimal.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+  ShowDecorationAnimal(imgAnimal);
 
   std::vector<ScaledNumber> numbers = {{gProblem.Operand1, gProblem.Operand1Decimals},
                                        {gProblem.Operand2, gProblem.Operand2Decimals}};
@@ -181,10 +183,8 @@ void ColumnAddSubScreen::ShowSolution() {
   for (ui::Label& l : lblKQDung) l.SetVisible(true);
 }
 
-void ColumnAddSubScreen::HideFeedback(bool hideSigns) {
+void ColumnAddSubScreen::HideSolution(bool hideSigns) {
   for (ui::Label& l : lblKQDung) l.SetVisible(false);
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
   if (params_.resetShowsPad) swfdayso.SetVisible(true);
   // Continue takes both signs away on the two-number screen, whose sign changes with the problem.
   if (hideSigns && params_.numbers == 2) {
@@ -193,13 +193,13 @@ void ColumnAddSubScreen::HideFeedback(bool hideSigns) {
   }
 }
 
-void ColumnAddSubScreen::ClearProblem() { HideFeedback(true); }
+void ColumnAddSubScreen::ClearScreen() { HideSolution(true); }
 
-void ColumnAddSubScreen::ResetAnswers() {
+void ColumnAddSubScreen::ResetScreen() {
   // The colours of a check stay until a character is typed again.
   for (ui::TextBox& b : txtKetQua) b.SetText("");
   MoveTo(0);
-  HideFeedback(false);
+  HideSolution(false);
 }
 
 void ColumnAddSubScreen::SetBoxChar(int box, const std::string& text) {

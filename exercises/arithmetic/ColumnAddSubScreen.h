@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/ColumnWorksheet.h"
-#include "exercises/arithmetic/DigitBoxScreen.h"
+#include "worksheets/ColumnWorksheet.h"
+#include "shell/DigitBoxFrame.h"
 #include "platform/ui/Label.h"
 
 namespace ard::arith {
@@ -38,7 +38,7 @@ struct ColumnScreenParams {
   bool movesDuringFeedback = false;
 };
 
-class ColumnAddSubScreen : public DigitBoxScreen {
+class ColumnAddSubScreen : public DigitBoxFrame {
  public:
   // Number rows, each three labels: 2 the whole part, 1 the comma, 0 the decimals. The first
   // number is lblTH1 and the second lblTH2; the three-number screen writes lblTH3 above them.
@@ -57,9 +57,9 @@ class ColumnAddSubScreen : public DigitBoxScreen {
   const ColumnWorksheet* Worksheet() const { return sheet_ ? &*sheet_ : nullptr; }
 
   void Form_Load() override;
-  void ResetAnswers() override;
+  void ResetScreen() override;
   void PadKey(const std::string& text) override;
-  void ClearProblem() override;
+  void ClearScreen() override;
 
  protected:
   explicit ColumnAddSubScreen(ColumnScreenParams params);
@@ -75,7 +75,7 @@ class ColumnAddSubScreen : public DigitBoxScreen {
   // The number rows in the order of the record's numbers (first, second, third).
   ui::ControlArray<ui::Label>& NumberRowLabels(int i);
   void PutRow(ui::ControlArray<ui::Label>& labels, const NumberRow& row);
-  void HideFeedback(bool hideSigns);
+  void HideSolution(bool hideSigns);
   bool AnyDecimals() const;
   void SetBoxChar(int box, const std::string& text);
 

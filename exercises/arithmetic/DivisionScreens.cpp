@@ -9,11 +9,11 @@
 namespace ard {
 
 void RegisterDivisionScreens() {
-  RegisterExerciseScreen<frmChiaKRG>("frmChiaKRG");
-  RegisterExerciseScreen<frmChiaRG>("frmChiaRG");
-  RegisterExerciseScreen<frmChia0>("frmChia0");
-  RegisterExerciseScreen<frmChiaRuRG>("frmChiaRuRG");
-  RegisterExerciseScreen<frmNhanNguyen>("frmNhanNguyen");
+  RegisterExerciseScreen<frmChiaKRG>();
+  RegisterExerciseScreen<frmChiaRG>();
+  RegisterExerciseScreen<frmChia0>();
+  RegisterExerciseScreen<frmChiaRuRG>();
+  RegisterExerciseScreen<frmNhanNguyen>();
 }
 
 }  // namespace ard

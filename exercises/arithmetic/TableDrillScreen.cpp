@@ -5,10 +5,11 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
+#include "shell/Feedback.h"
+#include "state/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
-#include "state/ProblemRecord.h"
 
 namespace ard {
 namespace {
@@ -87,7 +88,7 @@ TeacherDialog TableDrillScreen::TeacherDataDialog() const {
 }
 
 void TableDrillScreen::DrawProblem() {
-  imgAnimal.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+  ShowDecorationAnimal(imgAnimal);
   rows_ = arith::MakeTableDrill(gProblem.ProblemOption, operation_);
   const char* sign = operation_ == arith::TableOperation::Multiply ? "x" : ":";
   for (int i = 0; i < kRows; ++i) {

@@ -5,7 +5,7 @@ namespace {
 
 arith::ColumnScreenParams AddSub2RowParams() {
   arith::ColumnScreenParams p;
-  p.windowName = "frmAddSub2Row";
+  p.windowName = frmAddSub2Row::kWindowName;
   p.numbers = 2;
   p.teacherCode = "01";
   p.rowTops = {1080, 1560};  // lblTH1, lblTH2

@@ -5,7 +5,7 @@ namespace {
 
 arith::ColumnScreenParams AddSub3RowParams() {
   arith::ColumnScreenParams p;
-  p.windowName = "frmAddSub3Row";
+  p.windowName = frmAddSub3Row::kWindowName;
   p.numbers = 3;
   p.teacherCode = "02";
   p.rowTops = {960, 1440, 1920};  // lblTH3, lblTH1, lblTH2

@@ -1,12 +1,15 @@
 #pragma once
 // frmBangNhan: the multiplication table drill, five rows m x n = [ ] (TableDrillScreen).
+#include <string_view>
+
 #include "exercises/arithmetic/TableDrillScreen.h"
 
 namespace ard {
 
 class frmBangNhan : public TableDrillScreen {
  public:
-  frmBangNhan() : TableDrillScreen("frmBangNhan", arith::TableOperation::Multiply) {}
+  static constexpr std::string_view kWindowName = "frmBangNhan";
+  frmBangNhan() : TableDrillScreen(std::string(kWindowName), arith::TableOperation::Multiply) {}
 };
 
 }  // namespace ard

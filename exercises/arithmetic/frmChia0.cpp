@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "exercises/arithmetic/ArithmeticLook.h"
-#include "shell/Helpers.h"
+#include "worksheets/WorksheetLook.h"
 #include "state/ProblemRecord.h"
+#include "shell/Helpers.h"
 
 namespace ard {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kMostZeros = 9;
 
 }  // namespace
 
-frmChia0::frmChia0() : DivisionBoard("frmChia0", ScreenConfig()) {
+frmChia0::frmChia0() : DivisionBoard(std::string(kWindowName), ScreenConfig()) {
   ui::FontSpec struck = arith::DigitFont("Times New Roman", 21);
   struck.Strikethrough = true;
   for (ui::Label* l : {&lblTH11, &lblTH22, &lblTH11DA, &lblTH22DA}) {

@@ -3,12 +3,15 @@
 // number of final zeros is struck out in both, and what is left is divided in the short form.
 // The record holds both numbers without their k struck zeros and k in ProblemOption; the zeros
 // stand, struck through, after the dividend and the divisor on both panels.
-#include "exercises/arithmetic/DivisionBoard.h"
+#include <string_view>
+
+#include "worksheets/DivisionBoard.h"
 
 namespace ard {
 
 class frmChia0 : public arith::DivisionBoard {
  public:
+  static constexpr std::string_view kWindowName = "frmChia0";
   frmChia0();
 
   ui::Label lblTH11{&picPT, "lblTH11"};      // the dividend's struck zeros

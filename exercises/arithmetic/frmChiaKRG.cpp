@@ -14,6 +14,6 @@ arith::DivisionBoardConfig ScreenConfig() {
 
 }  // namespace
 
-frmChiaKRG::frmChiaKRG() : DivisionBoard("frmChiaKRG", ScreenConfig()) {}
+frmChiaKRG::frmChiaKRG() : DivisionBoard(std::string(kWindowName), ScreenConfig()) {}
 
 }  // namespace ard

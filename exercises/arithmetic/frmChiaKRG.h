@@ -3,12 +3,15 @@
 // product of the divisor and the quotient digit, and under a line the remainder with the next
 // digit brought down, down to the final remainder. The board is the shared division board in
 // the full form.
-#include "exercises/arithmetic/DivisionBoard.h"
+#include <string_view>
+
+#include "worksheets/DivisionBoard.h"
 
 namespace ard {
 
 class frmChiaKRG : public arith::DivisionBoard {
  public:
+  static constexpr std::string_view kWindowName = "frmChiaKRG";
   frmChiaKRG();
 };
 

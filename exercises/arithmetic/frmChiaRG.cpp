@@ -13,6 +13,6 @@ arith::DivisionBoardConfig ScreenConfig() {
 
 }  // namespace
 
-frmChiaRG::frmChiaRG() : DivisionBoard("frmChiaRG", ScreenConfig()) {}
+frmChiaRG::frmChiaRG() : DivisionBoard(std::string(kWindowName), ScreenConfig()) {}
 
 }  // namespace ard

@@ -18,7 +18,7 @@ arith::DivisionBoardConfig ScreenConfig() {
 
 }  // namespace
 
-frmChiaRuRG::frmChiaRuRG() : DivisionBoard("frmChiaRuRG", ScreenConfig()) {}
+frmChiaRuRG::frmChiaRuRG() : DivisionBoard(std::string(kWindowName), ScreenConfig()) {}
 
 arith::DivisionSheet frmChiaRuRG::MakeSheet() const {
   return arith::DivisionSheet::Decimal(gProblem.Operand1, gProblem.Operand2, gProblem.Result, gProblem.ResultDecimals);

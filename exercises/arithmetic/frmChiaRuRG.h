@@ -4,12 +4,15 @@
 // every remainder until the remainder is 0. The record holds the dividend, the divisor and the
 // quotient as Result with ResultDecimals places; without decimals (teacher data of a whole
 // division) the board is the short one.
-#include "exercises/arithmetic/DivisionBoard.h"
+#include <string_view>
+
+#include "worksheets/DivisionBoard.h"
 
 namespace ard {
 
 class frmChiaRuRG : public arith::DivisionBoard {
  public:
+  static constexpr std::string_view kWindowName = "frmChiaRuRG";
   frmChiaRuRG();
 
  protected:

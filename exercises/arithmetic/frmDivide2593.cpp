@@ -8,9 +8,10 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
 #include "shell/TypingHook.h"
 #include "state/DispatchState.h"
-#include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
 
 namespace ard {
@@ -35,7 +36,7 @@ bool IsDigit(int k) { return k >= '0' && k <= '9'; }
 
 }  // namespace
 
-frmDivide2593::frmDivide2593() : ExerciseForm("frmDivide2593", DivisibilityConfig()) {
+frmDivide2593::frmDivide2593() : ExerciseForm(std::string(kWindowName), DivisibilityConfig()) {
   using namespace movie::palette;
   Label2.SetAutoSize(true);
   Label2.SetBackStyle(0);
@@ -76,7 +77,7 @@ frmDivide2593::frmDivide2593() : ExerciseForm("frmDivide2593", DivisibilityConfi
     solution.SetForeColor(kLeaf);
     solution.SetVisible(false);
   }
-  const std::string anh = files::AppPath() + "\\Common\\Anh\\";
+  const std::string anh = CommonPath("Anh\\");
   ImgLists.AddFile(anh + "ImgCheck1.gif");
   ImgLists.AddFile(anh + "ImgCheck2.gif");
   for (int i = 0; i < 5; ++i) {
@@ -107,7 +108,7 @@ void frmDivide2593::Form_Load() {
 }
 
 void frmDivide2593::Form_Activate() {
-  if (Kind() != 10) FocusBox(CurrentBox);
+  if (QuestionKind() != 10) FocusBox(CurrentBox);
 }
 
 void frmDivide2593::ChooseQuestion(bool keepRange) {
@@ -124,10 +125,8 @@ void frmDivide2593::MakeProblem() {
   ChooseQuestion(false);
 }
 
-void frmDivide2593::ClearScreen() {
+void frmDivide2593::ClearQuestion() {
   const int kind = gProblem.ProblemOption;
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
   for (ui::Label& l : LblDeB) {
     l.SetVisible(false);
     l.SetCaption("");
@@ -143,12 +142,12 @@ void frmDivide2593::ClearScreen() {
   LblTraLoi.SetVisible(kind != 10);
   swfdayso.SetVisible(kind != 10);
   CurrentBox = kind == 10 ? -1 : 0;
-  swfdayso.SetMovie(files::AppPath() + "\\Common\\Flash\\Number\\" + (kind == 1 ? "YN.swf" : "Mangsobe.swf"));
+  swfdayso.SetMovie(CommonPath(std::string("Flash\\Number\\") + (kind == 1 ? "YN.swf" : "Mangsobe.swf")));
 }
 
 void frmDivide2593::DrawProblem() {
   const int kind = gProblem.ProblemOption;
-  ClearScreen();
+  ClearQuestion();
   question_ = arith::MakeDivisibilityQuestion(kind, question_.d, gProblem.Amount1Major, gProblem.Amount2Major);
   if (!question_.list.empty()) gProblem.ChoiceList = question_.list;
   for (int i = 0; i < 8; ++i) LblDeB[i].SetCaption(question_.lines[static_cast<size_t>(i)]);
@@ -301,7 +300,7 @@ void frmDivide2593::TxtSoHang_KeyPress(int box, int& keyAscii) {
   }
   if (keyAscii == ui::VK_BACK) return;
   Colour(box, kTyped);
-  const int kind = Kind();
+  const int kind = QuestionKind();
   const bool digit = IsDigit(keyAscii);
   auto drop = [&] {
     keyAscii = 0;
@@ -333,7 +332,7 @@ void frmDivide2593::TxtSoHang_KeyPress(int box, int& keyAscii) {
 }
 
 void frmDivide2593::PadKey(const std::string& text) {
-  const int kind = Kind();
+  const int kind = QuestionKind();
   ui::TextBox* box = TxtSoHang.Find(CurrentBox);
   if (kind == 10 || !box) return;
   box->SetForeColor(kTyped);
@@ -359,13 +358,13 @@ void frmDivide2593::ImgCheck_Click(int i) {
 }
 
 bool frmDivide2593::IsAnswered() const {
-  if (Kind() == 1) return !TxtSoHang[0].Text().empty();
-  if (Kind() == 10) return ticked_;
+  if (QuestionKind() == 1) return !TxtSoHang[0].Text().empty();
+  if (QuestionKind() == 10) return ticked_;
   return ExerciseForm::IsAnswered();
 }
 
 bool frmDivide2593::CompareAnswers() {
-  if (Kind() == 1) LblDapAn[0].SetCaption(" " + question_.YesNo());
+  if (QuestionKind() == 1) LblDapAn[0].SetCaption(" " + question_.YesNo());
   arith::DivisibilityAnswer answer;
   answer.box = {TxtSoHang[0].Text(), TxtSoHang[1].Text()};
   answer.ticked = ticks_;
@@ -383,7 +382,7 @@ void frmDivide2593::ShowSolution() {
 void frmDivide2593::RevealHint() {
   Colour(0, kHinted);
   Colour(1, kHinted);
-  const int kind = Kind();
+  const int kind = QuestionKind();
   if (kind == 1) {
     TxtSoHang[0].SetText(question_.YesNo());
   } else if (question_.TwoBoxes()) {
@@ -398,10 +397,8 @@ void frmDivide2593::RevealHint() {
   }
 }
 
-void frmDivide2593::ResetAnswers() {
-  const int kind = Kind();
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
+void frmDivide2593::ResetScreen() {
+  const int kind = QuestionKind();
   // The tick question has no pad: Reset leaves it away.
   swfdayso.SetVisible(kind != 10);
   for (int i = 1; i < 8; ++i) SetStrike(LblDeB[i], false);
@@ -416,7 +413,7 @@ void frmDivide2593::ResetAnswers() {
 
 void frmDivide2593::NextProblem() {
   ExerciseForm::NextProblem();
-  if (Loaded() && Kind() == 10) CurrentBox = -1;  // the tick question has no box
+  if (Loaded() && QuestionKind() == 10) CurrentBox = -1;  // the tick question has no box
 }
 
 void frmDivide2593::InputTeacherData() {
@@ -427,7 +424,7 @@ void frmDivide2593::InputTeacherData() {
   ChooseQuestion(true);
   ClearProblem();
   ShowProblem();
-  if (Kind() != 10) FocusBox(CurrentBox);
+  if (QuestionKind() != 10) FocusBox(CurrentBox);
 }
 
 }  // namespace ard

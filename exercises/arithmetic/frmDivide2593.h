@@ -3,6 +3,7 @@
 // (DivisibilityQuestion.h). The pupil answers with digits in one or two boxes, with "có" or
 // "không" typed in Vietnamese (the screen loads the typing library while it is open), or by
 // ticking the divisible numbers of a list.
+#include <string_view>
 #include <array>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace ard {
 
 class frmDivide2593 : public ExerciseForm {
  public:
+  static constexpr std::string_view kWindowName = "frmDivide2593";
   frmDivide2593();
 
   ui::Label Label2{this, "Label2"};
@@ -29,7 +31,7 @@ class frmDivide2593 : public ExerciseForm {
   ui::ImageList ImgLists{this, "ImgLists"};  // picture 1 ticked, picture 2 empty
 
   const arith::DivisibilityQuestion& Question() const { return question_; }
-  int Kind() const { return question_.kind; }
+  int QuestionKind() const { return question_.kind; }
   int32_t Divisor1() const { return question_.d; }
   int32_t Divisor2() const { return question_.e; }
   int32_t AskedNumber() const { return question_.asked; }
@@ -42,7 +44,7 @@ class frmDivide2593 : public ExerciseForm {
 
   void Form_Load() override;
   void Form_Activate() override;
-  void ResetAnswers() override;
+  void ResetScreen() override;
   void NextProblem() override;
   void InputTeacherData() override;
   void PadKey(const std::string& text) override;
@@ -58,7 +60,7 @@ class frmDivide2593 : public ExerciseForm {
  private:
   void TxtSoHang_KeyPress(int box, int& keyAscii);
   void ImgCheck_Click(int i);
-  void ClearScreen();
+  void ClearQuestion();
   void ListLayout();
   void TwoBoxes(int firstCaption, int firstLeft);
   void SolutionUnder(int box);

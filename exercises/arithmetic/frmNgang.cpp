@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "exercises/arithmetic/ArithmeticLook.h"
+#include "worksheets/WorksheetLook.h"
+#include "state/DispatchState.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
@@ -12,8 +13,9 @@
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 #include "shell/Helpers.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
 #include "shell/frmAnh.h"
-#include "state/DispatchState.h"
 
 namespace ard {
 namespace {
@@ -41,11 +43,9 @@ FrameConfig NgangFrame() {
   return c;
 }
 
-std::string Common(std::string_view path) { return files::AppPath() + "\\Common\\" + std::string(path); }
-
 }  // namespace
 
-frmNgang::frmNgang() : DigitBoxScreen("frmNgang", NgangFrame(), BoxRules{BoxOrder::LeftToRight, false, true}) {
+frmNgang::frmNgang() : DigitBoxFrame(std::string(kWindowName), NgangFrame(), BoxRules{BoxOrder::LeftToRight, false, true}) {
   PicTable.SetBackColor(kBoardBlack);
   PicTable.Move(600, 1350, 8400, 5600);
 
@@ -102,7 +102,7 @@ frmNgang::frmNgang() : DigitBoxScreen("frmNgang", NgangFrame(), BoxRules{BoxOrde
 
   Image1.SetStretch(true);
   Image1.Move(120, 120, 3690, 555);
-  Image1.SetPicture(ui::LoadPicture(Common("Anh\\ThucHienPhepTinh.gif")));
+  Image1.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
 
   ui::TextBox& box = txtKetQua[0];
   box.SetBackColor(kBoardBlack);
@@ -184,18 +184,18 @@ ui::PicturePtr frmNgang::CaretPicture() const { return boxStyle_ == 1 ? PicCusor
 uint32_t frmNgang::NormalTextColour() const { return boxStyle_ == 1 ? kBlueText : kWhite; }
 
 void frmNgang::MakeProblem() {
-  DigitBoxScreen::MakeProblem();
+  DigitBoxFrame::MakeProblem();
   fromGenerator_ = true;
 }
 
 void frmNgang::InputTeacherData() {
   // The teacher's numbers are shown as typed, whatever the sub-code.
   fromGenerator_ = false;
-  DigitBoxScreen::InputTeacherData();
+  DigitBoxFrame::InputTeacherData();
 }
 
 void frmNgang::DrawProblem() {
-  imgAnimal.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+  ShowDecorationAnimal(imgAnimal);
   int64_t a = gProblem.Operand1, b = gProblem.Operand2;
   if (gDispatch.CurrentSubCode == "4156" && fromGenerator_) {
     // The generator took k zeros off both numbers; the screen gives them back.
@@ -236,9 +236,9 @@ void frmNgang::DrawProblem() {
     shKe[1].SetLeft(lblDu.Left() + lblDu.Width() + 120);
     lblDuDung.SetLeft(shKe[1].Left());
     for (int j = 0; j < q; ++j) {
-      ui::TextBox& b = txtKetQua[r + j];
-      b.SetLeft(j == 0 ? shKe[1].Left() : txtKetQua[r + j - 1].Left() + kPlainBoxWidth);
-      b.SetVisible(true);
+      ui::TextBox& box = txtKetQua[r + j];
+      box.SetLeft(j == 0 ? shKe[1].Left() : txtKetQua[r + j - 1].Left() + kPlainBoxWidth);
+      box.SetVisible(true);
     }
   }
 }
@@ -293,9 +293,9 @@ void frmNgang::LayoutPictures() {
   boxStyle_ = 1;
   const int h = static_cast<int>(RandomBetween(3, 1));
   const std::string set = std::to_string(h);
-  imgBGNumber[0].SetPicture(ui::LoadPicture(Common("NenCongTru\\" + set + ".jpg")));
-  imgBGNumber[2].SetPicture(ui::LoadPicture(Common("NenCongTru\\" + set + ".jpg")));
-  imgBGNumber[1].SetPicture(ui::LoadPicture(Common("NenCongTru\\" + set + "1.jpg")));
+  imgBGNumber[0].SetPicture(CommonPicture("NenCongTru\\" + set + ".jpg"));
+  imgBGNumber[2].SetPicture(CommonPicture("NenCongTru\\" + set + ".jpg"));
+  imgBGNumber[1].SetPicture(CommonPicture("NenCongTru\\" + set + "1.jpg"));
   lblDuDung.SetCaption("");
   lblDu.SetVisible(false);
   shKe[1].SetVisible(false);
@@ -342,52 +342,30 @@ void frmNgang::ClearAnswers() {
   CurrentBox = 0;
   lblKQDung.SetVisible(false);
   lblDuDung.SetVisible(false);
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
 }
 
-void frmNgang::ClearProblem() {
+void frmNgang::ClearScreen() {
   RemoveBoxes();
   lblPT.SetVisible(false);
   lblTru.SetVisible(false);
   ClearAnswers();
 }
 
-void frmNgang::ResetAnswers() {
+void frmNgang::ResetScreen() {
   ClearAnswers();
   swfdayso.SetVisible(true);
   MoveTo(0);
 }
 
-void frmNgang::PadKey(const std::string& text) {
-  if (!txtKetQua.Exists(CurrentBox)) return;
-  txtKetQua[CurrentBox].SetText(text);
-  MoveTo(NextBox(CurrentBox));
-}
-
-void frmNgang::BoxKeyPress(int box, int& keyAscii) {
-  if (keyAscii == 8) {
-    BackspaceTyped(box);
-    return;
-  }
-  if (keyAscii >= '0' && keyAscii <= '9' && txtKetQua.Exists(CurrentBox)) {
-    txtKetQua[CurrentBox].SetText(std::string(1, static_cast<char>(keyAscii)));
-    MoveTo(NextBox(CurrentBox));
-  }
-  keyAscii = 0;
-}
-
-void frmNgang::ShowHint() {
-  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
-  ShowScoreLabel();
+void frmNgang::RevealHint() {
   const int operation = gProblem.Operation;
   if ((operation == kAdd || operation == kSubtract) && gProblem.Operand1 <= 10 && gProblem.Operand2 <= 10)
     ShowCountingPanel(gProblem.Operand1, gProblem.Operand2, operation);
   else
-    RevealHint();
+    RevealDigit();
 }
 
-void frmNgang::RevealHint() {
+void frmNgang::RevealDigit() {
   if (!txtKetQua.Exists(CurrentBox) || static_cast<size_t>(CurrentBox) >= ExpectedAnswers.size()) return;
   ui::TextBox& b = txtKetQua[CurrentBox];
   b.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
@@ -407,7 +385,7 @@ void frmNgang::ShowCountingPanel(int a, int b, int operation) {
   for (int i = 0; i < 2; ++i) {
     const CountingPicture::Strip& s = panel.StripAt(i);
     ui::Image& strip = imgDem[i];
-    strip.SetPicture(ui::LoadPicture(Common("AnhDem\\AddSub\\" + s.file)));
+    strip.SetPicture(CommonPicture("AnhDem\\AddSub\\" + s.file));
     strip.Move(s.left, s.top, s.width, kStripHeight);
     strip.SetVisible(s.visible);
   }
@@ -415,7 +393,7 @@ void frmNgang::ShowCountingPanel(int a, int b, int operation) {
   for (size_t i = 0; i < badges.size(); ++i) {
     const CountingPicture::Badge& badge = badges[i];
     ui::Image& img = i == 0 ? picNumber[0] : picNumber.Load(static_cast<int>(i));
-    img.SetPicture(ui::LoadPicture(Common("AnhDem\\Number\\" + badge.file)));
+    img.SetPicture(CommonPicture("AnhDem\\Number\\" + badge.file));
     img.Move(panel.BadgeLeft(badge, img.Width()), panel.BadgeTop(badge, img.Height()));
     img.SetVisible(badge.visible);
   }

@@ -3,18 +3,20 @@
 // boxes for the result (and, after "dư", for the remainder of a division), typed left to right.
 // Small problems are drawn on pictures; a hint on a small sum or difference opens a counting
 // picture instead of giving a digit away.
+#include <string_view>
 #include <string>
 
 #include "exercises/arithmetic/CountingPicture.h"
-#include "exercises/arithmetic/DigitBoxScreen.h"
-#include "exercises/arithmetic/HorizontalCalc.h"
+#include "shell/DigitBoxFrame.h"
+#include "worksheets/HorizontalCalc.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shapes.h"
 
 namespace ard {
 
-class frmNgang : public arith::DigitBoxScreen {
+class frmNgang : public DigitBoxFrame {
  public:
+  static constexpr std::string_view kWindowName = "frmNgang";
   frmNgang();
 
   // The problem panel (PicTable, from the base) holds these, down to the pad.
@@ -47,10 +49,8 @@ class frmNgang : public arith::DigitBoxScreen {
 
   void ShowCountingPanel(int a, int b, int operation);
   void CloseCountingPanel();
-  void ResetAnswers() override;
-  void ShowHint() override;
-  void PadKey(const std::string& text) override;
-  void ClearProblem() override;
+  void ResetScreen() override;
+  void ClearScreen() override;
   void InputTeacherData() override;
 
  protected:
@@ -61,10 +61,10 @@ class frmNgang : public arith::DigitBoxScreen {
   void ShowSolution() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "07"); }
   ui::PicturePtr CaretPicture() const override;
-  void BoxKeyPress(int box, int& keyAscii) override;
 
  private:
   void ClearAnswers();
+  void RevealDigit();
   void LayoutPlain();
   void LayoutPictures();
   uint32_t NormalTextColour() const;

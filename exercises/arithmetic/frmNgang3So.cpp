@@ -1,6 +1,7 @@
 #include "exercises/arithmetic/frmNgang3So.h"
 
-#include "exercises/arithmetic/ArithmeticLook.h"
+#include "shell/Layout.h"
+#include "worksheets/WorksheetLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
 #include "state/ProblemRecord.h"
@@ -25,7 +26,7 @@ FrameConfig Ngang3SoFrame() {
 }  // namespace
 
 frmNgang3So::frmNgang3So()
-    : DigitBoxScreen("frmNgang3So", Ngang3SoFrame(), BoxRules{BoxOrder::LeftToRight, true, true}) {
+    : DigitBoxFrame(std::string(kWindowName), Ngang3SoFrame(), BoxRules{BoxOrder::LeftToRight, true, true}) {
   PicTable.SetBackColor(kBoardBlack);
   PicTable.Move(855, 1350, 10380, 5600);
 
@@ -82,7 +83,7 @@ frmNgang3So::frmNgang3So()
 
   Image1.SetStretch(true);
   Image1.Move(120, 120, 3690, 555);
-  Image1.SetPicture(ui::LoadPicture(files::AppPath() + "\\Common\\Anh\\ThucHienPhepTinh.gif"));
+  Image1.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
 
   PicCusor.SetPicture(UnderlineCaret(16, 31, 4, kWhite));
 
@@ -99,7 +100,7 @@ void frmNgang3So::Form_Load() {
   ExerciseForm::Form_Load();
   // The pad with a comma key when the first problem has decimals; it stays for later problems.
   if (gProblem.Operand1Decimals > 0 || gProblem.Operand2Decimals > 0 || gProblem.Operand3Decimals > 0) {
-    swfdayso.SetMovie(files::AppPath() + "\\Common\\Flash\\Number\\mangsophay.swf");
+    swfdayso.SetMovie(CommonPath("Flash\\Number\\mangsophay.swf"));
     swfdayso.Move(4245, 3915, 3900, 1695);
   }
 }
@@ -162,24 +163,20 @@ bool frmNgang3So::CompareAnswers() {
   return all;
 }
 
-void frmNgang3So::ClearProblem() {
+void frmNgang3So::ClearScreen() {
   RemoveBoxes();
   txtKetQua[0].SetText("");
   txtKetQua[0].SetForeColor(kTypedYellow);
   lblKQDung.SetVisible(false);
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
 }
 
-void frmNgang3So::ResetAnswers() {
+void frmNgang3So::ResetScreen() {
   for (ui::TextBox& b : txtKetQua) {
     b.SetText("");
     b.SetForeColor(kTypedYellow);
   }
   MoveTo(0);
   lblKQDung.SetVisible(false);
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
   swfdayso.SetVisible(true);
 }
 

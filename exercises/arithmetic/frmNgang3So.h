@@ -1,18 +1,20 @@
 #pragma once
 // frmNgang3So: a +- b +- c written on one line, "=" after it, and one answer box per character
 // of the result (whole or decimal), typed left to right.
+#include <string_view>
 #include <optional>
 #include <string>
 
-#include "exercises/arithmetic/DigitBoxScreen.h"
-#include "exercises/arithmetic/HorizontalCalc.h"
+#include "shell/DigitBoxFrame.h"
+#include "worksheets/HorizontalCalc.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shapes.h"
 
 namespace ard {
 
-class frmNgang3So : public arith::DigitBoxScreen {
+class frmNgang3So : public DigitBoxFrame {
  public:
+  static constexpr std::string_view kWindowName = "frmNgang3So";
   frmNgang3So();
 
   ui::Label lblTH1{&PicTable, "lblTH1"};
@@ -30,9 +32,9 @@ class frmNgang3So : public arith::DigitBoxScreen {
   bool CommaAllowed() const { return line_.CommaAllowed(); }
 
   void Form_Load() override;
-  void ResetAnswers() override;
+  void ResetScreen() override;
   void PadKey(const std::string& text) override;
-  void ClearProblem() override;
+  void ClearScreen() override;
 
  protected:
   void DrawProblem() override;

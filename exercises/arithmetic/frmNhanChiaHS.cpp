@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
+#include "shell/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -29,7 +30,7 @@ constexpr int kBandBottomMargin = 150;
 
 }  // namespace
 
-frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm("frmNhanChiaHS", FactsConfig()) {
+frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsConfig()) {
   using namespace movie::palette;
   PicDem.SetBorderStyle(0);
   PicDem.SetBackColor(kSky);
@@ -117,7 +118,7 @@ void frmNhanChiaHS::DrawPictures(int a, int b, int operation, int answer) {
   const int set = static_cast<int>(RandomNumber(1, 2));
   const bool multiply = operation == 2;
   const int objects = multiply ? a : answer;
-  const std::string folder = files::AppPath() + "\\Common\\AnhDem\\";
+  const std::string folder = CommonPath("AnhDem\\");
   ui::PicturePtr column;
   if (objects >= 1 && objects < 7) column = ui::LoadPicture(folder + "DivMult\\" + std::to_string(set) + std::to_string(objects) + ".jpg");
 
@@ -189,15 +190,15 @@ void frmNhanChiaHS::TimerDem_Tick() {
   NextBadge += 1;
 }
 
-void frmNhanChiaHS::ClearProblem() {
-  ExerciseForm::ClearProblem();
+void frmNhanChiaHS::ClearScreen() {
+  ExerciseForm::ClearScreen();
   picNumber[0].SetVisible(false);
   TimerDem.SetEnabled(false);
   swfdayso.SetVisible(true);
 }
 
-void frmNhanChiaHS::ResetAnswers() {
-  ExerciseForm::ResetAnswers();
+void frmNhanChiaHS::ResetScreen() {
+  ExerciseForm::ResetScreen();
   for (ui::Image& badge : picNumber) badge.SetVisible(false);
 }
 

@@ -2,6 +2,7 @@
 // frmNhanChiaHS: the first multiplication and division facts with pictures. It shows a x b = [ ]
 // or a : b = [ ] with one answer box and, in the picture panel, b groups of objects; the hint
 // counts the objects by showing number badges on them one after another, one every 600 ms.
+#include <string_view>
 #include <string>
 
 #include "exercises/arithmetic/FactPictures.h"
@@ -16,6 +17,7 @@ namespace ard {
 
 class frmNhanChiaHS : public ExerciseForm {
  public:
+  static constexpr std::string_view kWindowName = "frmNhanChiaHS";
   frmNhanChiaHS();
 
   ui::Label lblSS{this, "lblSS"};
@@ -35,8 +37,8 @@ class frmNhanChiaHS : public ExerciseForm {
   const arith::FactPictureLayout& Pictures() const { return pictures_; }
 
   void PadKey(const std::string& text) override;
-  void ResetAnswers() override;
-  void ClearProblem() override;
+  void ResetScreen() override;
+  void ClearScreen() override;
 
  protected:
   void PrepareScreen() override;

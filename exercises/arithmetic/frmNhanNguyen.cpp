@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "exercises/arithmetic/ArithmeticLook.h"
+#include "worksheets/WorksheetLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
+#include "shell/Feedback.h"
+#include "state/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
-#include "state/ProblemRecord.h"
 
 namespace ard {
 
@@ -152,7 +153,7 @@ void StyleBar(ui::Label& l, uint32_t colour) {
 
 }  // namespace
 
-frmNhanNguyen::frmNhanNguyen() : ExerciseForm("frmNhanNguyen", ScreenConfig()) {
+frmNhanNguyen::frmNhanNguyen() : ExerciseForm(std::string(kWindowName), ScreenConfig()) {
   PicTable.SetBorderStyle(0);
   PicTable.SetBackColor(0);
   PicTable.Move(960, 1400, 8100, 5480);
@@ -228,9 +229,7 @@ frmNhanNguyen::frmNhanNguyen() : ExerciseForm("frmNhanNguyen", ScreenConfig()) {
 }
 
 void frmNhanNguyen::DrawProblem() {
-  imgAnimal.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
+  ShowDecorationAnimal(imgAnimal);
   swfdayso.SetVisible(true);
   ShowSolutionSet(false);
   ClearRows();
@@ -361,8 +360,8 @@ void frmNhanNguyen::ShowSolution() {
     if (ui::Label* row = lblKQDung.Find(i)) row->SetVisible(true);
 }
 
-void frmNhanNguyen::ResetAnswers() {
-  ExerciseForm::ResetAnswers();
+void frmNhanNguyen::ResetScreen() {
+  ExerciseForm::ResetScreen();
   for (ui::Label& row : lblKQDung) row.SetVisible(false);
   ShowSolutionSet(false);
 }

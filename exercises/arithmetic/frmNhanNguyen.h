@@ -4,12 +4,13 @@
 // one column further left, and, when b has two digits or more, the product under a second bar.
 // Every digit has its own box, described by an AnswerCell of ProductSheet, which also knows the
 // caret's walk and the arrow keys; the screen draws the sheet and binds its boxes to it.
+#include <string_view>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/AnswerCell.h"
+#include "worksheets/AnswerCell.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
@@ -73,6 +74,7 @@ class ProductSheet {
 
 class frmNhanNguyen : public ExerciseForm {
  public:
+  static constexpr std::string_view kWindowName = "frmNhanNguyen";
   frmNhanNguyen();
 
   // The board, and on it the pupil's copy of the problem (index 0, white, on the right) and the
@@ -95,7 +97,7 @@ class frmNhanNguyen : public ExerciseForm {
 
   void ShowSolutionSet(bool visible);
   void ClearRows();
-  void ResetAnswers() override;
+  void ResetScreen() override;
   void PadKey(const std::string& text) override;
 
  protected:

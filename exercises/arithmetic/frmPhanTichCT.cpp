@@ -38,7 +38,7 @@ constexpr int kHeadingAbove = 500;
 
 }  // namespace
 
-frmPhanTichCT::frmPhanTichCT() : ExerciseForm("frmPhanTichCT", PlaceValueConfig()) {
+frmPhanTichCT::frmPhanTichCT() : ExerciseForm(std::string(kWindowName), PlaceValueConfig()) {
   using namespace movie::palette;
   PicTable.SetBorderStyle(0);
   PicTable.SetBackColor(kNight);
@@ -140,8 +140,6 @@ void frmPhanTichCT::DrawProblem() { ShowNumber(gProblem.RealValue1, gProblem.Pro
 void frmPhanTichCT::ShowNumber(double number, int kind) {
   using namespace movie::palette;
   kind_ = kind;
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
   const std::string s = arith::NumberDigits(number);
   NumberText.SetText(s);
   for (int i = 0; i < 12; ++i) {
@@ -326,12 +324,12 @@ void frmPhanTichCT::RevealHint() {
   if (next >= 0 && Box(next)->Text().empty()) MoveTo(next, false);
 }
 
-void frmPhanTichCT::ClearProblem() {
-  ExerciseForm::ClearProblem();
+void frmPhanTichCT::ClearScreen() {
+  ExerciseForm::ClearScreen();
   for (size_t k = 0; k < slots_.size(); ++k) AnswerBoxes[k]->SetForeColor(SetColour(slots_[k].set));
 }
 
-void frmPhanTichCT::ResetAnswers() {
+void frmPhanTichCT::ResetScreen() {
   ClearProblem();
   swfdayso.SetVisible(true);
   FocusBox(CurrentBox);

@@ -6,6 +6,7 @@
 // The boxes of the shown sets are the frame's answer boxes in screen order, the place boxes
 // first: the frame's CurrentBox counts through them, and CurrentSet / CurrentIndex name the same
 // box as a set (2 place boxes, 1 class boxes) and an index in it.
+#include <string_view>
 #include <array>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ namespace ard {
 
 class frmPhanTichCT : public ExerciseForm {
  public:
+  static constexpr std::string_view kWindowName = "frmPhanTichCT";
   static constexpr int kPlaceSet = 2;
   static constexpr int kClassSet = 1;
 
@@ -40,14 +42,14 @@ class frmPhanTichCT : public ExerciseForm {
   ui::ControlArray<ui::PictureBox> picLineLop{&picPTlop, "picLineLop"};
   ui::ControlArray<ui::Label> lblKQLop{&picPTlop, "lblKQLop"};
 
-  int Kind() const { return kind_; }
+  int QuestionKind() const { return kind_; }
   int ClassCount() const { return classCount_; }
   int Digits() const { return digits_; }
   int CurrentSet() const;
   int CurrentIndex() const;  // in its set
 
-  void ResetAnswers() override;
-  void ClearProblem() override;
+  void ResetScreen() override;
+  void ClearScreen() override;
   void PadKey(const std::string& text) override;
 
  protected:

@@ -46,7 +46,7 @@ int End(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
-frmTBcong::frmTBcong() : ExerciseForm("frmTBcong", AverageConfig()) {
+frmTBcong::frmTBcong() : ExerciseForm(std::string(kWindowName), AverageConfig()) {
   using namespace movie::palette;
   picTable.SetBorderStyle(0);
   picTable.SetBackColor(kNight);
@@ -111,8 +111,6 @@ void frmTBcong::DrawProblem() {
 }
 
 void frmTBcong::ShowNumbers(int count, double lowest, double highest, bool teacherList) {
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
   TxtKetQua.SetText("");
   lblDapAnTK.SetVisible(false);
   for (int i = lbldayso.UBound(); i > 0; --i) lbldayso.Unload(i);
@@ -190,9 +188,7 @@ void frmTBcong::RevealHint() {
   TxtKetQua.SetSelStart(ui::CharCount(TxtKetQua.Text()));
 }
 
-void frmTBcong::ResetAnswers() {
-  swfWR.SetVisible(false);
-  imgWR.SetVisible(false);
+void frmTBcong::ResetScreen() {
   swfdayso.SetVisible(true);
   TxtKetQua.SetText("");
   TxtKetQua.SetForeColor(kResetText);

@@ -2,6 +2,7 @@
 // frmTBcong: the average of two to seven whole numbers. "Tính trung bình cộng của các số sau:"
 // and the numbers separated by "; "; the pupil types the average after "Đáp số:". Generated
 // numbers always have a whole average; a teacher's list is averaged and rounded (halves to even).
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ int32_t AverageOf(const std::vector<double>& values);
 
 class frmTBcong : public ExerciseForm {
  public:
+  static constexpr std::string_view kWindowName = "frmTBcong";
   frmTBcong();
 
   ui::PictureBox picTable{this, "picTable"};
@@ -32,7 +34,7 @@ class frmTBcong : public ExerciseForm {
   // The numbers shown, entries 1 to count.
   const std::vector<double>& Values() const { return values_; }
 
-  void ResetAnswers() override;
+  void ResetScreen() override;
   void InputTeacherData() override;
   void PadKey(const std::string& text) override;
 

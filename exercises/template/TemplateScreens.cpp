@@ -4,6 +4,6 @@
 
 namespace ard {
 
-void RegisterTemplateScreens() { RegisterExerciseScreen<frmTemplate>("frmTemplate"); }
+void RegisterTemplateScreens() { RegisterExerciseScreen<frmTemplate>(); }
 
 }  // namespace ard

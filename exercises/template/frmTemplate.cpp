@@ -3,12 +3,16 @@
 #include <string>
 
 #include "platform/movie/Palette.h"
+#include "shell/Feedback.h"
 #include "shell/Helpers.h"
 #include "shell/frmAnh.h"
 #include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard {
 namespace {
+
+constexpr int kBoxWidth = 600, kBoxHeight = 900, kBoxTop = 1170;
 
 FrameConfig TemplateConfig() {
   FrameConfig config;
@@ -18,20 +22,10 @@ FrameConfig TemplateConfig() {
   return config;
 }
 
-const char* OperatorText(int operation) {
-  switch (operation) {
-    case 1: return " − ";
-    case 2: return " × ";
-    case 3: return " : ";
-    default: return " + ";
-  }
-}
-
 }  // namespace
 
-frmTemplate::frmTemplate() : ExerciseForm("frmTemplate", TemplateConfig()) {
+frmTemplate::frmTemplate() : DigitBoxFrame(std::string(kWindowName), TemplateConfig(), BoxRules{}) {
   using namespace movie::palette;
-  PicTable.SetBorderStyle(0);
   PicTable.SetBackColor(kNight);
   PicTable.Move(720, 1380, 8340, 3300);
   lblDeBai.SetBackStyle(0);
@@ -39,40 +33,38 @@ frmTemplate::frmTemplate() : ExerciseForm("frmTemplate", TemplateConfig()) {
   lblDeBai.SetFont({"Kestrova Sans Serif", 36, true});
   lblDeBai.SetAlignment(ui::kAlignRight);
   lblDeBai.Move(300, 1200, 4800, 900);
-  txtKetQua.SetBackColor(kWhite);
-  txtKetQua.SetForeColor(kInk);
-  txtKetQua.SetFont({"Kestrova Sans Serif", 32, true});
-  txtKetQua.SetAlignment(ui::kAlignCenter);
-  txtKetQua.SetMaxLength(3);
-  txtKetQua.Move(5280, 1170, 1500, 960);
+  ui::TextBox& box = txtKetQua[0];
+  box.SetBackColor(kWhite);
+  box.SetForeColor(kInk);
+  box.SetFont({"Kestrova Sans Serif", 32, true});
+  box.Move(5280, kBoxTop, kBoxWidth, kBoxHeight);
   lblKQ.SetBackStyle(0);
   lblKQ.SetForeColor(kGreen);
   lblKQ.SetFont({"Kestrova Sans Serif", 32, true});
-  lblKQ.SetAlignment(ui::kAlignCenter);
-  lblKQ.Move(6840, 1200, 1400, 900);
+  lblKQ.SetAlignment(ui::kAlignLeft);
+  lblKQ.Move(5280, kBoxTop + kBoxHeight + 60, 2400, 900);
   lblKQ.SetVisible(false);
+  PicCusor.SetPicture(arith::UnderlineCaret(24, 56, 5, kInk));
   imgAnimal.SetStretch(true);
   imgAnimal.Move(9360, 5160, 2040, 2040);
   swfdayso.Move(2880, 5100, 3600, 1260);
 
-  AnswerBoxes = {&txtKetQua};
   AnswerForeColor = kInk;
   AnswerLabels = {&lblKQ};
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
 }
 
 void frmTemplate::DrawProblem() {
-  imgAnimal.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
-  lblDeBai.SetCaption(std::to_string(gProblem.Operand1) + OperatorText(gProblem.Operation) +
-                      std::to_string(gProblem.Operand2) + " =");
-  SetExpected(0, std::to_string(gProblem.Result));
-}
-
-// Digits only, at most three; typing after a wrong check turns the box back to its colour.
-void frmTemplate::txtKetQua_KeyPress(int& keyAscii) {
-  if (keyAscii == 8) return;
-  txtKetQua.SetForeColor(AnswerForeColor.value_or(0));
-  if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+  ShowDecorationAnimal(imgAnimal);
+  const TemplateProblem problem(gProblem.Operation, gProblem.Operand1, gProblem.Operand2, gProblem.Result);
+  lblDeBai.SetCaption(problem.Line());
+  // One box per digit of the result, from box 0 rightwards.
+  LoadBoxes(problem.BoxCount());
+  for (int i = 1; i < problem.BoxCount(); ++i) {
+    txtKetQua[i].SetLeft(txtKetQua[i - 1].Left() + kBoxWidth + 60);
+    txtKetQua[i].SetVisible(true);
+  }
+  ExpectedAnswers = problem.Digits();
+  lblKQ.SetCaption(problem.Result());
 }
 
 }  // namespace ard

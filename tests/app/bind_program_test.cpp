@@ -56,7 +56,7 @@ TEST_F(BoundProgram, OneSeedReproducesTheProblemsAndTheActivitiesPicked) {
 }
 
 TEST_F(BoundProgram, ScreensNotBuiltYetOpenTheEmptyFrame) {
-  EXPECT_TRUE(HasScreenOpener("frmTemplate"));
+  EXPECT_TRUE(HasScreenOpener("frmNgang"));
   std::string_view missing;
   for (std::string_view name : ExerciseScreenNames())
     if (!HasScreenOpener(name)) {

@@ -197,10 +197,10 @@ TEST_F(FrameScoringTest, WithoutTheProblemLimitThereIsNoQuestion) {
 
 TEST_F(FrameScoringTest, NoClosesTheScreenAndDispatchesTheActionAgain) {
   // "1103" alternates two screens; both open the probe screen here.
-  std::vector<std::string> opened;
+  std::vector<std::string> screensOpened;
   for (const char* name : {"frmCongHinhHS", "frmNgang"})
-    RegisterScreen(name, [&opened, name] {
-      opened.push_back(name);
+    RegisterScreen(name, [&screensOpened, name] {
+      screensOpened.push_back(name);
       std::make_shared<frmProbe>()->ShowModal();
     });
   int closesOnFirst = 0;
@@ -216,8 +216,8 @@ TEST_F(FrameScoringTest, NoClosesTheScreenAndDispatchesTheActionAgain) {
   });
   StartActivity("1103");
   EXPECT_EQ(closesOnFirst, 1);
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_NE(opened[0], opened[1]);
+  ASSERT_EQ(screensOpened.size(), 2u);
+  EXPECT_NE(screensOpened[0], screensOpened[1]);
   EXPECT_EQ(driver.PendingSteps(), 0u);
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
@@ -275,9 +275,9 @@ TEST_F(FrameScoringTest, CloseButtonClosesOnlyTheScreen) {
 
 TEST_F(FrameScoringTest, TeacherDataBuildsTheNextProblemFromTheDialog) {
   gActivity.ExerciseMode = 3;
-  int opened = 0;
+  int dialogOpens = 0;
   RegisterTeacherDialog("frmInputData", [&] {
-    ++opened;
+    ++dialogOpens;
     EXPECT_EQ(gTeacherData.InputDataCode, "44");
     EXPECT_FALSE(gTeacherData.InputDataOk);
     gTeacherData.InputDataOk = true;
@@ -287,17 +287,17 @@ TEST_F(FrameScoringTest, TeacherDataBuildsTheNextProblemFromTheDialog) {
   EXPECT_EQ(MovieFile(s->btnFlash[5]), "btnInputData.swf");
   driver.Type(*s, "txtA", "3");
   Press(*s, 5);
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(dialogOpens, 1);
   EXPECT_EQ(s->draws, 2);
   EXPECT_EQ(gScore.ProblemCount, 1);  // no NewProblem: it does not count
   EXPECT_EQ(s->txtA.Text(), "");
   EXPECT_TRUE(s->txtA.HasFocus());
 
   // Cancel: the problem stays as it was.
-  RegisterTeacherDialog("frmInputData", [&] { ++opened; });
+  RegisterTeacherDialog("frmInputData", [&] { ++dialogOpens; });
   driver.Type(*s, "txtA", "3");
   Press(*s, 5);
-  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(dialogOpens, 2);
   EXPECT_EQ(s->draws, 2);
   EXPECT_EQ(s->txtA.Text(), "3");
 

@@ -1,6 +1,6 @@
 #pragma once
-// A small screen made on the exercise frame, and the fixture that resets the shared state
-// around it, for the frame's tests.
+// A small screen made on the exercise frame, and the frame tests' fixture (the shared screen
+// fixture with the probe's activity).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,13 +14,14 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/PictureBox.h"
 #include "problems/draw/Random.h"
-#include "state/AppState.h"
-#include "state/ProblemRecord.h"
 #include "shell/ExerciseForm.h"
 #include "shell/TestMode.h"
+#include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
 #include "state/ProgramState.h"
 #include "state/TeacherData.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace ard::frametest {
 
@@ -60,23 +61,13 @@ class frmProbe : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "44"); }
 };
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    ResetTestMode();
-    ResetScreenRegistry();
-    ResetTeacherDialogs();
-    SetDispatchHost({});
-    SetFrameHost({});
-    files::SetAppPath(ARDELUNE_APP_DIR);
+    ScreenFixture::SetUp();
     SeedRandom(7);
     gDispatch.CurrentAction = "1103";
     gDispatch.CurrentSubCode = "1103";
-  }
-  void TearDown() override {
-    ResetScreenRegistry();
-    ResetTeacherDialogs();
   }
 
   // A probe screen shown modeless, loaded and ready.
@@ -94,8 +85,6 @@ class FrameTest : public ::testing::Test {
     const size_t at = name.find_last_of("\\/");
     return at == std::string::npos ? name : name.substr(at + 1);
   }
-
-  testing::TestDriver driver;
 };
 
 }  // namespace ard::frametest

@@ -7,45 +7,31 @@
 #include <vector>
 
 #include "exercises/arithmetic/ArithmeticScreens.h"
-#include "exercises/arithmetic/DigitBoxScreen.h"
-#include "tests/exercises/arithmetic/screen_test_base.h"
+#include "shell/DigitBoxFrame.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace ard::arithtest {
 
 using namespace screentest;
 
-class ArithmeticTest : public ScreenTestBase {
+class ArithmeticTest : public ScreenFixture {
  protected:
   void SetUp() override { StartScreens(7, &RegisterArithmeticScreens); }
 
-  // Puts a problem on the open screen through the teacher-data protocol.
-  void Give(ExerciseForm& s, std::function<void()> fill) {
-    teacherProblem = [fill] {
-      gProblem = ProblemRecord{};
-      fill();
-    };
-    s.InputTeacherData();
-    teacherProblem = nullptr;
-  }
   static void Whole(int operation, int a, int b) {
     gProblem.Operation = static_cast<int16_t>(operation);
     gProblem.Operand1 = a;
     gProblem.Operand2 = b;
   }
 
-  // Presses pad keys on their faces, as a pupil does ("thua" is the pad's clear key).
-  void Pad(ExerciseForm& s, const std::vector<std::string>& keys) {
-    for (const std::string& k : keys) PadKey(s, k);
-  }
-
-  static std::vector<std::string> Boxes(const arith::DigitBoxScreen& s) {
+  static std::vector<std::string> Boxes(const DigitBoxFrame& s) {
     std::vector<std::string> texts;
     for (const ui::TextBox& b : s.txtKetQua) texts.push_back(b.Text());
     return texts;
   }
   // The file name of a Windows-style path.
   static std::string FileOf(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
-  static int Focused(const arith::DigitBoxScreen& s) {
+  static int Focused(const DigitBoxFrame& s) {
     for (const ui::TextBox& b : s.txtKetQua)
       if (b.HasFocus()) return b.Index();
     return -1;

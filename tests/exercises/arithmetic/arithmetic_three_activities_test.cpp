@@ -4,7 +4,6 @@
 // activity back to the dispatcher, which ends it.
 #include <string>
 
-#include "dispatch/RunAction.h"
 #include "tests/exercises/arithmetic/arithmetic_three_support.h"
 
 namespace ard::arith3test {
@@ -22,10 +21,7 @@ TEST_F(ActivityTest, EachCodeOpensItsScreenAndNoEndsTheActivity) {
   gSettings.GiftDisplay = false;
   for (const auto& a : activities) {
     SCOPED_TRACE(a.code);
-    bool played = false;
-    driver.ExpectModal(a.window, [&](ui::Form& f) {
-      played = true;
-      auto& s = static_cast<ExerciseForm&>(f);
+    PlayCode<ExerciseForm>(a.code, a.window, [&](ExerciseForm& s) {
       EXPECT_EQ(gDispatch.CurrentSubCode, a.code);
       EXPECT_FALSE(s.btnFlash[kTeacherData].Visible());
       EXPECT_EQ(gScore.ProblemCount, 1);
@@ -43,8 +39,6 @@ TEST_F(ActivityTest, EachCodeOpensItsScreenAndNoEndsTheActivity) {
       EXPECT_TRUE(asked);
       EXPECT_FALSE(s.Loaded());
     });
-    StartActivity(a.code);
-    EXPECT_TRUE(played);
     EXPECT_TRUE(ui::App::Get().Forms().empty());
   }
   EXPECT_EQ(driver.PendingSteps(), 0u);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "exercises/arithmetic/ArithmeticThreeScreens.h"
-#include "tests/exercises/arithmetic/screen_test_base.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace ard::arith3test {
 
@@ -16,13 +16,14 @@ using namespace screentest;
 
 constexpr uint32_t kWrongColour = 8421631;
 
-class ScreenTest : public ScreenTestBase {
+class ScreenTest : public ScreenFixture {
  protected:
   void SetUp() override {
     StartScreens(5, &RegisterArithmeticThreeScreens, {"frmInputData", "frmInputData2", "frmInputTQTimer"});
   }
 
-  // The screen builds one problem from what `fill` writes, as after the teacher's OK.
+  // The screen builds one problem from what `fill` writes on top of the current record, as after
+  // the teacher's OK on the data button.
   void Give(ExerciseForm& s, std::function<void()> fill) {
     teacherProblem = std::move(fill);
     driver.Click(s.btnFlash[kTeacherData]);
@@ -34,12 +35,7 @@ class ScreenTest : public ScreenTestBase {
   template <class Screen>
   void Play(std::string_view window, std::function<void(Screen&)> play, int mode = 3) {
     gActivity.ExerciseMode = static_cast<short>(mode);
-    ScreenTestBase::Play<Screen>(window, std::move(play));
-  }
-
-  // Presses pad keys on their faces, as a pupil does.
-  void Pad(ExerciseForm& s, std::string_view keys) {
-    for (char k : keys) PadKey(s, std::string(1, k));
+    ScreenFixture::Play<Screen>(window, std::move(play));
   }
 
   void Png(const ui::Form& f, const std::string& name) {

@@ -87,7 +87,7 @@ TEST_F(AverageScreenTest, PadHintWrongResetAndTheTeachersList) {
     EXPECT_EQ(s.lbldayso[0].Left(), 1000);
     const std::string average = s.lblDapAnTK.Caption();
     // The pad is not held to the box's length: a digit too many makes the answer wrong.
-    Pad(s, average + "1");
+    PadChars(s, average + "1");
     EXPECT_EQ(s.TxtKetQua.Text(), average + "1");
     EXPECT_EQ(s.TxtKetQua.ForeColor(), 0xC0FFFFu);
     Press(s, kCheck);

@@ -177,7 +177,7 @@ class DivisibilityScreenTest : public ScreenTest {
       gProblem.Amount1Major = lowest;
       gProblem.Amount2Major = highest;
     });
-    ASSERT_EQ(s.Kind(), kind);
+    ASSERT_EQ(s.QuestionKind(), kind);
   }
   static int Focused(const frmDivide2593& s) {
     for (const ui::TextBox& b : s.TxtSoHang)
@@ -190,7 +190,7 @@ TEST_F(DivisibilityScreenTest, YesOrNoTypedInVietnameseAndFromThePad) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "A4201";
   Play<frmDivide2593>("frmDivide2593", [&](frmDivide2593& s) {
     EXPECT_EQ(s.Divisor1(), 2);
-    EXPECT_TRUE(s.Kind() >= 1 && s.Kind() <= 4);
+    EXPECT_TRUE(s.QuestionKind() >= 1 && s.QuestionKind() <= 4);
     EXPECT_EQ(s.Label2.Caption(), "Dấu hiệu chia hết: ");
     Ask(s, 1, 4);  // divisor 3
     EXPECT_EQ(openedMode, 8);
@@ -260,7 +260,7 @@ TEST_F(DivisibilityScreenTest, YesOrNoTypedInVietnameseAndFromThePad) {
 TEST_F(DivisibilityScreenTest, PickFromAListAndWriteNumbers) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "A4209";
   Play<frmDivide2593>("frmDivide2593", [&](frmDivide2593& s) {
-    EXPECT_TRUE(s.Kind() == 5 || s.Kind() == 6);
+    EXPECT_TRUE(s.QuestionKind() == 5 || s.QuestionKind() == 6);
     // Kind 2: the list, the question and the answer line; the pad is the small digit pad.
     Ask(s, 2, 3);  // divisor 9
     EXPECT_EQ(s.LblDeB[0].Caption(), "Trong các số sau:");
@@ -299,7 +299,7 @@ TEST_F(DivisibilityScreenTest, PickFromAListAndWriteNumbers) {
     const int k = s.Question().digitCount;
     EXPECT_EQ(s.LblDeB[0].Caption(), "Hãy viết ra 2 số có " + std::to_string(k) + " chữ số sao cho tổng của chúng");
     driver.Click(s.TxtSoHang[0]);
-    Pad(s, std::string(static_cast<size_t>(k), '1'));
+    PadChars(s, std::string(static_cast<size_t>(k), '1'));
     PadKey(s, "1");  // box 0 is not full: the pad goes on filling it
     EXPECT_EQ(s.TxtSoHang[0].Text(), std::string(static_cast<size_t>(k) + 1, '1'));
     Press(s, kCheck);
@@ -331,7 +331,7 @@ TEST_F(DivisibilityScreenTest, PickFromAListAndWriteNumbers) {
     // Continue: a generated kind 5 or 6 again, over the default range.
     gFrame.LimitProblems = false;
     Press(s, kContinue);
-    EXPECT_TRUE(s.Kind() == 5 || s.Kind() == 6);
+    EXPECT_TRUE(s.QuestionKind() == 5 || s.QuestionKind() == 6);
     EXPECT_EQ(gProblem.Amount1Major, 10);
     EXPECT_EQ(gProblem.Amount2Major, 9999);
   });

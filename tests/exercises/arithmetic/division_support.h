@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/DivisionBoard.h"
+#include "worksheets/DivisionBoard.h"
 #include "exercises/arithmetic/DivisionScreens.h"
-#include "tests/exercises/arithmetic/screen_test_base.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace ard::divtest {
 
 using namespace screentest;
 
-class DivisionScreenTest : public ScreenTestBase {
+class DivisionScreenTest : public ScreenFixture {
  protected:
   void SetUp() override { StartScreens(17, &RegisterDivisionScreens); }
 
@@ -23,25 +23,11 @@ class DivisionScreenTest : public ScreenTestBase {
     EXPECT_TRUE(render::WriteWorkAreaPng((Pictures() / name).string(), 1)) << name;
   }
 
-  // Puts a problem on the open screen as the teacher's dialog does (no NewProblem).
-  void Give(ExerciseForm& s, std::function<void()> fill) {
-    teacherProblem = [fill] {
-      gProblem = ProblemRecord{};
-      fill();
-    };
-    s.InputTeacherData();
-    teacherProblem = nullptr;
-  }
   void GiveDivision(ExerciseForm& s, int dividend, int divisor) {
     Give(s, [=] {
       gProblem.Operand1 = dividend;
       gProblem.Operand2 = divisor;
     });
-  }
-
-  // Presses pad keys on their faces, as a pupil does.
-  void Pad(ExerciseForm& s, const std::vector<std::string>& keys) {
-    for (const std::string& k : keys) PadKey(s, k);
   }
 };
 

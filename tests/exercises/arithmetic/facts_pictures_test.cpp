@@ -141,7 +141,7 @@ TEST_F(FactsScreenTest, MultiplicationCountedWithBadgesThenCheckedAndContinued) 
     // A third digit is refused from the keyboard and from the pad.
     driver.TypeHere("123");
     EXPECT_EQ(s.txtKetQua.Text(), "12");
-    Pad(s, "4");
+    PadChars(s, "4");
     EXPECT_EQ(s.txtKetQua.Text(), "12");
     Press(s, kCheck);
     EXPECT_EQ(gScore.Score, 6);
@@ -176,7 +176,7 @@ TEST_F(FactsScreenTest, DivisionWrongResetAndAFactTooLargeForPictures) {
     EXPECT_EQ(VisibleBadges(s), 3);
     Png(s, "nhanchia_12_4_counted");
 
-    Pad(s, "4");
+    PadChars(s, "4");
     Press(s, kCheck);
     EXPECT_EQ(gScore.Score, 0);
     EXPECT_EQ(s.txtKetQua.ForeColor(), kWrongColour);

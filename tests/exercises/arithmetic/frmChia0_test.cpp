@@ -2,7 +2,6 @@
 // what is left, the board widened by the zeros and still centred.
 #include "tests/exercises/arithmetic/division_support.h"
 
-#include "dispatch/RunAction.h"
 #include "exercises/arithmetic/frmChia0.h"
 
 namespace ard::divtest {
@@ -24,10 +23,7 @@ class FinalZeros : public DivisionScreenTest {
 };
 
 TEST_F(FinalZeros, PlayedThroughFromTheActionCode) {
-  bool played = false;
-  driver.ExpectModal("frmChia0", [&](ui::Form& f) {
-    played = true;
-    auto& s = static_cast<frmChia0&>(f);
+  PlayCode<frmChia0>("4156", [&](frmChia0& s) {
     const int k = gProblem.ProblemOption;
     EXPECT_GE(k, 1);
     EXPECT_LE(k, 4);
@@ -39,9 +35,6 @@ TEST_F(FinalZeros, PlayedThroughFromTheActionCode) {
     Png(s, "frmChia0_4156_right.png");
     driver.Click(s.btnFlash[kClose]);
   });
-  gDispatch.StayInForm = true;
-  RunAction("4156", true);
-  EXPECT_TRUE(played);
 }
 
 TEST_F(FinalZeros, TwentyFourThousandByThreeHundred) {

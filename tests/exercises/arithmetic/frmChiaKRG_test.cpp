@@ -3,7 +3,6 @@
 // the reset, the arrow keys, the one-digit quotient, and a problem with nothing to divide.
 #include "tests/exercises/arithmetic/division_support.h"
 
-#include "dispatch/RunAction.h"
 #include "exercises/arithmetic/frmChiaKRG.h"
 #include "platform/ui/Keys.h"
 
@@ -22,10 +21,7 @@ class FullDivision : public DivisionScreenTest {
 };
 
 TEST_F(FullDivision, PlayedThroughFromTheActionCode) {
-  bool played = false;
-  driver.ExpectModal("frmChiaKRG", [&](ui::Form& f) {
-    played = true;
-    auto& s = static_cast<frmChiaKRG&>(f);
+  PlayCode<frmChiaKRG>("3119", [&](frmChiaKRG& s) {
     // "3119": a two-digit dividend, a divisor 2..9, no remainder.
     EXPECT_GE(gProblem.Operand1, 10);
     EXPECT_LE(gProblem.Operand1, 99);
@@ -44,9 +40,6 @@ TEST_F(FullDivision, PlayedThroughFromTheActionCode) {
     EXPECT_TRUE(s.imgWR.Visible());
     driver.Click(s.btnFlash[kClose]);
   });
-  gDispatch.StayInForm = true;
-  RunAction("3119", true);
-  EXPECT_TRUE(played);
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
 

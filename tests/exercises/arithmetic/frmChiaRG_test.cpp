@@ -3,7 +3,6 @@
 // nothing typed doing nothing at all; the longest quotients the sub-codes make.
 #include "tests/exercises/arithmetic/division_support.h"
 
-#include "dispatch/RunAction.h"
 #include "exercises/arithmetic/frmChiaRG.h"
 #include "platform/ui/Keys.h"
 
@@ -19,10 +18,7 @@ class ShortDivision : public DivisionScreenTest {
 };
 
 TEST_F(ShortDivision, PlayedThroughFromTheActionCode) {
-  bool played = false;
-  driver.ExpectModal("frmChiaRG", [&](ui::Form& f) {
-    played = true;
-    auto& s = static_cast<frmChiaRG&>(f);
+  PlayCode<frmChiaRG>("3227", [&](frmChiaRG& s) {
     EXPECT_NE(gProblem.Operand1 % gProblem.Operand2, 0);
     EXPECT_EQ(s.imgText.Caption(), "Thực hiện phép chia có nhẩm sau:");
     EXPECT_TRUE(s.txtKetQua[0].HasFocus());
@@ -33,9 +29,6 @@ TEST_F(ShortDivision, PlayedThroughFromTheActionCode) {
     Png(s, "frmChiaRG_3227_right.png");
     driver.Click(s.btnFlash[kClose]);
   });
-  gDispatch.StayInForm = true;
-  RunAction("3227", true);
-  EXPECT_TRUE(played);
 }
 
 TEST_F(ShortDivision, RemaindersPaddedToTheDivisorsDigits) {

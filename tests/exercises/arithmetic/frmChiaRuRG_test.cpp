@@ -2,7 +2,6 @@
 // input running through the comma and the appended zeros, the comma key and the pad's clear key.
 #include "tests/exercises/arithmetic/division_support.h"
 
-#include "dispatch/RunAction.h"
 #include "exercises/arithmetic/frmChiaRuRG.h"
 
 namespace ard::divtest {
@@ -34,10 +33,7 @@ class DecimalDivision : public DivisionScreenTest {
 };
 
 TEST_F(DecimalDivision, PlayedThroughFromTheActionCode) {
-  bool played = false;
-  driver.ExpectModal("frmChiaRuRG", [&](ui::Form& f) {
-    played = true;
-    auto& s = static_cast<frmChiaRuRG&>(f);
+  PlayCode<frmChiaRuRG>("51100", [&](frmChiaRuRG& s) {
     EXPECT_GE(gProblem.ResultDecimals, 1);
     EXPECT_EQ(s.Sheet().Form(), arith::DivisionForm::Decimal);
     EXPECT_EQ(s.imgText.Caption(), "Chia số tự nhiên cho số tự nhiên:");
@@ -49,9 +45,6 @@ TEST_F(DecimalDivision, PlayedThroughFromTheActionCode) {
     EXPECT_TRUE(gScore.LastCheckRight);
     driver.Click(s.btnFlash[kClose]);
   });
-  gDispatch.StayInForm = true;
-  RunAction("51100", true);
-  EXPECT_TRUE(played);
 }
 
 TEST_F(DecimalDivision, OneHundredTwentyFiveByTwo) {

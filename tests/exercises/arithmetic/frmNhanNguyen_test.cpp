@@ -2,7 +2,6 @@
 // walk, the keys, the hint and the pad, the check with the worked solution, reset and continue.
 #include "tests/exercises/arithmetic/division_support.h"
 
-#include "dispatch/RunAction.h"
 #include "exercises/arithmetic/frmNhanNguyen.h"
 #include "platform/ui/Keys.h"
 
@@ -36,10 +35,7 @@ class ColumnMultiplication : public DivisionScreenTest {
 };
 
 TEST_F(ColumnMultiplication, PlayedThroughFromTheActionCode) {
-  bool played = false;
-  driver.ExpectModal("frmNhanNguyen", [&](ui::Form& f) {
-    played = true;
-    auto& s = static_cast<frmNhanNguyen&>(f);
+  PlayCode<frmNhanNguyen>("3115", [&](frmNhanNguyen& s) {
     EXPECT_EQ(s.lblTH1[0].Caption(), std::to_string(gProblem.Operand1));
     EXPECT_EQ(s.lblTH2[0].Caption(), std::to_string(gProblem.Operand2));
     EXPECT_TRUE(s.imgAnimal.Picture());
@@ -52,9 +48,6 @@ TEST_F(ColumnMultiplication, PlayedThroughFromTheActionCode) {
     Png(s, "frmNhanNguyen_3115_right.png");
     driver.Click(s.btnFlash[kClose]);
   });
-  gDispatch.StayInForm = true;
-  RunAction("3115", true);
-  EXPECT_TRUE(played);
 }
 
 TEST_F(ColumnMultiplication, OneHundredTwentyThreeTimesFortyFive) {

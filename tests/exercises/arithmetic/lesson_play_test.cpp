@@ -52,7 +52,7 @@ class LessonPlay : public ArithmeticTest {
   }
 
   // Types the expected answer box by box (the caret walks from box 0 on both kinds of row).
-  void TypeAnswer(arith::DigitBoxScreen& s, bool right) {
+  void TypeAnswer(DigitBoxFrame& s, bool right) {
     for (size_t i = 0; i < s.ExpectedAnswers.size(); ++i) {
       std::string c = s.ExpectedAnswers[i];
       if (!right && i == 0) c = c == "1" ? "2" : "1";
@@ -69,7 +69,7 @@ class LessonPlay : public ArithmeticTest {
   }
 
   // Five problems on the open screen, then No to the question.
-  void PlayFiveProblems(arith::DigitBoxScreen& s, const std::string& name) {
+  void PlayFiveProblems(DigitBoxFrame& s, const std::string& name) {
     SCOPED_TRACE(name);
     const int score = gScore.Score;
     EXPECT_EQ(gScore.ProblemCount, 1);
@@ -117,7 +117,7 @@ class LessonPlay : public ArithmeticTest {
   void ExpectScreen(const char* window, Expect&& play) {
     driver.ExpectModal(window, [this, window, play](ui::Form& f) {
       screens.push_back(window);
-      play(static_cast<arith::DigitBoxScreen&>(f));
+      play(static_cast<DigitBoxFrame&>(f));
     });
   }
 
@@ -134,21 +134,21 @@ TEST_F(LessonPlay, EveryRowOpensItsScreenAndNoGoesBackToThePlayer) {
     Png("player");
 
     // Single screens: No ends the activity and the player waits again.
-    ExpectScreen("frmAddSub2Row", [&](arith::DigitBoxScreen& s) {
+    ExpectScreen("frmAddSub2Row", [&](DigitBoxFrame& s) {
       EXPECT_EQ(gDispatch.CurrentAction, "P2151");
       EXPECT_EQ(gActivity.ActivityClass, 2);
       PlayFiveProblems(s, "frmAddSub2Row");
     });
     DoubleClickRow(p, 1);
-    ExpectScreen("frmNgang", [&](arith::DigitBoxScreen& s) { PlayFiveProblems(s, "frmNgang"); });
+    ExpectScreen("frmNgang", [&](DigitBoxFrame& s) { PlayFiveProblems(s, "frmNgang"); });
     DoubleClickRow(p, 2);
-    ExpectScreen("frmNgang3So", [&](arith::DigitBoxScreen& s) { PlayFiveProblems(s, "frmNgang3So"); });
+    ExpectScreen("frmNgang3So", [&](DigitBoxFrame& s) { PlayFiveProblems(s, "frmNgang3So"); });
     DoubleClickRow(p, 3);
     EXPECT_EQ(gScore.Score, 15);
 
     // A rotation: No hands the activity to its other screen, which the pupil closes.
-    ExpectScreen("frmAddSub3Row", [&](arith::DigitBoxScreen& s) { PlayFiveProblems(s, "frmAddSub3Row"); });
-    ExpectScreen("frmNgang3So", [&](arith::DigitBoxScreen& s) {
+    ExpectScreen("frmAddSub3Row", [&](DigitBoxFrame& s) { PlayFiveProblems(s, "frmAddSub3Row"); });
+    ExpectScreen("frmNgang3So", [&](DigitBoxFrame& s) {
       EXPECT_EQ(gScore.ProblemCount, 1);
       Press(s, kClose);
     });

@@ -81,7 +81,7 @@ TEST_F(PlaceValueScreenTest, ByPlaceTypedRightThenWrongAndContinued) {
   Play<frmPhanTichCT>("frmPhanTichCT", [&](frmPhanTichCT& s) {
     const std::string n = s.NumberText.Text();
     ASSERT_EQ(n.size(), 5u);
-    EXPECT_EQ(s.Kind(), 1);
+    EXPECT_EQ(s.QuestionKind(), 1);
     EXPECT_FALSE(s.picPTlop.Visible());
     EXPECT_EQ(ShownPlaceRows(s), 5);
     EXPECT_FALSE(s.txtSo[6].Visible());
@@ -108,7 +108,7 @@ TEST_F(PlaceValueScreenTest, ByPlaceTypedRightThenWrongAndContinued) {
     const std::string m = s.NumberText.Text();
     EXPECT_TRUE(s.txtSo[7].HasFocus());
     EXPECT_EQ(s.txtSo[7].Text(), "");
-    Pad(s, m.substr(0, 1));
+    PadChars(s, m.substr(0, 1));
     EXPECT_EQ(s.txtSo[7].Text(), m.substr(0, 1));
     EXPECT_TRUE(s.txtSo[7].HasFocus()) << "the pad does not move on";
     driver.Key(ui::VK_DOWN);
@@ -134,7 +134,7 @@ TEST_F(PlaceValueScreenTest, ByPlaceTypedRightThenWrongAndContinued) {
 TEST_F(PlaceValueScreenTest, ByClassTheLeadingZerosAreTyped) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "N4113";
   Play<frmPhanTichCT>("frmPhanTichCT", [&](frmPhanTichCT& s) {
-    EXPECT_EQ(s.Kind(), 2);
+    EXPECT_EQ(s.QuestionKind(), 2);
     GiveNumber(s, 1000045, 2);
     EXPECT_EQ(openedCode, "47");
     EXPECT_EQ(ShownPlaceRows(s), 0);
@@ -163,7 +163,7 @@ TEST_F(PlaceValueScreenTest, ByClassTheLeadingZerosAreTyped) {
     Png(s, "phantich_class_wrong");
 
     GiveNumber(s, 1234567, 2);
-    Pad(s, "1");
+    PadChars(s, "1");
     EXPECT_EQ(s.txtSoLop[1].ForeColor(), 0x00FFFFu);
     driver.Click(s.txtSoLop[2]);
     driver.TypeHere("234567");
@@ -176,7 +176,7 @@ TEST_F(PlaceValueScreenTest, ByClassTheLeadingZerosAreTyped) {
 TEST_F(PlaceValueScreenTest, BothSideBySideAndTheHintAcrossTheSets) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "N4114";
   Play<frmPhanTichCT>("frmPhanTichCT", [&](frmPhanTichCT& s) {
-    EXPECT_EQ(s.Kind(), 3);
+    EXPECT_EQ(s.QuestionKind(), 3);
     GiveNumber(s, 4506789, 3);
     EXPECT_EQ(s.picPTlop.Left(), 6330);
     // Each class stands level with the place of its name.
@@ -232,8 +232,8 @@ TEST_F(PlaceValueScreenTest, WithoutASubCodeTheScreenDrawsItsOwnNumber) {
   gDispatch.CurrentAction = "N419";
   gDispatch.CurrentSubCode = "";
   Play<frmPhanTichCT>("frmPhanTichCT", [&](frmPhanTichCT& s) {
-    EXPECT_GE(s.Kind(), 1);
-    EXPECT_LE(s.Kind(), 3);
+    EXPECT_GE(s.QuestionKind(), 1);
+    EXPECT_LE(s.QuestionKind(), 3);
     EXPECT_FALSE(s.NumberText.Text().empty());
     EXPECT_NE(s.CurrentIndex(), -1);
   });

@@ -1,15 +1,17 @@
 // The template screen played as a pupil plays it: opened by its window name, answered with the
-// number pad and the keyboard, checked, continued and closed.
+// number pad and the keyboard in its digit boxes, checked, continued and closed; and its logic
+// class on its own.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "dispatch/ScreenRegistry.h"
+#include "exercises/template/TemplateProblem.h"
 #include "exercises/template/TemplateScreens.h"
 #include "exercises/template/frmTemplate.h"
 #include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
 #include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "problems/draw/Random.h"
@@ -17,97 +19,121 @@
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/ProgramState.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace ard {
 namespace {
 
-class TemplateScreenTest : public ::testing::Test {
+using namespace screentest;
+
+TEST(TemplateProblem, LineAndOneDigitPerBox) {
+  const struct {
+    int operation;
+    int64_t a, b, result;
+    const char* line;
+    std::vector<std::string> digits;
+  } cases[] = {
+      {0, 5, 3, 8, "5 + 3 =", {"8"}},
+      {0, 9, 8, 17, "9 + 8 =", {"1", "7"}},
+      {1, 20, 7, 13, "20 − 7 =", {"1", "3"}},
+      {2, 12, 10, 120, "12 × 10 =", {"1", "2", "0"}},
+      {3, 8, 4, 2, "8 : 4 =", {"2"}},
+      {1, 4, 4, 0, "4 − 4 =", {"0"}},  // a zero result still has its box
+  };
+  for (const auto& c : cases) {
+    const TemplateProblem p(c.operation, c.a, c.b, c.result);
+    EXPECT_EQ(p.Line(), c.line);
+    EXPECT_EQ(p.Digits(), c.digits) << c.line;
+    EXPECT_EQ(p.BoxCount(), static_cast<int>(c.digits.size()));
+    EXPECT_EQ(p.Result(), std::to_string(c.result));
+  }
+}
+
+class TemplateScreenTest : public ScreenFixture {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    ResetScreenRegistry();
-    files::SetAppPath(ARDELUNE_APP_DIR);
-    std::filesystem::create_directories(ARDELUNE_TEST_TMP);
-    SeedRandom(11);
+    StartScreens(11, &RegisterTemplateScreens);
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = "1103";  // grade-1 sums
-    RegisterTemplateScreens();
   }
-  void TearDown() override { ResetScreenRegistry(); }
 
-  // Presses pad keys the way a pupil does: on the key's face in the pad movie.
-  void Pad(frmTemplate& s, const std::string& keys) {
-    for (char k : keys) {
-      auto spot = s.swfdayso.FindHotSpot(std::string(1, k));
-      ASSERT_TRUE(spot) << "no pad key " << k;
-      driver.MouseDown(s.swfdayso, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
-      driver.MouseUp(s.swfdayso, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
-    }
+  static std::string Typed(const frmTemplate& s) {
+    std::string out;
+    for (const ui::TextBox& b : s.txtKetQua) out += b.Text();
+    return out;
   }
   void Png(const ui::Form& f, const char* name) {
-    EXPECT_TRUE(render::WriteFormPng(f, std::string(ARDELUNE_TEST_TMP) + "/" + name, 1));
+    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / name).string(), 1));
   }
-
-  testing::TestDriver driver;
 };
 
 TEST_F(TemplateScreenTest, PlayThroughRightWrongContinueAndClose) {
-  bool played = false;
-  driver.ExpectModal("frmTemplate", [&](ui::Form& f) {
-    played = true;
-    auto& s = static_cast<frmTemplate&>(f);
+  Play<frmTemplate>("frmTemplate", [&](frmTemplate& s) {
     const std::string sum = std::to_string(gProblem.Result);
     EXPECT_EQ(gProblem.Operand1 + gProblem.Operand2, gProblem.Result);
     EXPECT_EQ(s.lblDeBai.Caption(),
               std::to_string(gProblem.Operand1) + " + " + std::to_string(gProblem.Operand2) + " =");
     EXPECT_TRUE(s.swfdayso.HasStandIn());
     EXPECT_TRUE(s.imgAnimal.Picture());
-    EXPECT_TRUE(s.txtKetQua.HasFocus());
+    ASSERT_EQ(s.txtKetQua.Count(), static_cast<int>(sum.size()));
+    EXPECT_TRUE(s.txtKetQua[0].HasFocus());
+    EXPECT_EQ(ui::App::Get().Caret().bitmap, s.PicCusor.Picture());
     Png(s, "template_problem.png");
 
-    Pad(s, sum);
-    EXPECT_EQ(s.txtKetQua.Text(), sum);
-    driver.Click(s.btnFlash[2]);
+    PadChars(s, sum);  // the caret walks on to the next box by itself
+    EXPECT_EQ(Typed(s), sum);
+    Press(s, kCheck);
     EXPECT_EQ(gScore.Score, 5);
     EXPECT_EQ(s.lblMark.Caption(), "5");
     EXPECT_TRUE(s.imgWR.Visible());
-    EXPECT_FALSE(s.btnFlash[2].Visible());
+    EXPECT_FALSE(s.btnFlash[kCheck].Visible());
     Png(s, "template_right.png");
 
-    driver.Click(s.btnFlash[4]);
-    EXPECT_EQ(s.txtKetQua.Text(), "");
+    Press(s, kContinue);
+    EXPECT_FALSE(s.imgWR.Visible());  // the frame hides the feedback with the old problem
+    EXPECT_EQ(Typed(s), "");
     const std::string next = std::to_string(gProblem.Result);
-    driver.Type(s, "txtKetQua", "x9");  // letters are swallowed
-    EXPECT_EQ(s.txtKetQua.Text(), "9");
-    if (next == "9") s.txtKetQua.SetText("8");
-    driver.Click(s.btnFlash[2]);
+    ASSERT_EQ(s.txtKetQua.Count(), static_cast<int>(next.size()));
+    const char wrong = next[0] == '9' ? '8' : '9';
+    driver.TypeHere("x");  // letters are swallowed
+    EXPECT_EQ(s.txtKetQua[0].Text(), "");
+    driver.TypeHere(std::string(1, wrong) + next.substr(1));
+    EXPECT_EQ(s.txtKetQua[0].Text(), std::string(1, wrong));
+    Press(s, kCheck);
     EXPECT_EQ(gScore.Score, 5);
     EXPECT_TRUE(s.lblKQ.Visible());
     EXPECT_EQ(s.lblKQ.Caption(), next);
-    EXPECT_EQ(s.txtKetQua.ForeColor(), 8421631u);
+    EXPECT_EQ(s.txtKetQua[0].ForeColor(), 8421631u);
     Png(s, "template_wrong.png");
 
-    driver.MouseMove(s.btnFlash[4]);
+    Press(s, kReset);  // the frame hides the feedback; the boxes empty in their colour
+    EXPECT_FALSE(s.imgWR.Visible());
+    EXPECT_FALSE(s.lblKQ.Visible());
+    EXPECT_EQ(Typed(s), "");
+    EXPECT_EQ(s.txtKetQua[0].ForeColor(), movie::palette::kInk);
+    EXPECT_TRUE(s.txtKetQua[0].HasFocus());
+
+    driver.MouseMove(s.btnFlash[kContinue]);
     EXPECT_EQ(s.lblToolTip.Caption(), "Làm bài khác");
     Png(s, "template_tooltip.png");
-    driver.Click(s.btnFlash[0]);
+    Press(s, kClose);
   });
-  EXPECT_TRUE(OpenScreen("frmTemplate"));
-  EXPECT_TRUE(played);
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
 
-TEST_F(TemplateScreenTest, HintFillsTheAnswerAndCostsAPoint) {
+TEST_F(TemplateScreenTest, EachHintFillsOneDigitAndCostsAPoint) {
   gScore.Score = 2;
-  driver.ExpectModal("frmTemplate", [&](ui::Form& f) {
-    auto& s = static_cast<frmTemplate&>(f);
-    driver.Click(s.btnFlash[3]);
+  Play<frmTemplate>("frmTemplate", [&](frmTemplate& s) {
+    const std::string sum = std::to_string(gProblem.Result);
+    Press(s, kHint);
     EXPECT_EQ(gScore.Score, 1);
-    EXPECT_EQ(s.txtKetQua.Text(), std::to_string(gProblem.Result));
-    driver.Click(s.btnFlash[2]);  // right, but the hint's point is gone; this check scores
-    EXPECT_EQ(gScore.Score, 6);
-    s.Unload();
+    EXPECT_EQ(s.txtKetQua[0].Text(), sum.substr(0, 1));
+    for (size_t i = 1; i < sum.size(); ++i) Press(s, kHint);
+    EXPECT_EQ(Typed(s), sum);
+    const int left = gScore.Score;
+    EXPECT_EQ(left, sum.size() == 1 ? 1 : 0);  // never below nothing
+    Press(s, kCheck);  // right, but the hints' points are gone; this check scores
+    EXPECT_EQ(gScore.Score, left + 5);
   });
-  OpenScreen("frmTemplate");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/HorizontalCalc.h"
+#include "worksheets/HorizontalCalc.h"
 
 namespace ard::arith {
 namespace {

@@ -1,4 +1,4 @@
-#include "exercises/arithmetic/Division.h"
+#include "worksheets/Division.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "exercises/arithmetic/DivisionBoard.h"
+#include "worksheets/DivisionBoard.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "exercises/arithmetic/ArithmeticLook.h"
+#include "worksheets/WorksheetLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
@@ -483,7 +483,7 @@ void DivisionBoard::FocusCurrentQuotientBox() {
   }
 }
 
-void DivisionBoard::ResetAnswers() {
+void DivisionBoard::ResetScreen() {
   CurrentQuotientBox = 0;
   CurrentWorkBox = 0;
   CaretInWorksheet = false;

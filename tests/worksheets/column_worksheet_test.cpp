@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/ColumnWorksheet.h"
+#include "worksheets/ColumnWorksheet.h"
 
 namespace ard::arith {
 namespace {

@@ -1,18 +1,18 @@
 #pragma once
-// What the written-arithmetic screens with a row of one-character answer boxes share: the
-// board, the box array txtKetQua (element 0 designed, the others loaded per problem), the
-// custom underline caret, the moves between boxes by key and by click, and the comma that
-// centres itself in its box. Each screen adds its drawing, its typing and pad rules and its
-// colours.
+// The exercise frame with the digit-box answer: a row of one-character answer boxes on a board.
+// It holds the board PicTable, the box array txtKetQua (element 0 designed, the others loaded
+// per problem with LoadBoxes), the custom caret (PicCusor's picture), the moves between boxes by
+// key and by click (BoxWalk), and the comma that centres itself in its box. A screen adds its
+// drawing, its typing and pad rules (BoxKeyPress) and its colours.
 #include <string>
 
-#include "exercises/arithmetic/BoxWalk.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
+#include "shell/BoxWalk.h"
 #include "shell/ExerciseForm.h"
 
-namespace ard::arith {
+namespace ard {
 
 struct BoxRules {
   BoxOrder order = BoxOrder::LeftToRight;
@@ -24,7 +24,7 @@ struct BoxRules {
   bool movesDuringFeedback = true;
 };
 
-class DigitBoxScreen : public ExerciseForm {
+class DigitBoxFrame : public ExerciseForm {
  public:
   ui::PictureBox PicTable{this, "PicTable"};
   ui::ControlArray<ui::TextBox> txtKetQua{&PicTable, "txtKetQua"};
@@ -36,8 +36,11 @@ class DigitBoxScreen : public ExerciseForm {
   // Where the input goes after box `box` was filled.
   int NextBox(int box) const;
 
+  // A pad key: the current box takes it and the input goes on (NextBox).
+  void PadKey(const std::string& text) override;
+
  protected:
-  DigitBoxScreen(std::string name, FrameConfig config, BoxRules rules);
+  DigitBoxFrame(std::string name, FrameConfig config, BoxRules rules);
 
   // Loads boxes 1 to n - 1 as copies of box 0 (hidden: the screen places and shows them) and
   // lists all n as the frame's answer boxes.
@@ -50,8 +53,15 @@ class DigitBoxScreen : public ExerciseForm {
   void PlaceCaret(int box);
   virtual ui::PicturePtr CaretPicture() const { return PicCusor.Picture(); }
 
-  // Typing into box i (KeyPress). Set keyAscii to 0 to swallow the key.
-  virtual void BoxKeyPress(int box, int& keyAscii) = 0;
+  // Clearing the problem unloads the loaded boxes and empties box 0; Reset empties every box
+  // and puts the caret back in box 0.
+  void ClearScreen() override;
+  void ResetScreen() override;
+
+  // Typing into box i (KeyPress). Set keyAscii to 0 to swallow the key. By default a digit
+  // fills the current box and the input goes on, Backspace is left to BoxKeyDown, and every
+  // other key is swallowed.
+  virtual void BoxKeyPress(int box, int& keyAscii);
   // Key down in box i: CurrentBox := i, then the moves of the box rules.
   virtual void BoxKeyDown(int box, int& keyCode, int shift);
   // Backspace typed: not swallowed, the focus goes back to the box where the key went down.
@@ -65,4 +75,4 @@ class DigitBoxScreen : public ExerciseForm {
   int keyDownBox_ = -1;
 };
 
-}  // namespace ard::arith
+}  // namespace ard

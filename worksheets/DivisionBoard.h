@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "exercises/arithmetic/Division.h"
+#include "worksheets/Division.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
@@ -84,7 +84,7 @@ class DivisionBoard : public ExerciseForm {
 
   // The frame's operations as the board does them.
   void CheckAnswer() override;
-  void ResetAnswers() override;
+  void ResetScreen() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override { return HasAnswer(); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/Division.h"
+#include "worksheets/Division.h"
 
 namespace ard::arith {
 namespace {

@@ -1,4 +1,4 @@
-#include "exercises/arithmetic/HorizontalCalc.h"
+#include "worksheets/HorizontalCalc.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "exercises/arithmetic/ColumnWorksheet.h"
+#include "worksheets/ColumnWorksheet.h"
 
 #include <algorithm>
 

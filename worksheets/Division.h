@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/arithmetic/AnswerCell.h"
+#include "worksheets/AnswerCell.h"
 
 namespace ard::arith {
 

@@ -1,12 +1,12 @@
-#include "exercises/arithmetic/DigitBoxScreen.h"
+#include "shell/DigitBoxFrame.h"
 
 #include "platform/ui/App.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 
-namespace ard::arith {
+namespace ard {
 
-DigitBoxScreen::DigitBoxScreen(std::string name, FrameConfig config, BoxRules rules)
+DigitBoxFrame::DigitBoxFrame(std::string name, FrameConfig config, BoxRules rules)
     : ExerciseForm(std::move(name), std::move(config)), rules_(rules) {
   PicTable.SetBorderStyle(0);
   PicCusor.SetVisible(false);
@@ -36,26 +36,55 @@ DigitBoxScreen::DigitBoxScreen(std::string name, FrameConfig config, BoxRules ru
   };
 }
 
-bool DigitBoxScreen::IsEmpty(int box) const {
+bool DigitBoxFrame::IsEmpty(int box) const {
   const ui::TextBox* b = txtKetQua.Find(box);
   return !b || b->Text().empty();
 }
 
-int DigitBoxScreen::NextBox(int box) const {
+int DigitBoxFrame::NextBox(int box) const {
   return Walk().NextBox(box, [this](int i) { return IsEmpty(i); });
 }
 
-void DigitBoxScreen::LoadBoxes(int n) {
+void DigitBoxFrame::LoadBoxes(int n) {
   AnswerBoxes.assign(1, &txtKetQua[0]);
   for (int i = 1; i < n; ++i) AnswerBoxes.push_back(&txtKetQua.Load(i));
 }
 
-void DigitBoxScreen::RemoveBoxes() {
+void DigitBoxFrame::RemoveBoxes() {
   for (int i = txtKetQua.UBound(); i >= 1; --i) txtKetQua.Unload(i);
   AnswerBoxes.assign(1, &txtKetQua[0]);
 }
 
-void DigitBoxScreen::MoveTo(int box) {
+void DigitBoxFrame::ClearScreen() {
+  RemoveBoxes();
+  ExerciseForm::ClearScreen();
+}
+
+void DigitBoxFrame::ResetScreen() {
+  ExerciseForm::ClearScreen();
+  swfdayso.SetVisible(true);
+  MoveTo(0);
+}
+
+void DigitBoxFrame::PadKey(const std::string& text) {
+  if (!txtKetQua.Exists(CurrentBox)) return;
+  txtKetQua[CurrentBox].SetText(text);
+  MoveTo(NextBox(CurrentBox));
+}
+
+void DigitBoxFrame::BoxKeyPress(int box, int& keyAscii) {
+  if (keyAscii == 8) {
+    BackspaceTyped(box);
+    return;
+  }
+  if (keyAscii >= '0' && keyAscii <= '9' && txtKetQua.Exists(CurrentBox)) {
+    txtKetQua[CurrentBox].SetText(std::string(1, static_cast<char>(keyAscii)));
+    MoveTo(NextBox(CurrentBox));
+  }
+  keyAscii = 0;
+}
+
+void DigitBoxFrame::MoveTo(int box) {
   ui::TextBox* b = txtKetQua.Find(box);
   if (!b) return;
   CurrentBox = box;
@@ -66,7 +95,7 @@ void DigitBoxScreen::MoveTo(int box) {
   b->SetSelStart(0);
 }
 
-void DigitBoxScreen::PlaceCaret(int box) {
+void DigitBoxFrame::PlaceCaret(int box) {
   ui::TextBox* b = txtKetQua.Find(box);
   if (!b || !b->HasFocus()) return;
   ui::App& app = ui::App::Get();
@@ -77,16 +106,16 @@ void DigitBoxScreen::PlaceCaret(int box) {
   app.ShowCaret();
 }
 
-void DigitBoxScreen::Box_GotFocus(int box) {
+void DigitBoxFrame::Box_GotFocus(int box) {
   if (ui::TextBox* b = txtKetQua.Find(box)) b->SetAlignment(ui::kAlignLeft);
   PlaceCaret(box);
 }
 
-void DigitBoxScreen::Box_LostFocus(int box) {
+void DigitBoxFrame::Box_LostFocus(int box) {
   if (ui::TextBox* b = txtKetQua.Find(box); b && b->Text() == ",") b->SetAlignment(ui::kAlignCenter);
 }
 
-void DigitBoxScreen::BoxKeyDown(int box, int& keyCode, int) {
+void DigitBoxFrame::BoxKeyDown(int box, int& keyCode, int) {
   CurrentBox = box;
   if (!rules_.movesDuringFeedback && FeedbackShown()) {
     MoveTo(box);
@@ -112,7 +141,7 @@ void DigitBoxScreen::BoxKeyDown(int box, int& keyCode, int) {
   if (target) MoveTo(*target);
 }
 
-void DigitBoxScreen::BackspaceTyped(int box) {
+void DigitBoxFrame::BackspaceTyped(int box) {
   const int pressed = keyDownBox_ >= 0 ? keyDownBox_ : box;
   if (ui::TextBox* b = txtKetQua.Find(pressed); b && !b->HasFocus()) {
     b->SetFocus();
@@ -120,4 +149,4 @@ void DigitBoxScreen::BackspaceTyped(int box) {
   }
 }
 
-}  // namespace ard::arith
+}  // namespace ard

@@ -6,7 +6,7 @@
 // both rows share them.
 #include <optional>
 
-namespace ard::arith {
+namespace ard {
 
 enum class BoxOrder {
   LeftToRight,  // box 0 leftmost: the result of a calculation written on one line
@@ -72,4 +72,4 @@ class BoxWalk {
   int count_;
 };
 
-}  // namespace ard::arith
+}  // namespace ard

@@ -1,4 +1,4 @@
-#include "exercises/arithmetic/ArithmeticLook.h"
+#include "worksheets/WorksheetLook.h"
 
 #include <SDL2/SDL_ttf.h>
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "exercises/arithmetic/BoxWalk.h"
+#include "shell/BoxWalk.h"
 
-namespace ard::arith {
+namespace ard {
 namespace {
 
 // Boxes written as a string, one character each, '.' for an empty box: "1.." is box 0 filled.
@@ -75,4 +75,4 @@ TEST(BoxWalk, BackspaceEmptiesTheNextBoxWhenItHoldsText) {
 }
 
 }  // namespace
-}  // namespace ard::arith
+}  // namespace ard

@@ -1,4 +1,4 @@
-#include "exercises/arithmetic/AnswerCell.h"
+#include "worksheets/AnswerCell.h"
 
 #include <algorithm>
 #include <utility>

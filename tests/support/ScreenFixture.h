@@ -1,0 +1,144 @@
+#pragma once
+// What every test that plays a screen starts from: the process-wide state reset in one place, the
+// program folder of the build, a seeded generator, the screens under test registered by name,
+// teacher-data dialogs that write the problem a test asks for (the screens build a problem from
+// the record when a dialog says OK), the presses of a pupil, and the two ways a screen opens:
+// by its window name and from an action code, as the lesson player runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dispatch/DispatchHost.h"
+#include "state/DispatchState.h"
+#include "dispatch/RunAction.h"
+#include "dispatch/ScreenRegistry.h"
+#include "platform/files/Paths.h"
+#include "platform/render/Png.h"
+#include "platform/testing/Gtest.h"
+#include "platform/ui/App.h"
+#include "state/ProblemRecord.h"
+#include "state/ProgramState.h"
+#include "problems/draw/Random.h"
+#include "state/AppState.h"
+#include "shell/ExerciseForm.h"
+#include "shell/TestMode.h"
+#include "state/TeacherData.h"
+
+namespace ard::screentest {
+
+// Button indices of the bar.
+constexpr int kClose = 0, kReset = 1, kCheck = 2, kHint = 3, kContinue = 4, kTeacherData = 5;
+
+// Every piece of process-wide state a screen reads or writes, back to its start, and the program
+// folder of the build: the one place to change when that state moves.
+inline void ResetScreenState() {
+  ResetProgramState();
+  ResetTestMode();
+  ResetScreenRegistry();
+  ForgetRegisteredExerciseScreens();
+  ResetTeacherDialogs();
+  SetDispatchHost({});
+  SetFrameHost({});
+  files::SetAppPath(ARDELUNE_APP_DIR);
+}
+
+class ScreenFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetScreenState(); }
+  void TearDown() override {
+    ResetScreenRegistry();
+    ResetTeacherDialogs();
+  }
+
+  // The state reset, the generator seeded, the screens registered and the teacher dialogs bound.
+  void StartScreens(uint32_t seed, void (*registerScreens)(),
+                    std::initializer_list<const char*> dialogs = {"frmInputData"}) {
+    ResetScreenState();
+    std::filesystem::create_directories(Pictures());
+    SeedRandom(seed);
+    if (registerScreens) registerScreens();
+    for (const char* dialog : dialogs)
+      RegisterTeacherDialog(dialog, [this, dialog] {
+        opened = dialog;
+        openedCode = gTeacherData.InputDataCode;
+        openedMode = gTeacherData.InputDataMode;
+        dialogCodes.push_back(gTeacherData.InputDataCode);
+        if (!teacherProblem) return;
+        teacherProblem();
+        gTeacherData.InputDataOk = true;
+      });
+  }
+
+  static std::filesystem::path Pictures() { return std::filesystem::path(ARDELUNE_TEST_TMP) / "screens"; }
+
+  // Presses a pad key on its face, as a pupil does.
+  void PadKey(ScreenFrame& s, const std::string& key) {
+    auto spot = s.swfdayso.FindHotSpot(key);
+    ASSERT_TRUE(spot) << "no pad key " << key;
+    driver.MouseDown(s.swfdayso, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+    driver.MouseUp(s.swfdayso, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+  }
+  // Pad keys by their faces ("thua" is the pad's clear key), and one key per character.
+  void Pad(ScreenFrame& s, const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) PadKey(s, k);
+  }
+  void PadChars(ScreenFrame& s, std::string_view keys) {
+    for (char k : keys) PadKey(s, std::string(1, k));
+  }
+  void Press(ScreenFrame& s, int button) { driver.Click(s.btnFlash[button]); }
+
+  // Puts a problem on the open screen as the teacher's dialog does (no NewProblem): the record
+  // is cleared, `fill` writes it, the dialog says OK.
+  void Give(ExerciseForm& s, std::function<void()> fill) {
+    teacherProblem = [fill] {
+      gProblem = ProblemRecord{};
+      fill();
+    };
+    s.InputTeacherData();
+    teacherProblem = nullptr;
+  }
+
+  // Opens a screen by its window name and runs `play` on it while it is shown.
+  template <class Screen>
+  void Play(std::string_view window, std::function<void(Screen&)> play) {
+    bool played = false;
+    driver.ExpectModal(std::string(window), [&](ui::Form& f) {
+      played = true;
+      play(static_cast<Screen&>(f));
+      if (f.Loaded()) f.Unload();
+    });
+    EXPECT_TRUE(OpenScreen(window));
+    EXPECT_TRUE(played) << window << " did not open";
+  }
+
+  // Starts action code `code` as the lesson player does (StartActivity, through RunAction) and
+  // runs `play` on the screen it opens, which must be `window` (by default the Screen's own).
+  template <class Screen>
+  void PlayCode(std::string_view code, std::string_view window, std::function<void(Screen&)> play) {
+    bool played = false;
+    driver.ExpectModal(std::string(window), [&](ui::Form& f) {
+      played = true;
+      play(static_cast<Screen&>(f));
+      if (f.Loaded()) f.Unload();
+    });
+    StartActivity(code);
+    EXPECT_TRUE(played) << code << " did not open " << window;
+  }
+  template <class Screen>
+  void PlayCode(std::string_view code, std::function<void(Screen&)> play) {
+    PlayCode<Screen>(code, Screen::kWindowName, std::move(play));
+  }
+
+  testing::TestDriver driver;
+  std::function<void()> teacherProblem;
+  std::vector<std::string> dialogCodes;
+  std::string opened, openedCode;
+  int openedMode = 0;
+};
+
+}  // namespace ard::screentest
