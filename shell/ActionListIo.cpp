@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/Files.h"
+#include "platform/system/ErrorText.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/ActionList.h"
 
@@ -35,18 +36,18 @@ bool ReadActionList(std::string_view path) {
   std::optional<std::string> bytes;
   if (!path.empty() && files::FileExists(file)) bytes = files::ReadFile(file);
   if (!bytes) {
-    ui::MsgBox(std::string(kReadActionListFailed) + ReadFailure(path, file));
+    ui::MsgBox(std::string(kReadActionListFailed) + sys::ErrorDescription(ReadFailure(path, file)));
     return false;  // the list keeps what it held
   }
   gActionList = DecodeActionList(*bytes);
-  if (bytes->empty()) ui::MsgBox(std::string(kReadActionListFailed) + "Input past end of file");
+  if (bytes->empty()) ui::MsgBox(std::string(kReadActionListFailed) + sys::ErrorDescription("Input past end of file"));
   return true;
 }
 
 void WriteActionList(std::string_view path) {
   const std::filesystem::path file = files::Resolve(path);
   if (path.empty() || !files::WriteFileAtomic(file, EncodeActionList(gActionList)))
-    ui::MsgBox(std::string(kWriteActionListFailed) + WriteFailure(path, file));
+    ui::MsgBox(std::string(kWriteActionListFailed) + sys::ErrorDescription(WriteFailure(path, file)));
 }
 
 }  // namespace ard

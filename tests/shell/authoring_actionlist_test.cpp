@@ -177,7 +177,7 @@ TEST_F(AuthoringActionList, FailuresAreToldAndKeepTheList) {
   driver.AnswerMsgBox(ui::vbOK);
   ReadActionList((Scratch() / "missing.act").string());
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "Loi doc file ActionList: File not found");
+  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "Loi doc file ActionList: Không tìm thấy tệp");
   EXPECT_EQ(gActionList, SmallList());
 
   // An empty file: an empty list and the same message.
@@ -196,8 +196,8 @@ TEST_F(AuthoringActionList, FailuresAreToldAndKeepTheList) {
   ::chmod(locked.c_str(), 0444);
   const std::pair<std::string, std::string> writes[] = {
       {"", "Loi ghi file ActionListBad file name or number"},
-      {(Scratch() / "no/such/folder.act").string(), "Loi ghi file ActionListPath not found"},
-      {locked.string(), "Loi ghi file ActionListPermission denied"},
+      {(Scratch() / "no/such/folder.act").string(), "Loi ghi file ActionListKhông tìm thấy thư mục"},
+      {locked.string(), "Loi ghi file ActionListKhông được phép truy cập tệp"},
   };
   for (const auto& [path, message] : writes) {
     driver.AnswerMsgBox(ui::vbOK);
