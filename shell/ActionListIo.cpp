@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/files/Files.h"
+#include "platform/system/ErrorText.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/ActionList.h"
 
@@ -42,18 +43,18 @@ bool ReadActionList(std::string_view path) {
   std::optional<std::string> bytes;
   if (!path.empty()) bytes = files::ReadFile(file, kMaxActionListBytes);
   if (!bytes) {
-    ui::MsgBox(std::string(kReadActionListFailed) + ReadFailure(path, file));
+    ui::MsgBox(std::string(kReadActionListFailed) + sys::ErrorDescription(ReadFailure(path, file)));
     return false;  // the list keeps what it held
   }
   gActionList = DecodeActionList(*bytes);
-  if (bytes->empty()) ui::MsgBox(std::string(kReadActionListFailed) + "Input past end of file");
+  if (bytes->empty()) ui::MsgBox(std::string(kReadActionListFailed) + sys::ErrorDescription("Input past end of file"));
   return true;
 }
 
 void WriteActionList(std::string_view path) {
   const std::filesystem::path file = files::Resolve(path);
   if (path.empty() || !files::WriteFileAtomic(file, EncodeActionList(gActionList)))
-    ui::MsgBox(std::string(kWriteActionListFailed) + WriteFailure(path, file));
+    ui::MsgBox(std::string(kWriteActionListFailed) + sys::ErrorDescription(WriteFailure(path, file)));
 }
 
 }  // namespace ard

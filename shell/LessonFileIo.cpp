@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/files/Files.h"
+#include "platform/system/ErrorText.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/CheckPassword.h"
 #include "shell/Passwords.h"
@@ -33,10 +34,10 @@ class FileSource : public LessonByteSource {
 
 // The system's description of a failure, as the original showed its error text.
 std::string ErrorText(int error, const char* fallback) {
-  return error != 0 ? std::string(std::strerror(error)) : std::string(fallback);
+  return error != 0 ? sys::ErrnoDescription(error) : std::string(fallback);
 }
 
-void ShowError(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly); }
+void ShowError(const std::string& text) { ui::MsgBox(sys::ErrorDescription(text), ui::vbOKOnly); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "dispatch/RunAction.h"
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
+#include "platform/system/ErrorText.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "shell/Layout.h"
@@ -525,7 +526,7 @@ void NhapActionList::MergeGroupFiles() {
     const std::filesystem::path file = files::AppFile("\\Data\\Ok\\" + name);
     const std::optional<std::string> bytes = files::ReadFile(file, kMaxActionListBytes);
     if (!bytes) {
-      ui::MsgBox("Loi: " + std::string(files::FileExists(file) ? "Permission denied" : "File not found") + " (" + name +
+      ui::MsgBox("Loi: " + sys::ErrorDescription(files::FileExists(file) ? "Permission denied" : "File not found") + " (" + name +
                  ")");
       return;
     }

@@ -10,6 +10,7 @@
 #include "platform/system/Process.h"
 #include "platform/system/Profile.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/MsgBox.h"
 #include "state/AppState.h"
 
 namespace ard {
@@ -180,7 +181,10 @@ void OpenHelpFile() {
     HelpOpener()(help);
     return;
   }
-  sys::OpenWithDesktop(help.string());
+  if (!sys::OpenWithDesktop(help.string()))
+    ui::MsgBox("Không mở được tệp hướng dẫn " + help.filename().string() +
+                   ": máy chưa có chương trình xem tệp này (một trình duyệt web).",
+               ui::vbOKOnly | ui::vbExclamation);
 }
 
 void SetHelpOpenerForTesting(std::function<void(const std::filesystem::path&)> opener) {

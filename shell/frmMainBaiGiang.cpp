@@ -214,6 +214,16 @@ void frmMainBaiGiang::LessonButtonCommand(int index, const std::string& command)
   }
 }
 
+// Open and Save As start in the same place, so that a lesson just saved is found by Open: the
+// folder of the lesson last opened or saved, else the lessons shipped with the program.
+std::string frmMainBaiGiang::LessonsFolder() {
+  if (!gLesson.LessonPath.empty()) {
+    const std::filesystem::path folder = files::Resolve(gLesson.LessonPath).parent_path();
+    if (files::DirExists(folder)) return folder.string();
+  }
+  return CommonPath("Maths");
+}
+
 void frmMainBaiGiang::OpenLessonFile(std::string_view path) {
   std::string chosen(path);
   if (chosen.empty()) {
@@ -221,7 +231,7 @@ void frmMainBaiGiang::OpenLessonFile(std::string_view path) {
     CmDg.SetDialogTitle("Mo tep");
     CmDg.SetCancelError(false);
     CmDg.SetFilter("Math Files(*.math)|*.math");
-    CmDg.SetInitDir(CommonPath("Maths"));
+    CmDg.SetInitDir(LessonsFolder());
     CmDg.ShowOpen();
     chosen = CmDg.FileName();
     if (chosen.empty()) return;
@@ -242,6 +252,7 @@ void frmMainBaiGiang::SaveLessonAs() {
   CmDg.SetDialogTitle("Ghi tep hien thoi voi ten khac");
   CmDg.SetCancelError(false);
   CmDg.SetFilter("Math Files(*.math)|*.math|All Files (*.*)|*.*");
+  CmDg.SetInitDir(LessonsFolder());
   CmDg.ShowSave();
   std::string name = CmDg.FileName();
   if (name.empty()) return;

@@ -50,6 +50,7 @@ class frmMainBaiGiang : public ui::Form {
   ui::SysInfo SysInfo1{this, "SysInfo1"};
 
   // Opens the lesson at path, or asks for one when path is empty.
+  static std::string LessonsFolder();
   void OpenLessonFile(std::string_view path);
   // Writes the current lesson under a new name.
   void SaveLessonAs();

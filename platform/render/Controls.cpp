@@ -260,9 +260,9 @@ void PaintTextBox(Pixmap& pm, const PaintContext& ctx) {
   const Rgba text = look::TextColor(ctx);
   const int selStart = t.SelStart(), selEnd = t.SelStart() + t.SelLength();
   const bool showSel = ctx.state.focused && t.SelLength() > 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (size_t i = static_cast<size_t>(std::max(t.TopLine(), 0)); i < lines.size(); ++i) {
     const ui::TextLine& line = lines[i];
-    const float x = ctx.Px(t.LineX(line)), y = ctx.Px(t.TextInset() + static_cast<int>(i) * lineH);
+    const float x = ctx.Px(t.LineX(line)), y = ctx.Px(t.LineY(static_cast<int>(i)));
     if (y > H(pm)) break;
     const std::string_view content = s.substr(line.start, line.length);
     pm.DrawText(t.Font(), ctx.scale, content, x, y, text);
@@ -572,6 +572,15 @@ void ToolTipSize(double scale, std::string_view text, int& w, int& h) {
   font.Size = 9;
   w = TextWidthPx(font, scale, text) + static_cast<int>(std::lround(10 * scale));
   h = LineHeightPx(font, scale) + static_cast<int>(std::lround(4 * scale));
+}
+
+SDL_Rect PlaceToolTip(const SDL_Rect& scene, int px, int py, int w, int h, double scale) {
+  int x = px;
+  int y = py + static_cast<int>(std::lround(20 * scale));
+  if (y + h > scene.y + scene.h) y = py - static_cast<int>(std::lround(4 * scale)) - h;
+  x = std::max(scene.x, std::min(x, scene.x + scene.w - w));
+  y = std::max(scene.y, std::min(y, scene.y + scene.h - h));
+  return {x, y, w, h};
 }
 
 void RegisterBuiltinPainters() {

@@ -1,6 +1,8 @@
 #pragma once
 // The parts of the scene that are not one control kind: a form's client area and title strip,
 // the open list of a combo box, the tool tip. Used by the Painter.
+#include <SDL2/SDL_rect.h>
+
 #include <string_view>
 
 #include "platform/render/Kinds.h"
@@ -19,5 +21,8 @@ void PaintTitleBar(Pixmap& pm, const PaintContext& ctx, bool closeBox);
 void PaintDropList(Pixmap& pm, const PaintContext& ctx);
 void PaintToolTip(Pixmap& pm, double scale, std::string_view text);
 void ToolTipSize(double scale, std::string_view text, int& w, int& h);
+// Where a w x h tip goes for the pointer at px, py (target pixels): below the pointer, above it
+// when there is no room below, and always inside the scene (the work area).
+SDL_Rect PlaceToolTip(const SDL_Rect& scene, int px, int py, int w, int h, double scale);
 
 }  // namespace ard::render

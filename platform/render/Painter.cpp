@@ -386,12 +386,16 @@ struct Painter::Impl {
       const int oy = k ? static_cast<const ui::Container&>(o).ClientScreenTop() : o.ScreenTop();
       SDL_Rect r = view.Rect(ox + caret.x, oy + caret.y, caret.width, caret.height);
       r.w = std::max(r.w, 1);
+      // A caret scrolled out of its box (a multi-line box turned by the wheel) is not drawn.
+      const SDL_Rect box = view.Rect(o.ScreenLeft(), o.ScreenTop(), o.Width(), o.Height());
+      SDL_Rect inBox;
+      const bool inside = SDL_IntersectRect(&r, &box, &inBox) == SDL_TRUE;
       // The platform's caret inverts what it covers: on the box's back colour that is the
       // opposite colour, so a caret stays visible on white and on black boxes alike.
       const Rgba back = FromWin(o.BackColor());
       const Rgba inverse{static_cast<uint8_t>(255 - back.r), static_cast<uint8_t>(255 - back.g),
                          static_cast<uint8_t>(255 - back.b), 255};
-      if (caret.bitmap) {
+      if (inside && caret.bitmap) {
         // A bitmap caret inverts where it is white and leaves the rest.
         const ui::PicturePtr pic = caret.bitmap;
         const uint64_t sig = reinterpret_cast<uintptr_t>(pic.get()) ^ (static_cast<uint64_t>(ToArgbPixel(inverse)) << 32);
@@ -410,7 +414,7 @@ struct Painter::Impl {
             }
           }
         });
-      } else {
+      } else if (inside) {
         Solid({&app, kCaret}, r, clip, inverse);
       }
     }
@@ -418,12 +422,9 @@ struct Painter::Impl {
       const std::string& text = overlays.toolTipFor->ToolTipText();
       int w = 0, h = 0;
       ToolTipSize(view.scale, text, w, h);
-      int x = RoundPx(view.X(overlays.toolTipX));
-      int y = RoundPx(view.Y(overlays.toolTipY) + 20 * view.scale);
-      const SDL_Rect scene = view.Scene();
-      x = std::max(scene.x, std::min(x, scene.x + scene.w - w));
-      if (y + h > scene.y + scene.h) y = RoundPx(view.Y(overlays.toolTipY) - 4 * view.scale) - h;
-      Textured({overlays.toolTipFor, kToolTip}, {x, y, w, h}, clip, false, 0, std::hash<std::string>()(text),
+      const SDL_Rect at = PlaceToolTip(view.Scene(), RoundPx(view.X(overlays.toolTipX)),
+                                       RoundPx(view.Y(overlays.toolTipY)), w, h, view.scale);
+      Textured({overlays.toolTipFor, kToolTip}, at, clip, false, 0, std::hash<std::string>()(text),
                [&](Pixmap& pm) { PaintToolTip(pm, view.scale, text); });
     }
   }

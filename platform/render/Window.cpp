@@ -331,16 +331,8 @@ ui::Form* Window::CloseBoxAt(float x, float y) const {
 }
 
 void Window::Wheel(const SDL_MouseWheelEvent& e) {
-  ui::App& app = ui::App::Get();
   const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
-  if (steps == 0) return;
-  ui::Control* c = app.DroppedCombo();
-  if (!c) c = app.HitTest(mouseX_, mouseY_);
-  if (auto* list = ui::As<ui::ListBox>(c)) {
-    list->SetTopIndex(std::clamp(list->TopIndex() - 3 * steps, 0, std::max(0, list->ListCount() - list->VisibleRows())));
-  } else if (auto* combo = ui::As<ui::ComboBox>(c); combo && combo->DroppedDown()) {
-    combo->SetTopIndex(std::clamp(combo->TopIndex() - 3 * steps, 0, std::max(0, combo->ListCount() - 8)));
-  }
+  ui::App::Get().MouseWheel(mouseX_, mouseY_, steps);
 }
 
 void Window::Deliver(const SDL_Event& e) {
@@ -417,11 +409,7 @@ void Window::Deliver(const SDL_Event& e) {
     case SDL_KEYUP:
       if (const int vk = VirtualKeyFor(e.key.keysym)) app.KeyUp(vk, ShiftMaskFor(e.key.keysym.mod));
       break;
-    case SDL_TEXTINPUT: {
-      const std::string bytes = text::Utf8ToTcvn3(e.text.text);
-      for (char b : bytes) app.Char(static_cast<unsigned char>(b));
-      break;
-    }
+    case SDL_TEXTINPUT: app.Text(e.text.text); break;
     default: break;
   }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -62,6 +63,27 @@ bool AnotherInstanceRunning(std::string_view programName) {
   return false;
 }
 
+namespace {
+
+// Waits a moment for a started opener: true when it ended with a failure in that time (it is
+// reaped then), false when it succeeded or still runs. A still-running one is left to the caller.
+bool EndedInFailure(pid_t& pid) {
+  constexpr int kWaitMs = 700, kStepMs = 10;
+  for (int waited = 0; waited < kWaitMs; waited += kStepMs) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      pid = -1;
+      return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    if (done < 0 && errno != EINTR) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+  }
+  return false;
+}
+
+}  // namespace
+
 bool OpenWithDesktop(const std::string& target, int* error) {
   if (target.empty()) {
     if (error) *error = EINVAL;
@@ -81,19 +103,26 @@ bool OpenWithDesktop(const std::string& target, int* error) {
     for (const auto& a : opener) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     result = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    if (result == 0) break;
+    if (result != 0) continue;
+    // An opener that finds no viewer says so at once by failing; one that found a viewer hands
+    // over and ends well, or stays to run it (then it is not waited for).
+    if (!EndedInFailure(pid)) break;
+    result = ENOENT;
+    pid = -1;
   }
   posix_spawn_file_actions_destroy(&actions);
   if (result != 0) {
     if (error) *error = result;
     return false;
   }
-  // Reaped in the background so the caller never waits and no zombie stays.
-  std::thread([pid] {
-    int status;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  if (pid > 0) {
+    // Reaped in the background so the caller never waits and no zombie stays.
+    std::thread([pid] {
+      int status;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  }
   if (error) *error = 0;
   return true;
 }

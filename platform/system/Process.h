@@ -13,8 +13,9 @@ namespace ard::sys {
 bool AnotherInstanceRunning(std::string_view programName);
 
 // Opens a web address or a document with the desktop's opener (xdg-open, else gio open), started
-// with an argument vector, never through a shell, and not waited for. False when no opener
-// could be started; error then receives the system's error number.
+// with an argument vector, never through a shell, and not waited for beyond a moment. False when
+// no opener could be started or each one failed at once (no viewer for it is installed); error
+// then receives the system's error number (ENOENT when an opener ran and found no viewer).
 bool OpenWithDesktop(const std::string& target, int* error = nullptr);
 
 }  // namespace ard::sys

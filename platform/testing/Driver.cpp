@@ -151,6 +151,14 @@ void Driver::MouseMove(Control& c, int buttons, int shift, float x, float y) {
   Settle();
 }
 
+void Driver::Wheel(Control& c, int steps, float x, float y) {
+  float sx, sy;
+  PointOf(c, x, y, sx, sy);
+  App::Get().MouseMove(sx, sy, 0, 0);
+  App::Get().MouseWheel(sx, sy, steps);
+  Settle();
+}
+
 void Driver::MouseUp(Control& c, int button, int shift, float x, float y) {
   float sx, sy;
   PointOf(c, x, y, sx, sy);

@@ -88,6 +88,9 @@ class Driver : public ui::EventSource {
   void MouseDown(ui::Control& c, int button = ui::kLeftButton, int shift = 0, float x = -1, float y = -1);
   void MouseMove(ui::Control& c, int buttons = 0, int shift = 0, float x = -1, float y = -1);
   void MouseUp(ui::Control& c, int button = ui::kLeftButton, int shift = 0, float x = -1, float y = -1);
+  // Turns the wheel `steps` notches over the control (positive: away from the user, upwards).
+  void Wheel(ui::Form& form, std::string_view name, int steps, int index = -1) { Wheel(Find(form, name, index), steps); }
+  void Wheel(ui::Control& c, int steps, float x = -1, float y = -1);
   // Press on `from`, move onto `to` and release there.
   void Drag(ui::Form& form, std::string_view from, int fromIndex, std::string_view to, int toIndex);
   void Drag(ui::Control& from, ui::Control& to);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/text/CaseMap.h"
+#include "platform/text/Nfc.h"
 
 namespace ard::text {
 namespace {
@@ -163,7 +164,10 @@ std::string Tcvn3ToUtf8(std::string_view tcvn3Bytes) {
   return out;
 }
 
-std::string Utf8ToTcvn3(std::string_view utf8) {
+std::string Utf8ToTcvn3(std::string_view input) {
+  // Decomposed letters ("a" + U+0301) become the composed ones VN3 holds.
+  const std::string composed = ComposeVietnamese(input);
+  const std::string_view utf8 = composed;
   std::string out;
   out.reserve(utf8.size());
   std::size_t pos = 0;

@@ -17,7 +17,7 @@
 namespace ard::text {
 
 std::string Tcvn3ToUtf8(std::string_view tcvn3Bytes);
-std::string Utf8ToTcvn3(std::string_view utf8);   // '?' for what TCVN3 cannot hold
+std::string Utf8ToTcvn3(std::string_view utf8);   // composed first; '?' for what TCVN3 cannot hold
 
 char32_t Tcvn3ByteToCodePoint(unsigned char byte) noexcept;
 // The TCVN3 byte of cp, or -1 when VN3 has none (toned capitals give their lower-case code).

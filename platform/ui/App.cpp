@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/text/Nfc.h"
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
@@ -71,6 +72,7 @@ void App::Reset() {
   capture_ = pressed_ = hover_ = lastClick_ = nullptr;
   suppressClick_ = eatMouseUp_ = false;
   swallowChar_ = swallowKeyUp_ = -1;
+  lastTyped_ = 0;
   screenPointer_ = 0;
   drag_ = {};
   caret_ = {};
@@ -259,6 +261,7 @@ void App::RestoreFocus(Form& f) {
 
 bool App::FocusControl(Control* c) {
   if (!CanFocusNow(c)) return false;
+  if (c != focus_) lastTyped_ = 0;
   Form* f = c->form_;
   Form* modal = ModalForm();
   if (modal && f != modal) return false;
@@ -330,6 +333,13 @@ void App::ShowModal(Form& f) {
   // window (a double click on a list row, a press on a link) completes no click there.
   capture_ = nullptr;
   pressed_ = nullptr;
+  // Nor does the pointer rest on a control the window covers: its hover look and tooltip go.
+  if (hover_ && hover_->form_ != &f) {
+    Control* old = hover_;
+    hover_ = nullptr;
+    Control::Busy guard(old);
+    old->OnMouseLeave();
+  }
   modal_.push_back(&f);
   struct Pop {
     App& app;
@@ -494,6 +504,7 @@ bool App::HandleDroppedCombo(float x, float y) {
 }
 
 void App::MouseDown(float x, float y, int button, int shift, bool doubleClick) {
+  lastTyped_ = 0;
   if (!MousePassesHooks(doubleClick ? MouseAction::DoubleClick : MouseAction::Down, x, y, button, shift)) return;
   mouseX_ = x;
   mouseY_ = y;
@@ -573,6 +584,15 @@ void App::MouseMove(float x, float y, int buttons, int shift) {
   if (t->form_) t->OnMouseMove(buttons, shift, lx, ly);
 }
 
+void App::MouseWheel(float x, float y, int steps) {
+  if (steps == 0) return;
+  Control* c = dropped_ ? dropped_ : HitTest(x, y);
+  for (; c; c = c->Parent()) {
+    Control::Busy guard(c);
+    if (c->OnMouseWheel(steps)) return;
+  }
+}
+
 void App::MouseUp(float x, float y, int button, int shift) {
   if (!MousePassesHooks(MouseAction::Up, x, y, button, shift)) return;
   mouseX_ = x;
@@ -620,6 +640,8 @@ Form* App::KeyForm() const {
 
 // Keys pass the keyboard hooks first; what the hooks queued runs once the key is handled.
 void App::KeyDown(int vk, int shift) {
+  // Editing and moving keys end the letter a later mark could join; modifiers and letters do not.
+  if (vk < VK_0 && vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU && vk != VK_CAPITAL) lastTyped_ = 0;
   if (KeyPassesHooks(vk, shift, false)) DeliverKeyDown(vk, shift);
   RunInputQueue();
 }
@@ -630,6 +652,7 @@ void App::KeyUp(int vk, int shift) {
 }
 
 void App::Char(int code) {
+  lastTyped_ = code >= 32 && code < 256 ? ard::text::Tcvn3ByteToCodePoint(static_cast<unsigned char>(code)) : 0;
   if (CharPassesHooks(code)) DeliverChar(code);
   RunInputQueue();
 }
@@ -720,8 +743,21 @@ void App::DeliverChar(int code) {
 }
 
 void App::Text(std::string_view utf8) {
-  std::string bytes = ard::text::Utf8ToTcvn3(utf8);
+  std::string text = ard::text::ComposeVietnamese(utf8);
+  // An input method may send a letter's mark on its own after the letter: the letter typed last
+  // is taken back and typed again with its mark.
+  size_t pos = 0;
+  const char32_t first = text.empty() ? 0 : ard::text::NextCodePoint(text, pos);
+  if (const char32_t composed = lastTyped_ && first ? ard::text::ComposePair(lastTyped_, first) : 0) {
+    std::string again;
+    ard::text::AppendUtf8(again, composed);
+    text = ard::text::ComposeVietnamese(again + text.substr(pos));
+    Char(8);
+  }
+  std::string bytes = ard::text::Utf8ToTcvn3(text);
   for (char b : bytes) Char(static_cast<unsigned char>(b));
+  // Char took its letter from the byte, which folds toned capitals: the text's own letter wins.
+  for (size_t p = 0; p < text.size();) lastTyped_ = ard::text::NextCodePoint(text, p);
 }
 
 // --- drag and drop -----------------------------------------------------------------------------

@@ -120,6 +120,9 @@ class App {
   void MouseDown(float x, float y, int button, int shift, bool doubleClick = false);
   void MouseMove(float x, float y, int buttons, int shift);
   void MouseUp(float x, float y, int button, int shift);
+  // The wheel turned `steps` notches (positive: away from the user) with the pointer at x, y: the
+  // open drop-down list, else the innermost control there that scrolls, scrolls.
+  void MouseWheel(float x, float y, int steps);
   void KeyDown(int vk, int shift);
   void KeyUp(int vk, int shift);
   void Char(int tcvn3);               // one KeyPress; 8 Backspace, 13 Enter, 27 Escape
@@ -215,6 +218,7 @@ class App {
   bool eatMouseUp_ = false;
   Control* lastClick_ = nullptr;
   int swallowChar_ = -1;
+  char32_t lastTyped_ = 0;  // the last letter Text typed, until other input comes
   int swallowKeyUp_ = -1;
   int screenPointer_ = 0;
   DragState drag_;

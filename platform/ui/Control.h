@@ -192,6 +192,9 @@ class Control {
   virtual void OnLostFocus() {}
   virtual void OnMouseEnter() {}
   virtual void OnMouseLeave() {}
+  // A turn of the wheel over the control, in notches (positive: away from the user). True when
+  // the control scrolled or could have; false passes it on to the container.
+  virtual bool OnMouseWheel(int /*steps*/) { return false; }
 
   void RaiseClick() { Fire(Click, index_); }
   void RaiseChange() { Fire(Change, index_); }

@@ -59,6 +59,7 @@ class Grid : public RowsControl {
 
  private:
   void Draw(Canvas& c) override;
+  void ScrollRows(int delta) override { SetTopRow(topRow_ + delta); }
   void ChooseByUser(int row);
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 0;

@@ -124,6 +124,7 @@ class ListView : public RowsControl {
   friend class ListItem;
   void Renumber();
   void Draw(Canvas& c) override;
+  void ScrollRows(int delta) override { SetTopIndex(top_ + delta); }
   void ChooseByUser(int index);
   int ClientWidth() const;
 

@@ -117,6 +117,11 @@ int ListControl::VisibleRows() const {
   return std::max((Height() - border) / h, 1);
 }
 
+bool ListControl::OnMouseWheel(int steps) {
+  SetTopIndex(std::clamp(topIndex_ - 3 * steps, 0, std::max(0, ListCount() - VisibleRows())));
+  return true;
+}
+
 void ListControl::ScrollIntoView(int i) {
   int rows = VisibleRows();
   if (i < topIndex_)
@@ -255,7 +260,11 @@ void ComboBox::SetDroppedDown(bool v) {
   if (v && ListCount() == 0) return;
   dropped_ = v;
   hot_ = listIndex_;
-  if (v) ScrollIntoView(std::max(listIndex_, 0));
+  if (v) {
+    // The open list starts at the first item; it scrolls only when the current one lies below.
+    topIndex_ = 0;
+    ScrollIntoView(std::max(listIndex_, 0));
+  }
   MarkDirty(kDirtyContent);
   App& app = App::Get();
   if (v)
@@ -264,11 +273,21 @@ void ComboBox::SetDroppedDown(bool v) {
     app.SetDroppedCombo(nullptr);
 }
 
+int ComboBox::VisibleRows() const {
+  if (style_ == 1) return ListControl::VisibleRows();
+  return std::clamp(ListCount(), 1, kDropRows);
+}
+
+bool ComboBox::OnMouseWheel(int steps) {
+  if (style_ == 1 || dropped_) return ListControl::OnMouseWheel(steps);
+  return true;
+}
+
 void ComboBox::DropRect(int& left, int& top, int& width, int& height) const {
   left = ScreenLeft();
   top = ScreenTop() + Height();
   width = Width();
-  height = std::min(ListCount(), 8) * ItemHeight() + 2 * kTwipsPerPixel;
+  height = VisibleRows() * ItemHeight() + 2 * kTwipsPerPixel;
 }
 
 void ComboBox::SetHotRow(int row) {

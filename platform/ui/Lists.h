@@ -27,7 +27,9 @@ class ListControl : public Control {
   int TopIndex() const { return topIndex_; }
   void SetTopIndex(int i);
   int ItemHeight() const;   // twips, one line of the font
-  int VisibleRows() const;  // rows that fit the control (list box) or the drop-down
+  virtual int VisibleRows() const;  // rows that fit the control (list box) or the drop-down
+  // The wheel: three rows a notch (positive steps scroll towards the first item).
+  bool OnMouseWheel(int steps) override;
 
   bool CanTakeFocus() const override { return true; }
   void OnClick() override {}  // Click comes from choosing an item, not from any press
@@ -91,6 +93,9 @@ class ComboBox : public ListControl {
   void SetHotRow(int row);
   void ChooseRow(int row);  // a click on a row of the open list
   int ButtonWidth() const { return 255; }  // the drop-down arrow at the right
+  static constexpr int kDropRows = 8;       // rows the open list shows at most
+  int VisibleRows() const override;         // the open list's rows (a simple combo: its own)
+  bool OnMouseWheel(int steps) override;    // scrolls the open list; a closed one keeps still
 
   void OnMouseDown(int button, int shift, float x, float y) override;
   void OnKeyDown(int keyCode, int shift) override;

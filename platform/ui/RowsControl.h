@@ -21,6 +21,11 @@ class RowsControl : public Control {
   bool CanTakeFocus() const override { return true; }
   void OnGotFocus() override { Invalidate(); }
   void OnLostFocus() override { Invalidate(); }
+  // Three rows a notch, as the platform's lists scroll.
+  bool OnMouseWheel(int steps) override {
+    ScrollRows(-3 * steps);
+    return true;
+  }
 
  protected:
   // Window colours and the thin sunken border.
@@ -50,6 +55,7 @@ class RowsControl : public Control {
 
  private:
   virtual void Draw(Canvas& c) = 0;
+  virtual void ScrollRows(int delta) = 0;  // moves the first row shown, clamped
 
   bool drawn_ = false;
   SurfaceSlot surface_;

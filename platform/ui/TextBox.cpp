@@ -1,6 +1,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/Tcvn3.h"
 #include "platform/text/Utf8.h"
@@ -80,6 +81,7 @@ void TextBox::OnTextChanged() {
   // Text set in code: the caret goes to the start, as the platform's edit box did.
   edit_.anchor = edit_.caret = 0;
   scrollX_ = 0;
+  topLine_ = 0;
   Invalidate();
   RaiseChange();
 }
@@ -210,7 +212,7 @@ void TextBox::OnMouseDown(int button, int shift, float x, float y) {
 void TextBox::OnGotFocus() {
   App& app = App::Get();
   app.CreateCaret(*this, nullptr, kTwipsPerPixel, TextHeightTwips(Font()));
-  CaretMoved();
+  PlaceCaret();  // where it was: a box scrolled by the wheel keeps its scroll
   app.ShowCaret();
 }
 
@@ -316,7 +318,27 @@ void TextBox::CaretPoint(int& x, int& y) const {
   int inLine = std::clamp(edit_.caret - line.firstChar, 0, line.charCount);
   size_t bytes = ard::text::AdvanceCodePoints(s, line.start, static_cast<size_t>(inLine)) - line.start;
   x = LineX(line) + TextWidthTwips(Font(), s.substr(line.start, bytes));
-  y = TextInset() + static_cast<int>(li) * TextHeightTwips(Font());
+  y = LineY(static_cast<int>(li));
+}
+
+int TextBox::VisibleLines() const {
+  return std::max((Height() - 2 * TextInset()) / std::max(TextHeightTwips(Font()), 1), 1);
+}
+
+int TextBox::LineY(int line) const { return TextInset() + (line - topLine_) * TextHeightTwips(Font()); }
+
+void TextBox::SetTopLine(int line) {
+  line = std::clamp(line, 0, std::max(static_cast<int>(Lines().size()) - VisibleLines(), 0));
+  if (line == topLine_) return;
+  topLine_ = line;
+  MarkDirty(kDirtyContent);
+}
+
+bool TextBox::OnMouseWheel(int steps) {
+  if (!multiLine_) return false;
+  SetTopLine(topLine_ - 3 * steps);
+  PlaceCaret();
+  return true;
 }
 
 void TextBox::CaretMoved() {
@@ -330,7 +352,23 @@ void TextBox::CaretMoved() {
   } else {
     scrollX_ = 0;
   }
+  if (multiLine_) {
+    // Keep the caret's line in view, and no empty space below the last line.
+    const auto& lines = Lines();
+    int li = 0;
+    while (li + 1 < static_cast<int>(lines.size()) && lines[static_cast<size_t>(li) + 1].firstChar <= edit_.caret) ++li;
+    int top = topLine_;
+    if (li < top) top = li;
+    if (li >= top + VisibleLines()) top = li - VisibleLines() + 1;
+    SetTopLine(top);
+  } else {
+    topLine_ = 0;
+  }
   MarkDirty(kDirtyContent);
+  PlaceCaret();
+}
+
+void TextBox::PlaceCaret() {
   App& app = App::Get();
   if (app.Caret().owner == this) {
     int x, y;
@@ -342,7 +380,7 @@ void TextBox::CaretMoved() {
 int TextBox::CharAt(float x, float y) const {
   const auto& lines = Lines();
   int lineH = std::max(TextHeightTwips(Font()), 1);
-  int li = std::clamp(static_cast<int>((y - static_cast<float>(TextInset())) / static_cast<float>(lineH)), 0,
+  int li = std::clamp(topLine_ + static_cast<int>(std::floor((y - static_cast<float>(TextInset())) / static_cast<float>(lineH))), 0,
                       static_cast<int>(lines.size()) - 1);
   const TextLine& line = lines[static_cast<size_t>(li)];
   std::string shown = DisplayText();

@@ -61,6 +61,10 @@ class TextBox : public Control {
   int LineX(const TextLine& line) const;  // left of a line after alignment and scroll
   void CaretPoint(int& x, int& y) const;
   int ScrollX() const { return scrollX_; }
+  // A multi-line box scrolls by lines: the first line shown and the lines that fit.
+  int TopLine() const { return topLine_; }
+  int VisibleLines() const;
+  int LineY(int line) const;  // top of a line in the control's twips, after the scroll
 
   bool CanTakeFocus() const override { return true; }
   int DefaultPointer() const override { return kPointerIBeam; }
@@ -69,6 +73,7 @@ class TextBox : public Control {
   void OnMouseDown(int button, int shift, float x, float y) override;
   void OnGotFocus() override;
   void OnLostFocus() override;
+  bool OnMouseWheel(int steps) override;
 
  protected:
   void OnTextChanged() override;
@@ -78,6 +83,8 @@ class TextBox : public Control {
  private:
   void Edited(std::string text, int caret);
   void CaretMoved();
+  void PlaceCaret();
+  void SetTopLine(int line);
   void Replace(std::string_view insert, bool typed);
   int CharAt(float x, float y) const;
   void Invalidate();
@@ -89,6 +96,7 @@ class TextBox : public Control {
   std::string passwordChar_;
   int alignment_ = kAlignLeft;
   int scrollX_ = 0;
+  int topLine_ = 0;
   mutable std::vector<TextLine> lines_;
   mutable bool linesValid_ = false;
 };

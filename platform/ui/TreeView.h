@@ -125,6 +125,7 @@ class TreeView : public RowsControl {
  private:
   friend class TreeNode;
   void Draw(Canvas& c) override;
+  void ScrollRows(int delta) override { SetTopRow(topRow_ + delta); }
   void ChooseByUser(TreeNode* node);
   void Toggle(TreeNode& node);
   void Select(TreeNode* node);

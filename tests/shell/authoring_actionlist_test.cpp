@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dispatch/ActionTable.h"
+#include "platform/system/ErrorText.h"
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
@@ -178,7 +179,7 @@ TEST_F(AuthoringActionList, FailuresAreToldAndKeepTheList) {
   driver.AnswerMsgBox(ui::vbOK);
   ReadActionList((Scratch() / "missing.act").string());
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "Loi doc file ActionList: File not found");
+  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "Loi doc file ActionList: Không tìm thấy tệp");
   EXPECT_EQ(gActionList, SmallList());
 
   // An empty file: an empty list and the same message.
@@ -197,8 +198,8 @@ TEST_F(AuthoringActionList, FailuresAreToldAndKeepTheList) {
   ::chmod(locked.c_str(), 0444);
   const std::pair<std::string, std::string> writes[] = {
       {"", "Loi ghi file ActionListBad file name or number"},
-      {(Scratch() / "no/such/folder.act").string(), "Loi ghi file ActionListPath not found"},
-      {locked.string(), "Loi ghi file ActionListPermission denied"},
+      {(Scratch() / "no/such/folder.act").string(), "Loi ghi file ActionListKhông tìm thấy thư mục"},
+      {locked.string(), "Loi ghi file ActionListKhông được phép truy cập tệp"},
   };
   for (const auto& [path, message] : writes) {
     driver.AnswerMsgBox(ui::vbOK);
@@ -220,7 +221,7 @@ TEST_F(AuthoringActionList, APipeOrADeviceIsRefusedAtOnce) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadActionList(path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: Path/File access error");
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + sys::ErrorDescription("Path/File access error"));
     EXPECT_EQ(gActionList, SmallList());
   }
 }

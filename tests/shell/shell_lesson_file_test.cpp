@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/Files.h"
+#include "platform/system/ErrorText.h"
 #include "platform/testing/Gtest.h"
 #include "platform/text/Tcvn3.h"
 #include "shell/LessonFile.h"
@@ -221,7 +222,7 @@ TEST_F(ShellLessonFile, BadFilesGiveTheirMessageAndLeaveTheOpenLessonAlone) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadLessonFile(bad.string()));
     ASSERT_EQ(driver.MessageBoxes().size(), before + 1);
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, c.message);
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, ard::sys::ErrorDescription(c.message));
     EXPECT_FALSE(gLesson.LessonOpenOk);
     EXPECT_EQ(gLesson.AccessMode, c.accessCleared ? 0 : 2);
     EXPECT_EQ(gLesson.CurrentLesson, current);
@@ -255,7 +256,7 @@ TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadLessonFile(c.path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, c.message);
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, sys::ErrorDescription(c.message));
     EXPECT_EQ(gLesson.CurrentLesson, current);
   }
 }

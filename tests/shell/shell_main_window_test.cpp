@@ -148,6 +148,30 @@ TEST_F(ShellMainWindow, TheCommandLineLessonOpensAtTheFirstActivationOnly) {
   });
 }
 
+TEST_F(ShellMainWindow, OpenAndSaveAsStartInTheFolderOfTheLastLesson) {
+  InMainWindow([&](frmMainBaiGiang& m) {
+    auto cancelDialog = [&] {
+      driver.ExpectModal(ui::FileDialogForm::kName, [&](ui::Form& f) { driver.Click(f, "cmdCancel"); });
+    };
+    gLesson.LessonPath.clear();
+    const std::string shipped = files::AppPath() + "\\Common\\Maths";
+    cancelDialog();
+    driver.Click(m.btnControl[1]);
+    EXPECT_EQ(m.CmDg.InitDir(), shipped);
+
+    const std::filesystem::path mine = lessons / "Cua toi";
+    std::filesystem::create_directories(mine);
+    ChooseInDialog(Lesson("PhepCong.math"));
+    driver.Click(m.btnControl[1]);
+    ChooseInDialog((mine / "Moi.math").string());
+    driver.Click(m.btnControl[2]);
+    EXPECT_EQ(m.CmDg.InitDir(), lessons.string());  // Save As starts where the lesson was opened
+    cancelDialog();
+    driver.Click(m.btnControl[1]);
+    EXPECT_EQ(m.CmDg.InitDir(), mine.string());  // Open finds the lesson just saved
+  });
+}
+
 TEST_F(ShellMainWindow, SaveAsNamesAndGuards) {
   InMainWindow([&](frmMainBaiGiang& m) {
     ChooseInDialog(Lesson("PhepCong.math"));

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "platform/render/Controls.h"
 #include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/Canvas.h"
@@ -433,4 +435,25 @@ TEST_F(RenderControls, RowsControlsPaintInAnyWindow) {
     EXPECT_GT(CountDark(s.get(), left + 2, 12, 170, 60), 20);
   }
   f->Unload();
+}
+
+TEST(RenderToolTip, AlwaysLiesInsideTheWorkArea) {
+  const SDL_Rect scene{10, 20, 800, 600};
+  struct Case {
+    int px, py, w, h;
+  };
+  // In the open, at each edge and corner, and wider than the work area.
+  const Case cases[] = {{100, 100, 120, 20}, {805, 100, 120, 20}, {100, 615, 120, 20}, {805, 615, 120, 20},
+                        {0, 0, 120, 20},     {400, 300, 900, 20}};
+  for (const Case& c : cases) {
+    const SDL_Rect r = ard::render::PlaceToolTip(scene, c.px, c.py, c.w, c.h, 1.0);
+    SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
+    EXPECT_GE(r.x, scene.x);
+    EXPECT_GE(r.y, scene.y);
+    if (c.w <= scene.w) EXPECT_LE(r.x + r.w, scene.x + scene.w);
+    EXPECT_LE(r.y + r.h, scene.y + scene.h);
+  }
+  // Below the pointer where there is room, above it where there is not.
+  EXPECT_GT(ard::render::PlaceToolTip(scene, 100, 100, 120, 20, 1.0).y, 100);
+  EXPECT_LT(ard::render::PlaceToolTip(scene, 100, 615, 120, 20, 1.0).y, 615);
 }

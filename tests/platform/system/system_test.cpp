@@ -14,6 +14,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/system/Library.h"
+#include "platform/system/ErrorText.h"
 #include "platform/system/Process.h"
 #include "platform/system/SharedMemory.h"
 #include "tests/platform/files/ScratchFolder.h"
@@ -112,12 +113,31 @@ TEST_F(OpenerTest, PassesTheTargetAsOneArgumentWithoutAShell) {
 }
 
 TEST_F(OpenerTest, FallsBackToGioAndDoesNotWait) {
-  MakeOpener("gio", "sleep 2\n");
+  MakeOpener("gio", "sleep 4\n");
   EnvVar path("PATH", (dir_ / "bin").string() + ":/usr/bin:/bin");
   auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(OpenWithDesktop("/tmp/Ardelune.html"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
   EXPECT_EQ(WaitForLog(), "open\n/tmp/Ardelune.html\n");
+}
+
+TEST_F(OpenerTest, AnOpenerThatFindsNoViewerGivesFalse) {
+  // xdg-open ends with 3 when no program is there for the file; gio with 2.
+  for (const char* name : {"xdg-open", "gio"}) {
+    fs::path script = dir_ / "bin" / name;
+    std::ofstream(script) << "#!/bin/sh\nexit " << (name[0] == 'x' ? 3 : 2) << "\n";
+    ::chmod(script.c_str(), 0755);
+  }
+  EnvVar path("PATH", (dir_ / "bin").string());
+  int error = 0;
+  EXPECT_FALSE(OpenWithDesktop("/tmp/Ardelune.html", &error));
+  EXPECT_EQ(error, ENOENT);
+
+  // One that hands the file over and ends well has opened it.
+  MakeOpener("xdg-open");
+  EnvVar tools("PATH", (dir_ / "bin").string() + ":/usr/bin:/bin");
+  EXPECT_TRUE(OpenWithDesktop("/tmp/Ardelune.html", &error));
+  EXPECT_EQ(error, 0);
 }
 
 TEST_F(OpenerTest, NoOpenerGivesFalse) {
@@ -218,3 +238,18 @@ TEST(Library, LoadsByFileNameAndFindsProceduresByName) {
 
 }  // namespace
 }  // namespace ard::sys
+
+TEST(ErrorText, FileErrorsReadInVietnamese) {
+  const std::pair<int, const char*> numbers[] = {
+      {EROFS, "Ổ đĩa chỉ cho phép đọc, không ghi được"},
+      {ENOENT, "Không tìm thấy tệp"},
+      {EACCES, "Không được phép truy cập tệp"},
+      {ENOSPC, "Ổ đĩa đã đầy"},
+  };
+  for (const auto& [error, text] : numbers) EXPECT_EQ(ard::sys::ErrnoDescription(error), text) << error;
+  EXPECT_EQ(ard::sys::ErrorDescription("Input past end of file"), "Tệp bị cắt ngắn: đọc quá cuối tệp");
+  EXPECT_EQ(ard::sys::ErrorDescription("Bad file format"), "Tệp không đúng định dạng");
+  EXPECT_EQ(ard::sys::ErrorDescription("Read-only file system"), ard::sys::ErrnoDescription(EROFS));
+  // A text of the program's own passes unchanged.
+  EXPECT_EQ(ard::sys::ErrorDescription("File su dung khong dung phien ban!"), "File su dung khong dung phien ban!");
+}
