@@ -35,7 +35,7 @@ class frmBaiGiang : public ui::Form {
   ui::Label lblToolTip{&picUnderTTip, "lblToolTip"};
   ui::SysInfo SysInfo1{this, "SysInfo1"};
 
-  // The window state of the Part: the activity last clicked (0-based index into the lesson's
+  // The window state: the activity last clicked (0-based index into the lesson's
   // activities), the 1-based row last clicked, and the click mode (1 normal, 2 while a double
   // click is being handled).
   int16_t SelectedActivity() const { return selectedActivity_; }

@@ -50,7 +50,7 @@ TEST_F(NewProblemTest, UnknownSubCodeIsReportedOnce) {
   EXPECT_EQ(log.find("XYZ999"), log.rfind("XYZ999"));
 }
 
-// The rows compile to the Part's steps: series levels, generators named after another code,
+// The rows compile to their steps: series levels, generators named after another code,
 // values passed by value, per-code values.
 TEST_F(NewProblemTest, EntriesCompileToTheirSteps) {
   const ProblemTable& t = SubCodeTable();
@@ -212,7 +212,7 @@ TEST_F(NewProblemTest, ClockRulesChooseTheVariantFromTheTime) {
   }
 }
 
-// Rule 4 with the generator of its Part: the final zeros are divided out of both numbers.
+// Scaled decimals: the final zeros are divided out of both numbers.
 void FinalZeros(int32_t& dividend, int32_t& divisor, int32_t& quotient, int32_t&, int16_t& zeros) {
   const int k = static_cast<int>(RandomNumber(1, 4));
   zeros = static_cast<int16_t>(k);
@@ -253,7 +253,7 @@ TEST_F(NewProblemTest, FinalZerosAreDividedOut) {
   EXPECT_EQ(gProblem.Operand2, 30);
 }
 
-// Rule 3: the operation drawn first picks the generator.
+// The operation drawn first picks the generator.
 std::string gCalled;
 void CalledSubtract(int16_t&, int16_t&, int16_t& op, int16_t&, int16_t&, int32_t&, int32_t&, int32_t&, int32_t&,
                     int16_t&, int32_t&, int32_t&) {

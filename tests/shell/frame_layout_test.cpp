@@ -70,7 +70,7 @@ TEST(FrameButtonLists, GapFormula) {
 
 class FrameLayoutTest : public FrameTest {};
 
-TEST_F(FrameLayoutTest, BarStandsWhereThePartsPutItInPupilAndTeacherMode) {
+TEST_F(FrameLayoutTest, BarStandsAtItsPlaceInPupilAndTeacherMode) {
   struct Case {
     int mode;
     std::vector<int> lefts;
