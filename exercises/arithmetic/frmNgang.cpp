@@ -236,9 +236,9 @@ void frmNgang::DrawProblem() {
     shKe[1].SetLeft(lblDu.Left() + lblDu.Width() + 120);
     lblDuDung.SetLeft(shKe[1].Left());
     for (int j = 0; j < q; ++j) {
-      ui::TextBox& b = txtKetQua[r + j];
-      b.SetLeft(j == 0 ? shKe[1].Left() : txtKetQua[r + j - 1].Left() + kPlainBoxWidth);
-      b.SetVisible(true);
+      ui::TextBox& box = txtKetQua[r + j];
+      box.SetLeft(j == 0 ? shKe[1].Left() : txtKetQua[r + j - 1].Left() + kPlainBoxWidth);
+      box.SetVisible(true);
     }
   }
 }

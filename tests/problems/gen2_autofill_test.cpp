@@ -164,7 +164,7 @@ TEST_P(AutoFillTwins, KeepsAnyTeachersChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gen2, AutoFillTwins, ::testing::ValuesIn(Codes()),
-                         [](const ::testing::TestParamInfo<Code>& info) { return info.param.code; });
+                         [](const ::testing::TestParamInfo<Code>& row) { return row.param.code; });
 
 }  // namespace
 }  // namespace ard

@@ -34,16 +34,16 @@ class ShellPlayer : public shelltest::ShellWindows {
     return static_cast<float>(30 + lv.HeaderHeight() + (i - lv.TopIndex()) * lv.RowHeight() + lv.RowHeight() / 2);
   }
   void ClickRow(ui::ListView& lv, int i, bool twice = false) {
-    ui::App& app = ui::App::Get();
+    ui::App& uiApp = ui::App::Get();
     const float x = static_cast<float>(lv.ScreenLeft() + 3000), y = static_cast<float>(lv.ScreenTop()) + Row(lv, i);
-    app.MouseMove(x, y, 0, 0);
-    app.MouseDown(x, y, ui::kLeftButton, 0);
-    app.MouseUp(x, y, ui::kLeftButton, 0);
+    uiApp.MouseMove(x, y, 0, 0);
+    uiApp.MouseDown(x, y, ui::kLeftButton, 0);
+    uiApp.MouseUp(x, y, ui::kLeftButton, 0);
     if (twice) {
-      app.MouseDown(x, y, ui::kLeftButton, 0, true);
-      app.MouseUp(x, y, ui::kLeftButton, 0);
+      uiApp.MouseDown(x, y, ui::kLeftButton, 0, true);
+      uiApp.MouseUp(x, y, ui::kLeftButton, 0);
     }
-    app.CollectGarbage();
+    uiApp.CollectGarbage();
   }
 };
 
