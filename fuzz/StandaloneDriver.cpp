@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -69,8 +70,12 @@ void OnSignal(int sig) {
 
 void RunOne(const Bytes& input) {
   gCurrent = &input;
+  // As libFuzzer does: a buffer of exactly the input's size, so that a read past its end is
+  // caught, and never a null pointer (new[] of 0 bytes is not null).
+  const std::unique_ptr<uint8_t[]> copy(new uint8_t[input.size()]);
+  std::copy(input.begin(), input.end(), copy.get());
   gStartedMs.store(NowMs(), std::memory_order_relaxed);
-  LLVMFuzzerTestOneInput(input.data(), input.size());
+  LLVMFuzzerTestOneInput(copy.get(), input.size());
   gStartedMs.store(-1, std::memory_order_relaxed);
 }
 
