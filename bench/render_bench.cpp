@@ -104,7 +104,7 @@ class frmBench : public Form {
           p->SetBackColor(0xFFFFFF);
           Canvas& c = p->Surface();
           c.Cls(0xFFFFFF);
-          for (int k = 0; k < 5; ++k) c.Line(P(5 + 20 * k), P(5), P(20 + 20 * k), P(40), 0xC00000);
+          for (int k = 0; k < 5; ++k) c.Line(static_cast<float>(P(5 + 20 * k)), P(5), static_cast<float>(P(20 + 20 * k)), P(40), 0xC00000);
           c.CurrentX = P(4);
           c.CurrentY = P(30);
           c.Print("12 + 7");

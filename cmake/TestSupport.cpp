@@ -1,11 +1,13 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "keyhook/SettingsBlock.h"
 
@@ -22,10 +24,29 @@ const std::string& ProcessFolder() {
   return dir;
 }
 
+// Set by the listener below when any test of this process fails: its scratch folder is then
+// kept for a look, and removed otherwise.
+bool gKeepScratch = false;
+
+class ScratchKeeper : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo& info) override {
+    if (info.result() != nullptr && info.result()->Failed()) gKeepScratch = true;
+  }
+  void OnTestProgramEnd(const testing::UnitTest& unit) override {
+    if (!unit.Passed()) gKeepScratch = true;
+  }
+};
+
 // The user's folders point into the scratch folder before any test runs, so that tests never
-// touch the real configuration, runtime or data folders, nor each other's.
+// touch the real configuration, runtime or data folders, nor each other's. The display and the
+// sound are the headless drivers for every test program, however it is started (ctest, by hand,
+// or as a child of another test). The scratch folder goes when the process ends without a failure;
+// a child process (fork) leaves its parent's folder alone.
 struct IsolateUserFolders {
+  pid_t owner = ::getpid();
   IsolateUserFolders() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string& base = ProcessFolder();
     for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
       std::string dir = base + "/user/" + var;
@@ -38,12 +59,21 @@ struct IsolateUserFolders {
     const std::string block = "ArdeluneTest." + std::to_string(::getpid());
     ::setenv(ard::keyhook::kSettingsBlockVariable, block.c_str(), 1);
     blockName = ard::keyhook::SettingsBlockName(block, ::getuid());
+    testing::UnitTest::GetInstance()->listeners().Append(new ScratchKeeper);
   }
   ~IsolateUserFolders() {
-    if (::getpid() == ownerPid) ::shm_unlink(blockName.c_str());
+    if (::getpid() != owner) return;
+    ::shm_unlink(blockName.c_str());
+    if (gKeepScratch) return;
+    std::error_code ec;
+    // Tests make folders read-only to check refusals: give write access back before removing.
+    for (auto it = std::filesystem::recursive_directory_iterator(ProcessFolder(), ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      if (it->is_directory(ec) && !it->is_symlink(ec))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(ProcessFolder(), ec);
   }
   std::string blockName;
-  pid_t ownerPid = ::getpid();
 } isolateUserFolders;
 
 }  // namespace

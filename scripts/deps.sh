@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages that are missing, for one purpose:
+#   deps.sh run   what building and running the program needs (the default);
+#   deps.sh test  that, and what the tests and benchmarks need besides.
+# No package names a compiler version: the fuzz target is built by the same g++ as the rest.
 set -euo pipefail
-PACKAGES=(
+purpose="${1:-run}"
+BUILD=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core espeak-ng lame
-  clang libclang-rt-14-dev shared-mime-info
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev nettle-dev
+  espeak-ng lame
 )
+# The fonts the text is drawn with, the help's viewer, the lesson type's registration.
+RUN=(fonts-dejavu-core xdg-utils shared-mime-info)
+TEST=(libgtest-dev libgmock-dev libbenchmark-dev)
+case "$purpose" in
+  run) PACKAGES=("${BUILD[@]}" "${RUN[@]}") ;;
+  test) PACKAGES=("${BUILD[@]}" "${RUN[@]}" "${TEST[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

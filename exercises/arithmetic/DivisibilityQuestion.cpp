@@ -80,7 +80,7 @@ void MakeSumPair(int32_t d, int k, int32_t& first, int32_t& second) {
   const int64_t r = (a + b) % d;
   if (r != 0) {
     a -= r;
-    if (a < low) a += d;
+    if (static_cast<double>(a) < low) a += d;
   }
   first = static_cast<int32_t>(a);
   second = static_cast<int32_t>(b);

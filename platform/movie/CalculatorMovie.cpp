@@ -82,7 +82,7 @@ class CalculatorMovie : public StandIn {
     const float top = h * 0.26f, left = w * 0.08f, gw = w * 0.84f, gh = h * 0.68f;
     const float gap = std::min(gw, gh) * 0.04f;
     const float kw = (gw - gap * (kColumns - 1)) / kColumns, kh = (gh - gap * (rows - 1)) / rows;
-    const int col = static_cast<int>(i % kColumns), row = static_cast<int>(i / kColumns);
+    const float col = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
     // "=" fills the last row.
     if (i == std::size(kKeys) - 1) return Rect{left, top + row * (kh + gap), gw, kh};
     return Rect{left + col * (kw + gap), top + row * (kh + gap), kw, kh};

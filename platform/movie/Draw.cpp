@@ -13,8 +13,9 @@ namespace {
 
 // Saves the pen and fill of a canvas and puts them back.
 struct PenScope {
-  explicit PenScope(ui::Canvas& c)
-      : c(c), width(c.DrawWidth), style(c.DrawStyle), mode(c.DrawMode), fill(c.FillStyle), fillColor(c.FillColor) {
+  explicit PenScope(ui::Canvas& canvas)
+      : c(canvas), width(canvas.DrawWidth), style(canvas.DrawStyle), mode(canvas.DrawMode), fill(canvas.FillStyle),
+        fillColor(canvas.FillColor) {
     c.DrawMode = ui::kDrawModeCopyPen;
   }
   ~PenScope() {

@@ -112,13 +112,13 @@ void PaintCommandButton(Pixmap& pm, const PaintContext& ctx) {
   float textTop = 0, textH = H(pm);
   if (b.Style() == 1 && b.Picture()) {
     const float pw = ctx.Px(b.Picture()->WidthTwips()), ph = ctx.Px(b.Picture()->HeightTwips());
-    const int lineH = LineHeightPx(b.Font(), ctx.scale);
+    const float lineH = static_cast<float>(LineHeightPx(b.Font(), ctx.scale));
     const bool caption = !b.Caption().empty();
     const float py = caption ? std::max(pad / 2, (H(pm) - lineH - ph) / 2) : (H(pm) - ph) / 2;
     DrawPicture(pm, b.Picture(), (W(pm) - pw) / 2 + push, py + push, pw, ph, ctx.state.enabled ? 1.0f : 0.45f);
     if (caption) {
       textTop = H(pm) - lineH - pad / 2;
-      textH = static_cast<float>(lineH);
+      textH = lineH;
     }
   }
   if (b.Caption().empty()) return;
@@ -161,8 +161,9 @@ void CaptionBeside(Pixmap& pm, const PaintContext& ctx, const Mark& m, int align
                 VAlign::Middle, look::TextColor(ctx));
   if (ctx.state.focused) {
     // A soft ring around the caption shows the focus without a dotted frame.
-    int wide = 0;
-    for (const auto& l : lines) wide = std::max(wide, TextWidthPx(c.Font(), ctx.scale, l));
+    int widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, TextWidthPx(c.Font(), ctx.scale, l));
+    const float wide = static_cast<float>(widest);
     const float lh = static_cast<float>(LineHeightPx(c.Font(), ctx.scale) * static_cast<int>(lines.size()));
     const float pad = ctx.Px(2 * kTwipsPerPixel);
     const float tx = alignment == 1 ? m.textX + m.textW - wide : m.textX;

@@ -307,19 +307,19 @@ void Pixmap::Cover(const std::vector<std::vector<Pt>>& contours, Rgba c, int hat
   const float left = static_cast<float>(bx0);
   // The pixel ranges a row's spans touched: only those are blended (a ring's hollow is skipped).
   std::vector<std::pair<int, int>>& touched = s.touched;
-  auto addSpan = [&](float xa, float xb, float weight) {
+  auto addSpan = [&](float xa, float xb, float spanWeight) {
     const float a = std::max(xa - left, 0.0f), b = std::min(xb - left, static_cast<float>(w));
     if (!(b > a)) return;
     const int ia = static_cast<int>(a), ib = static_cast<int>(b);
     touched.emplace_back(ia, std::min(ib + 1, w));
     if (ia == ib) {
-      s.partial[static_cast<size_t>(ia)] += (b - a) * weight;
+      s.partial[static_cast<size_t>(ia)] += (b - a) * spanWeight;
       return;
     }
-    s.partial[static_cast<size_t>(ia)] += (static_cast<float>(ia + 1) - a) * weight;
-    s.delta[static_cast<size_t>(ia + 1)] += weight;
-    s.delta[static_cast<size_t>(ib)] -= weight;
-    s.partial[static_cast<size_t>(ib)] += (b - static_cast<float>(ib)) * weight;
+    s.partial[static_cast<size_t>(ia)] += (static_cast<float>(ia + 1) - a) * spanWeight;
+    s.delta[static_cast<size_t>(ia + 1)] += spanWeight;
+    s.delta[static_cast<size_t>(ib)] -= spanWeight;
+    s.partial[static_cast<size_t>(ib)] += (b - static_cast<float>(ib)) * spanWeight;
   };
   const float cr = c.r, cg = c.g, cb = c.b, ca = static_cast<float>(c.a) / 255.0f;
   auto spans = [&](float ys, float wt) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
@@ -38,10 +39,15 @@ struct FaceFile {
   bool synthBold = false, synthItalic = false;
 };
 
+// Set once the font cache is closed at exit: text measured after that (by another object's
+// destructor) gets the estimate, and nothing opens fontconfig or a font again.
+bool gFontsClosed = false;
+bool gFontconfigReady = false;
+
 std::string MatchWithFontconfig(const char* family, bool bold, bool italic, bool& gotBold,
                                 bool& gotItalic) {
-  static const bool ready = FcInit() == FcTrue;
-  if (!ready) return {};
+  static const bool ready = !gFontsClosed && (gFontconfigReady = FcInit() == FcTrue);
+  if (!ready || gFontsClosed) return {};
   std::string result;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
@@ -124,13 +130,37 @@ uint64_t FontKey(const FontSpec& f, int px, bool withDecorations) {
   return key | (static_cast<uint64_t>(px) << 8);
 }
 
+std::unordered_map<uint64_t, FontEntry>& FontCache() {
+  static auto* fonts = new std::unordered_map<uint64_t, FontEntry>;
+  return *fonts;
+}
+
+// Closes every font, then the font library and fontconfig: the process ends with nothing of
+// them left allocated. Registered when the first font is opened.
+void CloseFontCache() {
+  gFontsClosed = true;
+  for (auto& [key, entry] : FontCache())
+    if (entry.font) TTF_CloseFont(entry.font);
+  FontCache().clear();
+  if (TTF_WasInit()) TTF_Quit();
+  // Safe here: every pattern this file made is destroyed, and nothing else uses fontconfig.
+  if (gFontconfigReady) FcFini();
+}
+
 FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
-  static std::unordered_map<uint64_t, FontEntry> fonts;
+  if (gFontsClosed) {
+    static auto* closed = new FontEntry;
+    closed->widths.clear();
+    return *closed;
+  }
+  auto& fonts = FontCache();
   const int px = FontPixelSize(f, pixelScale);
   const uint64_t key = FontKey(f, px, withDecorations);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   FontEntry& entry = fonts[key];
+  static const bool closesAtExit = std::atexit(CloseFontCache) == 0;
+  (void)closesAtExit;
   if (!TTF_WasInit() && TTF_Init() != 0) return entry;
   const FaceFile& file = ResolveFaceFile(MapFontName(f.Name), f.Bold, f.Italic);
   if (file.path.empty()) return entry;

@@ -44,8 +44,9 @@ int TextHeightTwips(const FontSpec& f, std::string_view utf8);
 std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int widthTwips,
                                   bool breakLongWords = false);
 
-// The font at pixel size FontPixelSize(f, pixelScale), with its style. Cached for the life of the
-// process: never close it. nullptr only when no font file exists at all.
+// The font at pixel size FontPixelSize(f, pixelScale), with its style. Cached until the process
+// ends, when the cache closes every font, the font library and fontconfig: never close it, nor
+// keep it past the call. nullptr when no font file exists at all, and once the cache is closed.
 TTF_Font* OpenFont(const FontSpec& f, double pixelScale);
 
 }  // namespace ard::ui

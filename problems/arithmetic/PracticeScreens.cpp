@@ -21,8 +21,8 @@ void RandomOperation1_1(int32_t min, int32_t max, int32_t& first, int32_t& secon
 }
 
 void RandomOperation2_1(int32_t lo2, int32_t hi2, int32_t& x, int32_t& y, int32_t limit) {
-  x = RandomInt(lo2, std::min<int64_t>(hi2, lo2 != 0 ? limit / lo2 : hi2));
-  y = RandomInt(lo2, std::min<int64_t>(hi2, x != 0 ? limit / x : hi2));
+  x = RandomInt(lo2, static_cast<double>(std::min<int64_t>(hi2, lo2 != 0 ? limit / lo2 : hi2)));
+  y = RandomInt(lo2, static_cast<double>(std::min<int64_t>(hi2, x != 0 ? limit / x : hi2)));
 }
 
 void RandomOperation2_2(int32_t lo1, int32_t hi1, int32_t lo2, int32_t hi2, int32_t& x, int32_t& y, int32_t& z,
@@ -45,7 +45,7 @@ namespace {
 void NearPowerOfTen(int32_t offset, int32_t lo1, int32_t hi1, int32_t& x, int32_t& y, int32_t limit) {
   const int32_t k = RandomInt(1, Log10(hi1));
   y = ToI32(IntPower(10, k) + offset);
-  x = RandomInt(lo1, std::min<int64_t>(hi1, y != 0 ? limit / y : hi1));
+  x = RandomInt(lo1, static_cast<double>(std::min<int64_t>(hi1, y != 0 ? limit / y : hi1)));
 }
 }  // namespace
 
@@ -83,8 +83,8 @@ void RandomOperation2_10(int32_t, int32_t hi1, int32_t lo2, int32_t hi2, int32_t
                          int32_t) {
   const int64_t lo2Square = std::max<int64_t>(1, Wide(lo2) * lo2);
   const int32_t f = RandomInt(1, static_cast<double>(hi1 / lo2Square));
-  y = RandomInt(lo2, std::min<int64_t>(hi2, hi1 / std::max<int64_t>(1, Wide(lo2) * f)));
-  z = RandomInt(lo2, std::min<int64_t>(hi2, hi1 / std::max<int64_t>(1, Wide(f) * y)));
+  y = RandomInt(lo2, static_cast<double>(std::min<int64_t>(hi2, hi1 / std::max<int64_t>(1, Wide(lo2) * f))));
+  z = RandomInt(lo2, static_cast<double>(std::min<int64_t>(hi2, hi1 / std::max<int64_t>(1, Wide(f) * y))));
   x = ToI32(Wide(y) * z * f);
 }
 

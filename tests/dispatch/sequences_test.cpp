@@ -39,7 +39,7 @@ TEST_F(DispatchTest, SingleScreenCodesStoreTheirRow) {
 
 TEST_F(DispatchTest, SingleScreenRedispatchChangesNothingWhateverTheCounter) {
   Play("G5207", 0);
-  for (int16_t counter : {0, 1, 2, 9, 128}) {
+  for (int16_t counter : std::initializer_list<int16_t>{0, 1, 2, 9, 128}) {
     gDispatch.StayInForm = false;
     gDispatch.VariantCounter = counter;
     RunAction("G5207", true);

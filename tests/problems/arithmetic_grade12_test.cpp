@@ -203,7 +203,7 @@ TEST(GradeOneAndTwoNumbers, Ranges) {
 }
 
 TEST(GradeOneAndTwoNumbers, ClockHoursByGradeAndLengthsToCompare) {
-  for (short grade : {1, 2, 5}) {
+  for (short grade : std::initializer_list<short>{1, 2, 5}) {
     gActivity.ActivityClass = grade;
     ForSeeds([&](uint32_t) {
       int16_t h = -1, m = -1;

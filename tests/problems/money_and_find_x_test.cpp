@@ -399,7 +399,7 @@ TEST(FindX, EquationsHoldAtEveryLevel) {
 
 TEST(FindX, AnUnknownLevelWritesOnlyTheFormsOwnFields) {
   for (const FindXRow& row : FindXRows()) {
-    for (int16_t level : {0, 3, 4, -1}) {
+    for (int16_t level : std::initializer_list<int16_t>{0, 3, 4, -1}) {
       if (row.levels.count(level)) continue;
       Equation e;
       row.solve(e, level);
@@ -434,7 +434,7 @@ TEST(FindX, TeachersFindTwinsDrawAsTheirGenerators) {
 }
 
 TEST(FindX, StoryNumbersWithinTwenty) {
-  for (int16_t kind : {1, 2}) {
+  for (int16_t kind : std::initializer_list<int16_t>{1, 2}) {
     std::set<int16_t> ops, groups;
     ForSeeds([&](uint32_t) {
       int16_t op = -1, group = 0;

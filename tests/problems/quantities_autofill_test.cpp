@@ -165,7 +165,7 @@ TEST_P(AutoFillTwins, KeepsAnyTeachersChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quantities, AutoFillTwins, ::testing::ValuesIn(Codes()),
-                         [](const ::testing::TestParamInfo<Code>& info) { return info.param.code; });
+                         [](const ::testing::TestParamInfo<Code>& row) { return row.param.code; });
 
 }  // namespace
 }  // namespace ard

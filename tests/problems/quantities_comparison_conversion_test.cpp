@@ -199,7 +199,7 @@ TEST_P(QuantityComparison, TwinMakesTheGeneratorsValueDrawsForItsUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fsu, QuantityComparison, ::testing::ValuesIn(FsuRows()),
-                         [](const ::testing::TestParamInfo<FsuRow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FsuRow>& row) { return row.param.name; });
 
 TEST(QuantityComparisonTwins, CentimetresAreAlwaysTheSmallerQuantity) {
   ForSeeds([](uint32_t) {
@@ -461,7 +461,7 @@ TEST_P(UnitConversion, TwinMakesTheGeneratorsValueDrawsForItsUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fcu, UnitConversion, ::testing::ValuesIn(FcuRows()),
-                         [](const ::testing::TestParamInfo<FcuRow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FcuRow>& row) { return row.param.name; });
 
 // The teacher's units, read as the twins read them: equal units moved apart, hectares read as
 // km², a pair outside the twin's reach drawing nothing.

@@ -64,16 +64,7 @@ TEST(SubCodeTable, CallsItsGeneratorsAndOptionSetters) {
   EXPECT_EQ(nothing, (std::set<std::string>{"TQ124", "MO2215", "M2103", "M2206", "G3210", "G3207"}));
 }
 
-// While generator families are still being written, the list of those missing stays visible
-// here; everything else about the table is checked hard above.
-TEST(SubCodeTable, EveryGeneratorIsAvailable) {
-  const auto missing = SubCodeTable().MissingGenerators();
-  if (!missing.empty()) {
-    std::string list;
-    for (const auto& m : missing) list += m + " ";
-    GTEST_SKIP() << missing.size() << " generators not available yet: " << list;
-  }
-}
+TEST(SubCodeTable, EveryGeneratorIsAvailable) { EXPECT_THAT(SubCodeTable().MissingGenerators(), IsEmpty()); }
 
 // Every entry, many times, in random order and on whatever the entry before it left: no crash, no
 // entry bound to a missing generator, and every entry that calls a generator writes the record.
@@ -112,8 +103,7 @@ TEST(SubCodeTable, NewProblemFillsTheRecordForEverySubCode) {
     }
   }
   EXPECT_EQ(gScore.ProblemCount - before, calls);
-  if (!unavailable.empty())
-    GTEST_SKIP() << unavailable.size() << " sub-codes wait for their generators (see EveryGeneratorIsAvailable)";
+  EXPECT_THAT(unavailable, IsEmpty()) << "sub-codes whose generators are missing";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Drawn Measure(const ui::Picture& pic) {
     }
   }
   d.coverage = static_cast<double>(opaque) / (s->w * s->h);
-  for (int i = 0; i < 3; ++i) d.mean[i] = opaque ? sum[i] / opaque : 0;
+  for (int i = 0; i < 3; ++i) d.mean[i] = opaque ? static_cast<double>(sum[i]) / static_cast<double>(opaque) : 0;
   return d;
 }
 

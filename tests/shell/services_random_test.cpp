@@ -113,7 +113,7 @@ TEST(ServicesRandomData, PairListsAreSortedByRatio) {
   EXPECT_EQ(PairsWithSumAtMost(4, -1, 0), Pairs({{1, 3}, {1, 2}, {1, 1}, {2, 2}, {2, 1}, {3, 1}}));
   EXPECT_EQ(PairsWithSumAtMost(4, -1, 1), Pairs({{1, 1}, {2, 2}, {2, 1}, {2, 1}, {3, 1}, {3, 1}}));
 
-  for (int16_t mode : {0, 1, 2, 7}) {
+  for (int16_t mode : std::initializer_list<int16_t>{0, 1, 2, 7}) {
     PairList list = PairsWithSumAtMost(12, 4, mode);
     for (size_t i = 1; i < list.size(); ++i) {
       EXPECT_LE(list[i].first, 4);

@@ -131,7 +131,7 @@ TEST_F(ShellDocReg, TheFailureMessageHasOneButtonSayingDongY) {
 
 TEST_F(ShellDocReg, TheDesktopsMimeDatabaseLearnsTheLessonType) {
   SetDesktopToolRunnerForTesting(nullptr);
-  if (std::system("command -v update-mime-database >/dev/null 2>&1") != 0) GTEST_SKIP() << "no shared-mime-info";
+  ASSERT_EQ(std::system("command -v update-mime-database >/dev/null 2>&1"), 0) << "no update-mime-database (shared-mime-info)";
   ASSERT_TRUE(RegisterDesktopAssociation());
   // The background run may still be going: run it once more here and wait for it.
   // Two runs on one folder at once refuse each other, so try again for a while.

@@ -11,12 +11,13 @@
 namespace ard {
 namespace {
 
-// The lesson reader under libFuzzer for a bounded time, from a corpus of real lessons. The
-// fuzzer is built with clang when it is installed; without it the test skips.
+// The lesson reader under the fuzzer for a bounded time, from a corpus of real lessons: the smoke
+// run of every test run (the long run is the ctest test labelled "long"). The fuzzer is built by
+// the same compiler as everything else, so it is always there.
 TEST(ShellFuzz, TheLessonReaderSurvivesTenSecondsOfFuzzing) {
   const std::filesystem::path fuzzer =
       std::filesystem::path(ARDELUNE_APP_DIR).parent_path() / "fuzz" / "lesson-reader-fuzzer";
-  if (!std::filesystem::exists(fuzzer)) GTEST_SKIP() << "no libFuzzer (clang, libclang-rt-14-dev): not built";
+  ASSERT_TRUE(std::filesystem::exists(fuzzer)) << fuzzer << " is not built";
 
   const std::filesystem::path work = shelltest::ScratchFolder();
   const std::filesystem::path corpus = work / "corpus";

@@ -54,6 +54,33 @@ TEST(ShellPasswords, TheDigestFormHidesThePassword) {
   EXPECT_EQ(SecurePasswordField(""), "");
 }
 
+// Digest fields as lessons saved by earlier versions of the program hold them (fixed salts):
+// every one must still be matched by its password and by no other, byte for byte the same form.
+TEST(ShellPasswords, DigestsSavedBeforeStillMatch) {
+  struct Known {
+    std::string typed;
+    std::string field;
+  };
+  const Known known[] = {
+      {"Lop2A", "\x01" "a1./nvh8wNLPy."},
+      {"bimat", "\x01" "Zz09HcSNWckWne"},
+      {"cô giáo", "\x01" "Qx7kfaoidAqh7k"},
+      {std::string(100, 'x'), "\x01" "....6xHHS6ryEt"},  // longer than a hash block
+      {"1", "\x01" "zzzzYNAk8ajddi"},
+  };
+  for (const Known& k : known) {
+    ASSERT_EQ(k.field.size(), 15u);
+    EXPECT_TRUE(IsDigestPassword(k.field)) << k.typed;
+    EXPECT_TRUE(PasswordMatches(k.field, k.typed)) << k.typed;
+    EXPECT_TRUE(PasswordMatches(k.field, " " + k.typed + " ")) << k.typed;
+    for (const Known& other : known) {
+      if (&other != &k) {
+        EXPECT_FALSE(PasswordMatches(k.field, other.typed)) << k.typed << " / " << other.typed;
+      }
+    }
+  }
+}
+
 // A lesson with the given passwords (clear text, as an older file holds them), written to a file.
 class ShellPasswordDialogs : public shelltest::ShellTest {
  public:

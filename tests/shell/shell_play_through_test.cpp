@@ -96,14 +96,14 @@ TEST_F(ShellPlayThrough, StartMainWindowOpenALessonAndPlayItsActivities) {
       EXPECT_GT(player.Count(lv.Left(), lv.Top(), lv.Width(), lv.Height(), 0x00FF00), 30);
 
       // Double-click the second row: its activity runs, then the player waits again.
-      ui::App& app = ui::App::Get();
+      ui::App& uiApp = ui::App::Get();
       const float x = static_cast<float>(lv.ScreenLeft() + 3000);
       const float y = static_cast<float>(lv.ScreenTop() + 30 + lv.HeaderHeight() + lv.RowHeight() * 3 / 2);
-      app.MouseMove(x, y, 0, 0);
-      app.MouseDown(x, y, ui::kLeftButton, 0);
-      app.MouseUp(x, y, ui::kLeftButton, 0);
-      app.MouseDown(x, y, ui::kLeftButton, 0, true);
-      app.MouseUp(x, y, ui::kLeftButton, 0);
+      uiApp.MouseMove(x, y, 0, 0);
+      uiApp.MouseDown(x, y, ui::kLeftButton, 0);
+      uiApp.MouseUp(x, y, ui::kLeftButton, 0);
+      uiApp.MouseDown(x, y, ui::kLeftButton, 0, true);
+      uiApp.MouseUp(x, y, ui::kLeftButton, 0);
       ASSERT_EQ(started.size(), 1u);
       EXPECT_EQ(started[0].window, "frmAddSub2Row");
       EXPECT_EQ(started[0].action, "P2151");

@@ -148,7 +148,7 @@ TEST_F(ShellStartUp, TheLoadingDotsGrowWhileTheMainWindowIsOpen) {
 
 TEST_F(ShellStartUp, TheProgramWithoutADisplayEndsSilently) {
   const std::filesystem::path exe = std::filesystem::path(ARDELUNE_APP_DIR) / "ardelune";
-  if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the program is not built";
+  ASSERT_TRUE(std::filesystem::exists(exe)) << exe << " is not built";
   const std::string cmd = "env XDG_RUNTIME_DIR='" + (Scratch() / "run").string() + "' XDG_DATA_HOME='" +
                           (Scratch() / "data").string() + "' XDG_CONFIG_HOME='" + (Scratch() / "config").string() +
                           "' SDL_VIDEODRIVER=dummy '" + exe.string() + "' 2>&1";

@@ -17,7 +17,8 @@ const std::string kClips = std::string(ARDELUNE_APP_DIR) + "/Common/Sound/";
 TEST(Media, PlaysAMadeClipToItsEnd) {
   auto m = PlayFile(kClips + "hai.mp3");
   ASSERT_NE(m, nullptr);
-  if (!AudioAvailable()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  // Every test program plays into the dummy sound driver, which is always there.
+  ASSERT_TRUE(AudioAvailable());
   EXPECT_GT(m->DurationMs(), 100);
   EXPECT_LT(m->DurationMs(), 3000);
   EXPECT_FALSE(m->Ended());
@@ -40,7 +41,7 @@ TEST(Media, JoinedClipsPlayAsOneLongerClip) {
   MediaControl one, three;
   ASSERT_TRUE(one.Open(kClips + "hai.mp3"));
   ASSERT_TRUE(three.Open(joined));
-  if (!AudioAvailable()) GTEST_SKIP();
+  ASSERT_TRUE(AudioAvailable());
   EXPECT_GT(three.DurationMs(), one.DurationMs() * 2);
 }
 

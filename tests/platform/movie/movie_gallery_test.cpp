@@ -36,7 +36,7 @@ class Gallery : public MovieTest {
     for (size_t i = 0; i < cells.size(); ++i)
       if (cells[i].frame >= 0) shown[i]->GotoFrame(cells[i].frame);
     const int sheetH = y + rowH;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(sheetW / 15 * scale), static_cast<int>(sheetH / 15 * scale),
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(static_cast<float>(sheetW) / 15 * scale), static_cast<int>(static_cast<float>(sheetH) / 15 * scale),
                                                     32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, 0xFFEEEEEE);
     for (Movie* m : shown) {

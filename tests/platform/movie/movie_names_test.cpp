@@ -71,7 +71,7 @@ TEST_F(MovieTest, EveryTableEntryIsUsableAndNamesAFolderMovieOnce) {
   // Each table of the data: sections are unique, every kind is one we make, and every
   // picture a movie names exists.
   const std::filesystem::path flash = std::filesystem::path(ARDELUNE_APP_DIR) / "Common" / "Flash";
-  size_t movies = 0;
+  size_t movieCount = 0;
   for (const auto& dir : std::filesystem::directory_iterator(flash)) {
     const auto table = dir.path() / "movies.txt";
     if (!std::filesystem::exists(table)) continue;
@@ -79,7 +79,7 @@ TEST_F(MovieTest, EveryTableEntryIsUsableAndNamesAFolderMovieOnce) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::set<std::string> names;
     for (const auto& spec : ard::movie::ParseMovieTable(text, dir.path())) {
-      ++movies;
+      ++movieCount;
       EXPECT_TRUE(names.insert(ard::files::FoldCase(spec.name)).second) << table << ": " << spec.name << " twice";
       EXPECT_NE(ard::movie::MakeStandIn(spec), nullptr) << table << ": " << spec.name << " kind " << spec.kind;
       for (const char* key : {"icon", "toggle", "face", "bloom"}) {
@@ -99,7 +99,7 @@ TEST_F(MovieTest, EveryTableEntryIsUsableAndNamesAFolderMovieOnce) {
       }
     }
   }
-  EXPECT_GE(movies, 90u);  // every table was read
+  EXPECT_GE(movieCount, 90u);  // every table was read
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(MovieTest, ClocksShowTheTimeOfTheirVariables) {
   SavePng(clock, "clock_15_00");
   // At 3 o'clock the minute hand points up and the hour hand right: the ink of the hands lies
   // there, and not below the centre.
-  const float cx = clock.Width() / 2.0f, cy = clock.Height() / 2.0f, r = 4515 * 0.37f;
+  const float cx = static_cast<float>(clock.Width()) / 2.0f, cy = static_cast<float>(clock.Height()) / 2.0f, r = 4515 * 0.37f;
   auto ink = [&](float x, float y) { return Near(ColorAt(clock, x, y), palette::kInk, 60); };
   EXPECT_TRUE(ink(cx, cy - r * 0.45f));
   EXPECT_TRUE(ink(cx + r * 0.35f, cy));
@@ -97,7 +97,7 @@ TEST_F(MovieTest, TheWindowShowsOneSkyPerFrame) {
   std::vector<uint32_t> skies;
   for (int f = 0; f < 6; ++f) {
     w.GotoFrame(f);
-    skies.push_back(ColorAt(w, w.Width() * 0.4f, w.Height() * 0.85f));
+    skies.push_back(ColorAt(w, static_cast<float>(w.Width()) * 0.4f, static_cast<float>(w.Height()) * 0.85f));
   }
   EXPECT_FALSE(Near(skies[0], skies[2]));  // early hours and noon
   EXPECT_FALSE(Near(skies[1], skies[4]));  // morning and evening

@@ -450,7 +450,9 @@ TEST(RenderToolTip, AlwaysLiesInsideTheWorkArea) {
     SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
     EXPECT_GE(r.x, scene.x);
     EXPECT_GE(r.y, scene.y);
-    if (c.w <= scene.w) EXPECT_LE(r.x + r.w, scene.x + scene.w);
+    if (c.w <= scene.w) {
+      EXPECT_LE(r.x + r.w, scene.x + scene.w);
+    }
     EXPECT_LE(r.y + r.h, scene.y + scene.h);
   }
   // Below the pointer where there is room, above it where there is not.

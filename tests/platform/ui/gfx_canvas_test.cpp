@@ -234,7 +234,7 @@ TEST(GfxCanvas, PrintWritesAndMovesDownALine) {
   c.CurrentY = T(5);
   c.Print("Tiếng Việt");
   EXPECT_EQ(c.CurrentX, 0);
-  EXPECT_EQ(c.CurrentY, T(5) + line);
+  EXPECT_EQ(c.CurrentY, T(5) + static_cast<float>(line));
   const int w = TextWidthTwips(c.Font, "Tiếng Việt") / kTwipsPerPixel;
   int ink = 0;
   for (int y = 5; y < 5 + line / kTwipsPerPixel; ++y) ink += w + 1 - CountInRow(c, y, 10, 10 + w, kWhite);
@@ -242,18 +242,18 @@ TEST(GfxCanvas, PrintWritesAndMovesDownALine) {
   for (int y = 0; y < 100; ++y) EXPECT_EQ(At(c, 12 + w, y), kWhite) << y;  // nothing beyond the text
 
   c.PrintNoNewline("ab");
-  EXPECT_EQ(c.CurrentX, TextWidthTwips(c.Font, "ab"));
-  EXPECT_EQ(c.CurrentY, T(5) + line);
+  EXPECT_EQ(c.CurrentX, static_cast<float>(TextWidthTwips(c.Font, "ab")));
+  EXPECT_EQ(c.CurrentY, T(5) + static_cast<float>(line));
   c.Print("a\r\nb");
-  EXPECT_EQ(c.CurrentY, T(5) + 3 * line);
+  EXPECT_EQ(c.CurrentY, T(5) + static_cast<float>(3 * line));
   c.Print("");
-  EXPECT_EQ(c.CurrentY, T(5) + 4 * line);
+  EXPECT_EQ(c.CurrentY, T(5) + static_cast<float>(4 * line));
 }
 
 TEST(GfxCanvas, ResizeKeepsTheDrawing) {
   Canvas c = White();
   c.PSet(T(5), T(5), kRed);
-  c.Resize(T(300), T(150));
+  c.Resize(300 * kTwipsPerPixel, 150 * kTwipsPerPixel);
   EXPECT_EQ(At(c, 5, 5), kRed);
   EXPECT_EQ(At(c, 250, 120), kWhite);  // the new part takes the back colour
   Canvas copy = c;

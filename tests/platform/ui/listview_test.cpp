@@ -83,7 +83,7 @@ TEST(ListView, ClicksKeysAndDoubleClicksRaiseTheirEvents) {
   EXPECT_EQ(lv.SelectedIndex(), 3);
   EXPECT_TRUE(lv.HasFocus());
   ClickAt(lv, 600, 60);  // the headers
-  ClickAt(lv, 600, RowY(lv, 4) + 3 * lv.RowHeight());  // below the rows
+  ClickAt(lv, 600, RowY(lv, 4) + static_cast<float>(3 * lv.RowHeight()));  // below the rows
   EXPECT_EQ(lv.SelectedIndex(), 3);
   ClickAt(lv, 2000, RowY(lv, 2), true);
   EXPECT_EQ(lv.SelectedIndex(), 2);
