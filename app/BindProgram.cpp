@@ -16,6 +16,7 @@
 #include "shell/WordLists.h"
 #include "shell/frmAbout.h"
 #include "state/AppState.h"
+#include "teacher/TeacherDialogs.h"
 
 namespace ard {
 namespace {
@@ -46,6 +47,7 @@ void BindProgram() {
   SetFrameHost(std::move(frame));
 
   RegisterExerciseScreens();
+  teacher::RegisterTeacherDialogs();
   SetFallbackScreenOpener(OpenEmptyExerciseFrame);
   BindAuthoringWindows();
   SetYearEventsSource(&GetYearEvents);
