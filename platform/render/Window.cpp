@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/render/Input.h"
 #include "platform/text/Tcvn3.h"
@@ -30,12 +31,30 @@ std::string RendererWanted(const std::string& asked) {
   return asked.empty() ? kDefaultRenderer : asked;
 }
 
-long PeakRssKib() {
+long StatusKib(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const size_t n = std::strlen(field);
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.compare(0, n, field) == 0) return std::strtol(line.c_str() + n, nullptr, 10);
   return -1;
+}
+long PeakRssKib() { return StatusKib("VmHWM:"); }
+long RssKib() { return StatusKib("VmRSS:"); }
+
+long long MonotonicNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// ARDELUNE_BENCH_FD names an open descriptor the benchmark reads frame reports from.
+int BenchFd() {
+  const char* env = std::getenv("ARDELUNE_BENCH_FD");
+  if (!env || !*env) return -1;
+  char* end = nullptr;
+  const long fd = std::strtol(env, &end, 10);
+  return *end == '\0' && fd > 2 && fd < INT_MAX ? static_cast<int>(fd) : -1;
 }
 
 SDL_SystemCursor CursorFor(int shape) {
@@ -76,6 +95,7 @@ bool Window::Open(const Options& options) {
     return false;
   }
   exitAfterFirstFrame_ = std::getenv("ARDELUNE_EXIT_AFTER_FIRST_FRAME") != nullptr;
+  benchFd_ = BenchFd();
   ui::App& app = ui::App::Get();
   workW_ = app.WorkAreaWidth();
   workH_ = app.WorkAreaHeight();
@@ -285,13 +305,28 @@ bool Window::Paint(bool everything) {
   present_ = false;
   ++frames_;
   if (frames_ == 1 && exitAfterFirstFrame_) {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    std::printf("first-frame monotonic-ns=%lld peak-rss-kib=%ld renderer=%s\n",
-                static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, PeakRssKib(), rendererName_.c_str());
+    std::printf("first-frame monotonic-ns=%lld peak-rss-kib=%ld renderer=%s\n", MonotonicNs(), PeakRssKib(),
+                rendererName_.c_str());
     std::fflush(stdout);
   }
+  ReportFrame();
   return true;
+}
+
+void Window::ReportFrame() const {
+  if (benchFd_ < 0) return;
+  // One line a frame for the start-up benchmark: when, how much memory, which window is on top.
+  const ui::Form* top = ui::App::Get().ModalForm();
+  if (!top)
+    for (const ui::Form* f : ui::App::Get().Forms())
+      if (f->Loaded() && f->Visible()) top = f;
+  char line[256];
+  const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld top=%s\n",
+                              static_cast<unsigned long long>(frames_), MonotonicNs(), RssKib(),
+                              top ? top->Name().c_str() : "");
+  if (n > 0 && write(benchFd_, line, static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1))) < 0) {
+    // The benchmark went away; nothing to tell.
+  }
 }
 
 bool Window::Pump(ui::Form*, int64_t timeoutMs) {
