@@ -4,7 +4,8 @@
 // how many frames the open screen and the player redraw in a second of idling (timers run on
 // the driver's clock, every frame is drawn as the window would draw it).
 //
-//   screen_bench [--scale PERCENT]
+//   screen_bench [--scale PERCENT] [--png PREFIX]   (PREFIX-player.png, PREFIX-frmNgang.png
+//                                                    at 800 x 600 and at 1920 x 1080 pixels)
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "exercises/Screens.h"
 #include "platform/files/Paths.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Png.h"
 #include "platform/testing/Driver.h"
 #include "platform/ui/App.h"
 #include "platform/ui/ListView.h"
@@ -109,8 +111,17 @@ int IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
 
 int main(int argc, char** argv) {
   double scale = 1.0;
-  for (int i = 1; i + 1 < argc; ++i)
+  std::string png;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--scale") scale = std::atof(argv[i + 1]) / 100.0;
+    if (std::string(argv[i]) == "--png") png = argv[i + 1];
+  }
+  // The work area at 100 % and as a full-screen window of 1920 x 1080 shows it (1080 / 600).
+  auto shots = [&png](const std::string& name) {
+    if (png.empty()) return;
+    render::WriteWorkAreaPng(png + "-" + name + "-800x600.png", 1.0);
+    render::WriteWorkAreaPng(png + "-" + name + "-1920x1080.png", 1.8);
+  };
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 0);
   const auto started = Clock::now();
   testing::Driver driver;
@@ -135,6 +146,7 @@ int main(int argc, char** argv) {
   driver.ExpectModal("frmBaiGiang", [&](ui::Form& f) {
     auto& p = static_cast<frmBaiGiang&>(f);
     screen.Frame();
+    shots("player");
     idlePlayer = IdleFrames(driver, screen, 1000);
     const int rows[3] = {1, 2, 1};
     for (int k = 0; k < 3; ++k) {
@@ -144,6 +156,7 @@ int main(int argc, char** argv) {
         opens[k] = Ms(clicked, Clock::now());
         if (k == 0) {
           rss = RssKib();
+          shots(s.Name());
           idleScreen = IdleFrames(driver, screen, 1000);
           screen.painter->DropCaches();
           const auto t = Clock::now();

@@ -5,6 +5,7 @@
 // the median of the per-round ratio.
 //
 //   startup_bench [--rounds N] [--until WINDOW] PROGRAM REFERENCE
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,7 +35,8 @@ long long MonotonicNs() {
 }
 
 struct Start {
-  pid_t pid = -1;  // still running when asked to keep it
+  pid_t pid = -1;  // still running when asked to keep it, with its report pipe open
+  int reports = -1;
   bool ok = false;
   double seconds = 0;
   long rssKib = 0;
@@ -97,30 +99,35 @@ Start Run(const std::string& program, const std::string& until, bool keep = fals
     }
     if (done) break;
   }
-  close(pipeFds[0]);
   if (keep && result.ok) {
     result.pid = pid;
+    result.reports = pipeFds[0];
     return result;
   }
+  close(pipeFds[0]);
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return result;
 }
 
-// User and system time of a process, in clock ticks.
-long long CpuTicks(pid_t pid) {
+// The time a process has run on a CPU, in nanoseconds (all its threads).
+long long CpuNs(pid_t pid) {
   char path[64];
-  std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
-  FILE* f = std::fopen(path, "r");
-  if (!f) return -1;
-  char buf[1024];
-  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  buf[n] = 0;
-  const char* p = std::strrchr(buf, ')');  // the name may hold blanks
-  unsigned long long utime = 0, stime = 0;
-  if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2) return -1;
-  return static_cast<long long>(utime + stime);
+  std::snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(pid));
+  DIR* dir = opendir(path);
+  if (!dir) return -1;
+  long long total = 0;
+  while (dirent* d = readdir(dir)) {
+    if (d->d_name[0] == '.') continue;
+    const std::string file = std::string(path) + "/" + d->d_name + "/schedstat";
+    if (FILE* f = std::fopen(file.c_str(), "r")) {
+      long long ns = 0;
+      if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
+      std::fclose(f);
+    }
+  }
+  closedir(dir);
+  return total;
 }
 
 // The share of one core the program uses while nothing happens, its main window shown.
@@ -128,13 +135,14 @@ double IdleCore(const std::string& program, const std::string& until, int second
   Start s = Run(program, until, true);
   if (!s.ok) return -1;
   usleep(1000000);  // let the start settle
-  const long long a = CpuTicks(s.pid);
+  const long long a = CpuNs(s.pid);
   usleep(static_cast<useconds_t>(seconds) * 1000000u);
-  const long long b = CpuTicks(s.pid);
+  const long long b = CpuNs(s.pid);
   kill(s.pid, SIGKILL);
   waitpid(s.pid, nullptr, 0);
+  close(s.reports);
   if (a < 0 || b < 0) return -1;
-  return static_cast<double>(b - a) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+  return static_cast<double>(b - a) / 1e9 / seconds;
 }
 
 double Median(std::vector<double> v) {
