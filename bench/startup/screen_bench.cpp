@@ -8,12 +8,14 @@
 //                                                    at 800 x 600 and at 1920 x 1080 pixels)
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dispatch/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
@@ -23,7 +25,6 @@
 #include "platform/render/Png.h"
 #include "platform/testing/Driver.h"
 #include "platform/ui/App.h"
-#include "platform/ui/ListView.h"
 #include "problems/ProblemRecord.h"
 #include "problems/draw/Random.h"
 #include "shell/AppState.h"
@@ -32,6 +33,7 @@
 #include "shell/frmBaiGiang.h"
 #include "shell/frmStart.h"
 #include "teacher/TeacherData.h"
+#include "tests/shell/PlayerRows.h"
 
 namespace {
 
@@ -65,10 +67,22 @@ struct Screen {
     SDL_FreeSurface(surface);
   }
   bool Frame() {
-    const bool drawn = !painter->PaintWorkArea({}).empty();
+    const auto& damage = painter->PaintWorkArea({});
+    drawnPixels = 0;
+    for (const SDL_Rect& r : damage) drawnPixels += static_cast<long>(r.w) * r.h;
     SDL_RenderFlush(renderer);
-    return drawn;
+    return !damage.empty();
   }
+  // A cheap fingerprint of the whole picture, to tell frames that changed nothing.
+  uint64_t Fingerprint() const {
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) h = (h ^ row[x]) * 1099511628211ull;
+    }
+    return h;
+  }
+  long drawnPixels = 0;
 };
 
 LessonActivity Row(const char* name, const char* code) {
@@ -80,31 +94,32 @@ LessonActivity Row(const char* name, const char* code) {
   return a;
 }
 
-void DoubleClickRow(frmBaiGiang& p, int row) {
-  ui::ListView& lv = p.ViewMathFile;
-  ui::App& app = ui::App::Get();
-  const float x = static_cast<float>(lv.ScreenLeft() + 3000);
-  const float y = static_cast<float>(lv.ScreenTop() + 30 + lv.HeaderHeight() + lv.RowHeight() * (row - 1) +
-                                     lv.RowHeight() / 2);
-  app.MouseMove(x, y, 0, 0);
-  app.MouseDown(x, y, ui::kLeftButton, 0);
-  app.MouseUp(x, y, ui::kLeftButton, 0);
-  app.MouseDown(x, y, ui::kLeftButton, 0, true);
-  app.MouseUp(x, y, ui::kLeftButton, 0);
-}
+struct Idle {
+  int frames = 0;     // frames that drew anything
+  int unchanged = 0;  // of those, frames whose picture came out as it was
+  double share = 0;   // the drawn area of a frame, as a share of the screen (mean)
+};
 
-// Frames drawn in `ms` of idling: the clock goes from timer to timer, a frame after each.
-int IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
+// Idling for `ms`: the clock goes from timer to timer, a frame after each.
+Idle IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
   screen.Frame();
+  Idle idle;
+  uint64_t last = screen.Fingerprint();
+  double area = 0;
   const int64_t end = driver.Now() + ms;
-  int frames = 0;
   while (driver.Now() < end) {
     const int64_t due = ui::App::Get().NextTimerDue();
     const int64_t step = due < 0 ? end - driver.Now() : std::clamp<int64_t>(due - driver.Now(), 1, end - driver.Now());
     driver.AdvanceClock(step);
-    if (screen.Frame()) ++frames;
+    if (!screen.Frame()) continue;
+    ++idle.frames;
+    area += static_cast<double>(screen.drawnPixels) / (static_cast<double>(screen.surface->w) * screen.surface->h);
+    const uint64_t now = screen.Fingerprint();
+    if (now == last) ++idle.unchanged;
+    last = now;
   }
-  return frames;
+  idle.share = idle.frames ? area / idle.frames : 0;
+  return idle;
 }
 
 }  // namespace
@@ -140,7 +155,7 @@ int main(int argc, char** argv) {
 
   double opens[3] = {0, 0, 0};
   long rss = 0;
-  int idleScreen = 0, idlePlayer = 0;
+  Idle idleScreen, idlePlayer;
   double cold = 0;
   auto player = std::make_shared<frmBaiGiang>();
   driver.ExpectModal("frmBaiGiang", [&](ui::Form& f) {
@@ -168,7 +183,7 @@ int main(int argc, char** argv) {
       };
       driver.ExpectModal(k == 1 ? "frmAddSub2Row" : "frmNgang", onScreen);
       clicked = Clock::now();
-      DoubleClickRow(p, rows[k]);
+      DoubleClickPlayerRow(p, rows[k]);
     }
     driver.Click(p, "imgClose1");
   });
@@ -178,6 +193,8 @@ int main(int argc, char** argv) {
   std::printf("later screen (frmAddSub2Row): %.1f ms; frmNgang again: %.1f ms\n", opens[1], opens[2]);
   std::printf("whole screen drawn cold: %.2f ms\n", cold);
   std::printf("resident with the screen open: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
-  std::printf("idle frames in one second: player %d, exercise screen %d\n", idlePlayer, idleScreen);
+  for (const auto& [name, idle] : {std::pair{"player", idlePlayer}, std::pair{"exercise screen", idleScreen}})
+    std::printf("idle, one second, %s: %d frames drawn (%d changed no pixel), %.1f %% of the screen each\n", name,
+                idle.frames, idle.unchanged, idle.share * 100.0);
   return 0;
 }

@@ -41,7 +41,28 @@ struct Start {
   double seconds = 0;
   long rssKib = 0;
   int frames = 0;  // frames presented up to and including the awaited one
+  double cpuSeconds = 0;  // on a CPU until then (read just after): steadier than the clock on a busy machine
 };
+
+// The time a process has run on a CPU, in nanoseconds (all its threads).
+long long CpuNs(pid_t pid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(pid));
+  DIR* dir = opendir(path);
+  if (!dir) return -1;
+  long long total = 0;
+  while (dirent* d = readdir(dir)) {
+    if (d->d_name[0] == '.') continue;
+    const std::string file = std::string(path) + "/" + d->d_name + "/schedstat";
+    if (FILE* f = std::fopen(file.c_str(), "r")) {
+      long long ns = 0;
+      if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
+      std::fclose(f);
+    }
+  }
+  closedir(dir);
+  return total;
+}
 
 // Starts `program` and waits for a frame whose top window is `until` (any frame when empty).
 Start Run(const std::string& program, const std::string& until, bool keep = false) {
@@ -99,6 +120,7 @@ Start Run(const std::string& program, const std::string& until, bool keep = fals
     }
     if (done) break;
   }
+  if (result.ok) result.cpuSeconds = static_cast<double>(CpuNs(pid)) / 1e9;
   if (keep && result.ok) {
     result.pid = pid;
     result.reports = pipeFds[0];
@@ -108,26 +130,6 @@ Start Run(const std::string& program, const std::string& until, bool keep = fals
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return result;
-}
-
-// The time a process has run on a CPU, in nanoseconds (all its threads).
-long long CpuNs(pid_t pid) {
-  char path[64];
-  std::snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(pid));
-  DIR* dir = opendir(path);
-  if (!dir) return -1;
-  long long total = 0;
-  while (dirent* d = readdir(dir)) {
-    if (d->d_name[0] == '.') continue;
-    const std::string file = std::string(path) + "/" + d->d_name + "/schedstat";
-    if (FILE* f = std::fopen(file.c_str(), "r")) {
-      long long ns = 0;
-      if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
-      std::fclose(f);
-    }
-  }
-  closedir(dir);
-  return total;
 }
 
 // The share of one core the program uses while nothing happens, its main window shown.
@@ -179,7 +181,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a program did not show its window\n");
     return 1;
   }
-  std::vector<double> program, reference, ratio, rss, frames;
+  std::vector<double> program, reference, ratio, rss, frames, programCpu, referenceCpu, cpuRatio;
   for (int r = 0; r < rounds; ++r) {
     const Start p = Run(paths[0], until);
     const Start q = Run(paths[1], "");
@@ -192,12 +194,17 @@ int main(int argc, char** argv) {
     ratio.push_back(p.seconds / q.seconds);
     rss.push_back(static_cast<double>(p.rssKib) / 1024.0);
     frames.push_back(p.frames);
+    programCpu.push_back(p.cpuSeconds);
+    referenceCpu.push_back(q.cpuSeconds);
+    cpuRatio.push_back(p.cpuSeconds / q.cpuSeconds);
   }
   std::printf("rounds %d on %s\n", rounds, display);
   std::printf("program   %s shown: median %.1f ms (%.0f frames presented, %.1f MiB resident)\n", until.c_str(),
               Median(program) * 1e3, Median(frames), Median(rss));
   std::printf("reference first frame: median %.1f ms\n", Median(reference) * 1e3);
   std::printf("ratio     median %.2fx\n", Median(ratio));
+  std::printf("CPU time to that frame: program %.1f ms, reference %.1f ms, ratio %.2fx\n", Median(programCpu) * 1e3,
+              Median(referenceCpu) * 1e3, Median(cpuRatio));
   std::printf("idle at %s: %.2f %% of a core\n", until.c_str(), IdleCore(paths[0], until, 5) * 100.0);
   return 0;
 }

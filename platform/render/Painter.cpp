@@ -277,9 +277,8 @@ struct Painter::Impl {
     // change for other reasons and would pay for the comparison every time.
     const bool comparable = e->tex && !e->solid && e->texW == rect.w && e->texH == rect.h &&
                             static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels;
-    const uint64_t pixels = comparable || (e->tex == nullptr && static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels)
-                                ? Fingerprint(*pm)
-                                : 0;
+    // The first drawing of an item takes no fingerprint: a cold frame pays nothing for this.
+    const uint64_t pixels = comparable ? Fingerprint(*pm) : 0;
     const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
     e->pixels = pixels;
     e->canvas = canvas;

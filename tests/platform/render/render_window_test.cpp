@@ -358,11 +358,12 @@ TEST_F(RenderWindow, WhatShowsNoNewPixelIsNotShownAgain) {
     const ard::render::Overlays none{};
     ASSERT_FALSE(painter.PaintWorkArea(none).empty());
 
-    // A change that draws the same pixels (a trailing blank) is drawn, found equal, not shown.
-    f->lblMark.SetCaption("10 điểm ");
-    EXPECT_TRUE(painter.PaintWorkArea(none).empty());
+    // A change that draws the same pixels as the last repaint (a trailing blank) is drawn,
+    // found equal, not shown.
     f->lblMark.SetCaption("9 điểm");
     EXPECT_FALSE(painter.PaintWorkArea(none).empty());
+    f->lblMark.SetCaption("9 điểm ");
+    EXPECT_TRUE(painter.PaintWorkArea(none).empty());
 
     // Under a window that hides it wholly, a change shows nothing until the window goes.
     auto over = std::make_shared<Form>("frmOver");
