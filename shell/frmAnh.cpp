@@ -9,8 +9,12 @@ namespace {
 
 constexpr int kBackgrounds = 4, kAnimals = 10, kBoards = 3;
 
+// Each picture is read when a screen first asks for it: a screen shows one animal of ten.
 void LoadInto(ui::ControlArray<ui::PictureBox>& boxes, const std::string& folder, const char* stem) {
-  for (auto& box : boxes) box.SetPicture(ui::LoadPicture(folder + stem + std::to_string(box.Index()) + ".gif"));
+  for (auto& box : boxes) {
+    std::string file = folder + stem + std::to_string(box.Index()) + ".gif";
+    box.SetPictureSource([file = std::move(file)] { return ui::LoadPicture(file); });
+  }
 }
 
 }  // namespace

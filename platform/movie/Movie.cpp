@@ -157,9 +157,16 @@ void Movie::RaiseCommand(const std::string& command, const std::string& args) {
 
 void Movie::Redraw() {
   ui::Canvas& c = Surface();
+  // Decorations tick more often than they change: a frame that draws what is already there
+  // keeps the old drawing, so nothing is repainted for it.
+  ui::Canvas before = c;
   c.Cls(0);
   if (StandIn* s = standIn_.get(); s && Width() > 0 && Height() > 0)
     s->Draw(*this, c, static_cast<float>(Width()), static_cast<float>(Height()));
+  if (c.SameDrawing(before) && !before.Empty()) {
+    c = std::move(before);
+    return;
+  }
   MarkDirty(ui::kDirtyContent);
 }
 

@@ -64,6 +64,8 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 int64_t Area(const SDL_Rect& r) { return Empty(r) ? 0 : static_cast<int64_t>(r.w) * r.h; }
 
 constexpr Rgba kLetterbox{32, 32, 36, 255};
+// Items up to this many pixels are compared with what they showed before they are shown again.
+constexpr int64_t kMaxComparedPixels = 256 * 256;
 
 }  // namespace
 
@@ -83,6 +85,7 @@ struct Painter::Impl {
     size_t canvasOps = 0;
     SDL_Rect rect{}, clip{};
     uint64_t seen = 0;
+    uint64_t pixels = 0;  // fingerprint of the texture's pixels (0: not taken)
   };
   struct Item {
     SDL_Rect rect, clip;
@@ -94,6 +97,7 @@ struct Painter::Impl {
 
   SDL_Renderer* renderer;
   bool track;
+  std::vector<SDL_Rect> covers;  // where the windows above the one being drawn lie
   View view;
   SDL_Rect target{};
   uint64_t frame = 0;
@@ -115,7 +119,12 @@ struct Painter::Impl {
 
   void Damage(SDL_Rect r) {
     r = Intersect(r, target);
-    if (!Empty(r)) damage.push_back(r);
+    if (Empty(r)) return;
+    // What changes under a window that hides it wholly (a decoration of the window beneath a
+    // modal one) changes nothing on screen.
+    for (const SDL_Rect& above : covers)
+      if (Same(Intersect(r, above), r)) return;
+    damage.push_back(r);
   }
 
   bool Dirty(const ui::Control& c) const { return track && c.DirtyBits() != 0; }
@@ -263,18 +272,37 @@ struct Painter::Impl {
       e->canvasGeneration = canvas->Generation();
       e->canvasOps = canvas->OperationCount();
     }
+    // A repaint that comes out as the texture already shows (a decoration ticking between its
+    // moves) is neither uploaded nor shown again. Only small items are compared: large ones
+    // change for other reasons and would pay for the comparison every time.
+    const bool comparable = e->tex && !e->solid && e->texW == rect.w && e->texH == rect.h &&
+                            static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels;
+    // The first drawing of an item takes no fingerprint: a cold frame pays nothing for this.
+    const uint64_t pixels = comparable ? Fingerprint(*pm) : 0;
+    const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
+    e->pixels = pixels;
     e->canvas = canvas;
     e->solid = false;
     e->state = st.Bits();
     e->sig = 0;
-    Upload(*e, *pm);
+    if (!unchanged) Upload(*e, *pm);
     if (canvas) {
       if (stale) e->keep = std::move(fresh_pm);
     } else {
       e->keep = Pixmap();
     }
-    Damage(Intersect(rect, clip));
+    if (!unchanged) Damage(Intersect(rect, clip));
     if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
+  }
+
+  static uint64_t Fingerprint(const Pixmap& pm) {
+    const SDL_Surface* s = pm.Surface();
+    uint64_t h = 14695981039346656037ull;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) h = (h ^ row[x]) * 1099511628211ull;
+    }
+    return h | 1;  // never 0, which means "not taken"
   }
 
   SDL_Rect ScreenRect(const ui::Control& c) const {
@@ -531,8 +559,16 @@ const std::vector<SDL_Rect>& Painter::PaintWorkArea(const Overlays& overlays, bo
   m.target = target;
   const SDL_Rect scene = Intersect(view_.Scene(), target);
   ui::App& app = ui::App::Get();
+  std::vector<ui::Form*> shown;
   for (ui::Form* f : app.Forms())
-    if (f->Loaded() && f->Visible() && f->WindowState() != 1) m.Form(*f, scene);
+    if (f->Loaded() && f->Visible() && f->WindowState() != 1) shown.push_back(f);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    // Each window is drawn with the rectangles of the windows above it, which hide it there.
+    m.covers.clear();
+    for (size_t j = i + 1; j < shown.size(); ++j) m.covers.push_back(m.ScreenRect(*shown[j]));
+    m.Form(*shown[i], scene);
+  }
+  m.covers.clear();
   m.Overlay(scene, true);
   m.Evict();
   if (!m.damage.empty() || everything) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/render/Input.h"
 #include "platform/text/Tcvn3.h"
@@ -24,18 +25,39 @@ namespace {
 
 constexpr uint64_t kCaretBlinkMs = 530;
 constexpr uint64_t kToolTipDelayMs = 600;
+// How soon a timer must fall due for the first frame to wait for it, and for how long at most.
+constexpr int64_t kFirstFrameHoldMs = 2;
+constexpr uint64_t kFirstFrameHoldLimitMs = 100;
 
 std::string RendererWanted(const std::string& asked) {
   if (const char* env = std::getenv("ARDELUNE_RENDERER"); env && *env) return env;
   return asked.empty() ? kDefaultRenderer : asked;
 }
 
-long PeakRssKib() {
+long StatusKib(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const size_t n = std::strlen(field);
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.compare(0, n, field) == 0) return std::strtol(line.c_str() + n, nullptr, 10);
   return -1;
+}
+long PeakRssKib() { return StatusKib("VmHWM:"); }
+long RssKib() { return StatusKib("VmRSS:"); }
+
+long long MonotonicNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// ARDELUNE_BENCH_FD names an open descriptor the benchmark reads frame reports from.
+int BenchFd() {
+  const char* env = std::getenv("ARDELUNE_BENCH_FD");
+  if (!env || !*env) return -1;
+  char* end = nullptr;
+  const long fd = std::strtol(env, &end, 10);
+  return *end == '\0' && fd > 2 && fd < INT_MAX ? static_cast<int>(fd) : -1;
 }
 
 SDL_SystemCursor CursorFor(int shape) {
@@ -67,15 +89,17 @@ Window::~Window() { Close(); }
 bool Window::Open(const Options& options) {
   if (window_) return true;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!InitVideo()) return false;
     ownsVideo_ = true;
   }
+  openedAt_ = SDL_GetTicks64();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!options.allowHeadless && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
     Close();
     return false;
   }
   exitAfterFirstFrame_ = std::getenv("ARDELUNE_EXIT_AFTER_FIRST_FRAME") != nullptr;
+  benchFd_ = BenchFd();
   ui::App& app = ui::App::Get();
   workW_ = app.WorkAreaWidth();
   workH_ = app.WorkAreaHeight();
@@ -105,7 +129,10 @@ bool Window::Open(const Options& options) {
     Close();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  // The software path draws straight into the window's own pixels, which it keeps between
+  // frames, and hands the display only the rectangles that changed.
+  if (software) surfaceRenderer_ = MakeSurfaceRenderer();
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
   if (!renderer_ && !software) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -119,6 +146,18 @@ bool Window::Open(const Options& options) {
   painter_ = std::make_unique<Painter>(renderer_, true);
   Rescale();
   return true;
+}
+
+bool Window::InitVideo() {
+  // Without a session bus SDL's input-method support would have the bus library start one (a
+  // fork and exec of its launcher) only to find no input method there. An address that cannot
+  // be reached makes it give up at once; the program's own children get the environment as it
+  // was. With a bus, the input method it offers stays in use.
+  const bool noBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
+  if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  return ok;
 }
 
 void Window::Close() {
@@ -139,9 +178,30 @@ void Window::Close() {
   ownsVideo_ = false;
   frames_ = 0;
   shown_ = false;
+  surfaceRenderer_ = false;
+}
+
+bool Window::MakeSurfaceRenderer() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) return false;
+  const bool hadPainter = painter_ != nullptr;
+  painter_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = r;
+  if (hadPainter) painter_ = std::make_unique<Painter>(renderer_, true);
+  return true;
 }
 
 void Window::Rescale() {
+  if (surfaceRenderer_) {
+    // A resized window has new pixels: the renderer drawing into them is made again.
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSizeInPixels(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+    if ((ww != rw || wh != rh) && !MakeSurfaceRenderer()) return;
+  }
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
   ui::App& app = ui::App::Get();
@@ -152,7 +212,7 @@ void Window::Rescale() {
   if (scene_) SDL_DestroyTexture(scene_);
   scene_ = nullptr;
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+  if (!surfaceRenderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
     scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
     if (scene_) SDL_SetTextureBlendMode(scene_, SDL_BLENDMODE_NONE);
   }
@@ -269,7 +329,7 @@ bool Window::Paint(bool everything) {
     o.toolTipY = mouseY_;
   }
   o.closeHover = CloseBoxAt(mouseX_, mouseY_);
-  everything = everything || everything_ || !scene_;
+  everything = everything || everything_ || (!scene_ && !surfaceRenderer_);
   if (scene_) SDL_SetRenderTarget(renderer_, scene_);
   const auto& damage = painter_->PaintWorkArea(o, everything);
   if (scene_) SDL_SetRenderTarget(renderer_, nullptr);
@@ -279,24 +339,54 @@ bool Window::Paint(bool everything) {
     // Shown only once there is something to show: no empty window flashes up first.
     SDL_ShowWindow(window_);
     shown_ = true;
+    everything = true;
   }
-  if (scene_) SDL_RenderCopy(renderer_, scene_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (surfaceRenderer_) {
+    SDL_RenderFlush(renderer_);
+    if (everything || present_ || damage.empty())
+      SDL_UpdateWindowSurface(window_);
+    else
+      SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
+  } else {
+    if (scene_) SDL_RenderCopy(renderer_, scene_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
   present_ = false;
   ++frames_;
   if (frames_ == 1 && exitAfterFirstFrame_) {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    std::printf("first-frame monotonic-ns=%lld peak-rss-kib=%ld renderer=%s\n",
-                static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, PeakRssKib(), rendererName_.c_str());
+    std::printf("first-frame monotonic-ns=%lld peak-rss-kib=%ld renderer=%s\n", MonotonicNs(), PeakRssKib(),
+                rendererName_.c_str());
     std::fflush(stdout);
   }
+  ReportFrame();
   return true;
+}
+
+void Window::ReportFrame() const {
+  if (benchFd_ < 0) return;
+  // One line a frame for the start-up benchmark: when, how much memory, which window is on top.
+  const ui::Form* top = ui::App::Get().ModalForm();
+  if (!top)
+    for (const ui::Form* f : ui::App::Get().Forms())
+      if (f->Loaded() && f->Visible()) top = f;
+  char line[256];
+  const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld top=%s\n",
+                              static_cast<unsigned long long>(frames_), MonotonicNs(), RssKib(),
+                              top ? top->Name().c_str() : "");
+  if (n > 0 && write(benchFd_, line, static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1))) < 0) {
+    // The benchmark went away; nothing to tell.
+  }
 }
 
 bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   if (!window_) return false;
-  Paint();
+  // A timer due at once before anything is shown (the start window opening the main window)
+  // runs first: the first frame shows what it builds, not a picture replaced a moment later.
+  const ui::App& app = ui::App::Get();
+  const int64_t due = app.NextTimerDue();
+  const bool holdFirstFrame = !shown_ && due >= 0 && due - app.Now() <= kFirstFrameHoldMs &&
+                              SDL_GetTicks64() - openedAt_ < kFirstFrameHoldLimitMs;
+  if (!holdFirstFrame) Paint();
   if (exitAfterFirstFrame_ && frames_ > 0) return false;
   const uint64_t now = SDL_GetTicks64();
   int64_t wait = timeoutMs;

@@ -70,6 +70,9 @@ class Window : public ui::EventSource {
   int64_t NextWake(uint64_t now) const;
   ui::Form* CloseBoxAt(float x, float y) const;
   void Wheel(const SDL_MouseWheelEvent& e);
+  void ReportFrame() const;
+  static bool InitVideo();
+  bool MakeSurfaceRenderer();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -83,6 +86,9 @@ class Window : public ui::EventSource {
   bool shown_ = false;
   uint64_t frames_ = 0;
   bool exitAfterFirstFrame_ = false;
+  int benchFd_ = -1;
+  uint64_t openedAt_ = 0;
+  bool surfaceRenderer_ = false;  // drawing into the window's own surface (the software path)
   bool ownsVideo_ = false;
 
   // The caret blinks from the moment it last moved.

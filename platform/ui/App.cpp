@@ -202,6 +202,11 @@ void App::CollectGarbage() {
     }
   }
   // Destroyed here, outside the lists (their destructors call Forget).
+  const bool formsGone = !deadForms.empty();
+  deadForms.clear();
+  deadControls.clear();
+  // A closed window's pictures keep their rasters only while another window holds them.
+  if (formsGone) ReleaseUnheldPictureRasters();
 }
 
 // --- activation and focus ----------------------------------------------------------------------

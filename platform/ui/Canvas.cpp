@@ -1020,6 +1020,15 @@ void Canvas::Resize(int wTwips, int hTwips) {
   raster_ = next;
 }
 
+bool Canvas::SameDrawing(const Canvas& other) const {
+  if (widthTwips_ != other.widthTwips_ || heightTwips_ != other.heightTwips_ || backColor_ != other.backColor_ ||
+      ops_.size() != other.ops_.size())
+    return false;
+  for (size_t i = 0; i < ops_.size(); ++i)
+    if (!ops_[i].SameDrawing(other.ops_[i])) return false;
+  return true;
+}
+
 void Canvas::Cls(uint32_t backColor, const PicturePtr& background) {
   backColor_ = backColor;
   if (raster_) {

@@ -79,6 +79,8 @@ class Canvas {
   uint64_t Generation() const { return generation_; }
   size_t OperationCount() const;
   bool Empty() const;
+  // Whether both hold the same drawing: the same size, background and recorded operations.
+  bool SameDrawing(const Canvas& other) const;
 
   // Draws the recorded operations from firstOperation on, anti-aliased. (originX, originY) is
   // where the canvas' top-left corner lands in target pixels; scale is target pixels per canvas

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 
 namespace ard::ui {
@@ -123,6 +125,26 @@ struct FontEntry {
   std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;  // pixels
 };
 
+// Each font file is read once; every size opens from these bytes, which must outlive the fonts.
+const std::string* FontFileBytes(const std::string& path) {
+  static std::unordered_map<std::string, std::string> files;
+  auto it = files.find(path);
+  if (it == files.end()) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    it = files.emplace(path, std::move(bytes)).first;
+  }
+  return it->second.empty() || it->second.size() > static_cast<size_t>(INT32_MAX) ? nullptr : &it->second;
+}
+
+TTF_Font* OpenFontFromMemory(const std::string& path, int px) {
+  const std::string* bytes = FontFileBytes(path);
+  if (!bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
 uint64_t FontKey(const FontSpec& f, int px, bool withDecorations) {
   uint64_t key = MapFontName(f.Name) == FontFace::Serif ? 1 : 0;
   key |= (f.Bold ? 2u : 0u) | (f.Italic ? 4u : 0u);
@@ -164,7 +186,7 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
   if (!TTF_WasInit() && TTF_Init() != 0) return entry;
   const FaceFile& file = ResolveFaceFile(MapFontName(f.Name), f.Bold, f.Italic);
   if (file.path.empty()) return entry;
-  entry.font = TTF_OpenFont(file.path.c_str(), px);
+  entry.font = OpenFontFromMemory(file.path, px);
   if (!entry.font) return entry;
   int style = TTF_STYLE_NORMAL;
   if (file.synthBold) style |= TTF_STYLE_BOLD;

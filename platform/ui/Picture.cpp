@@ -117,6 +117,13 @@ SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
   return s;
 }
 
+// Whether the rasteriser reads the document, found by drawing it one pixel square.
+bool SvgReadable(const std::string& doc) {
+  SDL_Surface* s = RasteriseSvg(doc, 1, 1);
+  SDL_FreeSurface(s);
+  return s != nullptr;
+}
+
 // Copies src into a new w x h surface (cropping or leaving transparent edges): for the pixel
 // that the rasteriser's rounding up may add.
 SDL_Surface* FitExactly(SDL_Surface* src, int w, int h) {
@@ -234,6 +241,14 @@ struct PictureCacheAccess {
     p.sized_.erase(p.sized_.begin() + static_cast<std::ptrdiff_t>(index));
     if (p.sized_.empty()) g_withSized.erase(&p);
   }
+  // Every raster made from the picture's drawing (a bitmap keeps its decoded pixels).
+  static void DropRasters(const Picture& p) {
+    while (!p.sized_.empty()) Drop(p, p.sized_.size() - 1);
+    if (!p.svg_.empty() && p.native_) {
+      SDL_FreeSurface(p.native_);
+      p.native_ = nullptr;
+    }
+  }
   static size_t Oldest(const Picture& p) {
     size_t oldest = 0;
     for (size_t i = 1; i < p.sized_.size(); ++i) {
@@ -280,9 +295,13 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
       pw = std::max(1, static_cast<int>(std::lround(w)));
       ph = std::max(1, static_cast<int>(std::lround(h)));
       if (pw > kMaxPixels || ph > kMaxPixels) return nullptr;
+      // Only the size now: the drawing is rasterised at the sizes it is drawn at. A document the
+      // rasteriser cannot read is refused here all the same, as a bitmap that cannot be decoded.
       pic->svg_ = std::move(bytes);
-      pic->native_ = RasteriseSvg(pic->svg_, pw, ph);
-      if (pic->native_ && (pic->native_->w != pw || pic->native_->h != ph)) pic->native_ = FitExactly(pic->native_, pw, ph);
+      pic->nativeW_ = pw;
+      pic->nativeH_ = ph;
+      if (!SvgReadable(pic->svg_)) return nullptr;
+      return pic;
     } else {
       pic->svg_ = std::move(bytes);
       pic->native_ = RasteriseSvg(pic->svg_, 0, 0);  // no size given: the drawing's own bounds
@@ -294,21 +313,38 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
   pic->nativeW_ = pic->native_->w;
   pic->nativeH_ = pic->native_->h;
   SDL_SetSurfaceBlendMode(pic->native_, SDL_BLENDMODE_BLEND);
-  for (int y = 0; y < pic->nativeH_ && !pic->hasTransparency_; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pic->native_->pixels) +
-                                                        y * pic->native_->pitch);
-    for (int x = 0; x < pic->nativeW_; ++x) {
+  return pic;
+}
+
+const SDL_Surface* Picture::Native() const {
+  if (!native_ && !svg_.empty()) {
+    native_ = RasteriseSvg(svg_, nativeW_, nativeH_);
+    if (native_ && (native_->w != nativeW_ || native_->h != nativeH_)) native_ = FitExactly(native_, nativeW_, nativeH_);
+    if (native_) SDL_SetSurfaceBlendMode(native_, SDL_BLENDMODE_BLEND);
+  }
+  return native_;
+}
+
+bool Picture::HasTransparency() const {
+  if (hasTransparency_ >= 0) return hasTransparency_ == 1;
+  const SDL_Surface* n = Native();
+  if (!n) return true;  // a drawing that could not be rasterised shows nothing
+  hasTransparency_ = 0;
+  for (int y = 0; y < n->h && !hasTransparency_; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(n->pixels) + y * n->pitch);
+    for (int x = 0; x < n->w; ++x) {
       if ((row[x] >> 24) != 0xFF) {
-        pic->hasTransparency_ = true;
+        hasTransparency_ = 1;
         break;
       }
     }
   }
-  return pic;
+  return hasTransparency_ == 1;
 }
 
 SDL_Surface* Picture::Render(int pxW, int pxH) const {
   if (svg_.empty()) return ResampleSurface(native_, pxW, pxH);
+  if (pxW == nativeW_ && pxH == nativeH_) return nullptr;  // Native() keeps that size
   // The rasteriser keeps the drawing's aspect: draw at the larger of the two scales and
   // reduce the other side, so a stretched drawing is never enlarged from a small raster.
   const double scale = std::max(static_cast<double>(pxW) / nativeW_, static_cast<double>(pxH) / nativeH_);
@@ -326,7 +362,7 @@ SDL_Surface* Picture::Render(int pxW, int pxH) const {
 
 SDL_Surface* Picture::Raster(int pxW, int pxH) const {
   if (pxW < 1 || pxH < 1 || pxW > kMaxPixels || pxH > kMaxPixels) return nullptr;
-  if (pxW == nativeW_ && pxH == nativeH_) return native_;
+  if (pxW == nativeW_ && pxH == nativeH_) return const_cast<SDL_Surface*>(Native());
   ++g_tick;
   for (Sized& s : sized_) {
     if (s.surface->w == pxW && s.surface->h == pxH) {
@@ -349,8 +385,9 @@ uint32_t Picture::PixelAt(int xTwips, int yTwips) const {
   if (xTwips < 0 || yTwips < 0) return 0;
   const int x = xTwips / kTwipsPerPixel, y = yTwips / kTwipsPerPixel;
   if (x >= nativeW_ || y >= nativeH_) return 0;
-  const uint32_t p =
-      reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(native_->pixels) + y * native_->pitch)[x];
+  const SDL_Surface* n = Native();
+  if (!n) return 0;
+  const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(n->pixels) + y * n->pitch)[x];
   return (p & 0xFF000000u) | FromArgb(p);
 }
 
@@ -456,6 +493,11 @@ PicturePtr LoadPicture(const std::string& windowsOrRealPath) {
 void ClearPictureCache() {
   Cache().clear();
   FoundNames().clear();
+}
+
+void ReleaseUnheldPictureRasters() {
+  for (auto& [key, entry] : Cache())
+    if (entry.picture.use_count() == 1) PictureCacheAccess::DropRasters(*entry.picture);
 }
 
 }  // namespace ard::ui

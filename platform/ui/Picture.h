@@ -34,7 +34,7 @@ class Picture {
   // evicted then), so turn it into a texture at once. nullptr for a size below 1.
   SDL_Surface* Raster(int pxW, int pxH) const;
 
-  bool HasTransparency() const { return hasTransparency_; }
+  bool HasTransparency() const;
   // The pixel under a point given in twips from the top-left corner, at the intrinsic size:
   // alpha in the high byte (0 transparent, 255 opaque), the Windows colour 0x00BBGGRR below it.
   // Outside the picture: 0 (transparent).
@@ -51,12 +51,14 @@ class Picture {
     uint64_t lastUse = 0;
   };
   SDL_Surface* Render(int pxW, int pxH) const;
+  const SDL_Surface* Native() const;
 
   std::filesystem::path path_;
-  std::string svg_;                  // the document, for re-rasterising
-  SDL_Surface* native_ = nullptr;    // at the intrinsic size, always kept
+  std::string svg_;                  // the document, for rasterising at the sizes it is drawn
+  // At the intrinsic size: a bitmap's pixels, always kept; a drawing's only once asked for.
+  mutable SDL_Surface* native_ = nullptr;
   int nativeW_ = 0, nativeH_ = 0;
-  bool hasTransparency_ = false;
+  mutable int hasTransparency_ = -1;  // -1: not looked yet
   mutable std::vector<Sized> sized_;  // other sizes, a few at a time
   friend struct PictureCacheAccess;
 };
@@ -75,6 +77,10 @@ std::filesystem::path ResolvePicturePath(std::string_view windowsOrRealPath);
 
 // Forgets every cached picture (pictures still held elsewhere stay alive).
 void ClearPictureCache();
+
+// Frees the rasters of the cached pictures that nothing but the cache holds any more (called
+// when windows close); the pictures themselves stay, to be drawn again without a file read.
+void ReleaseUnheldPictureRasters();
 
 // Straight-alpha resampling with a tent filter (bilinear when enlarging, area-weighted when
 // reducing); transparent pixels do not bleed their colour into the edges. src must be ARGB8888.

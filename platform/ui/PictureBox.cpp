@@ -13,7 +13,22 @@ PictureBox::~PictureBox() = default;
 
 int PictureBox::ClientLeft() const { return BorderStyle() == 1 ? 2 * kTwipsPerPixel : 0; }
 
+const PicturePtr& PictureBox::Picture() const {
+  if (source_) {
+    auto source = std::move(source_);
+    source_ = nullptr;
+    const_cast<PictureBox*>(this)->SetPicture(source());
+  }
+  return picture_;
+}
+
+void PictureBox::SetPictureSource(std::function<PicturePtr()> source) {
+  SetPicture(nullptr);
+  source_ = std::move(source);
+}
+
 void PictureBox::SetPicture(PicturePtr p) {
+  source_ = nullptr;
   if (p == picture_) return;
   picture_ = std::move(p);
   MarkDirty(kDirtyContent);
@@ -40,7 +55,7 @@ void PictureBox::FitPicture() {
 
 Canvas& PictureBox::Surface() { return surface_.Get(ScaleWidth(), ScaleHeight()); }
 
-void PictureBox::Cls() { Surface().Cls(BackColor(), picture_); }
+void PictureBox::Cls() { Surface().Cls(BackColor(), Picture()); }
 
 void PictureBox::OnGeometryChanged(bool sizeChanged) {
   if (sizeChanged) surface_.Resize(ScaleWidth(), ScaleHeight());

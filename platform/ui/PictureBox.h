@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 
@@ -11,8 +13,10 @@ class PictureBox : public Container {
   PictureBox(Container* parent, std::string name);
   ~PictureBox() override;
 
-  const PicturePtr& Picture() const { return picture_; }
+  // A picture given by a source is loaded when it is first asked for.
+  const PicturePtr& Picture() const;
   void SetPicture(PicturePtr p);
+  void SetPictureSource(std::function<PicturePtr()> source);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);  // the box takes its picture's size (plus the border)
   bool AutoRedraw() const { return autoRedraw_; }
@@ -35,6 +39,7 @@ class PictureBox : public Container {
  private:
   void FitPicture();
   PicturePtr picture_;
+  mutable std::function<PicturePtr()> source_;
   bool autoSize_ = false;
   bool autoRedraw_ = false;
   SurfaceSlot surface_;

@@ -7,6 +7,7 @@
 
 #include "shell/LessonFileIo.h"
 #include "shell/frmBaiGiang.h"
+#include "tests/shell/PlayerRows.h"
 
 namespace ard::arithtest {
 namespace {
@@ -38,18 +39,7 @@ class LessonPlay : public ArithmeticTest {
   }
 
   // Double-clicks row `row` (from 1) of the player's list, as the teacher does.
-  static void DoubleClickRow(frmBaiGiang& p, int row) {
-    ui::ListView& lv = p.ViewMathFile;
-    ui::App& app = ui::App::Get();
-    const float x = static_cast<float>(lv.ScreenLeft() + 3000);
-    const float y = static_cast<float>(lv.ScreenTop() + 30 + lv.HeaderHeight() + lv.RowHeight() * (row - 1) +
-                                       lv.RowHeight() / 2);
-    app.MouseMove(x, y, 0, 0);
-    app.MouseDown(x, y, ui::kLeftButton, 0);
-    app.MouseUp(x, y, ui::kLeftButton, 0);
-    app.MouseDown(x, y, ui::kLeftButton, 0, true);
-    app.MouseUp(x, y, ui::kLeftButton, 0);
-  }
+  static void DoubleClickRow(frmBaiGiang& p, int row) { DoubleClickPlayerRow(p, row); }
 
   // Types the expected answer box by box (the caret walks from box 0 on both kinds of row).
   void TypeAnswer(DigitBoxFrame& s, bool right) {

@@ -348,6 +348,48 @@ TEST_F(RenderWindow, RepaintsOnlyWhatChanged) {
   SDL_FreeSurface(target);
 }
 
+TEST_F(RenderWindow, WhatShowsNoNewPixelIsNotShownAgain) {
+  auto f = Start(800, 600);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  {
+    Painter painter(r, true);
+    painter.SetView(ard::render::FitView(P(800), P(600), 800, 600));
+    const ard::render::Overlays none{};
+    ASSERT_FALSE(painter.PaintWorkArea(none).empty());
+
+    // A change that draws the same pixels as the last repaint (a trailing blank) is drawn,
+    // found equal, not shown.
+    f->lblMark.SetCaption("9 điểm");
+    EXPECT_FALSE(painter.PaintWorkArea(none).empty());
+    f->lblMark.SetCaption("9 điểm ");
+    EXPECT_TRUE(painter.PaintWorkArea(none).empty());
+
+    // Under a window that hides it wholly, a change shows nothing until the window goes.
+    auto over = std::make_shared<Form>("frmOver");
+    over->SetBorderStyle(0);
+    over->Move(0, 0, P(800), P(600));
+    over->Show();
+    ASSERT_FALSE(painter.PaintWorkArea(none).empty());
+    f->lblMark.SetCaption("8 điểm");
+    EXPECT_TRUE(painter.PaintWorkArea(none).empty());
+    // Half hidden: shown.
+    over->Move(P(650), 0, P(150), P(600));
+    painter.PaintWorkArea(none);
+    f->lblMark.SetCaption("7 điểm");
+    EXPECT_FALSE(painter.PaintWorkArea(none).empty());
+    over->Unload();
+    const auto& damage = painter.PaintWorkArea(none);
+    ASSERT_FALSE(damage.empty());
+    SDL_Rect all = damage[0];
+    for (const SDL_Rect& d : damage) SDL_UnionRect(&all, &d, &all);
+    EXPECT_LE(all.x, 650);
+    EXPECT_GE(all.x + all.w, 800);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
   auto f = Start(800, 600);
   using Clock = std::chrono::steady_clock;

@@ -192,6 +192,34 @@ TEST(GfxCanvas, CirclesEllipsesArcsAndPies) {
   EXPECT_EQ(At(a, 140, 60), kWhite);
 }
 
+// A decoration that draws its frame again tells whether anything differs from the last one.
+TEST(GfxCanvas, SameDrawingComparesSizeBackgroundAndOperations) {
+  auto draw = [](Canvas& c, uint32_t color, float x, const char* text) {
+    c.Cls(0xFFFFFF);
+    c.Line(0, 0, x, 300, color);
+    c.CurrentX = 30;
+    c.Print(text);
+  };
+  Canvas a, b;
+  a.Resize(600, 600);
+  b.Resize(600, 600);
+  draw(a, 0xFF, 300, "Số 7");
+  draw(b, 0xFF, 300, "Số 7");
+  EXPECT_TRUE(a.SameDrawing(b));
+  struct Case {
+    uint32_t color;
+    float x;
+    const char* text;
+  };
+  for (const Case& k : {Case{0xFF00, 300, "Số 7"}, Case{0xFF, 301, "Số 7"}, Case{0xFF, 300, "Số 8"}}) {
+    draw(b, k.color, k.x, k.text);
+    EXPECT_FALSE(a.SameDrawing(b)) << k.color << " " << k.x << " " << k.text;
+  }
+  draw(b, 0xFF, 300, "Số 7");
+  b.Resize(600, 615);
+  EXPECT_FALSE(a.SameDrawing(b));
+}
+
 TEST(GfxCanvas, XorDrawingUndoesItself) {
   Canvas c = White();
   c.Line(T(10), T(50), T(190), T(50), kBlue);

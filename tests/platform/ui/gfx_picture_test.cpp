@@ -6,7 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
 
 using namespace ard::ui;
 namespace fs = std::filesystem;
@@ -139,6 +141,59 @@ TEST(GfxPicture, SvgIsRedrawnSharpAtTheAskedSize) {
   EXPECT_EQ(v->WidthTwips(), 30 * kTwipsPerPixel);
   EXPECT_EQ(v->HeightTwips(), 20 * kTwipsPerPixel);
   EXPECT_TRUE(v->HasTransparency());
+}
+
+// Rasters belong to the windows that show them: once only the cache holds a picture they go,
+// and the picture draws again as sharp; a picture still held keeps its own.
+TEST(GfxPicture, RastersGoWithTheirLastHolder) {
+  const fs::path dir = Dir("release");
+  Write(dir / "h.svg", kHalvesSvg);
+  Write(dir / "k.svg", kHalvesSvg);
+  const PicturePtr held = LoadPicture(WindowsName(dir, "k.svg"));
+  ASSERT_NE(held, nullptr);
+  SDL_Surface* kept = held->Raster(100, 80);
+  ASSERT_NE(LoadPicture(WindowsName(dir, "h.svg"))->Raster(100, 80), nullptr);
+  ReleaseUnheldPictureRasters();
+  EXPECT_EQ(held->Raster(100, 80), kept);
+  const PicturePtr again = LoadPicture(WindowsName(dir, "h.svg"));
+  ASSERT_NE(again, nullptr);
+  SDL_Surface* redrawn = again->Raster(100, 80);
+  ASSERT_NE(redrawn, nullptr);
+  EXPECT_EQ(At(redrawn, 49, 40), 0xFFFF0000u);
+  EXPECT_EQ(At(redrawn, 50, 40), 0xFF0000FFu);
+  // The intrinsic size, made only when asked for, answers hit tests.
+  EXPECT_EQ(again->PixelAt(10 * kTwipsPerPixel, 10 * kTwipsPerPixel) >> 24, 0xFFu);
+  EXPECT_EQ(again->Raster(50, 40)->w, 50);
+}
+
+// A picture box given a source reads it when the picture is first asked for, once; a picture
+// set later wins over a source not yet read.
+TEST(GfxPicture, APictureBoxSourceIsReadOnFirstUse) {
+  const fs::path dir = Dir("source");
+  Write(dir / "h.svg", kHalvesSvg);
+  Form form("frmStore");
+  PictureBox box(&form, "picAnimal");
+  box.SetBorderStyle(0);
+  box.SetAutoSize(true);
+  int reads = 0;
+  box.SetPictureSource([&] {
+    ++reads;
+    return LoadPicture(WindowsName(dir, "h.gif"));
+  });
+  EXPECT_EQ(reads, 0);
+  ASSERT_NE(box.Picture(), nullptr);
+  EXPECT_EQ(box.Picture()->WidthPixels(), 50);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(box.Width(), 50 * kTwipsPerPixel);
+
+  PictureBox other(&form, "picBG");
+  other.SetPictureSource([&] {
+    ++reads;
+    return nullptr;
+  });
+  other.SetPicture(box.Picture());
+  EXPECT_EQ(other.Picture(), box.Picture());
+  EXPECT_EQ(reads, 1);
 }
 
 TEST(GfxPicture, TransparencyIsKeptForHitTests) {
