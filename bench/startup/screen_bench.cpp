@@ -17,7 +17,8 @@
 #include <string>
 #include <utility>
 
-#include "dispatch/DispatchState.h"
+#include "app/BindProgram.h"
+#include "state/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
 #include "exercises/Screens.h"
 #include "platform/files/Paths.h"
@@ -25,14 +26,14 @@
 #include "platform/render/Png.h"
 #include "platform/testing/Driver.h"
 #include "platform/ui/App.h"
-#include "problems/ProblemRecord.h"
+#include "state/ProblemRecord.h"
 #include "problems/draw/Random.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/LessonFileIo.h"
 #include "shell/Settings.h"
 #include "shell/frmBaiGiang.h"
 #include "shell/frmStart.h"
-#include "teacher/TeacherData.h"
+#include "state/TeacherData.h"
 #include "tests/shell/PlayerRows.h"
 
 namespace {
@@ -142,8 +143,7 @@ int main(int argc, char** argv) {
   testing::Driver driver;
   driver.SetFailureReporter([](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
   files::SetAppPath(ARDELUNE_APP_DIR);
-  BindShellHosts();
-  RegisterExerciseScreens();
+  BindProgram();
   SeedRandom(7);
   if (!ReadSettings()) WriteDefaultSettings();
   ResetLessonState();
