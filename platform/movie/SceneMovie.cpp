@@ -176,8 +176,8 @@ class SceneMovie : public StandIn {
     return palette::kCream;
   }
 
-  // Where a text stands on this frame and how large: one line, or two split at the blank
-  // nearest the middle when that gives larger letters; inside the movie, clear of its edges.
+  // Where a text stands on this frame and how large: one line, or two split at the blank that
+  // gives the largest letters; inside the movie, clear of its edges.
   std::optional<MovieCaption> Layout(const Item& it, double t, float w, float h, const Movie& m) const {
     if (t < it.delay && it.motion != Motion::Still) return std::nullopt;
     const double span = std::max(1e-6, 1.0 - it.delay);
@@ -191,12 +191,8 @@ class SceneMovie : public StandIn {
     const float boxH = static_cast<float>(it.size * h) * (backed ? 0.8f : 1.0f);
     std::vector<std::string> lines{it.text};
     double pts = std::floor(draw::FitFontSize(it.text, boxW, boxH, true, 72));
-    const size_t mid = it.text.size() / 2;
-    size_t best = std::string::npos;
-    for (size_t i = it.text.find(' '); i != std::string::npos; i = it.text.find(' ', i + 1))
-      if (best == std::string::npos || (i > mid ? i - mid : mid - i) < (best > mid ? best - mid : mid - best)) best = i;
-    if (best != std::string::npos) {
-      std::vector<std::string> two{it.text.substr(0, best), it.text.substr(best + 1)};
+    for (size_t i = it.text.find(' '); i != std::string::npos; i = it.text.find(' ', i + 1)) {
+      std::vector<std::string> two{it.text.substr(0, i), it.text.substr(i + 1)};
       const double p2 = std::floor(std::min(draw::FitFontSize(two[0], boxW, boxH / 2, true, 72),
                                             draw::FitFontSize(two[1], boxW, boxH / 2, true, 72)));
       if (p2 > pts) {
