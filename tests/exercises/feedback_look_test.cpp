@@ -17,12 +17,6 @@ namespace {
 
 constexpr double kLeastPoints = 12, kLeastContrast = 4.5;
 
-std::string_view SubCodeFor(std::string_view window) {
-  for (const ActionRow& row : ActionTable())
-    if (row.kind == LaunchKind::Single && row.target == window) return row.subCode.empty() ? row.code : row.subCode;
-  return {};
-}
-
 struct Box {
   int l, t, r, b;
   bool Meets(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
