@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "dispatch/RunAction.h"
+#include "platform/files/Files.h"
 #include "platform/files/Paths.h"
+#include "platform/text/Strings.h"
 #include "platform/movie/Palette.h"
 #include "platform/system/Process.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Picture.h"
 #include "problems/NewProblem.h"
+#include "shell/ActionList.h"
 #include "shell/Dialog.h"
 #include "shell/DialogCom.h"
 #include "shell/Feedback.h"
@@ -476,6 +479,23 @@ bool ScreenFrame::IsAnswerBox(const ui::Control* c) const {
 // --- the empty frame ---------------------------------------------------------------------------
 
 namespace {
+// The activity's name in the catalogue: the loaded action list, else the program's own list; the
+// action code itself when neither holds it.
+std::string CatalogueName(const std::string& actionCode) {
+  auto find = [&](const std::vector<ActionListEntry>& list) -> std::string {
+    for (size_t i = 1; i < list.size(); ++i)
+      if (list[i].Type != 0 && list[i].ActionID == actionCode) return text::Trim(list[i].Name);
+    return {};
+  };
+  if (actionCode.empty()) return {};
+  std::string name = find(gActionList);
+  if (name.empty()) {
+    if (auto bytes = files::ReadFile(files::Resolve(CommonPath("Data\\FullAction.act")), kMaxActionListBytes))
+      name = find(DecodeActionList(*bytes));
+  }
+  return name;
+}
+
 FrameConfig EmptyFrameConfig() {
   FrameConfig config;
   config.background = 0;
@@ -486,7 +506,8 @@ FrameConfig EmptyFrameConfig() {
 EmptyExerciseForm::EmptyExerciseForm(std::string_view windowName)
     : ExerciseForm(std::string(windowName), EmptyFrameConfig()) {
   using namespace movie::palette;
-  lblName.SetCaption(std::string(windowName) + "\nBài tập này đang được xây dựng.");
+  const std::string name = CatalogueName(gDispatch.CurrentAction);
+  lblName.SetCaption((name.empty() ? "Bài tập" : name) + "\nBài tập này đang được xây dựng.");
   lblName.SetAlignment(ui::kAlignCenter);
   lblName.SetBackStyle(0);
   lblName.SetForeColor(kInk);
@@ -495,6 +516,11 @@ EmptyExerciseForm::EmptyExerciseForm(std::string_view windowName)
   lblName.SetWordWrap(true);
   lblName.Move(1500, 3300, 9000, 1200);
   swfdayso.SetVisible(false);
+}
+
+void EmptyExerciseForm::ButtonPress(int index) {
+  if (index == 3) return;  // no problem, so no hint to pay for
+  ExerciseForm::ButtonPress(index);
 }
 
 void OpenEmptyExerciseFrame(std::string_view windowName) {

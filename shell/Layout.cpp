@@ -9,6 +9,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
@@ -100,6 +101,13 @@ void PlayMovie(const ui::Form& form, std::string_view name, int index, const std
 void SetFormBackground(ui::Form& form, int background) {
   frmAnh& store = Anh();
   if (ui::PictureBox* bg = store.picBG.Find(background)) form.SetPicture(bg->Picture());
+  // The title's words keep their contrast on the ground of each background (picBG0..3: sky,
+  // cream, sky, night).
+  using namespace movie::palette;
+  static constexpr uint32_t kGrounds[] = {kSky, kCream, kSky, kNight};
+  if (background < 0 || background > 3) return;
+  if (auto* title = ui::As<movie::Movie>(Find(form, "swfTitle", -1)))
+    title->SetVariable("backdrop", std::to_string(kGrounds[background]));
 }
 
 std::string ButtonMoviePath(const std::string& name) { return CommonPath("Flash\\Button\\" + name); }
@@ -255,6 +263,11 @@ void SetDivisionColours(ui::Form& form) {
 
 void SetLabelsWhite(ui::Form& form) {
   for (std::string_view name : {"lblSH1", "lblSH2", "lblPT", "lblDB"}) SetForeColorOf(form, name, -1, 0xFFFFFF);
+}
+
+int ListColumnsWidth(const ui::ListView& list) {
+  constexpr int kBorder = 2 * 15;  // the sunken border, two pixels on each side
+  return list.Width() - (list.BorderStyle() == 1 ? 2 * kBorder : 0) - ui::ListView::kScrollBarWidth;
 }
 
 void CenterForm(ui::Form& form) {

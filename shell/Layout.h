@@ -12,6 +12,10 @@
 
 #include "platform/ui/Picture.h"
 
+namespace ard::ui {
+class ListView;
+}
+
 namespace ard {
 
 namespace ui {
@@ -85,6 +89,10 @@ void SetLabelsWhite(ui::Form& form);
 
 // Centres the form on the start window's inner area (the work area while there is none).
 void CenterForm(ui::Form& form);
+
+// The width a list view's columns share so that the last stays clear of the vertical scroll bar
+// a long list shows.
+int ListColumnsWidth(const ui::ListView& list);
 
 // Ends the program from a screen: unloads every other window but the start window, then the
 // screen, the lesson player, the launcher and last the start window, whose unload ends the run.

@@ -254,6 +254,11 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   TreeView1.NodeClick = [this](int, ui::TreeNode& n) { TreeView1_NodeClick(n); };
   TreeView1.Expand = [this](int, ui::TreeNode& n) { TreeView1_Expand(n, true); };
   TreeView1.Collapse = [this](int, ui::TreeNode& n) { TreeView1_Expand(n, false); };
+  // A long activity name is cut at the tree's edge: the row under the pointer tells it whole.
+  TreeView1.MouseMove = [this](int, int, int, float x, float y) {
+    const ui::TreeNode* node = TreeView1.NodeAt(x, y);
+    TreeView1.SetToolTipText(node ? node->Text() : std::string());
+  };
   cmdChon.Click = [this](int) { cmdChon_Click(); };
   cmdDongY.Click = [this](int) { Close(); };
   // The close box ends the window as "Đóng" does, so what was added reaches the lesson file.

@@ -130,7 +130,7 @@ void frmBaiGiang::Form_Load() {
   ViewMathFile.SetBackColor(ui::RGB(65, 133, 86));
   ViewMathFile.ClearColumns();
   ViewMathFile.AddColumn("STT", 980, ui::kAlignLeft);
-  ViewMathFile.AddColumn("Nội dung", ViewMathFile.Width() - 980, ui::kAlignLeft);
+  ViewMathFile.AddColumn("Nội dung", ListColumnsWidth(ViewMathFile) - 980, ui::kAlignLeft);
 
   const auto launcher = gWindows.LauncherForm.lock();
   if (launcher && text::UCase(launcher->Name()) == "FRMMAINBAIGIANG")

@@ -157,7 +157,8 @@ void frmEditMathFile::Form_Load() {
   gWindows.PlayerForm = std::static_pointer_cast<ui::Form>(shared_from_this());
   lsvActivity.ClearColumns();
   lsvActivity.AddColumn("Thứ tự", 1100, ui::kAlignLeft);
-  lsvActivity.AddColumn("Nội dung bài học", 6000, ui::kAlignLeft);
+  // The name column takes what the others leave, so "Kiểu" stays clear of the scroll bar.
+  lsvActivity.AddColumn("Nội dung bài học", ListColumnsWidth(lsvActivity) - 1100 - 1500 - 800, ui::kAlignLeft);
   lsvActivity.AddColumn("Thời gian", 1500, ui::kAlignLeft);
   lsvActivity.AddColumn("Kiểu", 800, ui::kAlignCenter);
   for (int i = 0; i < 6; ++i) ImgNut[i].Move(kNut[i].left, kNut[i].top);

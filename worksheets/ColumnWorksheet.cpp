@@ -37,6 +37,22 @@ double ScaledSum(const std::vector<ScaledNumber>& numbers, int places, bool subt
   return value;
 }
 
+namespace {
+
+// The answer of a column sum keeps every decimal place of the most precise number, below one as
+// well (0,35 - 0,15 is 0,20), so its digits stand under the numbers' digits.
+std::string ColumnAnswerText(double value, int places) {
+  std::string text = FormatScaledDecimal(value, places, false);
+  if (places <= 0) return text;
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) text += ',';
+  const size_t have = comma == std::string::npos ? 0 : text.size() - comma - 1;
+  if (have < static_cast<size_t>(places)) text.append(static_cast<size_t>(places) - have, '0');
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::string> SplitIntoChars(std::string_view text) {
   std::vector<std::string> chars;
   chars.reserve(text.size());
@@ -51,7 +67,7 @@ std::vector<std::string> SplitIntoChars(std::string_view text) {
 ColumnWorksheet::ColumnWorksheet(const std::vector<ScaledNumber>& numbers, bool subtract, const ColumnGeometry& g,
                                  int signWidth) {
   for (const ScaledNumber& n : numbers) places_ = std::max(places_, n.places);
-  answerText_ = FormatScaledDecimal(ScaledSum(numbers, places_, subtract), places_, false);
+  answerText_ = ColumnAnswerText(ScaledSum(numbers, places_, subtract), places_);
   chars_ = SplitIntoChars(answerText_);
 
   rows_.reserve(numbers.size());

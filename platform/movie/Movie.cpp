@@ -145,6 +145,11 @@ std::vector<HotSpot> Movie::HotSpots() const {
   return standIn_.get() ? standIn_.get()->HotSpots(*this) : std::vector<HotSpot>{};
 }
 
+std::vector<MovieCaption> Movie::Captions() const {
+  if (!standIn_.get()) return {};
+  return standIn_.get()->Captions(*this, static_cast<float>(Width()), static_cast<float>(Height()));
+}
+
 std::optional<HotSpot> Movie::FindHotSpot(std::string_view name) const {
   for (HotSpot& h : HotSpots())
     if (h.name == name) return h;

@@ -37,6 +37,16 @@ struct HotSpot {
   float CenterY() const { return static_cast<float>(top) + static_cast<float>(height) / 2; }
 };
 
+// Words the movie shows on its current frame, in the control's own twips: one or two lines at
+// `points`, in `color`, standing on `ground` (their own rounded back when `backed`).
+struct MovieCaption {
+  std::string text;  // the lines joined by "\n"
+  double points = 0;
+  uint32_t color = 0, ground = 0;
+  bool backed = false;
+  float left = 0, top = 0, width = 0, height = 0;
+};
+
 class Movie : public ard::ui::Control {
   ARD_UI_CONTROL_KIND(Movie)
  public:
@@ -73,6 +83,7 @@ class Movie : public ard::ui::Control {
   ard::ui::Canvas& Surface();
   std::vector<HotSpot> HotSpots() const;
   std::optional<HotSpot> FindHotSpot(std::string_view name) const;
+  std::vector<MovieCaption> Captions() const;
 
   // Input hooks of the control model.
   void OnMouseEnter() override;

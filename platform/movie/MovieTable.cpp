@@ -171,6 +171,28 @@ uint32_t Tint(uint32_t color, double amount) {
   return mix(0) | mix(8) | mix(16);
 }
 
+namespace {
+double Luminance(uint32_t c) {
+  auto channel = [&](int shift) {
+    const double v = static_cast<double>((c >> shift) & 0xFF) / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(0) + 0.7152 * channel(8) + 0.0722 * channel(16);
+}
+}  // namespace
+
+double ContrastRatio(uint32_t a, uint32_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+uint32_t LegibleOn(uint32_t color, uint32_t ground, double ratio) {
+  const bool lightGround = Luminance(ground) > 0.18;
+  for (int step = 0; step <= 20 && ContrastRatio(color, ground) < ratio; ++step)
+    color = Tint(color, lightGround ? -0.08 : 0.08);
+  return color;
+}
+
 // --- tables ------------------------------------------------------------------------------------
 
 std::vector<MovieSpec> ParseMovieTable(std::string_view text, const std::filesystem::path& folder) {

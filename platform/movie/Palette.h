@@ -35,4 +35,10 @@ bool PaletteColor(std::string_view name, uint32_t& color);
 // The colour mixed towards white (amount > 0) or black (amount < 0), amount in -1..1.
 uint32_t Tint(uint32_t color, double amount);
 
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double ContrastRatio(uint32_t a, uint32_t b);
+// The colour, darkened on a light ground or lightened on a dark one just enough that words in it
+// reach `ratio` against `ground`.
+uint32_t LegibleOn(uint32_t color, uint32_t ground, double ratio = 4.5);
+
 }  // namespace ard::movie

@@ -9,15 +9,21 @@
 //   text = <colour> <motion> x=0.5 y=0.5 size=0.3 width=0.92 delay=0 cycles=1 | the words
 // x, y are fractions of the movie's width and height, size and radius fractions of the
 // smaller side (a text's size is a fraction of the height; it shrinks to fit `width`, a
-// fraction of the movie's width).
+// fraction of the movie's width, taking two lines when that lets it be larger). A text may
+// stand on its own rounded back (back=<colour>) or name the colour it stands on (on=<colour>;
+// else the panel, else the movie's variable "backdrop", a colour number, else cream): its
+// colour is darkened or lightened until it reads at 4.5:1 there. Words are drawn over the
+// pictures, at their full size from the first frame they show on.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/media/Media.h"
 #include "platform/movie/Draw.h"
 #include "platform/movie/Palette.h"
 #include "platform/movie/StandIn.h"
+#include "platform/ui/Fonts.h"
 
 namespace ard::movie {
 
@@ -46,6 +52,7 @@ struct Item {
   Motion motion = Motion::Still;
   double x = 0.5, y = 0.5, size = 0.3, radius = 0.35, delay = 0, cycles = 1, width = 0.92;
   int count = 1;
+  uint32_t back = draw::kNone, on = draw::kNone;  // a text's own back, the colour it stands on
 };
 
 // "key=value" words of an item line after its first two words.
@@ -54,6 +61,10 @@ void ReadOptions(Item& item, const std::vector<std::string>& words, size_t from)
     const size_t eq = words[i].find('=');
     if (eq == std::string::npos) continue;
     const std::string key = words[i].substr(0, eq);
+    if (key == "back" || key == "on") {
+      if (auto c = ParseColor(std::string_view(words[i]).substr(eq + 1))) (key == "back" ? item.back : item.on) = *c;
+      continue;
+    }
     const double v = std::strtod(words[i].c_str() + eq + 1, nullptr);
     if (!std::isfinite(v)) continue;
     if (key == "x") item.x = v;
@@ -117,6 +128,8 @@ class SceneMovie : public StandIn {
   int FrameMs() const override { return frameMs_; }
   bool Loops() const override { return loop_; }
 
+  bool VariableChanged(Movie&, const std::string& name) override { return name == "backdrop"; }
+
   bool PlayStateChanged(Movie& m) override {
     if (soundPath_.empty()) return false;
     if (m.Playing()) {
@@ -129,14 +142,95 @@ class SceneMovie : public StandIn {
   }
 
   void Draw(const Movie& m, ui::Canvas& c, float w, float h) const override {
-    // Progress along the timeline: 0 at the first frame, 1 at the last.
-    const double t = frames_ > 1 ? static_cast<double>(m.FrameNum()) / (loop_ ? frames_ : frames_ - 1) : 1.0;
+    const double t = Progress(m);
     if (panel_ != draw::kNone) draw::RoundBox(c, 0, 0, w, h, std::min(w, h) * 0.12f, panel_, panelLine_, 2);
     int salt = 0;
-    for (const Item& it : items_) DrawItem(c, it, t, w, h, ++salt);
+    for (const Item& it : items_) {
+      ++salt;
+      if (it.picture) DrawItem(c, it, t, w, h, salt);
+    }
+    for (const MovieCaption& caption : Captions(m, w, h)) DrawCaption(c, caption);
+  }
+
+  std::vector<MovieCaption> Captions(const Movie& m, float w, float h) const override {
+    std::vector<MovieCaption> out;
+    const double t = Progress(m);
+    for (const Item& it : items_)
+      if (!it.picture)
+        if (auto caption = Layout(it, t, w, h, m)) out.push_back(std::move(*caption));
+    return out;
   }
 
  private:
+  // Progress along the timeline: 0 at the first frame, 1 at the last.
+  double Progress(const Movie& m) const {
+    return frames_ > 1 ? static_cast<double>(m.FrameNum()) / (loop_ ? frames_ : frames_ - 1) : 1.0;
+  }
+
+  uint32_t Ground(const Item& it, const Movie& m) const {
+    if (it.back != draw::kNone) return it.back;
+    if (it.on != draw::kNone) return it.on;
+    if (panel_ != draw::kNone) return panel_;
+    const std::string backdrop = m.GetVariable("backdrop");
+    if (!backdrop.empty()) return static_cast<uint32_t>(std::strtoul(backdrop.c_str(), nullptr, 10));
+    return palette::kCream;
+  }
+
+  // Where a text stands on this frame and how large: one line, or two split at the blank that
+  // gives the largest letters; inside the movie, clear of its edges.
+  std::optional<MovieCaption> Layout(const Item& it, double t, float w, float h, const Movie& m) const {
+    if (t < it.delay && it.motion != Motion::Still) return std::nullopt;
+    const double span = std::max(1e-6, 1.0 - it.delay);
+    const double lt = std::clamp((t - it.delay) / span, 0.0, 1.0);
+    const double side = std::min(w, h);
+    double x = it.x * w, y = it.y * h;
+    if (it.motion == Motion::Bounce) y -= std::abs(std::sin(kPi * it.cycles * lt)) * side * 0.12;
+    const bool backed = it.back != draw::kNone;
+    // A back leaves a margin round the words.
+    const float boxW = static_cast<float>(it.width * w) * (backed ? 0.86f : 1.0f);
+    const float boxH = static_cast<float>(it.size * h) * (backed ? 0.8f : 1.0f);
+    std::vector<std::string> lines{it.text};
+    double pts = std::floor(draw::FitFontSize(it.text, boxW, boxH, true, 72));
+    for (size_t i = it.text.find(' '); i != std::string::npos; i = it.text.find(' ', i + 1)) {
+      std::vector<std::string> two{it.text.substr(0, i), it.text.substr(i + 1)};
+      const double p2 = std::floor(std::min(draw::FitFontSize(two[0], boxW, boxH / 2, true, 72),
+                                            draw::FitFontSize(two[1], boxW, boxH / 2, true, 72)));
+      if (p2 > pts) {
+        pts = p2;
+        lines = std::move(two);
+      }
+    }
+    ui::FontSpec f;
+    f.Size = pts;
+    f.Bold = true;
+    float textW = 0;
+    for (const std::string& l : lines) textW = std::max(textW, static_cast<float>(ui::TextWidthTwips(f, l)));
+    const float lineH = static_cast<float>(ui::TextHeightTwips(f));
+    const float pad = backed ? lineH * 0.3f : 0;
+    MovieCaption c;
+    for (const std::string& l : lines) c.text += (c.text.empty() ? "" : "\n") + l;
+    c.points = pts;
+    c.ground = Ground(it, m);
+    c.color = LegibleOn(it.color, c.ground);
+    c.backed = backed;
+    c.width = std::min(w, textW + 2 * pad);
+    c.height = std::min(h, lineH * static_cast<float>(lines.size()) + pad);
+    c.left = std::clamp(static_cast<float>(x) - c.width / 2, 0.0f, w - c.width);
+    c.top = std::clamp(static_cast<float>(y) - c.height / 2, 0.0f, h - c.height);
+    return c;
+  }
+
+  void DrawCaption(ui::Canvas& c, const MovieCaption& caption) const {
+    if (caption.backed)
+      draw::RoundBox(c, caption.left, caption.top, caption.width, caption.height, caption.height * 0.3f, caption.ground,
+                     palette::kInk, 1);
+    const std::vector<std::string> lines = SplitOn(caption.text, '\n');
+    const float lineH = caption.height / static_cast<float>(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+      draw::CenteredText(c, lines[i], caption.left + caption.width / 2,
+                         caption.top + lineH * (static_cast<float>(i) + 0.5f), caption.points, caption.color, true);
+  }
+
   void DrawItem(ui::Canvas& c, const Item& it, double t, float w, float h, int salt) const {
     const double side = std::min(w, h);
     // Local time of the item, after its delay, 0..1.
@@ -209,15 +303,7 @@ class SceneMovie : public StandIn {
       }
       if (s <= 0) continue;
       if ((it.motion == Motion::Rise || it.motion == Motion::Fall) && !loop_ && (y < -s / 2 || y > h + s / 2)) continue;
-      if (it.picture) {
-        draw::PictureAt(c, it.picture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(s));
-      } else {
-        const double scale = s / (it.size * side);
-        const float boxH = static_cast<float>(it.size * h * scale);
-        // Whole points: every size drawn opens a font that stays open.
-        const double pts = std::floor(draw::FitFontSize(it.text, w * static_cast<float>(it.width), boxH, true, 72));
-        draw::CenteredText(c, it.text, static_cast<float>(x), static_cast<float>(y), pts, it.color, true);
-      }
+      draw::PictureAt(c, it.picture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(s));
     }
   }
 

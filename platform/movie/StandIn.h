@@ -37,6 +37,7 @@ class StandIn {
   virtual void Draw(const Movie& movie, ui::Canvas& canvas, float w, float h) const = 0;
 
   virtual std::vector<HotSpot> HotSpots(const Movie& movie) const { return {}; }
+  virtual std::vector<MovieCaption> Captions(const Movie& movie, float w, float h) const { return {}; }
 
   // Events; return true when the look changed.
   virtual bool FrameChanged(Movie& movie) { return true; }

@@ -14,13 +14,6 @@
 namespace ard::screentest {
 namespace {
 
-// A sub-code that runs the screen, so that it opens on a problem of its own.
-std::string_view SubCodeFor(std::string_view window) {
-  for (const ActionRow& row : ActionTable())
-    if (row.kind == LaunchKind::Single && row.target == window) return row.subCode.empty() ? row.code : row.subCode;
-  return {};
-}
-
 class RegisteredScreens : public ScreenFixture {};
 
 TEST_F(RegisteredScreens, EachOpensUnderItsDeclaredNameAsAForm) {

@@ -138,14 +138,19 @@ TEST_F(FrameBoardTest, NoRedispatchesUnlessTheBoardOnlyCloses) {
 TEST_F(FrameBoardTest, EmptyFrameOpensForScreensNotBuiltYet) {
   SetFallbackScreenOpener(OpenEmptyExerciseFrame);
   bool seen = false;
+  gDispatch.CurrentAction = "N1142";  // the activity being played, as the catalogue names it
+  gScore.Score = 10;
   driver.ExpectModal("frmPSCongTru", [&](ui::Form& f) {
     seen = true;
     auto& screen = static_cast<EmptyExerciseForm&>(f);
-    EXPECT_NE(screen.lblName.Caption().find("frmPSCongTru"), std::string::npos);
+    EXPECT_EQ(screen.lblName.Caption().rfind("Đếm nến tự do\n", 0), 0u) << screen.lblName.Caption();
+    EXPECT_EQ(screen.lblName.Caption().find("frmPSCongTru"), std::string::npos);
     EXPECT_TRUE(screen.btnFlash[4].Visible());
     EXPECT_TRUE(screen.swfTitle.HasStandIn());
     driver.Click(screen.btnFlash[2]);  // nothing to check: nothing happens
     EXPECT_EQ(gScore.CheckCount, 0);
+    driver.Click(screen.btnFlash[3]);  // nor to hint at: it costs nothing
+    EXPECT_EQ(gScore.Score, 10);
     driver.Click(screen.btnFlash[0]);
   });
   EXPECT_TRUE(OpenScreen("frmPSCongTru"));

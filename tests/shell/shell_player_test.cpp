@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Color.h"
+#include "shell/Layout.h"
 #include "shell/LessonFile.h"
 #include "shell/frmBaiGiang.h"
 #include "shell_windows_support.h"
@@ -48,7 +49,9 @@ TEST_F(ShellPlayer, ListsTheActivitiesWithTheirColumnsAndColours) {
     EXPECT_EQ(lv.Column(1).Text, "STT");
     EXPECT_EQ(lv.Column(1).Width, 980);
     EXPECT_EQ(lv.Column(2).Text, "Nội dung");
-    EXPECT_EQ(lv.Column(2).Width, lv.Width() - 980);
+    // Both columns stay clear of the scroll bar a long lesson shows.
+    EXPECT_EQ(lv.Column(2).Width, ListColumnsWidth(lv) - 980);
+    EXPECT_LE(980 + lv.Column(2).Width, lv.Width() - ui::ListView::kScrollBarWidth);
     EXPECT_EQ(lv.Column(1).Alignment, ui::kAlignLeft);
     ASSERT_EQ(lv.ItemCount(), 3);  // never the spare element
     const char* names[] = {"Đếm và chọn hình", "Cộng có nhớ hai hàng", "Chia cho số có một chữ số"};

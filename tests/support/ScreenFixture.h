@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dispatch/ActionTable.h"
 #include "dispatch/DispatchHost.h"
 #include "state/DispatchState.h"
 #include "dispatch/RunAction.h"
@@ -45,6 +46,13 @@ inline void ResetScreenState() {
   SetDispatchHost({});
   SetFrameHost({});
   files::SetAppPath(ARDELUNE_APP_DIR);
+}
+
+// A sub-code that runs the screen, so that it opens on a problem of its own.
+inline std::string_view SubCodeFor(std::string_view window) {
+  for (const ActionRow& row : ActionTable())
+    if (row.kind == LaunchKind::Single && row.target == window) return row.subCode.empty() ? row.code : row.subCode;
+  return {};
 }
 
 class ScreenFixture : public ::testing::Test {

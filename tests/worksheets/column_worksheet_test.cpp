@@ -29,9 +29,10 @@ TEST(ColumnWorksheet, AnswerTextsAndBoxes) {
       {{{25, 1}, {3, 0}}, false, "5,5", {"5", ",", "5"}},
       {{{4827, 0}, {356, 0}}, true, "4471", {"4", "4", "7", "1"}},
       {{{150, 2}, {1, 0}}, false, "2,50", {"2", ",", "5", "0"}},        // a teacher's 1,50 + 1
-      // An answer below one is written as the program's decimal formatter writes it: without the
-      // trailing zeros of its decimals.
-      {{{35, 2}, {15, 2}}, true, "0,2", {"0", ",", "2"}},
+      // An answer below one keeps its places too, so its digits stand in the numbers' columns.
+      {{{35, 2}, {15, 2}}, true, "0,20", {"0", ",", "2", "0"}},
+      {{{35, 2}, {3, 1}}, true, "0,05", {"0", ",", "0", "5"}},
+      {{{15, 1}, {15, 1}}, true, "0,0", {"0", ",", "0"}},
       {{{12, 0}, {345, 0}, {6, 0}}, false, "363", {"3", "6", "3"}},
       {{{45, 1}, {1225, 2}, {3, 0}}, false, "19,75", {"1", "9", ",", "7", "5"}},
   };

@@ -109,6 +109,23 @@ TEST_F(ColumnScreens, AWrongCheckColoursTheWrongBoxesAndShowsTheSolution) {
   });
 }
 
+TEST_F(ColumnScreens, AnAnswerBelowOneKeepsItsPlacesUnderTheNumbersDigits) {
+  Play<frmAddSub2Row>("frmAddSub2Row", "2101", [&](frmAddSub2Row& s) {
+    Give(s, [] { Decimals(1, 35, 2, 15, 2); });  // 0,35 - 0,15
+    ASSERT_EQ(s.BoxCount(), 4);
+    EXPECT_EQ(s.ExpectedAnswers, (Texts{"0", "2", ",", "0"}));  // box 0 is the rightmost
+    // Each box stands under its column: the comma box under the numbers' commas, the last box
+    // ends with their last decimal.
+    const int commaMiddle = s.lblTH1[1].Left() + s.lblTH1[1].Width() / 2;
+    EXPECT_LE(s.txtKetQua[2].Left(), commaMiddle);
+    EXPECT_GE(s.txtKetQua[2].Left() + s.txtKetQua[2].Width(), commaMiddle);
+    EXPECT_EQ(s.txtKetQua[0].Left() + s.txtKetQua[0].Width(), s.lblTH1[0].Left() + s.lblTH1[0].Width());
+    Type("02,0");  // from the units leftwards
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+  });
+}
+
 TEST_F(ColumnScreens, EmptyAndPartlyFilledChecks) {
   Play<frmAddSub2Row>("frmAddSub2Row", "2101", [&](frmAddSub2Row& s) {
     Give(s, [] { Sum(56, 47); });
