@@ -8,7 +8,7 @@
 #include "problems/NewProblem.h"
 #include "exercises/expressions/PropertyNumbers.h"
 #include "problems/draw/Draw.h"
-#include "shell/frmAnh.h"
+#include "platform/movie/Palette.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -17,7 +17,6 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kBoard = 82500;          // &H14244
 constexpr uint32_t kBoxBack = 32768;        // &H8000
 constexpr uint32_t kWhiteText = 16777215;   // &HFFFFFF
 constexpr uint32_t kHeadingText = 65535;    // &HFFFF
@@ -41,7 +40,8 @@ FrameConfig Operation2Config() {
 frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operation2Config()) {
   ui::PictureBox& board = Pic.Add(0);
   board.SetBorderStyle(0);
-  board.SetBackColor(kBoard);
+  // A dark board, as the other screens' problem panels: the statement is written on it in white.
+  board.SetBackColor(movie::palette::kNight);
   board.Move(600, 1140, 10950, 6090);
   board.Click = [this](int) { FocusBox(CurrentBox); };
 
@@ -59,6 +59,7 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
   task.SetForeColor(kWhiteText);
   task.SetFont({"Kestrova Sans Serif", 13.5f, true});
   task.SetWordWrap(true);
+  task.SetAutoSize(true);  // a long instruction wraps to a second line
   task.Move(480, 780, 9690, 330);
   for (int i = 1; i <= 2; ++i) {
     ui::Label& way = lblde.Add(i, &board);
@@ -112,8 +113,6 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
   });
   AnswerForeColor = kWhiteText;
 }
-
-void frmOperation2::PrepareScreen() { Pic[0].SetPicture(Anh().picbang[1].Picture()); }
 
 // The first of a few places on the board that no label or box of the statement covers; the
 // solution labels need no room, since the pad is hidden while they show.
@@ -249,7 +248,12 @@ void frmOperation2::DrawProblem() {
   ExpectedValues = statement_.Expected();
   ExpectedAnswers.clear();
   for (int64_t v : ExpectedValues) ExpectedAnswers.push_back(std::to_string(v));
+  // Between the instruction and "Cách 1:" there is room for one line: a two-way instruction
+  // that would wrap is written smaller.
+  lblde[0].SetFontSize(13.5f);
   lblde[0].SetCaption(statement_.instruction);
+  if (statement_.headings && lblde[0].Top() + lblde[0].Height() > statement_.firstTop - lblda[0].Height() - 200)
+    lblde[0].SetFontSize(11.25f);
   if (statement_.boxes.empty()) return;
   LastBox = statement_.LastBox();
 
@@ -294,7 +298,7 @@ bool frmOperation2::CompareAnswers() {
 
 void frmOperation2::RevealHint() {
   const int k = CurrentBox;
-  if (k < 0 || k > LastBox) return;
+  if (statement_.boxes.empty() || k < 0 || k > LastBox) return;
   std::vector<int64_t> values;
   std::vector<bool> filled;
   std::vector<int> limits;

@@ -37,7 +37,6 @@ class frmOperation2 : public ExerciseForm {
 
  protected:
   void MakeProblem() override;
-  void PrepareScreen() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
   void RevealHint() override;
