@@ -296,7 +296,8 @@ void ExerciseForm::CheckAnswer() {
     if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
   } else {
     if (gSettings.ShowSolutionFlag) ShowSolution();
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
+    if (gSettings.ShowSolutionFlag || !Config.wrongFeedbackWithSolutionOnly)
+      ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
   }
   if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
   FocusBox(CurrentBox);

@@ -71,6 +71,9 @@ struct FrameConfig {
   uint32_t wrongColor = 8421631;  // fore colour of a wrong box (RGB 255, 128, 128)
   // While the feedback picture shows, every key press in an answer box is swallowed.
   bool swallowKeysDuringFeedback = true;
+  // A wrong check shows its feedback only together with the solution (ShowSolutionFlag); without
+  // it the marked boxes are the only sign.
+  bool wrongFeedbackWithSolutionOnly = false;
 };
 
 // The teacher-data dialog of button 5 and its selector: frmInputData and frmInputCalenders take

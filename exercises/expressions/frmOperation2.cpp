@@ -1,0 +1,398 @@
+#include "exercises/expressions/frmOperation2.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/expressions/PropertyJudge.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "exercises/expressions/PropertyNumbers.h"
+#include "problems/draw/Draw.h"
+#include "platform/movie/Palette.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxBack = 32768;        // &H8000
+constexpr uint32_t kWhiteText = 16777215;   // &HFFFFFF
+constexpr uint32_t kHeadingText = 65535;    // &HFFFF
+constexpr uint32_t kWayText = 12640511;     // &HC0E0FF
+constexpr uint32_t kWrongText = 12640511;   // &HC0E0FF
+constexpr uint32_t kHintText = 65535;       // &HFFFF
+constexpr uint32_t kSolutionText = 8454143;  // &H80FFFF
+
+FrameConfig Operation2Config() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 2;
+  config.wrongColor = kWrongText;
+  config.wrongFeedbackWithSolutionOnly = true;
+  return config;
+}
+
+}  // namespace
+
+frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operation2Config()) {
+  ui::PictureBox& board = Pic.Add(0);
+  board.SetBorderStyle(0);
+  // A dark board, as the other screens' problem panels: the statement is written on it in white.
+  board.SetBackColor(movie::palette::kNight);
+  board.Move(600, 1140, 10950, 6090);
+  board.Click = [this](int) { FocusBox(CurrentBox); };
+
+  // The heading stands on the board, under the frame's title strip.
+  Label1.SetContainer(&board);
+  Label1.SetAutoSize(true);
+  Label1.SetBackStyle(0);
+  Label1.SetForeColor(kHeadingText);
+  Label1.SetFont({".VnTime", 20.25f, true});
+  Label1.SetCaption("Các tính chất của phép nhân, chia");
+  Label1.Move(1920, 150);
+
+  ui::Label& task = lblde.Add(0, &board);
+  task.SetBackStyle(0);
+  task.SetForeColor(kWhiteText);
+  task.SetFont({"Kestrova Sans Serif", 13.5f, true});
+  task.SetWordWrap(true);
+  task.SetAutoSize(true);  // a long instruction wraps to a second line
+  task.Move(480, 780, 9690, 330);
+  for (int i = 1; i <= 2; ++i) {
+    ui::Label& way = lblde.Add(i, &board);
+    way.SetAutoSize(true);
+    way.SetBackStyle(0);
+    way.SetForeColor(kWayText);
+    way.SetFont({".VnTime", 18, false});
+    way.SetCaption(i == 1 ? "Cách 1:" : "Cách 2:");
+    way.Move(360, 0);
+    way.SetVisible(false);
+  }
+  const ui::FontSpec statementFont{"Kestrova Sans Serif", 18, true};
+  for (int i = 0; i < props::kLabelCount; ++i) {
+    ui::Label& l = lblda.Add(i, &board);
+    l.SetAutoSize(true);
+    l.SetBackStyle(0);
+    l.SetForeColor(kWhiteText);
+    l.SetFont(statementFont);
+    l.SetVisible(false);
+  }
+  for (int k = 0; k < props::kBoxCount; ++k) {
+    ui::TextBox& box = TxtNum.Add(k, &board);
+    box.SetBackColor(kBoxBack);
+    box.SetForeColor(kWhiteText);
+    box.SetFont(statementFont);
+    box.SetAlignment(ui::kAlignCenter);
+    box.Move(0, 0, 300, 555);
+    box.SetVisible(false);
+    AnswerBoxes.push_back(&box);
+  }
+  for (int j = 0; j < props::kSolutionCount; ++j) {
+    ui::Label& l = LblDaD.Add(j, &board);
+    l.SetAutoSize(true);
+    l.SetBackStyle(0);
+    l.SetForeColor(kSolutionText);
+    l.SetFont(statementFont);
+    l.SetVisible(false);
+    AnswerLabels.push_back(&l);
+  }
+  // The pad stands on the board, where the statement leaves room (PlacePad).
+  swfdayso.SetContainer(&board);
+  swfdayso.Move(7560, 4900, 3240, 1134);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  // Type 11's second way follows the divisor the pupil wrote first.
+  TxtNum.On(&ui::TextBox::LostFocus, [this](int) {
+    if (statement_.type == 11)
+      ExpectedValues = props::FollowFirstDivisor(numbers_.a, ExpectedValues, props::BoxValue(TxtNum[2].Text()));
+  });
+  AnswerForeColor = kWhiteText;
+}
+
+// The first of a few places on the board that no label or box of the statement covers; the
+// solution labels need no room, since the pad is hidden while they show.
+void frmOperation2::PlacePad() {
+  static const int kSpots[][2] = {{7560, 4900}, {7560, 3700}, {7560, 2500}, {4200, 4900}, {300, 4900}};
+  const int w = swfdayso.Width(), h = swfdayso.Height();
+  auto clear = [&](int left, int top) {
+    auto apart = [&](const ui::Control& c) {
+      return !c.Visible() || c.Left() + c.Width() <= left || left + w <= c.Left() || c.Top() + c.Height() <= top ||
+             top + h <= c.Top();
+    };
+    for (int i = 0; i < props::kLabelCount; ++i)
+      if (!apart(lblda[i])) return false;
+    for (int k = 0; k < props::kBoxCount; ++k)
+      if (!apart(TxtNum[k])) return false;
+    return apart(lblde[1]) && apart(lblde[2]);
+  };
+  for (const auto& spot : kSpots)
+    if (clear(spot[0], spot[1])) {
+      swfdayso.Move(spot[0], spot[1]);
+      return;
+    }
+  swfdayso.Move(kSpots[0][0], kSpots[0][1]);
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+int frmOperation2::ChooseType(int group, int type) {
+  if (group == 0 && type == 0) return RandomInt(1, 15);
+  if (type == 0 && group >= 1) {
+    switch (group) {
+      case 1: return 1;
+      case 2: return RandomInt(2, 3);
+      case 3: return RandomInt(4, 5);
+      case 4: return RandomInt(6, 7);
+      case 5: return 8;
+      case 6: return 9;
+      case 7: {
+        static const int kinds[] = {10, 11, 15};
+        return kinds[RandomInt(0, 2)];
+      }
+      case 8: return RandomInt(12, 14);
+      default: return 0;
+    }
+  }
+  return group >= 1 && type >= 1 ? type : 0;
+}
+
+void frmOperation2::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  const int rangeIndex = RandomInt(0, 4);
+  gProblem.ProblemSize = static_cast<int16_t>(RandomInt(0, 2));
+  const int type = ChooseType(gProblem.ProblemType, gProblem.QuestionKind);
+  gProblem.QuestionKind = static_cast<int16_t>(type);
+  numbers_ = {};
+  const auto fits = [this, type](const props::Numbers& n) { return Fits(type, n); };
+  if (!props::DrawNumbers(type, rangeIndex, gProblem.ProblemSize, numbers_, fits)) gProblem.QuestionKind = 0;
+  gProblem.ResultMajor = static_cast<int32_t>(numbers_.a);
+  gProblem.ResultMinor = static_cast<int32_t>(numbers_.b);
+  gProblem.Amount1Major = static_cast<int32_t>(numbers_.c);
+  if (type == 3) gProblem.Amount1Minor = numbers_.pattern;
+}
+
+void frmOperation2::InputTeacherData() {
+  gTeacherData.InputDataMode = 22;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputDiemDt") || !gTeacherData.InputDataOk) return;
+  const int type = gProblem.QuestionKind;
+  props::Numbers n;
+  const auto fits = [this, type](const props::Numbers& x) { return Fits(type, x); };
+  if (gTeacherData.DirectEntry) {
+    n.a = gProblem.ResultMajor;
+    n.b = gProblem.ResultMinor;
+    n.c = gProblem.Amount1Major;
+    // Typed numbers name no round pair: it is read off the numbers.
+    n.pattern = type == 3 ? props::RoundPairPattern(n.a, n.b, n.c) : 0;
+    n.variant = type == 1 ? RandomInt(1, 2) : 1;
+  } else if (!props::DrawNumbers(type, gProblem.UnitLevel, gProblem.ProblemSize, n, fits)) {
+    return;
+  }
+  // Numbers that make no whole statement (a zero divisor, an inexact quotient, a value too long
+  // for its box) or one wider than the board are refused: the problem on the screen stays.
+  if (!props::CanBuild(type, n) || !Fits(type, n)) return;
+  numbers_ = n;
+  gProblem.ResultMajor = static_cast<int32_t>(n.a);
+  gProblem.ResultMinor = static_cast<int32_t>(n.b);
+  gProblem.Amount1Major = static_cast<int32_t>(n.c);
+  if (type == 3) gProblem.Amount1Minor = n.pattern;
+  ClearProblem();
+  ShowProblem();
+  if (TxtNum[0].Visible()) FocusBox(0);
+}
+
+props::Metrics frmOperation2::Measure() {
+  props::Metrics m;
+  m.labelWidth = [this](int label, const std::string& caption) {
+    lblda[label].SetCaption(caption);
+    return lblda[label].Width();
+  };
+  m.labelHeight = lblda[0].Height();
+  m.solutionHeight = LblDaD[0].Height() > 0 ? LblDaD[0].Height() : m.labelHeight;
+  m.headingHeight = lblde[1].Height();
+  m.headingLeft = 360;
+  return m;
+}
+
+// Whether the statement of these numbers stays on the board, with room for a solution label.
+bool frmOperation2::Fits(int type, const props::Numbers& n) {
+  const props::Statement s = props::BuildStatement(type, n);
+  const props::Geometry g = props::PlaceStatement(s, Measure());
+  const int right = Pic[0].Width() - 150, bottom = Pic[0].Height() - 60;
+  for (const props::Item& it : s.items) {
+    const props::Rect& r = it.box ? g.boxes[static_cast<size_t>(it.index)] : g.labels[static_cast<size_t>(it.index)];
+    if (r.Right() > right || r.Bottom() > bottom) return false;
+  }
+  return true;
+}
+
+void frmOperation2::DrawProblem() {
+  for (int i = 0; i < props::kLabelCount; ++i) lblda[i].SetVisible(false);
+  for (int k = 0; k < props::kBoxCount; ++k) {
+    TxtNum[k].SetVisible(false);
+    TxtNum[k].SetText("");
+  }
+  for (int j = 0; j < props::kSolutionCount; ++j) {
+    LblDaD[j].SetCaption("");
+    LblDaD[j].SetVisible(false);
+  }
+  lblde[1].SetVisible(false);
+  lblde[2].SetVisible(false);
+  LastBox = 0;
+  statement_ = props::BuildStatement(gProblem.QuestionKind, numbers_);
+  ExpectedValues = statement_.Expected();
+  ExpectedAnswers.clear();
+  for (int64_t v : ExpectedValues) ExpectedAnswers.push_back(std::to_string(v));
+  // Between the instruction and "Cách 1:" there is room for one line: a two-way instruction
+  // that would wrap is written smaller.
+  lblde[0].SetFontSize(13.5f);
+  lblde[0].SetCaption(statement_.instruction);
+  if (statement_.headings && lblde[0].Top() + lblde[0].Height() > statement_.firstTop - lblda[0].Height() - 200)
+    lblde[0].SetFontSize(11.25f);
+  if (statement_.boxes.empty()) return;
+  LastBox = statement_.LastBox();
+
+  const props::Geometry g = props::PlaceStatement(statement_, Measure());
+  for (const props::Item& it : statement_.items) {
+    if (it.box) {
+      const props::Rect& r = g.boxes[static_cast<size_t>(it.index)];
+      ui::TextBox& box = TxtNum[it.index];
+      box.Move(r.left, r.top, r.width, r.height);
+      box.SetMaxLength(statement_.boxes[static_cast<size_t>(it.index)].Limit());
+      box.SetVisible(true);
+    } else {
+      const props::Rect& r = g.labels[static_cast<size_t>(it.index)];
+      lblda[it.index].Move(r.left, r.top);
+      lblda[it.index].SetVisible(true);
+    }
+  }
+  if (statement_.headings) {
+    lblde[1].Move(g.heading1.left, g.heading1.top);
+    lblde[2].Move(g.heading2.left, g.heading2.top);
+    lblde[1].SetVisible(true);
+    lblde[2].SetVisible(true);
+  }
+  for (size_t j = 0; j < statement_.solutions.size(); ++j)
+    LblDaD[static_cast<int>(j)].Move(g.solutions[j].left, g.solutions[j].top);
+  PlacePad();
+}
+
+// --- check, hint, input ------------------------------------------------------------------------
+
+bool frmOperation2::CompareAnswers() {
+  std::vector<int64_t> values;
+  for (int k = 0; k <= LastBox; ++k) values.push_back(props::BoxValue(TxtNum[k].Text()));
+  const props::Verdict v =
+      props::Judge(statement_.type, numbers_.a, numbers_.b, numbers_.c, ExpectedValues, values);
+  for (size_t k = 0; k < v.wrong.size(); ++k)
+    if (v.wrong[k]) TxtNum[static_cast<int>(k)].SetForeColor(kWrongText);
+  for (size_t j = 0; j < v.solutions.size(); ++j)
+    if (!v.solutions[j].empty()) LblDaD[static_cast<int>(j)].SetCaption(v.solutions[j]);
+  return v.right;
+}
+
+void frmOperation2::RevealHint() {
+  const int k = CurrentBox;
+  if (statement_.boxes.empty() || k < 0 || k > LastBox) return;
+  std::vector<int64_t> values;
+  std::vector<bool> filled;
+  std::vector<int> limits;
+  for (int i = 0; i <= LastBox; ++i) {
+    values.push_back(props::BoxValue(TxtNum[i].Text()));
+    filled.push_back(!TxtNum[i].Text().empty());
+    limits.push_back(Limit(i));
+  }
+  const auto value = props::HintValue(statement_.type, k, numbers_.a, ExpectedValues, values, filled, limits);
+  if (value) TxtNum[k].SetText(std::to_string(*value));
+  TxtNum[k].SetForeColor(kHintText);
+  if (k < LastBox) MoveTo(k + 1, true);
+}
+
+void frmOperation2::ClearScreen() {
+  // The boxes keep their colour: a box marked wrong stays so until something is typed into it.
+  for (int k = 0; k < props::kBoxCount; ++k) TxtNum[k].SetText("");
+  for (int j = 0; j < props::kSolutionCount; ++j) LblDaD[j].SetVisible(false);
+}
+
+void frmOperation2::ResetScreen() {
+  ClearScreen();
+  swfdayso.SetVisible(true);
+  CurrentBox = 0;
+  FocusBox(0);
+}
+
+int frmOperation2::Limit(int box) const { return TxtNum.Exists(box) ? TxtNum[box].MaxLength() : 0; }
+
+void frmOperation2::MoveTo(int box, bool caretAtEnd) {
+  if (!TxtNum.Exists(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
+}
+
+void frmOperation2::KeyPressIn(int i, int& keyAscii) {
+  CurrentBox = i;
+  if (!PadShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii < '0' || keyAscii > '9') {
+    keyAscii = 0;
+    FocusBox(CurrentBox);
+    return;
+  }
+  ui::TextBox& box = TxtNum[i];
+  if (ui::CharCount(box.Text()) < Limit(i)) {
+    box.SetForeColor(kWhiteText);
+    return;
+  }
+  keyAscii = 0;
+  if (i < LastBox) MoveTo(i + 1, false);
+}
+
+void frmOperation2::KeyDownIn(int i, int keyCode) {
+  ui::TextBox& here = TxtNum[CurrentBox];
+  switch (keyCode) {
+    case ui::VK_LEFT:
+      if (i > 0 && here.SelStart() == 0) {
+        MoveTo(CurrentBox - 1, true);
+        return;
+      }
+      break;
+    case ui::VK_RIGHT:
+      if (CurrentBox < LastBox && TxtNum[i].SelStart() >= ui::CharCount(TxtNum[i].Text())) {
+        MoveTo(CurrentBox + 1, false);
+        return;
+      }
+      break;
+    case ui::VK_DOWN:
+      if (CurrentBox < LastBox) CurrentBox += 1;
+      break;
+    case ui::VK_UP:
+      if (i > 0) CurrentBox -= 1;
+      break;
+    default:
+      break;
+  }
+  FocusBox(CurrentBox);
+}
+
+void frmOperation2::PadKey(const std::string& text) {
+  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
+  ui::TextBox& box = TxtNum[CurrentBox];
+  if (ui::CharCount(box.Text()) < Limit(CurrentBox)) {
+    box.SetText(box.Text() + text);
+    box.SetForeColor(kWhiteText);
+    MoveTo(CurrentBox, true);
+  } else if (CurrentBox < LastBox) {
+    MoveTo(CurrentBox + 1, true);
+  }
+}
+
+}  // namespace ard

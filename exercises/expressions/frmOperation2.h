@@ -1,0 +1,63 @@
+#pragma once
+// frmOperation2: the properties of multiplication and division. Each problem is one of fifteen
+// statements (a x b with its factors swapped, a product of three, a number times a sum or a
+// difference, a sum or a difference divided by a number, a number divided by a product, a
+// product divided by a number), written as a calculation chain whose numbers the pupil fills
+// into answer boxes. The statements, their judge and their hints are plain code
+// (PropertyStatement, PropertyJudge); this screen draws them on its board and takes the input.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "exercises/expressions/PropertyStatement.h"
+#include "platform/ui/Label.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+class frmOperation2 : public ExerciseForm {
+ public:
+  static constexpr std::string_view kWindowName = "frmOperation2";
+  frmOperation2();
+
+  ui::ControlArray<ui::PictureBox> Pic{this, "Pic"};  // Pic(0): the board
+  ui::Label Label1{this, "Label1"};
+  ui::ControlArray<ui::Label> lblde{this, "lblde"};
+  ui::ControlArray<ui::Label> lblda{this, "lblda"};
+  ui::ControlArray<ui::TextBox> TxtNum{this, "TxtNum"};
+  ui::ControlArray<ui::Label> LblDaD{this, "LblDaD"};
+
+  int LastBox = 0;
+  std::vector<int64_t> ExpectedValues;
+  const props::Statement& Statement() const { return statement_; }
+  const props::Numbers& Numbers() const { return numbers_; }
+
+  void InputTeacherData() override;
+  void PadKey(const std::string& text) override;
+
+ protected:
+  void MakeProblem() override;
+  void DrawProblem() override;
+  bool CompareAnswers() override;
+  void RevealHint() override;
+  void ClearScreen() override;
+  void ResetScreen() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 22); }
+
+ private:
+  // The statement type by group and type as the sub-code or the teacher gave them.
+  static int ChooseType(int group, int type);
+  void PlacePad();
+  props::Metrics Measure();
+  bool Fits(int type, const props::Numbers& n);
+  void KeyPressIn(int i, int& keyAscii);
+  void KeyDownIn(int i, int keyCode);
+  void MoveTo(int box, bool caretAtEnd);
+  int Limit(int box) const;
+  bool PadShown() const { return swfdayso.Visible(); }
+
+  props::Numbers numbers_;
+  props::Statement statement_;
+};
+
+}  // namespace ard
