@@ -76,7 +76,9 @@ ComparingScreen::ComparingScreen(std::string name, CompareLook look)
   lblCauHoi.SetForeColor(kQuestion);
   lblCauHoi.SetFont({"Kestrova Sans Serif", 16, true});
   lblCauHoi.Move(look.frameLeft, 1350, 9000, 480);
-  swfdayso.Move(look.padLeft, look.padTop + 300, 1845, 1035);
+  // The sign pad fits between the two borders.
+  const int padWidth = gapRight - gapLeft - 160;
+  swfdayso.Move(gapLeft + 80, look.padTop + 300, padWidth, 900);
 
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};

@@ -23,7 +23,7 @@ struct CompareLook {
   int frameLeft = 1020, frameRightLeft = 6975, frameTop = 2010, frameWidth = 4080, frameHeight = 4480;
   int signTop = 4635, signHeight = 495;
   int solutionTop = 5055;
-  int padLeft = 5100, padTop = 5475;
+  int padTop = 5475;
   // Which feedback control keeps a click on a frame's background from answering: the picture
   // (picture groups) or the movie (rods and cubes).
   bool frameClickWaitsForMovie = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exercises/numbers/PictureCounting.h"
+#include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr uint32_t kBoxBack = 32768;       // green
 constexpr uint32_t kBoxText = 0xFFFFFF;
-constexpr uint32_t kQuestion = 8454143;    // light yellow
-constexpr uint32_t kSolution = 8454016;    // light green
 constexpr int kBadgeSide = 450;
 
 FrameConfig CountingConfig() {
@@ -46,17 +45,17 @@ frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) 
 
   // The question reads into the box: it ends 120 twips before it.
   lblCauHoi.SetBackStyle(0);
-  lblCauHoi.SetForeColor(kQuestion);
+  lblCauHoi.SetForeColor(movie::palette::kNight);  // dark: the background is light
   lblCauHoi.SetFont({"Kestrova Sans Serif", 14, true});
-  lblCauHoi.SetAlignment(ui::kAlignRight);
-  lblCauHoi.Move(960, 6195, 4050, 405);
+  lblCauHoi.SetAutoSize(true);
+  lblCauHoi.Move(960, 6210, 4050, 405);
   txtKetQua.SetBackColor(kBoxBack);
   txtKetQua.SetForeColor(kBoxText);
   txtKetQua.SetFont({"Kestrova Sans Serif", 16, true});
   txtKetQua.SetAlignment(ui::kAlignCenter);
   txtKetQua.Move(5130, 6150, 600, 480);
   lblKQDung.SetBackStyle(0);
-  lblKQDung.SetForeColor(kSolution);
+  lblKQDung.SetForeColor(movie::palette::kLeaf);
   lblKQDung.SetFont({"Kestrova Sans Serif", 16, true});
   lblKQDung.SetAlignment(ui::kAlignCenter);
   lblKQDung.Move(5130, 6660, 600, 480);
@@ -94,6 +93,7 @@ void frmDemHS::DrawProblem() {
   const auto classifiers = GetObjectClassifiers();
   lblCauHoi.SetCaption("Có bao nhiêu " + classifiers[static_cast<size_t>(kind_)] + " " +
                        nouns[static_cast<size_t>(kind_)] + "?");
+  lblCauHoi.SetLeft(txtKetQua.Left() - 150 - lblCauHoi.Width());
 
   if (count_ < 1) {
     imgDem[0].SetVisible(false);
