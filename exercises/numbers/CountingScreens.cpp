@@ -2,6 +2,7 @@
 
 #include "exercises/numbers/frmCongHinhHS.h"
 #include "exercises/numbers/frmDemHS.h"
+#include "exercises/numbers/frmNobong.h"
 #include "exercises/numbers/frmSoSanhHS.h"
 
 namespace ard {
@@ -11,6 +12,7 @@ void RegisterCountingScreens() {
   RegisterExerciseScreen<frmSoSanhHS>();
   RegisterExerciseScreen<frmSoSanh2So>();
   RegisterExerciseScreen<frmCongHinhHS>();
+  RegisterExerciseScreen<frmNobong>();
 }
 
 }  // namespace ard

@@ -30,11 +30,12 @@ CompareLook RodLook() {
   return look;
 }
 
-void ShowPicture(ui::ControlArray<ui::Image>& pictures, int i, const ui::PicturePtr& picture, numbers::Spot spot) {
+void ShowPicture(ui::ControlArray<ui::Image>& pictures, int i, const ui::PicturePtr& picture, numbers::Spot spot,
+                 int w, int h) {
   ui::Image& image = i == 0 ? pictures[0] : pictures.Load(i);
   image.SetPicture(picture);
-  image.SetStretch(false);
-  image.Move(spot.left, spot.top);
+  image.SetStretch(true);
+  image.Move(spot.left, spot.top, w, h);
   image.SetVisible(true);
 }
 
@@ -78,9 +79,7 @@ void frmSoSanhHS::DrawGroup(ui::ControlArray<ui::Image>& pictures, int count, nu
   const int cell = size * 15;
   const auto spots = numbers::GridSpots(count, grid, cell, cell, 100, 100, PicDem.Width(), PicDem.Height());
   for (size_t i = 0; i < spots.size(); ++i) {
-    ShowPicture(pictures, static_cast<int>(i), picture, spots[i]);
-    pictures[static_cast<int>(i)].SetStretch(true);
-    pictures[static_cast<int>(i)].Move(spots[i].left, spots[i].top, cell, cell);
+    ShowPicture(pictures, static_cast<int>(i), picture, spots[i], cell, cell);
   }
 }
 
@@ -103,12 +102,17 @@ void frmSoSanh2So::DrawGroups(long long a, long long b) {
 void frmSoSanh2So::DrawNumber(ui::ControlArray<ui::Image>& pictures, int n) {
   const ui::PicturePtr rod = CommonPicture("AnhDem\\100x100\\1chuc.gif");
   const ui::PicturePtr cube = CommonPicture("AnhDem\\100x100\\1donvi.gif");
-  const int rodW = rod ? rod->WidthTwips() : 180, rodH = rod ? rod->HeightTwips() : 1500;
-  const int cubeW = cube ? cube->WidthTwips() : 180;
+  // Three rows must fit the frame: a rod taller than 1,500 twips is drawn smaller, and the cube
+  // with it, so that the rods and the cubes keep their proportions.
+  const int naturalH = rod ? rod->HeightTwips() : 1500;
+  const double scale = naturalH > 1500 ? 1500.0 / naturalH : 1.0;
+  const auto scaled = [scale](int twips) { return static_cast<int>(twips * scale); };
+  const int rodW = scaled(rod ? rod->WidthTwips() : 180), rodH = scaled(naturalH);
+  const int cubeW = scaled(cube ? cube->WidthTwips() : 180), cubeH = scaled(cube ? cube->HeightTwips() : 180);
   const numbers::RodsAndCubes layout = numbers::LayoutRodsAndCubes(n, PicDem.Width(), PicDem.Height(), rodW, rodH, cubeW, rows_);
   int i = 0;
-  for (const numbers::Spot& spot : layout.rods) ShowPicture(pictures, i++, rod, spot);
-  for (const numbers::Spot& spot : layout.cubes) ShowPicture(pictures, i++, cube, spot);
+  for (const numbers::Spot& spot : layout.rods) ShowPicture(pictures, i++, rod, spot, rodW, rodH);
+  for (const numbers::Spot& spot : layout.cubes) ShowPicture(pictures, i++, cube, spot, cubeW, cubeH);
 }
 
 }  // namespace ard

@@ -6,6 +6,7 @@
 
 #include "exercises/numbers/frmCongHinhHS.h"
 #include "exercises/numbers/frmDemHS.h"
+#include "exercises/numbers/frmNobong.h"
 #include "exercises/numbers/frmSoSanhHS.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -457,6 +458,38 @@ TEST_F(CountingScreens, EverySubCodeGivesAProblemTheScreensCanShow) {
       EXPECT_LE(a, 20) << code;
     }
   }
+}
+
+}  // namespace
+}  // namespace ard::countingtest
+
+namespace ard::countingtest {
+namespace {
+
+// ---- frmNobong ------------------------------------------------------------------------------------
+
+TEST_F(CountingScreens, CountingGameScoresTheFirstTenOfEachGame) {
+  PlayAs<frmNobong>("N1141", [&](frmNobong& s) {
+    // Only Close and Continue, also for a teacher; the game comes from the program's data.
+    EXPECT_TRUE(s.btnFlash[0].Visible());
+    EXPECT_TRUE(s.btnFlash[4].Visible());
+    for (int i : {1, 2, 3, 5}) EXPECT_FALSE(s.btnFlash[i].Visible()) << i;
+    EXPECT_EQ(s.swfHinh.StandInKind(), "game");
+    EXPECT_TRUE(s.swfHinh.Playing());
+    Png(s, "nobong");
+    for (int count = 1; count <= 9; ++count) s.swfHinh.RaiseCommand(std::to_string(count), std::to_string(count));
+    EXPECT_EQ(gScore.Score, 0);
+    s.swfHinh.RaiseCommand("10", "10");
+    EXPECT_EQ(gScore.Score, 5);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    s.swfHinh.RaiseCommand("10", "10");
+    EXPECT_EQ(gScore.Score, 5) << "once a game";
+    Press(s, kContinue);
+    for (int i : {1, 2, 3}) EXPECT_FALSE(s.btnFlash[i].Visible()) << i;
+    s.swfHinh.RaiseCommand("10", "10");
+    EXPECT_EQ(gScore.Score, 10) << "a new game scores again";
+    ContinueUntilAsked(s);
+  });
 }
 
 }  // namespace
