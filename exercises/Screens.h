@@ -7,6 +7,7 @@
 #include "exercises/arithmetic/ArithmeticThreeScreens.h"
 #include "exercises/arithmetic/DivisionScreens.h"
 #include "exercises/expressions/PropertyScreens.h"
+#include "exercises/numbers/CountingScreens.h"
 
 namespace ard {
 
@@ -15,6 +16,7 @@ inline void RegisterExerciseScreens() {
   RegisterArithmeticThreeScreens();
   RegisterDivisionScreens();
   RegisterPropertyScreens();
+  RegisterCountingScreens();
 }
 
 }  // namespace ard

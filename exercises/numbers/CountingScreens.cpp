@@ -1,0 +1,18 @@
+#include "exercises/numbers/CountingScreens.h"
+
+#include "exercises/numbers/frmCongHinhHS.h"
+#include "exercises/numbers/frmDemHS.h"
+#include "exercises/numbers/frmNobong.h"
+#include "exercises/numbers/frmSoSanhHS.h"
+
+namespace ard {
+
+void RegisterCountingScreens() {
+  RegisterExerciseScreen<frmDemHS>();
+  RegisterExerciseScreen<frmSoSanhHS>();
+  RegisterExerciseScreen<frmSoSanh2So>();
+  RegisterExerciseScreen<frmCongHinhHS>();
+  RegisterExerciseScreen<frmNobong>();
+}
+
+}  // namespace ard

@@ -1,0 +1,243 @@
+#include "exercises/numbers/frmCongHinhHS.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ui/Keys.h"
+#include "platform/ui/Picture.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "shell/WordLists.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxText = 0xFFFFFF;
+constexpr uint32_t kLine = 0xFFFFFF;
+constexpr uint32_t kSolution = 8454016;  // light green
+constexpr int kCell = 750, kPitch = 800, kBadge = 495;
+constexpr int kLineTop = 5805;
+
+FrameConfig SumConfig() {
+  FrameConfig config;
+  config.background = 3;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 2;
+  return config;
+}
+
+std::string BadgePath(int number) {
+  return CommonPath("AnhDem\\Number\\" + (number == 0 ? std::string("delete") : std::to_string(number)) + ".gif");
+}
+
+}  // namespace
+
+frmCongHinhHS::frmCongHinhHS() : ExerciseForm(std::string(kWindowName), SumConfig()) {
+  for (ui::PictureBox* box : {&picTH1, &picTH2}) {
+    box->SetBorderStyle(1);
+    box->SetBackColor(0xF7EDE0);
+  }
+  picTH1.Move(1005, 1560, 4635, 3800);
+  picTH2.Move(6375, 1560, 4635, 3800);
+  for (auto* pictures : {&imgTH1, &imgTH2}) {
+    ui::Image& first = pictures->Add(0);
+    first.SetStretch(true);
+    first.Move(0, 0, kCell, kCell);
+    first.SetVisible(false);
+  }
+  for (auto* badges : {&imgDem, &imgDem2}) {
+    ui::Image& first = badges->Add(0);
+    first.SetStretch(true);
+    first.Move(0, 0, kBadge, kBadge);
+    first.SetVisible(false);
+  }
+
+  const ui::FontSpec font{"Kestrova Sans Serif", 16, true};
+  auto line = [&](ui::Label& l) {
+    l.SetBackStyle(0);
+    l.SetForeColor(kLine);
+    l.SetFont(font);
+    l.SetAutoSize(true);
+    l.Move(0, kLineTop + 30, 300, 420);
+  };
+  line(lblSS);
+  line(lblText.Add(0));
+  line(lblText.Add(1));
+  line(lblPT);
+  line(lblSS1);
+  line(lblDauBang);
+  lblPT.SetCaption("+");
+  lblDauBang.SetCaption("=");
+  shPT.SetShape(ui::kShapeRectangle);
+  shPT.SetFillStyle(0);
+  shPT.SetFillColor(kLine);
+  shPT.SetBorderColor(kLine);
+  shPT.Move(0, kLineTop + 230, 260, 60);
+  shPT.SetVisible(false);
+  txtKetQua.SetBackColor(32768);
+  txtKetQua.SetForeColor(kBoxText);
+  txtKetQua.SetFont(font);
+  txtKetQua.SetAlignment(ui::kAlignCenter);
+  txtKetQua.Move(7590, kLineTop, 525, 480);
+  lblKQDung.SetBackStyle(0);
+  lblKQDung.SetForeColor(kSolution);
+  lblKQDung.SetFont(font);
+  lblKQDung.SetAlignment(ui::kAlignCenter);
+  lblKQDung.Move(7590, kLineTop + 540, 525, 480);
+  lblKQDung.SetVisible(false);
+  swfWR.Move(780, 5430, 1380, 1380);
+  imgWR.Move(2160, 6360, 1500, 600);
+  swfdayso.Move(8295, 5730, 2880, 1215);
+
+  TimerDem.SetInterval(600);
+  TimerDem.SetEnabled(false);
+
+  AnswerBoxes = {&txtKetQua};
+  AnswerLabels = {&lblKQDung};
+  AnswerForeColor = kBoxText;
+  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
+  TimerDem.Tick = [this](int) { TimerDem_Tick(); };
+  Unloading = [this](int&) { TimerDem.SetEnabled(false); };
+}
+
+void frmCongHinhHS::DrawProblem() {
+  TimerDem.SetEnabled(false);
+  for (auto* array : {&imgTH1, &imgTH2, &imgDem, &imgDem2}) {
+    for (int i = array->UBound(); i > 0; --i) array->Unload(i);
+    (*array)[0].SetVisible(false);
+  }
+  const int op = gProblem.Operation;
+  const int a = static_cast<int>(gProblem.Operand1), b = static_cast<int>(gProblem.Operand2);
+  int r = 0;
+  if (op == 0) {
+    r = a + b;
+    lblPT.SetVisible(true);
+    shPT.SetVisible(false);
+  } else if (op == 1) {
+    r = a - b;
+    lblPT.SetVisible(false);
+    shPT.SetVisible(true);
+  }
+  lblSS.SetCaption(std::to_string(a));
+  lblSS1.SetCaption(std::to_string(b));
+  const std::string expected = std::to_string(r);
+  SetExpected(0, expected);
+  AnswerLength = static_cast<int>(expected.size());
+  txtKetQua.SetMaxLength(AnswerLength);
+
+  const int kind = static_cast<int>(RandomNumber(0, 14));
+  const std::string words = GetObjectClassifiers()[static_cast<size_t>(kind)] + " " +
+                            GetObjectNouns()[static_cast<size_t>(kind)];
+  lblText[0].SetCaption(words);
+  lblText[1].SetCaption(words);
+  const int variant = static_cast<int>(RandomNumber(1, 4));
+  picture_ = CommonPicture("AnhDem\\50x50\\" + std::to_string(kind) + std::to_string(variant) + ".gif");
+  LayoutLine();
+
+  // The first box: the first number, or what is taken away; the second: the second number, or
+  // what remains.
+  const int first = op == 1 ? b : a;
+  const int second = op == 1 ? r : b;
+  DrawGroup(first, imgTH1, imgDem);
+  DrawGroup(second, imgTH2, imgDem2);
+  steps_ = numbers::SumHintSteps(op, a, b);
+}
+
+// The written line packed from the left: a, words, sign, b, words, "=", the box.
+void frmCongHinhHS::LayoutLine() {
+  int x = imgWR.Left() + 200;
+  auto place = [&](ui::Control& c, int gapBefore) {
+    x += gapBefore;
+    c.SetLeft(x);
+    x += c.Width();
+  };
+  place(lblSS, 0);
+  place(lblText[1], 50);
+  place(lblPT.Visible() ? static_cast<ui::Control&>(lblPT) : static_cast<ui::Control&>(shPT), 150);
+  if (lblPT.Visible()) shPT.SetLeft(lblPT.Left());
+  else lblPT.SetLeft(shPT.Left());
+  place(lblSS1, 150);
+  place(lblText[0], 50);
+  place(lblDauBang, 150);
+  place(txtKetQua, 150);
+  lblKQDung.SetLeft(txtKetQua.Left());
+  // The longest words push the box towards the pad: the pad then stands aside.
+  swfdayso.SetLeft(std::max(8295, x + 150));
+}
+
+void frmCongHinhHS::DrawGroup(int n, ui::ControlArray<ui::Image>& pictures, ui::ControlArray<ui::Image>& badges) {
+  if (n < 1) return;
+  const numbers::GridShape grid = numbers::SumGridFor(n);
+  const auto spots = numbers::GridSpots(n, grid, kCell, kCell, kPitch - kCell, kPitch - kCell, picTH1.Width(), picTH1.Height());
+  for (size_t e = 0; e < spots.size(); ++e) {
+    const int i = static_cast<int>(e);
+    ui::Image& picture = i == 0 ? pictures[0] : pictures.Load(i);
+    picture.SetPicture(picture_);
+    picture.Move(spots[e].left, spots[e].top, kCell, kCell);
+    picture.SetVisible(true);
+  }
+  for (size_t e = 0; e < spots.size(); ++e) {
+    const int i = static_cast<int>(e);
+    ui::Image& badge = i == 0 ? badges[0] : badges.Load(i);
+    badge.Move(spots[e].left + kCell / 2, spots[e].top + kCell / 2, kBadge, kBadge);
+    badge.SetVisible(false);
+    badge.ZOrder(0);
+  }
+}
+
+void frmCongHinhHS::txtKetQua_KeyPress(int& keyAscii) {
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  txtKetQua.SetForeColor(kBoxText);
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (!digit || ui::CharCount(txtKetQua.Text()) >= AnswerLength) keyAscii = 0;
+}
+
+void frmCongHinhHS::PadKey(const std::string& text) {
+  txtKetQua.SetForeColor(kBoxText);
+  if (AnswerLength == 1)
+    txtKetQua.SetText(text);
+  else if (ui::CharCount(txtKetQua.Text()) < AnswerLength)
+    txtKetQua.SetText(txtKetQua.Text() + text);
+  txtKetQua.SetFocus();
+  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
+}
+
+// A hint while the count runs costs its point and lets it run on.
+void frmCongHinhHS::RevealHint() {
+  ShowScoreLabel();
+  txtKetQua.SetForeColor(kBoxText);
+  if (!TimerDem.Enabled()) {
+    BadgeCounter = 0;
+    TimerDem.SetEnabled(true);
+  }
+  txtKetQua.SetFocus();
+}
+
+void frmCongHinhHS::TimerDem_Tick() {
+  if (BadgeCounter >= static_cast<int>(steps_.size())) {
+    TimerDem.SetEnabled(false);
+    return;
+  }
+  const numbers::CountStep& step = steps_[static_cast<size_t>(BadgeCounter)];
+  ui::ControlArray<ui::Image>& badges = step.box == 0 ? imgDem : imgDem2;
+  if (ui::Image* badge = badges.Find(step.index)) {
+    badge->SetPicture(ui::LoadPicture(BadgePath(step.number)));
+    badge->SetVisible(true);
+  }
+  BadgeCounter += 1;
+}
+
+void frmCongHinhHS::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  TimerDem.SetEnabled(false);
+  for (auto* badges : {&imgDem, &imgDem2})
+    for (ui::Image& badge : *badges) badge.SetVisible(false);
+  swfdayso.SetVisible(true);
+}
+
+}  // namespace ard

@@ -1,0 +1,183 @@
+#include "exercises/numbers/frmDemHS.h"
+
+#include <string>
+
+#include "exercises/numbers/PictureCounting.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Picture.h"
+#include "problems/draw/Random.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "shell/WordLists.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxBack = 32768;       // green
+constexpr uint32_t kBoxText = 0xFFFFFF;
+constexpr int kBadgeSide = 450;
+
+FrameConfig CountingConfig() {
+  FrameConfig config;
+  config.background = 1;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 1;
+  return config;
+}
+
+std::string Badge(int number) { return CommonPath("AnhDem\\Number\\" + std::to_string(number) + ".gif"); }
+
+}  // namespace
+
+frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) {
+  PicDem.SetBorderStyle(0);
+  PicDem.SetBackColor(0xF7EDE0);
+  PicDem.Move(960, 1400, 8100, 4350);
+  ui::Image& picture = imgDem.Add(0);
+  picture.SetStretch(true);
+  picture.Move(300, 300, 1500, 1500);
+  ui::Image& badge = picNumber.Add(0);
+  badge.SetStretch(true);
+  badge.Move(4065, 1620, kBadgeSide, kBadgeSide);
+  badge.SetVisible(false);
+
+  // The question reads into the box: it ends 120 twips before it.
+  lblCauHoi.SetBackStyle(0);
+  lblCauHoi.SetForeColor(movie::palette::kNight);  // dark: the background is light
+  lblCauHoi.SetFont({"Kestrova Sans Serif", 14, true});
+  lblCauHoi.SetAutoSize(true);
+  lblCauHoi.Move(960, 6210, 4050, 405);
+  txtKetQua.SetBackColor(kBoxBack);
+  txtKetQua.SetForeColor(kBoxText);
+  txtKetQua.SetFont({"Kestrova Sans Serif", 16, true});
+  txtKetQua.SetAlignment(ui::kAlignCenter);
+  txtKetQua.Move(5130, 6150, 600, 480);
+  lblKQDung.SetBackStyle(0);
+  lblKQDung.SetForeColor(movie::palette::kLeaf);
+  lblKQDung.SetFont({"Kestrova Sans Serif", 16, true});
+  lblKQDung.SetAlignment(ui::kAlignCenter);
+  lblKQDung.Move(5130, 6660, 600, 480);
+  lblKQDung.SetVisible(false);
+  imgAnimal.SetStretch(true);
+  imgAnimal.Move(9240, 4730, 2355, 2600);
+  swfdayso.Move(5880, 5790, 3405, 1035);
+
+  TimerDem.SetInterval(600);
+  TimerDem.SetEnabled(false);
+
+  AnswerBoxes = {&txtKetQua};
+  AnswerLabels = {&lblKQDung};
+  AnswerForeColor = kBoxText;
+  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
+  TimerDem.Tick = [this](int) { TimerDem_Tick(); };
+  Unloading = [this](int&) { TimerDem.SetEnabled(false); };
+}
+
+void frmDemHS::DrawProblem() {
+  TimerDem.SetEnabled(false);
+  for (int i = imgDem.UBound(); i > 0; --i) imgDem.Unload(i);
+  for (int i = picNumber.UBound(); i > 0; --i) picNumber.Unload(i);
+  picNumber[0].SetVisible(false);
+  ShowDecorationAnimal(imgAnimal);
+
+  count_ = static_cast<int>(gProblem.Result);
+  const std::string expected = std::to_string(count_);
+  SetExpected(0, expected);
+  AnswerLength = static_cast<int>(expected.size());
+  txtKetQua.SetMaxLength(AnswerLength);
+
+  kind_ = static_cast<int>(RandomNumber(0, 14));
+  const auto nouns = GetObjectNouns();
+  const auto classifiers = GetObjectClassifiers();
+  lblCauHoi.SetCaption("Có bao nhiêu " + classifiers[static_cast<size_t>(kind_)] + " " +
+                       nouns[static_cast<size_t>(kind_)] + "?");
+  lblCauHoi.SetLeft(txtKetQua.Left() - 150 - lblCauHoi.Width());
+
+  if (count_ < 1) {
+    imgDem[0].SetVisible(false);
+    return;
+  }
+  const numbers::CountingGrid grid = numbers::CountingGridFor(count_);
+  const int s = grid.side;
+  const std::string folder = std::string("AnhDem\\") + (grid.small() ? "50x50\\" : "100x100\\");
+  const auto spots = numbers::GridSpots(count_, grid.shape, s, s, 350, 200, PicDem.Width(), PicDem.Height());
+  for (size_t n = 0; n < spots.size(); ++n) {
+    const int i = static_cast<int>(n);
+    ui::Image& picture = i == 0 ? imgDem[0] : imgDem.Load(i);
+    const int variant = static_cast<int>(RandomNumber(1, 4));
+    picture.SetPicture(CommonPicture(folder + std::to_string(kind_) + std::to_string(variant) + ".gif"));
+    picture.Move(spots[n].left, spots[n].top, s, s);
+    picture.SetVisible(true);
+  }
+  // The badges after the pictures, so that they lie over them, in the lower right part.
+  for (size_t n = 0; n < spots.size(); ++n) {
+    const int i = static_cast<int>(n);
+    ui::Image& badge = i == 0 ? picNumber[0] : picNumber.Load(i);
+    badge.SetPicture(ui::LoadPicture(Badge(i + 1)));
+    badge.Move(spots[n].left + s - kBadgeSide - 100, spots[n].top + s - kBadgeSide - 200, kBadgeSide, kBadgeSide);
+    badge.SetVisible(false);
+    badge.ZOrder(0);
+  }
+}
+
+void frmDemHS::txtKetQua_KeyPress(int& keyAscii) {
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  txtKetQua.SetForeColor(kBoxText);
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (!digit || ui::CharCount(txtKetQua.Text()) >= AnswerLength) keyAscii = 0;
+}
+
+// A one-digit answer takes the last key pressed; a longer one fills up to its length.
+void frmDemHS::PadKey(const std::string& text) {
+  txtKetQua.SetForeColor(kBoxText);
+  if (AnswerLength == 1)
+    txtKetQua.SetText(text);
+  else if (ui::CharCount(txtKetQua.Text()) < AnswerLength)
+    txtKetQua.SetText(txtKetQua.Text() + text);
+  txtKetQua.SetFocus();
+  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
+}
+
+// Without pictures the "0" badge says it; otherwise the badges count the pictures. A hint while
+// they are appearing lets them go on.
+void frmDemHS::RevealHint() {
+  ShowScoreLabel();
+  txtKetQua.SetForeColor(kBoxText);
+  if (count_ < 1) {
+    picNumber[0].SetPicture(ui::LoadPicture(Badge(0)));
+    picNumber[0].SetVisible(true);
+  } else if (!TimerDem.Enabled()) {
+    BadgeCounter = 0;
+    TimerDem.SetEnabled(true);
+  }
+  txtKetQua.SetFocus();
+}
+
+void frmDemHS::TimerDem_Tick() {
+  if (BadgeCounter >= count_) {
+    TimerDem.SetEnabled(false);
+    return;
+  }
+  if (ui::Image* badge = picNumber.Find(BadgeCounter)) badge->SetVisible(true);
+  BadgeCounter += 1;
+}
+
+void frmDemHS::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  picNumber[0].SetVisible(false);
+  TimerDem.SetEnabled(false);
+  swfdayso.SetVisible(true);
+}
+
+void frmDemHS::ResetScreen() {
+  ExerciseForm::ResetScreen();
+  for (ui::Image& badge : picNumber) badge.SetVisible(false);
+}
+
+}  // namespace ard

@@ -1,0 +1,53 @@
+#pragma once
+// frmDemHS: how many pictures are there? Between 0 and 20 pictures of one object stand in a
+// centred grid; the pupil types or pads the count. The hint puts number badges on the pictures
+// one after another, one every 600 ms, so that the pupil can count along.
+#include <string>
+#include <string_view>
+
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+class frmDemHS : public ExerciseForm {
+ public:
+  static constexpr std::string_view kWindowName = "frmDemHS";
+  frmDemHS();
+
+  ui::PictureBox PicDem{this, "PicDem"};
+  ui::ControlArray<ui::Image> imgDem{&PicDem, "imgDem"};
+  ui::ControlArray<ui::Image> picNumber{&PicDem, "picNumber"};
+  ui::Timer TimerDem{this, "TimerDem"};
+  ui::TextBox txtKetQua{this, "txtKetQua"};
+  ui::Label lblCauHoi{this, "lblCauHoi"};
+  ui::Label lblKQDung{this, "lblKQDung"};
+  ui::Image imgAnimal{this, "imgAnimal"};
+
+  int AnswerLength = 1;
+  int BadgeCounter = 0;
+  int Count() const { return count_; }
+  int ObjectKind() const { return kind_; }
+
+  void PadKey(const std::string& text) override;
+
+ protected:
+  void DrawProblem() override;
+  void RevealHint() override;
+  void ClearScreen() override;
+  void ResetScreen() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "19"); }
+
+ private:
+  void txtKetQua_KeyPress(int& keyAscii);
+  void TimerDem_Tick();
+
+  int count_ = 0;
+  int kind_ = 0;
+};
+
+}  // namespace ard
