@@ -35,7 +35,6 @@ frmSoSanhDL::frmSoSanhDL() : ExerciseForm(std::string(kWindowName), UnitsConfig(
   TxtKetQua.SetMaxLength(1);
   TxtKetQua.Move((picTable.Width() - kBoxWidth) / 2, kLineTop - 50, kBoxWidth, kBoxHeight);
   PicKQ.SetStretch(true);
-  PicKQ.SetPicture(CommonPicture("Khac\\rightAnser.gif"));
   PicKQ.Move(240, 2520, 1100, 700);
   PicKQ.SetVisible(false);
   swfdayso.Move(3360, 5700, 2700, 1260);
