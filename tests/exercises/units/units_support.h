@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "exercises/units/QuantityScreens.h"
+#include "dispatch/Random.h"
 #include "exercises/units/UnitsLook.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -19,6 +20,12 @@ class UnitsTest : public ScreenFixture {
   void SetUp() override {
     StartScreens(11, &RegisterQuantityScreens, {"frmInputTinhtoanDL", "frmInputCalenders", "frmInputTQTimer"});
     gSettings.GiftDisplay = false;
+    // The random activities draw from the program's one generator, as BindProgram binds it.
+    SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
+  }
+  void TearDown() override {
+    SetDispatchRandomSource(nullptr);
+    ScreenFixture::TearDown();
   }
 
   // The screen builds one problem from what `fill` writes on the cleared record, as after the
