@@ -8,7 +8,7 @@
 namespace ard::units {
 namespace {
 
-constexpr int kCellWidth = 480, kCellHeight = 330, kHeadHeight = 420;
+constexpr int kCellWidth = 420, kCellHeight = 330, kHeadHeight = 420;
 
 }  // namespace
 
