@@ -141,7 +141,9 @@ TEST_F(UnitsTest, ClockStoriesEverySubCodeCanBeAnswered) {
         EXPECT_LE(s.ExpectedHours(), 23);
         EXPECT_TRUE(s.ExpectedHours() >= 0 || !s.txtda[0].Visible());
         for (const ui::Label& l : s.lblda)
-          if (l.Visible()) EXPECT_LE(l.Left() + l.Width(), s.Pic.Width());
+          if (l.Visible()) {
+            EXPECT_LE(l.Left() + l.Width(), s.Pic.Width());
+          }
         if (s.txtda[0].Visible()) Press(s, kHint);
         Press(s, kHint);
         Press(s, kCheck);

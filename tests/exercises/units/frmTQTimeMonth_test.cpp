@@ -58,17 +58,25 @@ TEST_F(UnitsTest, DateStoriesAgainstTheStandardCalendar) {
         EXPECT_EQ(static_cast<unsigned>(end.day()), static_cast<unsigned>(p.Date2Day));
         EXPECT_EQ(static_cast<unsigned>(end.month()), static_cast<unsigned>(p.Date2Month));
         EXPECT_EQ(static_cast<int>(end.year()), p.Date2Year);
-        if (kind == 1) EXPECT_EQ(p.Date2Month, p.MonthNumber);
-        if (kind <= 2) EXPECT_EQ(p.Date2Year, p.YearNumber);
+        if (kind == 1) {
+          EXPECT_EQ(p.Date2Month, p.MonthNumber);
+        }
+        if (kind <= 2) {
+          EXPECT_EQ(p.Date2Year, p.YearNumber);
+        }
         // The year is asked only when it may change.
         EXPECT_EQ(s.txtValue[2].Visible(), p.ProblemType == 1 && kind == 3);
         EXPECT_EQ(s.lblChu[3].Visible(), p.ProblemType == 1 && kind != 3);
         (p.TimeQuestionFlag != 0 ? page : noPage) = true;
         EXPECT_EQ(s.PicCalendar.Visible(), p.TimeQuestionFlag != 0);
         for (int i = 0; i < 3; ++i)
-          if (s.txtValue[i].Visible()) EXPECT_LE(s.txtValue[i].Tag().size(), 4u);
+          if (s.txtValue[i].Visible()) {
+            EXPECT_LE(s.txtValue[i].Tag().size(), 4u);
+          }
         for (const ui::Label& l : s.lblChu)
-          if (l.Visible()) EXPECT_LE(l.Left() + l.Width(), s.picTable.Width());
+          if (l.Visible()) {
+            EXPECT_LE(l.Left() + l.Width(), s.picTable.Width());
+          }
         // Hints fill the boxes one after the other.
         for (int i = 0; i < 3; ++i)
           if (s.txtValue[i].Visible()) Press(s, kHint);
