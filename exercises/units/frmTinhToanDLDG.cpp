@@ -57,6 +57,12 @@ void frmTinhToanDLDG::InputTeacherData() {
   gDispatch.CurrentSubCode = subCode;
 }
 
+// With or without an answer, the check puts the input back in box 0.
+void frmTinhToanDLDG::CheckAnswer() {
+  ExerciseForm::CheckAnswer();
+  MoveToBox(0, true);
+}
+
 void frmTinhToanDLDG::DrawProblem() {
   line_ = BuildQuantityLine(QuantityFromRecord());
   for (int i = 1; i <= 6; ++i) {

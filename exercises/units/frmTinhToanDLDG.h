@@ -31,6 +31,7 @@ class frmTinhToanDLDG : public ExerciseForm {
   const units::QuantityLine& Line() const { return line_; }
   void PadKey(const std::string& text) override;
   void InputTeacherData() override;
+  void CheckAnswer() override;
 
  protected:
   void DrawProblem() override;
