@@ -8,6 +8,7 @@
 #include "exercises/arithmetic/DivisionScreens.h"
 #include "exercises/expressions/PropertyScreens.h"
 #include "exercises/numbers/CountingScreens.h"
+#include "exercises/units/QuantityScreens.h"
 
 namespace ard {
 
@@ -17,6 +18,7 @@ inline void RegisterExerciseScreens() {
   RegisterDivisionScreens();
   RegisterPropertyScreens();
   RegisterCountingScreens();
+  RegisterQuantityScreens();
 }
 
 }  // namespace ard

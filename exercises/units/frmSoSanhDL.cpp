@@ -1,0 +1,137 @@
+#include "exercises/units/frmSoSanhDL.h"
+
+#include "exercises/units/UnitsLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "shell/Layout.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace units;
+
+namespace {
+constexpr int kLineTop = 1200, kBoxWidth = 560, kBoxHeight = 520;
+}  // namespace
+
+frmSoSanhDL::frmSoSanhDL() : ExerciseForm(std::string(kWindowName), UnitsConfig(0, "sosanh.swf", kLightBlueText)) {
+  using namespace movie::palette;
+  StyleBoard(picTable);
+  PicDapAn.SetBorderStyle(0);
+  PicDapAn.SetBackColor(kNight);
+  PicDapAn.Move(0, 2400, picTable.Width(), 900);
+  PicDapAn.SetVisible(false);
+  for (int i = 1; i <= 4; ++i) {
+    StyleLabel(lblvaluenew.Add(i), 17, kWhite);
+    StyleLabel(lblMu.Add(i - 1), 10, kWhite);
+    StyleLabel(lblDapAn.Add(i), 17, kGreen);
+    StyleLabel(lblMuDA.Add(i - 1), 10, kGreen);
+  }
+  StyleLabel(lblDauDA, 17, kGreen);
+  StyleBox(TxtKetQua, 18);
+  TxtKetQua.SetForeColor(kNormalText);
+  TxtKetQua.SetMaxLength(1);
+  TxtKetQua.Move((picTable.Width() - kBoxWidth) / 2, kLineTop - 50, kBoxWidth, kBoxHeight);
+  PicKQ.SetStretch(true);
+  PicKQ.Move(240, 2520, 1100, 700);
+  PicKQ.SetVisible(false);
+  swfdayso.Move(3360, 5700, 2700, 1260);
+  TxtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
+  AnswerBoxes = {&TxtKetQua};
+  AnswerForeColor = kNormalText;
+}
+
+void frmSoSanhDL::MakeProblem() {
+  gProblem.AltUnitNames = 0;
+  NewProblem(gDispatch.CurrentSubCode);
+}
+
+void frmSoSanhDL::InputTeacherData() {
+  const std::string subCode = gDispatch.CurrentSubCode;
+  ExerciseForm::InputTeacherData();
+  gDispatch.CurrentSubCode = subCode;
+  TxtKetQua.SetFocus();
+}
+
+void frmSoSanhDL::DrawProblem() {
+  for (int i = 1; i <= 4; ++i) {
+    lblvaluenew[i].SetVisible(false);
+    lblDapAn[i].SetVisible(false);
+    lblMu[i - 1].SetVisible(false);
+    lblMuDA[i - 1].SetVisible(false);
+  }
+  const ComparedQuantities q = ComparedFromRecord();
+  if (q.size < 1 || q.size > 3) return;
+  const ComparisonLine line = BuildComparisonLine(q);
+  expected_ = ExpectedSign(q);
+  PicDapAn.SetTag(std::to_string(expected_));
+  SetExpected(0, SignText(expected_));
+  const bool area = q.kind == 2 || q.kind == 3;
+  const int g = area ? 200 : 100;
+  auto& L = lblvaluenew;
+  for (int i = 1; i <= 4; ++i) {
+    L[i].SetCaption(line.labels[static_cast<size_t>(i)]);
+    L[i].SetTop(kLineTop);
+  }
+  L[2].SetLeft(TxtKetQua.Left() - 100 - g - L[2].Width());
+  L[1].SetLeft(L[2].Left() - g - L[1].Width());
+  L[3].SetLeft(RightOf(TxtKetQua) + g + 100);
+  L[4].SetLeft(RightOf(L[3]) + g);
+  const std::string exponent = ExponentOf(q.kind);
+  for (int i = 1; i <= 4; ++i) {
+    const bool shown = !line.labels[static_cast<size_t>(i)].empty();
+    L[i].SetVisible(shown);
+    lblMu[i - 1].SetCaption(exponent);
+    lblMu[i - 1].Move(RightOf(L[i]) + 10, kLineTop - 60);
+    lblMu[i - 1].SetVisible(shown && line.exponent[static_cast<size_t>(i)]);
+    // The worked answer lines up under the problem.
+    lblDapAn[i].SetCaption(L[i].Caption());
+    lblDapAn[i].Move(L[i].Left(), 120);
+    lblDapAn[i].SetVisible(shown);
+    lblMuDA[i - 1].SetCaption(exponent);
+    lblMuDA[i - 1].Move(lblMu[i - 1].Left(), 60);
+    lblMuDA[i - 1].SetVisible(lblMu[i - 1].Visible());
+  }
+  lblDauDA.SetCaption(SignText(expected_));
+  lblDauDA.Move(TxtKetQua.Left() + (TxtKetQua.Width() - lblDauDA.Width()) / 2, 120);
+}
+
+void frmSoSanhDL::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  PicDapAn.SetVisible(false);
+  PicKQ.SetVisible(false);
+}
+
+bool frmSoSanhDL::IsRight(int, const std::string& typed) const { return typed == SignText(expected_); }
+
+void frmSoSanhDL::ShowSolution() {
+  PicKQ.SetVisible(true);
+  PicDapAn.SetVisible(true);
+}
+
+void frmSoSanhDL::RevealHint() {
+  TxtKetQua.SetForeColor(kLightBlueText);
+  TxtKetQua.SetText(SignText(expected_));
+  TxtKetQua.SetFocus();
+  CaretToEnd(TxtKetQua);
+}
+
+void frmSoSanhDL::Box_KeyPress(int& keyAscii) {
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') keyAscii = 0;
+  CaretToEnd(TxtKetQua);
+}
+
+void frmSoSanhDL::PadKey(const std::string& text) {
+  TxtKetQua.SetText(text);
+  TxtKetQua.SetForeColor(kEntryText);
+  TxtKetQua.SetFocus();
+  CaretToEnd(TxtKetQua);
+}
+
+}  // namespace ard

@@ -1,0 +1,185 @@
+#include "exercises/units/frmTQTimeYear.h"
+
+#include "exercises/units/UnitsLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordAndTime.h"
+#include "shell/Layout.h"
+#include "shell/WordLists.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace units;
+
+namespace {
+constexpr int kAnswerTop = 2760, kBoxHeight = 480;
+}  // namespace
+
+frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsConfig(1, "daysodoc.swf", kCyanText)) {
+  using namespace movie::palette;
+  StyleBoard(Pic);
+  StyleLabel(lblcauhoi, 15, kWhite);
+  lblcauhoi.SetAutoSize(false);
+  lblcauhoi.SetWordWrap(true);
+  ui::TextBox& box = txtda.Add(0);
+  StyleBox(box, 16);
+  box.Move(0, kAnswerTop, kTwipsPerChar, kBoxHeight);
+  box.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
+  StyleLabel(lblda.Add(0), 16, kYellow);
+  lblda[0].SetTop(kAnswerTop + 20);
+  StyleLabel(lblda.Add(1), 16, kGreen);
+  lblda[1].SetTop(kAnswerTop + kBoxHeight + 240);
+  lblda[1].SetVisible(false);
+  swfdayso.Move(2880, 5700, 3600, 1260);
+  AnswerBoxes = {&txtda[0]};
+  AnswerForeColor = kEntryText;
+}
+
+void frmTQTimeYear::MakeProblem() {
+  // No NewProblem here: the screen counts its problems itself, the first of a visit not.
+  if (loaded_) gScore.ProblemCount += 1;
+  loaded_ = true;
+  ProblemRecord& p = gProblem;
+  p.TimeQuestionFlag = -1;
+  p.UnitLevel = static_cast<int16_t>(RandomNumber(1, 6));
+  int32_t unused = 0;
+  RandomTQTimeYear1(p.UnitLevel, p.ResultMinor, p.Amount1Minor, unused, p.ExtraNumber2, p.ProblemOption);
+}
+
+void frmTQTimeYear::DrawProblem() {
+  const ProblemRecord& p = gProblem;
+  const int kind = p.UnitLevel;
+  std::vector<YearEvent> history, inventions;
+  if (kind >= 4) {
+    GetYearEvents(1, history);
+    GetYearEvents(2, inventions);
+  }
+  // The century of kinds 1 and 4 as the teacher or the generator gave it; the year itself for
+  // the questions that ask for a century of a year only.
+  question_ = GetYearQuestion(kind, p.ResultMinor, p.Amount1Minor, p.ExtraNumber1, p.ExtraNumber2, p.ProblemOption,
+                              history, inventions);
+  swfdayso.SetMovie(CommonPath(kind == 3 ? "Flash\\Number\\yn.swf" : "Flash\\Number\\mangso.swf"));
+  lblcauhoi.SetCaption(question_.text);
+  ui::TextBox& box = txtda[0];
+  ui::Label& label = lblda[0];
+  box.SetMaxLength(question_.maxLength);
+  box.SetWidth(question_.maxLength * kTwipsPerChar + 60);
+  box.SetText("");
+  box.SetForeColor(kEntryText);
+  switch (kind) {
+    case 1:
+    case 4:
+      label.SetCaption(" Thế kỷ:");
+      label.SetLeft(1900);
+      box.SetLeft(RightOf(label) + 150);
+      break;
+    case 2:
+      label.SetCaption("Năm");
+      label.SetLeft(2400);
+      box.SetLeft(RightOf(label) + 150);
+      break;
+    case 3:
+      label.SetCaption("là năm nhuận");
+      label.SetLeft(3400);
+      box.SetLeft(label.Left() - 150 - box.Width());
+      break;
+    default:
+      label.SetCaption("Năm");
+      label.SetLeft(3600);
+      box.SetLeft(label.Left() - 150 - box.Width());
+      break;
+  }
+  SetExpected(0, question_.expected);
+  // The February page beside a leap-year question; no day of an earlier problem is marked on it.
+  if (kind == 3 && p.TimeQuestionFlag != 0) {
+    lblcauhoi.Move(635, 360, 4500, 2200);
+    gProblem.Date1Day = 0;
+    PicCalender.Fill(2, static_cast<int16_t>(p.ResultMinor));
+    PicCalender.SetVisible(true);
+  } else {
+    lblcauhoi.Move(1835, 360, 6600, 2200);
+    PicCalender.SetVisible(false);
+  }
+  lblda[1].SetVisible(false);
+}
+
+bool frmTQTimeYear::IsRight(int, const std::string& typed) const {
+  if (gProblem.UnitLevel == 3) return SameWord(typed, question_.expected);
+  return !typed.empty() && text::Val(typed) == text::Val(question_.expected);
+}
+
+void frmTQTimeYear::ShowSolution() {
+  const ProblemRecord& p = gProblem;
+  ui::Label& worked = lblda[1];
+  switch (p.UnitLevel) {
+    case 1:
+    case 4:
+      worked.SetCaption(" Thế kỷ " + question_.expected);
+      worked.SetLeft(lblda[0].Left());
+      break;
+    case 2:
+      worked.SetCaption(" Năm " + question_.expected);
+      worked.SetLeft(lblda[0].Left());
+      break;
+    case 3:
+      worked.SetCaption("Năm " + std::to_string(p.ResultMinor) +
+                        (question_.expected == "Có" ? " có là năm nhuận" : " không là năm nhuận"));
+      worked.SetLeft(txtda[0].Left());
+      break;
+    default:
+      worked.SetCaption(question_.expected + " năm");
+      worked.SetLeft(txtda[0].Left());
+      break;
+  }
+  // A long sentence starts further left so that it stays on the board.
+  if (RightOf(worked) > Pic.Width() - 120) worked.SetLeft(Pic.Width() - 120 - worked.Width());
+  worked.SetVisible(true);
+}
+
+void frmTQTimeYear::RevealHint() {
+  ui::TextBox& box = txtda[0];
+  box.SetForeColor(kEntryText);
+  box.SetText(question_.expected);
+  box.SetFocus();
+  CaretToEnd(box);
+}
+
+void frmTQTimeYear::Box_KeyPress(int& keyAscii) {
+  ui::TextBox& box = txtda[0];
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii == ui::VK_RETURN) {
+    keyAscii = 0;
+    return;
+  }
+  const bool yesNo = gProblem.UnitLevel == 3;
+  const bool digit = IsDigitKey(keyAscii);
+  const bool sign = keyAscii == '+' || keyAscii == '*' || keyAscii == '-' || keyAscii == '/';
+  if ((yesNo && (digit || sign)) || (!yesNo && !digit) || ui::CharCount(box.Text()) >= box.MaxLength()) {
+    keyAscii = 0;
+    return;
+  }
+  box.SetForeColor(kEntryText);
+}
+
+void frmTQTimeYear::PadKey(const std::string& text) {
+  ui::TextBox& box = txtda[0];
+  box.SetForeColor(kEntryText);
+  if (gProblem.UnitLevel == 3) {
+    // The yes/no pad: key 0 is "Có", any other key "Không".
+    box.SetText(text::Val(text) == 0 ? "Có" : "Không");
+  } else if (ui::CharCount(box.Text()) < box.MaxLength()) {
+    box.SetText(box.Text() + text);
+  }
+  box.SetFocus();
+  CaretToEnd(box);
+}
+
+}  // namespace ard
