@@ -66,7 +66,7 @@ const std::vector<Layer>& Layers() {
       {"exercises", {}},
       {"app", {}, true},
       {"tools", kAllButApp},
-      {"bench", kAllButApp},
+      {"bench", {}, true},  // the benchmarks run the whole program, as app does
       {"fuzz", kAllButApp},
       {"cmake", kAllButApp},
   };
