@@ -6,6 +6,7 @@
 #include "exercises/arithmetic/ArithmeticScreens.h"
 #include "exercises/arithmetic/ArithmeticThreeScreens.h"
 #include "exercises/arithmetic/DivisionScreens.h"
+#include "exercises/numbers/BoardScreens.h"
 
 namespace ard {
 
@@ -13,6 +14,7 @@ inline void RegisterExerciseScreens() {
   RegisterArithmeticScreens();
   RegisterArithmeticThreeScreens();
   RegisterDivisionScreens();
+  RegisterBoardScreens();
 }
 
 }  // namespace ard
