@@ -69,7 +69,7 @@ frmDemGV::frmDemGV() : PictureBoardScreen(std::string(kWindowName), DemConfig(),
   Label1.SetCaption("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)");
   Label1.Move(1275, 1260);
   swfdayso.Move(6315, 5640, 3450, 1260);
-  PlaceFeedback(9480, 4950, 6600, 5560);  // over the preview and, with the pad, out of use after a check
+  PlaceFeedback(9600, 1300, 6600, 5560);  // over the palette and the pad, out of use after a check
   AnswerBoxes = {&txtKetQua};
   AnswerForeColor = kTypedWhite;
   txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };

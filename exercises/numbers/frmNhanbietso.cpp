@@ -82,7 +82,7 @@ frmNhanbietso::frmNhanbietso() : PictureBoardScreen(std::string(kWindowName), Nh
   lblDA.Move(3000, 5160);
   lblDA.SetVisible(false);
   swfdayso.SetVisible(false);
-  PlaceFeedback(9600, 1400, 9480, 5000);  // over the palette and the preview, out of use after a check
+  PlaceFeedback(9600, 1300, 9480, 3300);  // over the palette, out of use after a check
 
   lblso.On(&ui::Label::MouseDown, [this](int i, int button, int, float x, float y) {
     if (button == ui::kLeftButton) CardDown(i, x, y);

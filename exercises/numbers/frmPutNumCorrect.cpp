@@ -1,5 +1,6 @@
 #include "exercises/numbers/frmPutNumCorrect.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,12 @@ void frmPutNumCorrect::DrawProblem() {
   for (double v : gProblem.ProblemData.List()) data.push_back(static_cast<int>(v));
   const int range = gProblem.ProblemMax > 0 ? gProblem.ProblemMax : 100;
   chain_ = numbers::MakeComparisonChain(data, variant, gProblem.ProblemOption, range);
+  // Calculations of the teacher's range of 1000 ("480 + 519") need a smaller face to fit.
+  size_t longest = 0;
+  for (const auto& c : chain_.candidates) longest = std::max(longest, c.text.size());
   for (int i = 0; i < 5; ++i) {
+    LblNum[i].SetFontSize(longest > 7 ? 16 : 22);
+    LblNum[i].SetTop(kCandidateTop[i] + (longest > 7 ? 250 : 180));
     LblNum[i].SetForeColor(kCandidateBlue);
     LblNum[i].SetCaption(chain_.candidates[static_cast<size_t>(i)].text);
   }

@@ -57,8 +57,14 @@ TEST_F(DemGVTest, CountingBoardFromBothCodes) {
       EXPECT_EQ(PictureStem(s.imgWR), "wrongAnser");
       driver.Type(s, "txtKetQua", "3");  // blocked while the feedback shows
       EXPECT_EQ(s.txtKetQua.Text(), "4");
-      DropFromPalette(s, 0, s.picDem, 4, 0, kCell, kCell);  // the palette gives nothing now
+      EXPECT_TRUE(s.swfWR.Visible());  // the feedback movie stands over the palette
+      gSettings.FeedbackStyle = 2;      // with the picture alone the palette shows, and gives nothing
+      Press(s, kReset);
+      driver.Type(s, "txtKetQua", "4");
+      Press(s, kCheck);
+      DropFromPalette(s, 0, s.picDem, 4, 0, kCell, kCell);
       EXPECT_EQ(s.BoardCount(0), 3);
+      gSettings.FeedbackStyle = 1;
       Press(s, kReset);
       Pad(s, {"3"});
       Press(s, kCheck);
