@@ -9,6 +9,7 @@
 #include "exercises/expressions/PropertyScreens.h"
 #include "exercises/numbers/CountingScreens.h"
 #include "exercises/units/QuantityScreens.h"
+#include "exercises/numbers/BoardScreens.h"
 
 namespace ard {
 
@@ -19,6 +20,7 @@ inline void RegisterExerciseScreens() {
   RegisterPropertyScreens();
   RegisterCountingScreens();
   RegisterQuantityScreens();
+  RegisterBoardScreens();
 }
 
 }  // namespace ard

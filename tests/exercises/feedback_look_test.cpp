@@ -73,7 +73,7 @@ TEST_F(FeedbackLook, EveryScreensFeedbackAndTitleAreLegible) {
     gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
     driver.ExpectModal(name, [&](ui::Form& f) {
-      auto& s = static_cast<ExerciseForm&>(f);
+      auto& s = static_cast<ScreenFrame&>(f);
       ExpectLegible(s.swfTitle, "title", false);
       for (const char* kind : {"Right\\R", "Wrong\\W"})
         for (int k = 1; k <= 8; ++k) {

@@ -31,7 +31,7 @@ TEST_F(RegisteredScreens, EachOpensUnderItsDeclaredNameAsAForm) {
       EXPECT_EQ(f.Name(), name);
       const ui::Control& asControl = f;
       EXPECT_EQ(asControl.Kind(), ui::Form::StaticKind());
-      EXPECT_NE(dynamic_cast<ExerciseForm*>(&f), nullptr);
+      EXPECT_NE(dynamic_cast<ScreenFrame*>(&f), nullptr);  // an exercise screen or a teacher board
       f.Unload();
     });
     EXPECT_TRUE(OpenScreen(name));

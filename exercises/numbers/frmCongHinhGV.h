@@ -1,0 +1,53 @@
+#pragma once
+// The teacher's addition and subtraction board (grade 1): two boards side by side filled from a
+// palette of four, pictures moved from one board to the other, and an expression row that
+// follows the boards (a + b, or for a subtraction all the pictures minus those on the left
+// board) with the class's result checked. No speech on this board.
+#include <string_view>
+
+#include "exercises/numbers/BoardScreen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard {
+
+class frmCongHinhGV : public PictureBoardScreen {
+ public:
+  static constexpr std::string_view kWindowName = "frmCongHinhGV";
+  frmCongHinhGV();
+
+  ui::Image imgVien{this, "imgVien"};
+  ui::ControlArray<ui::Shape> shVien{this, "shVien"};
+  ui::PictureBox PicDem{this, "PicDem"};
+  ui::ControlArray<ui::Image> imgDem{&PicDem, "imgDem"};
+  ui::Shape shOver{&PicDem, "shOver"};
+  ui::PictureBox picDem1{this, "picDem1"};
+  ui::ControlArray<ui::Image> imgDem1{&picDem1, "imgDem1"};
+  ui::Shape shOver1{&picDem1, "shOver1"};
+  ui::Image imgVienSelect{this, "imgVienSelect"};
+  ui::PictureBox Picture1{this, "Picture1"};  // the expression row
+  ui::Label lblSS{&Picture1, "lblSS"};
+  ui::Label lblDau{&Picture1, "lblDau"};
+  ui::Label lblTru{&Picture1, "lblTru"};  // a bar drawn as the minus sign
+  ui::Label lblSS1{&Picture1, "lblSS1"};
+  ui::Label Label2{&Picture1, "Label2"};
+  ui::TextBox txtKetQua{&Picture1, "txtKetQua"};
+  ui::Label lblTitle{this, "lblTitle"};
+
+  void PadKey(const std::string& text) override;
+  void CheckAnswer() override;
+  int Operation() const { return operation_; }
+
+ protected:
+  void MakeProblem() override;
+  void DrawProblem() override;
+  void AfterDrop(int board) override;
+  bool RecycleBlocked() const override { return FeedbackShown(); }
+
+ private:
+  void txtKetQua_KeyPress(int& keyAscii);
+  bool counted_ = false;
+  int operation_ = 0;
+};
+
+}  // namespace ard

@@ -1,0 +1,43 @@
+#pragma once
+// The teacher's counting board (grade 1): pictures dragged from a palette of eight onto a board of
+// 8 x 4 cells, the count read aloud after every drop, and the class's count typed and checked.
+#include <string_view>
+
+#include "exercises/numbers/BoardScreen.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard {
+
+class frmDemGV : public PictureBoardScreen {
+ public:
+  static constexpr std::string_view kWindowName = "frmDemGV";
+  frmDemGV();
+
+  ui::PictureBox picDem{this, "picDem"};
+  ui::ControlArray<ui::Image> imgDem{&picDem, "imgDem"};
+  ui::Shape shOver{&picDem, "shOver"};
+  ui::TextBox txtKetQua{this, "txtKetQua"};
+  ui::Label lblCauHoi{this, "lblCauHoi"};
+  ui::Label Label1{this, "Label1"};
+
+  void PadKey(const std::string& text) override;
+  void CheckAnswer() override;
+
+ protected:
+  void DrawProblem() override;
+  void PrepareScreen() override;
+  void ResetScreen() override;
+  void AfterDrop(int board) override;
+
+ private:
+  void txtKetQua_KeyPress(int& keyAscii);
+};
+
+// The look the boards share: a board box, an answer or sign box, a caption.
+void StyleBoardBox(ui::PictureBox& box);
+void StyleBoardAnswer(ui::TextBox& box, int maxLength);
+void StyleBoardCaption(ui::Label& label, int size, uint32_t colour = movie::palette::kInk);
+
+}  // namespace ard

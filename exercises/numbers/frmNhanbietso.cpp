@@ -1,0 +1,215 @@
+#include "exercises/numbers/frmNhanbietso.h"
+
+#include <string>
+
+#include "exercises/numbers/frmDemGV.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kMagenta = 16711935;  // hex FF00FF
+constexpr uint32_t kHotCard = 12583104;  // hex C000C0
+constexpr int kCardTops[frmNhanbietso::kCards] = {1920, 2880, 3720, 4680, 5520};
+
+FrameConfig NhanbietsoConfig() {
+  FrameConfig config = TeacherBoard::BoardConfig(3);
+  config.background = 0;
+  config.startLeft = 960;
+  return config;
+}
+
+PictureBoardScreen::Behaviour NhanbietsoBehaviour() {
+  PictureBoardScreen::Behaviour b;
+  b.paletteKinds = 4;
+  b.hoverFrames = false;  // the board's frames are never shown here
+  return b;
+}
+
+void StyleArrowBox(ui::PictureBox& box, ui::Label& arrow, const char* text) {
+  box.SetBackColor(movie::palette::kYellow);
+  box.SetBorderStyle(1);
+  box.SetMousePointer(ui::kPointerUpArrow);
+  arrow.SetBackStyle(0);
+  arrow.SetForeColor(movie::palette::kInk);
+  arrow.SetFont({"Kestrova Sans Serif", 14, true});
+  arrow.SetAlignment(ui::kAlignCenter);
+  arrow.SetCaption(text);
+  arrow.Move(0, 30, 1050, 420);
+}
+
+}  // namespace
+
+frmNhanbietso::frmNhanbietso() : PictureBoardScreen(std::string(kWindowName), NhanbietsoConfig(), NhanbietsoBehaviour()) {
+  picDem1.Move(4920, 1470, 4245, 5175);
+  StyleBoardBox(picDem1);
+  AddBoard(picDem1, imgDem1, shOver1, 850, 900, 32);
+  PlacePalette({{9600, 1395}, {10530, 1380}, {9615, 2310}, {10545, 2310},
+                {9600, 3225}, {10545, 3225}, {10545, 4140}, {9600, 4170}});
+  shOverSelect.ZOrder(0);
+  picSelect.Move(9975, 5115, 1005, 975);
+  Shape1.Move(600, 1200, 4050, 5760);
+  Shape1.SetBorderColor(movie::palette::kBlue);
+  Shape1.SetBorderWidth(3);
+  Shape1.SetShape(ui::kShapeRoundedRectangle);
+  Shape2.Move(4860, 1410, 4365, 5295);
+  Shape2.SetBorderColor(movie::palette::kBlue);
+  Shape2.SetBorderWidth(3);
+  for (int i = 0; i < kCards; ++i) {
+    ui::Label& card = lblso.Add(i);
+    card.SetBackColor(movie::palette::kWhite);
+    card.SetForeColor(kMagenta);
+    card.SetFont({"Kestrova Sans Serif", 28, true});
+    card.SetAlignment(ui::kAlignCenter);
+    card.SetBorderStyle(1);
+    card.Move(720, kCardTops[i], 1050, 915);
+    cardHome_[static_cast<size_t>(i)] = {720, kCardTops[i]};
+  }
+  picSau.Move(720, 1320, 1050, 480);
+  StyleArrowBox(picSau, lblSau, "▲");
+  picTruoc.Move(720, 6360, 1050, 480);
+  StyleArrowBox(picTruoc, lblTruoc, "▼");
+  imgso.Move(2280, 3240, 2175, 1575);
+  imgso.SetStretch(true);
+  lblDA.SetBackStyle(0);
+  lblDA.SetForeColor(movie::palette::kRed);
+  lblDA.SetFont({"Kestrova Sans Serif", 24, true});
+  lblDA.SetAutoSize(true);
+  lblDA.Move(3000, 5160);
+  lblDA.SetVisible(false);
+  swfdayso.SetVisible(false);
+  PlaceFeedback(9600, 1300, 9480, 3300);  // over the palette, out of use after a check
+
+  lblso.On(&ui::Label::MouseDown, [this](int i, int button, int, float x, float y) {
+    if (button == ui::kLeftButton) CardDown(i, x, y);
+  });
+  lblso.On(&ui::Label::MouseMove, [this](int i, int, int, float x, float y) { CardMove(i, x, y); });
+  lblso.On(&ui::Label::MouseUp, [this](int i, int button, int, float, float) {
+    if (button == ui::kLeftButton) CardUp(i);
+  });
+  imgso.Click = [this](int) {
+    if (!FeedbackShown()) EmptySlot();
+  };
+  // Arrows: the box or its arrow label.
+  picTruoc.Click = lblTruoc.Click = [this](int) { PageCards(+1); };
+  picSau.Click = lblSau.Click = [this](int) { PageCards(-1); };
+  auto boardMove = MouseMove;
+  MouseMove = [this, boardMove](int i, int button, int shift, float x, float y) {
+    if (boardMove) boardMove(i, button, shift, x, y);
+    if (HotCard >= 0) lblso[HotCard].SetForeColor(kMagenta);
+  };
+}
+
+void frmNhanbietso::PrepareScreen() {
+  PictureBoardScreen::PrepareScreen();
+  for (int i = 0; i < kCards; ++i) SetCard(i, i + 1);
+  HotCard = -1;
+  btnFlash[kSound].Move(9900, 6500);
+  btnFlash[kSound].SetVisible(true);
+}
+
+// The first board is counted once; each Continue that stays counts one more.
+void frmNhanbietso::MakeProblem() {
+  if (counted_) return;
+  counted_ = true;
+  gScore.ProblemCount += 1;
+}
+
+void frmNhanbietso::DrawProblem() {
+  NewBoard();
+  lblDA.SetVisible(false);
+  EmptySlot();
+  btnFlash[kSound].SetVisible(true);
+  swfdayso.SetVisible(false);
+}
+
+void frmNhanbietso::ResetScreen() {
+  lblDA.SetVisible(false);
+  EmptySlot();
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
+  btnFlash[kSound].SetVisible(true);
+}
+
+void frmNhanbietso::AfterDrop(int board) {
+  if (board >= 0) SpeakCount(BoardCount(0));
+}
+
+// Deletes the picture selected last, whatever was dragged since; a single picture goes whether
+// or not it was selected.
+void frmNhanbietso::Recycle() {
+  const int count = BoardCount(0);
+  if (count > 1 && MovingIndex(0) >= 0)
+    DeletePicture(0, MovingIndex(0));
+  else if (count == 1)
+    DeletePicture(0, 0);
+  ClearSelection();
+}
+
+void frmNhanbietso::SetCard(int i, int number) {
+  lblso[i].SetCaption(std::to_string(number));
+  lblso[i].SetTag(std::to_string(number));
+}
+
+void frmNhanbietso::EmptySlot() {
+  imgso.SetPicture(nullptr);
+  imgso.SetTag("");
+}
+
+void frmNhanbietso::PageCards(int step) {
+  const int first = std::stoi(lblso[0].Tag()), last = std::stoi(lblso[kCards - 1].Tag());
+  if (step > 0 && last < 20)
+    for (int i = 0; i < kCards; ++i) SetCard(i, last + 1 + i);
+  if (step < 0 && first >= 2)
+    for (int i = 0; i < kCards; ++i) SetCard(i, first - 5 + i);
+}
+
+void frmNhanbietso::CardDown(int i, float x, float y) {
+  if (FeedbackShown()) return;
+  CardDragging = true;
+  cardLeft_ = static_cast<float>(lblso[i].Left());
+  cardTop_ = static_cast<float>(lblso[i].Top());
+  grabX_ = x;
+  grabY_ = y;
+}
+
+void frmNhanbietso::CardMove(int i, float x, float y) {
+  if (HotCard >= 0 && lblso.Exists(HotCard)) lblso[HotCard].SetForeColor(kMagenta);
+  lblso[i].SetForeColor(kHotCard);
+  HotCard = i;
+  if (FeedbackShown() || !CardDragging) return;
+  lblso[i].ZOrder(0);
+  cardLeft_ += x - grabX_;
+  cardTop_ += y - grabY_;
+  lblso[i].Move(static_cast<int>(cardLeft_), static_cast<int>(cardTop_));
+}
+
+void frmNhanbietso::CardUp(int i) {
+  if (FeedbackShown()) return;
+  CardDragging = false;
+  const float l = cardLeft_, t = cardTop_;
+  if (l >= static_cast<float>(imgso.Left()) && l <= static_cast<float>(imgso.Left() + imgso.Width()) &&
+      t >= static_cast<float>(imgso.Top()) && t <= static_cast<float>(imgso.Top() + imgso.Height())) {
+    imgso.SetTag(lblso[i].Tag());
+    imgso.SetPicture(CommonPicture("Anhdem\\Number\\so" + lblso[i].Tag() + ".gif"));
+  }
+  const auto& home = cardHome_[static_cast<size_t>(i)];
+  lblso[i].Move(home.first, home.second);
+}
+
+void frmNhanbietso::CheckAnswer() {
+  if (FeedbackShown() || imgso.Tag().empty()) return;
+  btnFlash[kSound].SetVisible(false);
+  if (imgso.Tag() == std::to_string(BoardCount(0))) {
+    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
+  } else {
+    lblDA.SetCaption(std::to_string(BoardCount(0)));
+    lblDA.SetVisible(true);
+    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
+  }
+}
+
+}  // namespace ard

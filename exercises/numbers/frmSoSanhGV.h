@@ -1,0 +1,49 @@
+#pragma once
+// The teacher's comparison board (grade 1): two boards filled from a palette of four pictures,
+// each board's count in a label under the palette, and the class's sign between the two counts
+// checked.
+#include <string_view>
+
+#include "exercises/numbers/BoardScreen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard {
+
+class frmSoSanhGV : public PictureBoardScreen {
+ public:
+  static constexpr std::string_view kWindowName = "frmSoSanhGV";
+  frmSoSanhGV();
+
+  ui::Image imgVien{this, "imgVien"};
+  ui::Image imgVien1{this, "imgVien1"};
+  ui::Image imgVienSelect{this, "imgVienSelect"};
+  ui::PictureBox PicDem{this, "PicDem"};
+  ui::ControlArray<ui::Image> imgDem{&PicDem, "imgDem"};
+  ui::Shape shOver{&PicDem, "shOver"};
+  ui::PictureBox picDem1{this, "picDem1"};
+  ui::ControlArray<ui::Image> imgDem1{&picDem1, "imgDem1"};
+  ui::Shape shOver1{&picDem1, "shOver1"};
+  ui::ControlArray<ui::Shape> shVien{this, "shVien"};
+  ui::Label lblSS{this, "lblSS"};
+  ui::TextBox txtKetQua{this, "txtKetQua"};
+  ui::Label lblSS1{this, "lblSS1"};
+  ui::Label lblTitle{this, "lblTitle"};
+
+  void PadKey(const std::string& text) override;
+  void CheckAnswer() override;
+  // The sign the two counts ask for.
+  static std::string ExpectedSign(int left, int right);
+
+ protected:
+  void MakeProblem() override;
+  void DrawProblem() override;
+  void PrepareScreen() override;
+  void AfterDrop(int board) override;
+
+ private:
+  void txtKetQua_KeyPress(int& keyAscii);
+  bool counted_ = false;
+};
+
+}  // namespace ard
