@@ -64,7 +64,8 @@ struct IsolateUserFolders {
   ~IsolateUserFolders() {
     if (::getpid() != owner) return;
     ::shm_unlink(blockName.c_str());
-    if (gKeepScratch) return;
+    // ARDELUNE_KEEP_SCRATCH keeps it anyway, to look at the pictures a test wrote.
+    if (gKeepScratch || std::getenv("ARDELUNE_KEEP_SCRATCH") != nullptr) return;
     std::error_code ec;
     // Tests make folders read-only to check refusals: give write access back before removing.
     for (auto it = std::filesystem::recursive_directory_iterator(ProcessFolder(), ec);

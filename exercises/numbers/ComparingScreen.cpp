@@ -1,5 +1,6 @@
 #include "exercises/numbers/ComparingScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/ui/Keys.h"
@@ -79,6 +80,10 @@ ComparingScreen::ComparingScreen(std::string name, CompareLook look)
   // The sign pad fits between the two borders.
   const int padWidth = gapRight - gapLeft - 160;
   swfdayso.Move(gapLeft + 80, look.padTop + 300, padWidth, 900);
+  // The feedback movie stands in the gap between the frames, above the numbers, so that it
+  // covers no picture and is never cut by a frame's edge.
+  const int feedback = std::min(1500, gapRight - gapLeft - 40);
+  swfWR.Move((gapLeft + gapRight - feedback) / 2, look.frameTop, feedback, feedback);
 
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};

@@ -189,6 +189,7 @@ TEST_F(CountingScreens, ComparingGroupsFromNothingToTwenty) {
       PadKey(s, c.sign);
       Press(s, kCheck);
       EXPECT_EQ(gScore.Score, before + 5);
+      if (c.a == 3) Png(s, "sosanhhs_3_11_checked");
     }
   });
 }
