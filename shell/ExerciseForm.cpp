@@ -11,6 +11,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/system/Process.h"
 #include "platform/ui/App.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/NewProblem.h"
 #include "shell/ActionList.h"
@@ -461,6 +462,27 @@ ui::TextBox* ScreenFrame::Box(int box) const {
 
 void ScreenFrame::FocusBox(int box) {
   if (ui::TextBox* b = Box(box)) b->SetFocus();
+}
+
+void ScreenFrame::DigitBoxKey(ui::TextBox& box, int length, int& keyAscii) {
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (AnswerForeColor) box.SetForeColor(*AnswerForeColor);
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (!digit || ui::CharCount(box.Text()) >= length) keyAscii = 0;
+}
+
+void ScreenFrame::DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins) {
+  if (AnswerForeColor) box.SetForeColor(*AnswerForeColor);
+  if (lastKeyWins && length == 1)
+    box.SetText(text);
+  else if (ui::CharCount(box.Text()) < length)
+    box.SetText(box.Text() + text);
+  box.SetFocus();
+  box.SetSelStart(ui::CharCount(box.Text()));
 }
 
 void ScreenFrame::ShowScoreLabel() { lblMark.SetCaption(std::to_string(gScore.Score)); }

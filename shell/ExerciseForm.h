@@ -178,6 +178,11 @@ class ScreenFrame : public ui::Form {
   ui::TextBox* Box(int box) const;              // nullptr when there is none
   void FocusBox(int box);                       // a focus that cannot be taken is ignored
   void ShowScoreLabel();                        // lblMark := Score
+  // One box of up to `length` digits. Its key rule: keys are swallowed while the feedback shows,
+  // Backspace always passes, anything else must be a digit that still fits. A pad key adds its
+  // digit; with `lastKeyWins` a one-digit box takes the last key instead.
+  void DigitBoxKey(ui::TextBox& box, int length, int& keyAscii);
+  void DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins);
   bool FeedbackShown() const { return imgWR.Visible(); }
   void HideFeedback();
   ExerciseMode Mode() const { return CurrentExerciseMode(); }

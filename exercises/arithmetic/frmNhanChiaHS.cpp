@@ -153,23 +153,9 @@ void frmNhanChiaHS::DrawPictures(int a, int b, int operation, int answer) {
   }
 }
 
-void frmNhanChiaHS::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kBoxText);
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (!digit || ui::CharCount(txtKetQua.Text()) >= txtKetQua.MaxLength()) keyAscii = 0;
-}
+void frmNhanChiaHS::txtKetQua_KeyPress(int& keyAscii) { DigitBoxKey(txtKetQua, txtKetQua.MaxLength(), keyAscii); }
 
-void frmNhanChiaHS::PadKey(const std::string& text) {
-  txtKetQua.SetForeColor(kBoxText);
-  if (ui::CharCount(txtKetQua.Text()) < txtKetQua.MaxLength()) txtKetQua.SetText(txtKetQua.Text() + text);
-  txtKetQua.SetFocus();
-  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
-}
+void frmNhanChiaHS::PadKey(const std::string& text) { DigitBoxPad(txtKetQua, txtKetQua.MaxLength(), text, false); }
 
 // The hint counts: the badges appear one by one. A hint while the count runs leaves it running.
 void frmNhanChiaHS::RevealHint() {

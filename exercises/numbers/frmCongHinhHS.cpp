@@ -186,26 +186,9 @@ void frmCongHinhHS::DrawGroup(int n, ui::ControlArray<ui::Image>& pictures, ui::
   }
 }
 
-void frmCongHinhHS::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kBoxText);
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (!digit || ui::CharCount(txtKetQua.Text()) >= AnswerLength) keyAscii = 0;
-}
+void frmCongHinhHS::txtKetQua_KeyPress(int& keyAscii) { DigitBoxKey(txtKetQua, AnswerLength, keyAscii); }
 
-void frmCongHinhHS::PadKey(const std::string& text) {
-  txtKetQua.SetForeColor(kBoxText);
-  if (AnswerLength == 1)
-    txtKetQua.SetText(text);
-  else if (ui::CharCount(txtKetQua.Text()) < AnswerLength)
-    txtKetQua.SetText(txtKetQua.Text() + text);
-  txtKetQua.SetFocus();
-  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
-}
+void frmCongHinhHS::PadKey(const std::string& text) { DigitBoxPad(txtKetQua, AnswerLength, text, true); }
 
 // A hint while the count runs costs its point and lets it run on.
 void frmCongHinhHS::RevealHint() {

@@ -122,27 +122,9 @@ void frmDemHS::DrawProblem() {
   }
 }
 
-void frmDemHS::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kBoxText);
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (!digit || ui::CharCount(txtKetQua.Text()) >= AnswerLength) keyAscii = 0;
-}
+void frmDemHS::txtKetQua_KeyPress(int& keyAscii) { DigitBoxKey(txtKetQua, AnswerLength, keyAscii); }
 
-// A one-digit answer takes the last key pressed; a longer one fills up to its length.
-void frmDemHS::PadKey(const std::string& text) {
-  txtKetQua.SetForeColor(kBoxText);
-  if (AnswerLength == 1)
-    txtKetQua.SetText(text);
-  else if (ui::CharCount(txtKetQua.Text()) < AnswerLength)
-    txtKetQua.SetText(txtKetQua.Text() + text);
-  txtKetQua.SetFocus();
-  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
-}
+void frmDemHS::PadKey(const std::string& text) { DigitBoxPad(txtKetQua, AnswerLength, text, true); }
 
 // Without pictures the "0" badge says it; otherwise the badges count the pictures. A hint while
 // they are appearing lets them go on.
