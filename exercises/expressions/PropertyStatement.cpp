@@ -369,6 +369,13 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
     const SolutionPlace& p = s.solutions[j];
     Rect& r = g.solutions[j];
     r.height = m.solutionHeight;
+    if (p.kind == SolutionPlace::None) continue;
+    if (p.kind == SolutionPlace::AfterLabel) {
+      // The target names a label here, not a box.
+      const Rect& l = g.labels[static_cast<size_t>(p.target)];
+      r.left = l.Right() + 50, r.top = l.top;
+      continue;
+    }
     const Rect& box = g.boxes[static_cast<size_t>(p.target)];
     const int left = p.leftLabel >= 0 ? g.labels[static_cast<size_t>(p.leftLabel)].left + p.leftOffset : box.left + p.leftOffset;
     switch (p.kind) {
@@ -376,11 +383,7 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
       case SolutionPlace::Under: r.left = left, r.top = box.Bottom(); break;
       case SolutionPlace::RightOf: r.left = box.Right() + 50, r.top = box.top + 50; break;
       case SolutionPlace::Beside: r.left = box.Right() + 100, r.top = box.top - 100; break;
-      case SolutionPlace::AfterLabel: {
-        const Rect& l = g.labels[static_cast<size_t>(p.target)];
-        r.left = l.Right() + 50, r.top = l.top;
-        break;
-      }
+      case SolutionPlace::AfterLabel:
       case SolutionPlace::None: break;
     }
   }
