@@ -13,7 +13,9 @@ namespace ard {
 void DesignNoticeWindow(ui::Form& window, ui::Label& lblTitle) {
   using namespace movie::palette;
   window.SetBorderStyle(0);
-  window.SetBackColor(kCream);
+  // The picture is a rounded panel on a square window: the corners it leaves take its outline's
+  // colour, so the window reads as one framed piece and not as a panel on a white square.
+  window.SetBackColor(kInk);
   window.Move(0, 0, 6000, 3000);
   window.SetPicture(CommonPicture("Anh\\" + window.Name() + ".gif"));
 

@@ -21,8 +21,9 @@ class Dialog : public ui::Form {
 // Shows the question modally; returns StayInForm as the pupil left it.
 bool AskToGoOn();
 
-// The look this window shares with the message window (DialogCom): borderless, cream, 6,000 x
-// 3,000 twips, the picture Common\Anh\<window name>.gif and the white title "Thông báo".
+// The look this window shares with the message window (DialogCom): borderless, 6,000 x 3,000
+// twips, the picture Common\Anh\<window name>.gif (a cream rounded panel, the corners round it in
+// its outline colour) and the white title "Thông báo".
 void DesignNoticeWindow(ui::Form& window, ui::Label& lblTitle);
 
 }  // namespace ard

@@ -1,6 +1,9 @@
 #include "shell/frmBaiGiang.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dispatch/RunAction.h"
 #include "platform/files/Files.h"
@@ -8,6 +11,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/LessonFileIo.h"
 #include "shell/Settings.h"
@@ -27,7 +31,8 @@ ui::PicturePtr AnhPicture(std::string_view name) {
   return CommonPicture("Anh\\" + std::string(name) + ".gif");
 }
 
-constexpr int kStars[6][2] = {{2700, 1020}, {9120, 1080}, {600, 5700}, {2400, 6300}, {6600, 6900}, {11220, 6000}};
+// The stars twinkle on the sky, clear of the title, the lesson name and the details panel.
+constexpr int kStars[6][2] = {{9360, 480}, {5400, 6450}, {600, 5700}, {2400, 6300}, {6600, 6900}, {11340, 6420}};
 
 // The activity behind a row, or nullptr for an index outside the lesson (the spare element).
 const LessonActivity* ActivityAt(int index) {
@@ -42,6 +47,30 @@ void StartRow(const LessonActivity& a) {
   gActivity.ExerciseMode = gActivity.ActivityKind == 1 ? 1 : 3;
   RunAction(text::Trim(a.ActionCode), true);
 }
+
+// Puts the text on a word-wrapping label in the largest size from `largest` down to `smallest`
+// whose lines fit the label's width and the given height; the label takes that height.
+void FitCaption(ui::Label& label, std::string_view caption, double largest, double smallest, int height) {
+  double size = largest;
+  for (; size > smallest; size -= 1) {
+    ui::FontSpec font = label.Font();
+    font.Size = size;
+    const std::vector<std::string> lines = ui::WrapText(font, caption, label.Width());
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, ui::TextWidthTwips(font, line));
+    if (static_cast<int>(lines.size()) * ui::TextHeightTwips(font) <= height && widest <= label.Width()) break;
+  }
+  label.SetFontSize(size);
+  label.SetHeight(height);
+  label.SetCaption(caption);
+}
+
+// Room for the lesson name: two lines on the banner of the background, under the title movie.
+constexpr int kTitleHeight = 600;
+// The activity's description below its time and kind: two lines, all inside the background's
+// details panel with the teacher's name.
+constexpr int kDescriptionHeight = 540;
+constexpr int kDetailTop = 5070, kDetailLine = 300;
 
 }  // namespace
 
@@ -62,7 +91,8 @@ frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
   lblTieuDe.SetForeColor(kInk);
   lblTieuDe.SetFontSize(18);
   lblTieuDe.SetFontBold(true);
-  lblTieuDe.Move(600, 1380, 10800, 600);
+  lblTieuDe.SetWordWrap(true);
+  lblTieuDe.Move(600, 1380, 10800, kTitleHeight);
 
   for (int i = 1; i <= 5; ++i) imgPic.AddFile(CommonPath("Anh\\Sach" + std::to_string(i) + ".gif"));
   ImgSach.SetStretch(true);
@@ -77,14 +107,16 @@ frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
     d.SetBackStyle(0);
     d.SetForeColor(kInk);
     d.SetFontSize(11);
-    d.Move(3240, 5070 + i * 300, 8280, 300);
+    d.SetWordWrap(true);
+    d.Move(3240, kDetailTop + i * kDetailLine, 8280, i == 0 ? kDetailLine : kDescriptionHeight);
   }
   lblDetail[0].SetFontBold(true);
   lblGiaoVien.SetBackStyle(0);
   lblGiaoVien.SetForeColor(kBlue);
   lblGiaoVien.SetFontSize(12);
   lblGiaoVien.SetFontBold(true);
-  lblGiaoVien.Move(3240, 5150, 8280, 360);
+  // Short of the star at the right, below the list.
+  lblGiaoVien.Move(3240, 5150, 7860, 360);
 
   DesignIcon(imgHelp, 9960);
   DesignIcon(imgInfor, 10560);
@@ -157,13 +189,14 @@ void frmBaiGiang::Form_Load() {
     lblGiaoVien.SetVisible(true);
   }
   for (movie::Movie& star : swfStar) star.SetMovie(Khac("starxanh.swf"));
-  lblGiaoVien.SetTop(gSettings.ShowDetails ? 5730 : 5150);
+  // With the details shown, the teacher's name goes below the two lines of the description.
+  lblGiaoVien.SetTop(gSettings.ShowDetails ? kDetailTop + kDetailLine + kDescriptionHeight : 5150);
   clickMode_ = 1;
 }
 
 void frmBaiGiang::FillList() {
   const LessonFile& lesson = gLesson.CurrentLesson;
-  lblTieuDe.SetCaption(text::Trim(lesson.LessonName));
+  FitCaption(lblTieuDe, text::Trim(lesson.LessonName), 18, 10, kTitleHeight);
   ViewMathFile.ClearItems();
   for (int i = 0; i < lesson.ActivityCount(); ++i) {
     const LessonActivity& a = lesson.Activities[static_cast<size_t>(i)];
@@ -207,7 +240,7 @@ void frmBaiGiang::ViewMathFile_ItemClick(ui::ListItem& item) {
   lblDetail[1].SetVisible(true);
   lblDetail[0].SetCaption("Thời gian: " + std::to_string(a->Minutes) + " phút. Kiểu: " +
                           (a->Kind != 0 ? "Giáo viên hướng dẫn" : "Học sinh ôn luyện"));
-  lblDetail[1].SetCaption(text::Trim(a->Description));
+  FitCaption(lblDetail[1], text::Trim(a->Description), 11, 8, kDescriptionHeight);
 }
 
 void frmBaiGiang::ViewMathFile_DblClick() {

@@ -108,9 +108,10 @@ void ColumnAddSubScreen::Form_Load() {
   // The pad with a comma key when the first problem has decimals; it stays for later problems.
   if (AnyDecimals()) {
     swfdayso.SetMovie(CommonPath("Flash\\Number\\mangsophay.swf"));
-    // Where the screen puts it (4245, 3915), kept inside the board it lies on.
-    const int w = 3900, h = 1695;
-    swfdayso.Move(std::min(4245, PicTable.ScaleWidth() - w), std::min(3915, PicTable.ScaleHeight() - h), w, h);
+    // Where the screen puts it (4245, 3915), kept inside the board it lies on with a margin, so
+    // its keys do not touch the board's edge.
+    const int w = 3900, h = 1695, margin = 120;
+    swfdayso.Move(std::min(4245, PicTable.ScaleWidth() - w - margin), std::min(3915, PicTable.ScaleHeight() - h - margin), w, h);
   }
 }
 

@@ -138,11 +138,31 @@ TEST_F(FrameFeedbackTest, RewardWindowPlaysATuneAndAGameAndClosesOnAPress) {
       game = MovieFile(w.swfGame);
       EXPECT_EQ(w.Width(), 7200);
       EXPECT_EQ(w.Height(), 6030);
-      EXPECT_EQ(w.swfGame.Width(), 6900);
-      EXPECT_EQ(w.swfGame.Height(), 5505);
-      EXPECT_EQ(w.swfGame.Top(), 50);
-      EXPECT_EQ(w.Command1.Left(), 5385);
-      EXPECT_EQ(w.Command1.Top(), 5535);
+      // The panel frames everything the pupil sees: the game, the close mark and the button lie
+      // inside it with a margin, and none of them meets another.
+      struct Box {
+        int l, t, r, b;
+      };
+      auto box = [](const ui::Control& c) {
+        return Box{c.ScreenLeft(), c.ScreenTop(), c.ScreenLeft() + c.Width(), c.ScreenTop() + c.Height()};
+      };
+      const Box panel = box(w.picFlash);
+      EXPECT_GT(panel.l, w.ScreenLeft());
+      EXPECT_GT(panel.t, w.ScreenTop());
+      EXPECT_LT(panel.r, w.ScreenLeft() + w.Width());
+      EXPECT_LT(panel.b, w.ScreenTop() + w.Height());
+      const Box parts[] = {box(w.swfGame), box(w.lblClose), box(w.Command1)};
+      for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(parts[i].l, panel.l);
+        EXPECT_GT(parts[i].t, panel.t);
+        EXPECT_LT(parts[i].r, panel.r);
+        EXPECT_LT(parts[i].b, panel.b);
+        for (size_t j = i + 1; j < 3; ++j)
+          EXPECT_FALSE(parts[i].l < parts[j].r && parts[j].l < parts[i].r && parts[i].t < parts[j].b && parts[j].t < parts[i].b)
+              << i << " meets " << j;
+      }
+      EXPECT_GT(w.swfGame.Width(), 6000);  // the game keeps nearly all the window
       EXPECT_TRUE(w.swfGame.HasStandIn()) << game;
       EXPECT_TRUE(w.swfNhac.HasStandIn()) << tune;
       if (round == 0) driver.Click(w.Command1);
@@ -212,6 +232,9 @@ TEST_F(FrameFeedbackTest, WindowsRenderWithTheirPictures) {
   dialog->Show();
   EXPECT_EQ(pixel(*dialog, 200, 16), 0x118AB2u);   // the title strip
   EXPECT_EQ(pixel(*dialog, 200, 190), 0xFFF8E7u);  // the panel
+  // The rounded panel's corners are the outline's colour, not a white square behind it.
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{399, 0}, std::pair{0, 199}, std::pair{399, 199}})
+    EXPECT_EQ(pixel(*dialog, x, y), 0x2B2D42u) << x << "," << y;
   png(*dialog, "frame_dialog.png");
   dialog->Unload();
 
@@ -219,6 +242,7 @@ TEST_F(FrameFeedbackTest, WindowsRenderWithTheirPictures) {
   message->LblMsg.SetCaption(TestModeWrongMessage());
   message->Show();
   EXPECT_EQ(pixel(*message, 300, 16), 0x118AB2u);
+  EXPECT_EQ(pixel(*message, 1, 198), 0x2B2D42u);
   png(*message, "frame_dialogcom.png");
   message->Unload();
 

@@ -87,7 +87,7 @@ TEST_F(ShellPlayer, OtherColouringsGiveWhiteRowsAndAnEmptyAuthorHidesTheTeacher)
   InPlayer([&](frmBaiGiang& p) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(p.ViewMathFile.Item(i).ForeColor(), ui::RGB(255, 255, 255));
     EXPECT_FALSE(p.lblGiaoVien.Visible());
-    EXPECT_EQ(p.lblGiaoVien.Top(), 5730);
+    EXPECT_EQ(p.lblGiaoVien.Top(), 5910);  // below the two lines of the description
     EXPECT_FALSE(p.ImgSach.Visible());
   });
 }
