@@ -56,7 +56,8 @@ CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
       items_(candles ? DoingItems::Candles : DoingItems::Flowers) {
   Picture2.SetBorderStyle(0);
   Picture2.SetBackColor(movie::palette::kCream);
-  Picture2.Move(kPictureLeftAsked, 1395, 7 * kItemW + 6 * 20, 2 * 1800 + kItemH);
+  Picture2.Move(kPictureLeftAsked, 1470,  // below the score
+                7 * kItemW + 6 * 20, 2 * 1800 + kItemH);
   Picture2.SetVisible(!candles_);
   if (candles_) {
     for (int i = 0; i < kCandles; ++i) {

@@ -31,7 +31,7 @@ frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), Free
   for (int i = 0; i < CandleLimit; ++i) {
     const bool upper = i < 7;
     const int left = upper ? 2500 + i * 1300 : 600 + (i - 7) * 1400;
-    const int top = upper ? 2500 : 4875;
+    const int top = upper ? 2500 : 5150;
     ui::Image& body = imgThan.Add(i);
     body.SetStretch(true);
     body.Move(left, top, kCandleW, kCandleH);
@@ -53,7 +53,7 @@ frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), Free
   lblNote.SetFont({"Kestrova Sans Serif", 12, true});
   lblNote.SetAutoSize(true);
   lblNote.SetCaption("(Bạn trỏ chuột vào ngọn nến và kích chuột để thắp nến lên!)");
-  lblNote.Move(960, 6700, 9000, 360);
+  lblNote.Move(960, 6820, 9000, 360);
   // A screen closed while a number is being said stops saying it.
   Unloading = [](int&) { gSpeech.MediaControl.reset(); };
 }
@@ -67,6 +67,9 @@ void frmCountLearn21::LayOutFrame() {
 
 void frmCountLearn21::PrepareScreen() {
   btnFlash[0].SetLeft(btnFlash[0].Left() + 2600);
+  // Continue would stand on the maker's logo: it comes as far in from the right as Close does
+  // from the left.
+  btnFlash[4].SetLeft(btnFlash[4].Left() - 2600);
   swfdayso.SetVisible(false);
 }
 
