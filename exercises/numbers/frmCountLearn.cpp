@@ -18,7 +18,9 @@ namespace {
 constexpr int kCandles = 12, kChicks = 21;
 constexpr int kCandleW = 1230, kCandleH = 1600, kFlameH = 1035;
 constexpr int kItemW = 1245, kItemH = 1665;
-constexpr int kPictureLeftAsked = 1600, kPictureLeftChecked = 600;  // room for the feedback after a check
+// The pictures stand left of the feedback at all times, so that they need not move aside at a
+// check.
+constexpr int kPictureLeft = 600;
 constexpr int kQuestionTop = 6750;
 
 FrameConfig DoingConfig(bool candles) {
@@ -56,7 +58,7 @@ CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
       items_(candles ? DoingItems::Candles : DoingItems::Flowers) {
   Picture2.SetBorderStyle(0);
   Picture2.SetBackColor(movie::palette::kCream);
-  Picture2.Move(kPictureLeftAsked, 1470,  // below the score
+  Picture2.Move(kPictureLeft, 1470,  // below the score
                 7 * kItemW + 6 * 20, 2 * 1800 + kItemH);
   Picture2.SetVisible(!candles_);
   if (candles_) {
@@ -118,7 +120,6 @@ void CountingByDoingScreen::DrawProblem() {
   gProblem.ProblemOption = static_cast<int16_t>(target);
   pictures_->Start(target);
   swfdayso.SetVisible(false);
-  Picture2.SetLeft(kPictureLeftAsked);
   if (candles_)
     for (ui::Image& body : imgThan) body.SetPicture(countlearn::CandleBody(static_cast<int>(RandomNumber(0, 4))));
   LayQuestion();
@@ -168,7 +169,6 @@ void CountingByDoingScreen::PictureClicked(int index, bool flame) {
 
 void CountingByDoingScreen::CheckAnswer() {
   if (!IsAnswered()) return;
-  Picture2.SetLeft(kPictureLeftChecked);
   ExerciseForm::CheckAnswer();
   pictures_->Check();  // locks the pictures until Reset or the next problem
 }
@@ -198,7 +198,6 @@ void CountingByDoingScreen::ShowSolution() {
 void CountingByDoingScreen::ResetScreen() {
   if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
   pictures_->Reset();
-  Picture2.SetLeft(kPictureLeftAsked);
   swfdayso.SetVisible(false);
   Refresh();
 }

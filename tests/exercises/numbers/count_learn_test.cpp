@@ -146,7 +146,6 @@ TEST_F(CountLearn, ChicksAndFlowersToggleAndTheHintedOnesWaitForAClick) {
     EXPECT_EQ(Question(s), "Bạn hãy tưới nước để cho 3 nụ hoa nở thành hoa!!");
     EXPECT_EQ(s.imgTRung.Count(), 21);
     EXPECT_EQ(Stem(s.imgTRung[0]), "Hoa0");
-    EXPECT_EQ(s.Picture2.Left(), 1600);
 
     for (int i : {2, 5, 5, 9, 20}) driver.Click(s.imgTRung[i]);  // 5 back to a bud
     EXPECT_EQ(Stem(s.imgTRung[2]), "Hoa1");
@@ -154,10 +153,8 @@ TEST_F(CountLearn, ChicksAndFlowersToggleAndTheHintedOnesWaitForAClick) {
     Png(s, "countlearn3_flowers");
     Press(s, kCheck);
     EXPECT_EQ(gScore.Score, 5);
-    EXPECT_EQ(s.Picture2.Left(), 600) << "room for the feedback";
     Png(s, "countlearn3_right");
     Press(s, kReset);
-    EXPECT_EQ(s.Picture2.Left(), 1600);
     EXPECT_EQ(s.Pictures().DoneCount(), 0);
 
     // Later problems are chicks or flowers at random.
