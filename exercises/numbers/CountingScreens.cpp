@@ -1,6 +1,8 @@
 #include "exercises/numbers/CountingScreens.h"
 
 #include "exercises/numbers/frmCongHinhHS.h"
+#include "exercises/numbers/frmCountLearn.h"
+#include "exercises/numbers/frmCountLearn21.h"
 #include "exercises/numbers/frmDemHS.h"
 #include "exercises/numbers/frmNobong.h"
 #include "exercises/numbers/frmSoSanhHS.h"
@@ -13,6 +15,9 @@ void RegisterCountingScreens() {
   RegisterExerciseScreen<frmSoSanh2So>();
   RegisterExerciseScreen<frmCongHinhHS>();
   RegisterExerciseScreen<frmNobong>();
+  RegisterExerciseScreen<frmCountLearn2>();
+  RegisterExerciseScreen<frmCountLearn3>();
+  RegisterExerciseScreen<frmCountLearn21>();
 }
 
 }  // namespace ard
