@@ -200,7 +200,8 @@ frmNhanNguyen::frmNhanNguyen() : ExerciseForm(std::string(kWindowName), ScreenCo
   swfWR.Move(9480, 1440, 2000, 2000);
   imgWR.Move(9480, 3720, 2220, 1425);
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9070, 4730, 2355, 2970);
+  // Below the feedback picture and above the logo.
+  imgAnimal.Move(9400, 5200, 1700, 2150);
   imgbtnOut.Move(8520, 0, 3495, 1575);
   imgbtnOut.ZOrder(1);  // under the icons it surrounds
   imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };

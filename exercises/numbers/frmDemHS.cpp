@@ -61,7 +61,8 @@ frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) 
   lblKQDung.Move(5130, 6660, 600, 480);
   lblKQDung.SetVisible(false);
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9240, 4730, 2355, 2600);
+  // Below the feedback picture, right of the pad and above the logo.
+  imgAnimal.Move(9400, 5100, 1990, 2200);
   swfdayso.Move(5880, 5790, 3405, 1035);
 
   TimerDem.SetInterval(600);

@@ -92,6 +92,38 @@ TEST_F(FeedbackLook, EveryScreensFeedbackAndTitleAreLegible) {
   }
 }
 
+// A decoration (the animal) covers nothing a pupil reads or uses: the logo, the title, the score,
+// a question or number, an answer box, the pad or the feedback.
+TEST_F(FeedbackLook, DecorationsCoverNothingOfTheExercise) {
+  StartScreens(7, &RegisterExerciseScreens);
+  for (const std::string& name : RegisteredExerciseScreens()) {
+    SCOPED_TRACE(name);
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
+    driver.ExpectModal(name, [&](ui::Form& f) {
+      auto& s = static_cast<ScreenFrame&>(f);
+      s.swfWR.SetVisible(true);
+      s.imgWR.SetVisible(true);
+      for (const ui::Control* deco : f.AllControls()) {
+        if (deco->Name() != "imgAnimal" || !deco->IsShown()) continue;
+        const Box db{deco->ScreenLeft(), deco->ScreenTop(), deco->ScreenLeft() + deco->Width(),
+                     deco->ScreenTop() + deco->Height()};
+        for (const ui::Control* c : f.AllControls()) {
+          if (c == deco || !c->IsShown() || c->Width() <= 0 || c->Height() <= 0) continue;
+          const auto* label = ui::As<ui::Label>(const_cast<ui::Control*>(c));
+          const bool reads = (label && !label->Caption().empty()) || ui::As<ui::TextBox>(const_cast<ui::Control*>(c)) ||
+                             c == &s.swfTitle || c == &s.swfCompany || c == &s.swfdayso || c == &s.swfWR ||
+                             c == &s.imgWR || c == &s.lblMark;
+          if (!reads) continue;
+          const Box cb{c->ScreenLeft(), c->ScreenTop(), c->ScreenLeft() + c->Width(), c->ScreenTop() + c->Height()};
+          EXPECT_FALSE(db.Meets(cb)) << name << ": the decoration covers " << c->Name();
+        }
+      }
+      f.Unload();
+    });
+    EXPECT_TRUE(OpenScreen(name));
+  }
+}
+
 // The title reaches the same contrast on each of the four backgrounds, the night sky too.
 TEST_F(FeedbackLook, TitlesReadOnEveryBackground) {
   using namespace movie::palette;
