@@ -1,6 +1,9 @@
 #include "platform/movie/Draw.h"
 
+#include <SDL2/SDL_surface.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -44,22 +47,95 @@ void Box(ui::Canvas& c, float x, float y, float w, float h, uint32_t fill) {
 
 namespace {
 
-std::string Hex(uint32_t winColor) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", winColor & 0xFF, (winColor >> 8) & 0xFF, (winColor >> 16) & 0xFF);
-  return buf;
+// Rounded shapes are drawn by code at the size they are shown, sharp and smooth at any scale,
+// where figures of lines and arcs would meet with seams: each pixel is covered by how far its
+// centre lies inside the outline (a signed distance, so an edge is one pixel of smooth
+// coverage). One picture per look and size, kept while the set of looks stays small.
+struct Shape {
+  bool ellipse = false;
+  double w = 0, h = 0;       // at the intrinsic size, in pixels
+  double radius = 0;         // corner radius of a box
+  double stroke = 0;         // outline width; 0 without an outline
+  uint32_t fill = kNone, outline = kNone;  // Windows colours
+};
+
+// Signed distance from p to a box of half size (bx, by) with corners of radius r, centred at 0.
+double BoxDistance(double px, double py, double bx, double by, double r) {
+  r = std::clamp(r, 0.0, std::min(bx, by));
+  const double qx = std::abs(px) - bx + r, qy = std::abs(py) - by + r;
+  const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+  return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0) - r;
 }
 
-// Rounded shapes are made as small SVG drawings: the renderer draws those sharp and smooth at
-// any scale, where figures of lines and arcs would meet with seams. One drawing per look and
-// size, kept while the set of looks stays small.
-ui::PicturePtr ShapePicture(const std::string& svg) {
+// Distance from p to an ellipse of half axes (a, b), to first order (exact enough for one
+// pixel of coverage at the edge).
+double EllipseDistance(double px, double py, double a, double b) {
+  if (a <= 0 || b <= 0) return 1e9;
+  const double g = px * px / (a * a) + py * py / (b * b) - 1.0;
+  const double gx = 2 * px / (a * a), gy = 2 * py / (b * b);
+  const double len = std::hypot(gx, gy);
+  return len > 1e-9 ? g / len : -std::min(a, b);
+}
+
+SDL_Surface* DrawShape(const Shape& shape, int pxW, int pxH) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, pxW, pxH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  const double sx = pxW / shape.w, sy = pxH / shape.h, s = (sx + sy) / 2;
+  const double bx = pxW / 2.0, by = pxH / 2.0;
+  const double stroke = shape.outline == kNone ? 0.0 : shape.stroke * s;
+  const double radius = shape.radius * s;
+  auto rgb = [](uint32_t c) {
+    return std::array<double, 3>{static_cast<double>(c & 0xFF), static_cast<double>((c >> 8) & 0xFF),
+                                 static_cast<double>((c >> 16) & 0xFF)};
+  };
+  const auto fill = rgb(shape.fill), line = rgb(shape.outline);
+  const bool hasFill = shape.fill != kNone;
+  for (int y = 0; y < pxH; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+    const double py = y + 0.5 - by;
+    for (int x = 0; x < pxW; ++x) {
+      const double px = x + 0.5 - bx;
+      const double outer = shape.ellipse ? EllipseDistance(px, py, bx, by) : BoxDistance(px, py, bx, by, radius);
+      const double all = std::clamp(0.5 - outer, 0.0, 1.0);
+      if (all <= 0) {
+        row[x] = 0;
+        continue;
+      }
+      double inside = all;
+      if (stroke > 0) {
+        const double inner = shape.ellipse ? EllipseDistance(px, py, bx - stroke, by - stroke)
+                                           : BoxDistance(px, py, bx - stroke, by - stroke, radius - stroke);
+        inside = std::min(all, std::clamp(0.5 - inner, 0.0, 1.0));
+      }
+      const double ring = stroke > 0 ? all - inside : 0.0;
+      const double fa = hasFill ? inside : 0.0;
+      const double a = fa + ring;
+      if (a <= 0) {
+        row[x] = 0;
+        continue;
+      }
+      uint32_t p = static_cast<uint32_t>(std::lround(std::min(a, 1.0) * 255)) << 24;
+      for (int k = 0; k < 3; ++k) {
+        const double v = (fill[static_cast<size_t>(k)] * fa + line[static_cast<size_t>(k)] * ring) / a;
+        p |= static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)) << (16 - 8 * k);
+      }
+      row[x] = p;
+    }
+  }
+  return out;
+}
+
+ui::PicturePtr ShapePicture(const Shape& shape) {
   static std::map<std::string, ui::PicturePtr> cache;
-  auto it = cache.find(svg);
+  char key[128];
+  std::snprintf(key, sizeof key, "%d %g %g %g %g %08X %08X", shape.ellipse ? 1 : 0, shape.w, shape.h, shape.radius,
+                shape.stroke, shape.fill, shape.outline);
+  auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   if (cache.size() > 512) cache.clear();
-  ui::PicturePtr p = ui::Picture::FromMemory(svg);
-  cache.emplace(svg, p);
+  const int w = std::max(1, static_cast<int>(std::lround(shape.w))), h = std::max(1, static_cast<int>(std::lround(shape.h)));
+  ui::PicturePtr p = ui::Picture::FromDrawer(w, h, [shape](int pxW, int pxH) { return DrawShape(shape, pxW, pxH); });
+  cache.emplace(key, p);
   return p;
 }
 
@@ -74,13 +150,7 @@ void RoundBox(ui::Canvas& c, float x, float y, float w, float h, float radius, u
   const double pw = Px(w), ph = Px(h);
   const double sw = outline == kNone ? 0.0 : static_cast<double>(std::max(1, outlineWidth));
   const double r = std::clamp(static_cast<double>(radius) / ui::kTwipsPerPixel, 0.0, std::min(pw, ph) / 2);
-  char svg[512];
-  std::snprintf(svg, sizeof svg,
-                "<svg xmlns='http://www.w3.org/2000/svg' width='%g' height='%g' viewBox='0 0 %g %g'>"
-                "<rect x='%g' y='%g' width='%g' height='%g' rx='%g' fill='%s' stroke='%s' stroke-width='%g'/></svg>",
-                pw, ph, pw, ph, sw / 2, sw / 2, std::max(0.0, pw - sw), std::max(0.0, ph - sw), std::max(0.0, r - sw / 2),
-                fill == kNone ? "none" : Hex(fill).c_str(), outline == kNone ? "none" : Hex(outline).c_str(), sw);
-  c.PaintPicture(ShapePicture(svg), x, y, w, h);
+  c.PaintPicture(ShapePicture(Shape{false, pw, ph, r, sw, fill, outline}), x, y, w, h);
 }
 
 void Disc(ui::Canvas& c, float cx, float cy, float r, uint32_t fill, uint32_t outline, int outlineWidth,
@@ -90,13 +160,7 @@ void Disc(ui::Canvas& c, float cx, float cy, float r, uint32_t fill, uint32_t ou
   const float ry = aspect > 1 ? r : r * static_cast<float>(aspect);
   const double pw = Px(2 * rx), ph = Px(2 * ry);
   const double sw = outline == kNone ? 0.0 : static_cast<double>(std::max(1, outlineWidth));
-  char svg[512];
-  std::snprintf(svg, sizeof svg,
-                "<svg xmlns='http://www.w3.org/2000/svg' width='%g' height='%g' viewBox='0 0 %g %g'>"
-                "<ellipse cx='%g' cy='%g' rx='%g' ry='%g' fill='%s' stroke='%s' stroke-width='%g'/></svg>",
-                pw, ph, pw, ph, pw / 2, ph / 2, std::max(0.0, pw / 2 - sw / 2), std::max(0.0, ph / 2 - sw / 2),
-                fill == kNone ? "none" : Hex(fill).c_str(), outline == kNone ? "none" : Hex(outline).c_str(), sw);
-  c.PaintPicture(ShapePicture(svg), cx - rx, cy - ry, 2 * rx, 2 * ry);
+  c.PaintPicture(ShapePicture(Shape{true, pw, ph, 0, sw, fill, outline}), cx - rx, cy - ry, 2 * rx, 2 * ry);
 }
 
 void Segment(ui::Canvas& c, float x1, float y1, float x2, float y2, uint32_t color, int width) {

@@ -130,9 +130,15 @@ const std::string* FontFileBytes(const std::string& path) {
   static std::unordered_map<std::string, std::string> files;
   auto it = files.find(path);
   if (it == files.end()) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: a font is a few hundred kilobytes, read byte by byte it costs
+    // more than opening every size from it.
+    if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
+      bytes.resize(static_cast<size_t>(size));
+      in.seekg(0);
+      if (!in.read(bytes.data(), size)) bytes.clear();
+    }
     it = files.emplace(path, std::move(bytes)).first;
   }
   return it->second.empty() || it->second.size() > static_cast<size_t>(INT32_MAX) ? nullptr : &it->second;

@@ -117,6 +117,46 @@ SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
   return s;
 }
 
+// The document with its root told to fill exactly w x h pixels, stretching if it must: the
+// rasteriser itself only scales uniformly, and drawing larger to reduce afterwards costs a
+// second pass over every pixel. Empty when the root cannot be read.
+std::string StretchedSvg(std::string_view doc, int w, int h) {
+  const size_t open = doc.find("<svg");
+  if (open == std::string_view::npos) return {};
+  const size_t close = doc.find('>', open);
+  if (close == std::string_view::npos) return {};
+  std::string_view tag = doc.substr(open, close - open);
+  const bool selfClosing = !tag.empty() && tag.back() == '/';
+  if (selfClosing) tag.remove_suffix(1);
+  double nw = 0, nh = 0;
+  if (!SvgSize(doc, nw, nh)) return {};
+  // Drop the attributes that are replaced; everything else of the root stays as written.
+  std::string root(tag);
+  for (std::string_view name : {"width", "height", "preserveAspectRatio"}) {
+    std::string_view value;
+    if (!SvgAttribute(root, name, value)) continue;
+    size_t start = static_cast<size_t>(value.data() - root.data());
+    const size_t end = start + value.size() + 1;  // the closing quote
+    start = root.rfind(name, start);
+    root.erase(start, end - start);
+  }
+  std::string_view box;
+  char extra[160];
+  if (SvgAttribute(root, "viewBox", box)) {
+    std::snprintf(extra, sizeof extra, " width=\"%d\" height=\"%d\" preserveAspectRatio=\"none\"", w, h);
+  } else {
+    // Without a view box user units are pixels of the drawing's own size.
+    std::snprintf(extra, sizeof extra, " width=\"%d\" height=\"%d\" viewBox=\"0 0 %.4f %.4f\" preserveAspectRatio=\"none\"", w, h,
+                  nw, nh);
+  }
+  std::string out;
+  out.reserve(doc.size() + sizeof extra);
+  out.append(doc.substr(0, open)).append(root).append(extra);
+  if (selfClosing) out.push_back('/');
+  out.append(doc.substr(close));
+  return out;
+}
+
 // Whether the rasteriser reads the document, found by drawing it one pixel square.
 bool SvgReadable(const std::string& doc) {
   SDL_Surface* s = RasteriseSvg(doc, 1, 1);
@@ -244,7 +284,7 @@ struct PictureCacheAccess {
   // Every raster made from the picture's drawing (a bitmap keeps its decoded pixels).
   static void DropRasters(const Picture& p) {
     while (!p.sized_.empty()) Drop(p, p.sized_.size() - 1);
-    if (!p.svg_.empty() && p.native_) {
+    if (p.IsVector() && p.native_) {
       SDL_FreeSurface(p.native_);
       p.native_ = nullptr;
     }
@@ -316,7 +356,21 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
   return pic;
 }
 
+std::shared_ptr<const Picture> Picture::FromDrawer(int w, int h, Drawer draw) {
+  if (w < 1 || h < 1 || w > kMaxPixels || h > kMaxPixels || !draw) return nullptr;
+  std::shared_ptr<Picture> pic(new Picture());
+  pic->draw_ = std::move(draw);
+  pic->nativeW_ = w;
+  pic->nativeH_ = h;
+  return pic;
+}
+
 const SDL_Surface* Picture::Native() const {
+  if (!native_ && draw_) {
+    native_ = ToArgb8888(draw_(nativeW_, nativeH_));
+    if (native_ && (native_->w != nativeW_ || native_->h != nativeH_)) native_ = FitExactly(native_, nativeW_, nativeH_);
+    if (native_) SDL_SetSurfaceBlendMode(native_, SDL_BLENDMODE_BLEND);
+  }
   if (!native_ && !svg_.empty()) {
     native_ = RasteriseSvg(svg_, nativeW_, nativeH_);
     if (native_ && (native_->w != nativeW_ || native_->h != nativeH_)) native_ = FitExactly(native_, nativeW_, nativeH_);
@@ -343,18 +397,17 @@ bool Picture::HasTransparency() const {
 }
 
 SDL_Surface* Picture::Render(int pxW, int pxH) const {
+  if (draw_) {
+    SDL_Surface* s = ToArgb8888(draw_(pxW, pxH));
+    return s && (s->w != pxW || s->h != pxH) ? FitExactly(s, pxW, pxH) : s;
+  }
   if (svg_.empty()) return ResampleSurface(native_, pxW, pxH);
   if (pxW == nativeW_ && pxH == nativeH_) return nullptr;  // Native() keeps that size
-  // The rasteriser keeps the drawing's aspect: draw at the larger of the two scales and
-  // reduce the other side, so a stretched drawing is never enlarged from a small raster.
-  const double scale = std::max(static_cast<double>(pxW) / nativeW_, static_cast<double>(pxH) / nativeH_);
-  const int rw = std::max(1, static_cast<int>(std::lround(nativeW_ * scale)));
-  const int rh = std::max(1, static_cast<int>(std::lround(nativeH_ * scale)));
-  SDL_Surface* s = RasteriseSvg(svg_, rw, rh);
+  const std::string stretched = StretchedSvg(svg_, pxW, pxH);
+  SDL_Surface* s = RasteriseSvg(stretched.empty() ? svg_ : stretched, pxW, pxH);
   if (!s) return nullptr;
-  if (std::abs(s->w - pxW) <= 1 && std::abs(s->h - pxH) <= 1) {
-    return s->w == pxW && s->h == pxH ? s : FitExactly(s, pxW, pxH);
-  }
+  if (s->w == pxW && s->h == pxH) return s;
+  if (std::abs(s->w - pxW) <= 1 && std::abs(s->h - pxH) <= 1) return FitExactly(s, pxW, pxH);
   SDL_Surface* out = ResampleSurface(s, pxW, pxH);
   SDL_FreeSurface(s);
   return out;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ class Picture {
   int HeightTwips() const { return nativeH_ * kTwipsPerPixel; }
   int WidthPixels() const { return nativeW_; }
   int HeightPixels() const { return nativeH_; }
-  bool IsVector() const { return !svg_.empty(); }
+  bool IsVector() const { return !svg_.empty() || draw_ != nullptr; }
   const std::filesystem::path& Path() const { return path_; }
 
   // The picture at pxW x pxH pixels (32-bit ARGB, straight alpha). Cached per size: asking
@@ -44,6 +45,12 @@ class Picture {
   // Decodes a picture from memory (PNG, GIF, JPEG, BMP, ICO, CUR, SVG: told by content).
   static std::shared_ptr<const Picture> FromMemory(std::string bytes, std::filesystem::path path = {});
 
+  // A picture drawn by code at whatever size it is shown, as sharp as a drawing: draw(pxW, pxH)
+  // returns a new ARGB8888 surface of exactly that size (nullptr when it cannot). w, h: the
+  // intrinsic size in pixels.
+  using Drawer = std::function<SDL_Surface*(int pxW, int pxH)>;
+  static std::shared_ptr<const Picture> FromDrawer(int w, int h, Drawer draw);
+
  private:
   Picture() = default;
   struct Sized {
@@ -55,6 +62,7 @@ class Picture {
 
   std::filesystem::path path_;
   std::string svg_;                  // the document, for rasterising at the sizes it is drawn
+  Drawer draw_;                      // or the code that draws it
   // At the intrinsic size: a bitmap's pixels, always kept; a drawing's only once asked for.
   mutable SDL_Surface* native_ = nullptr;
   int nativeW_ = 0, nativeH_ = 0;
