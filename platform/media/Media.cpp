@@ -8,6 +8,49 @@
 namespace ard::media {
 namespace {
 
+// The mixer library is opened with the first sound, not linked: with its decoders it brings
+// two dozen libraries whose loading every start would pay before a window shows, and most
+// screens play nothing until the pupil asks.
+struct Mixer {
+  void* library = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_Init) Init = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_GetChunk) GetChunk = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+};
+Mixer gMix;
+
+template <typename F>
+bool Bind(F& fn, const char* name) {
+  fn = reinterpret_cast<F>(SDL_LoadFunction(gMix.library, name));
+  return fn != nullptr;
+}
+
+bool LoadMixer() {
+  if (gMix.library) return true;
+  gMix.library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+  if (!gMix.library) return false;
+  const bool all = Bind(gMix.OpenAudio, "Mix_OpenAudio") && Bind(gMix.Init, "Mix_Init") &&
+                   Bind(gMix.AllocateChannels, "Mix_AllocateChannels") && Bind(gMix.QuerySpec, "Mix_QuerySpec") &&
+                   Bind(gMix.HaltChannel, "Mix_HaltChannel") && Bind(gMix.CloseAudio, "Mix_CloseAudio") &&
+                   Bind(gMix.Quit, "Mix_Quit") && Bind(gMix.FreeChunk, "Mix_FreeChunk") &&
+                   Bind(gMix.LoadWAV_RW, "Mix_LoadWAV_RW") && Bind(gMix.GetChunk, "Mix_GetChunk") &&
+                   Bind(gMix.PlayChannelTimed, "Mix_PlayChannelTimed") && Bind(gMix.Playing, "Mix_Playing");
+  if (!all) {
+    SDL_UnloadObject(gMix.library);
+    gMix = {};
+  }
+  return all;
+}
+
 enum class AudioState { Unknown, Ready, Unavailable };
 AudioState gState = AudioState::Unknown;
 int gFrequency = 44100;
@@ -19,23 +62,24 @@ int gChannels = 2;
 bool InitAudio() {
   if (gState != AudioState::Unknown) return gState == AudioState::Ready;
   gState = AudioState::Unavailable;
+  if (!LoadMixer()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+  if (gMix.OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_Init(MIX_INIT_MP3);
-  Mix_AllocateChannels(16);
-  Mix_QuerySpec(&gFrequency, &gFormat, &gChannels);
+  gMix.Init(MIX_INIT_MP3);
+  gMix.AllocateChannels(16);
+  gMix.QuerySpec(&gFrequency, &gFormat, &gChannels);
   gState = AudioState::Ready;
   return true;
 }
 
 void ShutdownAudio() {
   if (gState == AudioState::Ready) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    gMix.HaltChannel(-1);
+    gMix.CloseAudio();
+    gMix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   gState = AudioState::Unknown;
@@ -54,13 +98,13 @@ MediaControl::MediaControl() : impl_(std::make_unique<Impl>()) {}
 
 MediaControl::~MediaControl() {
   Stop();
-  if (impl_->chunk) Mix_FreeChunk(impl_->chunk);
+  if (impl_->chunk) gMix.FreeChunk(impl_->chunk);
 }
 
 bool MediaControl::Open(const std::string& path) {
   Stop();
   if (impl_->chunk) {
-    Mix_FreeChunk(impl_->chunk);
+    gMix.FreeChunk(impl_->chunk);
     impl_->chunk = nullptr;
   }
   impl_->started = impl_->stopped = false;
@@ -71,7 +115,7 @@ bool MediaControl::Open(const std::string& path) {
     std::fclose(f);
     return true;
   }
-  impl_->chunk = Mix_LoadWAV(path.c_str());
+  impl_->chunk = gMix.LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
   return impl_->chunk != nullptr;
 }
 
@@ -81,21 +125,21 @@ bool MediaControl::Run() {
   impl_->started = true;
   impl_->stopped = false;
   if (!impl_->chunk) return false;
-  if (impl_->channel >= 0 && Mix_GetChunk(impl_->channel) == impl_->chunk) Mix_HaltChannel(impl_->channel);
-  impl_->channel = Mix_PlayChannel(-1, impl_->chunk, 0);
+  if (impl_->channel >= 0 && gMix.GetChunk(impl_->channel) == impl_->chunk) gMix.HaltChannel(impl_->channel);
+  impl_->channel = gMix.PlayChannelTimed(-1, impl_->chunk, 0, -1);
   return impl_->channel >= 0;
 }
 
 void MediaControl::Stop() {
-  if (impl_->channel >= 0 && gState == AudioState::Ready && Mix_GetChunk(impl_->channel) == impl_->chunk)
-    Mix_HaltChannel(impl_->channel);
+  if (impl_->channel >= 0 && gState == AudioState::Ready && gMix.GetChunk(impl_->channel) == impl_->chunk)
+    gMix.HaltChannel(impl_->channel);
   impl_->channel = -1;
   impl_->stopped = true;
 }
 
 bool MediaControl::Ended() const {
   if (!impl_->chunk || impl_->stopped || impl_->channel < 0) return true;
-  return !Mix_Playing(impl_->channel) || Mix_GetChunk(impl_->channel) != impl_->chunk;
+  return !gMix.Playing(impl_->channel) || gMix.GetChunk(impl_->channel) != impl_->chunk;
 }
 
 int MediaControl::DurationMs() const {

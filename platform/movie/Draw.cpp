@@ -90,11 +90,29 @@ SDL_Surface* DrawShape(const Shape& shape, int pxW, int pxH) {
   };
   const auto fill = rgb(shape.fill), line = rgb(shape.outline);
   const bool hasFill = shape.fill != kNone;
+  // Pixels a full pixel inside the outline's inner edge are plain fill: only the band along the
+  // edge needs its coverage worked out. For a box that is the cross of two rectangles clear of
+  // the corners; for an ellipse the largest square-cornered box inside it.
+  const uint32_t plain = hasFill ? 0xFF000000u | static_cast<uint32_t>(fill[0]) << 16 |
+                                       static_cast<uint32_t>(fill[1]) << 8 | static_cast<uint32_t>(fill[2])
+                                 : 0u;
+  const double ix = bx - stroke - 1, iy = by - stroke - 1;
+  const double cornerIn = shape.ellipse ? 0.0 : std::max(radius, stroke) - stroke;
+  const double ex = shape.ellipse ? ix * M_SQRT1_2 - 1 : ix, ey = shape.ellipse ? iy * M_SQRT1_2 - 1 : iy;
+  auto plainAt = [&](double px, double py) {
+    const double ax = std::abs(px), ay = std::abs(py);
+    if (shape.ellipse) return ax < ex && ay < ey;
+    return (ax < ix - cornerIn && ay < iy) || (ax < ix && ay < iy - cornerIn);
+  };
   for (int y = 0; y < pxH; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
     const double py = y + 0.5 - by;
     for (int x = 0; x < pxW; ++x) {
       const double px = x + 0.5 - bx;
+      if (plainAt(px, py)) {
+        row[x] = plain;
+        continue;
+      }
       const double outer = shape.ellipse ? EllipseDistance(px, py, bx, by) : BoxDistance(px, py, bx, by, radius);
       const double all = std::clamp(0.5 - outer, 0.0, 1.0);
       if (all <= 0) {

@@ -162,16 +162,19 @@ void Movie::RaiseCommand(const std::string& command, const std::string& args) {
 
 void Movie::Redraw() {
   ui::Canvas& c = Surface();
+  StandIn* s = standIn_.get();
+  const bool draws = s && Width() > 0 && Height() > 0;
   // Decorations tick more often than they change: a frame that draws what is already there
-  // keeps the old drawing, so nothing is repainted for it.
-  ui::Canvas before = c;
-  c.Cls(0);
-  if (StandIn* s = standIn_.get(); s && Width() > 0 && Height() > 0)
-    s->Draw(*this, c, static_cast<float>(Width()), static_cast<float>(Height()));
-  if (c.SameDrawing(before) && !before.Empty()) {
-    c = std::move(before);
-    return;
+  // keeps the old drawing, so nothing is repainted for it. The frame is first only recorded,
+  // which costs little beside drawing it into the canvas' pixels.
+  if (draws && !c.Empty()) {
+    ui::Canvas frame = c.Sketch();
+    frame.Cls(0);
+    s->Draw(*this, frame, static_cast<float>(Width()), static_cast<float>(Height()));
+    if (frame.SameDrawing(c)) return;
   }
+  c.Cls(0);
+  if (draws) s->Draw(*this, c, static_cast<float>(Width()), static_cast<float>(Height()));
   MarkDirty(ui::kDirtyContent);
 }
 

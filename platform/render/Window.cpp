@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/files/Paths.h"
 #include "platform/render/Input.h"
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/Form.h"
@@ -148,6 +150,15 @@ bool Window::Open(const Options& options) {
   return true;
 }
 
+std::string Window::ComposeTable() {
+  if (const char* own = std::getenv("XCOMPOSEFILE"); own && *own) return {};
+  std::error_code ec;
+  if (const char* home = std::getenv("HOME"); home && *home && std::filesystem::exists(std::filesystem::path(home) / ".XCompose", ec))
+    return {};
+  const std::filesystem::path table = files::AppFile("\\Common\\Khac\\vi.Compose");
+  return !table.empty() && std::filesystem::is_regular_file(table, ec) ? table.string() : std::string();
+}
+
 bool Window::InitVideo() {
   // Without a session bus SDL's input-method support would have the bus library start one (a
   // fork and exec of its launcher) only to find no input method there. An address that cannot
@@ -155,7 +166,13 @@ bool Window::InitVideo() {
   // was. With a bus, the input method it offers stays in use.
   const bool noBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
   if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  // The X input method reads the compose table of the locale when it opens, thousands of
+  // sequences for letters the program cannot take; ours holds the Vietnamese ones. A table the
+  // user chose (XCOMPOSEFILE, ~/.XCompose) is left in use.
+  const std::string compose = ComposeTable();
+  if (!compose.empty()) setenv("XCOMPOSEFILE", compose.c_str(), 1);
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!compose.empty()) unsetenv("XCOMPOSEFILE");
   if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
   return ok;
 }

@@ -62,6 +62,10 @@ class Window : public ui::EventSource {
   // A window pixel (SDL event coordinates) as work-area twips.
   void ToTwips(int windowX, int windowY, float& x, float& y) const;
 
+ // The compose table the X input method is given: the program's own, unless the user has one
+  // (empty then, and the user's stays in use).
+  static std::string ComposeTable();
+
  private:
   void Rescale();
   void RaisePaintEvents();
@@ -72,6 +76,7 @@ class Window : public ui::EventSource {
   void Wheel(const SDL_MouseWheelEvent& e);
   void ReportFrame() const;
   static bool InitVideo();
+
   bool MakeSurfaceRenderer();
 
   SDL_Window* window_ = nullptr;

@@ -1020,6 +1020,23 @@ void Canvas::Resize(int wTwips, int hTwips) {
   raster_ = next;
 }
 
+Canvas Canvas::Sketch() const {
+  Canvas out;
+  out.CurrentX = CurrentX;
+  out.CurrentY = CurrentY;
+  out.DrawWidth = DrawWidth;
+  out.DrawStyle = DrawStyle;
+  out.DrawMode = DrawMode;
+  out.FillStyle = FillStyle;
+  out.FillColor = FillColor;
+  out.ForeColor = ForeColor;
+  out.Font = Font;
+  out.widthTwips_ = widthTwips_;
+  out.heightTwips_ = heightTwips_;
+  out.backColor_ = backColor_;
+  return out;
+}
+
 bool Canvas::SameDrawing(const Canvas& other) const {
   if (widthTwips_ != other.widthTwips_ || heightTwips_ != other.heightTwips_ || backColor_ != other.backColor_ ||
       ops_.size() != other.ops_.size())

@@ -81,6 +81,9 @@ class Canvas {
   bool Empty() const;
   // Whether both hold the same drawing: the same size, background and recorded operations.
   bool SameDrawing(const Canvas& other) const;
+  // A canvas of the same size, background and drawing state with nothing drawn and no raster:
+  // it records what is drawn on it for a look (SameDrawing) at little cost.
+  Canvas Sketch() const;
 
   // Draws the recorded operations from firstOperation on, anti-aliased. (originX, originY) is
   // where the canvas' top-left corner lands in target pixels; scale is target pixels per canvas

@@ -92,23 +92,24 @@ const FaceFile& ResolveFaceFile(FontFace face, bool bold, bool italic) {
   if (entry.looked) return entry;
   entry.looked = true;
   bool gotBold = false, gotItalic = false;
-  entry.path = MatchWithFontconfig(FaceFamily(face), bold, italic, gotBold, gotItalic);
-  if (entry.path.empty()) {
-    static constexpr const char* kDir = "/usr/share/fonts/truetype/dejavu/";
-    static constexpr std::array<const char*, 8> kKnown = {
-        "DejaVuSans.ttf",  "DejaVuSans-Oblique.ttf", "DejaVuSans-Bold.ttf",  "DejaVuSans-BoldOblique.ttf",
-        "DejaVuSerif.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-BoldItalic.ttf"};
-    const size_t base = face == FontFace::Serif ? 4 : 0;
-    std::error_code ec;
-    const std::string wanted = std::string(kDir) + kKnown[base + (bold ? 2 : 0) + (italic ? 1 : 0)];
+  // The faces are the ones the program installs with itself, in their usual place: found there,
+  // they need no font configuration read (the largest cost of the first text drawn). Elsewhere
+  // the configuration finds them, and a regular face stands in for a missing style.
+  static constexpr const char* kDir = "/usr/share/fonts/truetype/dejavu/";
+  static constexpr std::array<const char*, 8> kKnown = {
+      "DejaVuSans.ttf",  "DejaVuSans-Oblique.ttf", "DejaVuSans-Bold.ttf",  "DejaVuSans-BoldOblique.ttf",
+      "DejaVuSerif.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-BoldItalic.ttf"};
+  const size_t base = face == FontFace::Serif ? 4 : 0;
+  std::error_code ec;
+  const std::string wanted = std::string(kDir) + kKnown[base + (bold ? 2 : 0) + (italic ? 1 : 0)];
+  if (std::filesystem::is_regular_file(wanted, ec)) {
+    entry.path = wanted;
+    gotBold = bold;
+    gotItalic = italic;
+  } else {
+    entry.path = MatchWithFontconfig(FaceFamily(face), bold, italic, gotBold, gotItalic);
     const std::string regular = std::string(kDir) + kKnown[base];
-    if (std::filesystem::is_regular_file(wanted, ec)) {
-      entry.path = wanted;
-      gotBold = bold;
-      gotItalic = italic;
-    } else if (std::filesystem::is_regular_file(regular, ec)) {
-      entry.path = regular;
-    }
+    if (entry.path.empty() && std::filesystem::is_regular_file(regular, ec)) entry.path = regular;
   }
   entry.synthBold = bold && !gotBold;
   entry.synthItalic = italic && !gotItalic;

@@ -15,6 +15,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/RasterStore.h"
 
 namespace ard::ui {
 namespace fs = std::filesystem;
@@ -110,10 +111,13 @@ bool SvgSize(std::string_view doc, double& w, double& h) {
 }
 
 SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
+  if (SDL_Surface* kept = raster_store::Find(doc, w, h)) return kept;
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = ToArgb8888(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
+  // Kept only when the rasteriser gave the size asked (it keeps the drawing's aspect).
+  if (s && s->w == w && s->h == h) raster_store::Keep(doc, s);
   return s;
 }
 
@@ -340,7 +344,8 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
       pic->svg_ = std::move(bytes);
       pic->nativeW_ = pw;
       pic->nativeH_ = ph;
-      if (!SvgReadable(pic->svg_)) return nullptr;
+      // A drawing rasterised in an earlier run was read then.
+      if (!raster_store::Has(pic->svg_, pw, ph) && !SvgReadable(pic->svg_)) return nullptr;
       return pic;
     } else {
       pic->svg_ = std::move(bytes);

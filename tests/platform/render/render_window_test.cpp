@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/files/Paths.h"
 #include "platform/render/Input.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Hooks.h"
 #include "platform/text/Tcvn3.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 #include "tests/platform/render/RenderSupport.h"
@@ -456,4 +461,47 @@ TEST_F(RenderWindow, RefusesTheDummyDriverUnlessAsked) {
   Window w;
   EXPECT_FALSE(w.Open());
   EXPECT_FALSE(w.IsOpen());
+}
+
+// The X input method gets the program's compose table unless the user has one; the table's
+// sequences give exactly letters the program takes, and every letter of the program's
+// encoding beyond ASCII is among them, capitals too.
+TEST(ComposeTable, HoldsTheVietnameseLettersUnlessTheUserHasOne) {
+  ard::files::SetAppPath(ARDELUNE_APP_DIR);
+  const std::string table = Window::ComposeTable();
+  ASSERT_FALSE(table.empty());
+  std::ifstream in(table);
+  std::set<char32_t> made;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t colon = line.find(" : \"");
+    ASSERT_NE(colon, std::string::npos) << line;
+    ASSERT_EQ(line.back(), '"') << line;
+    const std::string out = line.substr(colon + 4, line.size() - colon - 5);
+    size_t pos = 0;
+    const char32_t cp = ard::text::NextCodePoint(out, pos);
+    ASSERT_EQ(pos, out.size()) << line;
+    EXPECT_NE(ard::text::CodePointToTcvn3Byte(cp), -1) << line;
+    made.insert(cp);
+  }
+  // The letters with marks of the program's encoding: the Vietnamese ones.
+  const std::u32string vietnamese = U"àáâãèéêìíòóôõùúýăđĩũơưạảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ";
+  for (int b = 0x80; b < 0x100; ++b) {
+    const char32_t cp = ard::text::Tcvn3ByteToCodePoint(static_cast<unsigned char>(b));
+    if (vietnamese.find(cp) == std::u32string::npos) continue;
+    EXPECT_TRUE(made.count(cp)) << std::hex << static_cast<uint32_t>(cp);
+  }
+  EXPECT_EQ(made.size(), 2 * vietnamese.size());
+  for (char32_t cp : {U'Ấ', U'Ự', U'Đ', U'Ỹ'}) EXPECT_TRUE(made.count(cp));
+
+  // A table of the user's own wins.
+  setenv("XCOMPOSEFILE", "/somewhere/own.Compose", 1);
+  EXPECT_EQ(Window::ComposeTable(), "");
+  unsetenv("XCOMPOSEFILE");
+  const std::string home = std::getenv("HOME");
+  std::ofstream(home + "/.XCompose") << "include \"%L\"\n";
+  EXPECT_EQ(Window::ComposeTable(), "");
+  std::remove((home + "/.XCompose").c_str());
+  EXPECT_EQ(Window::ComposeTable(), table);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/RasterStore.h"
 
 using namespace ard::ui;
 namespace fs = std::filesystem;
@@ -231,4 +232,74 @@ TEST(GfxPicture, TransparencyIsKeptForHitTests) {
   ASSERT_NE(one, nullptr);
   EXPECT_NEAR(static_cast<int>((At(one, 0, 0) >> 16) & 0xFF), 128, 2);
   EXPECT_NEAR(static_cast<int>(At(one, 0, 0) & 0xFF), 128, 2);
+}
+
+// Large drawings are kept on disk once drawn: a later run reads back the very pixels, a changed
+// drawing or another size finds nothing, a damaged entry is drawn again, and the store keeps
+// only its most recent entries.
+TEST(GfxPicture, LargeRastersAreKeptBetweenRuns) {
+  namespace store = ard::ui::raster_store;
+  ASSERT_FALSE(store::Folder().empty());
+  EXPECT_EQ(store::Folder().string().rfind(std::getenv("XDG_CACHE_HOME"), 0), 0u);
+  const fs::path dir = Dir("kept");
+  Write(dir / "big.svg", kHalvesSvg);
+  const PicturePtr p = LoadPicture(WindowsName(dir, "big.svg"));
+  ASSERT_NE(p, nullptr);
+  SDL_Surface* drawn = p->Raster(400, 320);
+  ASSERT_NE(drawn, nullptr);
+  bool kept = false;
+  for (const auto& e : fs::directory_iterator(store::Folder()))
+    kept = kept || e.path().filename().string().find("-400x320.raster") != std::string::npos;
+  ASSERT_TRUE(kept);
+  ClearPictureCache();
+  const PicturePtr again = LoadPicture(WindowsName(dir, "big.svg"));
+  SDL_Surface* read = again->Raster(400, 320);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->w, 400);
+  for (int y = 0; y < 320; y += 7)
+    for (int x = 0; x < 400; x += 3) ASSERT_EQ(At(read, x, y), At(drawn, x, y)) << x << "," << y;
+
+  // Round trip of flat runs, single pixels and edges; a small raster is never kept.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x)
+      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+          x < 100 ? 0xFF112233u : (x % 3 == 0 ? 0x80FFFFFFu : static_cast<uint32_t>(x * y));
+  store::Keep("doc one", s);
+  SDL_Surface* back = store::Find("doc one", 200, 150);
+  ASSERT_NE(back, nullptr);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(At(back, x, y), At(s, x, y)) << x << "," << y;
+  SDL_FreeSurface(back);
+  EXPECT_EQ(store::Find("doc two", 200, 150), nullptr);
+  EXPECT_EQ(store::Find("doc one", 201, 150), nullptr);
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  store::Keep("small", small);
+  EXPECT_EQ(store::Find("small", 20, 20), nullptr);
+  SDL_FreeSurface(small);
+
+  // A damaged entry: cut short, then its last word changed.
+  fs::path entry;
+  for (const auto& e : fs::directory_iterator(store::Folder()))
+    if (e.path().filename().string().find("-200x150.raster") != std::string::npos) entry = e.path();
+  ASSERT_FALSE(entry.empty());
+  const auto size = fs::file_size(entry);
+  fs::resize_file(entry, size - 4);
+  EXPECT_EQ(store::Find("doc one", 200, 150), nullptr);
+  fs::resize_file(entry, size + 40);
+  EXPECT_EQ(store::Find("doc one", 200, 150), nullptr);
+
+  // The oldest entries go beyond the limit, counted now and then.
+  SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  const int total = store::kMaxEntries + 2 * store::kTrimEvery;
+  for (int i = 0; i < total; ++i) store::Keep("tile " + std::to_string(i), tile);
+  SDL_FreeSurface(tile);
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(store::Folder())) entries += e.path().extension() == ".raster";
+  EXPECT_GE(entries, store::kMaxEntries);
+  EXPECT_LE(entries, store::kMaxEntries + store::kTrimEvery);
+  SDL_Surface* newest = store::Find("tile " + std::to_string(total - 1), 40, 40);
+  EXPECT_NE(newest, nullptr);
+  SDL_FreeSurface(newest);
+  SDL_FreeSurface(s);
 }

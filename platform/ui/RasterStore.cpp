@@ -1,0 +1,205 @@
+#include "platform/ui/RasterStore.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace ard::ui::raster_store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kMagic[8] = {'A', 'R', 'D', 'R', 'A', 'S', 'T', '1'};
+
+uint64_t Hash(std::string_view bytes) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+fs::path MakeFolder() {
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home == '/') base = fs::path(home) / ".cache";
+  else return {};
+  return base / "Ardelune" / "rasters";
+}
+
+fs::path EntryPath(std::string_view doc, int w, int h) {
+  const fs::path& dir = Folder();
+  if (dir.empty()) return {};
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%zx-%dx%d.raster", static_cast<unsigned long long>(Hash(doc)), doc.size(), w, h);
+  return dir / name;
+}
+
+struct Header {
+  char magic[8];
+  uint32_t w, h;
+  uint64_t docHash;
+  uint64_t docSize;
+};
+
+// Runs of one pixel as (count | 0x80000000, pixel), other stretches as (count, pixels...):
+// the drawings are mostly flat colour, so a background shrinks to a small part of its size.
+void Pack(const uint32_t* px, size_t n, std::vector<uint32_t>& out) {
+  size_t i = 0;
+  while (i < n) {
+    size_t run = 1;
+    while (i + run < n && px[i + run] == px[i] && run < 0x7FFFFFFF) ++run;
+    if (run >= 3) {
+      out.push_back(static_cast<uint32_t>(run) | 0x80000000u);
+      out.push_back(px[i]);
+      i += run;
+      continue;
+    }
+    size_t lit = 0;
+    const size_t at = out.size();
+    out.push_back(0);
+    while (i + lit < n && lit < 0x7FFFFFFF) {
+      if (i + lit + 2 < n && px[i + lit] == px[i + lit + 1] && px[i + lit] == px[i + lit + 2]) break;
+      out.push_back(px[i + lit]);
+      ++lit;
+    }
+    out[at] = static_cast<uint32_t>(lit);
+    i += lit;
+  }
+}
+
+bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
+  size_t i = 0, o = 0;
+  while (i < words) {
+    const uint32_t head = in[i++];
+    const size_t count = head & 0x7FFFFFFFu;
+    if (count == 0 || count > n - o) return false;
+    if (head & 0x80000000u) {
+      if (i >= words) return false;
+      std::fill_n(px + o, count, in[i++]);
+    } else {
+      if (count > words - i) return false;
+      std::memcpy(px + o, in + i, count * sizeof(uint32_t));
+      i += count;
+    }
+    o += count;
+  }
+  return o == n;
+}
+
+// Removes the least recently used entries beyond the limit.
+void Trim(const fs::path& dir) {
+  std::error_code ec;
+  std::vector<std::pair<fs::file_time_type, fs::path>> entries;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    if (e.path().extension() != ".raster") continue;
+    entries.emplace_back(e.last_write_time(ec), e.path());
+  }
+  if (static_cast<int>(entries.size()) <= kMaxEntries) return;
+  std::sort(entries.begin(), entries.end());
+  for (size_t i = 0; i + kMaxEntries < entries.size(); ++i) fs::remove(entries[i].second, ec);
+}
+
+}  // namespace
+
+const fs::path& Folder() {
+  static const fs::path dir = MakeFolder();
+  return dir;
+}
+
+SDL_Surface* Find(std::string_view doc, int w, int h) {
+  if (w < 1 || h < 1 || static_cast<long>(w) * h < kMinPixels) return nullptr;
+  const fs::path path = EntryPath(doc, w, h);
+  if (path.empty()) return nullptr;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  Header head{};
+  if (!in.read(reinterpret_cast<char*>(&head), sizeof head)) return nullptr;
+  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.w != static_cast<uint32_t>(w) ||
+      head.h != static_cast<uint32_t>(h) || head.docHash != Hash(doc) || head.docSize != doc.size())
+    return nullptr;
+  std::error_code ec;
+  const auto fileSize = fs::file_size(path, ec);
+  if (ec || fileSize < sizeof head || (fileSize - sizeof head) % sizeof(uint32_t) != 0) return nullptr;
+  const size_t words = static_cast<size_t>((fileSize - sizeof head) / sizeof(uint32_t));
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (words > n * 2 + 2) return nullptr;
+  std::vector<uint32_t> packed(words);
+  if (!in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(words * sizeof(uint32_t)))) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  std::vector<uint32_t> px(n);
+  if (!Unpack(packed.data(), words, px.data(), n)) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                px.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * sizeof(uint32_t));
+  // A use keeps the entry among the recent ones.
+  fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+  return s;
+}
+
+bool Has(std::string_view doc, int w, int h) {
+  if (w < 1 || h < 1 || static_cast<long>(w) * h < kMinPixels) return false;
+  const fs::path path = EntryPath(doc, w, h);
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+void Keep(std::string_view doc, const SDL_Surface* argb) {
+  if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const int w = argb->w, h = argb->h;
+  if (static_cast<long>(w) * h < kMinPixels) return;
+  const fs::path path = EntryPath(doc, w, h);
+  if (path.empty()) return;
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) return;
+  std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(w),
+                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
+                static_cast<size_t>(w) * sizeof(uint32_t));
+  std::vector<uint32_t> packed;
+  Pack(px.data(), px.size(), packed);
+  Header head{};
+  std::memcpy(head.magic, kMagic, sizeof kMagic);
+  head.w = static_cast<uint32_t>(w);
+  head.h = static_cast<uint32_t>(h);
+  head.docHash = Hash(doc);
+  head.docSize = doc.size();
+  // Written beside and renamed into place: a reader never sees half an entry.
+  fs::path part = path;
+  part += "." + std::to_string(::getpid()) + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) return;
+    out.write(reinterpret_cast<const char*>(&head), sizeof head);
+    out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size() * sizeof(uint32_t)));
+    if (!out.flush()) {
+      out.close();
+      fs::remove(part, ec);
+      return;
+    }
+  }
+  fs::rename(part, path, ec);
+  if (ec) {
+    fs::remove(part, ec);
+    return;
+  }
+  // Counting the entries reads the whole folder: done on the first keep of a run and then
+  // once in a while, so the store may run a little over its limit in between.
+  static int keptSinceTrim = 0;
+  if (keptSinceTrim++ % kTrimEvery == 0) Trim(path.parent_path());
+}
+
+}  // namespace ard::ui::raster_store

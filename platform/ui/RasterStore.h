@@ -1,0 +1,33 @@
+#pragma once
+// Large drawings rasterised in an earlier run, kept on disk so that a start or a screen opening
+// reads their pixels instead of drawing them again: the backgrounds of the main window and of
+// the exercise screens take the rasteriser longer than everything else on screen together.
+// A raster is found by the drawing's bytes and the pixel size, so a changed drawing or another
+// window size never finds an old one. The store is $XDG_CACHE_HOME/Ardelune/rasters (or
+// ~/.cache/Ardelune/rasters) and keeps the most recently used rasters only.
+#include <SDL2/SDL_surface.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace ard::ui::raster_store {
+
+// Rasters below this many pixels are drawn about as fast as they are read back.
+constexpr long kMinPixels = 32 * 32;
+// How many rasters the store keeps: every picture of many screens at a few window sizes.
+constexpr int kMaxEntries = 600;
+// The entries are counted on the first keep of a run and then every so many keeps.
+constexpr int kTrimEvery = 64;
+
+// A new ARGB8888 surface with the stored raster of the document at w x h, or nullptr when
+// there is none (or it cannot be read whole).
+SDL_Surface* Find(std::string_view doc, int w, int h);
+// Whether a raster of the document at w x h is kept (it was read whole once).
+bool Has(std::string_view doc, int w, int h);
+// Keeps the raster of the document at its size; silently nothing when the store is unwritable.
+void Keep(std::string_view doc, const SDL_Surface* argb);
+
+// The store's folder (created on first use); empty when there is no home to put it in.
+const std::filesystem::path& Folder();
+
+}  // namespace ard::ui::raster_store
