@@ -43,6 +43,9 @@ std::string WithoutMnemonic(std::string_view caption) {
 
 using ui::kTwipsPerPixel;
 
+// A form background at least this large is not kept as a picture raster besides the texture.
+constexpr int kReleasedPixels = 400 * 300;
+
 float W(const Pixmap& pm) { return static_cast<float>(pm.Width()); }
 float H(const Pixmap& pm) { return static_cast<float>(pm.Height()); }
 
@@ -491,6 +494,10 @@ void PaintFormClient(Pixmap& pm, const PaintContext& ctx) {
   auto& f = static_cast<ui::Form&>(ctx.control);
   pm.Clear(Back(f));
   DrawPictureNatural(pm, ctx, f.Picture(), 0, 0);
+  // The window's texture holds its background from now on; a drawing is drawn again (or read
+  // back from the raster store) on the rare repaint of the whole client.
+  if (const ui::PicturePtr& back = f.Picture(); back && back->IsVector() && pm.Width() * pm.Height() >= kReleasedPixels)
+    back->ReleaseRasters();
   if (auto* box = dynamic_cast<ui::MsgBoxForm*>(&f); box && box->IconKind()) {
     // The message box icon, where the box leaves room for it (a margin in from the corner).
     const float size = ctx.Px(480), x = ctx.Px(180), y = ctx.Px(180);

@@ -439,6 +439,10 @@ SDL_Surface* Picture::Raster(int pxW, int pxH) const {
   return surface;
 }
 
+void Picture::ReleaseRasters() const {
+  if (IsVector()) PictureCacheAccess::DropRasters(*this);
+}
+
 uint32_t Picture::PixelAt(int xTwips, int yTwips) const {
   if (xTwips < 0 || yTwips < 0) return 0;
   const int x = xTwips / kTwipsPerPixel, y = yTwips / kTwipsPerPixel;

@@ -35,6 +35,10 @@ class Picture {
   // evicted then), so turn it into a texture at once. nullptr for a size below 1.
   SDL_Surface* Raster(int pxW, int pxH) const;
 
+  // Frees what a drawing keeps of its rasters (a bitmap keeps its pixels): for a large
+  // background once it is composed into its window, which holds it from then on.
+  void ReleaseRasters() const;
+
   bool HasTransparency() const;
   // The pixel under a point given in twips from the top-left corner, at the intrinsic size:
   // alpha in the high byte (0 transparent, 255 opaque), the Windows colour 0x00BBGGRR below it.

@@ -135,14 +135,19 @@ SDL_Surface* Find(std::string_view doc, int w, int h) {
   if (!in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(words * sizeof(uint32_t)))) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
-  std::vector<uint32_t> px(n);
-  if (!Unpack(packed.data(), words, px.data(), n)) {
+  // Rows of 32-bit pixels lie end to end: the runs go straight into the surface.
+  std::vector<uint32_t> rows;
+  const bool direct = s->pitch == w * static_cast<int>(sizeof(uint32_t));
+  if (!direct) rows.resize(n);
+  uint32_t* px = direct ? static_cast<uint32_t*>(s->pixels) : rows.data();
+  if (!Unpack(packed.data(), words, px, n)) {
     SDL_FreeSurface(s);
     return nullptr;
   }
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
-                px.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * sizeof(uint32_t));
+  if (!direct)
+    for (int y = 0; y < h; ++y)
+      std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                  rows.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * sizeof(uint32_t));
   // A use keeps the entry among the recent ones.
   fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
   return s;
