@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -211,8 +212,8 @@ const std::vector<float>& DashPattern(int borderStyle) {
 
 Pixmap::Pixmap(int w, int h) {
   if (w > 0 && h > 0 && w <= 16384 && h <= 16384) {
+    // Created cleared to transparent black.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) SDL_FillRect(surface_, nullptr, 0);
   }
   ResetClip();
 }
@@ -475,16 +476,23 @@ void Pixmap::Blend(const SDL_Surface* src, int x, int y, float opacity) {
   for (int py = y0; py < y1; ++py) {
     const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (py - y) * src->pitch);
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + py * surface_->pitch);
-    for (int px = x0; px < x1; ++px) {
+    for (int px = x0; px < x1;) {
+      // Opaque stretches (most of a picture) are copied whole.
+      if (opacity >= 1) {
+        int end = px;
+        while (end < x1 && (s[end - x] >> 24) == 255) ++end;
+        if (end > px) {
+          std::memcpy(d + px, s + (px - x), static_cast<size_t>(end - px) * sizeof(uint32_t));
+          px = end;
+          continue;
+        }
+      }
       const uint32_t v = s[px - x];
       const uint32_t a = v >> 24;
-      if (a == 0) continue;
-      if (a == 255 && opacity >= 1) {
-        d[px] = v;
-        continue;
-      }
-      BlendPixel(d[px], static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF),
-                 static_cast<float>(v & 0xFF), static_cast<float>(a) / 255.0f * opacity);
+      if (a != 0)
+        BlendPixel(d[px], static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF),
+                   static_cast<float>(v & 0xFF), static_cast<float>(a) / 255.0f * opacity);
+      ++px;
     }
   }
   SDL_FreeSurface(converted);
