@@ -162,11 +162,12 @@ struct Painter::Impl {
     bool opaque = true;
     for (int y = 0; y < h && opaque; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < w; ++x)
-        if ((row[x] >> 24) != 255) {
-          opaque = false;
-          break;
-        }
+      // The alpha bytes of a row ANDed together, four pixels a step.
+      uint32_t all = 0xFFFFFFFFu;
+      int x = 0;
+      for (; x + 4 <= w; x += 4) all &= row[x] & row[x + 1] & row[x + 2] & row[x + 3];
+      for (; x < w; ++x) all &= row[x];
+      opaque = all >> 24 == 255;
     }
     e.opaque = opaque;
     SDL_SetTextureBlendMode(e.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

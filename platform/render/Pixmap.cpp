@@ -480,7 +480,9 @@ void Pixmap::Blend(const SDL_Surface* src, int x, int y, float opacity) {
       // Opaque stretches (most of a picture) are copied whole.
       if (opacity >= 1) {
         int end = px;
-        while (end < x1 && (s[end - x] >> 24) == 255) ++end;
+        const uint32_t* from = s - x;
+        while (end + 4 <= x1 && (from[end] & from[end + 1] & from[end + 2] & from[end + 3]) >> 24 == 255) end += 4;
+        while (end < x1 && (from[end] >> 24) == 255) ++end;
         if (end > px) {
           std::memcpy(d + px, s + (px - x), static_cast<size_t>(end - px) * sizeof(uint32_t));
           px = end;
