@@ -1,6 +1,7 @@
 #include "exercises/numbers/NotationScreens.h"
 
 #include "exercises/numbers/frmDocVietSo.h"
+#include "exercises/numbers/frmPhanTichSo.h"
 #include "exercises/numbers/frmVietDocSo.h"
 
 namespace ard {
@@ -8,6 +9,7 @@ namespace ard {
 void RegisterNotationScreens() {
   RegisterExerciseScreen<frmVietDocSo>();
   RegisterExerciseScreen<frmDocVietSo>();
+  RegisterExerciseScreen<frmPhanTichSo>();
 }
 
 }  // namespace ard
