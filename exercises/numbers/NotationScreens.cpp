@@ -2,6 +2,7 @@
 
 #include "exercises/numbers/frmDocVietSo.h"
 #include "exercises/numbers/frmPhanTichSo.h"
+#include "exercises/numbers/frmQuanheSo.h"
 #include "exercises/numbers/frmVietDocSo.h"
 
 namespace ard {
@@ -10,6 +11,7 @@ void RegisterNotationScreens() {
   RegisterExerciseScreen<frmVietDocSo>();
   RegisterExerciseScreen<frmDocVietSo>();
   RegisterExerciseScreen<frmPhanTichSo>();
+  RegisterExerciseScreen<frmQuanheSo>();
 }
 
 }  // namespace ard

@@ -19,7 +19,7 @@ constexpr uint32_t kSilver = 12632256;     // hex C0C0C0
 constexpr uint32_t kSolutionGreen = 65280;  // hex FF00
 constexpr int kPanelLeft = 600, kPanelTop = 1260;
 constexpr int kBoxHeight = 555, kRowGap = 100;
-constexpr int kRodLeft = 5100;
+constexpr int kRodLeft = 4880;
 
 FrameConfig PlaceValueConfig() {
   FrameConfig config;

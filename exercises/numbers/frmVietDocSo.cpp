@@ -23,7 +23,7 @@ namespace {
 constexpr uint32_t kReadingYellow = 65535;  // hex FFFF: the pupil's reading
 constexpr uint32_t kDarkBlue = 8388608;   // hex 800000: behind it
 constexpr uint32_t kBlack = 0;
-constexpr int kPanelLeft = 600, kPanelTop = 1260, kPanelWidth = 8700, kPanelHeight = 4800;
+constexpr int kPanelLeft = 600, kPanelTop = 1260, kPanelWidth = 8700, kPanelHeight = 5400;
 constexpr int kReadingWidth = 5655;
 
 FrameConfig ReadingConfig() {
