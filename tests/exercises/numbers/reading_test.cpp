@@ -265,6 +265,23 @@ TEST_F(ReadingScreenTest, DecimalsAndFractionsLongReadingsAndSpeech) {
   });
 }
 
+// The test's bar is close, reset, speak, continue: its third button speaks, its fourth goes on
+// and scores what was typed.
+TEST_F(ReadingScreenTest, TheTestsBarActsByItsButtons) {
+  gActivity.ExerciseMode = 4;
+  PlayCode<frmVietDocSo>("1120", [&](frmVietDocSo& s) {
+    EXPECT_FALSE(s.btnFlash[4].Visible());
+    Press(s, 2);
+    EXPECT_TRUE(std::filesystem::exists(Pictures() / "speech" / "Temp.mp3"));
+    EXPECT_EQ(gScore.CheckCount, 0);
+    EXPECT_FALSE(s.imgWR.Visible());
+    s.AnswerBox().SetText(s.ExpectedReading());
+    Press(s, 3);
+    EXPECT_EQ(gScore.Score, 5);
+    EXPECT_EQ(s.txtVietSo.Text(), "");
+  });
+}
+
 TEST_F(ReadingScreenTest, ContinueQuestionAndNoGoesBack) { NoAfterTheQuestion<frmVietDocSo>("3201a", 5); }
 
 TEST_F(ReadingScreenTest, ClosingAndOpeningAgainLeavesOneHookOfEach) {
