@@ -10,6 +10,7 @@
 #include "exercises/numbers/NumberReading.h"
 #include "exercises/numbers/frmVietDocSo.h"
 #include "notation_support.h"
+#include "platform/system/Library.h"
 #include "platform/text/Strings.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -284,7 +285,7 @@ TEST_F(ReadingScreenTest, TheTestsBarActsByItsButtons) {
 
 TEST_F(ReadingScreenTest, ContinueQuestionAndNoGoesBack) { NoAfterTheQuestion<frmVietDocSo>("3201a", 5); }
 
-TEST_F(ReadingScreenTest, ClosingAndOpeningAgainLeavesOneHookOfEach) {
+TEST_F(ReadingScreenTest, TelexOrVniWhileOpenPlainKeysAfterClosing) {
   for (int i = 0; i < 2; ++i) {
     Play<frmVietDocSo>("frmVietDocSo", [&](frmVietDocSo& s) {
       driver.Click(s.txtVietSo);
@@ -292,6 +293,17 @@ TEST_F(ReadingScreenTest, ClosingAndOpeningAgainLeavesOneHookOfEach) {
       EXPECT_EQ(s.txtVietSo.Text(), "Không");
     });
   }
+  // The library's other method, VNI, whose tone keys are digits: they reach the library before
+  // the box drops typed digits.
+  Play<frmVietDocSo>("frmVietDocSo", [&](frmVietDocSo& s) {
+    using ChangeTypeMode = void (*)(int32_t);
+    auto change = reinterpret_cast<ChangeTypeMode>(sys::GetProcAddress(sys::LoadLibrary("Sowentra.DLL"), "ChangeTypeMode"));
+    ASSERT_NE(change, nullptr);
+    change(1);
+    driver.Click(s.txtVietSo);
+    driver.TypeHere("Mo65t tra8m linh na8m");
+    EXPECT_EQ(s.txtVietSo.Text(), "Một trăm linh năm");
+  });
   // With the screen closed, typing is plain again.
   ui::Form plain("plain");
   ui::TextBox box(&plain, "box");
