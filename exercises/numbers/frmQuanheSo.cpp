@@ -80,8 +80,8 @@ frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConf
   }
   lblda[0].Move(4770, 3330);
   lblda[1].Move(3360, 4830);
-  // The pad between the board and the button bar.
-  swfdayso.Move(2400, 6390, 3600, 1020);
+  // The pad right of the board, under the feedback.
+  swfdayso.Move(9420, 5340, 2520, 1080);
 
   AnswerForeColor = kWhite;
   txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { BoxKeyPress(box, k); });
