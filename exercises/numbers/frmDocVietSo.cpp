@@ -1,0 +1,230 @@
+#include "exercises/numbers/frmDocVietSo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/movie/Palette.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "shell/Speech.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBlack = 0;
+constexpr uint32_t kFractionBack = 4210752;  // hex 404040
+constexpr uint32_t kReadingYellow = 65535;   // hex FFFF
+constexpr int kPanelLeft = 600, kPanelTop = 1260;
+constexpr int kDigitWidth = 250;  // an answer box is this much wider for every character it takes
+
+FrameConfig WritingConfig() {
+  FrameConfig config;
+  config.background = 1;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 1;
+  return config;
+}
+
+void StyleAnswer(ui::TextBox& box) {
+  box.SetBackColor(kBlack);
+  box.SetForeColor(movie::palette::kWhite);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetFont({"Kestrova Sans Serif", 18, true});
+}
+
+void StyleSolution(ui::Label& l) {
+  l.SetBackStyle(0);
+  l.SetForeColor(movie::palette::kGreen);
+  l.SetFont({"Kestrova Sans Serif", 18, true});
+  l.SetAutoSize(true);
+  l.SetVisible(false);
+}
+
+}  // namespace
+
+frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingConfig()) {
+  using namespace movie::palette;
+  PicTable.SetBackColor(kNight);
+  PicTable.SetBorderStyle(1);
+  // The pad stands below the panel.
+  PicTable.Move(kPanelLeft, kPanelTop, 8700, 4100);
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& l = Label1.Add(i);
+    l.SetBackStyle(0);
+    l.SetForeColor(kWhite);
+    l.SetFont({"Kestrova Sans Serif", 16, true});
+    l.SetAutoSize(true);
+    l.Move(300, i == 0 ? 300 : 1740);
+  }
+  Label1[0].SetCaption("Đọc số:");
+  Label1[1].SetCaption("Viết số:");
+  EditText.SetLocked(true);
+  EditText.SetMultiLine(true);
+  EditText.SetBackColor(kBlack);
+  EditText.SetForeColor(kReadingYellow);
+  EditText.SetFont({"Kestrova Sans Serif", 14, true});
+  EditText.Move(2040, 240, 5655, 1335);
+  StyleAnswer(NumberText);
+  NumberText.Move(2040, 1680, 1000, 495);
+  StyleAnswer(txtMS);
+  txtMS.Move(2040, 2125, 1000, 495);
+  txtMS.SetVisible(false);
+  picLine.SetBackColor(kWhite);
+  picLine.SetBorderStyle(0);
+  picLine.Move(2040, 2125, 1000, 45);
+  picLine.SetVisible(false);
+  StyleSolution(lblKQDung);
+  lblKQDung.Move(2040, 2300);
+  StyleSolution(lblKQDungMS);
+  swfRead.Move(960, 840, 615, 615);
+  imgAnimal.SetStretch(true);
+  imgAnimal.Move(9480, 5160, 1900, 1900);
+  swfdayso.Move(kPanelLeft + 4695, kPanelTop + 4215, 3195, 1200);
+
+  AnswerBoxes = {&NumberText, &txtMS};
+  AnswerLabels = {&lblKQDung, &lblKQDungMS};
+  AnswerForeColor = kWhite;
+  NumberText.KeyPress = [this](int, int& k) { AnswerKeyPress(NumberText, k); };
+  txtMS.KeyPress = [this](int, int& k) { AnswerKeyPress(txtMS, k); };
+  NumberText.GotFocus = [this](int) { MarkPadTarget(NumberText); };
+  txtMS.GotFocus = [this](int) { MarkPadTarget(txtMS); };
+  swfRead.FSCommand = [this](int, const std::string& command, const std::string&) {
+    if (command != "1") return;
+    SpeakReading();
+    NumberText.SetFocus();
+  };
+}
+
+void frmDocVietSo::PrepareScreen() { swfRead.SetMovie(CommonPath("Flash\\Button\\btnSpeak.swf")); }
+
+void frmDocVietSo::Form_Activate() { NumberText.SetFocus(); }
+
+void frmDocVietSo::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  numbers::SetUpNumberToRead(gProblem);
+}
+
+void frmDocVietSo::DrawProblem() {
+  // Decimals on this screen always read their opening zeros one by one; a kind the record leaves
+  // at 0 is a whole number.
+  if (gProblem.ProblemSize > 1 && gProblem.ProblemSize != 3) gProblem.QuestionKind = 1;
+  number_ = numbers::NumberToRead::FromRecord(gProblem);
+  ShowDecorationAnimal(imgAnimal);
+  NumberText.SetTag("0");
+  txtMS.SetTag("0");
+  const bool fraction = Fraction();
+  const std::string shown = fraction ? number_.Numerator() : number_.Text();
+  lblKQDung.SetCaption(fraction ? " " + shown + " " : shown);
+  lblKQDung.SetFontUnderline(fraction);
+  lblKQDungMS.SetCaption(fraction ? number_.Denominator() : "");
+  const int numeratorLength = static_cast<int>(shown.size()) + 1;
+  const int denominatorLength = static_cast<int>(number_.Denominator().size()) + 1;
+  NumberText.SetMaxLength(numeratorLength);
+  // Both terms of a fraction take the width of the longer one, so that 7/100 shows in full.
+  const int width = kDigitWidth * (fraction ? std::max(numeratorLength, denominatorLength) : numeratorLength);
+  NumberText.SetWidth(width);
+  NumberText.SetBackColor(fraction ? kFractionBack : kBlack);
+  picLine.SetWidth(width);
+  txtMS.SetVisible(fraction);
+  picLine.SetVisible(fraction);
+  if (fraction) {
+    txtMS.SetBackColor(kFractionBack);
+    txtMS.SetMaxLength(denominatorLength);
+    txtMS.Move(NumberText.Left(), NumberText.Top() + NumberText.Height() - 50, width, NumberText.Height());
+    picLine.Move(NumberText.Left(), txtMS.Top(), width, picLine.Height());
+    picLine.ZOrder(0);
+  }
+  lblKQDung.Move(NumberText.Left(), NumberText.Top() + NumberText.Height() + 120);
+  swfdayso.SetMovie(CommonPath(std::string("Flash\\Number\\") +
+                               (number_.Kind() == numbers::NumberKind::Decimal ? "mangsophay.swf" : "mangso.swf")));
+  EditText.SetText(number_.Reading());
+  EditText.SetTag(fraction ? number_.Spoken() : "");
+  for (ui::TextBox* box : {&NumberText, &txtMS}) {
+    box->SetText("");
+    box->SetForeColor(movie::palette::kWhite);
+  }
+  // The mark follows the focus; a box that keeps the focus into the new problem gets no new
+  // focus event, so it is marked here.
+  if (NumberText.HasFocus()) MarkPadTarget(NumberText);
+  SpeakReading();
+}
+
+void frmDocVietSo::SpeakReading() { SpeakText(Fraction() ? EditText.Tag() : EditText.Text()); }
+
+void frmDocVietSo::MarkPadTarget(ui::TextBox& box) {
+  NumberText.SetTag(&box == &NumberText ? "1" : "0");
+  txtMS.SetTag(&box == &txtMS ? "1" : "0");
+}
+
+void frmDocVietSo::AnswerKeyPress(ui::TextBox& box, int& keyAscii) {
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) {
+    box.SetFocus();
+    return;
+  }
+  box.SetForeColor(movie::palette::kWhite);
+  if (keyAscii == '.') keyAscii = ',';
+  const bool fits = ui::CharCount(box.Text()) < box.MaxLength();
+  if (!fits || !((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',')) keyAscii = 0;
+}
+
+void frmDocVietSo::Append(ui::TextBox& box, const std::string& text) {
+  box.SetForeColor(movie::palette::kWhite);
+  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetText(box.Text() + text);
+  box.SetSelStart(ui::CharCount(box.Text()));
+  box.SetFocus();
+}
+
+void frmDocVietSo::PadKey(const std::string& text) {
+  const std::string key = text == "thua" ? "" : text;
+  if (NumberText.Tag() == "1")
+    Append(NumberText, key);
+  else if (txtMS.Tag() == "1")
+    Append(txtMS, key);
+}
+
+bool frmDocVietSo::IsAnswered() const { return !NumberText.Text().empty(); }
+
+bool frmDocVietSo::CompareAnswers() {
+  bool right = false;
+  if (Fraction())
+    right = text::Trim(lblKQDung.Caption()) == text::Trim(NumberText.Text()) &&
+            text::Trim(lblKQDungMS.Caption()) == text::Trim(txtMS.Text());
+  else
+    right = lblKQDung.Caption() == text::Trim(NumberText.Text());
+  if (!right) {
+    NumberText.SetForeColor(Config.wrongColor);
+    if (Fraction()) txtMS.SetForeColor(Config.wrongColor);
+  }
+  return right;
+}
+
+void frmDocVietSo::ShowSolution() {
+  if (Fraction()) {
+    lblKQDung.Move(txtMS.Left() + txtMS.Width() / 2 - lblKQDung.Width() / 2, txtMS.Top() + txtMS.Height() + 50);
+    lblKQDungMS.Move(lblKQDung.Left() + lblKQDung.Width() / 2 - lblKQDungMS.Width() / 2,
+                     lblKQDung.Top() + lblKQDung.Height() - 80);
+    lblKQDungMS.SetVisible(true);
+  }
+  lblKQDung.SetVisible(true);
+}
+
+void frmDocVietSo::RevealHint() {
+  if (Fraction() && txtMS.Tag() == "1") {
+    txtMS.SetText(lblKQDungMS.Caption());
+    Append(txtMS, "");
+    return;
+  }
+  NumberText.SetText(text::Trim(lblKQDung.Caption()));
+  Append(NumberText, "");
+}
+
+}  // namespace ard

@@ -1,0 +1,222 @@
+#include "exercises/numbers/frmQuanheSo.h"
+
+#include <string>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/frmAnh.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kDarkGreen = 32768;     // hex 8000: the boxes
+constexpr uint32_t kTyped = 12648447;      // hex C0FFFF
+constexpr uint32_t kMarked = 16776960;     // hex FFFF00: a box that fails
+constexpr uint32_t kSolutionRed = 192;     // hex C0
+constexpr int kMaxLength = 4;
+constexpr int kBoxLeft[5] = {3120, 4050, 4980, 6300, 3330};
+constexpr int kBoxTop[5] = {2700, 2700, 2700, 2700, 4230};
+
+FrameConfig RelationConfig() {
+  FrameConfig config;
+  config.padMovie = "SoDauNgang.swf";
+  config.wrongColor = kMarked;
+  config.pictureSet = 1;
+  return config;
+}
+
+void StyleText(ui::Label& l, int size, uint32_t colour) {
+  l.SetBackStyle(0);
+  l.SetForeColor(colour);
+  l.SetFont({"Kestrova Sans Serif", static_cast<double>(size), true});
+  l.SetAutoSize(true);
+}
+
+}  // namespace
+
+frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConfig()) {
+  using namespace movie::palette;
+  Pic.SetBorderStyle(0);
+  Pic.SetBackColor(kCream);
+  Pic.Move(360, 1100, 9000, 5250);
+  StyleText(Image1.Add(0), 16, kBlue);
+  Image1[0].SetCaption("Giải bài toán sau:");
+  Image1[0].Move(420, 330);
+  StyleText(Image1.Add(1), 16, kBlue);
+  Image1[1].SetCaption("Giải:");
+  Image1[1].Move(1800, 2780);
+  StyleText(Image3, 16, kBlue);
+  Image3.SetCaption("Đáp số:");
+  Image3.Move(1800, 4310);
+  StyleText(lblcauhoi, 15, kInk);
+  lblcauhoi.SetAutoSize(false);
+  lblcauhoi.SetWordWrap(true);
+  lblcauhoi.Move(600, 840, 7900, 1700);
+  for (int i = 0; i < 5; ++i) {
+    ui::TextBox& box = txtda.Add(i);
+    box.SetBackColor(kDarkGreen);
+    box.SetForeColor(kWhite);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFont({"Kestrova Sans Serif", 18, true});
+    box.SetMaxLength(kMaxLength);
+    box.Move(kBoxLeft[i], kBoxTop[i], 945, 555);
+    AnswerBoxes.push_back(&box);
+  }
+  StyleText(lbldaubang, 18, kInk);
+  lbldaubang.SetAutoSize(false);
+  lbldaubang.SetAlignment(ui::kAlignCenter);
+  lbldaubang.SetCaption(" = ");
+  lbldaubang.Move(5930, 2760, 365, 480);  // in the gap between the second number and the result
+  StyleText(lbldonvi, 16, kInk);
+  lbldonvi.Move(4320, 4310);
+  for (int i = 0; i < 2; ++i) {
+    StyleText(lblda.Add(i), 16, kSolutionRed);
+    lblda[i].SetVisible(false);
+  }
+  lblda[0].Move(4770, 3330);
+  lblda[1].Move(3360, 4830);
+  // The pad right of the board, under the feedback.
+  swfdayso.Move(9420, 5340, 2520, 1080);
+
+  AnswerForeColor = kWhite;
+  txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { BoxKeyPress(box, k); });
+  txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { BoxKeyDown(box, k); });
+  txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });
+}
+
+void frmQuanheSo::PrepareScreen() {
+  Pic.SetAutoRedraw(true);
+  Pic.Surface().PaintPicture(Anh().picbang[1].Picture(), 0, 0, static_cast<float>(Pic.ScaleWidth()),
+                             static_cast<float>(Pic.ScaleHeight()));
+}
+
+void frmQuanheSo::MakeProblem() {
+  if (gDispatch.CurrentSubCode.empty()) {
+    gProblem.ProblemVariant = static_cast<int16_t>(RandomNumber(1, 5));
+    gProblem.ProblemOption = 0;
+  } else {
+    NewProblem(gDispatch.CurrentSubCode);
+  }
+  MakeNumbers();
+}
+
+void frmQuanheSo::MakeNumbers() {
+  problem_ = numbers::MakeRelation(gProblem.ProblemVariant, gProblem.ProblemOption);
+  gProblem.ProblemMax = static_cast<int16_t>(problem_.d);
+  gProblem.Operand1 = problem_.a;
+  gProblem.Operand2 = problem_.b;
+}
+
+void frmQuanheSo::DrawProblem() {
+  lblcauhoi.SetCaption(problem_.question);
+  for (int i = 0; i < 5; ++i) {
+    txtda[i].SetText("");
+    txtda[i].SetTag(problem_.expected[static_cast<size_t>(i)]);
+  }
+  ExpectedAnswers.assign(problem_.expected.begin(), problem_.expected.end());
+  lbldonvi.SetCaption(problem_.unit);
+  lbldonvi.SetVisible(problem_.UnitShown());
+  lblda[0].SetCaption(problem_.Calculation());
+  lblda[1].SetCaption(problem_.Answer());
+  lblda[0].SetVisible(false);
+  lblda[1].SetVisible(false);
+}
+
+numbers::RelationBoxes frmQuanheSo::Typed() const {
+  numbers::RelationBoxes typed;
+  for (int i = 0; i < 5; ++i) typed[static_cast<size_t>(i)] = txtda[i].Text();
+  return typed;
+}
+
+bool frmQuanheSo::CompareAnswers() {
+  const numbers::RelationJudgement j = numbers::JudgeRelation(problem_, Typed());
+  for (int i = 0; i < 5; ++i)
+    if (j.wrong[static_cast<size_t>(i)]) txtda[i].SetForeColor(kMarked);
+  return j.right;
+}
+
+void frmQuanheSo::ShowSolution() {
+  lblda[0].SetVisible(true);
+  lblda[1].SetVisible(true);
+}
+
+void frmQuanheSo::FocusAt(int box, bool atEnd) {
+  CurrentBox = box;
+  ui::TextBox& b = txtda[box];
+  b.SetFocus();
+  b.SetSelStart(atEnd ? ui::CharCount(b.Text()) : 0);
+}
+
+void frmQuanheSo::BoxKeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (!swfdayso.Visible()) {  // after a check, until Reset or the next problem
+    keyAscii = 0;
+    FocusBox(CurrentBox);
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii == '*' || keyAscii == 'X') keyAscii = 'x';
+  if (keyAscii == '/') keyAscii = ':';
+  const bool allowed = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-' ||
+                       keyAscii == 'x' || keyAscii == ':';
+  if (!allowed) {
+    keyAscii = 0;
+    return;
+  }
+  ui::TextBox& b = txtda[box];
+  if (ui::CharCount(b.Text()) < kMaxLength) {
+    b.SetForeColor(kTyped);
+    return;
+  }
+  keyAscii = 0;
+  if (box < 4) FocusAt(box + 1, false);
+}
+
+void frmQuanheSo::BoxKeyDown(int box, int& keyCode) {
+  const ui::TextBox& b = txtda[box];
+  if (keyCode == ui::VK_RIGHT && b.SelStart() >= ui::CharCount(b.Text()) && box != 1 && box < 4)
+    FocusAt(box + 1, false);
+  else if (keyCode == ui::VK_LEFT && b.SelStart() == 0 && box > 0)
+    FocusAt(box - 1, true);
+}
+
+void frmQuanheSo::PadKey(const std::string& text) {
+  ui::TextBox& b = txtda[CurrentBox];
+  b.SetForeColor(kTyped);
+  if (ui::CharCount(b.Text()) < kMaxLength) b.SetText(b.Text() + text);
+  FocusAt(CurrentBox, true);
+  if (ui::CharCount(b.Text()) >= kMaxLength && CurrentBox < 4) FocusAt(CurrentBox + 1, true);
+}
+
+void frmQuanheSo::RevealHint() {
+  ui::TextBox& b = txtda[CurrentBox];
+  b.SetForeColor(kTyped);
+  b.SetText(numbers::RelationHint(problem_, CurrentBox, Typed()));
+  FocusAt(CurrentBox < 4 ? CurrentBox + 1 : CurrentBox, true);
+}
+
+void frmQuanheSo::ResetScreen() {
+  for (int i = 0; i < 5; ++i) {
+    txtda[i].SetText("");
+    txtda[i].SetForeColor(movie::palette::kWhite);
+  }
+  swfdayso.SetVisible(true);
+  FocusAt(0, true);
+}
+
+void frmQuanheSo::InputTeacherData() {
+  gTeacherData.InputDataMode = 12;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
+  MakeNumbers();
+  ClearProblem();
+  ShowProblem();
+  FocusAt(0, true);
+}
+
+}  // namespace ard

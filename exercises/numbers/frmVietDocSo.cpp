@@ -1,0 +1,322 @@
+#include "exercises/numbers/frmVietDocSo.h"
+
+#include <cmath>
+#include <string>
+
+#include "exercises/numbers/TensAndUnits.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "shell/Speech.h"
+#include "shell/TypingHook.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kReadingYellow = 65535;  // hex FFFF: the pupil's reading
+constexpr uint32_t kDarkBlue = 8388608;   // hex 800000: behind it
+constexpr uint32_t kBlack = 0;
+constexpr int kPanelLeft = 600, kPanelTop = 1260, kPanelWidth = 8700, kPanelHeight = 5400;
+constexpr int kReadingWidth = 5655;
+
+FrameConfig ReadingConfig() {
+  FrameConfig config;
+  config.background = 1;
+  config.padMovie = "mangso.swf";
+  config.buttonVariant = 1;
+  config.pictureSet = 1;
+  return config;
+}
+
+void StyleCaption(ui::Label& l, int left, int top) {
+  l.SetBackStyle(0);
+  l.SetForeColor(movie::palette::kWhite);
+  l.SetFont({"Kestrova Sans Serif", 16, true});
+  l.SetAutoSize(true);
+  l.Move(left, top);
+}
+
+void StyleNumberBox(ui::TextBox& box) {
+  box.SetLocked(true);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetBackColor(kBlack);
+  box.SetForeColor(movie::palette::kWhite);
+  box.SetFont({"Kestrova Sans Serif", 20, true});
+}
+
+void StyleReadingBox(ui::TextBox& box, bool answer) {
+  box.SetMultiLine(true);
+  box.SetLocked(!answer);
+  box.SetBackColor(answer ? kDarkBlue : kBlack);
+  box.SetForeColor(kReadingYellow);
+  box.SetFont({"Kestrova Sans Serif", 14, true});
+}
+
+void StyleFrame(ui::Shape& frame) {
+  frame.SetShape(ui::kShapeRectangle);
+  frame.SetBorderColor(movie::palette::kYellow);
+  frame.SetBorderWidth(2);
+}
+
+void StylePiece(ui::Image& picture, int left, int top, int width, int height) {
+  picture.SetStretch(true);
+  picture.Move(left, top, width, height);
+  picture.SetVisible(false);
+}
+
+}  // namespace
+
+frmVietDocSo::frmVietDocSo() : ExerciseForm(std::string(kWindowName), ReadingConfig()) {
+  using namespace movie::palette;
+  for (ui::PictureBox* panel : {&PicTable, &Pic_ReadPs}) {
+    panel->SetBackColor(kNight);
+    panel->SetBorderStyle(1);
+    panel->Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  }
+  StyleCaption(Label1.Add(1, &PicTable), 300, 420);
+  Label1[1].SetCaption("Viết số:");
+  StyleCaption(Label1.Add(0, &PicTable), 300, 1160);
+  Label1[0].SetCaption("Đọc số:");
+  StyleNumberBox(NumberText);
+  NumberText.Move(1830, 360, 3225, 495);
+  StyleFrame(Shape1.Add(1, &PicTable));
+  StyleReadingBox(txtVietSo, true);
+  txtVietSo.Move(1800, 1080, kReadingWidth, 600);
+  StyleReadingBox(EditText, false);
+  EditText.Move(1800, 1780, kReadingWidth, 600);
+  EditText.SetVisible(false);
+  // The rods stand below the reading, the cubes after the widest row of rods.
+  StylePiece(imgChuc.Add(0), 360, 2560, 240, 1995);
+  StylePiece(imgDonVi.Add(0), 3800, 4315, 240, 240);
+
+  StyleCaption(Label1.Add(3, &Pic_ReadPs), 300, 560);
+  Label1[3].SetCaption("Viết phân số:");
+  StyleCaption(Label1.Add(2, &Pic_ReadPs), 300, 1840);
+  Label1[2].SetCaption("Đọc phân số:");
+  for (int i = 0; i < 2; ++i) {
+    StyleNumberBox(txtps.Add(i));
+    txtps[i].Move(3150, 240 + i * 660, 1200, 495);
+  }
+  linPs.SetBorderColor(kWhite);
+  linPs.SetBorderWidth(3);
+  StyleFrame(Shape1.Add(2, &Pic_ReadPs));
+  StyleReadingBox(txtdocps, true);
+  txtdocps.Move(3000, 1760, 5400, 600);
+  StyleReadingBox(txtHelpRPs, false);
+  txtHelpRPs.Move(3000, 2460, 5400, 600);
+  txtHelpRPs.SetVisible(false);
+  Pic_ReadPs.SetVisible(false);
+
+  imgAnimal.SetStretch(true);
+  imgAnimal.Move(9480, 5160, 1900, 1900);
+  // Imitating what is read needs no pad: the reading is written in words.
+  swfdayso.SetVisible(false);
+  // Teacher mode has a seventh button; an inert image covers "Viết số" after a check.
+  movie::Movie& teacher = btnFlash.Add(6);
+  teacher.Move(btnFlash[5].Left() + 1250, 7450, 750, 750);
+  teacher.SetVisible(false);
+  ui::Image& cover = imgButton.Add(3);
+  cover.SetStretch(true);
+  cover.Move(0, 7450, 750, 750);
+  cover.SetPicture(CommonPicture("Anh\\imgButton2.gif"));
+  cover.SetVisible(false);
+
+  AnswerForeColor = kReadingYellow;
+  AnswerBoxes = {&txtVietSo};
+  txtVietSo.KeyPress = [this](int, int& k) { AnswerKeyPress(txtVietSo, k); };
+  txtdocps.KeyPress = [this](int, int& k) { AnswerKeyPress(txtdocps, k); };
+  // Typing goes off and the hooks go when the screen closes; the library stays loaded.
+  Unloading = [](int&) { UnloadTypingHooks(); };
+}
+
+const std::string& frmVietDocSo::ExpectedReading() const { return Fraction() ? txtHelpRPs.Text() : EditText.Text(); }
+
+void frmVietDocSo::Form_Load() {
+  // Vietnamese typing (Telex, TCVN3) for the reading; without the library keys arrive as typed.
+  LoadTypingLibrary();
+  ExerciseForm::Form_Load();
+}
+
+void frmVietDocSo::PrepareScreen() {
+  if (movie::Movie* write = btnFlash.Find(4)) imgButton[3].Move(write->Left(), write->Top(), write->Width(), write->Height());
+}
+
+void frmVietDocSo::Form_Activate() { AnswerBox().SetFocus(); }
+
+void frmVietDocSo::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  numbers::SetUpNumberToRead(gProblem);
+}
+
+void frmVietDocSo::DrawProblem() {
+  LockWriteButton(false);
+  swfdayso.SetVisible(false);
+  number_ = numbers::NumberToRead::FromRecord(gProblem);
+  ShowDecorationAnimal(imgAnimal);
+  numbers::ClearTensAndUnits(imgChuc, imgDonVi);
+  if (number_.Kind() == numbers::NumberKind::Whole) {
+    const int64_t x = std::llround(gProblem.RealValue1);
+    if (x >= 10 && x <= 100) {
+      const int set = static_cast<int>(RandomNumber(1, 2));
+      const int tens = static_cast<int>(x / 10);
+      numbers::DrawTensAndUnits(imgChuc, imgDonVi, tens, static_cast<int>(x % 10), set, tens == 10 ? 100 : 360);
+    }
+  }
+  PicTable.SetVisible(!Fraction());
+  Pic_ReadPs.SetVisible(Fraction());
+  AnswerBoxes = {&AnswerBox()};
+  const std::string reading = number_.Reading();
+  if (Fraction()) {
+    txtps[0].SetText(" " + number_.Numerator() + " ");
+    txtps[1].SetText(number_.Denominator());
+    txtHelpRPs.SetText(reading);
+    txtHelpRPs.SetTag(number_.Spoken());
+    EditText.SetText("");
+  } else {
+    NumberText.SetText(number_.Text());
+    EditText.SetText(reading);
+  }
+  SizeBoxes();
+  ui::TextBox& answer = AnswerBox();
+  answer.SetText("");
+  answer.SetForeColor(kReadingYellow);
+  EditText.SetVisible(false);
+  txtHelpRPs.SetVisible(false);
+  const int fits = static_cast<int>(std::lround(txtVietSo.Width() / 150.0));
+  const int length = static_cast<int>(text::Len(reading));
+  txtVietSo.SetMaxLength(fits >= length ? fits : length + 3);
+}
+
+void frmVietDocSo::SizeBoxes() {
+  if (Fraction()) {
+    const bool small = number_.Numerator().size() < 3 || number_.Denominator().size() < 3;
+    txtdocps.SetHeight(small ? 600 : 1635);
+    Shape1[2].Move(txtdocps.Left() - 20, txtdocps.Top() - 20, txtdocps.Width() + 40, small ? 640 : 1700);
+    txtHelpRPs.Move(txtdocps.Left(), txtdocps.Top() + txtdocps.Height() + 100, txtdocps.Width(), txtdocps.Height());
+    // The denominator's centre under the numerator's; the bar between them.
+    ui::TextBox& top = txtps[0];
+    ui::TextBox& bottom = txtps[1];
+    bottom.SetLeft(top.Left() + top.Width() / 2 - bottom.Width() / 2);
+    const int barY = (top.Top() + top.Height() + bottom.Top()) / 2;
+    linPs.SetPoints(top.Left(), barY, top.Left() + top.Width(), barY);
+    return;
+  }
+  const bool decimal = number_.Kind() == numbers::NumberKind::Decimal;
+  const bool small = decimal ? text::Len(number_.Text()) < 5 : number_.Text().size() < 4;
+  const int height = small ? 600 : (decimal ? 1540 : 1635);
+  const int frameHeight = small ? 640 : (decimal ? 1580 : 1700);
+  txtVietSo.SetHeight(height);
+  Shape1[1].Move(txtVietSo.Left() - 20, txtVietSo.Top() - 20, txtVietSo.Width() + 40, frameHeight);
+  const int below = decimal ? Shape1[1].Top() + Shape1[1].Height() : txtVietSo.Top() + txtVietSo.Height();
+  EditText.Move(txtVietSo.Left(), below + 100, txtVietSo.Width(), height);
+}
+
+void frmVietDocSo::AnswerKeyPress(ui::TextBox& box, int& keyAscii) {
+  if (swfWR.Visible() || FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) {
+    box.SetFocus();
+    return;
+  }
+  // The reading is written in words.
+  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::VK_RETURN) {
+    keyAscii = 0;
+    return;
+  }
+  box.SetForeColor(kReadingYellow);
+}
+
+void frmVietDocSo::ButtonPress(int index) {
+  // The test's bar is close, reset, speak, continue; the others close, reset, check, speak,
+  // write, continue and, for the teacher, the data.
+  if (Mode() == ExerciseMode::Test) {
+    switch (index) {
+      case 2: SpeakReading(); return;
+      case 3: NextProblem(); return;
+      default: break;
+    }
+    if (index > 1) return;
+  }
+  switch (index) {
+    case 3: SpeakReading(); break;
+    case 4: ShowHint(); break;
+    case 5: NextProblem(); break;
+    case 6: InputTeacherData(); break;
+    default: ExerciseForm::ButtonPress(index); break;
+  }
+}
+
+void frmVietDocSo::SpeakReading() {
+  const bool blank = Fraction() ? text::Trim(txtps[0].Text()).empty() || text::Trim(txtps[1].Text()).empty()
+                                : text::Trim(NumberText.Text()).empty();
+  if (blank) {
+    (Fraction() ? txtps[0] : NumberText).SetFocus();
+    return;
+  }
+  SpeakText(Fraction() ? txtHelpRPs.Tag() : EditText.Text());
+}
+
+// An empty reading is judged like any other (it is wrong); the frame's check skips empty boxes.
+bool frmVietDocSo::IsAnswered() const { return checking_ || ExerciseForm::IsAnswered(); }
+
+void frmVietDocSo::CheckAnswer() {
+  checking_ = true;
+  ExerciseForm::CheckAnswer();
+  checking_ = false;
+  if (gFrame.LockButtonsAfterCheck) LockWriteButton(true);
+  AnswerBox().SetFocus();
+}
+
+bool frmVietDocSo::CompareAnswers() {
+  ui::TextBox& answer = AnswerBox();
+  if (numbers::ReadingMatches(answer.Text(), ExpectedReading())) return true;
+  answer.SetForeColor(Config.wrongColor);
+  return false;
+}
+
+void frmVietDocSo::ShowSolution() { (Fraction() ? txtHelpRPs : EditText).SetVisible(true); }
+
+// "Viết số": the reading written into the box, at the hint's price.
+void frmVietDocSo::RevealHint() {
+  ui::TextBox& answer = AnswerBox();
+  answer.SetText(ExpectedReading());
+  answer.SetForeColor(kReadingYellow);
+  answer.SetFocus();
+  answer.SetSelStart(static_cast<int>(text::Len(answer.Text())));
+}
+
+void frmVietDocSo::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  EditText.SetVisible(false);
+  txtHelpRPs.SetVisible(false);
+}
+
+void frmVietDocSo::ResetScreen() {
+  gSpeech.MediaControl.reset();
+  ClearScreen();
+  AnswerBox().SetFocus();
+}
+
+void frmVietDocSo::NextProblem() {
+  gSpeech.MediaControl.reset();
+  ExerciseForm::NextProblem();
+  if (Loaded()) AnswerBox().SetFocus();
+}
+
+void frmVietDocSo::LockWriteButton(bool locked) {
+  // The test's bar has no "Viết số".
+  if (!gFrame.LockButtonsAfterCheck || Mode() == ExerciseMode::Test) return;
+  imgButton[3].SetVisible(locked);
+  if (movie::Movie* write = btnFlash.Find(4)) write->SetVisible(!locked);
+}
+
+}  // namespace ard
