@@ -1,0 +1,15 @@
+#include "exercises/measure/MoneyScreens.h"
+
+#include "exercises/measure/frmChangeTimeUnit.h"
+#include "exercises/measure/frmDoiTienTVN.h"
+#include "exercises/measure/frmchangeUnit.h"
+
+namespace ard {
+
+void RegisterMoneyScreens() {
+  RegisterExerciseScreen<frmchangeUnit>();
+  RegisterExerciseScreen<frmChangeTimeUnit>();
+  RegisterExerciseScreen<frmDoiTienTVN>();
+}
+
+}  // namespace ard
