@@ -2,6 +2,7 @@
 
 #include "exercises/measure/frmChangeTimeUnit.h"
 #include "exercises/measure/frmDoiTienTVN.h"
+#include "exercises/measure/frmPhepToanTVN.h"
 #include "exercises/measure/frmchangeUnit.h"
 
 namespace ard {
@@ -10,6 +11,7 @@ void RegisterMoneyScreens() {
   RegisterExerciseScreen<frmchangeUnit>();
   RegisterExerciseScreen<frmChangeTimeUnit>();
   RegisterExerciseScreen<frmDoiTienTVN>();
+  RegisterExerciseScreen<frmPhepToanTVN>();
 }
 
 }  // namespace ard
