@@ -1,10 +1,12 @@
 #include "exercises/measure/MoneyPictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
 #include "shell/Helpers.h"
+#include "shell/RandomData.h"
 
 namespace ard::money {
 
@@ -45,6 +47,13 @@ RecordList<DataStructure> GoodsOf(int16_t level, int16_t group) {
   DataSource source;
   source.Init(CommonPath("Khac\\TienVN\\data.gif"), 0);
   return source.Search(level, group);
+}
+
+std::vector<int32_t> DrawGoods(size_t available, int wanted) {
+  const int32_t count = std::min<int32_t>(std::max(wanted, 0), static_cast<int32_t>(available));
+  if (count == 0) return {};
+  auto places = PickDistinct(static_cast<int32_t>(available) - 1, 0, count, true);
+  return places ? *places : std::vector<int32_t>{};
 }
 
 }  // namespace ard::money

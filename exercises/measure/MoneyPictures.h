@@ -28,5 +28,8 @@ MoneyKind PickMoneyKind(double value);
 
 // The goods of one price level and, for a group of 1 or more, of one group, in file order.
 RecordList<DataStructure> GoodsOf(int16_t level, int16_t group);
+// `wanted` different places of a list of `available` goods, every place in the draw; fewer when
+// the list is shorter (none for an empty list).
+std::vector<int32_t> DrawGoods(size_t available, int wanted);
 
 }  // namespace ard::money

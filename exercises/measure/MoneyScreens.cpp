@@ -3,6 +3,7 @@
 #include "exercises/measure/frmChangeTimeUnit.h"
 #include "exercises/measure/frmDoiTienTVN.h"
 #include "exercises/measure/frmPhepToanTVN.h"
+#include "exercises/measure/frmSoSanhTVN.h"
 #include "exercises/measure/frmchangeUnit.h"
 
 namespace ard {
@@ -12,6 +13,7 @@ void RegisterMoneyScreens() {
   RegisterExerciseScreen<frmChangeTimeUnit>();
   RegisterExerciseScreen<frmDoiTienTVN>();
   RegisterExerciseScreen<frmPhepToanTVN>();
+  RegisterExerciseScreen<frmSoSanhTVN>();
 }
 
 }  // namespace ard
