@@ -4,6 +4,7 @@
 #include "exercises/measure/frmDoiTienTVN.h"
 #include "exercises/measure/frmPhepToanTVN.h"
 #include "exercises/measure/frmSoSanhTVN.h"
+#include "exercises/measure/frmTinhtoanTVN.h"
 #include "exercises/measure/frmchangeUnit.h"
 
 namespace ard {
@@ -14,6 +15,7 @@ void RegisterMoneyScreens() {
   RegisterExerciseScreen<frmDoiTienTVN>();
   RegisterExerciseScreen<frmPhepToanTVN>();
   RegisterExerciseScreen<frmSoSanhTVN>();
+  RegisterExerciseScreen<frmTinhtoanTVN>();
 }
 
 }  // namespace ard
