@@ -60,4 +60,23 @@ int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, in
 
 bool IsDigitKey(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
+void AmountBoxKey(ui::TextBox& box, bool padShown, uint32_t typingColor, int& keyAscii) {
+  if (!padShown) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetForeColor(typingColor);
+}
+
+void AmountBoxPad(ui::TextBox& box, uint32_t typingColor, const std::string& text) {
+  box.SetForeColor(typingColor);
+  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetText(box.Text() + text);
+  box.SetFocus();
+  CaretToEnd(box);
+}
+
 }  // namespace ard::measure

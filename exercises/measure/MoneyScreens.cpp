@@ -2,6 +2,7 @@
 
 #include "exercises/measure/frmChangeTimeUnit.h"
 #include "exercises/measure/frmDoiTienTVN.h"
+#include "exercises/measure/frmLamquenTVN.h"
 #include "exercises/measure/frmPhepToanTVN.h"
 #include "exercises/measure/frmSoSanhTVN.h"
 #include "exercises/measure/frmTinhtoanTVN.h"
@@ -13,6 +14,7 @@ void RegisterMoneyScreens() {
   RegisterExerciseScreen<frmchangeUnit>();
   RegisterExerciseScreen<frmChangeTimeUnit>();
   RegisterExerciseScreen<frmDoiTienTVN>();
+  RegisterExerciseScreen<frmLamquenTVN>();
   RegisterExerciseScreen<frmPhepToanTVN>();
   RegisterExerciseScreen<frmSoSanhTVN>();
   RegisterExerciseScreen<frmTinhtoanTVN>();

@@ -130,11 +130,7 @@ void frmPhepToanTVN::Box_KeyPress(int& keyAscii) {
 }
 
 void frmPhepToanTVN::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
-  txtKetQua.SetForeColor(kNormalText);
-  if (ui::CharCount(txtKetQua.Text()) < txtKetQua.MaxLength()) txtKetQua.SetText(txtKetQua.Text() + text);
-  txtKetQua.SetFocus();
-  CaretToEnd(txtKetQua);
+  if (swfdayso.Visible()) AmountBoxPad(txtKetQua, kNormalText, text);
 }
 
 }  // namespace ard

@@ -225,25 +225,11 @@ void frmTinhtoanTVN::RevealHint() {
 
 void frmTinhtoanTVN::Box_KeyPress(int& keyAscii) {
   CurrentBox = 0;
-  ui::TextBox& box = txtda[0];
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetForeColor(kBlueText);
+  AmountBoxKey(txtda[0], swfdayso.Visible(), kBlueText, keyAscii);
 }
 
 void frmTinhtoanTVN::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
-  ui::TextBox& box = txtda[0];
-  box.SetForeColor(kBlueText);
-  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetText(box.Text() + text);
-  box.SetFocus();
-  CaretToEnd(box);
+  if (swfdayso.Visible()) AmountBoxPad(txtda[0], kBlueText, text);
 }
 
 }  // namespace ard
