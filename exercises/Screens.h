@@ -11,6 +11,7 @@
 #include "exercises/units/QuantityScreens.h"
 #include "exercises/numbers/BoardScreens.h"
 #include "exercises/numbers/NotationScreens.h"
+#include "exercises/measure/MoneyScreens.h"
 
 namespace ard {
 
@@ -23,6 +24,7 @@ inline void RegisterExerciseScreens() {
   RegisterQuantityScreens();
   RegisterBoardScreens();
   RegisterNotationScreens();
+  RegisterMoneyScreens();
 }
 
 }  // namespace ard

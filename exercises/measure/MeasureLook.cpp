@@ -1,0 +1,82 @@
+#include "exercises/measure/MeasureLook.h"
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+
+namespace ard::measure {
+
+FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictureSet) {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = pad;
+  config.pictureSet = pictureSet;
+  config.wrongColor = wrongColor;
+  return config;
+}
+
+void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int height) {
+  board.SetBorderStyle(0);
+  board.SetBackColor(movie::palette::kNight);
+  board.Move(left, top, width, height);
+}
+
+void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height) {
+  board.SetBorderStyle(1);
+  board.SetBackColor(movie::palette::kWhite);
+  board.Move(left, top, width, height);
+}
+
+void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold) {
+  label.SetAutoSize(true);
+  label.SetBackStyle(0);
+  label.SetForeColor(color);
+  label.SetFont({"Kestrova Sans Serif", size, bold});
+}
+
+void StyleBox(ui::TextBox& box, double size, bool onDark) {
+  box.SetBorderStyle(onDark ? 0 : 1);
+  box.SetBackColor(onDark ? movie::Rgb(0x10, 0x22, 0x3B) : movie::palette::kCream);
+  box.SetForeColor(kNormalText);
+  box.SetFont({"Kestrova Sans Serif", size, true});
+  box.SetAlignment(ui::kAlignCenter);
+}
+
+int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
+int BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
+
+void CaretToEnd(ui::TextBox& box) { box.SetSelStart(ui::CharCount(box.Text())); }
+
+void FocusAt(ui::TextBox& box, bool caretAtEnd) {
+  box.SetFocus();
+  box.SetSelStart(caretAtEnd ? ui::CharCount(box.Text()) : 0);
+}
+
+int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, int keyCode) {
+  if (keyCode == ui::VK_RIGHT && box == 0 && second.Visible() && first.SelStart() == ui::CharCount(first.Text()))
+    return 1;
+  if (keyCode == ui::VK_LEFT && box == 1 && second.SelStart() == 0) return 0;
+  return -1;
+}
+
+bool IsDigitKey(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
+
+void AmountBoxKey(ui::TextBox& box, bool padShown, uint32_t typingColor, int& keyAscii) {
+  if (!padShown) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetForeColor(typingColor);
+}
+
+void AmountBoxPad(ui::TextBox& box, uint32_t typingColor, const std::string& text) {
+  box.SetForeColor(typingColor);
+  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetText(box.Text() + text);
+  box.SetFocus();
+  CaretToEnd(box);
+}
+
+}  // namespace ard::measure

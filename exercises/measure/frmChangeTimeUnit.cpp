@@ -1,0 +1,185 @@
+#include "exercises/measure/frmChangeTimeUnit.h"
+
+#include "exercises/measure/MeasureLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "shell/Layout.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace {
+constexpr uint32_t kWrongText = 12632256;  // &HC0C0C0, both boxes
+constexpr uint32_t kHintText = 12648447;   // &HC0FFFF
+constexpr int kLineTop = 1320, kBoxHeight = 560;
+}  // namespace
+
+frmChangeTimeUnit::frmChangeTimeUnit()
+    : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongText)) {
+  using namespace movie::palette;
+  StyleDarkBoard(picTable, 480, 1440, 8880, 3900);
+  StyleLabel(lblvaluenew.Add(0), 18, kGreen);
+  StyleLabel(lblvaluenew.Add(1), 22, kWhite);
+  StyleLabel(Lblbang, 22, kYellow);
+  Lblbang.SetCaption("=");
+  StyleLabel(Label3, 22, kWhite);
+  StyleLabel(Label4, 22, kWhite);
+  for (ui::TextBox* box : {&txtKetQua1, &Txtketqua2}) StyleBox(*box, 22, true);
+  txtKetQua1.SetWidth(1455);
+  Txtketqua2.SetWidth(615);
+  PicKQ.SetStretch(true);
+  PicKQ.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
+  PicKQ.Move(300, 2750, 900, 700);
+  PicKQ.SetVisible(false);
+  lblvaluenew[0].SetVisible(false);
+  swfdayso.Move(3120, 5640, 3600, 1260);
+  txtKetQua1.KeyPress = [this](int, int& k) { Box_KeyPress(0, k); };
+  Txtketqua2.KeyPress = [this](int, int& k) { Box_KeyPress(1, k); };
+  txtKetQua1.KeyDown = [this](int, int& k, int) { Box_KeyDown(0, k); };
+  Txtketqua2.KeyDown = [this](int, int& k, int) { Box_KeyDown(1, k); };
+  txtKetQua1.GotFocus = [this](int) { CurrentBox = 0; };
+  Txtketqua2.GotFocus = [this](int) { CurrentBox = 1; };
+  AnswerBoxes = {&txtKetQua1, &Txtketqua2};
+  AnswerForeColor = kNormalText;
+}
+
+void frmChangeTimeUnit::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  MakeTimeConversion();
+}
+
+// The dialog's problem is shown only when the pupil can answer it; otherwise the problem on the
+// screen stays as it was.
+void frmChangeTimeUnit::InputTeacherData() {
+  const ProblemRecord before = gProblem;
+  gTeacherData.InputDataMode = 6;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
+  if (!TimeConversionFromRecord().Answerable()) {
+    gProblem = before;
+    return;
+  }
+  ClearProblem();
+  ShowProblem();
+  MoveToBox(0, true);
+}
+
+void frmChangeTimeUnit::DrawProblem() {
+  conversion_ = TimeConversionFromRecord();
+  const TimeConversion& t = conversion_;
+  const int32_t expected[] = {t.expected1, t.expected2};
+  for (int i = 0; i < 2; ++i) {
+    ui::TextBox& box = BoxAt(i);
+    const std::string digits = std::to_string(expected[i]);
+    SetExpected(i, digits);
+    box.SetMaxLength(static_cast<int>(digits.size()));
+    box.SetTag(std::to_string(digits.size()));
+    box.SetText("");
+    box.SetForeColor(kNormalText);
+  }
+  ui::Label& amount = lblvaluenew[1];
+  amount.SetCaption(t.Given());
+  Label3.SetCaption(t.t3);
+  Label4.SetCaption(t.t4);
+  Txtketqua2.SetVisible(t.TwoBoxes());
+  Label4.SetVisible(t.TwoBoxes());
+  // The amount ends before "=", the answer follows it; the whole line is centred on the board.
+  const int lineWidth = amount.Width() + 200 + Lblbang.Width() + 200 + txtKetQua1.Width() + 100 + Label3.Width() +
+                        (t.TwoBoxes() ? 100 + Txtketqua2.Width() + 100 + Label4.Width() : 0);
+  int x = (picTable.Width() - lineWidth) / 2;
+  amount.Move(x, kLineTop);
+  Lblbang.Move(RightOf(amount) + 200, kLineTop);
+  const int boxTop = kLineTop - (kBoxHeight - Lblbang.Height()) / 2;
+  txtKetQua1.Move(RightOf(Lblbang) + 200, boxTop, txtKetQua1.Width(), kBoxHeight);
+  Label3.Move(RightOf(txtKetQua1) + 100, kLineTop);
+  Txtketqua2.Move(RightOf(Label3) + 100, boxTop, Txtketqua2.Width(), kBoxHeight);
+  Label4.Move(RightOf(Txtketqua2) + 100, kLineTop);
+  ui::Label& solution = lblvaluenew[0];
+  solution.SetCaption(t.SolutionLine());
+  solution.Move(RightOf(PicKQ) + 200, PicKQ.Top() + (PicKQ.Height() - solution.Height()) / 2);
+  solution.SetVisible(false);
+  PicKQ.SetVisible(false);
+}
+
+void frmChangeTimeUnit::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  lblvaluenew[0].SetVisible(false);
+  PicKQ.SetVisible(false);
+}
+
+bool frmChangeTimeUnit::CompareAnswers() {
+  bool right = text::Val(txtKetQua1.Text()) == conversion_.expected1;
+  if (Txtketqua2.Visible()) right = right && text::Val(Txtketqua2.Text()) == conversion_.expected2;
+  if (!right)
+    for (ui::TextBox* box : {&txtKetQua1, &Txtketqua2}) box->SetForeColor(kWrongText);
+  return right;
+}
+
+void frmChangeTimeUnit::ShowSolution() {
+  PicKQ.SetVisible(true);
+  lblvaluenew[0].SetVisible(true);
+}
+
+void frmChangeTimeUnit::RevealHint() {
+  ui::TextBox& box = BoxAt(CurrentBox);
+  box.SetForeColor(kHintText);
+  box.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
+  if (CurrentBox == 0 && Txtketqua2.Visible()) CurrentBox = 1;
+  MoveToBox(CurrentBox, true);
+}
+
+void frmChangeTimeUnit::MoveToBox(int box, bool caretAtEnd) {
+  CurrentBox = box;
+  FocusAt(BoxAt(box), caretAtEnd);
+}
+
+void frmChangeTimeUnit::Box_KeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  ui::TextBox& b = BoxAt(box);
+  if (!IsDigitKey(keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(b.Text()) < b.MaxLength()) {
+    b.SetForeColor(kNormalText);
+    CaretToEnd(b);
+    return;
+  }
+  // A full first box only moves the input on; the digit is dropped.
+  keyAscii = 0;
+  if (box == 0 && Txtketqua2.Visible()) MoveToBox(1, false);
+}
+
+void frmChangeTimeUnit::Box_KeyDown(int box, int& keyCode) {
+  const int target = ArrowTarget(txtKetQua1, Txtketqua2, box, keyCode);
+  if (target < 0) return;
+  MoveToBox(target, target == 0);
+  keyCode = 0;
+}
+
+void frmChangeTimeUnit::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  for (ui::TextBox* box : {&txtKetQua1, &Txtketqua2}) box->SetForeColor(kNormalText);
+  ui::TextBox& b = BoxAt(CurrentBox);
+  if (ui::CharCount(b.Text()) < b.MaxLength()) {
+    b.SetText(b.Text() + text);
+    MoveToBox(CurrentBox, true);
+  } else if (CurrentBox == 0 && Txtketqua2.Visible()) {
+    MoveToBox(1, false);
+  } else {
+    MoveToBox(CurrentBox, true);
+  }
+}
+
+}  // namespace ard

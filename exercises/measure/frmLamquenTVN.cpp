@@ -1,0 +1,336 @@
+#include "exercises/measure/frmLamquenTVN.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "exercises/measure/MoneyPictures.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace measure;
+using money::Wallet;
+
+namespace {
+constexpr uint32_t kCyanText = 0xFFFF00;  // &HFFFF00: typing
+constexpr uint32_t kHintText = 0xFF80FF;  // &HFF80FF
+constexpr int kCoinSize = 1500, kNoteWidth = 3000, kNoteHeight = 1440;
+
+constexpr int kCoinSlot[9][2] = {{2070, 300}, {2040, 1800}, {2040, 3300}, {3750, 300}, {3750, 1800},
+                                 {3780, 3300}, {5400, 300}, {5430, 1800}, {5430, 3300}};
+constexpr int kNoteSlot[6][2] = {{4140, 300}, {4140, 1800}, {4140, 3300}, {1860, 3300}, {1860, 1800}, {1860, 300}};
+constexpr int kCoinHome[3][2] = {{210, 210}, {210, 1680}, {210, 3150}};
+constexpr int kNoteHome[3][2] = {{7530, 210}, {7530, 1710}, {7530, 3240}};
+
+std::vector<double> AllCoins() { return {200, 500, 1000, 2000, 5000}; }
+std::vector<double> AllNotes() {
+  return {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
+}
+}  // namespace
+
+frmLamquenTVN::frmLamquenTVN()
+    : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 0, 2)) {
+  using namespace movie::palette;
+  StyleLightBoard(Pic, 240, 1450, 10950, 5850);
+  Pic.SetBackColor(kCream);
+  Shape1.SetShape(4);
+  Shape1.SetFillStyle(0);
+  Shape1.SetFillColor(movie::Rgb(0xE8, 0xC9, 0x9B));
+  Shape1.SetBorderColor(kBrown);
+  Shape1.SetBorderWidth(3);
+  Shape1.Move(1800, 230, 5415, 4635);
+  for (int i = 0; i < 9; ++i) {
+    ui::Image& slot = Imgvx.Add(i);
+    slot.SetStretch(true);
+    slot.Move(kCoinSlot[i][0], kCoinSlot[i][1], kCoinSize, kCoinSize);
+  }
+  for (int i = 0; i < 6; ++i) {
+    ui::Image& slot = Imgvg.Add(i);
+    slot.SetStretch(true);
+    slot.Move(kNoteSlot[i][0], kNoteSlot[i][1], kNoteWidth, i == 2 || i == 3 ? 1500 : 1470);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ui::Shape& hx = ShDragX.Add(i);
+    hx.SetShape(3);
+    hx.SetBorderColor(kGrey);
+    hx.Move(kCoinHome[i][0] - 30, kCoinHome[i][1] - 30, kCoinSize + 60, kCoinSize + 60);
+    ui::Shape& hg = ShDragG.Add(i);
+    hg.SetShape(4);
+    hg.SetBorderColor(kGrey);
+    hg.Move(kNoteHome[i][0] - 30, kNoteHome[i][1] - 30, kNoteWidth + 60, kNoteHeight + 60);
+    ui::Image& coin = ImgDragx.Add(i);
+    coin.SetStretch(true);
+    coin.Move(kCoinHome[i][0], kCoinHome[i][1], kCoinSize, kCoinSize);
+    ui::Image& note = ImgDragG.Add(i);
+    note.SetStretch(true);
+    note.Move(kNoteHome[i][0], kNoteHome[i][1], kNoteWidth, kNoteHeight);
+  }
+  for (ui::Image* arrow : {&ImgNextx, &ImgNextg}) {
+    arrow->SetStretch(true);
+    arrow->SetPicture(CommonPicture("Flash\\Art\\icon_continue.gif"));
+  }
+  ImgNextx.Move(180, 4720, 660, 675);
+  ImgNextg.Move(9960, 4720, 660, 675);
+  StyleLabel(lblCauhoi.Add(0), 12, kInk);
+  lblCauhoi[0].SetCaption("Có tất cả bao nhiêu tiền:");
+  lblCauhoi[0].Move(1000, 5010);
+  ui::TextBox& box = txtda.Add(0);
+  StyleBox(box, 14, false);
+  box.SetBackColor(kNight);
+  box.Move(RightOf(lblCauhoi[0]) + 150, 4950, 250, 405);
+  for (int i : {0, 5, 6}) StyleLabel(lblda.Add(i), i == 0 ? 12 : 14, i == 0 ? kInk : kLeaf);
+  lblda[0].SetCaption("đồng");
+  lblda[6].SetCaption("đồng");
+  swfdayso.Move(240 + 7000, 1450 + 4980, 2500, 840);
+  swfdayso.ZOrder(0);  // the pad stands on the board
+  // The board fills the window's width: the feedback shows on it, over the notes to drag.
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  swfWR.Move(8000, 150, 1800, 1800);
+  imgWR.Move(7900, 2000, 2220, 1425);
+
+  ImgDragx.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { Drag_MouseDown(false, i, x, y); });
+  ImgDragG.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { Drag_MouseDown(true, i, x, y); });
+  ImgDragx.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) { Drag_MouseMove(false, i, x, y); });
+  ImgDragG.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) { Drag_MouseMove(true, i, x, y); });
+  ImgDragx.On(&ui::Image::MouseUp, [this](int i, int, int, float, float) { Drag_MouseUp(false, i); });
+  ImgDragG.On(&ui::Image::MouseUp, [this](int i, int, int, float, float) { Drag_MouseUp(true, i); });
+  Imgvx.On(&ui::Image::Click, [this](int i) { Slot_Click(false, i); });
+  Imgvg.On(&ui::Image::Click, [this](int i) { Slot_Click(true, i); });
+  ImgNextg.Click = [this](int) { NextOffer(true); };
+  ImgNextx.Click = [this](int) { NextOffer(false); };
+  txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { Box_KeyPress(k); });
+  AnswerBoxes = {&txtda[0]};
+  AnswerLabels = {&lblda[5], &lblda[6]};
+  AnswerForeColor = kCyanText;
+}
+
+void frmLamquenTVN::MakeProblem() {
+  teacher_ = false;
+  NewProblem(gDispatch.CurrentSubCode);
+  Dragging = false;
+}
+
+void frmLamquenTVN::InputTeacherData() {
+  const bool wasTeacher = teacher_;
+  teacher_ = true;
+  ExerciseForm::InputTeacherData();
+  if (!gTeacherData.InputDataOk) teacher_ = wasTeacher;
+}
+
+void frmLamquenTVN::DrawProblem() {
+  txtda[0].SetText("");
+  lblda[5].SetVisible(false);
+  lblda[6].SetVisible(false);
+  int16_t type = gProblem.ProblemType;
+  if (type != 1 && type != 2) {
+    // No kind given: the pupil counts money drawn from every note and coin.
+    gProblem.ValueList = AllCoins();
+    gProblem.ChoiceList = AllNotes();
+    type = 2;
+  }
+  if (type == 1) {
+    ImgNextg.SetVisible(true);
+    ImgNextx.SetVisible(true);
+    ShowWallet(!teacher_ || gProblem.YearNumber == 1, !teacher_ || gProblem.MonthNumber == 1);
+  } else {
+    ImgNextg.SetVisible(false);
+    ImgNextx.SetVisible(false);
+    if (!teacher_) gProblem.ProblemSize = static_cast<int16_t>(RandomNumber(1, 3));
+    ShowMoneyToCount(gProblem.ProblemSize);
+  }
+}
+
+void frmLamquenTVN::ShowWallet(bool notesShown, bool coinsShown) {
+  const std::vector<double>& coins = gProblem.ValueList;
+  const std::vector<double>& notes = gProblem.ChoiceList;
+  for (int i = 0; i < 3; ++i) {
+    // A list shorter than three offers what it has.
+    const bool note = notesShown && static_cast<size_t>(i) < notes.size();
+    offeredNotes_[static_cast<size_t>(i)] = note ? notes[static_cast<size_t>(i)] : 0;
+    ImgDragG[i].SetVisible(note);
+    if (note) ImgDragG[i].SetPicture(ui::LoadPicture(money::MoneyPicturePath(notes[static_cast<size_t>(i)], money::MoneyKind::Note)));
+    const bool coin = coinsShown && static_cast<size_t>(i) < coins.size();
+    offeredCoins_[static_cast<size_t>(i)] = coin ? coins[static_cast<size_t>(i)] : 0;
+    ImgDragx[i].SetVisible(coin);
+    if (coin)
+      ImgDragx[i].SetPicture(ui::LoadPicture(money::MoneyPicturePath(coins[static_cast<size_t>(i)], money::MoneyKind::WalletCoin)));
+  }
+  wallet_.Empty();
+  ShowSlots();
+  txtda[0].SetMaxLength(1);
+  txtda[0].SetWidth(250);
+  lblda[0].Move(RightOf(txtda[0]) + 10, lblCauhoi[0].Top());
+}
+
+void frmLamquenTVN::ShowMoneyToCount(int kind) {
+  for (int i = 0; i < 3; ++i) {
+    ImgDragG[i].SetVisible(false);
+    ImgDragx[i].SetVisible(false);
+  }
+  wallet_.FreeForCounting();
+  const std::vector<double>& coins = gProblem.ValueList;
+  const std::vector<double>& notes = gProblem.ChoiceList;
+  auto drawFrom = [](const std::vector<double>& list) {
+    return list[static_cast<size_t>(RandomNumber(0, static_cast<double>(list.size() - 1)))];
+  };
+  const int noteCount = kind == 3 ? 0 : 3;
+  const int coinCount = kind == 2 ? 0 : kind == 3 ? 9 : 3;
+  for (int i = 0; i < noteCount && !notes.empty(); ++i) wallet_.PlaceNote(drawFrom(notes));
+  for (int i = 0; i < coinCount && !coins.empty(); ++i) wallet_.PlaceCoin(drawFrom(coins));
+  ShowSlots();
+  SizeAnswerBox(250);
+}
+
+void frmLamquenTVN::SizeAnswerBox(int twipsPerDigit) {
+  const int digits = static_cast<int>(money::Digits(wallet_.Total()).size());
+  txtda[0].SetMaxLength(digits);
+  txtda[0].SetWidth(twipsPerDigit * digits + 150);
+  lblda[0].Move(RightOf(txtda[0]) + 10, lblCauhoi[0].Top());
+}
+
+void frmLamquenTVN::ShowSlots() {
+  for (int c = 0; c < Wallet::kCoinSlots; ++c) {
+    const bool shown = wallet_.CoinShown(c);
+    Imgvx[c].SetPicture(shown ? ui::LoadPicture(money::MoneyPicturePath(wallet_.CoinValue(c), money::MoneyKind::WalletCoin))
+                              : nullptr);
+    Imgvx[c].SetTag(std::to_string(wallet_.CoinTag(c)));
+    if (shown) Imgvx[c].ZOrder(0);
+  }
+  for (int n = 0; n < Wallet::kNoteSlots; ++n) {
+    const bool shown = wallet_.NoteShown(n);
+    Imgvg[n].SetPicture(shown ? ui::LoadPicture(money::MoneyPicturePath(wallet_.NoteValue(n), money::MoneyKind::Note))
+                              : nullptr);
+    Imgvg[n].SetTag(std::to_string(wallet_.NoteTag(n)));
+    if (shown) Imgvg[n].ZOrder(0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ImgDragx[i].ZOrder(0);
+    ImgDragG[i].ZOrder(0);
+  }
+  imgWR.ZOrder(0);
+}
+
+// The three offered pictures move up one place; the last shows the value after its old one.
+void frmLamquenTVN::NextOffer(bool notes) {
+  const std::vector<double>& list = notes ? gProblem.ChoiceList : gProblem.ValueList;
+  std::array<double, 3>& offered = notes ? offeredNotes_ : offeredCoins_;
+  if (list.empty()) return;
+  const double old = offered[2];
+  double next = old;
+  if (old == list.back()) {
+    next = list.front();
+  } else {
+    for (size_t i = 0; i + 1 < list.size(); ++i)
+      if (list[i] == old) {
+        next = list[i + 1];
+        break;
+      }
+  }
+  offered = {offered[1], offered[2], next};
+  auto& imgs = notes ? ImgDragG : ImgDragx;
+  for (int i = 0; i < 3; ++i)
+    if (imgs[i].Visible())
+      imgs[i].SetPicture(ui::LoadPicture(money::MoneyPicturePath(
+          offered[static_cast<size_t>(i)], notes ? money::MoneyKind::Note : money::MoneyKind::WalletCoin)));
+}
+
+void frmLamquenTVN::Drag_MouseDown(bool note, int i, float x, float y) {
+  ui::Image& img = note ? ImgDragG[i] : ImgDragx[i];
+  Dragging = true;
+  DragLeft = img.Left();
+  DragTop = img.Top();
+  img.ZOrder(0);
+  GrabX = x;
+  GrabY = y;
+}
+
+void frmLamquenTVN::Drag_MouseMove(bool note, int i, float x, float y) {
+  if (FeedbackShown() || !Dragging) return;
+  ui::Image& img = note ? ImgDragG[i] : ImgDragx[i];
+  img.Move(DragLeft + static_cast<int>(std::lround(x - GrabX)), DragTop + static_cast<int>(std::lround(y - GrabY)));
+  DragLeft = img.Left();
+  DragTop = img.Top();
+}
+
+void frmLamquenTVN::Drag_MouseUp(bool note, int i) {
+  if (!Dragging) return;
+  Dragging = false;
+  ui::Image& img = note ? ImgDragG[i] : ImgDragx[i];
+  const int h = img.Width() / 2;
+  auto& slots = note ? Imgvg : Imgvx;
+  std::vector<int> candidates;
+  for (const ui::Image& slot : slots)
+    if (std::abs(DragLeft - slot.Left()) <= h && std::abs(DragTop - slot.Top()) <= h) candidates.push_back(slot.Index());
+  if (!FeedbackShown()) {
+    const double value = (note ? offeredNotes_ : offeredCoins_)[static_cast<size_t>(i)];
+    if (note)
+      wallet_.DropNote(candidates, value);
+    else
+      wallet_.DropCoin(candidates, value);
+  }
+  // Placed or not, the picture goes home, so the money to drag never runs out.
+  const ui::Shape& home = note ? ShDragG[i] : ShDragX[i];
+  img.Move(home.Left() + 30, home.Top() + 30);
+  ShowSlots();
+  SizeAnswerBox(270);
+}
+
+void frmLamquenTVN::Slot_Click(bool note, int slot) {
+  if (gProblem.ProblemType != 1 || FeedbackShown()) return;
+  if (!(note ? wallet_.TakeNote(slot) : wallet_.TakeCoin(slot))) return;
+  txtda[0].SetText("");
+  ShowSlots();
+  SizeAnswerBox(note ? 250 : 270);
+}
+
+void frmLamquenTVN::CheckAnswer() {
+  // With money in the wallet an empty box is judged as 0.
+  checking_ = true;
+  ExerciseForm::CheckAnswer();
+  checking_ = false;
+}
+
+bool frmLamquenTVN::IsAnswered() const {
+  return !txtda[0].Text().empty() || (checking_ && wallet_.HoldsMoney());
+}
+
+bool frmLamquenTVN::CompareAnswers() { return text::Val(txtda[0].Text()) == wallet_.Total(); }
+
+void frmLamquenTVN::ShowSolution() {
+  Dragging = false;
+  lblda[5].SetCaption(money::Digits(wallet_.Total()));
+  lblda[5].Move(txtda[0].Left(), BottomOf(txtda[0]) + 40);
+  lblda[6].Move(RightOf(lblda[5]) + 10, lblda[5].Top());
+  lblda[5].SetVisible(true);
+  lblda[6].SetVisible(true);
+}
+
+void frmLamquenTVN::RevealHint() {
+  ui::TextBox& box = txtda[0];
+  box.SetForeColor(kHintText);
+  box.SetText(money::Digits(wallet_.Total()));
+  box.SetFocus();
+  CaretToEnd(box);
+}
+
+void frmLamquenTVN::Box_KeyPress(int& keyAscii) {
+  CurrentBox = 0;
+  AmountBoxKey(txtda[0], swfdayso.Visible(), kCyanText, keyAscii);
+}
+
+void frmLamquenTVN::PadKey(const std::string& text) {
+  if (swfdayso.Visible()) AmountBoxPad(txtda[0], kCyanText, text);
+}
+
+}  // namespace ard

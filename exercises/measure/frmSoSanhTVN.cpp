@@ -1,0 +1,225 @@
+#include "exercises/measure/frmSoSanhTVN.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "exercises/measure/MoneyPictures.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/calendar/Calendar.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace money {
+
+std::vector<double> ComparedMoney(int16_t kind, bool left, int16_t level) {
+  if (kind == 2) {
+    if (left && level == 1) return {100, 200, 500, 1000};
+    if (left && level == 2) return {100, 200, 500, 1000, 2000, 5000, 10000};
+    return {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
+  }
+  if (left && level == 1) return {200, 500, 1000};
+  return {200, 500, 1000, 2000, 5000};
+}
+
+std::string CompareSign(double left, double right) { return left < right ? "<" : left > right ? ">" : "="; }
+
+}  // namespace money
+
+namespace {
+constexpr uint32_t kBlueText = 0xFF0000;  // &HFF0000
+constexpr uint32_t kRedText = 255;
+constexpr int kMaxItems = 5;
+constexpr int kCoinSize = 1500, kGoodSize = 1400, kNoteWidth = 3000, kNoteHeight = 1440;
+constexpr int kShapeTop = 690, kShapeWidth = 3600, kShapeHeight = 5025;
+
+// Where the i-th of n coins or goods stands: two columns filled row by row, in rows at `tops`.
+std::pair<int, int> GridPlace(int i, int n, bool goods) {
+  static const int kLefts[] = {270, 1950};
+  int top = 0;
+  if (n <= 2)
+    top = 2000;
+  else if (n <= 4)
+    top = i < 2 ? 1470 : 3360;
+  else
+    top = (goods ? std::vector<int>{1000, 2570, 4140} : std::vector<int>{1050, 2610, 4140})[static_cast<size_t>(i / 2)];
+  return {kLefts[i % 2], top};
+}
+}  // namespace
+
+frmSoSanhTVN::frmSoSanhTVN()
+    : ExerciseForm(std::string(kWindowName), MeasureConfig("sosanh.swf", kRedText)) {
+  using namespace movie::palette;
+  StyleLightBoard(Picture1, 360, 1260, 9000, 5880);
+  Picture1.SetBackColor(kCream);
+  for (int i = 0; i < 3; ++i) StyleLabel(lblHoi.Add(i), i == 2 ? 14 : 11, kInk, i == 2);
+  for (ui::Shape* s : {&ShapeL, &ShapeR}) {
+    s->SetShape(4);
+    s->SetBorderColor(kBlue);
+    s->SetBorderWidth(2);
+  }
+  ShapeL.Move(150, kShapeTop, kShapeWidth, kShapeHeight);
+  ShapeR.Move(9000 - 150 - kShapeWidth, kShapeTop, kShapeWidth, kShapeHeight);
+  for (int i = 0; i < kMaxItems; ++i) {
+    for (auto* imgs : {&ImgL, &ImgR}) {
+      ui::Image& img = imgs->Add(i);
+      img.SetStretch(true);
+      img.SetVisible(false);
+    }
+    for (auto* prices : {&LblGiaL, &LblGiaR}) {
+      ui::Label& l = prices->Add(i);
+      StyleLabel(l, 11, kRed);
+      l.SetBackStyle(1);
+      l.SetBackColor(kWhite);
+      l.SetVisible(false);
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    StyleLabel(lblvalueTien.Add(i), 20, kInk);
+    lblvalueTien[i].SetVisible(false);
+  }
+  StyleBox(txtda, 24, false);
+  txtda.SetMaxLength(1);
+  txtda.Move(4200, 1530, 600, 640);
+  StyleLabel(lblda, 24, kLeaf);
+  lblda.SetVisible(false);
+  swfdayso.Move(360 + 3780, 1260 + 3200, 1440, 560);
+  swfdayso.ZOrder(0);  // the pad stands on the board, between the two children
+  txtda.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
+  AnswerBoxes = {&txtda};
+  AnswerLabels = {&lblda};
+  AnswerForeColor = kNormalText;
+}
+
+double frmSoSanhTVN::ShowSide(bool left, int16_t kind, int count, const std::vector<double>& prices) {
+  auto& imgs = left ? ImgL : ImgR;
+  auto& labels = left ? LblGiaL : LblGiaR;
+  const int base = left ? ShapeL.Left() : ShapeR.Left();
+  count = std::min(count, kMaxItems);
+  double total = 0;
+  if (kind == 3) {
+    const RecordList<DataStructure> goods = money::GoodsOf(gProblem.UnitLevel, gProblem.ProblemSize);
+    // A short goods list shows as many goods as it has.
+    const std::vector<int32_t> places = money::DrawGoods(goods.size(), count);
+    const int shown = static_cast<int>(places.size());
+    for (int j = 0; j < shown; ++j) {
+      const double price = static_cast<size_t>(j + 1) < prices.size() ? prices[static_cast<size_t>(j + 1)] : 0;
+      total += price;
+      const auto [x, y] = GridPlace(j, shown, true);
+      ui::Image& img = imgs[j];
+      img.SetPicture(ui::LoadPicture(money::GoodsPicturePath(*goods[static_cast<size_t>(places[static_cast<size_t>(j)])])));
+      img.Move(base + x, y, kGoodSize, kGoodSize);
+      img.SetVisible(true);
+      ui::Label& l = labels[j];
+      l.SetCaption(money::Digits(price) + "đ");
+      if (j == 4)
+        l.Move(RightOf(img) - 200, BottomOf(img) - l.Height());
+      else
+        l.Move(img.Left() + 150, BottomOf(img) - l.Height());
+      l.SetVisible(true);
+      l.ZOrder(0);
+    }
+    return total;
+  }
+  const std::vector<double> values = money::ComparedMoney(kind, left, gProblem.UnitLevel);
+  for (int j = 0; j < count; ++j) {
+    const double value = RandomItem(values);
+    total += value;
+    ui::Image& img = imgs[j];
+    if (kind == 2) {
+      img.SetPicture(ui::LoadPicture(money::MoneyPicturePath(value, money::MoneyKind::Note)));
+      // One column: one note in the middle, two apart, three close together.
+      const int top = count == 1 ? 2000 : count == 2 ? (j == 0 ? 1560 : 1560 + kNoteHeight + 150)
+                                                     : 1150 + j * (kNoteHeight + 70);
+      img.Move(base + 360, top, kNoteWidth, kNoteHeight);
+    } else {
+      img.SetPicture(ui::LoadPicture(money::MoneyPicturePath(value, money::MoneyKind::Coin)));
+      const auto [x, y] = GridPlace(j, count, false);
+      img.Move(base + x, y, kCoinSize, kCoinSize);
+    }
+    img.SetVisible(true);
+  }
+  return total;
+}
+
+void frmSoSanhTVN::DrawProblem() {
+  hinted_ = false;
+  for (ui::Label& l : lblHoi) l.SetVisible(false);
+  for (ui::Label& l : lblvalueTien) l.SetVisible(false);
+  ShapeL.SetVisible(false);
+  ShapeR.SetVisible(false);
+  for (auto* imgs : {&ImgL, &ImgR})
+    for (ui::Image& img : *imgs) img.SetVisible(false);
+  for (auto* labels : {&LblGiaL, &LblGiaR})
+    for (ui::Label& l : *labels) l.SetVisible(false);
+  const std::string first = RandomItem<std::string>({"Lan", "Mai", "Hoa", "Nga", "Thu"});
+  const std::string second = RandomItem<std::string>({"Nam", "Minh", "Hùng", "Tuấn", "Bình"});
+  const int16_t kind = gProblem.PictureKind;
+  left_ = right_ = 0;
+  if (kind >= 1 && kind <= 3) {
+    const char* what = kind == 3 ? " có các đồ vật sau:" : " có các đồng tiền sau:";
+    lblHoi[0].SetCaption(first + what);
+    lblHoi[1].SetCaption(second + what);
+    lblHoi[2].SetCaption(kind == 3 ? "Hãy so sánh  giá trị các đồ vật của " + first + " và " + second + "?"
+                                   : "Hãy so sánh số tiền của " + first + " và " + second + "?");
+    lblHoi[0].Move(ShapeL.Left() + 150, kShapeTop + 40);
+    lblHoi[1].Move(ShapeR.Left() + 150, kShapeTop + 40);
+    lblHoi[2].Move((Picture1.Width() - lblHoi[2].Width()) / 2, 210);
+    for (ui::Control* c : std::vector<ui::Control*>{&lblHoi[0], &lblHoi[1], &lblHoi[2], &ShapeL, &ShapeR})
+      c->SetVisible(true);
+    left_ = ShowSide(true, kind, gProblem.ResultMajor, gProblem.ValueList);
+    right_ = ShowSide(false, kind, gProblem.ResultMinor, gProblem.ChoiceList);
+  } else if (kind == 4) {
+    lblvalueTien[0].SetCaption(std::to_string(gProblem.ResultMajor) + " đồng");
+    lblvalueTien[1].SetCaption(std::to_string(gProblem.ResultMinor) + " đồng");
+    lblvalueTien[0].Move(txtda.Left() - 400 - lblvalueTien[0].Width(), 1650);
+    lblvalueTien[1].Move(RightOf(txtda) + 400, 1650);
+    lblHoi[2].SetCaption("Hãy so sánh hai giá trị tiền sau?");
+    lblHoi[2].Move((Picture1.Width() - lblHoi[2].Width()) / 2, 930);
+    for (ui::Control* c : std::vector<ui::Control*>{&lblvalueTien[0], &lblvalueTien[1], &lblHoi[2]})
+      c->SetVisible(true);
+    left_ = gProblem.ResultMajor;
+    right_ = gProblem.ResultMinor;
+  }
+  const std::string sign = money::CompareSign(left_, right_);
+  SetExpected(0, sign);
+  txtda.SetTag(sign == "<" ? "-1" : sign == "=" ? "0" : "1");
+  txtda.SetText("");
+  lblda.SetVisible(false);
+  lblda.Move(txtda.Left() + txtda.Width() / 2 - lblda.Width() / 2, 2190);
+}
+
+bool frmSoSanhTVN::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
+void frmSoSanhTVN::RevealHint() {
+  if (gScore.CheckCount == 0) hinted_ = true;
+  txtda.SetForeColor(kBlueText);
+  txtda.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
+  txtda.SetFocus();
+  CaretToEnd(txtda);
+}
+
+void frmSoSanhTVN::Box_KeyPress(int& keyAscii) {
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') keyAscii = 0;
+  txtda.SetForeColor(kBlueText);
+  CaretToEnd(txtda);
+}
+
+void frmSoSanhTVN::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  txtda.SetForeColor(kBlueText);
+  txtda.SetText(text);
+  txtda.SetFocus();
+  CaretToEnd(txtda);
+}
+
+}  // namespace ard

@@ -1,0 +1,235 @@
+#include "exercises/measure/frmTinhtoanTVN.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "exercises/measure/MoneyPictures.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/calendar/Calendar.h"
+#include "shell/Helpers.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace {
+constexpr uint32_t kBlueText = 0xFF0000;  // &HFF0000: typing
+constexpr uint32_t kHintText = 16576;     // &H40C0
+constexpr int kBoardWidth = 9000, kDesignWidth = 10605;
+constexpr int kNoteWidth = 2560, kNoteHeight = 1230, kCoinSize = 1250, kGoodSize = 1400;
+
+// The design's places are for a wider board.
+int Across(int designLeft) { return designLeft * kBoardWidth / kDesignWidth; }
+
+double PriceAt(const std::vector<double>& prices, int i) {
+  return i >= 0 && static_cast<size_t>(i) < prices.size() ? prices[static_cast<size_t>(i)] : 0;
+}
+}  // namespace
+
+frmTinhtoanTVN::frmTinhtoanTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 0)) {
+  using namespace movie::palette;
+  StyleLightBoard(Pic, 360, 1260, kBoardWidth, 5880);
+  Pic.SetBackColor(kCream);
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& l = lblcauhoi.Add(i);
+    StyleLabel(l, 13, kInk);
+    l.SetAutoSize(false);
+    l.SetWordWrap(true);
+    l.Move(300, 800, 8400, 400);
+  }
+  for (int i = 0; i < 5; ++i) {
+    ui::Image& img = ImgMinhHoa.Add(i);
+    img.SetStretch(true);
+    img.SetVisible(false);
+    StyleLabel(lblminhhoa.Add(i), 12, kRed);
+    lblminhhoa[i].SetVisible(false);
+  }
+  ui::TextBox& box = txtda.Add(0);
+  StyleBox(box, 18, false);
+  box.SetBackColor(kWhite);
+  box.Move(Across(2460), 4560, 500, 520);
+  for (int i : {0, 5, 6}) StyleLabel(lblda.Add(i), 18, i == 0 ? kInk : kLeaf);
+  swfdayso.Move(360 + 5100, 1260 + 4440, 3600, 1260);
+  swfdayso.ZOrder(0);  // the pad stands on the board
+  txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { Box_KeyPress(k); });
+  AnswerBoxes = {&txtda[0]};
+  AnswerLabels = {&lblda[5], &lblda[6]};
+  AnswerForeColor = kBlueText;
+}
+
+void frmTinhtoanTVN::MakeProblem() {
+  teacher_ = false;
+  NewProblem(gDispatch.CurrentSubCode);
+}
+
+frmTinhtoanTVN::Problem frmTinhtoanTVN::FromRecord() const {
+  const ProblemRecord& r = gProblem;
+  Problem p;
+  if (teacher_) {
+    p.level = r.ProblemType;
+    p.group = r.PictureKind;
+    p.count = r.QuestionKind;
+    p.change = r.ProblemLevel != 0;
+  } else {
+    p.level = r.MoneyRange;
+    p.group = r.ObjectGroup;
+    p.count = r.ProblemMax;
+    p.change = r.ProblemType != 0;
+  }
+  p.counting = r.ProblemOption != 0;
+  p.prices = r.ChoiceList;
+  return p;
+}
+
+// The teacher's problem is shown unless the money left would be negative; then the problem on the
+// screen stays.
+void frmTinhtoanTVN::InputTeacherData() {
+  const ProblemRecord before = gProblem;
+  gTeacherData.InputDataCode = "07";
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputCalenders") || !gTeacherData.InputDataOk) return;
+  const bool wasTeacher = teacher_;
+  teacher_ = true;
+  const Problem p = FromRecord();
+  if (!p.counting && p.change) {
+    double total = 0;
+    for (int i = 0; i < std::min<int>(p.count, 5); ++i) total += PriceAt(p.prices, i);
+    if (PriceAt(p.prices, 5) < total) {
+      gProblem = before;
+      teacher_ = wasTeacher;
+      return;
+    }
+  }
+  ClearProblem();
+  ShowProblem();
+  FocusBox(0);
+}
+
+void frmTinhtoanTVN::DrawProblem() {
+  hinted_ = false;
+  for (ui::Image& img : ImgMinhHoa) img.SetVisible(false);
+  for (ui::Label& l : lblminhhoa) l.SetVisible(false);
+  lblda[0].SetCaption("đồng");
+  lblda[6].SetCaption("đồng");
+  const Problem p = FromRecord();
+  if (p.counting)
+    ShowCounting(p);
+  else
+    ShowShopping(p);
+  SetExpected(0, expected_);
+  ui::TextBox& box = txtda[0];
+  const int length = ui::CharCount(expected_);
+  box.SetMaxLength(length);
+  box.SetWidth(250 * length + 250);
+  box.SetText("");
+  box.SetForeColor(kBlueText);
+  lblda[0].Move(RightOf(box) + 100, box.Top() + (box.Height() - lblda[0].Height()) / 2);
+  lblda[5].Move(box.Left(), BottomOf(box) + 80);
+  lblda[6].Move(RightOf(lblda[5]) + 100, lblda[5].Top());
+  lblda[5].SetVisible(false);
+  lblda[6].SetVisible(false);
+}
+
+void frmTinhtoanTVN::ShowCounting(const Problem& p) {
+  const std::string name = RandomItem<std::string>({"Lan", "Hùng", "Mai", "Nam", "Hoa", "Minh"});
+  lblcauhoi[0].SetCaption(name + " có các đồng tiền sau. Hãy tính số tiền " + name + " có?");
+  lblcauhoi[0].SetTop(800);
+  lblcauhoi[1].SetVisible(false);
+  const ProblemRecord& r = gProblem;
+  const double amounts[] = {r.MoneyValue2, r.MoneyValue1, r.MoneyValue4, r.MoneyValue3};
+  const int count = p.count >= 2 && p.count <= 4 ? p.count : 0;
+  double total = 0;
+  std::vector<bool> notes;
+  for (int i = 0; i < count; ++i) {
+    total += amounts[i];
+    notes.push_back(money::PickMoneyKind(amounts[i]) == money::MoneyKind::Note);
+  }
+  const auto places = money::CountingPlaces(notes);
+  for (int i = 0; i < count; ++i) {
+    ui::Image& img = ImgMinhHoa[i];
+    const bool note = notes[static_cast<size_t>(i)];
+    img.SetPicture(ui::LoadPicture(
+        money::MoneyPicturePath(amounts[i], note ? money::MoneyKind::Note : money::MoneyKind::Coin)));
+    const auto [x, y] = places[static_cast<size_t>(i)];
+    img.Move(Across(x), y, note ? kNoteWidth : kCoinSize, note ? kNoteHeight : kCoinSize);
+    img.SetVisible(true);
+  }
+  expected_ = money::Digits(total);
+}
+
+void frmTinhtoanTVN::ShowShopping(const Problem& p) {
+  lblcauhoi[1].SetVisible(true);
+  const RecordList<DataStructure> goods = money::GoodsOf(p.level, p.group);
+  const std::vector<int32_t> chosen = money::DrawGoods(goods.size(), std::min<int>(p.count, 5));
+  // A goods list shorter than the count shows as many goods as it has.
+  const int count = static_cast<int>(chosen.size());
+  static const std::vector<int> kLefts[] = {{}, {}, {2800, 5500}, {1920, 4680, 7200}, {1320, 3700, 5890, 8170},
+                                            {1120, 2950, 4810, 6670, 8620}};
+  std::vector<money::ShoppingGood> shown;
+  double sum = 0;
+  for (int i = 0; i < count; ++i) {
+    const DataStructure& good = *goods[static_cast<size_t>(chosen[static_cast<size_t>(i)])];
+    const double price = PriceAt(p.prices, i);
+    sum += price;
+    shown.push_back({TrimTabs(good.Name), price});
+    ui::Image& img = ImgMinhHoa[i];
+    img.SetPicture(ui::LoadPicture(money::GoodsPicturePath(good)));
+    const int left = count >= 2 ? Across(kLefts[count][static_cast<size_t>(i)]) : (kBoardWidth - kGoodSize) / 2;
+    img.Move(left, 2250, kGoodSize, kGoodSize);
+    img.SetVisible(true);
+    ui::Label& l = lblminhhoa[i];
+    l.SetCaption(money::Digits(price) + " đ");
+    l.Move(img.Left() + (img.Width() - l.Width()) / 2, 3780);
+    l.SetVisible(true);
+  }
+  const double carried = PriceAt(p.prices, 5);
+  expected_ = money::Digits(p.change ? carried - sum : sum);
+  const int variants = money::ShoppingVariants(p.group);
+  const int variant = variants > 0 ? static_cast<int>(RandomNumber(1, variants)) : 0;
+  const money::ShoppingText text = money::ShoppingQuestion(p.group, variant, p.change, shown, carried);
+  ui::Label& sentence = lblcauhoi[0];
+  sentence.SetAutoSize(true);
+  sentence.SetCaption(text.sentence);
+  sentence.SetTop(count == 2 ? 960 : 800);
+  lblcauhoi[1].SetAutoSize(true);
+  lblcauhoi[1].SetCaption(text.question);
+  lblcauhoi[1].SetTop(BottomOf(sentence) + 50);
+  // A long sentence pushes the goods and their prices down.
+  const int push = std::max(0, BottomOf(lblcauhoi[1]) + 120 - 2250);
+  for (int i = 0; i < count; ++i) {
+    ImgMinhHoa[i].SetTop(ImgMinhHoa[i].Top() + push);
+    lblminhhoa[i].SetTop(lblminhhoa[i].Top() + push);
+  }
+}
+
+bool frmTinhtoanTVN::CompareAnswers() { return text::Val(txtda[0].Text()) == text::Val(expected_); }
+
+bool frmTinhtoanTVN::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
+void frmTinhtoanTVN::RevealHint() {
+  if (gScore.CheckCount == 0) hinted_ = true;
+  ui::TextBox& box = txtda[0];
+  box.SetForeColor(kHintText);
+  box.SetText(expected_);
+  box.SetFocus();
+  CaretToEnd(box);
+}
+
+void frmTinhtoanTVN::Box_KeyPress(int& keyAscii) {
+  CurrentBox = 0;
+  AmountBoxKey(txtda[0], swfdayso.Visible(), kBlueText, keyAscii);
+}
+
+void frmTinhtoanTVN::PadKey(const std::string& text) {
+  if (swfdayso.Visible()) AmountBoxPad(txtda[0], kBlueText, text);
+}
+
+}  // namespace ard

@@ -1,0 +1,224 @@
+#include "exercises/measure/frmchangeUnit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "exercises/measure/MeasureLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/Helpers.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace {
+constexpr uint32_t kWrongText = 16777088;  // &HFFFF80
+constexpr int kGap = 200, kBoxHeight = 560, kMargin = 150;
+constexpr int kBoardLeft = 360, kBoardTop = 1440, kBoardWidth = 9000, kBoardHeight = 3900;
+}  // namespace
+
+frmchangeUnit::frmchangeUnit()
+    : ExerciseForm(std::string(kWindowName), MeasureConfig("mangsophay.swf", kWrongText)) {
+  using namespace movie::palette;
+  StyleDarkBoard(picTable, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
+  StyleLabel(LblBang, 20, kYellow);
+  LblBang.SetCaption("=");
+  for (int i = 0; i < 3; ++i) {
+    StyleLabel(lblvaluenew.Add(i), 20, kWhite);
+    StyleLabel(lblmu.Add(i), 11, kWhite);
+  }
+  for (ui::TextBox* box : {&txtKetQua, &Txtketqua2}) StyleBox(*box, 20, true);
+  for (ui::Label* answer : {&lblDA, &LblDA2}) {
+    StyleLabel(*answer, 20, kGreen);
+    answer->SetVisible(false);
+  }
+  Txtketqua2.SetVisible(false);
+  swfdayso.Move(2760, 5640, 4200, 1260);
+  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(0, k); };
+  Txtketqua2.KeyPress = [this](int, int& k) { Box_KeyPress(1, k); };
+  txtKetQua.KeyDown = [this](int, int& k, int) { Box_KeyDown(0, k); };
+  Txtketqua2.KeyDown = [this](int, int& k, int) { Box_KeyDown(1, k); };
+  txtKetQua.GotFocus = [this](int) { CurrentBox = 0; };
+  Txtketqua2.GotFocus = [this](int) { CurrentBox = 1; };
+  AnswerBoxes = {&txtKetQua, &Txtketqua2};
+  AnswerLabels = {&lblDA, &LblDA2};
+  AnswerForeColor = kNormalText;
+}
+
+void frmchangeUnit::MakeProblem() {
+  // Only the sub-codes that ask for hectares set the other unit names.
+  gProblem.AltUnitNames = 0;
+  NewProblem(gDispatch.CurrentSubCode);
+  gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, 2));
+}
+
+void frmchangeUnit::InputTeacherData() {
+  const std::string subCode = gDispatch.CurrentSubCode;
+  ExerciseForm::InputTeacherData();
+  gDispatch.CurrentSubCode = subCode;
+}
+
+void frmchangeUnit::DrawProblem() {
+  line_ = BuildConversionLine(ConversionFromRecord());
+  Txtketqua2.SetVisible(line_.boxes == 2);
+  for (int i = 0; i < 2; ++i) {
+    ui::TextBox& box = BoxAt(i);
+    const int length = ui::CharCount(line_.expected[i]);
+    SetExpected(i, line_.expected[i]);
+    box.SetText("");
+    box.SetForeColor(kNormalText);
+    box.SetMaxLength(length + 1);
+    box.SetWidth(250 * length + 250);
+  }
+  lblDA.SetVisible(false);
+  LblDA2.SetVisible(false);
+  // Long lines (a two-unit measure of area in the smallest units) take a smaller face.
+  for (double size : {20.0, 17.0, 14.5, 12.5}) {
+    for (ui::Label& l : lblvaluenew) l.SetFontSize(size);
+    for (ui::Label* l : {&LblBang, &lblDA, &LblDA2}) l->SetFontSize(size);
+    for (ui::TextBox* b : {&txtKetQua, &Txtketqua2}) b->SetFontSize(size);
+    if (LayOutLine()) break;
+  }
+}
+
+bool frmchangeUnit::LayOutLine() {
+  const int lineTop = 1500;
+  const int centre = picTable.Width() / 2;
+  LblBang.Move(centre - LblBang.Width() / 2, lineTop);
+  for (ui::Label& l : lblvaluenew) l.SetVisible(false);
+  for (ui::Label& l : lblmu) l.SetVisible(false);
+  std::vector<ui::Control*> placed;
+  int labelIndex = 0;
+  auto control = [&](const LineItem& item) -> ui::Control& {
+    if (item.box >= 0) return BoxAt(item.box);
+    ui::Label& l = lblvaluenew[labelIndex];
+    l.SetCaption(item.text);
+    l.SetVisible(true);
+    ui::Label& mu = lblmu[labelIndex];
+    mu.SetCaption(line_.exponent);
+    mu.SetVisible(item.exponent);
+    ++labelIndex;
+    return l;
+  };
+  // The room an item takes after it: its exponent sits inside the gap.
+  auto gapAfter = [&](const LineItem& item) { return item.exponent ? kGap + 160 : kGap; };
+  std::vector<std::pair<ui::Control*, const LineItem*>> left;
+  for (const LineItem& item : line_.left) left.emplace_back(&control(item), &item);
+  int x = LblBang.Left();
+  for (auto it = left.rbegin(); it != left.rend(); ++it) {
+    x -= gapAfter(*it->second) + it->first->Width();
+    it->first->SetLeft(x);
+    placed.push_back(it->first);
+  }
+  x = RightOf(LblBang) + kGap;
+  std::vector<std::pair<ui::Control*, const LineItem*>> right;
+  for (const LineItem& item : line_.right) right.emplace_back(&control(item), &item);
+  for (auto& [c, item] : right) {
+    c->SetLeft(x);
+    x = RightOf(*c) + gapAfter(*item);
+    placed.push_back(c);
+  }
+  placed.push_back(&LblBang);
+  for (ui::Control* c : placed) {
+    const bool box = c == &txtKetQua || c == &Txtketqua2;
+    c->SetTop(box ? lineTop - (kBoxHeight - LblBang.Height()) / 2 : lineTop);
+    if (box) c->SetHeight(kBoxHeight);
+  }
+  // A long line moves as a whole to stay on the board.
+  int first = picTable.Width(), last = 0;
+  for (const ui::Control* c : placed) {
+    first = std::min(first, c->Left());
+    last = std::max(last, RightOf(*c));
+  }
+  for (int i = 0; i < 3; ++i)
+    if (lblmu[i].Visible()) last = std::max(last, RightOf(lblvaluenew[i]) + 160);
+  const bool fits = last - first <= picTable.Width() - 2 * kMargin;
+  int shift = 0;
+  if (last > picTable.Width() - kMargin) shift = picTable.Width() - kMargin - last;
+  if (first + shift < kMargin) shift = kMargin - first;
+  for (ui::Control* c : placed) c->SetLeft(c->Left() + shift);
+  for (int i = 0; i < 3; ++i) lblmu[i].Move(RightOf(lblvaluenew[i]) + 10, lineTop - 80);
+  lblDA.SetCaption(line_.expected[0]);
+  LblDA2.SetCaption(line_.expected[1]);
+  lblDA.Move(txtKetQua.Left() + 20, BottomOf(txtKetQua) + 120);
+  LblDA2.Move(Txtketqua2.Left() + 20, BottomOf(Txtketqua2) + 120);
+  return fits;
+}
+
+bool frmchangeUnit::CompareAnswers() {
+  bool right = true;
+  for (int i = 0; i < line_.boxes; ++i) {
+    ui::TextBox& box = BoxAt(i);
+    if (!SameDecimal(box.Text(), line_.expected[i])) {
+      box.SetForeColor(kWrongText);
+      right = false;
+    }
+  }
+  return right;
+}
+
+void frmchangeUnit::ShowSolution() {
+  lblDA.SetVisible(true);
+  if (Txtketqua2.Visible() && !SameDecimal(Txtketqua2.Text(), line_.expected[1])) LblDA2.SetVisible(true);
+}
+
+void frmchangeUnit::RevealHint() {
+  ui::TextBox& box = BoxAt(CurrentBox);
+  box.SetForeColor(kNormalText);
+  box.SetText(line_.expected[CurrentBox]);
+  if (CurrentBox == 0 && Txtketqua2.Visible()) CurrentBox = 1;
+  MoveToBox(CurrentBox, true);
+}
+
+void frmchangeUnit::MoveToBox(int box, bool caretAtEnd) {
+  CurrentBox = box;
+  FocusAt(BoxAt(box), caretAtEnd);
+}
+
+void frmchangeUnit::Box_KeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (!IsDigitKey(keyAscii) && keyAscii != ',') {
+    keyAscii = 0;
+    return;
+  }
+  ui::TextBox& b = BoxAt(box);
+  if (ui::CharCount(b.Text()) < b.MaxLength()) {
+    b.SetForeColor(kNormalText);
+    CaretToEnd(b);
+    return;
+  }
+  keyAscii = 0;
+  if (box == 0 && Txtketqua2.Visible()) MoveToBox(1, true);
+}
+
+void frmchangeUnit::Box_KeyDown(int box, int& keyCode) {
+  const int target = ArrowTarget(txtKetQua, Txtketqua2, box, keyCode);
+  if (target < 0) return;
+  MoveToBox(target, target == 0);
+  keyCode = 0;
+}
+
+void frmchangeUnit::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  ui::TextBox& b = BoxAt(CurrentBox);
+  if (text == "thua") {
+    b.SetText("");
+  } else if (ui::CharCount(b.Text()) < b.MaxLength()) {
+    b.SetText(b.Text() + text);
+    b.SetForeColor(kNormalText);
+    if (CurrentBox == 0 && ui::CharCount(b.Text()) >= b.MaxLength() && Txtketqua2.Visible()) CurrentBox = 1;
+  }
+  MoveToBox(CurrentBox, true);
+}
+
+}  // namespace ard

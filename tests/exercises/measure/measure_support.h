@@ -1,0 +1,95 @@
+#pragma once
+// Set-up of the tests that play the conversion and money screens: the program folder, a seeded
+// generator, the screens registered with the teacher dialogs they open, pictures of what they
+// show, and the check that no two shown controls of a board cover each other.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dispatch/Random.h"
+#include "exercises/measure/MoneyScreens.h"
+#include "platform/ui/Control.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace ard::measuretest {
+
+using namespace screentest;
+
+class MeasureTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    StartScreens(17, &RegisterMoneyScreens,
+                 {"frmInputCalenders", "frmInputClock", "frmInputTQTimer", "frmInputTinhtoanDL"});
+    gSettings.GiftDisplay = false;
+    SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
+  }
+  void TearDown() override {
+    SetDispatchRandomSource(nullptr);
+    ScreenFixture::TearDown();
+  }
+
+  // The screen builds one problem from what `fill` writes on the cleared record, as after the
+  // teacher's OK (the data button pressed).
+  void Give(ExerciseForm& s, std::function<void()> fill) {
+    teacherProblem = [fill] {
+      gProblem = ProblemRecord{};
+      fill();
+    };
+    driver.Click(s.btnFlash[kTeacherData]);
+    teacherProblem = nullptr;
+  }
+
+  // Opens the screen in the teacher's mode (the data button present) on sub-code `code`.
+  template <class Screen>
+  void Play(const std::string& code, std::function<void(Screen&)> play) {
+    gActivity.ExerciseMode = 3;
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = code;
+    ScreenFixture::Play<Screen>(Screen::kWindowName, std::move(play));
+  }
+
+  void Png(const ui::Form& f, const std::string& name) {
+    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+  }
+  void Type(const std::string& text) { driver.TypeHere(text); }
+
+  // Continue until the question after the set number of problems; No closes the screen.
+  void ContinueUntilTheQuestion(ExerciseForm& s) {
+    for (int problem = gScore.ProblemCount + 1; problem <= gSettings.ProblemsBeforeAsk + 1; ++problem) {
+      Press(s, kContinue);
+      ASSERT_TRUE(s.Loaded());
+    }
+    bool asked = false;
+    driver.ExpectModal("Dialog", [&](ui::Form& d) {
+      asked = true;
+      driver.Click(d, "cmdKhong");
+    });
+    Press(s, kContinue);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(s.Loaded());
+  }
+};
+
+// The first two shown controls of one container whose rectangles meet, "" when none do; a
+// control that leaves its container counts as well.
+inline std::string FirstOverlap(const std::vector<const ui::Control*>& controls) {
+  auto name = [](const ui::Control* c) { return c->Name() + "(" + std::to_string(c->Index()) + ")"; };
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const ui::Control* a = controls[i];
+    if (!a || !a->Visible()) continue;
+    if (const auto* parent = dynamic_cast<const ui::Control*>(a->Parent())) {
+      if (a->Left() < 0 || a->Top() < 0 || a->Left() + a->Width() > parent->Width() ||
+          a->Top() + a->Height() > parent->Height())
+        return name(a) + " leaves " + parent->Name();
+    }
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const ui::Control* b = controls[j];
+      if (!b || !b->Visible() || a->Parent() != b->Parent()) continue;
+      const bool apart = a->Left() + a->Width() <= b->Left() || b->Left() + b->Width() <= a->Left() ||
+                         a->Top() + a->Height() <= b->Top() || b->Top() + b->Height() <= a->Top();
+      if (!apart) return name(a) + " / " + name(b);
+    }
+  }
+  return {};
+}
+
+}  // namespace ard::measuretest
