@@ -16,6 +16,7 @@ namespace {
 struct Request {
   std::string code;
   bool stay;
+  std::string screen;  // a hand-over: this screen opens, no launcher runs
 };
 
 struct Run {
@@ -134,14 +135,11 @@ void Unknown(const std::string& code) {
 
 }  // namespace
 
-void RunAction(std::string_view code, bool /*flag*/) {
-  // The code may be CurrentAction itself, which the launcher overwrites: take a copy first.
-  Request request{std::string(code), gDispatch.StayInForm};
-  if (gRun.active) {
-    gRun.raised.push_back(std::move(request));
-    return;
-  }
+namespace {
 
+// The outermost call's loop: runs `first` and everything its screens raise, each at the level of
+// the screen that raised it.
+void RunRequests(Request first) {
   struct Guard {
     ~Guard() {
       gRun.active = false;
@@ -153,20 +151,44 @@ void RunAction(std::string_view code, bool /*flag*/) {
 
   // Last element runs next; what a launcher's screens raised goes on top, first call topmost.
   std::vector<Request> pending;
-  pending.push_back(std::move(request));
+  pending.push_back(std::move(first));
   while (!pending.empty()) {
     Request next = std::move(pending.back());
     pending.pop_back();
-    const ActionRow* row = FindAction(next.code);
-    if (!row) {
-      Unknown(next.code);
-      continue;
-    }
     gRun.raised.clear();
-    Launch(*row, next.stay);
+    if (!next.screen.empty()) {
+      ShowScreen(next.screen);
+    } else {
+      const ActionRow* row = FindAction(next.code);
+      if (!row) {
+        Unknown(next.code);
+        continue;
+      }
+      Launch(*row, next.stay);
+    }
     for (auto it = gRun.raised.rbegin(); it != gRun.raised.rend(); ++it) pending.push_back(std::move(*it));
     gRun.raised.clear();
   }
+}
+
+void Raise(Request request) {
+  if (gRun.active) {
+    gRun.raised.push_back(std::move(request));
+    return;
+  }
+  RunRequests(std::move(request));
+}
+
+}  // namespace
+
+void RunAction(std::string_view code, bool /*flag*/) {
+  // The code may be CurrentAction itself, which the launcher overwrites: take a copy first.
+  Raise(Request{std::string(code), gDispatch.StayInForm, {}});
+}
+
+void HandOverScreen(std::string_view windowName) {
+  if (windowName.empty()) return;
+  Raise(Request{{}, gDispatch.StayInForm, std::string(windowName)});
 }
 
 void StartActivity(std::string_view code) {

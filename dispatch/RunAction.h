@@ -23,6 +23,12 @@ namespace ard {
 // danh sach." and changes nothing.
 void RunAction(std::string_view code, bool flag = true);
 
+// A hand-over between the screens of one activity: `windowName` opens in place of the dispatched
+// screen that calls this (which has unloaded itself), once that screen's handler has returned,
+// at the same level, with CurrentAction and CurrentSubCode as the caller left them. With no
+// dispatched screen open it opens the screen at once.
+void HandOverScreen(std::string_view windowName);
+
 // What every starter (lesson player, lesson editor, action-list editor) does after setting the
 // activity state: StayInForm := true, VariantCounter := 0, RunAction(Trim(code), true).
 void StartActivity(std::string_view code);

@@ -12,6 +12,7 @@
 #include "exercises/numbers/BoardScreens.h"
 #include "exercises/numbers/NotationScreens.h"
 #include "exercises/measure/MoneyScreens.h"
+#include "exercises/fractions/FractionScreens.h"
 
 namespace ard {
 
@@ -25,6 +26,7 @@ inline void RegisterExerciseScreens() {
   RegisterBoardScreens();
   RegisterNotationScreens();
   RegisterMoneyScreens();
+  RegisterFractionScreens();
 }
 
 }  // namespace ard

@@ -1,0 +1,453 @@
+// The fraction screens played as a pupil: opened from their action codes, answered right at the
+// first check, continued until the question and closed by No; worked problems through the
+// teacher's data with typing, the pad, hints, wrong checks and the solution; and every sub-code
+// drawn many times giving boxes the pupil can fill.
+#include "tests/exercises/fractions/fractions_support.h"
+
+#include "exercises/fractions/FractionComparison.h"
+#include "exercises/fractions/FractionProduct.h"
+#include "exercises/fractions/frmChuyendoiHS.h"
+#include "exercises/fractions/frmPSCongTru.h"
+#include "exercises/fractions/frmPSHoc.h"
+#include "exercises/fractions/frmPSRutGon.h"
+#include "platform/ui/Keys.h"
+#include "state/DispatchState.h"
+
+namespace ard::fractionstest {
+namespace {
+
+using namespace fractions;
+
+void Fractions(int a, int b, int c, int d, int operation = 0) {
+  gProblem.Fraction1Num = a;
+  gProblem.Fraction1Den = b;
+  gProblem.Fraction2Num = c;
+  gProblem.Fraction2Den = d;
+  gProblem.Operation = static_cast<int16_t>(operation);
+}
+
+TEST_F(FractionsTest, EachScreenPlayedFromAnActionCode) {
+  struct Case {
+    const char* code;
+    const char* window;
+  };
+  const Case cases[] = {{"A4200", "frmPSHoc"},        {"4201a3", "frmPSSoSanh"},    {"N5101", "frmPSSoSanh"},
+                        {"P51114", "frmSoSanhHonSo"}, {"P51116", "frmChuyendoiHS"}, {"P51117", "frmChuyendoiHS"},
+                        {"42063", "frmPSCongTru"},    {"N5103", "frmPSCongTru"},    {"4204a", "frmPSRutGon"},
+                        {"N5102", "frmPSRutGon"},     {"4212", "frmPSNguyen"},      {"4210b", "frmPSNguyen"},
+                        {"42091", "frmPSNhanChia"},   {"4210", "frmPSNhanChia"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    gActivity.ExerciseMode = 1;
+    gScore.Score = 0;
+    PlayCode<FractionScreen>(c.code, c.window, [&](FractionScreen& s) {
+      EXPECT_EQ(gDispatch.CurrentAction, c.code);
+      EXPECT_TRUE(s.Boxes().at(static_cast<size_t>(s.CurrentBox))->HasFocus()) << "the first box takes the input";
+      Png(s, std::string("fractions_") + c.code);
+      ExpectAnswerable(s);
+      EXPECT_EQ(gScore.Score, 5);
+      s.CheckAnswer();  // the Check button itself is locked now
+      EXPECT_EQ(gScore.Score, 5) << "only the first check scores";
+      ContinueUntilTheQuestion(s);
+    });
+    // No ends the activity, also under the codes that draw a screen on every dispatch.
+    EXPECT_TRUE(ui::App::Get().Forms().empty());
+  }
+}
+
+TEST_F(FractionsTest, ReadingAPicture) {
+  Open<frmPSHoc>("4200", [&](frmPSHoc& s) {
+    Give(s, [] {
+      gProblem.Numerator = 3;
+      gProblem.Denominator = 10;
+    });
+    EXPECT_EQ(openedCode, "44");
+    EXPECT_TRUE(s.imgHinh.Picture()) << "Common\\PhanSo\\310";
+    Type("3");
+    EXPECT_TRUE(s.txtMau.HasFocus()) << "one digit, and the input moves on";
+    Type("10");
+    EXPECT_EQ(s.txtTu.Text() + "/" + s.txtMau.Text(), "3/10");
+    Png(s, "fractions_pshoc");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    // A pad digit replaces the numerator and moves on; the next ones go to the denominator.
+    Give(s, [] {
+      gProblem.Numerator = 1;
+      gProblem.Denominator = 2;
+    });
+    Pad(s, {"4", "1", "2"});
+    EXPECT_EQ(s.txtTu.Text() + "/" + s.txtMau.Text(), "4/12");
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(s.txtTu.ForeColor(), kWrongBox);
+    EXPECT_TRUE(s.lblTu.Visible() && s.lblMau.Visible() && s.picline2.Visible());
+    Png(s, "fractions_pshoc_wrong");
+    // Two hints: numerator, then denominator, each for a point.
+    Give(s, [] {
+      gProblem.Numerator = 2;
+      gProblem.Denominator = 5;
+    });
+    gScore.Score = 1;
+    Press(s, kHint);
+    Press(s, kHint);
+    EXPECT_EQ(s.txtTu.Text() + "/" + s.txtMau.Text(), "2/5");
+    EXPECT_EQ(gScore.Score, 0);
+  });
+}
+
+TEST_F(FractionsTest, ComparingFractionsAndMixedNumbers) {
+  Open<frmPSSoSanh>("4201", [&](frmPSSoSanh& s) {
+    Give(s, [] { Fractions(3, 7, 3, 8); });
+    EXPECT_EQ(openedCode, "14");
+    Type("a7/");
+    EXPECT_EQ(s.txtDau.Text(), "") << "only the three signs are taken";
+    PadKey(s, "<");
+    PadKey(s, ">");
+    EXPECT_EQ(s.txtDau.Text(), ">") << "a pad sign replaces the one in the box";
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    Give(s, [] { Fractions(2, 4, 1, 2); });
+    Type(">");
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_TRUE(s.lblDau.Visible());
+    EXPECT_EQ(s.lblDau.Caption(), "=");
+    Png(s, "fractions_pssosanh_wrong");
+    // An empty box is no check.
+    Give(s, [] { Fractions(1, 10, 1, 9); });
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.CheckCount, 0);
+  });
+  Open<frmSoSanhHonSo>("P51114", [&](frmSoSanhHonSo& s) {
+    Give(s, [] {
+      gProblem.Operand1 = 12345;
+      gProblem.Operand2 = 98;
+      Fractions(1, 3, 2, 6);
+    });
+    EXPECT_EQ(openedMode, 9);
+    EXPECT_EQ(s.ExpectedAnswers[0], ">");
+    EXPECT_LE(RightOf(s.lblDiv[0]) + 100, s.lblGach[0].Left()) << "the whole part stands left of its fraction";
+    EXPECT_GE(s.lblDiv[1].Left(), RightOf(s.txtDau));
+    EXPECT_GE(s.lblDiv[0].Left(), 0);
+    Png(s, "fractions_sosanhhonso");
+    Give(s, [] {
+      gProblem.Operand1 = 2;
+      gProblem.Operand2 = 2;
+      Fractions(1, 3, 2, 6);
+    });
+    EXPECT_EQ(s.ExpectedAnswers[0], "=");
+  });
+}
+
+// With an empty sub-code both screens draw their own problems; each counts, so the question
+// comes as on every screen.
+TEST_F(FractionsTest, OwnDrawsWithoutASubCodeCountTowardsTheQuestion) {
+  gFrame.LimitProblems = true;
+  Open<frmSoSanhHonSo>("", [&](frmSoSanhHonSo& s) {
+    EXPECT_EQ(gScore.ProblemCount, 1);
+    EXPECT_GE(gProblem.Operand1, 1);
+    ContinueUntilTheQuestion(s);
+  });
+  Open<frmChuyendoiHS>("", [&](frmChuyendoiHS& s) {
+    EXPECT_EQ(gScore.ProblemCount, 1);
+    EXPECT_GT(gProblem.Numerator, gProblem.Denominator);
+    ContinueUntilTheQuestion(s);
+  });
+}
+
+TEST_F(FractionsTest, ImproperFractionsAndMixedNumbers) {
+  Open<frmChuyendoiHS>("P51116", [&](frmChuyendoiHS& s) {
+    auto give = [&](int variant, int n, int d) {
+      Give(s, [=] {
+        gProblem.ProblemVariant = static_cast<int16_t>(variant);
+        gProblem.Numerator = n;
+        gProblem.Denominator = d;
+      });
+    };
+    give(1, 17, 5);
+    EXPECT_EQ(openedMode, 10);
+    EXPECT_TRUE(s.txtDiv.HasFocus());
+    Type("3");
+    EXPECT_TRUE(s.txtTu.HasFocus());
+    Type("2");
+    Type("5");
+    EXPECT_TRUE(s.txtTu.HasFocus()) << "a full denominator sends the input back to the numerator";
+    Type("9");
+    EXPECT_EQ(s.txtTu.Text(), "2") << "a full box takes no more";
+    Png(s, "fractions_chuyendoihs_1");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    // Hints in a row: whole part, numerator, denominator, and round again.
+    give(1, 3, 1);
+    Press(s, kHint);
+    Press(s, kHint);
+    Press(s, kHint);
+    EXPECT_EQ(s.txtDiv.Text() + " " + s.txtTu.Text() + "/" + s.txtMau.Text(), "3 0/1");
+    EXPECT_EQ(s.CurrentBox, 0);
+    give(2, 17, 5);
+    EXPECT_FALSE(s.txtDiv.Visible());
+    EXPECT_EQ(s.lblDiv.Caption() + " " + s.lblTu.Caption() + "/" + s.lblMau.Caption(), "3 2/5");
+    EXPECT_TRUE(s.txtTu.HasFocus());
+    driver.Key(ui::VK_LEFT);
+    EXPECT_TRUE(s.txtTu.HasFocus()) << "no whole-part box to go to";
+    Type("15");
+    Type("5");
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(s.lblTuKQ.Caption() + "/" + s.lblMauKQ.Caption(), "17/5");
+    EXPECT_TRUE(s.lblTuKQ.Visible());
+    EXPECT_FALSE(s.lblDivKQ.Visible());
+    Png(s, "fractions_chuyendoihs_2");
+  });
+}
+
+TEST_F(FractionsTest, AddingAndSubtracting) {
+  Open<frmPSCongTru>("42051", [&](frmPSCongTru& s) {
+    Give(s, [] { Fractions(1, 4, 3, 4, 0); });
+    EXPECT_EQ(openedCode, "15");
+    EXPECT_EQ(Shown(s.Boxes()), (std::vector<std::string>{"[]", "", "", "[]", "[]"}));
+    EXPECT_TRUE(s.txtSo[0].HasFocus());
+    Type("441");
+    EXPECT_EQ(Shown(s.Boxes()), (std::vector<std::string>{"[4]", "", "", "[4]", "[1]"}));
+    Png(s, "fractions_pscongtru_whole");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+
+    Give(s, [] { Fractions(5, 6, 1, 3, 1); });
+    EXPECT_TRUE(s.lblDauTru[0].Visible());
+    EXPECT_FALSE(s.lblDauCong[0].Visible());
+    Type("x3");
+    EXPECT_EQ(s.txtSo[0].Text(), "3") << "a letter is refused";
+    Type("6");
+    EXPECT_TRUE(s.txtSo[1].HasFocus());
+    Type("2");
+    Type("4");
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(s.txtSo[1].ForeColor(), kWrongBox);
+    EXPECT_EQ(s.txtSo[0].ForeColor(), kBoxText);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.lblKQ[i].Visible(), i != 4) << i;
+    Png(s, "fractions_pscongtru_wrong");
+    Press(s, kReset);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(s.lblKQ[i].Visible());
+
+    // A result in lowest terms asks only for itself; a hint on a filled box only costs.
+    Give(s, [] { Fractions(1, 2, 1, 3, 0); });
+    EXPECT_EQ(Shown(s.Boxes()), (std::vector<std::string>{"", "[]", "[]", "", ""}));
+    Type("4");
+    driver.Key(ui::VK_UP);
+    gScore.Score = 2;
+    Press(s, kHint);
+    EXPECT_EQ(gScore.Score, 1);
+    EXPECT_EQ(s.txtSo[1].Text(), "4");
+    Press(s, kHint);
+    EXPECT_EQ(gScore.Score, 0);
+    driver.Key(ui::VK_DOWN);
+    Press(s, kHint);
+    EXPECT_EQ(s.txtSo[2].Text(), "6");
+    EXPECT_EQ(gScore.Score, 0) << "hints never take the score below 0";
+    // 3/5 - 3/5: zero over five, then 0.
+    Give(s, [] { Fractions(3, 5, 3, 5, 1); });
+    EXPECT_EQ(s.ExpectedAnswers[0] + "/" + s.ExpectedAnswers[3] + "=" + s.ExpectedAnswers[4], "0/5=0");
+  });
+}
+
+TEST_F(FractionsTest, SimplifyingAcceptsOnlyLowestTerms) {
+  Open<frmPSRutGon>("4203", [&](frmPSRutGon& s) {
+    struct Written {
+      const char* numerator;
+      const char* denominator;
+      bool right;
+    };
+    for (const Written& w : {Written{"2", "3", true}, Written{"4", "6", false}, Written{"6", "9", false}}) {
+      Give(s, [] {
+        gProblem.Numerator = 12;
+        gProblem.Denominator = 18;
+        gProblem.ProblemOption = 0;
+      });
+      EXPECT_EQ(openedCode, "13");
+      Type(w.numerator);
+      Type(w.denominator);
+      Press(s, kCheck);
+      EXPECT_EQ(gScore.LastCheckRight, w.right) << w.numerator << "/" << w.denominator;
+    }
+    EXPECT_TRUE(s.lblTuKQ.Visible());
+    Png(s, "fractions_psrutgon_wrong");
+  });
+  Open<frmPSRutGon>("4204", [&](frmPSRutGon& s) {
+    Give(s, [] {
+      gProblem.Numerator = 14;
+      gProblem.Denominator = 4;
+      gProblem.ProblemOption = 1;
+    });
+    EXPECT_TRUE(s.ReduceStepShown());
+    EXPECT_TRUE(s.txtTu1.HasFocus());
+    Type("72312");
+    EXPECT_EQ(s.txtTu1.Text() + "/" + s.txtMau1.Text() + "=" + s.txtDiv.Text() + " " + s.txtTu.Text() + "/" +
+                  s.txtMau.Text(),
+              "7/2=3 1/2");
+    Png(s, "fractions_psrutgon_mixed");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    // 8/4: the whole number only; a hint on it stays there.
+    Give(s, [] {
+      gProblem.Numerator = 8;
+      gProblem.Denominator = 4;
+      gProblem.ProblemOption = 1;
+    });
+    EXPECT_EQ(Shown(s.Boxes()), (std::vector<std::string>{"[]", "", "", "", ""}));
+    Press(s, kHint);
+    EXPECT_EQ(s.txtDiv.Text(), "2");
+    EXPECT_TRUE(s.txtDiv.HasFocus());
+  });
+}
+
+TEST_F(FractionsTest, MultiplyingAndDividing) {
+  Open<frmPSNguyen>("4212", [&](frmPSNguyen& s) {
+    auto give = [&](int a, int b, int n, int op, int option) {
+      Give(s, [=] {
+        gProblem.Numerator = a;
+        gProblem.Denominator = b;
+        gProblem.Result = n;
+        gProblem.Operation = static_cast<int16_t>(op);
+        gProblem.ProblemOption = static_cast<int16_t>(option);
+      });
+    };
+    give(2, 3, 3, 2, 0);
+    EXPECT_EQ(openedCode, "17");
+    EXPECT_EQ(Shown(s.Boxes()), (std::vector<std::string>{"[]", "", "", "[]", "[]"}));
+    Type("632");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    Png(s, "fractions_psnguyen");
+    give(1, 3, 4, 3, 1);
+    EXPECT_EQ(Shown(s.Boxes()), (std::vector<std::string>{"", "", "", "", "[]"}));
+    EXPECT_LT(s.lblSo.Left(), s.lblGach[0].Left()) << "the whole number stands first";
+    EXPECT_EQ(s.ExpectedAnswers[4], "12");
+    Type("1");
+    Type("2");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    // A division by the whole number 0 has no result: the problem stays as it was.
+    give(3, 4, 0, 3, 0);
+    EXPECT_EQ(s.ExpectedAnswers[4], "12");
+    EXPECT_EQ(s.lblSo.Caption(), "4");
+    give(5, 6, 10, 3, 0);
+    EXPECT_EQ(s.ExpectedAnswers[0] + "/" + s.ExpectedAnswers[3] + "=" + s.ExpectedAnswers[1] + "/" + s.ExpectedAnswers[2],
+              "5/60=1/12");
+    Type("5");
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_TRUE(s.lblKQ[0].Visible() && s.lblKQ[1].Visible() && s.lblGach[5].Visible());
+    Png(s, "fractions_psnguyen_wrong");
+  });
+  Open<frmPSNhanChia>("4210", [&](frmPSNhanChia& s) {
+    Give(s, [] { Fractions(3, 4, 3, 8, 3); });
+    EXPECT_EQ(openedCode, "16");
+    EXPECT_EQ(s.lblDauPT.Caption(), ":");
+    EXPECT_EQ(s.ExpectedAnswers[0] + "/" + s.ExpectedAnswers[3] + "=" + s.ExpectedAnswers[4], "24/12=2");
+    Png(s, "fractions_psnhanchia");
+  });
+}
+
+// The pupil's keys are held after a check whatever the feedback shows, until the next problem.
+TEST_F(FractionsTest, KeysHeldAfterACheckWithEveryFeedbackStyle) {
+  for (int style : {0, 1, 2, 3}) {
+    gSettings.FeedbackStyle = static_cast<uint8_t>(style);
+    Open<frmPSNhanChia>("4209", [&](frmPSNhanChia& s) {
+      Give(s, [] { Fractions(1, 2, 1, 3, 2); });
+      Type("1");
+      Press(s, kCheck);
+      Type("6");
+      EXPECT_EQ(s.txtSo[2].Text(), "") << "style " << style;
+      Press(s, kReset);
+      driver.Key(ui::VK_DOWN);
+      Type("6");
+      EXPECT_EQ(s.txtSo[2].Text(), "6") << "a reset gives the keys back";
+    });
+  }
+}
+
+// Under "N5104" the two screens hand problems to each other through the dispatcher: 500 hand-
+// overs later the dispatcher still has one screen open, each opened screen starts its own count
+// and the score carries on; No to the question ends the activity.
+TEST_F(FractionsTest, MixedActivityHandsOverAtConstantDepth) {
+  gActivity.ExerciseMode = 1;
+  gFrame.LimitProblems = false;
+  gScore.Score = 40;
+  int opens = 0, deepest = 0;
+  bool answeredNo = false;
+  const ui::Form* last = nullptr;
+  driver.SetIdleHandler([&](ui::Form& f) {
+    if (f.Name() == "Dialog") {
+      answeredNo = true;
+      driver.Click(f, "cmdKhong");
+      return true;
+    }
+    auto* s = dynamic_cast<FractionProduct*>(&f);
+    if (!s) return false;
+    if (&f != last) {
+      last = &f;
+      ++opens;
+      deepest = std::max(deepest, DispatchDepth());
+      EXPECT_EQ(gScore.ProblemCount, 1) << "a handed-over screen starts its own count";
+      EXPECT_EQ(gDispatch.CurrentAction, "N5104");
+    }
+    if (opens > 500) gFrame.LimitProblems = true;
+    Press(*s, kContinue);
+    return true;
+  });
+  StartActivity("N5104");
+  driver.SetIdleHandler(nullptr);
+  EXPECT_GT(opens, 500);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(gScore.Score, 40);
+  EXPECT_TRUE(answeredNo);
+  EXPECT_TRUE(ui::App::Get().Forms().empty());
+}
+
+// Every sub-code of every screen, drawn many times: a problem whose boxes lie inside the table,
+// each long enough for its answer, and answered right by it.
+TEST_F(FractionsTest, EverySubCodeGivesAnAnswerableProblem) {
+  struct Family {
+    const char* window;
+    std::vector<std::string> codes;
+  };
+  std::vector<std::string> compare = {"4201", "4202"}, sums;
+  for (int level = 1; level <= 9; ++level) {
+    compare.push_back("4201a" + std::to_string(level));
+    compare.push_back("4202a" + std::to_string(level));
+    for (const char* stem : {"4205", "4206", "4207", "4208"}) sums.push_back(stem + std::to_string(level));
+  }
+  const Family families[] = {
+      {"frmPSHoc", {"4200"}},
+      {"frmPSSoSanh", compare},
+      {"frmSoSanhHonSo", {"P51114", ""}},
+      {"frmChuyendoiHS", {"P51116", "P51117", ""}},
+      {"frmPSCongTru", sums},
+      {"frmPSRutGon", {"4203", "4203a", "4203b", "4204", "4204a", "4204b"}},
+      {"frmPSNguyen",
+       {"4209a1", "4209a2", "4209b1", "4209b2", "4212", "42121", "42122", "4210a", "4210a1", "4210a2", "4210b", "4210b1",
+        "4210b2"}},
+      {"frmPSNhanChia", {"4209", "42091", "42092", "4209c1", "4209c2", "4210", "42101", "42102"}},
+  };
+  gFrame.LimitProblems = false;
+  gActivity.ExerciseMode = 3;
+  for (const Family& family : families) {
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = family.codes.front();
+    ScreenFixture::Play<FractionScreen>(family.window, [&](FractionScreen& s) {
+      for (const std::string& code : family.codes) {
+        gDispatch.CurrentAction = gDispatch.CurrentSubCode = code;
+        for (int round = 0; round < 25; ++round) {
+          SCOPED_TRACE(std::string(family.window) + " " + code + " round " + std::to_string(round));
+          Press(s, kContinue);
+          ExpectAnswerable(s);
+        }
+      }
+      Png(s, std::string("fractions_many_") + family.window);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace ard::fractionstest
