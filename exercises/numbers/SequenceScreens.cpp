@@ -1,0 +1,15 @@
+#include "exercises/numbers/SequenceScreens.h"
+
+#include "exercises/numbers/frmDienSo.h"
+#include "exercises/numbers/frmDienSo3chieu.h"
+#include "exercises/numbers/frmdoiLama.h"
+
+namespace ard {
+
+void RegisterSequenceScreens() {
+  RegisterExerciseScreen<frmDienSo>();
+  RegisterExerciseScreen<frmDienSo3chieu>();
+  RegisterExerciseScreen<frmdoiLama>();
+}
+
+}  // namespace ard
