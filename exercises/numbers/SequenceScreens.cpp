@@ -3,6 +3,7 @@
 #include "exercises/numbers/frmDienSo.h"
 #include "exercises/numbers/frmDienSo3chieu.h"
 #include "exercises/numbers/frmdoiLama.h"
+#include "exercises/numbers/frmquydongMS.h"
 
 namespace ard {
 
@@ -10,6 +11,7 @@ void RegisterSequenceScreens() {
   RegisterExerciseScreen<frmDienSo>();
   RegisterExerciseScreen<frmDienSo3chieu>();
   RegisterExerciseScreen<frmdoiLama>();
+  RegisterExerciseScreen<frmquydongMS>();
 }
 
 }  // namespace ard

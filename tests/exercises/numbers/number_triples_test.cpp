@@ -110,6 +110,15 @@ TEST_F(DienSo3chieuTest, PlayedFromItsActionCodeWithTeacherTriples) {
     for (int k = 0; k < 5; ++k) Press(s, kHint);
     EXPECT_EQ(gScore.Score, 0);
     for (int b : s.Blanks()) EXPECT_EQ(CellBox(s, b).Text(), Value(s, b));
+    // Both tables, with a four-digit quotient and its divisor.
+    bool seen[3] = {};
+    for (int n = 0; n < 40 && !(seen[1] && seen[2]); ++n) {
+      Give(s, [] { Triples(3, {{9996, 4, 2499}, {72, 8, 9}, {1000, 10, 100}, {9, 3, 3}, {100, 1, 100}}); });
+      if (seen[s.Layout()]) continue;
+      seen[s.Layout()] = true;
+      Png(s, "dienso3chieu_layout" + std::to_string(s.Layout()));
+    }
+    EXPECT_TRUE(seen[1] && seen[2]);
     ContinueUntilNo(s);
   });
 }
