@@ -13,6 +13,7 @@
 #include "exercises/numbers/NotationScreens.h"
 #include "exercises/measure/MoneyScreens.h"
 #include "exercises/fractions/FractionScreens.h"
+#include "exercises/numbers/SequenceScreens.h"
 
 namespace ard {
 
@@ -27,6 +28,7 @@ inline void RegisterExerciseScreens() {
   RegisterNotationScreens();
   RegisterMoneyScreens();
   RegisterFractionScreens();
+  RegisterSequenceScreens();
 }
 
 }  // namespace ard

@@ -23,11 +23,15 @@ size_t PoolPosition(size_t size) {
 
 bool EitherDivides(int32_t a, int32_t b) { return (b != 0 && a % b == 0) || (a != 0 && b % a == 0); }
 
-// When one of the two divides the other (equal values too), they are moved apart.
+// When one of the two divides the other (equal values too), they are moved apart, again until
+// neither divides the other: one step can land on a new multiple (2 and 6 become 3 and 6), and
+// a denominator divided by the common factor would then be 1. The pair ends at two neighbours at
+// the latest, which never divide each other.
 void MoveApart(int32_t& b, int32_t& c) {
-  if (!EitherDivides(b, c)) return;
-  if (b < c) b += 1;
-  if (b >= c) c += 1;
+  while (b >= 2 && c >= 2 && EitherDivides(b, c)) {
+    if (b < c) b += 1;
+    if (b >= c) c += 1;
+  }
 }
 
 void DrawNumerators(int32_t n, int32_t den1, int32_t den2, int32_t& num1, int32_t& num2) {

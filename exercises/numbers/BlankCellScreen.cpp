@@ -1,0 +1,202 @@
+#include "exercises/numbers/BlankCellScreen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+
+namespace ard {
+
+BlankCellScreen::BlankCellScreen(std::string name, FrameConfig config) : ExerciseForm(std::move(name), std::move(config)) {}
+
+void BlankCellScreen::DesignCell(ui::TextBox& box, ui::Label& label, int x, int y, int width, int height,
+                                 uint32_t back) {
+  box.SetBorderStyle(0);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetBackColor(back);
+  box.Move(x - width / 2, y - height / 2, width, height);
+  label.SetBackStyle(0);
+  label.SetAlignment(ui::kAlignCenter);
+  label.SetFont({"Kestrova Sans Serif", 14, true});
+  label.Move(x - width / 2, y - height / 2 + 45, width, height);
+}
+
+void BlankCellScreen::DesignInstruction(ui::PictureBox& picture, ui::Label& words, int left, int top, int width) {
+  using namespace movie::palette;
+  picture.SetBorderStyle(0);
+  picture.SetBackColor(kCream);
+  picture.Move(left, top, width, 540);
+  words.SetBackStyle(0);
+  words.SetForeColor(kInk);
+  words.SetFont({"Kestrova Sans Serif", 16, true});
+  words.SetCaption("Điền số thích hợp vào ô trống:");
+  words.Move(150, 60, width - 300, 420);
+}
+
+bool BlankCellScreen::IsBlank(int box) const { return std::find(blanks_.begin(), blanks_.end(), box) != blanks_.end(); }
+
+int BlankCellScreen::NextBlank(int box) const {
+  for (int b : blanks_)
+    if (b > box) return b;
+  return -1;
+}
+
+int BlankCellScreen::PreviousBlank(int box) const {
+  for (auto it = blanks_.rbegin(); it != blanks_.rend(); ++it)
+    if (*it < box) return *it;
+  return -1;
+}
+
+void BlankCellScreen::FocusBlank(int box, bool caretAtEnd) {
+  ui::TextBox* b = Box(box);
+  if (!b) return;
+  CurrentBox = box;
+  FocusBox(box);
+  b->SetSelStart(caretAtEnd ? ui::CharCount(b->Text()) : 0);
+}
+
+void BlankCellScreen::FocusFirstBlank() {
+  if (!blanks_.empty()) FocusBlank(blanks_.front(), false);
+}
+
+void BlankCellScreen::Form_Activate() { FocusFirstBlank(); }
+
+void BlankCellScreen::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded()) FocusFirstBlank();
+}
+
+void BlankCellScreen::InputTeacherData() {
+  ExerciseForm::InputTeacherData();
+  FocusFirstBlank();
+}
+
+void BlankCellScreen::FillCells(std::vector<ui::TextBox*> boxes, std::vector<ui::Label*> labels,
+                                ui::PictureBox* solution, std::vector<int> blanks, const std::vector<int64_t>& values) {
+  AnswerBoxes = std::move(boxes);
+  blanks_ = std::move(blanks);
+  solution_ = solution;
+  ExpectedAnswers.clear();
+  const CellColours colours = Colours();
+  for (size_t i = 0; i < AnswerBoxes.size() && i < values.size(); ++i) {
+    const std::string number = std::to_string(values[i]);
+    if (i < labels.size()) labels[i]->SetCaption(number);
+    ui::TextBox& box = *AnswerBoxes[i];
+    box.SetForeColor(colours.drawn);
+    box.SetMaxLength(static_cast<int>(number.size()));
+    const bool blank = IsBlank(static_cast<int>(i));
+    box.SetText(blank ? "?" : number);
+    box.SetLocked(!blank);
+    SetExpected(static_cast<int>(i), number);
+  }
+}
+
+bool BlankCellScreen::IsAnswered() const {
+  for (int b : blanks_) {
+    const ui::TextBox* box = Box(b);
+    if (box && !box->Text().empty() && box->Text() != "?") return true;
+  }
+  return false;
+}
+
+void BlankCellScreen::CellGotFocus(int box) {
+  CurrentBox = box;
+  ui::TextBox* b = Box(box);
+  if (b && b->Text() == "?") b->SetText("");
+}
+
+void BlankCellScreen::CellKeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  ui::TextBox* b = Box(box);
+  if (!b || TypingStopped()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii < '0' || keyAscii > '9' || !IsBlank(box)) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(b->Text()) < b->MaxLength()) {
+    b->SetForeColor(Colours().typing);
+    return;
+  }
+  // A full blank hands the digit's place over to the next blank, without the digit.
+  keyAscii = 0;
+  const int next = NextBlank(box);
+  if (next >= 0) FocusBlank(next, false);
+}
+
+void BlankCellScreen::CellKeyDown(int box, int& keyCode, int) {
+  CurrentBox = box;
+  ui::TextBox* b = Box(box);
+  if (!b || !IsBlank(box)) return;
+  if (keyCode == ui::VK_RIGHT && b->SelStart() >= ui::CharCount(b->Text())) {
+    const int next = NextBlank(box);
+    if (next >= 0) {
+      FocusBlank(next, false);
+      keyCode = 0;
+    }
+  } else if (keyCode == ui::VK_LEFT && b->SelStart() == 0) {
+    const int previous = PreviousBlank(box);
+    if (previous >= 0) {
+      FocusBlank(previous, true);
+      keyCode = 0;
+    }
+  }
+}
+
+// The pad writes into blanks only: a given number never changes.
+void BlankCellScreen::PadKey(const std::string& text) {
+  ui::TextBox* b = Box(CurrentBox);
+  if (!b || !IsBlank(CurrentBox)) return;
+  if (b->Text() == "?") b->SetText("");
+  if (ui::CharCount(b->Text()) < b->MaxLength()) {
+    b->SetForeColor(Colours().typing);
+    b->SetText(b->Text() + text);
+    b->SetSelStart(ui::CharCount(b->Text()));
+  }
+  FocusBox(CurrentBox);
+  if (ui::CharCount(b->Text()) >= b->MaxLength()) {
+    const int next = NextBlank(CurrentBox);
+    if (next >= 0) {
+      FocusBlank(next, false);
+      return;
+    }
+  }
+  FocusBox(CurrentBox);
+}
+
+void BlankCellScreen::RevealHint() {
+  const int box = CurrentBox;
+  if (ui::TextBox* b = Box(box); b && IsBlank(box) && static_cast<size_t>(box) < ExpectedAnswers.size()) {
+    b->SetForeColor(Colours().typing);
+    b->SetText(ExpectedAnswers[static_cast<size_t>(box)]);
+  }
+  const int next = NextBlank(box);
+  if (next >= 0) FocusBlank(next, false);
+}
+
+void BlankCellScreen::ClearScreen() {
+  if (solution_) solution_->SetVisible(false);
+}
+
+void BlankCellScreen::ResetScreen() {
+  if (solution_) solution_->SetVisible(false);
+  swfdayso.SetVisible(true);
+  const uint32_t colour = Colours().reset;
+  for (int b : blanks_)
+    if (ui::TextBox* box = Box(b)) {
+      box->SetText("?");
+      box->SetForeColor(colour);
+    }
+  FocusFirstBlank();
+}
+
+void BlankCellScreen::ShowSolution() {
+  if (solution_) solution_->SetVisible(true);
+}
+
+}  // namespace ard

@@ -1,0 +1,80 @@
+#pragma once
+// What the number sequence and the number triple screens share: a set of number cells, each an
+// answer box over a picture and a solution label, of which a few are blanks ("?") the pupil
+// fills. Every other box shows its number and is locked. The input walks the blanks only: a
+// digit into a full blank, the arrows at the ends of a text, the pad and the hint go on to the
+// next or the previous blank. The check compares every box with its label as text.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+class BlankCellScreen : public ExerciseForm {
+ public:
+  void Form_Activate() override;
+  void NextProblem() override;
+  void InputTeacherData() override;
+  void PadKey(const std::string& text) override;
+  // At least one blank holds a text other than "?".
+  bool IsAnswered() const override;
+
+  const std::vector<int>& Blanks() const { return blanks_; }
+  bool IsBlank(int box) const;
+  // The box of a cell on the layout shown.
+  ui::TextBox* Cell(int box) const { return Box(box); }
+
+ protected:
+  BlankCellScreen(std::string name, FrameConfig config);
+
+  // The fore colours of a layout: numbers as drawn, while typing and after a hint, "?" after Reset.
+  struct CellColours {
+    uint32_t drawn = 0, typing = 0, reset = 0;
+  };
+  virtual CellColours Colours() const = 0;
+
+  // Puts the numbers in the cells of the layout shown: the labels take them as captions, the
+  // boxes as text with as many characters as the number has, locked, in the drawn colour; the
+  // blanks show "?" and are unlocked.
+  void FillCells(std::vector<ui::TextBox*> boxes, std::vector<ui::Label*> labels, ui::PictureBox* solution,
+                 std::vector<int> blanks, const std::vector<int64_t>& values);
+  // The next and the previous blank in the list; -1 when there is none.
+  int NextBlank(int box) const;
+  int PreviousBlank(int box) const;
+  void FocusBlank(int box, bool caretAtEnd);
+  void FocusFirstBlank();
+
+  // The handlers of every cell array (the index is the cell's).
+  void CellGotFocus(int box);
+  virtual void CellKeyPress(int box, int& keyAscii);
+  void CellKeyDown(int box, int& keyCode, int shift);
+  template <class Boxes>
+  void WireCells(Boxes& boxes) {
+    boxes.On(&ui::Control::GotFocus, [this](int i) { CellGotFocus(i); });
+    boxes.On(&ui::Control::KeyPress, [this](int i, int& k) { CellKeyPress(i, k); });
+    boxes.On(&ui::Control::KeyDown, [this](int i, int& k, int shift) { CellKeyDown(i, k, shift); });
+  }
+  // One cell: the box centred on (x, y) of its panel, the label on the same spot of the solution
+  // panel, both in the cells' face.
+  static void DesignCell(ui::TextBox& box, ui::Label& label, int x, int y, int width, int height, uint32_t back);
+  // The written instruction over the cells: "Điền số thích hợp vào ô trống:".
+  static void DesignInstruction(ui::PictureBox& picture, ui::Label& words, int left, int top, int width);
+  // Typing stops while the pad is hidden (after a check).
+  bool TypingStopped() const { return !swfdayso.Visible(); }
+
+  void RevealHint() override;
+  void ClearScreen() override;
+  void ResetScreen() override;
+  void ShowSolution() override;
+
+ private:
+  std::vector<int> blanks_;
+  ui::PictureBox* solution_ = nullptr;
+};
+
+}  // namespace ard

@@ -1,0 +1,189 @@
+#include "exercises/numbers/frmDienSo.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exercises/numbers/NumberSequence.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Color.h"
+#include "problems/NewProblem.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr int kBoxWidth = 735, kBoxHeight = 420;
+constexpr uint32_t kWrong = 32768;  // hex 8000
+
+struct PanelDesign {
+  const char* art;
+  int left, top, width, height;
+};
+
+struct LayoutDesign {
+  PanelDesign panel[2];
+};
+
+// Layouts 1 to 3 hold one row of ten cells, 4 and 5 two rows of six.
+const LayoutDesign kLayouts[5] = {
+    {{{"SoBong", 720, 2190, 8580, 1725}, {"SoBong", 720, 4200, 8580, 1725}}},
+    {{{"SoSao", 720, 2100, 8580, 2535}, {"SoSao", 720, 4700, 8580, 2535}}},
+    {{{"CanhCut", 720, 2100, 8580, 2520}, {"CanhCut", 720, 4700, 8580, 2520}}},
+    {{{"Pic2Row0", 2880, 1380, 6360, 3375}, {"Pic2Row1", 2880, 4850, 6360, 2205}}},
+    {{{"Pic2Row20", 2670, 1380, 6720, 3150}, {"Pic2Row21", 2670, 4650, 6720, 2295}}},
+};
+
+// The centre of cell i on a panel, where the picture has its ball, star, belly, rosette or frame.
+void CellCentre(int layout, int panel, int i, int& x, int& y) {
+  switch (layout) {
+    case 1: x = 429 + 858 * i, y = 930; return;
+    case 2: x = 630 + 813 * i, y = i % 2 ? 1710 : 915; return;
+    case 3: x = 429 + 858 * i, y = 1560; return;
+    case 4:
+      x = 530 + 1060 * (i % 6);
+      y = panel == 0 ? (i < 6 ? 1500 : 2775) : (i < 6 ? 570 : 1650);
+      return;
+    default:
+      x = 560 + 1120 * (i % 6);
+      y = panel == 0 ? (i < 6 ? 1380 : 2550) : (i < 6 ? 600 : 1695);
+      return;
+  }
+}
+
+// Box backgrounds matching the ball or star each box sits in; white where the picture is white.
+uint32_t BoxBackground(int layout, int i) {
+  switch (layout) {
+    case 1: {
+      static constexpr uint32_t kBalls[10] = {2480552, 15908708, 189438, 2480552, 15908708,
+                                              2480552, 15908708, 189438, 2480552, movie::palette::kPink};
+      return kBalls[i];
+    }
+    case 2: {
+      static constexpr uint32_t kStars[10] = {12817150, 118950,   16505603, 117228, 12817150,
+                                              16505603, 118950,   117228,   16505603, 118950};
+      return kStars[i];
+    }
+    case 4: return 6569210;
+    default: return movie::palette::kWhite;
+  }
+}
+
+FrameConfig SequenceConfig() {
+  FrameConfig config;
+  config.background = 3;
+  config.padMovie = "mangso.swf";
+  config.gapSpan = 8100;
+  config.pictureSet = 2;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+}  // namespace
+
+frmDienSo::frmDienSo() : BlankCellScreen(std::string(kWindowName), SequenceConfig()) {
+  using namespace movie::palette;
+  for (int layout = 1; layout <= 5; ++layout) {
+    const Cells cells = LayoutCells(layout);
+    const int terms = numbers::SequenceTerms(layout);
+    for (int p = 0; p < 2; ++p) {
+      const PanelDesign& d = kLayouts[layout - 1].panel[p];
+      ui::PictureBox& panel = cells.panels->Add(p);
+      panel.SetBorderStyle(0);
+      panel.SetBackColor(kCream);
+      panel.SetPicture(CommonPicture(std::string("AnhDem\\DaySo\\") + d.art + ".gif"));
+      panel.Move(d.left, d.top, d.width, d.height);
+      panel.SetVisible(false);
+    }
+    for (int i = 0; i < terms; ++i) {
+      int x = 0, y = 0, lx = 0, ly = 0;
+      CellCentre(layout, 0, i, x, y);
+      CellCentre(layout, 1, i, lx, ly);
+      ui::TextBox& box = cells.boxes->Add(i, &(*cells.panels)[0]);
+      ui::Label& label = cells.labels->Add(i, &(*cells.panels)[1]);
+      DesignCell(box, label, x, y, kBoxWidth, kBoxHeight, BoxBackground(layout, i));
+      label.Move(lx - kBoxWidth / 2, ly - kBoxHeight / 2 + 45, kBoxWidth, kBoxHeight);
+    }
+    WireCells(*cells.boxes);
+  }
+  TxtSoBong.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
+
+  DesignInstruction(Picture1, lblHuongDan, 720, 1380, 6600);
+  swfdayso.Move(3210, 6000, 3600, 1260);
+}
+
+frmDienSo::Cells frmDienSo::LayoutCells(int layout) {
+  switch (layout) {
+    case 1: return {&PicSoBong, &TxtSoBong, &LblSoBong};
+    case 2: return {&PicSoSao, &TxtSoSao, &LblSoSao};
+    case 3: return {&Pic3, &txtSo, &lblso};
+    case 4: return {&Pic2Row, &TxtArr2, &LblArr2};
+    default: return {&Pic2Row2, &TxtArr3, &LblArr3};
+  }
+}
+
+ui::PictureBox& frmDienSo::Panel(int layout, int panel) const {
+  return (*const_cast<frmDienSo*>(this)->LayoutCells(layout).panels)[panel];
+}
+
+BlankCellScreen::CellColours frmDienSo::Colours() const {
+  switch (layout_) {
+    case 1: return {16711680, ui::kColorWindowText, 12583104};
+    case 2: return {16711680, ui::kColorWindowText, 16711680};
+    case 3: return {16711680, ui::kColorWindowText, 16711935};
+    case 4: return {12648447, 16777088, 12648447};
+    default: return {16711680, 16711935, 16744576};
+  }
+}
+
+void frmDienSo::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  // A sub-code that sets no range kind (the review's "1215") leaves 0: the maker reads it as
+  // kind 1 and draws every field, the first term included.
+  const numbers::SequenceProblem p = numbers::MakeSequenceProblem(gProblem.QuestionKind);
+  gProblem.ProblemVariant = static_cast<int16_t>(p.step);
+  gProblem.PictureKind = static_cast<int16_t>(p.layout);
+  gProblem.ProblemOption = static_cast<int16_t>(p.blanks);
+  gProblem.ProblemMax = static_cast<int16_t>(p.first);
+  gProblem.ValueList.assign(p.blankList.begin(), p.blankList.end());
+}
+
+void frmDienSo::DrawProblem() {
+  layout_ = std::clamp<int>(gProblem.PictureKind, 1, 5);
+  const int terms = numbers::SequenceTerms(layout_);
+  std::vector<int> blanks;
+  for (size_t k = 0; k < gProblem.ValueList.size() && static_cast<int>(k) < gProblem.ProblemOption; ++k) {
+    const int b = static_cast<int>(gProblem.ValueList[k]);
+    if (b >= 0 && b < terms && std::find(blanks.begin(), blanks.end(), b) == blanks.end()) blanks.push_back(b);
+  }
+  std::sort(blanks.begin(), blanks.end());
+  for (int l = 1; l <= 5; ++l)
+    for (int p = 0; p < 2; ++p) Panel(l, p).SetVisible(l == layout_ && p == 0);
+  Picture1.SetVisible(layout_ <= 3);
+
+  const Cells cells = LayoutCells(layout_);
+  std::vector<ui::TextBox*> boxes;
+  std::vector<ui::Label*> labels;
+  std::vector<int64_t> values;
+  for (int i = 0; i < terms; ++i) {
+    boxes.push_back(&(*cells.boxes)[i]);
+    labels.push_back(&(*cells.labels)[i]);
+    (*cells.labels)[i].SetForeColor(Colours().drawn);
+    (*cells.boxes)[i].SetBackColor(BoxBackground(layout_, i));
+    values.push_back(static_cast<int64_t>(gProblem.ProblemMax) + static_cast<int64_t>(i) * gProblem.ProblemVariant);
+  }
+  FillCells(std::move(boxes), std::move(labels), &(*cells.panels)[1], std::move(blanks), values);
+}
+
+// No reward window after a check on this screen (Continue still offers it).
+void frmDienSo::CheckAnswer() {
+  const bool gift = gSettings.GiftDisplay;
+  gSettings.GiftDisplay = false;
+  BlankCellScreen::CheckAnswer();
+  gSettings.GiftDisplay = gift;
+}
+
+}  // namespace ard

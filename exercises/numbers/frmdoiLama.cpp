@@ -1,0 +1,119 @@
+#include "exercises/numbers/frmdoiLama.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kAnswer = 12640511;  // hex C0E0FF, typed, hinted and checked alike
+constexpr uint32_t kBoard = movie::Rgb(0x0B, 0x4F, 0x53);
+
+FrameConfig RomanConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 1;
+  config.wrongColor = kAnswer;  // a wrong answer keeps its colour: the solution says the rest
+  return config;
+}
+
+}  // namespace
+
+frmdoiLama::frmdoiLama() : ExerciseForm(std::string(kWindowName), RomanConfig()) {
+  using namespace movie::palette;
+  picTable.SetBorderStyle(0);
+  picTable.SetBackColor(kCream);
+  picTable.SetPicture(CommonPicture("AnhDem\\DaySo\\BangDen.gif"));
+  picTable.Move(960, 1380, 8100, 5700);
+  lblCauHoi.SetBackStyle(0);
+  lblCauHoi.SetForeColor(kWhite);
+  lblCauHoi.SetFont({"Kestrova Sans Serif", 20, true});
+  lblCauHoi.Move(480, 600, 7215, 645);
+  ui::Label& given = lblvalue.Add(4);
+  given.SetBackStyle(0);
+  given.SetForeColor(kAnswer);
+  given.SetFont({"Kestrova Sans Serif", 26, true});
+  given.SetAutoSize(true);
+  given.Move(2040, 1800);
+  ui::TextBox& box = txtKetQua.Add(0);
+  box.SetBackColor(movie::Tint(kBoard, -0.35));
+  box.SetForeColor(kAnswer);
+  box.SetFont({"Kestrova Sans Serif", 20, true});
+  box.Move(4000, 1740, 1000, 495);
+  ui::Label& solution = lblDapAn.Add(0);
+  solution.SetBackStyle(0);
+  solution.SetForeColor(kYellow);
+  solution.SetFont({"Kestrova Sans Serif", 20, true});
+  solution.SetAutoSize(true);
+  solution.Move(4100, 2400);
+  solution.SetVisible(false);
+  // The pad lies on the board (1920, 3600 inside it), in front of it.
+  swfdayso.Move(960 + 1920, 1380 + 3600, 4305, 1545);
+  swfdayso.ZOrder(0);
+
+  AnswerBoxes = {&box};
+  AnswerLabels = {&solution};
+  AnswerForeColor = kAnswer;
+  txtKetQua.On(&ui::Control::KeyPress, [this](int, int& k) { Answer_KeyPress(k); });
+}
+
+void frmdoiLama::DrawProblem() {
+  task_.number = std::clamp<int>(gProblem.ProblemOption, 1, 1000);
+  task_.direction = gProblem.ProblemType == 1 ? 1 : 0;
+  swfdayso.SetMovie(CommonPath(task_.direction == 1 ? "Flash\\Number\\mangso.swf" : "Flash\\Number\\solama3.swf"));
+  lblCauHoi.SetCaption(task_.direction == 1 ? "Chuyển số La mã sau sang số thập phân" : "Chuyển số sau sang số La mã");
+  ui::Label& given = lblvalue[4];
+  given.SetCaption(task_.Given() + " =");
+  const std::string expected = task_.Expected();
+  ui::TextBox& box = txtKetQua[0];
+  box.SetText("");
+  box.SetForeColor(kAnswer);
+  box.SetMaxLength(static_cast<int>(expected.size()));
+  box.Move(given.Left() + given.Width() + 100, box.Top(), static_cast<int>(expected.size()) * 250 + 250, box.Height());
+  SetExpected(0, expected);
+  lblDapAn[0].SetLeft(box.Left() + 100);
+  lblDapAn[0].SetVisible(false);
+}
+
+bool frmdoiLama::IsRight(int, const std::string& typed) const { return task_.IsRight(typed); }
+
+void frmdoiLama::Answer_KeyPress(int& keyAscii) {
+  if (swfWR.Visible() || FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (digit != (task_.direction == 1)) {
+    keyAscii = 0;
+    return;
+  }
+  txtKetQua[0].SetForeColor(kAnswer);
+}
+
+void frmdoiLama::PadKey(const std::string& text) {
+  ui::TextBox& box = txtKetQua[0];
+  if (text == "xoa")
+    box.SetText("");
+  else if (ui::CharCount(box.Text()) < box.MaxLength())
+    box.SetText(box.Text() + text);
+  box.SetForeColor(kAnswer);
+  box.SetFocus();
+  box.SetSelStart(ui::CharCount(box.Text()));
+}
+
+void frmdoiLama::RevealHint() {
+  ui::TextBox& box = txtKetQua[0];
+  box.SetForeColor(kAnswer);
+  box.SetText(task_.Expected());
+  box.SetFocus();
+  box.SetSelStart(ui::CharCount(box.Text()));
+}
+
+}  // namespace ard

@@ -1,0 +1,198 @@
+// The number sequences by range kind, and the sequence screen played as a pupil plays it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exercises/numbers/NumberSequence.h"
+#include "exercises/numbers/frmDienSo.h"
+#include "platform/ui/Color.h"
+#include "problems/draw/Random.h"
+#include "sequence_support.h"
+
+namespace ard::numbers {
+namespace {
+
+constexpr int kKinds[] = {10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 1, 2};
+
+TEST(NumberSequence, EveryKindStepAndLayoutStaysWithinItsBound) {
+  for (int kind : kKinds) {
+    SCOPED_TRACE(kind);
+    for (int step : SequenceSteps(kind))
+      for (int layout = 1; layout <= SequenceLayouts(kind, step); ++layout) {
+        const int terms = SequenceTerms(layout);
+        const int limit = SequenceFirstTermLimit(kind, terms, step);
+        ASSERT_GE(limit, 0) << "step " << step << " layout " << layout;
+        EXPECT_LE(limit + (terms - 1) * step, SequenceBound(kind)) << "step " << step << " layout " << layout;
+      }
+  }
+  // The bounds are reached: 0..9 or 1..10 within 10, 99 and 999 for kinds 1 and 2.
+  EXPECT_EQ(SequenceFirstTermLimit(10, 10, 1) + 9, 10);
+  for (int step : {1, 2, 5})
+    for (int terms : {10, 12}) {
+      EXPECT_EQ(SequenceFirstTermLimit(1, terms, step) + (terms - 1) * step, 99);
+      EXPECT_EQ(SequenceFirstTermLimit(2, terms, step) + (terms - 1) * step, 999);
+    }
+}
+
+TEST(NumberSequence, DrawnProblemsKeepTheirKindsRules) {
+  SeedRandom(3);
+  for (int kind : {10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 1, 2, 0}) {
+    SCOPED_TRACE(kind);
+    std::set<int> layouts, steps;
+    for (int n = 0; n < 400; ++n) {
+      const SequenceProblem p = MakeSequenceProblem(kind);
+      const int terms = SequenceTerms(p.layout);
+      layouts.insert(p.layout);
+      steps.insert(p.step);
+      EXPECT_GE(p.first, 0);
+      EXPECT_LE(p.first + (terms - 1) * p.step, SequenceBound(kind));
+      ASSERT_EQ(static_cast<int>(p.blankList.size()), p.blanks);
+      EXPECT_TRUE(p.blanks >= 1 && p.blanks <= 5);
+      EXPECT_TRUE(std::is_sorted(p.blankList.begin(), p.blankList.end()));
+      EXPECT_EQ(std::set<int>(p.blankList.begin(), p.blankList.end()).size(), p.blankList.size());
+      EXPECT_TRUE(p.blankList.front() >= 0 && p.blankList.back() < terms);
+    }
+    const bool oneRow = kind == 10 || kind == 15 || kind == 50;
+    EXPECT_EQ(*layouts.rbegin(), oneRow ? 3 : 5);
+    const std::vector<int> allowed = SequenceSteps(kind);
+    EXPECT_EQ(std::vector<int>(steps.begin(), steps.end()), allowed);
+  }
+  // A kind no sub-code sets (0) is kind 1.
+  EXPECT_EQ(SequenceBound(0), 99);
+  EXPECT_EQ(SequenceSteps(0), SequenceSteps(1));
+}
+
+}  // namespace
+}  // namespace ard::numbers
+
+namespace ard::sequencetest {
+namespace {
+
+class DienSoTest : public SequenceTest {
+ protected:
+  // The teacher's sequence: layout, step, first term, blanks.
+  static void Sequence(int layout, int step, int first, std::vector<double> blanks) {
+    gProblem.PictureKind = static_cast<int16_t>(layout);
+    gProblem.ProblemVariant = static_cast<int16_t>(step);
+    gProblem.ProblemMax = static_cast<int16_t>(first);
+    gProblem.ProblemOption = static_cast<int16_t>(blanks.size());
+    gProblem.ValueList = std::move(blanks);
+  }
+};
+
+TEST_F(DienSoTest, PlayedFromItsActionCodeRightWrongHintAndTheQuestion) {
+  gActivity.ExerciseMode = 3;
+  gFrame.LockButtonsAfterCheck = false;  // Check stays pressable after Reset
+  PlayCode<frmDienSo>("C1101", [&](frmDienSo& s) {
+    // Within 10: 0..9 or 1..10, step 1, one row.
+    EXPECT_LE(s.Layout(), 3);
+    EXPECT_TRUE(s.Panel(s.Layout(), 0).Visible());
+    ASSERT_FALSE(s.Blanks().empty());
+    EXPECT_EQ(s.CurrentBox, s.Blanks().front());
+
+    Give(s, [] { Sequence(4, 5, 40, {0, 7, 11}); });
+    EXPECT_EQ(opened, "frmInputDiemDt");
+    EXPECT_EQ(openedMode, 12);
+    EXPECT_TRUE(s.Panel(4, 0).Visible());
+    EXPECT_FALSE(s.Picture1.Visible());
+    EXPECT_EQ(s.TxtArr2[1].Text(), "45");
+    EXPECT_TRUE(s.TxtArr2[1].Locked());
+    EXPECT_EQ(s.TxtArr2[7].Text(), "?");
+    EXPECT_EQ(s.LblArr2[11].Caption(), "95");
+    // A check with every blank unanswered does nothing.
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.CheckCount, 0);
+    // Letters are swallowed; a digit into a full blank goes on to the next blank without it.
+    driver.Type(s.TxtArr2[0], "x404");
+    EXPECT_EQ(s.TxtArr2[0].Text(), "40");
+    EXPECT_EQ(s.CurrentBox, 7);
+    EXPECT_EQ(s.TxtArr2[7].Text(), "");
+    EXPECT_EQ(s.TxtArr2[0].ForeColor(), 16777088u);
+    driver.TypeHere("75");
+    // A pad key on a full blank goes on to the next blank without its digit.
+    Pad(s, {"9", "9", "5"});
+    EXPECT_EQ(s.TxtArr2[11].Text(), "95");
+    EXPECT_EQ(s.TxtArr2[1].Text(), "45");  // the pad never writes into a given number
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.Score, 5);
+    EXPECT_EQ(PictureStem(s.imgWR), "rightAnser");
+    EXPECT_FALSE(s.swfdayso.Visible());
+    driver.Type(s.TxtArr2[11], "1");  // typing stops after a check
+    EXPECT_EQ(s.TxtArr2[11].Text(), "95");
+    // Reset: the blanks show "?" again, but a second check scores nothing.
+    Press(s, kReset);
+    EXPECT_EQ(s.TxtArr2[11].Text(), "?");
+    EXPECT_TRUE(s.swfdayso.Visible());
+    driver.Type(s.TxtArr2[0], "40");
+    driver.TypeHere("75");
+    driver.TypeHere("95");
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.Score, 5);
+
+    // One blank answered and two left: the check is made and marks the other two.
+    Give(s, [] { Sequence(1, 1, 0, {2, 5, 9}); });
+    driver.Type(s.TxtSoBong[2], "2");
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.Score, 5);
+    EXPECT_EQ(PictureStem(s.imgWR), "wrongAnser");
+    EXPECT_EQ(s.TxtSoBong[2].ForeColor(), ui::kColorWindowText);  // right, as typed
+    EXPECT_EQ(s.TxtSoBong[5].ForeColor(), 32768u);
+    EXPECT_EQ(s.TxtSoBong[9].ForeColor(), 32768u);
+    EXPECT_TRUE(s.Panel(1, 1).Visible());  // the whole sequence
+    EXPECT_EQ(s.LblSoBong[9].Caption(), "9");
+
+    // The hint fills the current blank and goes on; it costs a point while there are any.
+    Give(s, [] { Sequence(5, 2, 77, {3, 10}); });
+    EXPECT_FALSE(s.Panel(1, 1).Visible());
+    EXPECT_EQ(s.CurrentBox, 3);
+    Press(s, kHint);
+    EXPECT_EQ(s.TxtArr3[3].Text(), "83");
+    EXPECT_EQ(s.CurrentBox, 10);
+    EXPECT_EQ(gScore.Score, 4);
+    Press(s, kHint);
+    EXPECT_EQ(s.TxtArr3[10].Text(), "97");
+    EXPECT_EQ(s.CurrentBox, 10);
+    EXPECT_EQ(gScore.Score, 3);
+    // Continue draws a new problem of the code's kind, first blank focused.
+    Press(s, kContinue);
+    EXPECT_LE(s.Layout(), 3);
+    EXPECT_EQ(s.CurrentBox, s.Blanks().front());
+    ContinueUntilNo(s);
+  });
+}
+
+// The review passes a sub-code that sets no range kind: the sequence is drawn as kind 1, never
+// from the first term an earlier problem left.
+TEST_F(DienSoTest, AReviewSubCodeWithoutAKindDrawsWithinAHundred) {
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "1215";
+  gProblem.ProblemMax = 5000;
+  Play<frmDienSo>("frmDienSo", [&](frmDienSo& s) {
+    for (int n = 0; n < 40; ++n) {
+      ASSERT_FALSE(s.ExpectedAnswers.empty());
+      EXPECT_LE(std::stoi(s.ExpectedAnswers.back()), 99);
+      gScore.ProblemCount = 0;
+      Press(s, kContinue);
+    }
+  });
+}
+
+TEST_F(DienSoTest, EveryLayoutDrawnAndPictured) {
+  gActivity.ExerciseMode = 3;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "C3101";
+  Play<frmDienSo>("frmDienSo", [&](frmDienSo& s) {
+    for (int layout = 1; layout <= 5; ++layout) {
+      Give(s, [layout] { Sequence(layout, 5, layout >= 4 ? 944 : 954, {1, 4, 6, 8, 9}); });
+      driver.Type(*s.Cell(1), "959");
+      Png(s, "dienso_layout" + std::to_string(layout));
+      gSettings.ShowSolutionFlag = true;
+      Press(s, kCheck);
+      Png(s, "dienso_layout" + std::to_string(layout) + "_solution");
+    }
+  });
+}
+
+}  // namespace
+}  // namespace ard::sequencetest
