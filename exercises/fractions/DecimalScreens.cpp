@@ -1,0 +1,20 @@
+#include "exercises/fractions/DecimalScreens.h"
+
+#include "exercises/fractions/frmChiaNgTpRG.h"
+#include "exercises/fractions/frmChiaTPTPRG.h"
+#include "exercises/fractions/frmChiaTpNgRG.h"
+#include "exercises/fractions/frmSoSanhTP.h"
+#include "exercises/fractions/frmSoSanhTPLTy.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+void RegisterDecimalScreens() {
+  RegisterExerciseScreen<frmChiaTpNgRG>();
+  RegisterExerciseScreen<frmChiaNgTpRG>();
+  RegisterExerciseScreen<frmChiaTPTPRG>();
+  RegisterExerciseScreen<frmSoSanhTP>();
+  RegisterExerciseScreen<frmSoSanhTPLTy>();
+}
+
+}  // namespace ard
