@@ -3,6 +3,8 @@
 #include "exercises/fractions/frmChiaNgTpRG.h"
 #include "exercises/fractions/frmChiaTPTPRG.h"
 #include "exercises/fractions/frmChiaTpNgRG.h"
+#include "exercises/fractions/frmDoLuongSTP.h"
+#include "exercises/fractions/frmNgangChiaTP.h"
 #include "exercises/fractions/frmSoSanhTP.h"
 #include "exercises/fractions/frmSoSanhTPLTy.h"
 #include "shell/ExerciseForm.h"
@@ -15,6 +17,8 @@ void RegisterDecimalScreens() {
   RegisterExerciseScreen<frmChiaTPTPRG>();
   RegisterExerciseScreen<frmSoSanhTP>();
   RegisterExerciseScreen<frmSoSanhTPLTy>();
+  RegisterExerciseScreen<frmDoLuongSTP>();
+  RegisterExerciseScreen<frmNgangChiaTP>();
 }
 
 }  // namespace ard
