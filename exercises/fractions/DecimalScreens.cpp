@@ -3,6 +3,7 @@
 #include "exercises/fractions/frmChiaNgTpRG.h"
 #include "exercises/fractions/frmChiaTPTPRG.h"
 #include "exercises/fractions/frmChiaTpNgRG.h"
+#include "exercises/fractions/frmChuyenDoiSTP.h"
 #include "exercises/fractions/frmDoLuongSTP.h"
 #include "exercises/fractions/frmNgangChiaTP.h"
 #include "exercises/fractions/frmSoSanhTP.h"
@@ -19,6 +20,7 @@ void RegisterDecimalScreens() {
   RegisterExerciseScreen<frmSoSanhTPLTy>();
   RegisterExerciseScreen<frmDoLuongSTP>();
   RegisterExerciseScreen<frmNgangChiaTP>();
+  RegisterExerciseScreen<frmChuyenDoiSTP>();
 }
 
 }  // namespace ard
