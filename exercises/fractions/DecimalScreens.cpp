@@ -6,6 +6,7 @@
 #include "exercises/fractions/frmChuyenDoiSTP.h"
 #include "exercises/fractions/frmDoLuongSTP.h"
 #include "exercises/fractions/frmNgangChiaTP.h"
+#include "exercises/fractions/frmNhanTP.h"
 #include "exercises/fractions/frmSoSanhTP.h"
 #include "exercises/fractions/frmSoSanhTPLTy.h"
 #include "shell/ExerciseForm.h"
@@ -21,6 +22,7 @@ void RegisterDecimalScreens() {
   RegisterExerciseScreen<frmDoLuongSTP>();
   RegisterExerciseScreen<frmNgangChiaTP>();
   RegisterExerciseScreen<frmChuyenDoiSTP>();
+  RegisterExerciseScreen<frmNhanTP>();
 }
 
 }  // namespace ard
