@@ -1,6 +1,7 @@
 #include "worksheets/Division.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "shell/Helpers.h"
 
@@ -25,6 +26,16 @@ std::string Padded(int64_t value, size_t width) {
   return t;
 }
 
+// mantissa / 10^places in its shortest form, with a decimal comma, in whole numbers only.
+std::string ScaledText(int64_t mantissa, int places) {
+  std::string digits = std::to_string(mantissa < 0 ? -mantissa : mantissa);
+  const auto p = static_cast<size_t>(std::max(places, 0));
+  if (digits.size() <= p) digits.insert(0, p + 1 - digits.size(), '0');
+  std::string whole = digits.substr(0, digits.size() - p), fraction = digits.substr(digits.size() - p);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fraction.empty() ? whole : whole + "," + fraction;
+}
+
 }  // namespace
 
 int QuotientTopPlace(int64_t dividend, int64_t divisor) {
@@ -40,7 +51,7 @@ std::vector<std::string> DigitsByPlace(int64_t number) {
   return digits;
 }
 
-DivisionSheet DivisionSheet::Whole(DivisionForm form, int32_t dividend, int32_t divisor) {
+DivisionSheet DivisionSheet::Whole(DivisionForm form, int64_t dividend, int64_t divisor) {
   DivisionSheet s;
   s.form_ = form == DivisionForm::Full ? DivisionForm::Full : DivisionForm::Short;
   if (divisor <= 0 || dividend < 0) return s;
@@ -63,7 +74,7 @@ DivisionSheet DivisionSheet::Whole(DivisionForm form, int32_t dividend, int32_t 
   return s;
 }
 
-DivisionSheet DivisionSheet::Decimal(int32_t dividend, int32_t divisor, int32_t resultMantissa, int decimals) {
+DivisionSheet DivisionSheet::Decimal(int64_t dividend, int64_t divisor, int64_t resultMantissa, int decimals) {
   if (decimals <= 0) return Whole(DivisionForm::Short, dividend, divisor);
   DivisionSheet s;
   s.form_ = DivisionForm::Decimal;
@@ -74,9 +85,146 @@ DivisionSheet DivisionSheet::Decimal(int32_t dividend, int32_t divisor, int32_t 
   s.remainder_ = s.dividend_ % s.divisor_;
   s.n_ = QuotientTopPlace(dividend, divisor);
   s.decimals_ = decimals;
-  s.quotientText_ = FormatScaledDecimal(resultMantissa, decimals, true);
+  s.quotientText_ = ScaledText(resultMantissa, decimals);
   s.BuildDecimal(DigitsByPlace(dividend));
   return s;
+}
+
+DivisionSheet DivisionSheet::DecimalDividend(int64_t mantissa, int places, int64_t divisor) {
+  while (places > 0 && mantissa % 10 == 0 && mantissa != 0) {
+    mantissa /= 10;
+    --places;
+  }
+  if (mantissa == 0) places = 0;
+  if (places <= 0) {
+    const int p = TerminatingPlaces(mantissa, divisor);
+    DivisionSheet s = Decimal(mantissa, divisor, p > 0 ? QuotientMantissa(mantissa, divisor, p) : 0, p);
+    return s;
+  }
+  DivisionSheet s;
+  s.form_ = DivisionForm::DecimalDividend;
+  if (divisor <= 0 || mantissa < 0) return s;
+  std::string digits = std::to_string(mantissa);
+  const auto b = static_cast<size_t>(places);
+  if (digits.size() <= b) digits.insert(0, b + 1 - digits.size(), '0');
+  s.divisor_ = divisor;
+  s.dividendPlaces_ = places;
+  s.BuildDecimalDividend(digits.substr(0, digits.size() - b), digits.substr(digits.size() - b));
+  return s;
+}
+
+int TerminatingPlaces(int64_t dividend, int64_t divisor) {
+  if (divisor <= 0 || dividend < 0) return 0;
+  int64_t r = dividend % divisor;
+  int p = 0;
+  while (r != 0 && p < DivisionSheet::kMaxQuotientPlaces) {
+    r = r * 10 % divisor;
+    ++p;
+  }
+  return p;
+}
+
+int64_t QuotientMantissa(int64_t dividend, int64_t divisor, int places) {
+  if (divisor <= 0 || dividend < 0) return 0;
+  int64_t q = dividend / divisor, r = dividend % divisor;
+  for (int i = 0; i < places && q < INT64_MAX / 100; ++i) {
+    q = q * 10 + r * 10 / divisor;
+    r = r * 10 % divisor;
+  }
+  return q;
+}
+
+std::string DivisionSheet::DividendText() const {
+  if (form_ != DivisionForm::DecimalDividend) return std::to_string(dividend_);
+  return ScaledText(dividend_, dividendPlaces_);
+}
+
+// Rows from the top: the whole part's steps (e of them, after the first quotient digit), the
+// decimal steps (the dividend's decimals, then appended 0s), the final remainder. A remainder
+// is written with as many digits as the divisor (zeros in front) when the quotient has more
+// than one whole digit, or after a quotient digit other than 0; else plainly.
+void DivisionSheet::BuildDecimalDividend(const std::string& whole, const std::string& fraction) {
+  const int64_t d = divisor_;
+  const size_t width = std::to_string(d).size();
+  const int b = static_cast<int>(fraction.size());
+  const int64_t wholeValue = TextValue(whole);
+  const int e = QuotientTopPlace(wholeValue, d);
+  n_ = e;
+  dividend_ = TextValue(whole + fraction);
+  std::vector<std::string> qDigits;  // the quotient's digits, left to right, without the comma
+  int64_t partial = wholeValue / Pow10(e);
+  int64_t r = 0;
+  for (int k = 0; k <= e; ++k) {
+    qDigits.push_back(std::to_string(partial / d));
+    r = partial % d;
+    if (k == e) break;
+    rowTexts_.push_back(Padded(r, width) + whole[whole.size() - static_cast<size_t>(e - k)]);
+    partial = TextValue(rowTexts_.back());
+  }
+  int decimals = 0;
+  for (int j = 0; j < b || (r != 0 && j < b + kMaxQuotientPlaces); ++j) {
+    const bool appended = j >= b;
+    std::string text;
+    if (appended && r == 0) {
+      text = "0";
+    } else {
+      const bool pad = e >= 1 || qDigits.back() != "0";
+      text = (r == 0 ? (e >= 1 && !appended ? Padded(0, width) : "0") : (pad ? Padded(r, width) : std::to_string(r)));
+      text += appended ? '0' : fraction[static_cast<size_t>(j)];
+    }
+    rowTexts_.push_back(text);
+    const int64_t v = TextValue(text);
+    qDigits.push_back(std::to_string(v / d));
+    r = v % d;
+    ++decimals;
+  }
+  rowTexts_.push_back(std::to_string(r));
+  decimals_ = decimals;
+  quotient_ = wholeValue / d;
+  remainder_ = r;
+  std::string fractionDigits;
+  for (size_t i = static_cast<size_t>(e) + 1; i < qDigits.size(); ++i) fractionDigits += qDigits[i];
+  while (!fractionDigits.empty() && fractionDigits.back() == '0') fractionDigits.pop_back();
+  quotientText_ = std::to_string(quotient_) + (fractionDigits.empty() ? "" : "," + fractionDigits);
+
+  // The grid: the digit brought down by whole row k stands in column p + e - k - 1, by decimal
+  // row e + j in column p - j - 1; the remainder's characters to its left; the final remainder
+  // ends in column 0.
+  const int p = decimals;
+  grid_.Init(e + p, p - b + static_cast<int>(whole.size() + 1 + fraction.size()) - 1, "0");
+  quotientCells_.assign(static_cast<size_t>(e + p + 2), AnswerCell{-1, 0, "", 0});
+  for (int i = 0; i <= e; ++i) quotientCells_[static_cast<size_t>(i)].Expected = qDigits[static_cast<size_t>(i)];
+  quotientCells_[static_cast<size_t>(e + 1)].Expected = ",";
+  for (int j = 0; j < p; ++j)
+    quotientCells_[static_cast<size_t>(e + 2 + j)].Expected = qDigits[static_cast<size_t>(e + 1 + j)];
+  auto cell = [this](int i) -> AnswerCell& { return quotientCells_[static_cast<size_t>(i)]; };
+  for (int row = 0; row < e + p; ++row) {
+    const std::string& text = rowTexts_[static_cast<size_t>(row)];
+    const int column = row < e ? p + e - row - 1 : p - (row - e) - 1;
+    const int top = kShortFirstTop + kBoxHeight * row;
+    // The quotient box written just before this row, and the one its last digit leads to.
+    const int lead = row < e ? row : (row == e ? e : e + 1 + (row - e));
+    const int after = row < e ? row + 1 : e + 2 + (row - e);
+    int first = -1, leftmost = -1;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      leftmost = AddBox(column + 1 + static_cast<int>(i), row, top, text[text.size() - 2 - i]);
+      if (first < 0) first = leftmost;
+    }
+    const int down = AddBox(column, row, top, text.back(), after);
+    if (row == e && leftmost >= 0) SetNext(leftmost, e + 1);  // on to the comma
+    if (row == e) cell(e + 1).Next = static_cast<int16_t>(down);
+    if (row == 0) cell(0).Next = static_cast<int16_t>(e >= 1 ? down : 0);
+    if (row > 0) cell(lead).Next = static_cast<int16_t>(first >= 0 ? first : down);
+  }
+  const std::string& last = rowTexts_.back();
+  const int top = kShortFirstTop + kBoxHeight * (e + p);
+  int finalBox = -1;
+  for (size_t i = 0; i < last.size(); ++i) {
+    const int box = AddBox(static_cast<int>(i), e + p, top, last[last.size() - 1 - i]);
+    if (finalBox < 0) finalBox = box;
+  }
+  SetNext(finalBox, 0);
+  cell(e + 1 + p).Next = static_cast<int16_t>(finalBox);
 }
 
 // The remainder of a step as the form writes it: plain in the full form, with as many digits
@@ -292,12 +440,13 @@ std::optional<BoardBox> DivisionSheet::Move(BoardBox from, BoardKey key) const {
   }
   const std::optional<GridSpot> spot = grid_.FindCellOfBox(from.index);
   if (!spot) return std::nullopt;
+  const bool decimal = form_ == DivisionForm::Decimal || form_ == DivisionForm::DecimalDividend;
   std::optional<int> to;
   switch (key) {
     case BoardKey::Right:
       if (spot->row == grid_.LastRow() && spot->column == 0) return QuotientBox(0);
-      to = grid_.CellToRight(spot->row, spot->column, form_ != DivisionForm::Decimal);
-      if (!to && form_ == DivisionForm::Decimal) return QuotientBox(0);
+      to = grid_.CellToRight(spot->row, spot->column, !decimal);
+      if (!to && decimal) return QuotientBox(0);
       break;
     case BoardKey::Left: to = grid_.CellToLeft(spot->row, spot->column); break;
     case BoardKey::Up: to = grid_.CellAbove(spot->row, spot->column); break;

@@ -12,6 +12,10 @@
 //            digits as the divisor has (zeros in front) when the quotient has two digits or more;
 //   Decimal  the short form with plain remainders, continued past the units: a comma in the
 //            quotient, and every decimal step writes the remainder with a 0 appended.
+//   DecimalDividend
+//            a dividend with decimals (its comma already moved so that the divisor is whole):
+//            the whole part's steps, then the comma in the quotient, the dividend's decimal
+//            digits brought down one by one, and 0s appended until the remainder is 0.
 //
 // Numbers are the 32-bit whole numbers of the current-problem record; the steps are worked in
 // 64 bits, so that a remainder times ten never overflows.
@@ -24,7 +28,7 @@
 
 namespace ard::arith {
 
-enum class DivisionForm { Full, Short, Decimal };
+enum class DivisionForm { Full, Short, Decimal, DecimalDividend };
 
 // A box of the board: quotient box i (numbered from the left) or worksheet box i (numbered in
 // creation order).
@@ -45,9 +49,15 @@ constexpr int kFullFirstTop = 440;
 constexpr int kShortFirstTop = 460;
 // The line under the product of a one-digit quotient keeps its designed top.
 constexpr int kOneDigitLineTop = 855;
+// The room the dividend's comma takes between its whole part and its decimals.
+constexpr int kDividendCommaGap = 90;
 
 // The number of digits of dividend \ divisor, minus 1 (0 for a one-digit quotient, 0 included).
 int QuotientTopPlace(int64_t dividend, int64_t divisor);
+// The decimal places after which dividend : divisor ends (at most DivisionSheet's
+// kMaxQuotientPlaces), and the quotient's digits up to `places` as one whole number.
+int TerminatingPlaces(int64_t dividend, int64_t divisor);
+int64_t QuotientMantissa(int64_t dividend, int64_t divisor, int places);
 // Element p is the digit of place p (element 0 the units digit).
 std::vector<std::string> DigitsByPlace(int64_t number);
 
@@ -75,12 +85,18 @@ class DivisionSheet {
 
   // A whole quotient in the full or the short form. A divisor that is not above 0 or a
   // negative dividend gives the empty sheet.
-  static DivisionSheet Whole(DivisionForm form, int32_t dividend, int32_t divisor);
+  static DivisionSheet Whole(DivisionForm form, int64_t dividend, int64_t divisor);
   // dividend : divisor = resultMantissa / 10^decimals, written in the decimal form. The steps
   // come from the division itself; the result only gives the quotient's text (and with it the
   // number of rows), as the board shows it. Without decimals the division is whole and takes
   // the short form.
-  static DivisionSheet Decimal(int32_t dividend, int32_t divisor, int32_t resultMantissa, int decimals);
+  static DivisionSheet Decimal(int64_t dividend, int64_t divisor, int64_t resultMantissa, int decimals);
+  // mantissa / 10^places : divisor with places >= 1 (trailing fraction zeros are dropped first;
+  // a dividend left whole takes Decimal). The quotient's places are those where the division
+  // ends, at least `places`; a division that never ends stops after kMaxQuotientPlaces and its
+  // last row holds the remainder left.
+  static DivisionSheet DecimalDividend(int64_t mantissa, int places, int64_t divisor);
+  static constexpr int kMaxQuotientPlaces = 12;
 
   bool Empty() const { return divisor_ <= 0; }
   DivisionForm Form() const { return form_; }
@@ -91,6 +107,13 @@ class DivisionSheet {
   int TopPlace() const { return n_; }               // n: place of the first quotient digit
   int Decimals() const { return decimals_; }        // d, 0 but in the decimal form
   const std::string& QuotientText() const { return quotientText_; }
+  // The dividend as the board writes it: its digits, with its comma in the DecimalDividend form.
+  std::string DividendText() const;
+  // DecimalDividend: the dividend's decimal places, and the text of every worksheet row from
+  // the top (the remainder followed by the digit brought down; the last row the final
+  // remainder).
+  int DividendPlaces() const { return form_ == DivisionForm::DecimalDividend ? dividendPlaces_ : 0; }
+  const std::vector<std::string>& RowTexts() const { return rowTexts_; }
 
   // Step values by place k (0..n): the quotient digit, the partial dividend written after the
   // step (its remainder, then the next dividend digit; for k = 0 the final remainder; in the
@@ -111,12 +134,20 @@ class DivisionSheet {
   const std::vector<StepLine>& Lines() const { return lines_; }
   int QuotientCount() const { return static_cast<int>(quotientCells_.size()); }
   int WorksheetCount() const { return static_cast<int>(boxes_.size()); }
-  int ColumnShift() const { return form_ == DivisionForm::Decimal ? decimals_ : 0; }
-  // The left of worksheet box `box` when the dividend's units digit ends at `dividendRight`.
+  // Places appended right of the dividend: the worksheet's columns stand for the places of the
+  // dividend shifted by this many.
+  int ColumnShift() const {
+    if (form_ == DivisionForm::Decimal) return decimals_;
+    if (form_ == DivisionForm::DecimalDividend) return decimals_ - dividendPlaces_;
+    return 0;
+  }
+  // The left of worksheet box `box` when the dividend's last digit ends at `dividendRight`.
   int BoxLeft(int box, int dividendRight) const;
-  // The left of the box of `column`.
+  // The left of the box of `column`; the columns of a decimal dividend's whole part stand left
+  // of its comma.
   int ColumnLeft(int column, int dividendRight) const {
-    return dividendRight - kBoxWidth * (column - ColumnShift() + 1);
+    const bool pastComma = form_ == DivisionForm::DecimalDividend && column >= decimals_;
+    return dividendRight - kBoxWidth * (column - ColumnShift() + 1) - (pastComma ? kDividendCommaGap : 0);
   }
 
   bool Exists(BoardBox b) const {
@@ -146,10 +177,12 @@ class DivisionSheet {
   void BuildShort(const std::vector<std::string>& digits);
   void BuildOneDigit(const std::vector<std::string>& digits);
   void BuildDecimal(const std::vector<std::string>& digits);
+  void BuildDecimalDividend(const std::string& whole, const std::string& fraction);
 
   DivisionForm form_ = DivisionForm::Short;
   int64_t dividend_ = 0, divisor_ = 0, quotient_ = 0, remainder_ = 0;
-  int n_ = 0, decimals_ = 0;
+  int n_ = 0, decimals_ = 0, dividendPlaces_ = 0;
+  std::vector<std::string> rowTexts_;
   std::string quotientText_;
   std::vector<int> quotientDigits_;
   std::vector<std::string> partialTexts_;

@@ -218,9 +218,10 @@ void DivisionBoard::LayoutBoard() {
   const DivisionSheet& s = sheet_;
   const int n = s.TopPlace();
   const int d = s.Decimals();
-  const std::string dividend = std::to_string(s.Dividend());
+  const std::string dividend = s.DividendText();
   const std::string divisor = std::to_string(s.Divisor());
-  const int shift = d * kDigitWidth;  // room for the appended places of the decimal form
+  const int shift = s.ColumnShift() * kDigitWidth;  // room for the places appended to the dividend
+  const bool decimal = s.Form() == DivisionForm::Decimal || s.Form() == DivisionForm::DecimalDividend;
   ui::Label* const zeros = zeroLabels_[0];
   const int z = zeros ? TextWidth(*zeros) : 0;
 
@@ -228,10 +229,11 @@ void DivisionBoard::LayoutBoard() {
   switch (s.Form()) {
     case DivisionForm::Full: barHeight = 930 * n + 1395; break;
     case DivisionForm::Short: barHeight = 465 * n + 930; break;
-    case DivisionForm::Decimal: barHeight = 465 * (n + d) + 930; break;
+    case DivisionForm::Decimal:
+    case DivisionForm::DecimalDividend: barHeight = 465 * (n + d) + 930; break;
   }
   const int divisorSpan = static_cast<int>(divisor.size()) + 1;
-  const int barWidth = s.Form() == DivisionForm::Decimal
+  const int barWidth = decimal
                            ? kDigitWidth * std::max(n + d + 3, divisorSpan)
                            : kDigitWidth * std::max(static_cast<int>(std::to_string(s.Quotient()).size()) + 1, divisorSpan) + z;
 
@@ -272,6 +274,34 @@ void DivisionBoard::LayoutBoard() {
     case DivisionForm::Full: FillFullPanel(RightOf(lblTH1DA)); break;
     case DivisionForm::Short: FillShortPanel(RightOf(lblTH1DA)); break;
     case DivisionForm::Decimal: FillDecimalPanel(PicDoc[1].Left()); break;
+    case DivisionForm::DecimalDividend: FillDecimalDividendPanel(RightOf(lblTH1DA)); break;
+  }
+}
+
+// Each row ends under the digit it brought down (the final remainder under the last one); the
+// whole part's rows stand left of the dividend's comma, and the decimal rows leave a blank where
+// they cross it.
+void DivisionBoard::FillDecimalDividendPanel(int j) {
+  const DivisionSheet& s = sheet_;
+  const int e = s.TopPlace(), p = s.Decimals(), x = s.ColumnShift();
+  const int comma = ui::TextWidthTwips(lblTH1DA.Font(), ",");
+  const std::vector<std::string>& rows = s.RowTexts();
+  int top = lblCHIA[0].Top();
+  for (size_t t = 0; t < rows.size(); ++t) {
+    const int row = static_cast<int>(t);
+    ui::Label& l = PanelLabel(lblCHIA, row);
+    if (row > 0) top = lblCHIA[row - 1].Top() + lblCHIA[row - 1].Height();
+    std::string text = rows[t];
+    int column = 0;
+    if (row < e) {
+      column = p + e - row - 1;
+    } else if (row < e + p) {
+      const int k = row - e;
+      column = p - k - 1;
+      const size_t right = static_cast<size_t>(k) + 1;
+      if (text.size() > right) text.insert(text.size() - right, " ");
+    }
+    PlaceRight(l, j - (column - x) * kDigitWidth - (column >= p ? comma : 0), top, text);
   }
 }
 
@@ -564,7 +594,7 @@ void DivisionBoard::PlaceCaret(BoardBox b) {
 }
 
 void DivisionBoard::Box_KeyPress(BoardBox b, int& keyAscii) {
-  if (FeedbackShown()) {
+  if (FeedbackShown() || (config_.lockKeysAfterCheck && !swfdayso.Visible())) {
     keyAscii = 0;
     return;
   }

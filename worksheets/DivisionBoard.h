@@ -28,6 +28,9 @@ struct DivisionBoardConfig {
   bool focusAfterEmptyCheck = false;
   // The decimal screen: "," in the quotient boxes, the pad's clear key, a centred comma.
   bool commaKeys = false;
+  // Typing stays locked from a check until Reset or the next problem (while the pad is hidden),
+  // whether or not the feedback shows a picture.
+  bool lockKeysAfterCheck = false;
 };
 
 // Board geometry in twips (inside PicTable unless said otherwise).
@@ -108,6 +111,7 @@ class DivisionBoard : public ExerciseForm {
   void FillFullPanel(int dividendRight);
   void FillShortPanel(int dividendRight);
   void FillDecimalPanel(int panelBarLeft);
+  void FillDecimalDividendPanel(int dividendRight);
   void BuildBoxes(int dividendRight);
   void FitBoard();
   void ShowHolders();

@@ -1,0 +1,108 @@
+#include "exercises/fractions/DecimalComparison.h"
+
+#include <cmath>
+#include <utility>
+
+#include "exercises/fractions/DecimalLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
+
+namespace ard::decimals {
+namespace {
+
+constexpr int kBoardWidth = 8100, kLineTop = 1500, kBoxWidth = 640, kBoxHeight = 680, kGap = 240;
+
+FrameConfig ComparisonConfig() {
+  FrameConfig c = DecimalConfig(1, "SoSanh.swf");
+  c.gap = SpanGap(7000);
+  return c;
+}
+
+}  // namespace
+
+std::string ComparisonSign(DecimalNumber a, DecimalNumber b) {
+  const int c = Compare(a, b);
+  return c > 0 ? ">" : (c < 0 ? "<" : "=");
+}
+
+std::string ComparisonQuestion(int places1, int places2) {
+  if (places1 == 0 && places2 == 0) return "So sánh 2 số tự  nhiên";
+  if (places1 > 0 && places2 > 0) return "So sánh 2 số thập phân";
+  return "So sánh 2 số";
+}
+
+int64_t WholeMantissa(double value) { return static_cast<int64_t>(std::llround(value)); }
+
+DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
+    : ExerciseForm(std::move(name), ComparisonConfig()), teacherCode_(std::move(teacherCode)) {
+  using namespace movie::palette;
+  StyleBoard(picTable, 960, 1400, kBoardWidth, 3900);
+  StyleLabel(lblCauHoi, 20, kYellow);
+  lblCauHoi.Move(400, 300);
+  for (ui::Label* l : {&lblSS, &lblSS1}) StyleLabel(*l, 30, kWhiteText);
+  StyleLabel(lblKQDung, 30, kSolutionGreen);
+  lblKQDung.SetVisible(false);
+  StyleBox(txtKetQua, 30, kWhiteText);
+  txtKetQua.SetMaxLength(1);
+  txtKetQua.Move((kBoardWidth - kBoxWidth) / 2, kLineTop, kBoxWidth, kBoxHeight);
+  Shape1.SetShape(0);
+  Shape1.SetBorderColor(kYellow);
+  Shape1.SetBorderWidth(2);
+  Shape1.Move(txtKetQua.Left() - 60, kLineTop - 60, kBoxWidth + 120, kBoxHeight + 120);
+  lblKQDung.Move(txtKetQua.Left() + 160, kLineTop + kBoxHeight + 200);
+  imgAnimal.SetStretch(true);
+  imgAnimal.Move(9600, 5160, 1800, 1800);
+  imgbtnOut.Move(8520, 0, 3495, 1455);
+  imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
+  swfdayso.Move(3900, 5460, 3000, 1260);
+  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
+  AnswerBoxes = {&txtKetQua};
+  AnswerLabels = {&lblKQDung};
+  AnswerForeColor = kWhiteText;
+}
+
+void DecimalComparison::DrawProblem() {
+  const DecimalNumber a{WholeMantissa(gProblem.RealValue2), gProblem.Operand1Decimals};
+  const DecimalNumber b{WholeMantissa(gProblem.RealValue3), gProblem.Operand2Decimals};
+  ShowDecorationAnimal(imgAnimal);
+  lblSS.SetCaption(DecimalText(a));
+  lblSS1.SetCaption(DecimalText(b));
+  lblSS.Move(txtKetQua.Left() - kGap - lblSS.Width(), kLineTop + (kBoxHeight - lblSS.Height()) / 2);
+  lblSS1.Move(RightOf(txtKetQua) + kGap, lblSS.Top());
+  lblCauHoi.SetCaption(ComparisonQuestion(a.places, b.places));
+  SetExpected(0, ComparisonSign(a, b));
+  lblKQDung.SetLeft(txtKetQua.Left() + (kBoxWidth - lblKQDung.Width()) / 2);
+  txtKetQua.SetText("");
+  txtKetQua.SetForeColor(kWhiteText);
+}
+
+// Keys are taken until the answer is checked (the pad hides then) and again after Reset.
+void DecimalComparison::Box_KeyPress(int& keyAscii) {
+  if (!swfdayso.Visible() || FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  txtKetQua.SetForeColor(kWhiteText);
+  if (keyAscii != '=' && keyAscii != '>' && keyAscii != '<') keyAscii = 0;
+}
+
+void DecimalComparison::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  txtKetQua.SetForeColor(kWhiteText);
+  txtKetQua.SetText(text);
+  txtKetQua.SetFocus();
+  CaretToEnd(txtKetQua);
+}
+
+void DecimalComparison::RevealHint() {
+  txtKetQua.SetForeColor(kWhiteText);
+  txtKetQua.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
+  txtKetQua.SetFocus();
+  CaretToEnd(txtKetQua);
+}
+
+}  // namespace ard::decimals

@@ -1,0 +1,77 @@
+#include "exercises/fractions/DecimalDivision.h"
+
+#include <utility>
+
+#include "platform/ui/Fonts.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
+
+namespace ard::decimals {
+namespace {
+
+arith::DivisionBoardConfig BoardConfig(const DecimalDivisionLook& look) {
+  arith::DivisionBoardConfig c;
+  c.form = arith::DivisionForm::DecimalDividend;
+  c.padMovie = "mangsophayBe.swf";
+  c.teacherCode = look.teacherCode;
+  c.commaKeys = true;
+  c.lockKeysAfterCheck = true;
+  c.focusAfterEmptyCheck = look.focusAfterEmptyCheck;
+  return c;
+}
+
+DecimalNumber Dividend() { return {gProblem.Operand1, gProblem.Operand1Decimals}; }
+DecimalNumber Divisor() { return {gProblem.Operand2, gProblem.Operand2Decimals}; }
+
+}  // namespace
+
+arith::DivisionSheet ShiftedDivisionSheet(DecimalNumber dividend, DecimalNumber divisor) {
+  dividend = Normalized(dividend);
+  divisor = Normalized(divisor);
+  if (divisor.mantissa <= 0 || dividend.mantissa < 0) return {};
+  const int places = dividend.places - divisor.places;
+  if (places > 0) return arith::DivisionSheet::DecimalDividend(dividend.mantissa, places, divisor.mantissa);
+  const std::optional<int64_t> factor = PowerOfTen(-places);
+  if (!factor || dividend.mantissa > INT64_MAX / *factor) return {};
+  const int64_t whole = dividend.mantissa * *factor;
+  const int p = arith::TerminatingPlaces(whole, divisor.mantissa);
+  return arith::DivisionSheet::Decimal(whole, divisor.mantissa, arith::QuotientMantissa(whole, divisor.mantissa, p), p);
+}
+
+DecimalDivisionBoard::DecimalDivisionBoard(std::string name, DecimalDivisionLook look)
+    : DivisionBoard(std::move(name), BoardConfig(look)), look_(std::move(look)) {
+  imgText.SetVisible(false);
+  const ui::FontSpec font = arith::DigitFont("Times New Roman", 21);
+  for (ui::Label* l : {&lblSH1, &lblPT, &lblSH2, &lblDB}) {
+    l->SetBackStyle(0);
+    l->SetForeColor(arith::kBoardWhite);
+    l->SetFont(font);
+    l->SetAutoSize(true);
+    l->Move(300, 120, 600, 465);
+    l->SetVisible(look_.headerLine);
+  }
+  lblPT.SetCaption(":");
+  lblDB.SetCaption("=");
+}
+
+void DecimalDivisionBoard::PrepareScreen() {
+  DivisionBoard::PrepareScreen();
+  if (look_.headerLine) SetLabelsWhite(*this);
+}
+
+arith::DivisionSheet DecimalDivisionBoard::MakeSheet() const { return ShiftedDivisionSheet(Dividend(), Divisor()); }
+
+// The header states the division as given: each number in its shortest form, 80 twips apart.
+void DecimalDivisionBoard::DrawProblem() {
+  if (look_.headerLine) {
+    lblSH1.SetCaption(DecimalText(Dividend()));
+    lblSH2.SetCaption(DecimalText(Divisor()));
+    lblPT.SetLeft(lblSH1.Left() + lblSH1.Width() + 80);
+    lblSH2.SetLeft(lblPT.Left() + lblPT.Width() + 80);
+    lblDB.SetLeft(lblSH2.Left() + lblSH2.Width() + 80);
+  }
+  DivisionBoard::DrawProblem();
+}
+
+}  // namespace ard::decimals

@@ -1,0 +1,201 @@
+#include "exercises/fractions/frmDoLuongSTP.h"
+
+#include <algorithm>
+
+#include "exercises/fractions/DecimalLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Draw.h"
+#include "problems/quantities/Units.h"
+#include "platform/text/Strings.h"
+#include "state/TeacherData.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace decimals;
+
+namespace {
+
+constexpr uint32_t kBoxText = 12640511;  // &HC0E0FF
+constexpr uint32_t kWrongGrey = 12632256;  // &HC0C0C0
+constexpr int kBoardWidth = 9000, kRowTop = 1300, kSolutionTop = 150, kExponent = 165;
+constexpr int kCharWidth = 220;  // the box is this wide per character of the answer
+
+FrameConfig MeasureConfig() {
+  FrameConfig c = DecimalConfig(0, "mangsophay.swf");
+  c.wrongColor = kWrongGrey;
+  return c;
+}
+
+std::string Unit(int16_t kind, int16_t index) {
+  std::string full;
+  return UnitName(kind, index, full, 0);
+}
+
+}  // namespace
+
+frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureConfig()) {
+  using namespace movie::palette;
+  StyleBoard(picTable, 480, 1320, kBoardWidth, 4140);
+  for (int i = 0; i < 3; ++i) {
+    StyleLabel(lblDe.Add(i), 26, kWhiteText);
+    StyleLabel(lblmu.Add(i), 14, kWhiteText);
+    StyleLabel(lblDA.Add(i), 26, kSolutionGreen);
+    StyleLabel(lblmuDA.Add(i), 14, kSolutionGreen);
+  }
+  StyleLabel(LblBang.Add(0), 26, kWhiteText);
+  StyleLabel(LblBang.Add(1, &PicKQ), 26, kSolutionGreen);
+  LblBang[0].SetCaption(" = ");
+  LblBang[1].SetCaption(" = ");
+  StyleBox(txtKetQua, 26, kBoxText);
+  txtKetQua.Move(0, kRowTop - 40, 660, 660);
+  PicKQ.SetBorderStyle(0);
+  PicKQ.SetBackColor(movie::Rgb(0x14, 0x2A, 0x45));
+  PicKQ.Move(0, 2350, kBoardWidth, 900);
+  swfdayso.SetContainer(&picTable);
+  swfdayso.Move(2760, 3360, 3480, 720);
+  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
+  AnswerBoxes = {&txtKetQua};
+  AnswerForeColor = kBoxText;
+}
+
+void frmDoLuongSTP::FDoluongSTP(int16_t kind, int16_t larger, int16_t& smaller, int32_t& largerValue,
+                                int32_t& smallerValue) {
+  DrawMeasure(kind, larger, smaller, largerValue, smallerValue);
+}
+
+void frmDoLuongSTP::MakeProblem() {
+  if (!gDispatch.CurrentSubCode.empty())
+    NewProblem(gDispatch.CurrentSubCode);
+  else
+    gProblem.ProblemVariant = draw::Draw16(1, 4);
+  gProblem.UnitLevel = DrawLargerUnit(gProblem.ProblemVariant);
+  FDoluongSTP(gProblem.ProblemVariant, gProblem.UnitLevel, gProblem.QuestionKind, gProblem.Amount1Major,
+              gProblem.Amount1Minor);
+}
+
+// The teacher picks the kind and perhaps the larger unit; the rest is drawn afresh.
+void frmDoLuongSTP::InputTeacherData() {
+  gTeacherData.InputDataMode = 11;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
+  FDoluongSTP(gProblem.ProblemVariant, gProblem.UnitLevel, gProblem.QuestionKind, gProblem.Amount1Major,
+              gProblem.Amount1Minor);
+  ClearProblem();
+  ShowProblem();
+  txtKetQua.SetFocus();
+}
+
+void frmDoLuongSTP::DrawProblem() {
+  measure_ = {gProblem.ProblemVariant, gProblem.UnitLevel, gProblem.QuestionKind, gProblem.Amount1Major,
+              gProblem.Amount1Minor};
+  const std::string expected = measure_.Expected();
+  const std::string u1 = Unit(measure_.kind, measure_.larger), u2 = Unit(measure_.kind, measure_.smaller);
+  SetExpected(0, expected);
+  txtKetQua.SetText("");
+  txtKetQua.SetForeColor(kBoxText);
+  txtKetQua.SetMaxLength(static_cast<int>(expected.size()));
+  // Room for the answer in the board's face, so that the solution row under it fits as well.
+  lblDA[2].SetCaption(expected);
+  txtKetQua.SetWidth(std::max({660, static_cast<int>(expected.size()) * kCharWidth, lblDA[2].Width() + 160}));
+  lblDe[0].SetCaption(std::to_string(measure_.largerValue) + " " + u1);
+  lblDe[1].SetCaption(std::to_string(measure_.smallerValue) + " " + u2);
+  lblDe[2].SetCaption(u1);
+  lblDA[0].SetCaption(lblDe[0].Caption());
+  lblDA[1].SetCaption(lblDe[1].Caption());
+  lblDA[2].SetCaption(expected + " " + u1);
+  const std::string exponent = measure_.Exponent();
+  const bool exponents = !exponent.empty();
+  for (int i = 0; i < 3; ++i) {
+    lblmu[i].SetCaption(exponent);
+    lblmu[i].SetVisible(exponents);
+    lblmuDA[i].SetCaption(exponent);
+  }
+  // The row centred on the board; each exponent after its unit.
+  const int extra = exponents ? 3 * kExponent : 0;
+  const int total = lblDe[0].Width() + lblDe[1].Width() + lblDe[2].Width() + txtKetQua.Width() + LblBang[0].Width() + extra + 250;
+  int x = 250 + (kBoardWidth - 300 - total) / 2;
+  auto place = [&](ui::Control& c, int top) {
+    c.Move(x, top);
+    x += c.Width();
+  };
+  place(lblDe[0], kRowTop);
+  if (exponents) place(lblmu[0], kRowTop - 60);
+  x += 200;
+  place(lblDe[1], kRowTop);
+  if (exponents) place(lblmu[1], kRowTop - 60);
+  place(LblBang[0], kRowTop);
+  place(txtKetQua, kRowTop - 40);
+  x += 50;
+  place(lblDe[2], kRowTop);
+  if (exponents) place(lblmu[2], kRowTop - 60);
+  // The solution row under the same lefts.
+  for (int i = 0; i < 2; ++i) {
+    lblDA[i].Move(lblDe[i].Left(), kSolutionTop);
+    lblmuDA[i].Move(lblmu[i].Left(), kSolutionTop - 60);
+  }
+  LblBang[1].Move(LblBang[0].Left(), kSolutionTop);
+  lblDA[2].Move(txtKetQua.Left(), kSolutionTop);
+  lblmuDA[2].Move(RightOf(lblDA[2]), kSolutionTop - 60);
+  ShowSolutionRow(false);
+}
+
+void frmDoLuongSTP::ShowSolutionRow(bool shown) {
+  PicKQ.SetVisible(shown);
+  LblBang[1].SetVisible(shown);
+  for (int i = 0; i < 3; ++i) {
+    lblDA[i].SetVisible(shown);
+    lblmuDA[i].SetVisible(shown && !measure_.Exponent().empty());
+  }
+}
+
+void frmDoLuongSTP::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  txtKetQua.SetForeColor(kBoxText);
+  ShowSolutionRow(false);
+}
+
+bool frmDoLuongSTP::IsRight(int, const std::string& typed) const {
+  return !ExpectedAnswers.empty() && text::Trim(typed) == ExpectedAnswers[0];
+}
+
+void frmDoLuongSTP::ShowSolution() { ShowSolutionRow(true); }
+
+void frmDoLuongSTP::RevealHint() {
+  txtKetQua.SetForeColor(kLightYellowText);
+  txtKetQua.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
+  txtKetQua.SetFocus();
+  CaretToEnd(txtKetQua);
+}
+
+// Typing stops at the check (the pad hides) until Reset or the next problem.
+void frmDoLuongSTP::Box_KeyPress(int& keyAscii) {
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii == '.') keyAscii = ',';
+  if ((keyAscii < '0' || keyAscii > '9') && keyAscii != ',') {
+    keyAscii = 0;
+    return;
+  }
+  txtKetQua.SetForeColor(kBoxText);
+}
+
+void frmDoLuongSTP::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  if (text == "thua") {
+    txtKetQua.SetText("");
+  } else {
+    txtKetQua.SetForeColor(kBoxText);
+    if (ui::CharCount(txtKetQua.Text()) < txtKetQua.MaxLength()) txtKetQua.SetText(txtKetQua.Text() + text);
+  }
+  txtKetQua.SetFocus();
+  CaretToEnd(txtKetQua);
+}
+
+}  // namespace ard

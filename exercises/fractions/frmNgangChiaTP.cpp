@@ -1,0 +1,154 @@
+#include "exercises/fractions/frmNgangChiaTP.h"
+
+#include "exercises/fractions/DecimalLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "shell/Feedback.h"
+#include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
+
+namespace ard {
+
+using namespace decimals;
+
+namespace {
+
+constexpr int kBoardWidth = 8100, kLineTop = 1380, kBoxWidth = 225, kBoxHeight = 465, kGap = 200;
+
+FrameConfig LineConfig() {
+  FrameConfig c = DecimalConfig(1, "mangsophay.swf");
+  c.gap = SpanGap(7000);
+  return c;
+}
+
+BoxRules LineRules() {
+  BoxRules r;
+  r.order = BoxOrder::LeftToRight;
+  r.swallowArrowsAtEnds = true;
+  return r;
+}
+
+}  // namespace
+
+frmNgangChiaTP::frmNgangChiaTP() : DigitBoxFrame(std::string(kWindowName), LineConfig(), LineRules()) {
+  using namespace movie::palette;
+  PicTable.SetBackColor(0);
+  PicTable.Move(960, 1400, kBoardWidth, 5480);
+  StyleLabel(Image1, 16, kYellow);
+  Image1.SetCaption("Thực hiện phép tính sau:");
+  Image1.Move(240, 150);
+  const ui::FontSpec numbers = arith::DigitFont("Times New Roman", 20.25);
+  for (ui::Label* l : {&lblTH1, &lblTH2, &lblDaubang, &lblCongChia, &lblNhan, &lblKQDung}) {
+    StyleLabel(*l, 20, kWhiteText);
+    l->SetFont(numbers);
+  }
+  lblNhan.SetCaption("x");
+  lblDaubang.SetCaption("=");
+  lblKQDung.SetForeColor(65280);  // &HFF00
+  lblKQDung.SetVisible(false);
+  lblTru.SetBorderStyle(0);
+  lblTru.SetBackColor(kWhiteText);
+  lblTru.Move(1320, kLineTop + 220, 260, 60);
+  ui::TextBox& box = txtKetQua[0];
+  box.SetBackColor(0);
+  box.SetForeColor(kWhiteText);
+  box.SetFont(numbers);
+  box.Move(0, kLineTop, kBoxWidth, kBoxHeight);
+  shKe.SetShape(0);
+  shKe.SetFillStyle(0);
+  shKe.SetFillColor(12632256);
+  shKe.SetBorderColor(12632256);
+  shKe.Move(0, kLineTop + 450, kBoxWidth, 15);
+  PicCusor.SetPicture(arith::UnderlineCaret(16, 31, 4, kWhiteText));
+  swfdayso.SetContainer(&PicTable);
+  swfdayso.Move(4350, 3870, 3795, 1395);
+  imgAnimal.SetStretch(true);
+  imgAnimal.Move(9600, 5160, 1800, 1800);
+  AnswerForeColor = kWhiteText;
+  AnswerLabels = {&lblKQDung};
+}
+
+void frmNgangChiaTP::DrawProblem() {
+  ShowDecorationAnimal(imgAnimal);
+  const std::optional<DecimalLine> line =
+      MakeDecimalLine(gProblem.Operation, {gProblem.Operand1, gProblem.Operand1Decimals},
+                      {gProblem.Operand2, gProblem.Operand2Decimals}, {gProblem.Result, gProblem.ResultDecimals});
+  line_ = line ? *line : DecimalLine{};
+  lblTH1.SetCaption(line_.first);
+  lblTH2.SetCaption(line_.second);
+  lblKQDung.SetCaption(line_.result);
+  // The line centred on the board: the minus bar and the answer label stand for the sign and
+  // the boxes, whatever the operation.
+  const int total = lblTH1.Width() + lblTru.Width() + lblTH2.Width() + lblDaubang.Width() + lblKQDung.Width();
+  const int left = (kBoardWidth - total - 4 * kGap) / 2;
+  lblTH1.Move(left, kLineTop);
+  const int op = line_.operation;
+  lblNhan.SetVisible(op == 2);
+  lblTru.SetVisible(op == 1);
+  lblCongChia.SetVisible(op == 0 || op == 3);
+  lblCongChia.SetCaption(op == 3 ? ":" : "+");
+  ui::Control& sign = op == 2 ? static_cast<ui::Control&>(lblNhan)
+                              : (op == 1 ? static_cast<ui::Control&>(lblTru) : static_cast<ui::Control&>(lblCongChia));
+  sign.SetLeft(RightOf(lblTH1) + kGap);
+  if (&sign != &lblTru) sign.SetTop(kLineTop);
+  lblTH2.Move(RightOf(sign) + kGap, kLineTop);
+  lblDaubang.Move(RightOf(lblTH2) + kGap, kLineTop);
+  const int boxLeft = RightOf(lblDaubang) + kGap;
+  lblKQDung.Move(boxLeft, 2025);
+  // One box per character, from box 0 rightwards.
+  const int n = std::max<int>(1, static_cast<int>(line_.chars.size()));
+  LoadBoxes(n);
+  for (int i = 0; i < n; ++i) {
+    ui::TextBox& box = txtKetQua[i];
+    box.SetText("");
+    box.SetForeColor(kWhiteText);
+    box.SetTabIndex(i);
+    box.Move(boxLeft + i * kBoxWidth, kLineTop, kBoxWidth, kBoxHeight);
+    box.SetVisible(true);
+  }
+  shKe.Move(boxLeft, kLineTop + kBoxHeight, n * kBoxWidth, 15);
+  ExpectedAnswers = line_.chars;
+}
+
+// Keys stop at the check (the pad hides) until Reset or the next problem. A digit, or the
+// comma when the answer has one, replaces the current box and the input goes on.
+void frmNgangChiaTP::BoxKeyPress(int box, int& keyAscii) {
+  if (keyAscii == ui::VK_BACK) {
+    BackspaceTyped(box);
+    return;
+  }
+  const int key = keyAscii == '.' ? ',' : keyAscii;
+  keyAscii = 0;
+  if (!swfdayso.Visible() || FeedbackShown()) return;
+  const bool digit = key >= '0' && key <= '9';
+  if (!digit && !(key == ',' && line_.HasComma())) return;
+  CurrentBox = box;
+  Fill(std::string(1, static_cast<char>(key)));
+}
+
+void frmNgangChiaTP::Fill(const std::string& text) {
+  ui::TextBox* box = txtKetQua.Find(CurrentBox);
+  if (!box) return;
+  box->SetForeColor(kWhiteText);
+  box->SetText(text);
+  if (text == ",") box->SetAlignment(ui::kAlignCenter);
+  if (!text.empty())
+    MoveTo(NextBox(CurrentBox));
+  else
+    MoveTo(CurrentBox);
+}
+
+// The pad's clear key, and a comma the answer has no room for, empty the current box.
+void frmNgangChiaTP::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  std::string t = text;
+  if (t == "thua" || (t == "," && !line_.HasComma())) t.clear();
+  Fill(t);
+}
+
+void frmNgangChiaTP::RevealHint() {
+  if (CurrentBox < 0 || CurrentBox >= static_cast<int>(ExpectedAnswers.size())) return;
+  Fill(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
+}
+
+}  // namespace ard

@@ -1,0 +1,280 @@
+#include "exercises/fractions/frmNhanTP.h"
+
+#include <algorithm>
+
+#include "exercises/fractions/DecimalLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "shell/Feedback.h"
+#include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
+
+namespace ard {
+
+using namespace decimals;
+
+namespace {
+
+constexpr int kBoardWidth = 8100, kBoardHeight = 5480;
+constexpr int kBoxWidth = 220, kBoxHeight = 465;
+constexpr int kBox0Left = 5505, kBox0Top = 1770, kFactorsRight = 5715;
+
+FrameConfig ProductConfig() {
+  FrameConfig c = DecimalConfig(1, "mangsophayBe.swf");
+  c.gap = SpanGap(7000);
+  return c;
+}
+
+BoxRules ProductRules() {
+  BoxRules r;
+  r.order = BoxOrder::RightToLeft;
+  return r;
+}
+
+void StyleRule(ui::PictureBox& p, uint32_t colour) {
+  p.SetBorderStyle(0);
+  p.SetBackColor(colour);
+}
+
+void PlaceRight(ui::Label& l, int right, int top) { l.Move(right - l.Width(), top); }
+
+}  // namespace
+
+frmNhanTP::frmNhanTP() : DigitBoxFrame(std::string(kWindowName), ProductConfig(), ProductRules()) {
+  using namespace movie::palette;
+  PicTable.SetBackColor(0);
+  PicTable.Move(960, 1400, kBoardWidth, kBoardHeight);
+  StyleLabel(imgText, 16, kYellow);
+  imgText.SetCaption("Thực hiện phép tính sau:");
+  imgText.Move(240, 150);
+  const ui::FontSpec numbers = arith::DigitFont("Times New Roman", 20.25);
+  for (int i = 0; i < 2; ++i) {
+    StyleLabel(lblNgang.Add(i), 20, kWhiteText);
+    lblNgang[i].SetFont(numbers);
+  }
+  for (int i = 0; i < 4; ++i) {
+    StyleLabel(lblPT.Add(i), 18, i == 1 ? kSolutionGreen : kWhiteText);
+    lblPT[i].SetCaption(i == 3 ? "=" : "x");
+  }
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t colour = i == 0 ? kWhiteText : kSolutionGreen;
+    for (ui::ControlArray<ui::Label>* a : {&lblTH1, &lblTH2}) {
+      StyleLabel(a->Add(i), 20, colour);
+      (*a)[i].SetFont(numbers);
+    }
+    StyleRule(lblGach.Add(i), colour);
+    StyleRule(lblGach1.Add(i), colour);
+    StyleLabel(ImgKQ.Add(i), 14, i == 0 ? kYellow : kSolutionGreen);
+    ImgKQ[i].SetCaption("Kết quả là:");
+  }
+  StyleLabel(lblKQDung.Add(0), 20, kSolutionGreen);
+  lblKQDung[0].SetFont(numbers);
+  StyleRule(picUnder, 12632256);
+  ui::TextBox& box = txtKetQua[0];
+  box.SetBackColor(0);
+  box.SetForeColor(kWhiteText);
+  box.SetFont(numbers);
+  box.Move(kBox0Left, kBox0Top, kBoxWidth, kBoxHeight);
+  PicCusor.SetPicture(arith::UnderlineCaret(16, 31, 4, kWhiteText));
+  swfdayso.SetContainer(&PicTable);
+  swfdayso.Move(5925, 3600, 2100, 1500);
+  imgAnimal.SetStretch(true);
+  imgAnimal.Move(9600, 5160, 1800, 1800);
+  AnswerForeColor = kWhiteText;
+}
+
+void frmNhanTP::DrawProblem() {
+  ShowDecorationAnimal(imgAnimal);
+  sheet_ = DecimalProductSheet({gProblem.Operand1, gProblem.Operand1Decimals}, {gProblem.Operand2, gProblem.Operand2Decimals});
+  // The statement.
+  lblNgang[0].SetCaption(sheet_.Statement(0));
+  lblNgang[1].SetCaption(sheet_.Statement(1));
+  lblNgang[0].Move(std::max(3795, RightOf(imgText) + 240), 120);
+  lblPT[2].Move(RightOf(lblNgang[0]) + 100, 150);
+  lblNgang[1].Move(RightOf(lblPT[2]) + 100, 120);
+  lblPT[3].Move(RightOf(lblNgang[1]) + 100, 165);
+  ShowSolutionPanel(false);
+  LayoutSolutionRows();
+  BuildAnswerGrid();
+}
+
+// The factors on both panels, and the solution's rows: each partial product one column further
+// left, the product under its rule.
+void frmNhanTP::LayoutSolutionRows() {
+  for (int i = 0; i < 2; ++i) {
+    lblTH1[i].SetCaption(sheet_.FirstText());
+    lblTH2[i].SetCaption(sheet_.SecondText());
+  }
+  PlaceRight(lblTH1[0], kFactorsRight, 795);
+  PlaceRight(lblTH2[0], kFactorsRight, 1245);
+  const bool secondWider = lblTH1[0].Width() <= lblTH2[0].Width();
+  const size_t d = sheet_.SecondText().size(), f = sheet_.FirstText().size();
+  const int gap = ((d >= 3 && f >= 6) || (d <= 2 && f > 6)) ? 1000 : 2000;
+  ui::Label& wider0 = secondWider ? lblTH2[0] : lblTH1[0];
+  lblPT[0].Move(wider0.Left() - 50 - lblPT[0].Width(), 1020);
+  // The solution panel: as far left of the worksheet as its widest row needs.
+  int widest = std::max(lblTH1[0].Width(), lblTH2[0].Width());
+  const int rows = static_cast<int>(sheet_.Rows().size());
+  for (int i = 0; i < rows; ++i)
+    widest = std::max(widest, static_cast<int>(sheet_.Rows()[static_cast<size_t>(i)].size()) * kBoxWidth +
+                                  (i < sheet_.Digits() ? i * kBoxWidth : 0));
+  const int panelRight = std::max(lblPT[0].Left() - gap, widest + lblPT[1].Width() + 300);
+  PlaceRight(lblTH1[1], panelRight, 795);
+  PlaceRight(lblTH2[1], panelRight, 1245);
+  ui::Label& wider1 = secondWider ? lblTH2[1] : lblTH1[1];
+  lblPT[1].Move(wider1.Left() - 50 - lblPT[1].Width(), 1020);
+  for (int i = 0; i < 2; ++i) {
+    const int right = RightOf(i == 0 ? wider0 : wider1);
+    lblGach[i].Move(lblPT[i].Left(), 1710, right - lblPT[i].Left(), 50);
+  }
+  for (int i = lblKQDung.UBound(); i >= 1; --i) lblKQDung.Unload(i);
+  int top = 1770;
+  for (int i = 0; i < sheet_.Digits(); ++i) {
+    ui::Label& l = i == 0 ? lblKQDung[0] : lblKQDung.Load(i);
+    l.SetCaption(sheet_.Rows()[static_cast<size_t>(i)]);
+    PlaceRight(l, RightOf(lblTH1[1]) - i * kBoxWidth, top);
+    top += kBoxHeight;
+  }
+  lblGach1[0].SetVisible(sheet_.HasProductRow());
+  lblGach1[1].SetVisible(false);
+  if (!sheet_.HasProductRow()) return;
+  const int width = static_cast<int>(sheet_.ProductText().size()) * kBoxWidth;
+  lblGach1[1].Move(RightOf(lblTH1[1]) - width, top + 20, width, 50);
+  lblGach1[0].Move(kFactorsRight - width, top + 20, width, 50);
+  ui::Label& product = lblKQDung.Load(sheet_.Digits());
+  product.SetCaption(sheet_.ProductText());
+  PlaceRight(product, RightOf(lblTH1[1]), top + 70);
+}
+
+// One box per cell: every row from its right end leftwards, each partial product one column
+// further left, the product under the second rule, the result row under "Kết quả là:".
+void frmNhanTP::BuildAnswerGrid() {
+  const int n = sheet_.BoxCount();
+  LoadBoxes(n);
+  int lastBottom = kBox0Top;
+  int productTop = lblGach1[0].Top() + 70;
+  int k = 0;
+  for (; k < n && !sheet_.InResultRow(k); ++k) {
+    const AnswerCell& c = sheet_.Cells()[static_cast<size_t>(k)];
+    const bool product = sheet_.HasProductRow() && c.Row == sheet_.Digits();
+    const int left = product ? kBox0Left - kBoxWidth * c.Position : kBox0Left - kBoxWidth * (c.Row + c.Position);
+    const int top = product ? productTop : kBox0Top + kBoxHeight * c.Row;
+    ui::TextBox& box = txtKetQua[k];
+    box.Move(left, top, kBoxWidth, kBoxHeight);
+    lastBottom = std::max(lastBottom, top + kBoxHeight);
+  }
+  const int lastLeft = k > 0 ? txtKetQua[k - 1].Left() : kBox0Left;
+  ImgKQ[0].Move(std::min(lastLeft - kBoxWidth, RightOf(lblGach[0]) - ImgKQ[0].Width()), lastBottom + 100);
+  const ui::Label& lastLabel = lblKQDung[lblKQDung.UBound()];
+  ImgKQ[1].Move(std::min(lastLabel.Left() - kBoxWidth, RightOf(lblGach[1]) - ImgKQ[1].Width()), ImgKQ[0].Top());
+  const int resultTop = ImgKQ[0].Top() + ImgKQ[0].Height() + 40;
+  const int length = static_cast<int>(sheet_.ResultText().size());
+  for (int j = k; j < n; ++j) {
+    const AnswerCell& c = sheet_.Cells()[static_cast<size_t>(j)];
+    txtKetQua[j].Move(ImgKQ[0].Left() + (length - 1 - c.Position) * kBoxWidth, resultTop, kBoxWidth, kBoxHeight);
+  }
+  picUnder.Move(ImgKQ[0].Left(), resultTop + kBoxHeight + 70, length * kBoxWidth, 15);
+  ui::Label& result = lblKQDung.Load(lblKQDung.UBound() + 1);
+  result.SetCaption(sheet_.ResultText());
+  result.Move(ImgKQ[1].Left(), resultTop);
+  ExpectedAnswers.clear();
+  for (int j = 0; j < n; ++j) {
+    ui::TextBox& box = txtKetQua[j];
+    box.SetText("");
+    box.SetForeColor(kWhiteText);
+    box.SetTabIndex(j);
+    box.SetVisible(true);
+    ExpectedAnswers.push_back(sheet_.Cells()[static_cast<size_t>(j)].Expected);
+  }
+  // A long product lengthens the board rather than run off its foot.
+  PicTable.SetHeight(std::max(kBoardHeight, picUnder.Top() + 200));
+}
+
+void frmNhanTP::ShowSolutionPanel(bool shown) {
+  for (int i : {1}) {
+    lblTH1[i].SetVisible(shown);
+    lblTH2[i].SetVisible(shown);
+    lblPT[i].SetVisible(shown);
+    lblGach[i].SetVisible(shown);
+    lblGach1[i].SetVisible(shown && sheet_.HasProductRow());
+    ImgKQ[i].SetVisible(shown);
+  }
+  for (ui::Label& l : lblKQDung) l.SetVisible(shown);
+}
+
+void frmNhanTP::ShowSolution() { ShowSolutionPanel(true); }
+
+void frmNhanTP::ClearScreen() {
+  DigitBoxFrame::ClearScreen();
+  ShowSolutionPanel(false);
+}
+
+void frmNhanTP::ResetScreen() {
+  DigitBoxFrame::ResetScreen();
+  ShowSolutionPanel(false);
+}
+
+void frmNhanTP::Fill(int box, const std::string& text) {
+  ui::TextBox* b = txtKetQua.Find(box);
+  if (!b) return;
+  CurrentBox = box;
+  b->SetForeColor(kWhiteText);
+  b->SetText(text);
+  if (text == ",") b->SetAlignment(ui::kAlignCenter);
+  if (text.empty())
+    MoveTo(box);
+  else
+    MoveTo(sheet_.NextBox(box, [this](int i) { return IsEmpty(i); }));
+}
+
+// A digit in any box, the comma only in the result row; typing stops at the check until Reset
+// or the next problem.
+void frmNhanTP::BoxKeyPress(int box, int& keyAscii) {
+  if (keyAscii == ui::VK_BACK) {
+    BackspaceTyped(box);
+    return;
+  }
+  const int key = keyAscii == '.' ? ',' : keyAscii;
+  keyAscii = 0;
+  if (Locked()) return;
+  const bool digit = key >= '0' && key <= '9';
+  if (!digit && !(key == ',' && sheet_.InResultRow(box))) return;
+  Fill(box, std::string(1, static_cast<char>(key)));
+}
+
+void frmNhanTP::PadKey(const std::string& text) {
+  if (Locked()) return;
+  std::string t = text;
+  if (t == "thua" || (t == "," && !sheet_.InResultRow(CurrentBox))) t.clear();
+  Fill(CurrentBox, t);
+}
+
+void frmNhanTP::RevealHint() {
+  if (CurrentBox < 0 || CurrentBox >= static_cast<int>(ExpectedAnswers.size())) return;
+  Fill(CurrentBox, ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
+}
+
+void frmNhanTP::BoxKeyDown(int box, int& keyCode, int) {
+  CurrentBox = box;
+  std::optional<int> target;
+  using Key = DecimalProductSheet::Key;
+  switch (keyCode) {
+    case ui::VK_RIGHT: target = sheet_.KeyTarget(box, Key::Right); break;
+    case ui::VK_LEFT: target = sheet_.KeyTarget(box, Key::Left); break;
+    case ui::VK_UP: target = sheet_.KeyTarget(box, Key::Up); break;
+    case ui::VK_DOWN: target = sheet_.KeyTarget(box, Key::Down); break;
+    case ui::VK_HOME: target = sheet_.KeyTarget(box, Key::Home); break;
+    case ui::VK_END: target = sheet_.KeyTarget(box, Key::End); break;
+    case ui::VK_BACK:
+      if (box + 1 < sheet_.BoxCount() && !IsEmpty(box + 1)) {
+        txtKetQua[box + 1].SetText("");
+        target = box + 1;
+      }
+      break;
+    default: return;
+  }
+  if (keyCode != ui::VK_BACK) keyCode = 0;  // the box's own caret never moves behind its character
+  if (target) MoveTo(*target);
+}
+
+}  // namespace ard
