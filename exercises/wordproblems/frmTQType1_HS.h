@@ -1,0 +1,95 @@
+#pragma once
+// frmTQType1_HS: the first word problems of addition and subtraction, with the two quantities as
+// counted pictures of the story's object. A small choice asks first whether the pupil writes the
+// summary ("Tóm tắt:") with the solution ("Giải:") or the solution alone; then the pupil types the
+// summary numbers, the equation and the answer. The hint counts the pictures one by one with
+// number marks (and crosses out what is taken away). The story comes from TellPictureStory
+// (tested alone).
+//
+// Boxes as the frame counts them, in their forward order: 0, 1 TxtSoTT(0), TxtSoTT(1) (the
+// summary), 2 TxtSoHang(0), 3 TxtSoHang(2) (the sign), 4 TxtSoHang(1), 5 txtKetQua(0) (the
+// result), 6 txtKetQua(1) (the answer).
+#include <string_view>
+
+#include "exercises/wordproblems/WordStories.h"
+#include "platform/movie/Movie.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+class frmTQType1_HS : public ExerciseForm {
+ public:
+  static constexpr std::string_view kWindowName = "frmTQType1_HS";
+  frmTQType1_HS();
+
+  ui::Label LblDeB{this, "LblDeB"};
+  ui::PictureBox picTH1{this, "picTH1"};
+  ui::PictureBox picTH2{this, "picTH2"};
+  ui::Image Image1{this, "Image1"};
+  ui::ControlArray<ui::Image> imgTH1{&picTH1, "imgTH1"};
+  ui::ControlArray<ui::Image> imgTH2{&picTH2, "imgTH2"};
+  ui::ControlArray<ui::Image> imgDem{&picTH1, "imgDem"};
+  ui::ControlArray<ui::Image> imgDem2{&picTH2, "imgDem2"};
+  movie::Movie SwfExe{this, "SwfExe"};
+  ui::PictureBox PicTomTat{this, "PicTomTat"};
+  ui::PictureBox PicGiai{this, "PicGiai"};
+  ui::ControlArray<ui::Label> LblTomTat{this, "LblTomTat"};
+  ui::ControlArray<ui::Label> LblLoiTT{&PicTomTat, "LblLoiTT"};
+  ui::ControlArray<ui::TextBox> TxtSoTT{&PicTomTat, "TxtSoTT"};
+  ui::ControlArray<ui::Label> LblDviTT{&PicTomTat, "LblDviTT"};
+  ui::ControlArray<ui::Label> LblTtatDA{&PicTomTat, "LblTtatDA"};
+  ui::Label LblTraLoi{&PicGiai, "LblTraLoi"};
+  ui::ControlArray<ui::TextBox> TxtSoHang{&PicGiai, "TxtSoHang"};
+  ui::Label LblBang{&PicGiai, "LblBang"};
+  ui::ControlArray<ui::TextBox> txtKetQua{&PicGiai, "txtKetQua"};
+  ui::Label LblDvi{&PicGiai, "LblDvi"};
+  ui::Label LblPTinhDA{&PicGiai, "LblPTinhDA"};
+  ui::ControlArray<ui::Label> LblDapSo{&PicGiai, "LblDapSo"};
+  ui::Label LblDSo{&PicGiai, "LblDSo"};
+  ui::Timer TimerDem{this, "TimerDem"};
+
+  const wordproblems::PictureStory& Story() const { return story_; }
+  ui::TextBox& BoxAt(int box) const;
+  // The choice of the movie: "D" summary and solution, "N" the solution alone.
+  void Choose(const std::string& command);
+  bool IsAnswered() const override;
+  void PadKey(const std::string& text) override;
+  void ButtonPress(int index) override;
+  void Form_Activate() override;
+  void InputTeacherData() override;
+  int MarkCount() const { return markCount_; }
+
+ protected:
+  void DrawProblem() override;
+  bool CompareAnswers() override;
+  void ShowSolution() override;
+  void RevealHint() override;
+  void ClearScreen() override;
+  void ResetScreen() override;
+
+ private:
+  void BuildPictureProblem(bool teacherRecords);
+  void LayoutPictureGroup(int32_t n, int width, ui::ControlArray<ui::Image>& pictures, ui::ControlArray<ui::Image>& marks);
+  void CountStep();
+  bool Shown(int box) const;
+  void MoveTo(int box, bool caretAtStart);
+  void MoveOn(int box, bool caretAtStart);
+  void BoxKeyPress(int box, int& keyAscii);
+  void BoxKeyDown(int box, int& keyCode);
+  void Fail(std::string_view message);
+
+  RecordList<DataStructure> objects_;
+  RecordList<Datastructure1> templates_;
+  wordproblems::PictureStory story_;
+  std::vector<int> wrong_;
+  int markCount_ = 0, secondMarks_ = 0;
+  bool boxFocused_ = false;  // a box had the focus since the choice
+};
+
+}  // namespace ard
