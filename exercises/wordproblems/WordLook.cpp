@@ -46,9 +46,9 @@ void StyleBox(ui::TextBox& box, double size, int chars) {
 
 int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
-void FitWidth(ui::Label& label, int right) {
+void FitWidth(ui::Label& label, int right, double smallest) {
   ui::FontSpec font = label.Font();
-  while (RightOf(label) > right && font.Size > 10) {
+  while (RightOf(label) > right && font.Size > smallest) {
     font.Size -= 0.5;
     label.SetFont(font);
   }

@@ -33,8 +33,9 @@ void StyleBox(ui::TextBox& box, double size, int chars);
 int BoxWidth(double size, int chars);
 
 int RightOf(const ui::Control& c);
-// An auto-sized label whose text would end past `right` takes a smaller font (down to 10 points).
-void FitWidth(ui::Label& label, int right);
+// An auto-sized label whose text would end past `right` takes a smaller font (down to `smallest`
+// points).
+void FitWidth(ui::Label& label, int right, double smallest = 10);
 void PutRightOf(ui::Control& c, const ui::Control& before, int gap);
 void CaretToEnd(ui::TextBox& box);
 bool IsDigitKey(int keyAscii);

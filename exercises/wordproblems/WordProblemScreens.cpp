@@ -2,6 +2,7 @@
 
 #include "exercises/wordproblems/frmTQType1_General.h"
 #include "exercises/wordproblems/frmTQType1_General2.h"
+#include "exercises/wordproblems/frmTQType1_GV.h"
 #include "exercises/wordproblems/frmTQType1_HS.h"
 
 namespace ard {
@@ -10,6 +11,7 @@ void RegisterWordProblemScreens() {
   RegisterExerciseScreen<frmTQType1_General>();
   RegisterExerciseScreen<frmTQType1_General2>();
   RegisterExerciseScreen<frmTQType1_HS>();
+  RegisterExerciseScreen<frmTQType1_GV>();
 }
 
 }  // namespace ard

@@ -32,10 +32,10 @@ void AlignToBox(ui::Control& c, const ui::Control& box) { c.SetTop(box.Top() + (
 frmTQType1_General2::frmTQType1_General2()
     : StoryScreen(std::string(kWindowName), WordConfig(1, 1, 8500, false), 6, kTwoStepBroken) {
   using namespace movie::palette;
-  PlaceStory(1250, 1800, 8640, 1050);
+  PlaceStory(1250, 1800, 8640, 1000);
 
   for (ui::PictureBox* panel : {&Pictt, &PicLoigiai, &Pic2}) StylePanel(*panel);
-  Pictt.Move(kLeft, 2880, kPanelWidth, 1540);
+  Pictt.Move(kLeft, 2880, kPanelWidth, 1560);
   PicLoigiai.Move(kLeft, 4450, kPanelWidth, 2700);
   Pic2.Move(kLeft, 3000, kPanelWidth, 3300);
 
@@ -85,7 +85,7 @@ frmTQType1_General2::frmTQType1_General2()
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kR0 + i, k); });
   txtSo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kSo + i, k); });
 
-  swfdayso.Move(7860, 2900, 1320, 4200);
+  swfdayso.Move(7860, 2960, 1320, 4150);
   AnswerForeColor = kBoxText;
   AnswerBoxes.assign(kSo + 9, nullptr);
   for (ui::TextBox& b : TxtSoHang) AnswerBoxes[static_cast<size_t>(b.Index())] = &b;
@@ -205,7 +205,7 @@ void frmTQType1_General2::DrawProblem() {
   // The summary.
   LblLoiTT[0].Move(300, 440);
   LblLoiTT[1].Move(300, 860);
-  LblLoiTT[2].Move(300, 1170);
+  LblLoiTT[2].Move(300, 1220);
   LayOutRow({&LblLoiTT[0], &TxtSoHang[0], &lblDA[0]}, 300, 400);
   LayOutRow({&LblLoiTT[1], &TxtSoHang[1], &lblDA[1]}, 300, 800);
   // The full solution: a sentence above each equation, then the answer.

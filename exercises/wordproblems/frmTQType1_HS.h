@@ -6,11 +6,10 @@
 // number marks (and crosses out what is taken away). The story comes from TellPictureStory
 // (tested alone).
 //
-// Boxes as the frame counts them, in their forward order: 0, 1 TxtSoTT(0), TxtSoTT(1) (the
-// summary), 2 TxtSoHang(0), 3 TxtSoHang(2) (the sign), 4 TxtSoHang(1), 5 txtKetQua(0) (the
-// result), 6 txtKetQua(1) (the answer).
+// The answer panels and their boxes are PictureAnswers, shared with the teacher's board.
 #include <string_view>
 
+#include "exercises/wordproblems/PictureAnswers.h"
 #include "exercises/wordproblems/WordStories.h"
 #include "platform/movie/Movie.h"
 #include "platform/ui/ControlArray.h"
@@ -37,25 +36,10 @@ class frmTQType1_HS : public ExerciseForm {
   ui::ControlArray<ui::Image> imgDem{&picTH1, "imgDem"};
   ui::ControlArray<ui::Image> imgDem2{&picTH2, "imgDem2"};
   movie::Movie SwfExe{this, "SwfExe"};
-  ui::PictureBox PicTomTat{this, "PicTomTat"};
-  ui::PictureBox PicGiai{this, "PicGiai"};
-  ui::ControlArray<ui::Label> LblTomTat{this, "LblTomTat"};
-  ui::ControlArray<ui::Label> LblLoiTT{&PicTomTat, "LblLoiTT"};
-  ui::ControlArray<ui::TextBox> TxtSoTT{&PicTomTat, "TxtSoTT"};
-  ui::ControlArray<ui::Label> LblDviTT{&PicTomTat, "LblDviTT"};
-  ui::ControlArray<ui::Label> LblTtatDA{&PicTomTat, "LblTtatDA"};
-  ui::Label LblTraLoi{&PicGiai, "LblTraLoi"};
-  ui::ControlArray<ui::TextBox> TxtSoHang{&PicGiai, "TxtSoHang"};
-  ui::Label LblBang{&PicGiai, "LblBang"};
-  ui::ControlArray<ui::TextBox> txtKetQua{&PicGiai, "txtKetQua"};
-  ui::Label LblDvi{&PicGiai, "LblDvi"};
-  ui::Label LblPTinhDA{&PicGiai, "LblPTinhDA"};
-  ui::ControlArray<ui::Label> LblDapSo{&PicGiai, "LblDapSo"};
-  ui::Label LblDSo{&PicGiai, "LblDSo"};
+  PictureAnswers answers{*this, false};
   ui::Timer TimerDem{this, "TimerDem"};
 
   const wordproblems::PictureStory& Story() const { return story_; }
-  ui::TextBox& BoxAt(int box) const;
   // The choice of the movie: "D" summary and solution, "N" the solution alone.
   void Choose(const std::string& command);
   bool IsAnswered() const override;
@@ -77,11 +61,6 @@ class frmTQType1_HS : public ExerciseForm {
   void BuildPictureProblem(bool teacherRecords);
   void LayoutPictureGroup(int32_t n, int width, ui::ControlArray<ui::Image>& pictures, ui::ControlArray<ui::Image>& marks);
   void CountStep();
-  bool Shown(int box) const;
-  void MoveTo(int box, bool caretAtStart);
-  void MoveOn(int box, bool caretAtStart);
-  void BoxKeyPress(int box, int& keyAscii);
-  void BoxKeyDown(int box, int& keyCode);
   void Fail(std::string_view message);
 
   RecordList<DataStructure> objects_;
@@ -89,7 +68,6 @@ class frmTQType1_HS : public ExerciseForm {
   wordproblems::PictureStory story_;
   std::vector<int> wrong_;
   int markCount_ = 0, secondMarks_ = 0;
-  bool boxFocused_ = false;  // a box had the focus since the choice
 };
 
 }  // namespace ard

@@ -187,6 +187,7 @@ TEST_F(WordTest, TwoStepEverySubCodeFitsAndCanBeAnswered) {
               EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name();
             }
         }
+        ExpectTidy(s);
         for (size_t i = 0; i < s.LayoutBoxes().size(); ++i) Press(s, kHint);
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight);

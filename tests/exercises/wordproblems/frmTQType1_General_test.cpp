@@ -210,6 +210,7 @@ TEST_F(WordTest, OneStepEverySubCodeFitsAndCanBeAnswered) {
               EXPECT_LE(c->Left() + c->Width(), panel->Width()) << c->Name();
             }
         }
+        ExpectTidy(s);
         for (size_t i = 0; i < s.LayoutBoxes().size(); ++i) Press(s, kHint);
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight);

@@ -22,20 +22,7 @@ void Teacher(int16_t op, int32_t x, int32_t y, int16_t group) {
   gProblem.ObjectGroup = group;
 }
 
-class PictureTest : public WordTest {
- protected:
-  void Choose(Screen& s, const std::string& choice) {
-    auto spot = s.SwfExe.FindHotSpot(choice);
-    ASSERT_TRUE(spot) << choice;
-    driver.MouseDown(s.SwfExe, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
-    driver.MouseUp(s.SwfExe, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
-  }
-  // Boxes 0..6 in the forward order; "" leaves a box empty.
-  void Fill(Screen& s, const std::vector<std::string>& texts) {
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (!texts[i].empty()) driver.Type(s.BoxAt(static_cast<int>(i)), texts[i]);
-  }
-};
+using PictureTest = WordTest;
 
 TEST_F(PictureTest, PicturePlayedFromTheActivity) {
   PlayCode<Screen>("1250", [&](Screen& s) {
@@ -45,11 +32,11 @@ TEST_F(PictureTest, PicturePlayedFromTheActivity) {
     Press(s, kCheck);
     EXPECT_EQ(gScore.CheckCount, 0) << "nothing to check before the choice";
     Png(s, "picture_choice");
-    Choose(s, "N");
-    EXPECT_FALSE(s.PicTomTat.Visible());
-    EXPECT_TRUE(s.BoxAt(2).HasFocus());
+    Choose(s.SwfExe, "N");
+    EXPECT_FALSE(s.answers.PicTomTat.Visible());
+    EXPECT_TRUE(s.answers.BoxAt(2).HasFocus());
     const auto& st = s.Story();
-    Fill(s, {"", "", std::to_string(st.x), st.sign, std::to_string(st.y), std::to_string(st.result),
+    Fill(s.answers, {"", "", std::to_string(st.x), st.sign, std::to_string(st.y), std::to_string(st.result),
              std::to_string(st.result)});
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
@@ -69,10 +56,10 @@ TEST_F(PictureTest, PictureJudgingEveryBox) {
         EXPECT_EQ(openedMode, 7);
         EXPECT_EQ(s.Story().equation, "8 + 5 = 13");
         EXPECT_EQ(s.picTH1.Width(), 4200);
-        Choose(s, "D");
-        EXPECT_TRUE(s.PicTomTat.Visible());
-        EXPECT_TRUE(s.BoxAt(0).HasFocus());
-        Fill(s, {"8", "5", "5", "+", "8", "13", "13"});
+        Choose(s.SwfExe, "D");
+        EXPECT_TRUE(s.answers.PicTomTat.Visible());
+        EXPECT_TRUE(s.answers.BoxAt(0).HasFocus());
+        Fill(s.answers, {"8", "5", "5", "+", "8", "13", "13"});
         Png(s, "picture_summary");
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight);
@@ -80,40 +67,40 @@ TEST_F(PictureTest, PictureJudgingEveryBox) {
         // The same numbers taken away: 8 - 5 only in that order; 05 is no way to write 5; the
         // wrong boxes turn magenta and the expected equation shows.
         Give(s, [] { Teacher(1, 8, 5, 2); });
-        Choose(s, "D");
-        Fill(s, {"8", "05", "5", "-", "8", "3", "3"});
+        Choose(s.SwfExe, "D");
+        Fill(s.answers, {"8", "05", "5", "-", "8", "3", "3"});
         Press(s, kCheck);
         EXPECT_FALSE(gScore.LastCheckRight);
-        for (int box : {1, 2, 4}) EXPECT_EQ(s.BoxAt(box).ForeColor(), kMagenta) << box;
-        for (int box : {0, 3, 5, 6}) EXPECT_NE(s.BoxAt(box).ForeColor(), kMagenta) << box;
-        EXPECT_TRUE(s.LblTtatDA[1].Visible());
-        EXPECT_FALSE(s.LblTtatDA[0].Visible());
-        EXPECT_TRUE(s.LblPTinhDA.Visible());
-        EXPECT_EQ(s.LblPTinhDA.Caption(), "8 - 5 = 3");
-        EXPECT_FALSE(s.LblDSo.Visible());
+        for (int box : {1, 2, 4}) EXPECT_EQ(s.answers.BoxAt(box).ForeColor(), kMagenta) << box;
+        for (int box : {0, 3, 5, 6}) EXPECT_NE(s.answers.BoxAt(box).ForeColor(), kMagenta) << box;
+        EXPECT_TRUE(s.answers.LblTtatDA[1].Visible());
+        EXPECT_FALSE(s.answers.LblTtatDA[0].Visible());
+        EXPECT_TRUE(s.answers.LblPTinhDA.Visible());
+        EXPECT_EQ(s.answers.LblPTinhDA.Caption(), "8 - 5 = 3");
+        EXPECT_FALSE(s.answers.LblDSo.Visible());
         Png(s, "picture_wrong");
         // Reset empties the boxes (and keeps the choice); the colours come back white.
         Press(s, kReset);
-        EXPECT_EQ(s.BoxAt(1).Text(), "");
-        EXPECT_TRUE(s.PicTomTat.Visible());
+        EXPECT_EQ(s.answers.BoxAt(1).Text(), "");
+        EXPECT_TRUE(s.answers.PicTomTat.Visible());
         EXPECT_TRUE(s.swfdayso.Visible());
 
         // A difference of 0: the group of what is left shows no picture, and 0 is right.
         Give(s, [] { Teacher(1, 7, 7, 3); });
         EXPECT_FALSE(s.imgTH2[0].Visible());
         EXPECT_EQ(s.imgTH1.Count(), 7);
-        Choose(s, "N");
-        Fill(s, {"", "", "7", "-", "7", "0", "0"});
+        Choose(s.SwfExe, "N");
+        Fill(s.answers, {"", "", "7", "-", "7", "0", "0"});
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight);
 
         // A sign other than plus marks both addends of a sum.
         Give(s, [] { Teacher(0, 8, 5, 4); });
-        Choose(s, "N");
-        Fill(s, {"", "", "8", "-", "5", "13", "13"});
+        Choose(s.SwfExe, "N");
+        Fill(s.answers, {"", "", "8", "-", "5", "13", "13"});
         Press(s, kCheck);
         EXPECT_FALSE(gScore.LastCheckRight);
-        for (int box : {2, 3, 4}) EXPECT_EQ(s.BoxAt(box).ForeColor(), kMagenta) << box;
+        for (int box : {2, 3, 4}) EXPECT_EQ(s.answers.BoxAt(box).ForeColor(), kMagenta) << box;
       },
       3);
 }
@@ -165,31 +152,31 @@ TEST_F(PictureTest, PictureKeysAndPad) {
   Play<Screen>(
       [&](Screen& s) {
         Give(s, [] { Teacher(0, 12, 7, 1); });
-        Choose(s, "D");
+        Choose(s.SwfExe, "D");
         // A third digit is dropped and moves on; the keyboard puts only + or - in the sign box.
-        driver.Type(s.BoxAt(0), "123");
-        EXPECT_EQ(s.BoxAt(0).Text(), "12");
-        EXPECT_TRUE(s.BoxAt(1).HasFocus());
-        driver.Type(s.BoxAt(3), "x");
-        EXPECT_EQ(s.BoxAt(3).Text(), "");
+        driver.Type(s.answers.BoxAt(0), "123");
+        EXPECT_EQ(s.answers.BoxAt(0).Text(), "12");
+        EXPECT_TRUE(s.answers.BoxAt(1).HasFocus());
+        driver.Type(s.answers.BoxAt(3), "x");
+        EXPECT_EQ(s.answers.BoxAt(3).Text(), "");
         driver.TypeHere("+");
-        EXPECT_TRUE(s.BoxAt(4).HasFocus());
+        EXPECT_TRUE(s.answers.BoxAt(4).HasFocus());
         // The pad moves on as soon as a box is full, and puts any of its signs in the sign box.
-        driver.Click(s.BoxAt(3));
-        s.BoxAt(3).SetSelStart(1);
+        driver.Click(s.answers.BoxAt(3));
+        s.answers.BoxAt(3).SetSelStart(1);
         driver.TypeHere("\b");
         Pad(s, {":"});
-        EXPECT_EQ(s.BoxAt(3).Text(), ":");
-        EXPECT_TRUE(s.BoxAt(4).HasFocus());
+        EXPECT_EQ(s.answers.BoxAt(3).Text(), ":");
+        EXPECT_TRUE(s.answers.BoxAt(4).HasFocus());
         Pad(s, {"+", "7"});
-        EXPECT_EQ(s.BoxAt(4).Text(), "7");
+        EXPECT_EQ(s.answers.BoxAt(4).Text(), "7");
         Pad(s, {"1"});
-        EXPECT_TRUE(s.BoxAt(5).HasFocus());
+        EXPECT_TRUE(s.answers.BoxAt(5).HasFocus());
         // Left at the start of the first operand goes up into the summary while it shows.
-        driver.Click(s.BoxAt(2));
-        s.BoxAt(2).SetSelStart(0);
+        driver.Click(s.answers.BoxAt(2));
+        s.answers.BoxAt(2).SetSelStart(0);
         driver.Key(ui::VK_LEFT);
-        EXPECT_TRUE(s.BoxAt(1).HasFocus());
+        EXPECT_TRUE(s.answers.BoxAt(1).HasFocus());
       },
       3);
 }
@@ -209,9 +196,10 @@ TEST_F(PictureTest, PictureEverySubCodeCanBeShownAndAnswered) {
         EXPECT_GE(st.result, 0);
         EXPECT_LE(std::max({st.x, st.y, st.result}), 20);
         EXPECT_LE(s.picTH2.Left() + s.picTH2.Width(), s.swfdayso.Left());
-        Choose(s, round % 2 ? "D" : "N");
-        Fill(s, {round % 2 ? std::to_string(st.x) : "", round % 2 ? std::to_string(st.y) : "", std::to_string(st.x),
+        Choose(s.SwfExe, round % 2 ? "D" : "N");
+        Fill(s.answers, {round % 2 ? std::to_string(st.x) : "", round % 2 ? std::to_string(st.y) : "", std::to_string(st.x),
                  st.sign, std::to_string(st.y), std::to_string(st.result), std::to_string(st.result)});
+        ExpectTidy(s);
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight);
       }
