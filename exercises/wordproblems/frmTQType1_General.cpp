@@ -26,7 +26,7 @@ namespace {
 constexpr int kPanelLeft = 720, kPanelWidth = 6960;
 constexpr int kSummaryTop = 2900, kSolutionTop = 4650, kShortTop = 3500;
 constexpr double kSummarySize = 13.5, kSolutionSize = 18, kTextSize = 14;
-constexpr int kRow1 = 480, kRow2 = 960, kQuestionRow = 1440;
+constexpr int kRow1 = 460, kRow2 = 900, kQuestionRow = 1320;
 constexpr int kSentenceRow = 420, kEquationRow = 840, kAnswerRow = 1530, kAnswerOnlyRow = 270;
 
 // Where a label of a row stands beside its box: centred on the box's height.
@@ -44,8 +44,8 @@ frmTQType1_General::frmTQType1_General()
   PlaceStory(1200, 1650, 6750, 1150);
 
   for (ui::PictureBox* panel : {&Pictt, &Pictt1, &PicLoigiai}) StylePanel(*panel);
-  Pictt.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1850);
-  Pictt1.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1850);
+  Pictt.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1700);
+  Pictt1.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1700);
   PicLoigiai.Move(kPanelLeft, kSolutionTop, kPanelWidth, 2150);
 
   // Headings: 0 and 3 "Tóm tắt:", 1 "Giải:", 2 "Đáp số:".

@@ -119,6 +119,16 @@ TEST_F(WordTest, OneStepJudgingMarkingAndHints) {
         EXPECT_TRUE(gScore.LastCheckRight);
         EXPECT_EQ(gScore.Score, 5);
 
+        // The one-row summary of a division: with every box empty a check counts nothing.
+        Give(s, [] { Teacher(3, 0, 0, 20, 4); });
+        EXPECT_TRUE(s.Pictt1.Visible());
+        EXPECT_EQ(s.LayoutBoxes().front(), 5);
+        const int checks = gScore.CheckCount;
+        Press(s, kCheck);
+        EXPECT_EQ(gScore.CheckCount, checks);
+        EXPECT_FALSE(s.imgWR.Visible());
+        Png(s, "onestep_one_row");
+
         // The answer alone: one box, leading zeros wrong; a Continue with it typed scores it.
         Give(s, [] { Teacher(3, 2, 0, 20, 4); });
         EXPECT_EQ(s.LayoutBoxes(), std::vector<int>{Screen::kAnswer});
@@ -205,9 +215,13 @@ TEST_F(WordTest, OneStepEverySubCodeFitsAndCanBeAnswered) {
         for (const ui::PictureBox* panel : {&s.Pictt, &s.Pictt1, &s.PicLoigiai}) {
           if (!panel->Visible()) continue;
           EXPECT_LE(panel->Top() + panel->Height(), s.btnFlash[0].Top());
+          if (panel != &s.PicLoigiai) {
+            EXPECT_LE(panel->Top() + panel->Height(), s.PicLoigiai.Top()) << "the summary stands above the solution";
+          }
           for (const ui::Control* c : panel->Children())
             if (c->Visible()) {
               EXPECT_LE(c->Left() + c->Width(), panel->Width()) << c->Name();
+              EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name();
             }
         }
         ExpectTidy(s);
