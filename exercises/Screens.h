@@ -15,6 +15,7 @@
 #include "exercises/fractions/FractionScreens.h"
 #include "exercises/numbers/SequenceScreens.h"
 #include "exercises/fractions/DecimalScreens.h"
+#include "exercises/wordproblems/WordProblemScreens.h"
 
 namespace ard {
 
@@ -31,6 +32,7 @@ inline void RegisterExerciseScreens() {
   RegisterFractionScreens();
   RegisterSequenceScreens();
   RegisterDecimalScreens();
+  RegisterWordProblemScreens();
 }
 
 }  // namespace ard

@@ -1,0 +1,87 @@
+#include "exercises/wordproblems/StoryScreen.h"
+
+#include <algorithm>
+
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/movie/Palette.h"
+#include "problems/draw/Random.h"
+#include "shell/DialogCom.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+StoryScreen::StoryScreen(std::string name, FrameConfig config, int teacherMode, std::string_view brokenMessage)
+    : ExerciseForm(std::move(name), std::move(config)), teacherMode_(teacherMode), brokenMessage_(brokenMessage) {}
+
+void StoryScreen::PlaceStory(int titleTop, int storyTop, int width, int height) {
+  using movie::palette::kInk;
+  constexpr int kLeft = 720;
+  wordproblems::StyleLabel(lblTitle, 16, kInk);
+  lblTitle.SetCaption("Giải bài toán sau:");
+  lblTitle.Move(kLeft, titleTop);
+  wordproblems::StyleLabel(LblDeB, 14, kInk, false);
+  LblDeB.SetAutoSize(false);
+  LblDeB.SetWordWrap(true);
+  LblDeB.Move(kLeft, storyTop, width, height);
+}
+
+bool StoryScreen::IsAnswered() const {
+  for (int box : LayoutBoxes())
+    if (!BoxAt(box).Text().empty()) return true;
+  return false;
+}
+
+void StoryScreen::TakeTemplates(RecordList<Datastructure1> templates) {
+  templates_ = std::move(templates);
+  broken_ = templates_.empty();
+  if (broken_) ShowMessageWindow(brokenMessage_);
+}
+
+bool StoryScreen::CloseWhenBroken() {
+  if (!broken_ && !templates_.empty()) {
+    templateIndex_ = std::clamp(templateIndex_, 0, static_cast<int>(templates_.size()) - 1);
+    return false;
+  }
+  gDispatch.StayInForm = false;
+  Unload();
+  return true;
+}
+
+void StoryScreen::Form_Activate() {
+  if (!broken_) MoveTo(FirstBox());
+}
+
+void StoryScreen::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded() && !broken_) MoveTo(FirstBox());
+}
+
+void StoryScreen::InputTeacherData() {
+  gTeacherData.InputDataMode = static_cast<short>(teacherMode_);
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputTinhtoanDL") || !gTeacherData.InputDataOk) return;
+  TakeTemplates(TeacherTemplates());
+  templateIndex_ = gProblem.ProblemType;
+  ClearProblem();
+  ShowProblem();  // no NewProblem: the teacher's problem does not count
+  if (Loaded()) MoveTo(FirstBox());
+}
+
+void StoryScreen::MoveTo(int box) {
+  if (!Shown(box)) return;
+  CurrentBox = box;
+  focused_ = true;
+  ui::TextBox& b = BoxAt(box);
+  b.SetFocus();
+  wordproblems::CaretToEnd(b);
+}
+
+void StoryScreen::Next(int box) {
+  const std::vector<int> order = LayoutBoxes();
+  const auto it = std::find(order.begin(), order.end(), box);
+  if (it != order.end() && it + 1 != order.end()) MoveTo(*(it + 1));
+}
+
+}  // namespace ard

@@ -1,0 +1,43 @@
+#pragma once
+// What the template word-problem screens share in look: the colours of their boxes and labels,
+// the panel, label and box styles, and the small helpers of their key handling.
+#include <cstdint>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard::wordproblems {
+
+constexpr uint32_t kBoxBack = 32768;        // green (0, 128, 0)
+constexpr uint32_t kBoxText = 12648447;     // light yellow (255, 255, 192)
+constexpr uint32_t kPadText = 16777215;     // white: a box typed by the pad
+constexpr uint32_t kGreyText = 12632256;    // (192, 192, 192): a wrong box of the one-step screen
+constexpr uint32_t kLightGrey = 14737632;   // (224, 224, 224): a wrong box of the two-step screen
+constexpr uint32_t kHintText = 8454143;     // (255, 255, 128): a box the hint filled
+constexpr uint32_t kMagenta = 16711935;     // (255, 0, 255): a wrong box of the picture screens
+constexpr uint32_t kAnswerLabel = 65535;    // yellow: the expected answers
+
+// The frame of these screens: background `background` of the picture store, the pad of digits
+// and signs in a column.
+FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallowKeysDuringFeedback = true);
+
+// A dark panel of the solution.
+void StylePanel(ui::PictureBox& panel);
+// An auto-sized transparent label in the program's sans face.
+void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
+// A green answer box of `chars` characters with centred text.
+void StyleBox(ui::TextBox& box, double size, int chars);
+// The width of a box of `chars` characters at font size `size`.
+int BoxWidth(double size, int chars);
+
+int RightOf(const ui::Control& c);
+// An auto-sized label whose text would end past `right` takes a smaller font (down to `smallest`
+// points).
+void FitWidth(ui::Label& label, int right, double smallest = 10);
+void PutRightOf(ui::Control& c, const ui::Control& before, int gap);
+void CaretToEnd(ui::TextBox& box);
+bool IsDigitKey(int keyAscii);
+
+}  // namespace ard::wordproblems

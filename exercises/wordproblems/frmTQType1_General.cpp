@@ -1,0 +1,499 @@
+#include "exercises/wordproblems/frmTQType1_General.h"
+
+#include <algorithm>
+
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordProblems.h"
+#include "problems/wordproblems/WordAndTime.h"
+#include "platform/text/Strings.h"
+#include "shell/DialogCom.h"
+#include "shell/Helpers.h"
+#include "state/TeacherData.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/AppState.h"
+
+namespace ard {
+
+using namespace wordproblems;
+
+namespace {
+
+constexpr int kPanelLeft = 720, kPanelWidth = 6960;
+constexpr int kSummaryTop = 2900, kSolutionTop = 4650, kShortTop = 3500;
+constexpr double kSummarySize = 13.5, kSolutionSize = 18, kTextSize = 14;
+constexpr int kRow1 = 460, kRow2 = 900, kQuestionRow = 1320;
+constexpr int kSentenceRow = 420, kEquationRow = 840, kAnswerRow = 1530, kAnswerOnlyRow = 270;
+
+// Where a label of a row stands beside its box: centred on the box's height.
+void AlignToBox(ui::Label& label, const ui::TextBox& box) {
+  label.SetTop(box.Top() + (box.Height() - label.Height()) / 2);
+}
+
+}  // namespace
+
+// The result and answer boxes take digits even after a check (see BoxKeyPress).
+frmTQType1_General::frmTQType1_General()
+    : StoryScreen(std::string(kWindowName), WordConfig(1, 1, 8500, false), 8, kOneStepBroken) {
+  using namespace movie::palette;
+
+  PlaceStory(1200, 1650, 6750, 1150);
+
+  for (ui::PictureBox* panel : {&Pictt, &Pictt1, &PicLoigiai}) StylePanel(*panel);
+  Pictt.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1700);
+  Pictt1.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1700);
+  PicLoigiai.Move(kPanelLeft, kSolutionTop, kPanelWidth, 2150);
+
+  // Headings: 0 and 3 "Tóm tắt:", 1 "Giải:", 2 "Đáp số:".
+  ui::PictureBox* headingPanel[] = {&Pictt, &PicLoigiai, &PicLoigiai, &Pictt1};
+  const char* headings[] = {"Tóm tắt:", "Giải:", "Đáp số:", "Tóm tắt:"};
+  for (int i = 0; i < 4; ++i) {
+    ui::Label& l = LblTomTat.Add(i, headingPanel[i]);
+    StyleLabel(l, kTextSize, kYellow);
+    l.SetCaption(headings[i]);
+    l.Move(150, 60);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ui::Line& line = Line1.Add(i, i == 0 ? &Pictt : i == 1 ? &PicLoigiai : &Pictt1);
+    line.SetBorderColor(kYellow);
+    line.SetPoints(150, 400, 1300, 400);
+  }
+  for (int i = 0; i < 8; ++i) {
+    ui::Label& l = LblLoiTT.Add(i, i < 5 ? &Pictt : &Pictt1);
+    StyleLabel(l, kSummarySize, kWhite, false);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ui::Label& l = LblTraLoi.Add(i, &PicLoigiai);
+    StyleLabel(l, i == 1 ? kSolutionSize : kTextSize, kWhite, i != 0);
+  }
+  for (int i = 0; i < 7; ++i) {
+    ui::PictureBox* panel = i < 2 ? &Pictt : i < 5 ? &PicLoigiai : &Pictt1;
+    ui::TextBox& box = TxtSoHang.Add(i, panel);
+    const bool summary = i < 2 || i > 4;
+    StyleBox(box, summary ? kSummarySize : kSolutionSize, i == 3 ? 1 : 3);
+  }
+  for (int i = 0; i < 2; ++i) StyleBox(txtKetQua.Add(i, &PicLoigiai), kSolutionSize, 3);
+  StyleLabel(LblBang, kSolutionSize, kWhite);
+  LblBang.SetCaption("=");
+  for (int i = 0; i < 6; ++i) {
+    ui::PictureBox* panel = i < 2 ? &Pictt : i < 4 ? &PicLoigiai : &Pictt1;
+    ui::Label& l = lblDA.Add(i, panel);
+    StyleLabel(l, i == 2 ? 12 : kSummarySize, kAnswerLabel);
+    l.SetVisible(false);
+  }
+
+  TxtSoHang.On(&ui::TextBox::GotFocus, [this](int i) {
+    CurrentBox = i;
+    focused_ = true;
+  });
+  txtKetQua.On(&ui::TextBox::GotFocus, [this](int i) {
+    CurrentBox = kResult + i;
+    focused_ = true;
+  });
+  TxtSoHang.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
+  txtKetQua.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kResult + i, k); });
+  TxtSoHang.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
+  txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kResult + i, k); });
+
+  swfdayso.Move(7860, 2280, 1320, 4500);
+  AnswerForeColor = kBoxText;
+  AnswerBoxes.clear();
+  for (int i = 0; i < 7; ++i) AnswerBoxes.push_back(&TxtSoHang[i]);
+  AnswerBoxes.push_back(&txtKetQua[0]);
+  AnswerBoxes.push_back(&txtKetQua[1]);
+  for (int i = 0; i < 6; ++i) AnswerLabels.push_back(&lblDA[i]);
+}
+
+ui::TextBox& frmTQType1_General::BoxAt(int box) const { return box >= kResult ? txtKetQua[box - kResult] : TxtSoHang[box]; }
+
+bool frmTQType1_General::Shown(int box) const {
+  if (box < 0 || box > kAnswer) return false;
+  const ui::TextBox& b = BoxAt(box);
+  return b.Visible() && b.Parent() && static_cast<const ui::Control*>(b.Parent())->Visible();
+}
+
+std::vector<int> frmTQType1_General::LayoutBoxes() const {
+  switch (questionKind_) {
+    case 0:
+      if (story_.oneLineSummary) return {5, 6, 2, 3, 4, kResult, kAnswer};
+      return {0, 1, 2, 3, 4, kResult, kAnswer};
+    case 1: return {2, 3, 4, kResult, kAnswer};
+    default: return {kAnswer};
+  }
+}
+
+RecordList<Datastructure1> frmTQType1_General::TeacherTemplates() const {
+  // The dialog draws from the templates of its operation of every size.
+  return OneStepTemplates(gProblem.Operation, -1);
+}
+
+void frmTQType1_General::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  PickOneStepProblem();
+}
+
+void frmTQType1_General::PickOneStepProblem() {
+  ProblemRecord& p = gProblem;
+  int low = 0, high = 1, limit = 3;
+  switch (p.ProblemVariant) {
+    case 1:
+    case 2: limit = 2; break;
+    case 4:
+    case 6: low = 2, high = 3; break;
+    case 7: high = 3; break;
+    default: break;
+  }
+  p.Operation = static_cast<int16_t>(RandomNumber(low, high));
+  p.QuestionKind = static_cast<int16_t>(RandomNumber(0, 2));
+  TakeTemplates(OneStepTemplates(p.Operation, static_cast<int16_t>(limit)));
+  if (broken_) return;
+  templateIndex_ = static_cast<int>(RandomNumber(0, static_cast<double>(templates_.size()) - 1));
+  const int16_t dataType = templates_[static_cast<size_t>(templateIndex_)]->datatype;
+  p.ProblemType = dataType;
+  const int16_t kind = static_cast<int16_t>(p.Operation + 1);
+  switch (p.ProblemVariant) {
+    case 1: RandomTQType1_General1(kind, dataType, p.ResultMajor, p.ResultMinor); break;
+    case 2: RandomTQType1_General2(kind, dataType, p.ResultMajor, p.ResultMinor); break;
+    case 4: RandomTQType1_General4(kind, dataType, p.ResultMajor, p.ProblemOption); break;
+    case 5: RandomTQType1_General5(kind, dataType, p.ResultMajor, p.ResultMinor); break;
+    case 6: RandomTQType1_General6(kind, dataType, p.ResultMajor, p.ProblemOption); break;
+    case 7: RandomTQType1_General7(kind, dataType, p.ResultMajor, p.ResultMinor, p.ProblemOption); break;
+    default: RandomTQType1_General3(kind, dataType, p.ResultMajor, p.ResultMinor); break;
+  }
+}
+
+void frmTQType1_General::SetBoxLimits() {
+  const int16_t dataType = templates_.empty() ? 0 : Template().datatype;
+  // Numbers of size 3 reach 1,000; a teacher's longer number widens the boxes too.
+  size_t chars = dataType >= 3 ? 4 : 3;
+  for (int32_t n : {story_.x, story_.second, story_.result}) chars = std::max(chars, Num(n).size());
+  for (int i = 0; i < 7; ++i) {
+    if (i == 3) continue;
+    const bool summary = i < 2 || i > 4;
+    StyleBox(TxtSoHang[i], summary ? kSummarySize : kSolutionSize, static_cast<int>(chars));
+  }
+  for (ui::TextBox& b : txtKetQua) StyleBox(b, kSolutionSize, static_cast<int>(chars));
+}
+
+void frmTQType1_General::DrawProblem() {
+  focused_ = false;
+  if (CloseWhenBroken()) return;
+  ProblemRecord& p = gProblem;
+  const Datastructure1& t = Template();
+  questionKind_ = p.QuestionKind;
+  group_ = GroupOfMask(t.Cate, group_);
+  std::optional<std::string> word;
+  if (group_ >= 1 && group_ <= 4) {
+    const std::vector<int16_t> kinds = ObjectKinds(group_);
+    const int16_t kind = kinds[static_cast<size_t>(RandomNumber(0, static_cast<double>(kinds.size()) - 1))];
+    const RecordList<DataStructure> objects = ObjectRecordsOf(kind, static_cast<int16_t>(group_));
+    if (objects.empty()) {
+      ShowMessageWindow(kObjectsBroken);
+      gDispatch.StayInForm = false;
+      Unload();
+      return;
+    }
+    word = objects[static_cast<size_t>(RandomNumber(0, static_cast<double>(objects.size()) - 1))]->Name;
+  }
+  story_ = TellOneStepStory(t, word ? std::optional<std::string_view>(*word) : std::nullopt, p.Operation,
+                            p.ResultMajor, p.ResultMinor, p.ProblemOption);
+  p.Amount1Major = story_.result;
+
+  for (ui::Label& l : LblLoiTT) l.SetCaption("");
+  LblDeB.SetCaption(story_.text);
+  LblLoiTT[0].SetCaption(story_.line1);
+  LblLoiTT[1].SetCaption(story_.line2);
+  LblLoiTT[2].SetCaption(story_.question);
+  LblLoiTT[3].SetCaption(story_.unit1);
+  LblLoiTT[4].SetCaption(story_.unit2);
+  LblTraLoi[0].SetCaption(story_.solution);
+  LblTraLoi[1].SetCaption(story_.answerUnit);
+  LblTraLoi[2].SetCaption(story_.answerUnit.empty() ? "" : "(" + story_.answerUnit + ")");
+
+  const std::string x = Num(story_.x), s = Num(story_.second), r = Num(story_.result);
+  SetExpected(0, x);
+  SetExpected(1, s);
+  SetExpected(2, story_.equation);
+  SetExpected(3, r);
+  SetExpected(4, x);
+  SetExpected(5, s);
+  ExpectedAnswers = {x, s, x, story_.sign, s, x, s, r, r};
+  SetBoxLimits();
+
+  // Summary rows, left to right; the two boxes share the column of the later one.
+  LblLoiTT[0].Move(300, kRow1);
+  LblLoiTT[1].Move(300, kRow2);
+  LblLoiTT[2].Move(300, kQuestionRow);
+  TxtSoHang[0].Move(RightOf(LblLoiTT[0]) + 50, kRow1 - 40);
+  TxtSoHang[1].Move(RightOf(LblLoiTT[1]) + 50, kRow2 - 40);
+  const int column = std::max(TxtSoHang[0].Left(), TxtSoHang[1].Left());
+  TxtSoHang[0].SetLeft(column);
+  TxtSoHang[1].SetLeft(column);
+  PutRightOf(LblLoiTT[3], TxtSoHang[0], 100);
+  PutRightOf(LblLoiTT[4], TxtSoHang[1], 100);
+  AlignToBox(LblLoiTT[3], TxtSoHang[0]);
+  AlignToBox(LblLoiTT[4], TxtSoHang[1]);
+  PutRightOf(lblDA[0], LblLoiTT[3], 50);
+  PutRightOf(lblDA[1], LblLoiTT[4], 50);
+  lblDA[0].SetTop(LblLoiTT[3].Top());
+  lblDA[1].SetTop(LblLoiTT[4].Top());
+  // The one-row summary: its first row as above, then the second number before the question.
+  LblLoiTT[5].SetCaption(story_.line1);
+  LblLoiTT[7].SetCaption(story_.unit1);
+  LblLoiTT[6].SetCaption(story_.question);
+  LblLoiTT[5].Move(300, kRow1);
+  TxtSoHang[5].Move(RightOf(LblLoiTT[5]) + 50, kRow1 - 40);
+  PutRightOf(LblLoiTT[7], TxtSoHang[5], 50);
+  AlignToBox(LblLoiTT[7], TxtSoHang[5]);
+  PutRightOf(lblDA[4], LblLoiTT[7], 50);
+  lblDA[4].SetTop(LblLoiTT[7].Top());
+  TxtSoHang[6].Move(300, kRow2 - 40);
+  PutRightOf(LblLoiTT[6], TxtSoHang[6], 50);
+  AlignToBox(LblLoiTT[6], TxtSoHang[6]);
+  PutRightOf(lblDA[5], LblLoiTT[6], 50);
+  lblDA[5].SetTop(LblLoiTT[6].Top());
+
+  // The solution: sentence, equation, answer.
+  LblTraLoi[0].Move(300, kSentenceRow);
+  TxtSoHang[2].Move(300, kEquationRow);
+  PutRightOf(TxtSoHang[3], TxtSoHang[2], 50);
+  PutRightOf(TxtSoHang[4], TxtSoHang[3], 50);
+  PutRightOf(LblBang, TxtSoHang[4], 50);
+  PutRightOf(txtKetQua[0], LblBang, 50);
+  PutRightOf(LblTraLoi[2], txtKetQua[0], 50);
+  for (ui::TextBox* b : {&TxtSoHang[3], &TxtSoHang[4], &txtKetQua[0]}) b->SetTop(kEquationRow);
+  AlignToBox(LblBang, TxtSoHang[4]);
+  AlignToBox(LblTraLoi[2], txtKetQua[0]);
+  PutRightOf(lblDA[2], LblTraLoi[2], 100);
+  AlignToBox(lblDA[2], txtKetQua[0]);
+
+  for (ui::Label* l : {&LblTraLoi[0], &LblTraLoi[2], &LblLoiTT[2], &LblLoiTT[6]}) FitWidth(*l, kPanelWidth - 150);
+  PutRightOf(lblDA[2], LblTraLoi[2], 100);
+  FitWidth(lblDA[2], kPanelWidth - 60);
+
+  const bool answerOnly = questionKind_ != 0 && questionKind_ != 1;
+  const int answerRow = answerOnly ? kAnswerOnlyRow : kAnswerRow;
+  LblTomTat[2].Move(300, answerRow + 60);
+  txtKetQua[1].Move(RightOf(LblTomTat[2]) + 50, answerRow);
+  PutRightOf(LblTraLoi[1], txtKetQua[1], 50);
+  AlignToBox(LblTomTat[2], txtKetQua[1]);
+  AlignToBox(LblTraLoi[1], txtKetQua[1]);
+  PutRightOf(lblDA[3], LblTraLoi[1], 50);
+  lblDA[3].SetTop(LblTraLoi[1].Top());
+
+  // The panels of the layout.
+  Pictt.SetVisible(questionKind_ == 0 && !story_.oneLineSummary);
+  Pictt1.SetVisible(questionKind_ == 0 && story_.oneLineSummary);
+  PicLoigiai.SetVisible(true);
+  PicLoigiai.Move(kPanelLeft, questionKind_ == 0 ? kSolutionTop : kShortTop, kPanelWidth, answerOnly ? 900 : 2150);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LblTomTat[1], &LblTraLoi[0], &TxtSoHang[2], &TxtSoHang[3],
+                                                            &TxtSoHang[4], &LblBang, &txtKetQua[0], &LblTraLoi[2],
+                                                            &Line1[1]})
+    c->SetVisible(!answerOnly);
+  CurrentBox = FirstBox();
+}
+
+bool frmTQType1_General::IsAnswered() const {
+  for (int box : LayoutBoxes())
+    if (box != 3 && !BoxAt(box).Text().empty()) return true;
+  return false;
+}
+
+// The boxes of the shown layout that are wrong, by the rules of the check.
+void frmTQType1_General::MarkBoxes(std::vector<int>& wrong) const {
+  const OneStepStory& s = story_;
+  // The short layout reads its number boxes by value; the others want plain whole numbers.
+  auto value = [&](int box) -> std::optional<int64_t> {
+    const std::string& t = BoxAt(box).Text();
+    if (questionKind_ == 1) return DigitValue(t);
+    return IsDigitsOnly(t) ? DigitValue(t) : std::nullopt;
+  };
+  auto need = [&](int box, int64_t n) {
+    if (value(box) != n) wrong.push_back(box);
+  };
+  if (questionKind_ != 0 && questionKind_ != 1) {
+    need(kAnswer, s.result);
+    return;
+  }
+  if (questionKind_ == 0) {
+    need(s.oneLineSummary ? 5 : 0, s.x);
+    need(s.oneLineSummary ? 6 : 1, s.second);
+  }
+  const bool either = s.operation == 0 || s.operation == 2;
+  const PairMarks m = MarkPair(value(2), value(4), s.x, s.second, either);
+  if (m.first) wrong.push_back(2);
+  if (m.second) wrong.push_back(4);
+  if (text::Trim(BoxAt(3).Text()).empty() || text::UCase(BoxAt(3).Text()) != text::UCase(s.sign)) wrong.push_back(3);
+  need(kResult, s.result);
+  need(kAnswer, s.result);
+}
+
+bool frmTQType1_General::CompareAnswers() {
+  std::vector<int> wrong;
+  MarkBoxes(wrong);
+  return wrong.empty();
+}
+
+void frmTQType1_General::ShowSolution() {
+  std::vector<int> wrong;
+  MarkBoxes(wrong);
+  for (int box : wrong) {
+    BoxAt(box).SetForeColor(kGreyText);
+    int label = 2;
+    switch (box) {
+      case 0: label = 0; break;
+      case 1: label = 1; break;
+      case 5: label = 4; break;
+      case 6: label = 5; break;
+      case kAnswer: label = 3; break;
+      default: break;
+    }
+    lblDA[label].SetVisible(true);
+  }
+}
+
+void frmTQType1_General::RevealHint() {
+  if (!focused_) return;  // no box had the focus: the penalty alone
+  const OneStepStory& s = story_;
+  const bool either = s.operation == 0 || s.operation == 2;
+  const auto value = [&](int box) { return DigitValue(BoxAt(box).Text()); };
+  std::string text;
+  int next = CurrentBox;
+  switch (CurrentBox) {
+    case kResult: text = Num(s.result), next = kAnswer; break;
+    case kAnswer: text = Num(s.result); break;
+    case 0: text = Num(s.x), next = 1; break;
+    case 1: text = Num(s.second), next = 2; break;
+    case 2: text = Num(either && value(4) == s.x ? s.second : s.x), next = 3; break;
+    case 3: text = s.sign, next = 4; break;
+    case 4: text = Num(!either || value(2) == s.x ? s.second : s.x), next = kResult; break;
+    case 5: text = Num(s.x), next = 6; break;
+    case 6: text = Num(s.second), next = 2; break;
+    default: return;
+  }
+  ui::TextBox& box = BoxAt(CurrentBox);
+  box.SetForeColor(kBoxText);
+  box.SetText(text);
+  if (next != CurrentBox) MoveTo(next);
+  else MoveTo(CurrentBox);
+}
+
+void frmTQType1_General::ResetScreen() {
+  focused_ = false;
+  swfdayso.SetVisible(true);
+  for (ui::TextBox& b : TxtSoHang) b.SetText("");
+  for (ui::TextBox& b : txtKetQua) b.SetText("");  // their colours stay
+  for (ui::Label& l : lblDA) l.SetVisible(false);
+  MoveTo(FirstBox());
+}
+
+void frmTQType1_General::BoxKeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  ui::TextBox& b = BoxAt(box);
+  const int length = ui::CharCount(b.Text());
+  if (box >= kResult) {
+    if (keyAscii == ui::VK_BACK) return;
+    if (length < b.MaxLength() && IsDigitKey(keyAscii)) {
+      b.SetForeColor(kBoxText);
+      return;
+    }
+    const bool full = length >= b.MaxLength();
+    keyAscii = 0;
+    if (full && box == kResult) MoveTo(kAnswer);
+    return;
+  }
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (box == 3) {
+    std::string sign;
+    switch (keyAscii) {
+      case 'x': case 'X': case '*': sign = "x"; break;
+      case ':': case '/': sign = ":"; break;
+      case '+': sign = "+"; break;
+      case '-': sign = "-"; break;
+      default: break;
+    }
+    keyAscii = 0;
+    if (sign.empty()) return;
+    b.SetForeColor(kBoxText);
+    if (b.Text().empty()) b.SetText(sign);
+    MoveTo(4);
+    return;
+  }
+  if (!IsDigitKey(keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  if (length < b.MaxLength()) {
+    b.SetForeColor(kBoxText);
+    return;
+  }
+  keyAscii = 0;
+  Next(box);
+}
+
+void frmTQType1_General::BoxKeyDown(int box, int& keyCode) {
+  const bool full = questionKind_ == 0;
+  int target = -1;
+  bool stay = false;
+  switch (keyCode) {
+    case ui::VK_LEFT:
+      if (box == 3) target = 2;
+      else if (box == 4) target = 3;
+      else if (box == kResult && BoxAt(box).SelStart() == 0) target = 4;
+      break;
+    case ui::VK_RIGHT:
+      if (box == 2) target = 3;
+      else if (box == 3) target = 4;
+      else if (box == 4) target = kResult;
+      break;
+    case ui::VK_UP:
+      if (box == 0 || box == 5 || box == kResult) stay = true;
+      else if (box == 1) target = 0;
+      else if (box == 6) target = 5;
+      else if (box == 2 && full) target = story_.oneLineSummary ? 6 : 1;
+      else if (box == kAnswer) target = kResult;
+      break;
+    case ui::VK_DOWN:
+      if (box == 0) target = 1;
+      else if (box == 1 || box == 6) target = 2;
+      else if (box == 5) target = 6;
+      else if ((box == 2 || box == 4) && full) stay = true;
+      else if (box == kResult) target = kAnswer;
+      else if (box == kAnswer) target = 1;
+      break;
+    default: return;
+  }
+  if (box < kResult && box != 3 && box != 4 && box != 2 && !full) return;  // the summary moves need a summary
+  if (stay) {
+    CaretToEnd(BoxAt(box));
+    keyCode = 0;
+  } else if (target >= 0) {
+    if (Shown(target)) MoveTo(target);
+    keyCode = 0;
+  }
+}
+
+void frmTQType1_General::PadKey(const std::string& text) {
+  if (!focused_) return;  // no box had the focus yet
+  const int box = CurrentBox;
+  if (box < 0 || box > kAnswer) return;
+  ui::TextBox& b = BoxAt(box);
+  const bool sign = text == ":" || text == "x" || text == "+" || text == "-";
+  b.SetForeColor(kBoxText);
+  if (ui::CharCount(b.Text()) < b.MaxLength() && sign == (box == 3)) b.SetText(b.Text() + text);
+  if (ui::CharCount(b.Text()) >= b.MaxLength() && box != kAnswer) {
+    Next(box);
+  } else {
+    MoveTo(box);
+  }
+}
+
+}  // namespace ard

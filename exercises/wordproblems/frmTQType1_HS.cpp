@@ -1,0 +1,246 @@
+#include "exercises/wordproblems/frmTQType1_HS.h"
+
+#include <algorithm>
+
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/DialogCom.h"
+#include "shell/Helpers.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace wordproblems;
+
+namespace {
+
+constexpr int kPictureSize = 750, kGroupTop = 1560, kGroupHeight = 1740, kGroupLeft = 300;
+constexpr double kTextSize = 14;
+
+int Draw(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
+
+}  // namespace
+
+frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConfig(1, 2, 8100)) {
+  using namespace movie::palette;
+  StyleLabel(LblDeB, kTextSize, kInk, false);
+  LblDeB.SetAutoSize(false);
+  LblDeB.SetWordWrap(true);
+  LblDeB.Move(1170, 3420, 8880, 1100);
+  for (ui::PictureBox* box : {&picTH1, &picTH2}) {
+    box->SetBorderStyle(0);
+    box->SetBackColor(kWhite);
+    box->Move(kGroupLeft, kGroupTop, 4200, kGroupHeight);
+  }
+  Image1.SetStretch(true);
+  Image1.Move(4530, kGroupTop, 600, kGroupHeight);
+  for (ui::ControlArray<ui::Image>* pics : {&imgTH1, &imgTH2}) {
+    ui::Image& p = pics->Add(0);
+    p.SetStretch(true);
+    p.Move(0, 0, kPictureSize, kPictureSize);
+  }
+  for (ui::ControlArray<ui::Image>* marks : {&imgDem, &imgDem2}) {
+    ui::Image& m = marks->Add(0);
+    m.SetStretch(true);
+    m.Move(0, 0, 495, 495);
+    m.SetVisible(false);
+  }
+  SwfExe.Move(4200, 4800, 3600, 1800);
+
+  TimerDem.SetInterval(600);
+  TimerDem.SetEnabled(false);
+  TimerDem.Tick = [this](int) { CountStep(); };
+  SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
+  // The pad of digits and signs stands right of the pictures; the feedback takes its place.
+  swfdayso.Move(10400, 2950, 1320, 4200);
+  swfWR.Move(10350, 1450, 1400, 1400);
+  imgWR.Move(10150, 3000, 1800, 1155);
+  AnswerForeColor = kPadText;
+  AnswerBoxes = answers.Boxes();
+}
+
+void frmTQType1_HS::Fail(std::string_view message) {
+  // A damaged installation: the message, then the activity goes back to the lesson.
+  ShowMessageWindow(message);
+  gDispatch.StayInForm = false;
+  Unload();
+}
+
+void frmTQType1_HS::DrawProblem() { BuildPictureProblem(false); }
+
+void frmTQType1_HS::BuildPictureProblem(bool teacherRecords) {
+  const ProblemRecord& p = gProblem;
+  picTH1.SetVisible(false);
+  picTH2.SetVisible(false);
+  ClearScreen();
+  for (ui::ControlArray<ui::Image>* a : {&imgTH1, &imgTH2, &imgDem, &imgDem2})
+    for (int i = a->UBound(); i > 0; --i) a->Unload(i);
+  const int group = p.ObjectGroup;
+  const std::vector<int16_t> kinds = ObjectKinds(group);
+  int16_t kind = kinds.empty() ? 0 : kinds[static_cast<size_t>(Draw(kinds.size()))];
+  // The teacher's random problem names its object kind; its templates are searched alike.
+  if (teacherRecords && p.ProblemData.IsNumber()) kind = static_cast<int16_t>(p.ProblemData.Number());
+  objects_ = ObjectRecordsOf(kind, static_cast<int16_t>(group));
+  if (objects_.empty()) return Fail(kObjectsBroken);
+  templates_ = PictureTemplates(p.Operation, GroupMask(group));
+  if (templates_.empty()) return Fail(kOneStepBroken);
+  int index = Draw(templates_.size());
+  if (teacherRecords) index = std::clamp<int>(p.ProblemSize, 0, static_cast<int>(templates_.size()) - 1);
+  story_ = TellPictureStory(*templates_[static_cast<size_t>(index)], objects_.front()->Name, p.Operation, p.Operand1,
+                            p.Operand2);
+
+  LblDeB.SetCaption(story_.text);
+  answers.Show(story_);
+
+  // The pictures: two rows a group; wide groups when either holds more than ten.
+  const int32_t a = story_.firstCount, b = story_.secondCount;
+  const bool wide = std::max(a, b) > 10;
+  const int w1 = wide ? 840 * ((a + 1) / 2) : 4200, w2 = wide ? 840 * ((b + 1) / 2) : 4200;
+  picTH1.SetWidth(std::max(w1, 840));
+  Image1.SetLeft(RightOf(picTH1) + 30);
+  picTH2.SetLeft(RightOf(Image1) + 30);
+  picTH2.SetWidth(std::max(w2, 840));
+  LayoutPictureGroup(a, picTH1.Width(), imgTH1, imgDem);
+  LayoutPictureGroup(b, picTH2.Width(), imgTH2, imgDem2);
+
+  swfdayso.SetVisible(false);
+  SwfExe.SetMovie(CommonPath("Flash\\Number\\DaydunganDoc.swf"));
+  SwfExe.SetVisible(true);
+  LblDeB.SetVisible(true);
+  picTH1.SetVisible(true);
+  picTH2.SetVisible(true);
+  Image1.SetVisible(true);
+  CurrentBox = 0;
+}
+
+void frmTQType1_HS::LayoutPictureGroup(int32_t n, int width, ui::ControlArray<ui::Image>& pictures,
+                                       ui::ControlArray<ui::Image>& marks) {
+  pictures[0].SetVisible(false);
+  marks[0].SetVisible(false);
+  if (n < 1) return;  // an empty group shows nothing
+  const int columns = (n + 1) / 2, rows = 2;
+  // The margins count 5 twips between pictures, which stand 50 apart.
+  const int left0 = (width - (columns * (kPictureSize + 5) - 5)) / 2;
+  const int top0 = (kGroupHeight - (rows * (kPictureSize + 5) - 5)) / 2;
+  for (int k = 0; k < n; ++k) {
+    const int i = k / columns, j = k % columns;
+    ui::Image& pic = k == 0 ? pictures[0] : pictures.Load(k);
+    ui::Image& mark = k == 0 ? marks[0] : marks.Load(k);
+    pic.Move(left0 + j * (kPictureSize + 50), top0 + i * (kPictureSize + 50), kPictureSize, kPictureSize);
+    pic.SetPicture(CommonPicture("AnhDem\\50x50\\" + text::Trim(objects_[static_cast<size_t>(Draw(objects_.size()))]->FileAnh)));
+    pic.SetVisible(true);
+    mark.Move(pic.Left() + kPictureSize / 2, pic.Top() + kPictureSize / 2);
+    mark.SetVisible(false);
+    mark.ZOrder(0);
+  }
+}
+
+void frmTQType1_HS::Choose(const std::string& command) {
+  SwfExe.SetVisible(false);
+  swfdayso.SetVisible(true);
+  answers.Choose(command, 1200, 65);
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
+}
+
+bool frmTQType1_HS::IsAnswered() const { return answers.AnyTyped(); }
+
+bool frmTQType1_HS::CompareAnswers() {
+  wrong_ = answers.Judge(true);
+  return wrong_.empty();
+}
+
+void frmTQType1_HS::ShowSolution() { answers.ShowSolution(wrong_); }
+
+// The hint counts: the penalty is taken, then the marks appear one by one, 600 ms apart.
+void frmTQType1_HS::RevealHint() {
+  if (TimerDem.Enabled()) return;
+  markCount_ = 0;
+  secondMarks_ = 0;
+  for (ui::ControlArray<ui::Image>* marks : {&imgDem, &imgDem2})
+    for (ui::Image& m : *marks) m.SetVisible(false);
+  TimerDem.SetEnabled(true);
+}
+
+void frmTQType1_HS::CountStep() {
+  const ProblemRecord& p = gProblem;
+  const int32_t x = p.Operand1, y = p.Operand2;
+  const auto number = [](int n) { return CommonPicture("AnhDem\\Number\\" + std::to_string(n) + ".gif"); };
+  if (p.Operation == 0) {
+    if (markCount_ < x) {
+      ui::Image& m = imgDem[markCount_];
+      m.SetPicture(number(markCount_ + 1));
+      m.SetVisible(true);
+      ++markCount_;
+    } else if (markCount_ < x + y) {
+      if (imgDem2.Exists(secondMarks_)) {
+        ui::Image& m = imgDem2[secondMarks_];
+        m.SetPicture(number(markCount_ + 1));  // the counting runs on from the first group
+        m.SetVisible(true);
+      }
+      ++markCount_, ++secondMarks_;
+    } else {
+      TimerDem.SetEnabled(false);
+    }
+  } else if (p.Operation == 1) {
+    if (markCount_ < y) {
+      ui::Image& m = imgDem[markCount_];
+      m.SetPicture(CommonPicture("AnhDem\\Number\\delete.gif"));
+      m.SetVisible(true);
+      ++markCount_;
+    } else if (markCount_ < x) {
+      if (imgDem2.Exists(secondMarks_)) {
+        ui::Image& m = imgDem2[secondMarks_];
+        m.SetPicture(number(secondMarks_ + 1));  // what is left counts from 1
+        m.SetVisible(true);
+      }
+      ++markCount_, ++secondMarks_;
+    } else {
+      TimerDem.SetEnabled(false);
+    }
+  }
+}
+
+void frmTQType1_HS::ClearScreen() {
+  TimerDem.SetEnabled(false);
+  answers.Clear();
+  HideFeedback();
+  for (ui::ControlArray<ui::Image>* marks : {&imgDem, &imgDem2})
+    for (ui::Image& m : *marks) m.SetVisible(false);
+}
+
+void frmTQType1_HS::ResetScreen() {
+  if (SwfExe.Visible()) return;  // nothing to reset before the choice
+  ClearScreen();
+  answers.FocusFirst();
+  swfdayso.SetVisible(true);
+}
+
+// No box can take the focus before the choice.
+void frmTQType1_HS::Form_Activate() {}
+
+void frmTQType1_HS::ButtonPress(int index) {
+  if (index == 0) TimerDem.SetEnabled(false);
+  ExerciseForm::ButtonPress(index);
+}
+
+void frmTQType1_HS::InputTeacherData() {
+  gTeacherData.InputDataMode = 7;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
+  HideFeedback();
+  gScore.CheckCount = 0;
+  ShowScoreLabel();
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
+  BuildPictureProblem(gProblem.AltUnitNames == 1);
+}
+
+void frmTQType1_HS::PadKey(const std::string& text) { answers.PadKey(text); }
+
+}  // namespace ard

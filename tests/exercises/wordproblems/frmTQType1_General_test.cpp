@@ -1,0 +1,238 @@
+// The one-step word problems played as a pupil: opened from the activity, a right answer scores at
+// the first check, a wrong one is marked with the solution shown, the hint fills the current box
+// for its point, box colours come back with the next problem, the keys and pad follow the box
+// rules, and every sub-code gives problems that fit their boxes and can be answered.
+#include "tests/exercises/wordproblems/wordproblems_support.h"
+
+#include "exercises/wordproblems/WordLook.h"
+#include "exercises/wordproblems/frmTQType1_General.h"
+#include "platform/ui/Keys.h"
+#include "state/DispatchState.h"
+
+namespace ard::wordtest {
+namespace {
+
+using wordproblems::kBoxText;
+using wordproblems::kGreyText;
+
+using Screen = frmTQType1_General;
+
+ui::TextBox& BoxOf(Screen& s, int box) { return box >= Screen::kResult ? s.txtKetQua[box - Screen::kResult] : s.TxtSoHang[box]; }
+
+// What a box of the layout expects, in the story's own order.
+std::string Expected(const Screen& s, int box) {
+  const auto& st = s.Story();
+  switch (box) {
+    case 0: case 2: case 5: return std::to_string(st.x);
+    case 1: case 4: case 6: return std::to_string(st.second);
+    case 3: return st.sign;
+    default: return std::to_string(st.result);
+  }
+}
+
+// Types every box of the layout, each after a click into it.
+void TypeAll(testing::TestDriver& driver, Screen& s) {
+  for (int box : s.LayoutBoxes()) driver.Type(BoxOf(s, box), Expected(s, box));
+}
+
+// Puts the teacher's problem on the screen: operation, layout, template index and numbers.
+void Teacher(int16_t op, int16_t kind, int16_t index, int32_t x, int32_t second) {
+  gProblem.Operation = op;
+  gProblem.QuestionKind = kind;
+  gProblem.ProblemType = index;
+  gProblem.ResultMajor = x;
+  if (op >= 2) gProblem.ProblemOption = static_cast<int16_t>(second);
+  else gProblem.ResultMinor = second;
+}
+
+TEST_F(WordTest, OneStepPlayedFromTheActivity) {
+  PlayCode<Screen>("1251", [&](Screen& s) {
+    EXPECT_EQ(gDispatch.CurrentSubCode, "1251");
+    EXPECT_EQ(gProblem.ProblemVariant, 1);
+    EXPECT_FALSE(s.LblDeB.Caption().empty());
+    EXPECT_TRUE(BoxOf(s, s.FirstBox()).HasFocus());
+    TypeAll(driver, s);
+    Png(s, "onestep_1251");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    EXPECT_EQ(gScore.Score, 5);
+    EXPECT_FALSE(s.swfdayso.Visible());
+    ContinueUntilTheQuestion(s);
+  });
+  EXPECT_TRUE(ui::App::Get().Forms().empty());
+}
+
+TEST_F(WordTest, OneStepJudgingMarkingAndHints) {
+  gSettings.ShowSolutionFlag = true;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
+  Play<Screen>(
+      [&](Screen& s) {
+        // An addition 8 + 5 in the full layout of the first addition template (two-row summary).
+        Give(s, [] { Teacher(0, 0, 0, 8, 5); });
+        EXPECT_EQ(openedMode, 8);
+        EXPECT_TRUE(s.Pictt.Visible());
+        EXPECT_EQ(s.LayoutBoxes().front(), 0);
+        for (auto [box, text] : std::vector<std::pair<int, std::string>>{
+                 {0, "8"}, {1, "5"}, {2, "5"}, {3, "+"}, {4, "8"}, {7, "13"}, {8, "13"}})
+          driver.Type(BoxOf(s, box), text);
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight) << "the addends count in either order";
+
+        // The same numbers as a subtraction (a template of operation 1): 5 - 8 is wrong, and with
+        // the solution setting the wrong boxes turn grey and their expected lines show.
+        Give(s, [] { Teacher(1, 1, 0, 8, 5); });
+        EXPECT_FALSE(s.Pictt.Visible());
+        EXPECT_EQ(BoxOf(s, 2).ForeColor(), kBoxText) << "colours come back with every problem";
+        for (auto [box, text] : std::vector<std::pair<int, std::string>>{{2, "5"}, {3, "-"}, {4, "8"}, {7, "3"}, {8, "03"}})
+          driver.Type(BoxOf(s, box), text);
+        const int score = gScore.Score;
+        Press(s, kCheck);
+        EXPECT_FALSE(gScore.LastCheckRight);
+        EXPECT_EQ(gScore.Score, score);
+        EXPECT_EQ(BoxOf(s, 2).ForeColor(), kGreyText);
+        EXPECT_EQ(BoxOf(s, 4).ForeColor(), kGreyText);
+        EXPECT_EQ(BoxOf(s, 8).ForeColor(), kBoxText) << "the short layout reads 03 as 3";
+        EXPECT_TRUE(s.lblDA[2].Visible());
+        EXPECT_EQ(s.lblDA[2].Caption(), "8 - 5 = 3");
+        EXPECT_FALSE(s.lblDA[3].Visible());
+        Png(s, "onestep_wrong");
+        // Keys after the check: the equation boxes take none, the result boxes still do.
+        driver.Type(BoxOf(s, 2), "1");
+        EXPECT_EQ(BoxOf(s, 2).Text(), "5");
+        Press(s, kReset);
+        EXPECT_EQ(BoxOf(s, 2).Text(), "");
+        EXPECT_EQ(BoxOf(s, 2).ForeColor(), kGreyText) << "Reset keeps the colours";
+        EXPECT_TRUE(s.swfdayso.Visible());
+
+        // Hints: each fills the current box and moves on, for one point while there are points.
+        Give(s, [] { Teacher(2, 1, 0, 6, 4); });
+        gScore.Score = 1;
+        EXPECT_TRUE(BoxOf(s, 2).HasFocus());
+        for (int i = 0; i < 5; ++i) Press(s, kHint);
+        EXPECT_EQ(gScore.Score, 0);
+        EXPECT_EQ(BoxOf(s, 2).Text(), "6");
+        EXPECT_EQ(BoxOf(s, 3).Text(), "x");
+        EXPECT_EQ(BoxOf(s, 4).Text(), "4");
+        EXPECT_EQ(BoxOf(s, 7).Text(), "24");
+        EXPECT_EQ(BoxOf(s, 8).Text(), "24");
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight);
+        EXPECT_EQ(gScore.Score, 5);
+
+        // The one-row summary of a division: with every box empty a check counts nothing.
+        Give(s, [] { Teacher(3, 0, 0, 20, 4); });
+        EXPECT_TRUE(s.Pictt1.Visible());
+        EXPECT_EQ(s.LayoutBoxes().front(), 5);
+        const int checks = gScore.CheckCount;
+        Press(s, kCheck);
+        EXPECT_EQ(gScore.CheckCount, checks);
+        EXPECT_FALSE(s.imgWR.Visible());
+        Png(s, "onestep_one_row");
+
+        // The answer alone: one box, leading zeros wrong; a Continue with it typed scores it.
+        Give(s, [] { Teacher(3, 2, 0, 20, 4); });
+        EXPECT_EQ(s.LayoutBoxes(), std::vector<int>{Screen::kAnswer});
+        EXPECT_FALSE(s.TxtSoHang[2].Visible());
+        Press(s, kCheck);
+        EXPECT_EQ(gScore.CheckCount, 0) << "nothing typed: nothing checked";
+        driver.Type(BoxOf(s, 8), "05");
+        Press(s, kCheck);
+        EXPECT_FALSE(gScore.LastCheckRight);
+        EXPECT_TRUE(s.lblDA[3].Visible());
+        Give(s, [] { Teacher(3, 2, 0, 20, 4); });
+        driver.Type(BoxOf(s, 8), "5");
+        Press(s, kContinue);
+        EXPECT_TRUE(gScore.LastCheckRight) << "scored silently";
+        EXPECT_EQ(gScore.Score, 10);
+      },
+      3);
+}
+
+TEST_F(WordTest, OneStepKeysPadAndMoves) {
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
+  Play<Screen>(
+      [&](Screen& s) {
+        Give(s, [] { Teacher(0, 0, 0, 12, 7); });
+        // A fourth digit moves on and is lost; arrows walk the summary and the equation.
+        driver.Type(BoxOf(s, 0), "1234");
+        EXPECT_EQ(BoxOf(s, 0).Text(), "123");
+        EXPECT_TRUE(BoxOf(s, 1).HasFocus());
+        driver.Key(ui::VK_DOWN);
+        EXPECT_TRUE(BoxOf(s, 2).HasFocus());
+        driver.Key(ui::VK_RIGHT);
+        EXPECT_TRUE(BoxOf(s, 3).HasFocus());
+        driver.TypeHere("a");
+        EXPECT_EQ(BoxOf(s, 3).Text(), "");
+        driver.TypeHere("*");
+        EXPECT_EQ(BoxOf(s, 3).Text(), "x") << "* is the times sign";
+        EXPECT_TRUE(BoxOf(s, 4).HasFocus());
+        // The pad fills a box and moves on as soon as it is full; signs go to the sign box only.
+        driver.Click(BoxOf(s, 4));
+        Pad(s, {"+", "1", "2", "3"});
+        EXPECT_EQ(BoxOf(s, 4).Text(), "123");
+        EXPECT_TRUE(BoxOf(s, 7).HasFocus());
+        driver.Key(ui::VK_LEFT);
+        EXPECT_TRUE(BoxOf(s, 4).HasFocus()) << "Left from the start of the result";
+        driver.Click(BoxOf(s, 8));
+        driver.Key(ui::VK_UP);
+        EXPECT_TRUE(BoxOf(s, 7).HasFocus());
+        Give(s, [] { Teacher(3, 1, 0, 12, 4); });
+        driver.Type(BoxOf(s, 3), "/");
+        EXPECT_EQ(BoxOf(s, 3).Text(), ":") << "/ is the division sign";
+        EXPECT_TRUE(BoxOf(s, 4).HasFocus());
+        // The answer-only layout: Up and Down lead nowhere.
+        Give(s, [] { Teacher(0, 2, 0, 12, 7); });
+        EXPECT_TRUE(BoxOf(s, 8).HasFocus());
+        driver.Key(ui::VK_UP);
+        driver.Key(ui::VK_DOWN);
+        EXPECT_TRUE(BoxOf(s, 8).HasFocus());
+      },
+      3);
+}
+
+// Every sub-code, many times: a problem is posed, no placeholder shows, the numbers fit their
+// boxes, nothing runs off its panel, and the hints alone give a right answer.
+TEST_F(WordTest, OneStepEverySubCodeFitsAndCanBeAnswered) {
+  gFrame.LimitProblems = false;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "1251";
+  Play<Screen>([&](Screen& s) {
+    for (const char* code : {"1251", "FTQ1_2102", "FTQ1_220a", "FTQ1_220b", "FTQ1_310a", "FTQ1_310b", "FTQ1_320a",
+                             "FTQ1_320b", "FTQ1_3200"}) {
+      gDispatch.CurrentAction = gDispatch.CurrentSubCode = code;
+      for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE(std::string(code) + " round " + std::to_string(round));
+        Press(s, kContinue);
+        ASSERT_TRUE(s.Loaded());
+        const std::string text = s.LblDeB.Caption();
+        EXPECT_EQ(text.find('<'), std::string::npos) << text;
+        const auto& st = s.Story();
+        EXPECT_GE(st.result, 0);
+        EXPECT_TRUE(Contains(NumbersIn(text), st.x)) << text;
+        for (int box : s.LayoutBoxes()) {
+          const ui::TextBox& b = BoxOf(s, box);
+          EXPECT_GE(b.MaxLength(), static_cast<int>(Expected(s, box).size())) << box;
+        }
+        for (const ui::PictureBox* panel : {&s.Pictt, &s.Pictt1, &s.PicLoigiai}) {
+          if (!panel->Visible()) continue;
+          EXPECT_LE(panel->Top() + panel->Height(), s.btnFlash[0].Top());
+          if (panel != &s.PicLoigiai) {
+            EXPECT_LE(panel->Top() + panel->Height(), s.PicLoigiai.Top()) << "the summary stands above the solution";
+          }
+          for (const ui::Control* c : panel->Children())
+            if (c->Visible()) {
+              EXPECT_LE(c->Left() + c->Width(), panel->Width()) << c->Name();
+              EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name();
+            }
+        }
+        ExpectTidy(s);
+        for (size_t i = 0; i < s.LayoutBoxes().size(); ++i) Press(s, kHint);
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight);
+      }
+      Png(s, std::string("onestep_") + code);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace ard::wordtest

@@ -1,0 +1,116 @@
+#pragma once
+// Set-up of the tests that play the template word-problem screens: the program folder, a seeded
+// generator, the screens registered, their teacher dialogs, pictures of what they show, and the
+// regular-expression-free helpers that read the numbers back out of a story.
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercises/wordproblems/PictureAnswers.h"
+#include "exercises/wordproblems/WordProblemScreens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Shapes.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace ard::wordtest {
+
+using namespace screentest;
+
+// The whole numbers of a text, in their order ("1/<D>" gives its D; "3A" gives 3).
+inline std::vector<int64_t> NumbersIn(std::string_view text) {
+  std::vector<int64_t> out;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] < '0' || text[i] > '9') {
+      ++i;
+      continue;
+    }
+    int64_t v = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') v = v * 10 + (text[i++] - '0');
+    out.push_back(v);
+  }
+  return out;
+}
+
+// No two shown controls overlap. Shapes (hover frames) and empty transparent labels show nothing
+// of their own; `over` names the controls meant to lie on others (the counting marks on their
+// pictures).
+inline void ExpectTidy(const ui::Form& f, const std::set<std::string>& over = {}) {
+  struct Rect {
+    int l, t, r, b;
+  };
+  std::vector<std::pair<const ui::Control*, Rect>> shown;
+  for (const ui::Control* c : f.AllControls()) {
+    if (!c->IsShown() || c->IsContainer() || c->Width() <= 0 || c->Height() <= 0 || over.count(c->Name())) continue;
+    if (ui::As<ui::Shape>(const_cast<ui::Control*>(c))) continue;
+    const auto* label = ui::As<ui::Label>(const_cast<ui::Control*>(c));
+    if (label && label->Caption().empty() && label->BackStyle() == 0) continue;
+    shown.push_back({c, {c->ScreenLeft(), c->ScreenTop(), c->ScreenLeft() + c->Width(), c->ScreenTop() + c->Height()}});
+  }
+  const auto name = [](const ui::Control& c) { return c.Name() + "(" + std::to_string(c.Index()) + ")"; };
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Rect &a = shown[i].second, &b = shown[j].second;
+      EXPECT_FALSE(a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b)
+          << f.Name() << ": " << name(*shown[i].first) << " overlaps " << name(*shown[j].first);
+    }
+}
+
+inline bool Contains(const std::vector<int64_t>& list, int64_t n) {
+  for (int64_t v : list)
+    if (v == n) return true;
+  return false;
+}
+
+class WordTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    StartScreens(35, &RegisterWordProblemScreens, {"frmInputTinhtoanDL", "frmInputClock"});
+    gSettings.GiftDisplay = false;
+  }
+
+  template <class Screen>
+  void Play(std::function<void(Screen&)> play, int mode = 1) {
+    gActivity.ExerciseMode = static_cast<short>(mode);
+    ScreenFixture::Play<Screen>(Screen::kWindowName, std::move(play));
+  }
+
+  // The picture of what the screen shows, after the overlap check.
+  void Png(const ui::Form& f, const std::string& name, const std::set<std::string>& over = {"imgDem", "imgDem2"}) {
+    ExpectTidy(f, over);
+    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+  }
+
+  // A press on a face of the choice movie ("D", "N").
+  void Choose(movie::Movie& choice, const std::string& face) {
+    auto spot = choice.FindHotSpot(face);
+    ASSERT_TRUE(spot) << face;
+    driver.MouseDown(choice, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+    driver.MouseUp(choice, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+  }
+  // The picture panels' boxes 0..6 in their order; "" leaves a box empty.
+  void Fill(PictureAnswers& answers, const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i)
+      if (!texts[i].empty()) driver.Type(answers.BoxAt(static_cast<int>(i)), texts[i]);
+  }
+
+  // Continue until the continue question, which No answers: the screen closes and hands the
+  // activity back. The teacher's board has Continue on button 3.
+  void ContinueUntilTheQuestion(ScreenFrame& s, int continueButton = kContinue) {
+    for (int guard = 0; guard < 10 && s.Loaded() && gScore.ProblemCount <= gSettings.ProblemsBeforeAsk; ++guard) {
+      Press(s, continueButton);
+    }
+    bool asked = false;
+    driver.ExpectModal("Dialog", [&](ui::Form& d) {
+      asked = true;
+      driver.Click(d, "cmdKhong");
+    });
+    Press(s, continueButton);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(s.Loaded());
+  }
+};
+
+}  // namespace ard::wordtest
