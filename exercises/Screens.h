@@ -9,6 +9,7 @@
 #include "exercises/expressions/PropertyScreens.h"
 #include "exercises/numbers/CountingScreens.h"
 #include "exercises/units/QuantityScreens.h"
+#include "exercises/units/QuantityColumnScreens.h"
 #include "exercises/numbers/BoardScreens.h"
 
 namespace ard {
@@ -20,6 +21,7 @@ inline void RegisterExerciseScreens() {
   RegisterPropertyScreens();
   RegisterCountingScreens();
   RegisterQuantityScreens();
+  RegisterQuantityColumnScreens();
   RegisterBoardScreens();
 }
 
