@@ -88,32 +88,30 @@ QuantityColumnScreen::QuantityColumnScreen(std::string name, bool timeScreen)
   ui::PictureBox* add = &picOP[0];
   ui::PictureBox* mul = &picOP[1];
   ui::PictureBox* div = &picOP[2];
-  for (int i = 0; i < 4; ++i) Style(lblSo.Add(i, add));
-  for (int i = 0; i < 8; ++i) Style(lblChu.Add(i, i == 3 || i == 7 ? &picTL[0] : add));
-  for (int i = 0; i < 4; ++i) StyleCell(txtValue.Add(i, i >= 2 ? &picTL[0] : add));
-  for (int i = 0; i < 2; ++i) {
-    Style(lblValue.Add(i, add), movie::palette::kGreen);
-    lblValue[i].SetVisible(false);
-  }
-  lblPT.SetContainer(add);
-  Style(lblPT);
-  lblPT.SetCaption("+");
-  for (ui::PictureBox* p : {&picPT, &lblGach}) {
-    p->SetContainer(add);
-    StyleBar(*p);
-  }
-  for (int i = 0; i < 3; ++i) Style(lblSo1.Add(i, mul));
-  for (int i = 0; i < 6; ++i) Style(lblChu1.Add(i, i == 2 || i == 5 ? &picTL[1] : mul));
-  for (int i = 0; i < 4; ++i) StyleCell(txtValue1.Add(i, i >= 2 ? &picTL[1] : mul));
-  for (int i = 0; i < 2; ++i) {
-    Style(LblValue1.Add(i, mul), movie::palette::kGreen);
-    LblValue1[i].SetVisible(false);
-  }
-  lblPT1.SetContainer(mul);
-  Style(lblPT1);
-  lblPT1.SetCaption("x");
-  lblGach1.SetContainer(mul);
-  StyleBar(lblGach1);
+  // A column panel: its numbers, unit labels (the last of each unit on the answer line), the four
+  // boxes (2 and 3 on the answer line), the corrections, the sign and the bar.
+  auto columnPanel = [this](ui::PictureBox* panel, ui::PictureBox* line, ui::ControlArray<ui::Label>& numbers, int count,
+                            ui::ControlArray<ui::Label>& units, ui::ControlArray<ui::TextBox>& boxes,
+                            ui::ControlArray<ui::Label>& corrections, ui::Label& sign, const char* signText,
+                            ui::PictureBox& bar) {
+    for (int i = 0; i < count; ++i) Style(numbers.Add(i, panel));
+    const int perUnit = count == 4 ? 4 : 3;
+    for (int i = 0; i < 2 * perUnit; ++i) Style(units.Add(i, i % perUnit == perUnit - 1 ? line : panel));
+    for (int i = 0; i < 4; ++i) StyleCell(boxes.Add(i, i >= 2 ? line : panel));
+    for (int i = 0; i < 2; ++i) {
+      Style(corrections.Add(i, panel), movie::palette::kGreen);
+      corrections[i].SetVisible(false);
+    }
+    sign.SetContainer(panel);
+    Style(sign);
+    sign.SetCaption(signText);
+    bar.SetContainer(panel);
+    StyleBar(bar);
+  };
+  columnPanel(add, &picTL[0], lblSo, 4, lblChu, txtValue, lblValue, lblPT, "+", lblGach);
+  columnPanel(mul, &picTL[1], lblSo1, 3, lblChu1, txtValue1, LblValue1, lblPT1, "x", lblGach1);
+  picPT.SetContainer(add);
+  StyleBar(picPT);
   for (ui::Label* l : {&lblTH1, &lblTH2, &lblTH3, &lblTH4}) {
     l->SetContainer(div);
     Style(*l);
@@ -661,6 +659,16 @@ void QuantityColumnScreen::Form_Activate() {
     EntryState = 3;
     txtKetQua[0].SetFocus();
   }
+}
+
+// A check with nothing typed counts nothing: the measurement screen puts the focus back on the
+// panel's first box, the time screen does nothing at all.
+void QuantityColumnScreen::CheckAnswer() {
+  if (!IsAnswered()) {
+    if (!time_) Form_Activate();
+    return;
+  }
+  ExerciseForm::CheckAnswer();
 }
 
 bool QuantityColumnScreen::IsAnswered() const {

@@ -139,6 +139,11 @@ TEST_F(ColumnsTest, AdditionAndSubtractionColumns) {
     EXPECT_EQ(s.lblCH[4].Caption(), "7 dm");
     EXPECT_EQ(Tags(s.txtValue), (std::vector<std::string>{"15", "12", "16", "2"}));
     Png(s, "tinhtoandldoc_add");
+    // A check with nothing typed only puts the focus back on the first box.
+    driver.Click(s.txtValue[2]);
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.CheckCount, 0);
+    EXPECT_TRUE(s.swfdayso.Visible());
     // Column results are typed from the units digit leftwards, the answer line rightwards.
     EXPECT_TRUE(s.txtValue[0].HasFocus());
     Type("51");
@@ -366,7 +371,8 @@ template <class Screen>
 void EverySubCode(ColumnsTest& t, testing::TestDriver& driver, std::function<void(ScreenFrame&, int)> press,
                   std::function<void(ScreenFrame&, const std::string&)> png) {
   const std::vector<std::string> codes = SubCodesOf(Screen::kWindowName);
-  ASSERT_FALSE(codes.empty());
+  // The FTU measurement codes of grades 2 to 5, or the four time stories.
+  ASSERT_GE(codes.size(), Screen::kWindowName == "frmTQTimeOperation" ? 4u : 35u);
   gFrame.LimitProblems = false;
   std::set<int> drawn;
   for (const std::string& code : codes) {
