@@ -940,6 +940,18 @@ void QuantityColumnScreen::Div_KeyPress(DivBox box, int& keyAscii) {
   if (!IsDigitKey(key)) return;
   ui::TextBox* t = DivisionBox(box);
   if (!t) return;
+  // The time screen types the conversion rows on only into an empty next box; otherwise the box
+  // keeps the focus and takes the digit only while it is empty itself.
+  if (time_ && div_ && box.family == DivFamily::Work2 && !div_->exact && box.index < div_->lastDividendBox) {
+    const ui::TextBox* next = DivisionBox({DivFamily::Work2, box.index + 1});
+    if (next && !next->Text().empty()) {
+      if (t->Text().empty()) {
+        t->SetForeColor(kEntryText);
+        t->SetText(std::string(1, static_cast<char>(key)));
+      }
+      return;
+    }
+  }
   t->SetForeColor(kEntryText);
   t->SetText(std::string(1, static_cast<char>(key)));
   MoveAfterFill(box, true);

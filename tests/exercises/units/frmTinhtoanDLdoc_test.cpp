@@ -312,6 +312,35 @@ TEST_F(ColumnsTest, DivisionExactAndTheAnswerLine) {
   });
 }
 
+// The converted remainder is typed straight on: on the measurement screen whatever the next box
+// holds, on the time screen only into an empty next box.
+TEST_F(ColumnsTest, ConversionBoxesTypedStraightOn) {
+  struct Case {
+    bool time;
+    bool movesOn;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    auto play = [&](QuantityColumnScreen& s) {
+      Give(s, [] {
+        Quantity(3, 1, 2, 1, 50, 0, 0, 4);  // 1 U 50 u : 4, 60 converted
+        gProblem.ProblemSize = 1;
+      });
+      driver.Type(s.txtChia1[1], "0");
+      driver.Type(s.txtChia1[0], "6");
+      EXPECT_EQ(s.txtChia1[1].HasFocus(), c.movesOn) << "the next box already holds text";
+      if (c.movesOn) return;
+      driver.TypeHere("5");
+      EXPECT_EQ(s.txtChia1[0].Text(), "6") << "a filled box keeps its digit";
+      EXPECT_TRUE(s.txtChia1[0].HasFocus());
+    };
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = c.time ? "T5205d" : "FTU4102";
+    if (c.time)
+      Play<frmTQTimeOperation>([&](frmTQTimeOperation& s) { play(s); });
+    else
+      Play<frmTinhtoanDLdoc>([&](frmTinhtoanDLdoc& s) { play(s); });
+  }
+}
+
 // Every sub-code that opens one of the two screens.
 std::vector<std::string> SubCodesOf(std::string_view window) {
   std::set<std::string> codes;
