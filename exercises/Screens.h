@@ -9,6 +9,7 @@
 #include "exercises/expressions/PropertyScreens.h"
 #include "exercises/numbers/CountingScreens.h"
 #include "exercises/units/QuantityScreens.h"
+#include "exercises/units/QuantityColumnScreens.h"
 #include "exercises/numbers/BoardScreens.h"
 #include "exercises/numbers/NotationScreens.h"
 #include "exercises/measure/MoneyScreens.h"
@@ -26,6 +27,7 @@ inline void RegisterExerciseScreens() {
   RegisterPropertyScreens();
   RegisterCountingScreens();
   RegisterQuantityScreens();
+  RegisterQuantityColumnScreens();
   RegisterBoardScreens();
   RegisterNotationScreens();
   RegisterMoneyScreens();
