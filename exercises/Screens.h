@@ -10,6 +10,7 @@
 #include "exercises/numbers/CountingScreens.h"
 #include "exercises/units/QuantityScreens.h"
 #include "exercises/numbers/BoardScreens.h"
+#include "exercises/time/TimeScreens.h"
 
 namespace ard {
 
@@ -21,6 +22,7 @@ inline void RegisterExerciseScreens() {
   RegisterCountingScreens();
   RegisterQuantityScreens();
   RegisterBoardScreens();
+  RegisterTimeScreens();
 }
 
 }  // namespace ard
