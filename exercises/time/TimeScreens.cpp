@@ -1,8 +1,10 @@
 #include "exercises/time/TimeScreens.h"
 
+#include "exercises/time/CalendarPages.h"
 #include "exercises/time/frmClockAdd.h"
 #include "exercises/time/frmClockDisplay.h"
 #include "exercises/time/frmClockMulti.h"
+#include "exercises/time/frmWeekDisplay.h"
 
 namespace ard {
 
@@ -10,6 +12,9 @@ void RegisterTimeScreens() {
   RegisterExerciseScreen<frmClockDisplay>();
   RegisterExerciseScreen<frmClockAdd>();
   RegisterExerciseScreen<frmClockMulti>();
+  RegisterExerciseScreen<frmCalender1>();
+  RegisterExerciseScreen<frmCalender2>();
+  RegisterExerciseScreen<frmWeekDisplay>();
 }
 
 }  // namespace ard
