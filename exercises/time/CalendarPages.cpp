@@ -2,6 +2,7 @@
 
 #include "platform/movie/Palette.h"
 #include "problems/calendar/MonthPage.h"
+#include "shell/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -35,21 +36,26 @@ CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
     : WordAnswerForm(std::move(name), CalendarConfig(twoPages), CalendarLook(twoPages)), twoPages_(twoPages) {
   using namespace movie::palette;
   if (twoPages) {
-    pages_.push_back(std::make_unique<units::MonthPageView>(this, "Picture5", 1560, kPageTop));
-    pages_.push_back(std::make_unique<units::MonthPageView>(this, "Picture6", 4920, kPageTop));
-    // The left page leads back, the right page on; each keeps its own arrow.
-    AskedPage().ImgNext[1].SetVisible(false);
-    NextPage().ImgNext[0].SetVisible(false);
-    for (auto& page : pages_) page->ImgNext.On(&ui::Image::Click, [this](int i) { Page(i == 0 ? -1 : 1); });
+    pages_.push_back(std::make_unique<CalendarPageView>(this, "Picture5", "lblngay1", "Label1", "Image3", 1560, kPageTop));
+    pages_.push_back(std::make_unique<CalendarPageView>(this, "Picture6", "lblngay2", "Label3", "Image1", 4920, kPageTop));
+    // The left page leads back, the right page on.
+    CalendarPageView &left = AskedPage(), &right = NextPage();
+    left.Arrow.SetPicture(CommonPicture("Khac\\ToandoTG\\ImgNext0.gif"));
+    left.Arrow.Move(60, 45, 360, 330);
+    right.Arrow.SetPicture(CommonPicture("Khac\\ToandoTG\\ImgNext1.gif"));
+    right.Arrow.Move(right.Pic.Width() - 420, 45, 360, 330);
+    left.Arrow.Click = [this](int) { Page(-1); };
+    right.Arrow.Click = [this](int) { Page(1); };
+    left.Arrow.SetVisible(true);
+    right.Arrow.SetVisible(true);
   } else {
-    pages_.push_back(std::make_unique<units::MonthPageView>(this, "PicM1", 0, kPageTop));
-    for (ui::Image& arrow : AskedPage().ImgNext) arrow.SetVisible(false);
+    pages_.push_back(std::make_unique<CalendarPageView>(this, "PicM1", "Lblngay", "Label1", "Image3", 0, kPageTop));
   }
   for (auto& page : pages_) {
-    units::MonthPageView* p = page.get();
-    p->LblDay.On(&ui::Label::MouseMove, [this, p](int i, int, int, float, float) { Recolour(*p, i); });
+    CalendarPageView* p = page.get();
+    p->Days.On(&ui::Label::MouseMove, [this, p](int i, int, int, float, float) { Recolour(*p, i); });
     if (!twoPages)
-      p->LblDay.On(&ui::Label::MouseUp, [p](int i, int, int, float, float) { p->LblDay[i].SetForeColor(kHovered); });
+      p->Days.On(&ui::Label::MouseUp, [p](int i, int, int, float, float) { p->Days[i].SetForeColor(kHovered); });
   }
   for (int i = 0; i < 2; ++i) {
     ui::Label& q = LblQuestion.Add(i);
@@ -71,14 +77,14 @@ CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
   BindAnswer(txtanser, LblAnser);
 }
 
-void CalendarPagesForm::Recolour(units::MonthPageView& page, int hovered) {
+void CalendarPagesForm::Recolour(CalendarPageView& page, int hovered) {
   const uint32_t saturday = twoPages_ ? kSaturdayGreen : kSaturdayBlue;
   for (int i = 0; i < MonthPage::kCells; ++i) {
     uint32_t color = kOtherDay;
     if (i % 7 == 0) color = kSunday;
     else if (i % 7 == 6) color = saturday;
     if (i == hovered) color = kHovered;
-    page.LblDay[i].SetForeColor(color);
+    page.Days[i].SetForeColor(color);
   }
 }
 
@@ -91,7 +97,7 @@ void CalendarPagesForm::FillPages(int month, int year) {
   for (auto& page : pages_) Recolour(*page, -1);
   if (twoPages_)
     for (int i = 0; i < MonthPage::kCells; ++i)
-      if (i % 7 != 0 && i % 7 != 6) AskedPage().LblDay[i].SetForeColor(kLeftPageStart);
+      if (i % 7 != 0 && i % 7 != 6) AskedPage().Days[i].SetForeColor(kLeftPageStart);
 }
 
 void CalendarPagesForm::DrawProblem() {

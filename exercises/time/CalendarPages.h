@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exercises/time/WordAnswerForm.h"
-#include "exercises/units/MonthPageView.h"
+#include "exercises/time/CalendarPageView.h"
 #include "platform/ui/ControlArray.h"
 
 namespace ard {
@@ -21,8 +21,8 @@ class CalendarPagesForm : public WordAnswerForm {
 
   bool TwoPages() const { return twoPages_; }
   // The page of the asked month, and the page after it (frmCalender2).
-  units::MonthPageView& AskedPage() { return *pages_[0]; }
-  units::MonthPageView& NextPage() { return *pages_.back(); }
+  CalendarPageView& AskedPage() { return *pages_[0]; }
+  CalendarPageView& NextPage() { return *pages_.back(); }
 
   // Shows one problem from its arguments (frmCalender1's FContinue; frmCalender2 draws its pages
   // with DrawMonthPages and asks with ShowCalendarQuestion).
@@ -44,10 +44,10 @@ class CalendarPagesForm : public WordAnswerForm {
 
  private:
   void FillPages(int month, int year);
-  void Recolour(units::MonthPageView& page, int hovered);
+  void Recolour(CalendarPageView& page, int hovered);
 
   const bool twoPages_;
-  std::vector<std::unique_ptr<units::MonthPageView>> pages_;
+  std::vector<std::unique_ptr<CalendarPageView>> pages_;
 };
 
 class frmCalender1 : public CalendarPagesForm {

@@ -1,6 +1,7 @@
 #include "exercises/time/TimeScreens.h"
 
 #include "exercises/time/CalendarPages.h"
+#include "exercises/time/ClockDivisionForm.h"
 #include "exercises/time/frmClockAdd.h"
 #include "exercises/time/frmClockDisplay.h"
 #include "exercises/time/frmClockMulti.h"
@@ -15,6 +16,8 @@ void RegisterTimeScreens() {
   RegisterExerciseScreen<frmCalender1>();
   RegisterExerciseScreen<frmCalender2>();
   RegisterExerciseScreen<frmWeekDisplay>();
+  RegisterExerciseScreen<frmClockDiv>();
+  RegisterExerciseScreen<frmClockDiv2>();
 }
 
 }  // namespace ard

@@ -7,6 +7,7 @@
 #include "exercises/time/CalendarAnswers.h"
 #include "exercises/time/CalendarPages.h"
 #include "exercises/time/frmWeekDisplay.h"
+#include "problems/NewProblem.h"
 #include "shell/Layout.h"
 #include "state/DispatchState.h"
 
@@ -128,6 +129,34 @@ TEST(CalendarAnswers, WeekStripQuestions) {
   }
 }
 
+// Both sub-codes and the week strip, drawn many times: every question has an answer that fits
+// the eight characters of the answer box.
+TEST(CalendarAnswers, EveryDrawnQuestionHasAnAnswerThatFits) {
+  SeedRandom(21);
+  for (const char* code : {"T2102", "T3201"}) {
+    for (int i = 0; i < 400; ++i) {
+      NewProblem(code);
+      const ProblemRecord& p = gProblem;
+      const auto q = MakeMonthQuestion(p.CalendarKind, p.ProblemOption, p.DayNumber, p.MonthNumber, p.YearNumber,
+                                       p.WeekdayText);
+      SCOPED_TRACE(std::string(code) + " " + q.first + q.second);
+      EXPECT_FALSE(q.expected.empty());
+      EXPECT_LE(ui::CharCount(q.expected), 8);
+      EXPECT_FALSE(q.first.empty());
+    }
+  }
+  const int64_t start = DaySerial({1, 1, 2024});
+  for (int64_t d = 0; d < 800; d += 3) {
+    const CalendarDate date = DateFromSerial(start + d);
+    const auto week = clock::WeekDays(date);
+    for (int kind = 1; kind <= 6; ++kind) {
+      const auto q = clock::MakeWeekQuestion(date, kind, static_cast<int>(1 + d % 7), week[static_cast<size_t>(d % 7)]);
+      EXPECT_FALSE(q.expected.empty()) << kind;
+      EXPECT_LE(ui::CharCount(q.expected), 8);
+    }
+  }
+}
+
 TEST_F(TimeTest, OnePageCalendarPlayedFromTheActivity) {
   gActivity.ExerciseMode = 1;
   gSettings.ShowSolutionFlag = true;
@@ -183,9 +212,9 @@ TEST_F(TimeTest, TwoPageCalendarPagingKeepsTheCheck) {
       gProblem.WeekdayText = "Thứ hai";
     });
     EXPECT_EQ(openedCode, "02");
-    EXPECT_EQ(s.AskedPage().LblM_Y[0].Caption(), "12");
-    EXPECT_EQ(s.NextPage().LblM_Y[0].Caption(), "1");
-    EXPECT_EQ(s.NextPage().LblM_Y[1].Caption(), "2010");
+    EXPECT_EQ(s.AskedPage().Heading[1].Caption(), "12");
+    EXPECT_EQ(s.NextPage().Heading[1].Caption(), "1");
+    EXPECT_EQ(s.NextPage().Heading[2].Caption(), "2010");
     EXPECT_EQ(s.Expected(), "thứ năm");  // 31 December 2009
     Png(s, "calender2_kind6");
     PadKey(s, "3");
@@ -194,10 +223,10 @@ TEST_F(TimeTest, TwoPageCalendarPagingKeepsTheCheck) {
     EXPECT_TRUE(gScore.LastCheckRight);
     const int score = gScore.Score;
     // Paging on: January and February 2010; the question stays, and its check is not taken back.
-    driver.Click(s.NextPage().ImgNext[1]);
-    EXPECT_EQ(s.AskedPage().LblM_Y[0].Caption(), "1");
-    EXPECT_EQ(s.AskedPage().LblM_Y[1].Caption(), "2010");
-    EXPECT_EQ(s.NextPage().LblM_Y[0].Caption(), "2");
+    driver.Click(s.NextPage().Arrow);
+    EXPECT_EQ(s.AskedPage().Heading[1].Caption(), "1");
+    EXPECT_EQ(s.AskedPage().Heading[2].Caption(), "2010");
+    EXPECT_EQ(s.NextPage().Heading[1].Caption(), "2");
     EXPECT_EQ(s.Expected(), "thứ năm");
     EXPECT_TRUE(s.swfdayso.Visible());
     EXPECT_EQ(s.txtanser.Text(), "");
@@ -263,7 +292,6 @@ TEST_F(TimeTest, WeekStripFeedbackFollowsTheSolutionSetting) {
     EXPECT_TRUE(s.lblDA.Visible());
     EXPECT_EQ(s.txtKetQua.ForeColor(), 255u);
     Png(s, "weekdisplay_wrong");
-    while (gScore.ProblemCount < 5) Press(s, kContinue);
     ContinueUntilTheQuestion(s);
   });
 }

@@ -34,7 +34,7 @@ class TimeTest : public ScreenFixture {
   // Continue until problem 5 has been shown, then the question comes and No closes the screen,
   // handing the activity back.
   void ContinueUntilTheQuestion(ExerciseForm& s) {
-    while (gScore.ProblemCount < 5) {
+    for (int guard = 0; gScore.ProblemCount < 5 && guard < 10; ++guard) {
       Press(s, kContinue);
       ASSERT_TRUE(s.Loaded());
     }
