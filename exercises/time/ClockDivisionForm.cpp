@@ -168,7 +168,8 @@ int ClockDivisionForm::PlaceSheet(const arith::DivisionSheet& sheet, ui::Control
     w.push_back(&NewBox(work, right - kW * (sb.column + 1), sb.top + topShift));
   }
   for (const arith::BoardBox b : sheet.TypingOrder())
-    path_.push_back({b.worksheet ? w[static_cast<size_t>(b.index)] : q[static_cast<size_t>(b.index)], sheet.Expected(b)});
+    path_.push_back(
+        {b.worksheet ? w[static_cast<size_t>(b.index)] : q[static_cast<size_t>(b.index)], sheet.Expected(b), false, &sheet, b});
   (void)first;
   return q.empty() ? quotientLeft : Right(*q.back());
 }
@@ -180,7 +181,7 @@ void ClockDivisionForm::AddLine(ui::ControlArray<ui::TextBox>& work, int64_t val
   for (int k = 0; k < count; ++k) {
     const int place = unitsFirst ? k : count - 1 - k;  // 0 is the units digit
     ui::TextBox& b = NewBox(work, right - kW * (place + 1), top);
-    path_.push_back({&b, std::string(1, digits[static_cast<size_t>(count - 1 - place)])});
+    path_.push_back({&b, std::string(1, digits[static_cast<size_t>(count - 1 - place)]), false, nullptr, {}});
   }
 }
 
@@ -287,7 +288,7 @@ void ClockDivisionForm::Build() {
   PicNgang[0].Move(barLeft + 40, 450, std::max(Right(lblDiv[d.HasMinor() ? 3 : 2]), Right(n)) + kGap - barLeft, 40);
   picPT.Move(Right(Image1) + 320, 960, Right(PicNgang[0]) + 100, bottom + 60);
   // The answer line.
-  Step first{&txtValue[0], std::to_string(d.Quotient1()), true};
+  Step first{&txtValue[0], std::to_string(d.Quotient1()), true, nullptr, {}};
   path_.push_back(first);
   txtValue[0].SetMaxLength(static_cast<int>(first.expected.size()));
   txtValue[0].SetWidth(255 * static_cast<int>(first.expected.size()) + 60);
@@ -297,7 +298,7 @@ void ClockDivisionForm::Build() {
   txtValue[1].SetVisible(d.HasMinor());
   lblUnit[1].SetVisible(d.HasMinor());
   if (d.HasMinor()) {
-    Step second{&txtValue[1], std::to_string(d.Quotient2()), true};
+    Step second{&txtValue[1], std::to_string(d.Quotient2()), true, nullptr, {}};
     path_.push_back(second);
     txtValue[1].SetMaxLength(static_cast<int>(second.expected.size()));
     txtValue[1].SetWidth(255 * static_cast<int>(second.expected.size()) + 60);
@@ -362,7 +363,8 @@ void ClockDivisionForm::Box_KeyPress(ui::TextBox& box, int& keyAscii) {
   if (picDayso.Visible() && key >= '0' && key <= '9') Enter(step, std::string(1, static_cast<char>(key)));
 }
 
-// Left and Right walk back and on along the written method; Up and Down do nothing.
+// Left and Right walk back and on along the written method; Up and Down move within the lines of
+// one written division.
 void ClockDivisionForm::Box_KeyDown(ui::TextBox& box, int& keyCode) {
   const int step = StepOf(&box);
   if (step < 0) return;
@@ -375,6 +377,12 @@ void ClockDivisionForm::Box_KeyDown(ui::TextBox& box, int& keyCode) {
     if (step > 0) MoveTo(step - 1);
     keyCode = 0;
   } else if (keyCode == ui::VK_UP || keyCode == ui::VK_DOWN) {
+    const Step& here = path_[static_cast<size_t>(step)];
+    if (here.sheet) {
+      if (const auto to = here.sheet->Move(here.at, keyCode == ui::VK_UP ? arith::BoardKey::Up : arith::BoardKey::Down))
+        for (size_t i = 0; i < path_.size(); ++i)
+          if (path_[i].sheet == here.sheet && path_[i].at == *to) MoveTo(static_cast<int>(i));
+    }
     keyCode = 0;
   }
 }

@@ -72,6 +72,8 @@ class ClockDivisionForm : public ExerciseForm {
     ui::TextBox* box = nullptr;
     std::string expected;
     bool answer = false;  // an answer box of several digits
+    const arith::DivisionSheet* sheet = nullptr;  // the written division the box belongs to
+    arith::BoardBox at;
   };
   void Build();
   int PlaceSheet(const arith::DivisionSheet& sheet, ui::ControlArray<ui::TextBox>& quotient,

@@ -117,6 +117,14 @@ TEST_F(TimeTest, ExactDivisionBoardsAndTheirOrder) {
       EXPECT_EQ(s.lblDA.Caption(), c.answer);
       EXPECT_EQ(s.txtValue[1].Visible(), c.B > 0);
     }
+    // Down and Up move between the written lines of a division, and back.
+    Give(s, [] { Problem(2, 4, 9996, 0); });
+    driver.Click(s.PathBox(2));  // the 9 brought down on the first line
+    driver.Key(ui::VK_DOWN);
+    EXPECT_EQ(s.Current(), 4) << "the 3 under it on the second line";
+    driver.Key(ui::VK_UP);
+    EXPECT_EQ(s.Current(), 2);
+    Give(s, [] { Problem(2, 3, 15, 0); });
     Png(s, "clockdiv_one_step");
     // A smaller board leaves no boxes of the last one.
     int shown = 0;
