@@ -17,6 +17,7 @@
 #include "exercises/numbers/SequenceScreens.h"
 #include "exercises/fractions/DecimalScreens.h"
 #include "exercises/wordproblems/WordProblemScreens.h"
+#include "exercises/time/TimeScreens.h"
 
 namespace ard {
 
@@ -35,6 +36,7 @@ inline void RegisterExerciseScreens() {
   RegisterSequenceScreens();
   RegisterDecimalScreens();
   RegisterWordProblemScreens();
+  RegisterTimeScreens();
 }
 
 }  // namespace ard

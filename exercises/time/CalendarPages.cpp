@@ -1,0 +1,160 @@
+#include "exercises/time/CalendarPages.h"
+
+#include "platform/movie/Palette.h"
+#include "problems/calendar/MonthPage.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kSunday = 255;
+constexpr uint32_t kSaturdayBlue = 0xFF0000, kSaturdayGreen = 0xC000;
+constexpr uint32_t kOtherDay = 0x400040, kLeftPageStart = 0x40;
+constexpr uint32_t kHovered = 0xFF00FF;
+constexpr uint32_t kBoxBack = 0xFFC0C0;
+constexpr int kPageTop = 1260, kQuestionLeft = 1800, kQuestionTop = 4380, kLineGap = 540;
+
+WordAnswerLook CalendarLook(bool twoPages) {
+  WordAnswerLook look;
+  if (!twoPages) look.wrong = 8421631;
+  look.solutionShown = 14737632;  // &HE0E0E0
+  return look;
+}
+
+FrameConfig CalendarConfig(bool twoPages) {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = twoPages ? "mangso.swf" : "button.swf";
+  config.pictureSet = twoPages ? 1 : 2;
+  return config;
+}
+
+}  // namespace
+
+CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
+    : WordAnswerForm(std::move(name), CalendarConfig(twoPages), CalendarLook(twoPages)), twoPages_(twoPages) {
+  using namespace movie::palette;
+  if (twoPages) {
+    pages_.push_back(std::make_unique<CalendarPageView>(this, "Picture5", "lblngay1", "Label1", "Image3", 1560, kPageTop));
+    pages_.push_back(std::make_unique<CalendarPageView>(this, "Picture6", "lblngay2", "Label3", "Image1", 4920, kPageTop));
+    // The left page leads back, the right page on.
+    CalendarPageView &left = AskedPage(), &right = NextPage();
+    left.Arrow.SetPicture(CommonPicture("Khac\\ToandoTG\\ImgNext0.gif"));
+    left.Arrow.Move(60, 45, 360, 330);
+    right.Arrow.SetPicture(CommonPicture("Khac\\ToandoTG\\ImgNext1.gif"));
+    right.Arrow.Move(right.Pic.Width() - 420, 45, 360, 330);
+    left.Arrow.Click = [this](int) { Page(-1); };
+    right.Arrow.Click = [this](int) { Page(1); };
+    left.Arrow.SetVisible(true);
+    right.Arrow.SetVisible(true);
+  } else {
+    pages_.push_back(std::make_unique<CalendarPageView>(this, "PicM1", "Lblngay", "Label1", "Image3", 0, kPageTop));
+  }
+  for (auto& page : pages_) {
+    CalendarPageView* p = page.get();
+    p->Days.On(&ui::Label::MouseMove, [this, p](int i, int, int, float, float) { Recolour(*p, i); });
+    if (!twoPages)
+      p->Days.On(&ui::Label::MouseUp, [p](int i, int, int, float, float) { p->Days[i].SetForeColor(kHovered); });
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& q = LblQuestion.Add(i);
+    q.SetAutoSize(true);
+    q.SetBackStyle(0);
+    q.SetForeColor(kInk);
+    q.SetFont({"Kestrova Sans Serif", 13.5, true});
+    q.Move(kQuestionLeft, kQuestionTop + i * kLineGap);
+  }
+  txtanser.SetBackColor(kBoxBack);
+  txtanser.SetFont({"Kestrova Sans Serif", 13.5, true});
+  txtanser.Move(kQuestionLeft, kQuestionTop + kLineGap - 60, 1800, 450);
+  LblAnser.SetAutoSize(true);
+  LblAnser.SetBackStyle(0);
+  LblAnser.SetForeColor(0xC00000);
+  LblAnser.SetFont({"Kestrova Sans Serif", 13.5, true});
+  LblAnser.SetTop(kQuestionTop + 2 * kLineGap + 60);
+  swfdayso.Move(7080, 5280, 3900, 1380);
+  BindAnswer(txtanser, LblAnser);
+}
+
+void CalendarPagesForm::Recolour(CalendarPageView& page, int hovered) {
+  const uint32_t saturday = twoPages_ ? kSaturdayGreen : kSaturdayBlue;
+  for (int i = 0; i < MonthPage::kCells; ++i) {
+    uint32_t color = kOtherDay;
+    if (i % 7 == 0) color = kSunday;
+    else if (i % 7 == 6) color = saturday;
+    if (i == hovered) color = kHovered;
+    page.Days[i].SetForeColor(color);
+  }
+}
+
+void CalendarPagesForm::FillPages(int month, int year) {
+  const int nextMonth = month >= 12 ? 1 : month + 1;
+  const int nextYear = month >= 12 ? year + 1 : year;
+  if (twoPages_) NextPage().Fill(static_cast<int16_t>(nextMonth), static_cast<int16_t>(nextYear));
+  AskedPage().Fill(static_cast<int16_t>(month), static_cast<int16_t>(year));
+  MonthInfo(gProblem.FirstWeekday, gProblem.DaysInMonth, static_cast<int16_t>(month), static_cast<int16_t>(year));
+  for (auto& page : pages_) Recolour(*page, -1);
+  if (twoPages_)
+    for (int i = 0; i < MonthPage::kCells; ++i)
+      if (i % 7 != 0 && i % 7 != 6) AskedPage().Days[i].SetForeColor(kLeftPageStart);
+}
+
+void CalendarPagesForm::DrawProblem() {
+  const ProblemRecord& p = gProblem;
+  if (twoPages_) {
+    DrawMonthPages(p.MonthNumber, p.YearNumber);
+    ShowCalendarQuestion(p.CalendarKind, p.MonthNumber, p.YearNumber, p.ProblemOption, p.DayNumber, p.WeekdayText);
+  } else {
+    FContinue(p.CalendarKind, p.MonthNumber, p.YearNumber, p.ProblemOption, p.DayNumber, p.WeekdayText);
+  }
+}
+
+void CalendarPagesForm::FContinue(int calendarKind, int month, int year, int questionKind, int day,
+                                  const std::string& weekday) {
+  FillPages(month, year);
+  if (calendarKind == 0) AskedPage().Pic.SetLeft(Width() / 2 - AskedPage().Pic.Width() / 2 - 150);
+  ShowCalendarQuestion(calendarKind, month, year, questionKind, day, weekday);
+}
+
+void CalendarPagesForm::DrawMonthPages(int month, int year) {
+  HideFeedback();
+  FillPages(month, year);
+  txtanser.SetText("");
+  LblAnser.SetVisible(false);
+  swfdayso.SetVisible(true);
+}
+
+void CalendarPagesForm::ShowCalendarQuestion(int calendarKind, int month, int year, int questionKind, int day,
+                                             const std::string& weekday) {
+  const clock::CalendarQuestion q = clock::MakeMonthQuestion(calendarKind, questionKind, day, month, year, weekday);
+  LblQuestion[0].SetCaption(q.first);
+  LblQuestion[1].SetCaption(q.second);
+  const char* movie = q.pad == clock::AnswerPad::Weekdays ? "button.swf" : q.pad == clock::AnswerPad::YesNo ? "YN.swf" : "mangso.swf";
+  SetQuestion(q.expected, q.pad, movie);
+  const ui::Label& second = LblQuestion[1];
+  txtanser.SetLeft(second.Left() + second.Width() + (twoPages_ ? 200 : 100));
+  LblAnser.SetLeft(txtanser.Left() + txtanser.Width() / 2 - LblAnser.Width() / 2);
+}
+
+void CalendarPagesForm::ShowSolution() {
+  WordAnswerForm::ShowSolution();
+  if (!twoPages_) LblAnser.Move(txtanser.Left() + txtanser.Width() + 150, txtanser.Top() + 60);
+}
+
+void CalendarPagesForm::Page(int direction) {
+  int month = gProblem.MonthNumber + direction, year = gProblem.YearNumber;
+  if (month < 1) {
+    month = 12;
+    year -= 1;
+  } else if (month > 12) {
+    month = 1;
+    year += 1;
+  }
+  gProblem.MonthNumber = static_cast<int16_t>(month);
+  gProblem.YearNumber = static_cast<int16_t>(year);
+  DrawMonthPages(month, year);
+  box_->SetFocus();
+}
+
+}  // namespace ard

@@ -1,0 +1,321 @@
+#include "exercises/time/TimeColumnsForm.h"
+
+#include <algorithm>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "state/DispatchState.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxGreen = 32768;
+constexpr uint32_t kDigit = 12648447;      // &HC0FFFF
+constexpr uint32_t kWrongDigit = 16744703;  // &HFF80FF
+constexpr uint32_t kNumber = 12640511;     // &HC0E0FF
+constexpr uint32_t kAnswer = 8454016;      // &H80FF80
+constexpr int kDigitWidth = 210, kBoxHeight = 420, kGap = 100;
+// The left edge of the smaller-unit captions, and where the normalised row starts.
+constexpr int kSmallerColumn = 4560, kRow4Left = 1560, kRow4Top = 3600;
+
+FrameConfig ColumnsConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.wrongColor = kWrongDigit;
+  return config;
+}
+
+int Right(const ui::Control& c) { return c.Left() + c.Width(); }
+
+void StyleText(ui::Label& l, double size, uint32_t color) {
+  l.SetAutoSize(true);
+  l.SetBackStyle(0);
+  l.SetForeColor(color);
+  l.SetFont({"Kestrova Sans Serif", size, true});
+}
+
+}  // namespace
+
+TimeColumnsForm::TimeColumnsForm(std::string name, TimeColumnsLayout layout)
+    : ExerciseForm(std::move(name), ColumnsConfig()), layout_(layout) {
+  using namespace movie::palette;
+  picTable.SetBorderStyle(0);
+  picTable.SetBackColor(kNight);
+  picTable.Move(480, 1320, 9300, 5000);
+  StyleText(lblCH, 16, kNumber);
+  lblCH.Move(layout_.lineLeft, 240);
+  for (int i = 0; i < 4; ++i) StyleText(lblSo.Add(i), 16, kNumber);
+  for (int i = 0; i < layout_.captions; ++i) StyleText(lblChu.Add(i), 16, kNumber);
+  StyleText(lblPT, 24, kNumber);
+  lblGach.SetBorderStyle(0);
+  lblGach.SetBackColor(kNumber);
+  txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
+  txtValue.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
+  txtValue.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
+  for (int i = 0; i < 4; ++i) {
+    ui::TextBox& box = txtValue.Add(i);
+    box.SetBorderStyle(0);
+    box.SetBackColor(kBoxGreen);
+    box.SetForeColor(kDigit);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFont({"Kestrova Sans Serif", 16, true});
+    box.SetHeight(kBoxHeight);
+  }
+  swfdayso.SetContainer(&picTable);
+  swfdayso.Move(5520, 3360, 3600, 1260);
+  swfWR.SetContainer(&picTable);
+  swfWR.Move(6300, 1080, 1300, 1300);
+  imgWR.SetContainer(&picTable);
+  imgWR.Move(7700, 1330, 900, 800);
+  AnswerForeColor = kDigit;
+  AnswerBoxes = {&txtValue[0], &txtValue[1], &txtValue[2], &txtValue[3]};
+}
+
+void TimeColumnsForm::SetAnswerLabels(ui::Label* raw, ui::Label* normal) {
+  rawLabel_ = raw;
+  normalLabel_ = normal;
+  for (ui::Label* l : {raw, normal}) {
+    StyleText(*l, 16, kAnswer);
+    l->SetVisible(false);
+  }
+  raw->Move(layout_.rawLabelLeft, layout_.rawLabelTop);
+  normal->Move(kRow4Left, kRow4Top + 600);
+}
+
+ui::Label* TimeColumnsForm::Caption(int row, int part) {
+  const int i = layout_.chu[row][part];
+  return i < 0 ? nullptr : &lblChu[i];
+}
+
+void TimeColumnsForm::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  MakeTimeProblem();
+}
+
+void TimeColumnsForm::DrawProblem() {
+  columns_ = RecordProblem();
+  const clock::TimeColumns& t = columns_;
+  for (bool& w : wrong_) w = false;
+  rawLabel_->SetVisible(false);
+  normalLabel_->SetVisible(false);
+  lblPT.SetCaption(t.kind == clock::TimeColumns::Kind::Multiply ? "x" : "+");
+  lblPT.SetVisible(t.kind != clock::TimeColumns::Kind::Subtract);
+  if (ui::PictureBox* bar = MinusBar()) bar->SetVisible(t.kind == clock::TimeColumns::Kind::Subtract);
+  lblCH.SetCaption(t.line);
+  for (int row = 0; row < 4; ++row) {
+    if (ui::Label* l = Caption(row, 0)) l->SetCaption(t.larger);
+    if (ui::Label* l = Caption(row, 1)) l->SetCaption(t.smaller);
+  }
+  const int64_t numbers[2][2] = {{t.row1Major, t.row1Minor}, {t.row2Major, t.row2Minor}};
+  for (int row = 0; row < 2; ++row)
+    for (int part = 0; part < 2; ++part)
+      if (layout_.so[row][part] >= 0) lblSo[layout_.so[row][part]].SetCaption(std::to_string(numbers[row][part]));
+  for (int i = 0; i < 4; ++i) {
+    ui::TextBox& box = txtValue[i];
+    box.SetText("");
+    box.SetForeColor(kDigit);
+    const std::string expected = t.Expected(i);
+    SetExpected(i, expected);
+    box.SetMaxLength(static_cast<int>(expected.size()));
+    box.SetWidth(kDigitWidth * static_cast<int>(expected.size()));
+  }
+  rawLabel_->SetCaption(t.rawText);
+  normalLabel_->SetCaption(t.normalText);
+  LayOut();
+  CurrentBox = 0;
+}
+
+void TimeColumnsForm::LayOut() {
+  const TimeColumnsLayout& g = layout_;
+  const int tops[3] = {g.row1Top, g.row2Top, g.row3Top};
+  // Rows 1 to 3 in two columns, right-aligned on the smaller-unit captions.
+  ui::Control* smallerItem[3] = {g.so[0][1] >= 0 ? &lblSo[g.so[0][1]] : nullptr,
+                                 g.so[1][1] >= 0 ? &lblSo[g.so[1][1]] : nullptr, &txtValue[1]};
+  ui::Control* largerItem[3] = {g.so[0][0] >= 0 ? &lblSo[g.so[0][0]] : nullptr,
+                                g.so[1][0] >= 0 ? &lblSo[g.so[1][0]] : nullptr, &txtValue[0]};
+  const int captionRows[3] = {0, 1, 2};
+  int widest = 0;
+  for (ui::Control* c : smallerItem)
+    if (c) widest = std::max(widest, c->Width());
+  int largerWidth = 0;
+  for (int r : captionRows)
+    if (ui::Label* l = Caption(r, 0)) largerWidth = std::max(largerWidth, l->Width());
+  // The larger-unit captions end 200 twips plus the widest smaller number left of the smaller
+  // captions, so that neither runs into the other.
+  const int largerLeft = kSmallerColumn - 2 * kGap - widest - largerWidth;
+  int leftmost = kSmallerColumn;
+  for (int r = 0; r < 3; ++r) {
+    const int top = tops[r];
+    const int labelTop = top + (r == 2 ? 30 : 0);
+    if (ui::Label* l = Caption(r, 1)) l->Move(kSmallerColumn, labelTop);
+    if (ui::Label* l = Caption(r, 0)) l->Move(largerLeft, labelTop);
+    if (smallerItem[r]) smallerItem[r]->Move(kSmallerColumn - kGap - smallerItem[r]->Width(), r == 2 ? top : labelTop);
+    if (largerItem[r]) {
+      ui::Label* unit = Caption(r, 0);
+      const int end = unit ? unit->Left() - kGap : largerLeft - kGap;
+      largerItem[r]->Move(end - largerItem[r]->Width(), r == 2 ? top : labelTop);
+      leftmost = std::min(leftmost, largerItem[r]->Left());
+    }
+    if (r == 1 && smallerItem[r] && !largerItem[r]) leftmost = std::min(leftmost, smallerItem[r]->Left());
+  }
+  // Row 4 flows left to right.
+  ui::Label* unit2 = Caption(3, 0);
+  ui::Label* unit3 = Caption(3, 1);
+  txtValue[2].Move(kRow4Left, kRow4Top);
+  unit2->Move(Right(txtValue[2]) + kGap, kRow4Top + 30);
+  txtValue[3].Move(Right(*unit2) + kGap, kRow4Top);
+  unit3->Move(Right(txtValue[3]) + kGap, kRow4Top + 30);
+  if (!Shown(2)) txtValue[3].SetLeft(kRow4Left);
+  if (!Shown(2)) unit3->SetLeft(Right(txtValue[3]) + kGap);
+  txtValue[2].SetVisible(Shown(2));
+  unit2->SetVisible(Shown(2));
+  txtValue[3].SetVisible(Shown(3));
+  unit3->SetVisible(Shown(3));
+  // The rule under row 2 and the sign at its left end.
+  const int ruleLeft = leftmost - kGap;
+  const ui::Label* firstSmaller = Caption(0, 1);
+  lblGach.Move(ruleLeft, g.ruleTop, Right(*firstSmaller) - ruleLeft, 40);
+  lblPT.Move(ruleLeft - lblPT.Width() - 60, g.row2Top - 120);
+  if (ui::PictureBox* bar = MinusBar()) bar->Move(ruleLeft - 250 - 60, g.row2Top + 180, 250, 40);
+}
+
+bool TimeColumnsForm::IsAnswered() const {
+  for (int i = 0; i < 4; ++i)
+    if (Shown(i) && !txtValue[i].Text().empty()) return true;
+  return false;
+}
+
+bool TimeColumnsForm::CompareAnswers() {
+  bool right = true;
+  for (int i = 0; i < 4; ++i) {
+    wrong_[i] = Shown(i) && txtValue[i].Text() != columns_.Expected(i);
+    if (wrong_[i]) {
+      txtValue[i].SetForeColor(kWrongDigit);
+      right = false;
+    }
+  }
+  return right;
+}
+
+void TimeColumnsForm::ShowSolution() {
+  rawLabel_->SetVisible(wrong_[0] || wrong_[1]);
+  normalLabel_->SetVisible(wrong_[2] || wrong_[3]);
+}
+
+void TimeColumnsForm::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  rawLabel_->SetVisible(false);
+  normalLabel_->SetVisible(false);
+}
+
+void TimeColumnsForm::RevealHint() {
+  ui::TextBox& box = txtValue[CurrentBox];
+  box.SetForeColor(kDigit);
+  box.SetText(columns_.Expected(CurrentBox));
+  MoveToNextBox();
+}
+
+void TimeColumnsForm::Form_Activate() { MoveTo(0); }
+
+void TimeColumnsForm::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded()) MoveTo(0);
+}
+
+void TimeColumnsForm::InputTeacherData() {
+  ExerciseForm::InputTeacherData();
+  if (gTeacherData.InputDataOk) MoveTo(0);
+}
+
+void TimeColumnsForm::MoveTo(int box) {
+  CurrentBox = box;
+  ui::TextBox& b = txtValue[box];
+  b.SetFocus();
+  b.SetSelStart(box < 2 ? 0 : ui::CharCount(b.Text()));
+}
+
+// The raw row is written from the right: a digit at the start goes in front and the caret stays
+// there. A full box takes nothing: the input moves on instead.
+void TimeColumnsForm::Enter(int box, const std::string& digit, bool fromPad) {
+  ui::TextBox& b = txtValue[box];
+  const int length = ui::CharCount(b.Text());
+  if (length >= b.MaxLength()) {
+    MoveToNextBox();
+    return;
+  }
+  b.SetForeColor(kDigit);
+  int caret = fromPad ? (box < 2 ? 0 : length) : b.SelStart();
+  const std::string& text = b.Text();
+  const size_t at = ui::ByteOffset(text, caret);
+  b.SetText(text.substr(0, at) + digit + text.substr(at));
+  if (!(box < 2 && caret == 0)) caret += 1;
+  b.SetSelStart(caret);
+}
+
+void TimeColumnsForm::PadKey(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return;
+  Enter(CurrentBox, text, true);
+  txtValue[CurrentBox].SetFocus();
+}
+
+void TimeColumnsForm::Box_KeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const int key = keyAscii;
+  keyAscii = 0;
+  if (key >= '0' && key <= '9') Enter(box, std::string(1, static_cast<char>(key)), false);
+}
+
+void TimeColumnsForm::MoveToNextBox() {
+  const int c = CurrentBox;
+  int to = -1;
+  auto tryBox = [&](int b) {
+    if (to < 0 && Shown(b) && IsEmpty(b)) to = b;
+  };
+  switch (c) {
+    case 0: tryBox(1); break;
+    case 1:
+      tryBox(Shown(2) ? 2 : 3);
+      tryBox(0);
+      break;
+    case 2:
+      tryBox(3);
+      tryBox(1);
+      break;
+    default: tryBox(Shown(2) ? 2 : 1); break;
+  }
+  MoveTo(to < 0 ? c : to);
+}
+
+void TimeColumnsForm::Box_KeyDown(int box, int& keyCode) {
+  CurrentBox = box;
+  ui::TextBox& b = txtValue[box];
+  int to = -1;
+  if (keyCode == ui::VK_RIGHT && b.SelStart() == ui::CharCount(b.Text())) {
+    if (box == 0) to = 1;
+    else if (box == 1) to = Shown(2) ? 2 : 3;
+    else if (box == 2 && Shown(3)) to = 3;
+    if (to >= 0) {
+      MoveTo(to);
+      txtValue[to].SetSelStart(0);
+    }
+  } else if (keyCode == ui::VK_LEFT && b.SelStart() == 0) {
+    if (box == 3) to = Shown(2) ? 2 : 1;
+    else if (box == 2) to = 1;
+    else if (box == 1) to = 0;
+    if (to >= 0) {
+      MoveTo(to);
+      txtValue[to].SetSelStart(ui::CharCount(txtValue[to].Text()));
+    }
+  }
+  if (to >= 0) keyCode = 0;
+}
+
+}  // namespace ard

@@ -1,0 +1,306 @@
+#include "exercises/time/frmClockDisplay.h"
+
+#include <algorithm>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxRed = 255;
+constexpr uint32_t kWrongBox = 16744703;  // &HFF80FF
+constexpr uint32_t kCaptionBlue = 0xC00000;
+constexpr uint32_t kSolutionGreen = 32768;
+constexpr uint32_t kLightYellow = 0xC0FFFF;
+constexpr int kHolderWidth = 600, kHolderHeight = 440, kRowHeight = 500, kCaptionTop = 70;
+// Where the hour holders and the captions after them stand in rows 1 and 2.
+constexpr int kHourLeft[2] = {1800, 600};
+constexpr int kAfterHourLeft[2] = {2520, 1320};
+
+FrameConfig ClockConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.wrongColor = kWrongBox;
+  return config;
+}
+
+}  // namespace
+
+frmClockDisplay::frmClockDisplay() : ExerciseForm(std::string(kWindowName), ClockConfig()) {
+  using namespace movie::palette;
+  swfClock.Move(1200, 960, 4515, 3915);
+  swfWindow.Move(7360, 1680, 3615, 2415);
+  picPT.SetBorderStyle(0);
+  picPT.SetBackColor(kCream);
+  picPT.Move(1200, 4800, 10200, 2340);
+  picdong1.Move(360, 480, 6120, kRowHeight);
+  picdong2.Move(360, 1065, 6120, kRowHeight);
+  for (ui::PictureBox* row : {&picdong1, &picdong2}) {
+    row->SetBorderStyle(0);
+    row->SetBackColor(kCream);
+  }
+  txtKQ.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
+  txtKQ.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
+  txtKQ.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { Box_MouseUp(i); });
+  for (int i = 0; i < 6; ++i) {
+    ui::Label& l = lblCH.Add(i);
+    l.SetContainer(i < 3 ? &picdong1 : &picdong2);
+    l.SetAutoSize(true);
+    l.SetBackStyle(0);
+    l.SetForeColor(kCaptionBlue);
+    l.SetFont({"Kestrova Sans Serif", 13.5, true});
+    l.Move(0, kCaptionTop);
+  }
+  lblCH[0].SetCaption("Đồng hồ chỉ");
+  lblCH[3].SetCaption("hay");
+  for (int r = 0; r < 2; ++r) {
+    ui::PictureBox& hour = picGio.Add(r);
+    ui::PictureBox& minute = picPhut.Add(r);
+    for (ui::PictureBox* holder : {&hour, &minute}) {
+      holder->SetContainer(r == 0 ? &picdong1 : &picdong2);
+      holder->SetBorderStyle(0);
+      holder->SetBackColor(kCream);
+      holder->Move(0, 30, kHolderWidth, kHolderHeight);
+    }
+    hour.SetLeft(kHourLeft[r]);
+    lblCH[3 * r + 1].SetLeft(kAfterHourLeft[r]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    ui::TextBox& box = txtKQ.Add(i);
+    ui::PictureBox* holder = nullptr;
+    HolderBox(i, holder);
+    box.SetContainer(holder);
+    box.SetBackColor(kLightYellow);
+    box.SetForeColor(kBoxRed);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFont({"Kestrova Sans Serif", 18, true});
+    box.Move(0, 0, kHolderWidth, kHolderHeight);
+  }
+  lblDA.SetAutoSize(true);
+  lblDA.SetBackStyle(0);
+  lblDA.SetForeColor(kSolutionGreen);
+  lblDA.SetFont({"Kestrova Sans Serif", 13.5, true});
+  lblDA.Move(360, 1680);
+  lblDA.SetVisible(false);
+  swfdayso.SetContainer(&picPT);
+  swfdayso.Move(6600, 660, 3420, 1260);
+  swfWR.SetContainer(&picPT);
+  swfWR.Move(7920, 210, 1400, 1400);
+  imgWR.SetContainer(&picPT);
+  imgWR.Move(9360, 420, 780, 780);
+  AnswerForeColor = kBoxRed;
+  AnswerBoxes = {&txtKQ[0], &txtKQ[1], &txtKQ[2], &txtKQ[3]};
+}
+
+ui::TextBox& frmClockDisplay::HolderBox(int box, ui::PictureBox*& holder) {
+  holder = box % 2 == 0 ? &picGio[box / 2] : &picPhut[box / 2];
+  return txtKQ[box];
+}
+
+bool frmClockDisplay::IsOpen(int box) const {
+  return box >= 0 && box < 4 && reading_.boxes[static_cast<size_t>(box)].used && reading_.boxes[static_cast<size_t>(box)].open;
+}
+
+void frmClockDisplay::DrawProblem() {
+  const ProblemRecord& p = gProblem;
+  if (!fromTeacher_) {
+    gProblem.ShowDayWindow = 1;
+    // The digital clock cannot show the "kém" and half-past readings of the upper levels.
+    gProblem.PictureKind = static_cast<int16_t>(RandomNumber(1, p.ProblemLevel >= 4 ? 4 : 5));
+  }
+  swfClock.SetMovie(CommonPath("Flash\\clock\\clock" + std::to_string(p.PictureKind) + ".swf"));
+  lblDA.SetVisible(false);
+  ReadingStyle = clock::ChooseReadingStyle(p.ProblemLevel, p.ClockHour, p.ClockMinute, fromTeacher_, p.ProblemVariant);
+  ShowReading(p.ClockHour, p.ClockMinute, ReadingStyle);
+  if (p.ShowDayWindow == 1) {
+    swfWindow.SetMovie(CommonPath("Flash\\clock\\window.swf"));
+    swfWindow.GotoFrame(clock::WindowFrame(p.ClockHour));
+    swfWindow.SetVisible(true);
+  } else {
+    swfWindow.SetVisible(false);
+  }
+  swfClock.SetVariable("OnNext", "0");
+  swfClock.SetVariable("gio1", std::to_string(p.ClockHour));
+  swfClock.SetVariable("phut1", std::to_string(p.ClockMinute));
+  fromTeacher_ = false;
+}
+
+void frmClockDisplay::ShowReading(int hour, int minute, int style) {
+  reading_ = clock::ReadClock(hour, minute, style);
+  for (int i = 0; i < 4; ++i) {
+    ui::PictureBox* holder = nullptr;
+    ui::TextBox& box = HolderBox(i, holder);
+    const clock::ReadingBox& r = reading_.boxes[static_cast<size_t>(i)];
+    box.SetForeColor(kBoxRed);
+    box.SetLocked(!(r.used && r.open));
+    holder->SetVisible(r.used);
+    if (!r.used) continue;
+    box.SetMaxLength(r.open ? static_cast<int>(r.text.size()) : 0);
+    box.SetText(r.open ? "" : r.text);
+    SetExpected(i, r.open ? r.text : "");
+  }
+  for (int i = 0; i < 6; ++i) {
+    lblCH[i].SetCaption(reading_.captions[static_cast<size_t>(i)]);
+    lblCH[i].SetVisible(!reading_.captions[static_cast<size_t>(i)].empty());
+  }
+  picdong2.SetVisible(reading_.secondRow);
+  // The hour box and the caption after it keep their places unless the caption before them
+  // runs longer; the minute box follows the caption before it closely, and the last caption
+  // the minute box.
+  for (int r = 0; r < 2; ++r) {
+    ui::PictureBox& hourHolder = picGio[r];
+    const ui::Label& head = lblCH[3 * r];
+    hourHolder.SetLeft(std::max(kHourLeft[r], head.Left() + head.Width() + 75));
+    lblCH[3 * r + 1].SetLeft(std::max(kAfterHourLeft[r], hourHolder.Left() + hourHolder.Width() + 75));
+  }
+  for (int r = 0; r < 2; ++r) {
+    ui::PictureBox& holder = picPhut[r];
+    ui::Label &before = lblCH[3 * r + 1], &last = lblCH[3 * r + 2];
+    if (holder.Visible()) {
+      holder.SetLeft(before.Left() + before.Width() + 75);
+      last.SetLeft(holder.Left() + holder.Width() + 75);
+    }
+  }
+  lblDA.SetCaption(reading_.sentence);
+  CurrentBox = reading_.firstBox;
+}
+
+bool frmClockDisplay::IsAnswered() const {
+  for (int i = 0; i < 4; ++i)
+    if (IsOpen(i) && !txtKQ[i].Text().empty()) return true;
+  return false;
+}
+
+bool frmClockDisplay::CompareAnswers() {
+  bool right = true;
+  for (int i = 0; i < 4; ++i) {
+    if (!IsOpen(i)) continue;
+    if (txtKQ[i].Text() != reading_.boxes[static_cast<size_t>(i)].text) {
+      txtKQ[i].SetForeColor(kWrongBox);
+      right = false;
+    }
+  }
+  return right;
+}
+
+void frmClockDisplay::ShowSolution() { lblDA.SetVisible(true); }
+
+void frmClockDisplay::ResetScreen() {
+  for (int i = 0; i < 4; ++i)
+    if (IsOpen(i)) {
+      txtKQ[i].SetText("");
+      txtKQ[i].SetForeColor(kBoxRed);
+    }
+  lblDA.SetVisible(false);
+  swfdayso.SetVisible(true);
+  FocusCurrent();
+}
+
+void frmClockDisplay::Form_Activate() { FocusCurrent(); }
+
+void frmClockDisplay::FocusCurrent() {
+  ui::TextBox& box = txtKQ[std::clamp(CurrentBox, 0, 3)];
+  box.SetFocus();
+  box.SetSelStart(ui::CharCount(box.Text()));
+}
+
+void frmClockDisplay::ButtonPress(int index) {
+  if (index == 3)
+    Hint();
+  else
+    ExerciseForm::ButtonPress(index);
+}
+
+// A hint on a box the reading gives costs nothing: it only puts the focus there.
+void frmClockDisplay::Hint() {
+  if (!IsOpen(CurrentBox)) {
+    FocusCurrent();
+    return;
+  }
+  ui::TextBox& box = txtKQ[CurrentBox];
+  box.SetForeColor(kBoxRed);
+  box.SetText(reading_.boxes[static_cast<size_t>(CurrentBox)].text);
+  MoveToNextBox();
+  FocusCurrent();
+  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
+  ShowScoreLabel();
+}
+
+void frmClockDisplay::MoveToNextBox() {
+  const int c = CurrentBox;
+  if (c <= 2 && txtKQ[c + 1].Text().empty()) {
+    if (IsOpen(c + 1)) CurrentBox = c + 1;
+  } else if (c != 0 && txtKQ[c - 1].Text().empty() && IsOpen(c - 1)) {
+    CurrentBox = c - 1;
+  }
+  txtKQ[CurrentBox].SetFocus();
+}
+
+void frmClockDisplay::PadKey(const std::string& text) {
+  if (!IsOpen(CurrentBox)) return;
+  ui::TextBox& box = txtKQ[CurrentBox];
+  box.SetForeColor(kBoxRed);
+  const int length = static_cast<int>(reading_.boxes[static_cast<size_t>(CurrentBox)].text.size());
+  if (ui::CharCount(box.Text()) < length) {
+    box.SetText(box.Text() + text);
+    if (ui::CharCount(box.Text()) == length) MoveToNextBox();
+  }
+  FocusCurrent();
+}
+
+void frmClockDisplay::Box_KeyPress(int box, int& keyAscii) {
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  CurrentBox = box;
+  if (keyAscii == ui::VK_BACK) return;
+  const int key = keyAscii;
+  keyAscii = 0;
+  if (IsOpen(box) && key >= '0' && key <= '9') PadKey(std::string(1, static_cast<char>(key)));
+}
+
+void frmClockDisplay::Box_KeyDown(int box, int& keyCode) {
+  CurrentBox = box;
+  ui::TextBox& b = txtKQ[box];
+  if (keyCode == ui::VK_RIGHT && b.SelStart() == ui::CharCount(b.Text()) && box <= 2 && IsOpen(box + 1)) {
+    CurrentBox = box + 1;
+    txtKQ[CurrentBox].SetFocus();
+    txtKQ[CurrentBox].SetSelStart(0);
+    keyCode = 0;
+  } else if (keyCode == ui::VK_LEFT && b.SelStart() == 0 && box > 0 && IsOpen(box - 1)) {
+    CurrentBox = box - 1;
+    FocusCurrent();
+    keyCode = 0;
+  }
+}
+
+void frmClockDisplay::Box_MouseUp(int box) {
+  if (IsOpen(box)) CurrentBox = box;
+  FocusCurrent();
+}
+
+void frmClockDisplay::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (!Loaded()) return;
+  CurrentBox = reading_.firstBox;
+  FocusCurrent();
+}
+
+void frmClockDisplay::InputTeacherData() {
+  fromTeacher_ = true;
+  ExerciseForm::InputTeacherData();
+  fromTeacher_ = false;
+  if (!gTeacherData.InputDataOk) return;
+  CurrentBox = reading_.firstBox;
+  FocusCurrent();
+}
+
+}  // namespace ard
