@@ -113,6 +113,7 @@ int16_t CountTrailingZeros(double x) {
 }
 
 std::string FormatScaledDecimal(double m, int n, bool strip) {
+  if (m == 0) return "0";  // nothing to put after a comma, at any number of places
   const std::string s = text::CStr(m);
   const long len = text::Len(s);
   if (n < len) {

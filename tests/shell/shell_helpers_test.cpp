@@ -99,7 +99,7 @@ TEST(ShellHelpers, DecimalTextHelpers) {
   };
   const Case cases[] = {
       {12345, 2, false, "123,45"}, {12300, 2, true, "123"},  {12300, 2, false, "123,00"},
-      {5, 2, false, "0,05"},       {50, 2, false, "0,5"},    {0, 2, false, "0,0"},
+      {5, 2, false, "0,05"},       {50, 2, false, "0,5"},    {0, 2, false, "0"},
       {7, 0, false, "7"},          {1250, 3, true, "1,25"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatScaledDecimal(c.m, c.n, c.strip), c.text) << c.m << " " << c.n;
