@@ -360,6 +360,10 @@ void frmTQUnitReduction::PadKey(const std::string& text) {
   MoveTo(Full(b) ? Walk().AfterFull(id) : id);
 }
 
+void frmTQUnitReduction::Form_Activate() {
+  if (problem_) MoveTo(CurrentBox);
+}
+
 void frmTQUnitReduction::NextProblem() {
   ExerciseForm::NextProblem();
   if (Loaded() && problem_) MoveTo(Walk().First());

@@ -42,6 +42,7 @@ class frmTQUnitReduction : public ExerciseForm {
   // Kind of the problem shown: 1 multiplying, 2 dividing.
   int ProblemKind() const { return kind_; }
 
+  void Form_Activate() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;

@@ -296,6 +296,8 @@ TEST_F(UnitReductionTest, KeysPadAndFullBoxes) {
     EXPECT_EQ(s.Pic2.Top(), 3000);
     EXPECT_EQ(s.PicDA.Top(), 3000 + s.Pic2.Height());
     EXPECT_EQ(s.CurrentBox, kLine0);
+    s.Form_Activate();
+    EXPECT_TRUE(s.txtso[0].HasFocus()) << "the first shown box takes the focus";
     driver.Type(s.txtso[0], "a1234567");
     EXPECT_EQ(s.txtso[0].Text(), "1234567");
     driver.Type(s.txtso[0], "8");
