@@ -1,0 +1,392 @@
+#include "exercises/wordproblems/frmTQUnitReduction.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordProblems.h"
+#include "shell/DialogCom.h"
+#include "shell/Helpers.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace wordproblems;
+
+namespace {
+constexpr uint32_t kTyped = 12648447;  // &HC0FFFF light yellow
+constexpr uint32_t kWrong = 33023;     // &H80FF orange
+constexpr uint32_t kHinted = 16777215;
+constexpr uint32_t kBoxBack = movie::Rgb(0x10, 0x22, 0x3B);
+constexpr uint32_t kBoard = movie::Rgb(0x2B, 0x4C, 0x7E);  // the panels and the problem's board
+constexpr int kPanelLeft = 480, kPanelWidth = 8880;
+constexpr int kSummaryHeight = 1380, kLinesHeight = 2310, kAnswerHeight = 720;
+constexpr int kBoxHeight = 450, kNumberWidth = 1545, kOperatorWidth = 435;
+constexpr int kLineTops[2] = {570, 1680};
+constexpr int kBoxLefts[4] = {1110, 2700, 3180, 5070};
+const char* const kBadProblem = "Dữ liệu của bài toán bị lỗi. Bạn hãy chọn bài khác.";
+
+FrameConfig UnitConfig() {
+  FrameConfig config;
+  config.background = 3;
+  config.padMovie = "daysodoc.swf";
+  config.wrongColor = kWrong;
+  return config;
+}
+
+void StyleText(ui::Label& label, double size, uint32_t color) {
+  label.SetAutoSize(true);
+  label.SetBackStyle(0);
+  label.SetForeColor(color);
+  label.SetFont({"Kestrova Sans Serif", size, true});
+}
+
+void StyleEntry(ui::TextBox& box, int width, int length) {
+  box.SetBorderStyle(0);
+  box.SetBackColor(kBoxBack);
+  box.SetForeColor(kTyped);
+  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetMaxLength(length);
+  box.Move(box.Left(), box.Top(), width, kBoxHeight);
+}
+
+void StylePanel(ui::PictureBox& panel, int height) {
+  panel.SetBorderStyle(0);
+  panel.SetBackColor(kBoard);
+  panel.Move(kPanelLeft, 0, kPanelWidth, height);
+}
+
+int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
+bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
+}  // namespace
+
+frmTQUnitReduction::frmTQUnitReduction() : ExerciseForm(std::string(kWindowName), UnitConfig()) {
+  using namespace movie::palette;
+  StyleText(lblTitle, 15, kYellow);
+  lblTitle.SetCaption("Giải bài toán sau:");
+  lblTitle.Move(kPanelLeft, 1200);
+  StyleText(LblDeB, 13, kWhite);
+  LblDeB.SetAutoSize(false);
+  LblDeB.SetWordWrap(true);
+  LblDeB.SetBackStyle(1);
+  LblDeB.SetBackColor(kBoard);
+  LblDeB.Move(kPanelLeft, 1620, 8790, 800);
+  StylePanel(Pictt, kSummaryHeight);
+  StylePanel(Pic2, kLinesHeight);
+  StylePanel(PicDA, kAnswerHeight);
+  ui::PictureBox* captionOn[3] = {&Pictt, &Pic2, &PicDA};
+  const char* captions[3] = {"Tóm tắt:", "Giải:", "Đáp số:"};
+  for (int i = 0; i < 3; ++i) {
+    ui::Label& l = LblTomTat.Add(i + 3, captionOn[i]);
+    StyleText(l, 11, kYellow);
+    l.SetCaption(captions[i]);
+    l.Move(60, i == 2 ? 170 : 60);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ui::TextBox& b = txtTT.Add(i);
+    b.Move(i == 1 ? 3780 : 1260, i == 2 ? 870 : 120);
+    StyleEntry(b, kNumberWidth, 7);
+    StyleText(LblLoiTT.Add(i), 12, kWhite);
+    StyleText(LblDaTT.Add(i), 10, kGreen);
+  }
+  for (int i = 0; i < 2; ++i) {
+    StyleText(LblTraLoi.Add(i), 12, kWhite);
+    LblTraLoi[i].Move(kBoxLefts[0], kLineTops[i] - 360);
+    StyleText(LblPhepTinh.Add(i), 12, kGreen);
+    ui::Label& eq = LblBang.Add(i + 2);
+    StyleText(eq, 14, kWhite);
+    eq.SetCaption("=");
+    eq.Move(4800, kLineTops[i] + 60);
+    StyleText(Lblnhan.Add(i), 12, kWhite);
+    Lblnhan[i].Move(kBoxLefts[3] + kNumberWidth + 60, kLineTops[i] + 80);
+  }
+  for (int i = 0; i < 8; ++i) {
+    ui::TextBox& b = txtso.Add(i);
+    const int col = i % 4;
+    b.Move(kBoxLefts[col], kLineTops[i / 4]);
+    StyleEntry(b, col == 1 ? kOperatorWidth : kNumberWidth, col == 1 ? 1 : 7);
+  }
+  ui::TextBox& answer = txtso.Add(8, &PicDA);
+  answer.Move(1500, 135);
+  StyleEntry(answer, kNumberWidth, 7);
+  StyleText(Lblnhan.Add(2, &PicDA), 12, kWhite);
+  StyleText(LblPhepTinh.Add(2, &PicDA), 12, kGreen);
+  swfdayso.Move(9960, 2520, 1200, 4200);
+  swfdayso.ZOrder(0);
+  AnswerBoxes.clear();
+  for (ui::TextBox& b : txtTT) AnswerBoxes.push_back(&b);
+  for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
+  AnswerForeColor = kTyped;
+  txtTT.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kSummary0 + i, k); });
+  txtso.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kLine0 + i, k); });
+  txtTT.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kSummary0 + i, k); });
+  txtso.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kLine0 + i, k); });
+  txtTT.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = kSummary0 + i; });
+  txtso.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = kLine0 + i; });
+}
+
+UnitBoxWalk frmTQUnitReduction::Walk() const { return UnitBoxWalk(Pictt.Visible(), Pic2.Visible()); }
+
+ui::TextBox& frmTQUnitReduction::BoxAt(int id) { return *AnswerBoxes[static_cast<size_t>(std::clamp(id, 0, kAnswerBox))]; }
+
+void frmTQUnitReduction::MoveTo(int id, bool caretAtEnd) {
+  CurrentBox = id;
+  ui::TextBox& b = BoxAt(id);
+  FocusBox(id);
+  b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
+}
+
+void frmTQUnitReduction::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  ProblemRecord& r = gProblem;
+  r.QuestionKind = static_cast<int16_t>(RandomNumber(0, 2));
+  r.ProblemOption = r.ProblemMax = 0;
+  r.RealValue2 = r.RealValue3 = 0;
+  DataSource source;
+  source.Init(files::AppPath() + std::string(templates::kUnitRate), 3);
+  const bool oneKind = r.ProblemType == 1 || r.ProblemType == 2;
+  records_ = source.Search3(oneKind ? r.ProblemType : static_cast<int16_t>(-1), oneKind ? 2 : 3);
+  if (records_.empty()) return;
+  r.ProblemVariant = static_cast<int16_t>(RandomNumber(0, static_cast<double>(records_.size()) - 1));
+  const Datastructure1& record = *records_[static_cast<size_t>(r.ProblemVariant)];
+  // A size class the generators do not know leaves no numbers: the problem is refused.
+  if (record.datatype < 1 || record.datatype > 3) return;
+  if (r.ProblemType == 1) {
+    RandomTQUnitReduction1(record.datatype, r.RealValue2, r.ProblemOption, r.ProblemMax);
+  } else if (r.ProblemType == 2) {
+    RandomTQUnitReduction2(record.datatype, r.RealValue2, r.ProblemOption, r.RealValue3);
+  } else {
+    RandomTQUnitReduction3(record.datatype, r.RealValue2, r.ProblemOption, r.RealValue3, r.ProblemMax);
+    r.ProblemType = record.vtype;
+  }
+}
+
+void frmTQUnitReduction::DrawProblem() {
+  const ProblemRecord& r = gProblem;
+  problem_.reset();
+  const int variant = r.ProblemVariant;
+  if (variant >= 0 && variant < static_cast<int>(records_.size())) {
+    kind_ = r.ProblemType == 1 ? 1 : 2;
+    problem_ = BuildUnitProblem(*records_[static_cast<size_t>(variant)], kind_,
+                                {r.RealValue2, r.ProblemOption, r.ProblemMax, r.RealValue3});
+  }
+  if (!problem_) {
+    Refuse();
+    return;
+  }
+  const UnitProblem& p = *problem_;
+  LblDeB.SetWidth(8790);
+  LblDeB.SetCaption(p.text);
+  for (int i = 0; i < 3; ++i) {
+    LblLoiTT[i].SetCaption(p.summaryWords[static_cast<size_t>(i)]);
+    LblDaTT[i].SetCaption(p.summary[static_cast<size_t>(i)]);
+    Lblnhan[i].SetCaption(p.units[static_cast<size_t>(i)]);
+    LblPhepTinh[i].SetCaption(p.operations[static_cast<size_t>(i)]);
+  }
+  for (int i = 0; i < 2; ++i) LblTraLoi[i].SetCaption(p.sentences[static_cast<size_t>(i)]);
+  ExpectedAnswers.assign(p.summary.begin(), p.summary.end());
+  ExpectedAnswers.insert(ExpectedAnswers.end(), p.lines.begin(), p.lines.end());
+  for (ui::TextBox* b : AnswerBoxes) b->SetText("");
+  Place();
+  CurrentBox = Walk().First();
+}
+
+// The panels by the question kind, then every label after its box.
+void frmTQUnitReduction::Place() {
+  const int kind = std::clamp<int>(gProblem.QuestionKind, 0, 2);
+  Pictt.SetVisible(kind == 0);
+  Pic2.SetVisible(kind <= 1);
+  PicDA.SetVisible(true);
+  if (kind == 0) {
+    Pictt.SetTop(2520);
+    Pic2.SetTop(3900);
+    PicDA.SetTop(6210);
+  } else if (kind == 1) {
+    Pic2.SetTop(3000);
+    PicDA.SetTop(Pic2.Top() + Pic2.Height());
+  } else {
+    PicDA.SetTop(3000);
+  }
+  LblLoiTT[0].Move(RightOf(txtTT[0]) + 60, txtTT[0].Top() + 60);
+  txtTT[1].SetLeft(std::max(3780, RightOf(LblLoiTT[0]) + 60));
+  LblLoiTT[1].Move(RightOf(txtTT[1]) + 60, txtTT[1].Top() + 60);
+  LblLoiTT[2].Move(RightOf(txtTT[2]) + 60, txtTT[2].Top() + 60);
+  for (int i = 0; i < 2; ++i)
+    LblDaTT[i].Move(txtTT[i].Left() + (txtTT[i].Width() - LblDaTT[i].Width()) / 2, txtTT[i].Top() + kBoxHeight + 10);
+  LblDaTT[2].Move(txtTT[2].Left() - 50 - LblDaTT[2].Width(), txtTT[2].Top() + 80);
+  for (int i = 0; i < 2; ++i) LblPhepTinh[i].Move(RightOf(LblTraLoi[i]) + 50, LblTraLoi[i].Top());
+  Lblnhan[2].Move(RightOf(txtso[8]) + 50, txtso[8].Top() + 80);
+  LblPhepTinh[2].Move(RightOf(Lblnhan[2]) + 100, Lblnhan[2].Top());
+  for (ui::Label& l : LblDaTT) l.SetVisible(false);
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+}
+
+// The problem cannot be shown: a message, and back to the lesson.
+void frmTQUnitReduction::Refuse() {
+  ShowMessageWindow(kBadProblem);
+  Unload();
+}
+
+void frmTQUnitReduction::ClearScreen() {
+  for (ui::TextBox* b : AnswerBoxes) {
+    b->SetText("");
+    b->SetForeColor(kTyped);
+  }
+  for (ui::Label& l : LblDaTT) l.SetVisible(false);
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+}
+
+void frmTQUnitReduction::ResetScreen() {
+  swfdayso.SetVisible(true);
+  for (ui::TextBox* b : AnswerBoxes) b->SetText("");
+  const int kind = gProblem.QuestionKind;
+  if (kind == 0)
+    for (ui::Label& l : LblDaTT) l.SetVisible(false);
+  if (kind == 2)
+    LblPhepTinh[2].SetVisible(false);
+  else
+    for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+  MoveTo(Walk().First());
+}
+
+bool frmTQUnitReduction::IsAnswered() const {
+  const bool shown[3] = {Pictt.Visible(), Pic2.Visible(), true};
+  for (int id = 0; id <= kAnswerBox; ++id) {
+    const bool visible = id < kLine0 ? shown[0] : id < kAnswerBox ? shown[1] : true;
+    if (visible && !AnswerBoxes[static_cast<size_t>(id)]->Text().empty()) return true;
+  }
+  return false;
+}
+
+bool frmTQUnitReduction::CompareAnswers() {
+  if (!problem_) return false;
+  bool allRight = true;
+  auto mark = [&](ui::TextBox& b, bool right) {
+    if (right) return;
+    b.SetForeColor(kWrong);
+    allRight = false;
+  };
+  if (Pictt.Visible())
+    for (int i = 0; i < 3; ++i) mark(txtTT[i], SummaryRight(txtTT[i].Text(), LblDaTT[i].Caption()));
+  std::array<std::string, 9> typed;
+  for (int i = 0; i < 9; ++i) typed[static_cast<size_t>(i)] = txtso[i].Text();
+  const bool lines = Pic2.Visible();
+  const std::array<bool, 9> right = JudgeUnitLines(*problem_, typed, lines);
+  for (int i = lines ? 0 : 8; i < 9; ++i) mark(txtso[i], right[static_cast<size_t>(i)]);
+  return allRight;
+}
+
+void frmTQUnitReduction::ShowSolution() {
+  if (Pictt.Visible())
+    for (int i = 0; i < 3; ++i)
+      if (txtTT[i].ForeColor() == kWrong) LblDaTT[i].SetVisible(true);
+  for (int i = Pic2.Visible() ? 0 : 8; i < 9; ++i)
+    if (txtso[i].ForeColor() == kWrong) LblPhepTinh[i / 4].SetVisible(true);
+}
+
+void frmTQUnitReduction::RevealHint() {
+  if (!problem_) return;
+  const int id = std::clamp(CurrentBox, 0, kAnswerBox);
+  ui::TextBox& b = BoxAt(id);
+  if (b.ForeColor() == kHinted && !b.Text().empty()) {
+    if (id < kLine0) MoveTo(id);
+    return;
+  }
+  b.SetForeColor(kHinted);
+  b.SetText(id < kLine0 ? LblDaTT[id].Caption() : UnitHint(*problem_, id - kLine0, txtso[4].Text()));
+  MoveTo(Walk().AfterFull(id));
+}
+
+void frmTQUnitReduction::BoxKeyPress(int id, int& keyAscii) {
+  CurrentBox = id;
+  if (swfWR.Visible() || imgWR.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  ui::TextBox& b = BoxAt(id);
+  const bool summary = id < kLine0;
+  if (!summary) {
+    if (keyAscii == '*' || keyAscii == 'X') keyAscii = 'x';
+    if (keyAscii == '/') keyAscii = ':';
+  }
+  const std::string allowed = summary ? "+-*/" : "+-x:";
+  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || allowed.find(static_cast<char>(keyAscii)) != std::string::npos;
+  if (!accepted) {
+    keyAscii = 0;
+    MoveTo(id);
+    return;
+  }
+  if (!Full(b)) {
+    b.SetForeColor(kTyped);
+    return;
+  }
+  keyAscii = 0;
+  MoveTo(Walk().AfterFull(id));
+}
+
+void frmTQUnitReduction::BoxKeyDown(int id, int& keyCode) {
+  CurrentBox = id;
+  UnitKey key;
+  switch (keyCode) {
+    case ui::VK_LEFT: key = UnitKey::Left; break;
+    case ui::VK_RIGHT: key = UnitKey::Right; break;
+    case ui::VK_UP: key = UnitKey::Up; break;
+    case ui::VK_DOWN: key = UnitKey::Down; break;
+    default: return;
+  }
+  const ui::TextBox& b = BoxAt(id);
+  const auto move = Walk().Arrow(id, key, b.SelStart() == 0, b.SelStart() >= ui::CharCount(b.Text()));
+  if (!move) return;
+  keyCode = 0;
+  MoveTo(move->box, move->caretAtEnd);
+}
+
+void frmTQUnitReduction::PadKey(const std::string& text) {
+  if (!problem_ || !swfdayso.Visible()) return;
+  const int id = std::clamp(CurrentBox, 0, kAnswerBox);
+  ui::TextBox& b = BoxAt(id);
+  if (Full(b)) return;
+  b.SetForeColor(kTyped);
+  b.SetText(b.Text() + text);
+  MoveTo(Full(b) ? Walk().AfterFull(id) : id);
+}
+
+void frmTQUnitReduction::Form_Activate() {
+  if (problem_) MoveTo(CurrentBox);
+}
+
+void frmTQUnitReduction::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded() && problem_) MoveTo(Walk().First());
+}
+
+// The teacher's numbers for a record of the list drawn last; numbers that cannot be shared
+// evenly are refused and the problem on the screen stays.
+void frmTQUnitReduction::InputTeacherData() {
+  const ProblemRecord before = gProblem;
+  gTeacherData.InputDataMode = 6;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+  const ProblemRecord& r = gProblem;
+  const int variant = r.ProblemVariant;
+  if (variant < 0 || variant >= static_cast<int>(records_.size()) ||
+      !BuildUnitProblem(*records_[static_cast<size_t>(variant)], r.ProblemType == 1 ? 1 : 2,
+                        {r.RealValue2, r.ProblemOption, r.ProblemMax, r.RealValue3})) {
+    gProblem = before;
+    return;
+  }
+  ClearProblem();
+  ShowProblem();
+  MoveTo(Walk().First());
+}
+
+}  // namespace ard
