@@ -14,6 +14,7 @@
 #include "exercises/measure/MoneyScreens.h"
 #include "exercises/fractions/FractionScreens.h"
 #include "exercises/numbers/SequenceScreens.h"
+#include "exercises/wordproblems/TwoNumberScreens.h"
 
 namespace ard {
 
@@ -29,6 +30,7 @@ inline void RegisterExerciseScreens() {
   RegisterMoneyScreens();
   RegisterFractionScreens();
   RegisterSequenceScreens();
+  RegisterTwoNumberScreens();
 }
 
 }  // namespace ard
