@@ -19,6 +19,7 @@
 #include "exercises/wordproblems/WordProblemScreens.h"
 #include "exercises/time/TimeScreens.h"
 #include "exercises/wordproblems/ReductionScreens.h"
+#include "exercises/wordproblems/TwoNumberScreens.h"
 
 namespace ard {
 
@@ -39,6 +40,7 @@ inline void RegisterExerciseScreens() {
   RegisterWordProblemScreens();
   RegisterTimeScreens();
   RegisterReductionScreens();
+  RegisterTwoNumberScreens();
 }
 
 }  // namespace ard
