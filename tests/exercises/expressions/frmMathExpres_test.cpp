@@ -12,7 +12,7 @@
 #include "exercises/expressions/ExpressionScreens.h"
 #include "exercises/expressions/frmMathExpres.h"
 #include "platform/ui/Keys.h"
-#include "tests/support/ScreenFixture.h"
+#include "tests/exercises/expressions/expression_screens_support.h"
 
 namespace ard {
 namespace {
@@ -62,20 +62,7 @@ class MathExpresTest : public ScreenFixture {
     std::vector<const ui::Control*> pieces = {&s.LblYc, &s.lblDe, &s.PicKQ, &s.swfdayso, &s.swfWR, &s.imgWR, &s.lblMark};
     for (int i = 0; i < 2; ++i) pieces.push_back(&s.Lblbang[i]), pieces.push_back(&s.lblGiai[i]);
     for (int k = 0; k < 4; ++k) pieces.push_back(&s.Txtketqua1[k]);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      const ui::Control& p = *pieces[i];
-      if (!p.Visible()) continue;
-      EXPECT_TRUE(p.Left() >= 0 && p.Top() >= 0 && p.Left() + p.Width() <= s.Width() && p.Top() + p.Height() <= s.Height())
-          << what << ": " << p.Name() << " leaves the screen";
-      for (size_t j = i + 1; j < pieces.size(); ++j) {
-        const ui::Control& q = *pieces[j];
-        if (!q.Visible()) continue;
-        const bool apart = p.Left() + p.Width() <= q.Left() || q.Left() + q.Width() <= p.Left() ||
-                           p.Top() + p.Height() <= q.Top() || q.Top() + q.Height() <= p.Top();
-        EXPECT_TRUE(apart) << what << ": " << p.Name() << "(" << p.Index() << ") overlaps " << q.Name() << "("
-                           << q.Index() << ")";
-      }
-    }
+    ExpectApart(pieces, s.Width(), s.Height(), what);
   }
   void Png(const ui::Form& f, const std::string& name) {
     EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
@@ -318,12 +305,7 @@ TEST_F(MathExpresTest, WrongWithoutSolutionsAndTheQuestionEndsTheStay) {
     EXPECT_EQ(s.Txtketqua1[0].ForeColor(), kWrong);
     EXPECT_FALSE(s.lblGiai[0].Visible());
     EXPECT_FALSE(s.PicKQ.Visible());
-    Press(s, kContinue);
-    driver.ExpectModal("Dialog", [&](ui::Form& f) {
-      ++asked;
-      driver.Click(f, "cmdKhong");
-    });
-    Press(s, kContinue);
+    asked = ContinueUntilNo(driver, [&] { Press(s, kContinue); });
     EXPECT_FALSE(s.Loaded());
   });
   EXPECT_EQ(asked, 1);
