@@ -7,6 +7,7 @@
 #include "exercises/arithmetic/ArithmeticThreeScreens.h"
 #include "exercises/arithmetic/DivisionScreens.h"
 #include "exercises/expressions/PropertyScreens.h"
+#include "exercises/expressions/ExpressionScreens.h"
 #include "exercises/numbers/CountingScreens.h"
 #include "exercises/units/QuantityScreens.h"
 #include "exercises/units/QuantityColumnScreens.h"
@@ -28,6 +29,7 @@ inline void RegisterExerciseScreens() {
   RegisterArithmeticThreeScreens();
   RegisterDivisionScreens();
   RegisterPropertyScreens();
+  RegisterExpressionScreens();
   RegisterCountingScreens();
   RegisterQuantityScreens();
   RegisterQuantityColumnScreens();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/expressions/PropertyBoard.h"
 #include "exercises/expressions/PropertyJudge.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "exercises/expressions/PropertyNumbers.h"
 #include "problems/draw/Draw.h"
-#include "platform/movie/Palette.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -17,9 +17,7 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kBoxBack = 32768;        // &H8000
 constexpr uint32_t kWhiteText = 16777215;   // &HFFFFFF
-constexpr uint32_t kHeadingText = 65535;    // &HFFFF
 constexpr uint32_t kWayText = 12640511;     // &HC0E0FF
 constexpr uint32_t kWrongText = 12640511;   // &HC0E0FF
 constexpr uint32_t kHintText = 65535;       // &HFFFF
@@ -39,27 +37,12 @@ FrameConfig Operation2Config() {
 
 frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operation2Config()) {
   ui::PictureBox& board = Pic.Add(0);
-  board.SetBorderStyle(0);
-  // A dark board, as the other screens' problem panels: the statement is written on it in white.
-  board.SetBackColor(movie::palette::kNight);
+  props::DesignBoard(board, Label1, "Các tính chất của phép nhân, chia");
   board.Move(600, 1140, 10950, 6090);
   board.Click = [this](int) { FocusBox(CurrentBox); };
 
-  // The heading stands on the board, under the frame's title strip.
-  Label1.SetContainer(&board);
-  Label1.SetAutoSize(true);
-  Label1.SetBackStyle(0);
-  Label1.SetForeColor(kHeadingText);
-  Label1.SetFont({".VnTime", 20.25f, true});
-  Label1.SetCaption("Các tính chất của phép nhân, chia");
-  Label1.Move(1920, 150);
-
   ui::Label& task = lblde.Add(0, &board);
-  task.SetBackStyle(0);
-  task.SetForeColor(kWhiteText);
-  task.SetFont({"Kestrova Sans Serif", 13.5f, true});
-  task.SetWordWrap(true);
-  task.SetAutoSize(true);  // a long instruction wraps to a second line
+  props::DesignInstruction(task);  // a long instruction wraps to a second line
   task.Move(480, 780, 9690, 330);
   for (int i = 1; i <= 2; ++i) {
     ui::Label& way = lblde.Add(i, &board);
@@ -71,32 +54,16 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
     way.Move(360, 0);
     way.SetVisible(false);
   }
-  const ui::FontSpec statementFont{"Kestrova Sans Serif", 18, true};
-  for (int i = 0; i < props::kLabelCount; ++i) {
-    ui::Label& l = lblda.Add(i, &board);
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetForeColor(kWhiteText);
-    l.SetFont(statementFont);
-    l.SetVisible(false);
-  }
+  for (int i = 0; i < props::kLabelCount; ++i) props::DesignStatementLabel(lblda.Add(i, &board), kWhiteText);
   for (int k = 0; k < props::kBoxCount; ++k) {
     ui::TextBox& box = TxtNum.Add(k, &board);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kWhiteText);
-    box.SetFont(statementFont);
-    box.SetAlignment(ui::kAlignCenter);
+    props::DesignAnswerBox(box);
     box.Move(0, 0, 300, 555);
-    box.SetVisible(false);
     AnswerBoxes.push_back(&box);
   }
   for (int j = 0; j < props::kSolutionCount; ++j) {
     ui::Label& l = LblDaD.Add(j, &board);
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetForeColor(kSolutionText);
-    l.SetFont(statementFont);
-    l.SetVisible(false);
+    props::DesignStatementLabel(l, kSolutionText);
     AnswerLabels.push_back(&l);
   }
   // The pad stands on the board, where the statement leaves room (PlacePad).

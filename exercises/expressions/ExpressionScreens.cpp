@@ -1,0 +1,13 @@
+#include "exercises/expressions/ExpressionScreens.h"
+
+#include "exercises/expressions/frmMathExpres.h"
+#include "exercises/expressions/frmOperation1.h"
+
+namespace ard {
+
+void RegisterExpressionScreens() {
+  RegisterExerciseScreen<frmMathExpres>();
+  RegisterExerciseScreen<frmOperation1>();
+}
+
+}  // namespace ard

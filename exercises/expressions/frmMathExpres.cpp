@@ -1,0 +1,267 @@
+#include "exercises/expressions/frmMathExpres.h"
+
+#include "exercises/expressions/ExpressionJudge.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "exercises/expressions/ExpressionNumbers.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxBack = 32768;         // &H8000, dark green
+constexpr uint32_t kTypedText = 12648447;    // &HC0FFFF
+constexpr uint32_t kWrongText = 12632319;    // &HC0C0FF
+constexpr uint32_t kHintText = 12648384;     // &HC0FFC0
+constexpr uint32_t kWhiteText = 16777215;
+constexpr int kEqualsWidth = 480;
+
+FrameConfig MathExpresConfig() {
+  FrameConfig config;
+  config.background = 3;
+  config.padMovie = "SoDauNgang.swf";
+  config.pictureSet = 1;
+  config.wrongColor = kWrongText;
+  return config;
+}
+
+}  // namespace
+
+frmMathExpres::frmMathExpres() : ExerciseForm(std::string(kWindowName), MathExpresConfig()) {
+  const ui::FontSpec big{"Kestrova Sans Serif", 18, true};
+  LblYc.SetAutoSize(true);
+  LblYc.SetBackStyle(0);
+  LblYc.SetForeColor(kWhiteText);
+  LblYc.SetFont({".VnTime", 20.25f, true});
+  LblYc.SetCaption("Tính giá trị biểu thức:");
+  LblYc.Move(990, 1560);
+  // A copy of the expression for measuring; it is never shown.
+  LblDeBG.SetAutoSize(true);
+  LblDeBG.SetFont(big);
+  LblDeBG.Move(4650, 2100);
+  LblDeBG.SetVisible(false);
+  lblDe.SetAutoSize(true);
+  lblDe.SetBackStyle(0);
+  lblDe.SetForeColor(kWhiteText);
+  lblDe.SetFont(big);
+  lblDe.Move(1320, 3090);
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& eq = Lblbang.Add(i);
+    eq.SetBackStyle(0);
+    eq.SetForeColor(kWhiteText);
+    eq.SetFont(big);
+    eq.SetAlignment(ui::kAlignCenter);
+    eq.SetCaption("=");
+    eq.Move(0, i == 0 ? 3090 : 3720, kEqualsWidth, 435);
+  }
+  for (int k = 0; k < 4; ++k) {
+    ui::TextBox& box = Txtketqua1.Add(k);
+    box.SetBackColor(kBoxBack);
+    box.SetForeColor(kTypedText);
+    box.SetFont(big);
+    box.SetAlignment(ui::kAlignCenter);
+    box.Move(0, k == 3 ? 3690 : 3060, k == 1 ? 585 : 1575, 555);
+    box.SetVisible(false);
+    AnswerBoxes.push_back(&box);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& l = lblGiai.Add(i);
+    l.SetAutoSize(true);
+    l.SetBackStyle(0);
+    l.SetForeColor(kHintText);
+    l.SetFont(big);
+    l.Move(1320, i == 0 ? 5610 : 6150);
+    l.SetVisible(false);
+  }
+  PicKQ.SetStretch(true);
+  PicKQ.SetPicture(CommonPicture("Anh\\Sach1.gif"));
+  PicKQ.Move(360, 5520, 840, 840);
+  PicKQ.SetVisible(false);
+  swfdayso.Move(4800, 4560, 4200, 900);
+  // The feedback stands clear of the two answer lines, which may reach far to the right: the
+  // movie above the first line, the picture beside the second.
+  swfWR.Move(10320, 1470, 1560, 1560);
+  imgWR.Move(9720, 3720, 2220, 1425);
+
+  Txtketqua1.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  Txtketqua1.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  Txtketqua1.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  AnswerForeColor = kTypedText;
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmMathExpres::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  DrawExpressionNumbers(gProblem);
+}
+
+void frmMathExpres::DrawProblem() {
+  const ProblemRecord& p = gProblem;
+  expression_ = {p.ProblemVariant, p.Result, p.Operand1, p.Operand2, p.Operator1, p.Operator2};
+  for (int k = 0; k < 4; ++k) {
+    Txtketqua1[k].SetText("");
+    Txtketqua1[k].SetTag("");
+    Txtketqua1[k].SetVisible(false);
+  }
+  lblGiai[0].SetVisible(false);
+  lblGiai[1].SetVisible(false);
+  Lblbang[1].SetVisible(false);
+  PicKQ.SetVisible(false);
+  if (p.ProblemVariant < 1 || p.ProblemVariant > 10) return;
+
+  const std::string text = expression_.Text();
+  lblDe.SetCaption(text);
+  LblDeBG.SetCaption(text);
+  lblGiai[0].SetCaption(expression_.SolutionLine());
+  Lblbang[0].SetLeft(lblDe.Left() + lblDe.Width());
+  ui::TextBox& first = Txtketqua1[0];
+  first.SetLeft(Lblbang[0].Left() + kEqualsWidth);
+  first.SetVisible(true);
+  if (expression_.TwoTerms()) return;
+  lblGiai[1].SetCaption(expression_.ValueLine());
+  for (int k = 1; k <= 2; ++k) {
+    Txtketqua1[k].SetLeft(Txtketqua1[k - 1].Left() + Txtketqua1[k - 1].Width());
+    Txtketqua1[k].SetVisible(true);
+  }
+  Lblbang[1].SetLeft(Lblbang[0].Left());
+  Lblbang[1].SetVisible(true);
+  Txtketqua1[3].SetLeft(first.Left());
+  Txtketqua1[3].SetVisible(true);
+  lblGiai[1].SetLeft(lblGiai[0].Left() + lblDe.Width() + 100);
+}
+
+void frmMathExpres::InputTeacherData() {
+  gTeacherData.InputDataMode = 9;
+  gTeacherData.InputDataOk = false;
+  const ProblemRecord before = gProblem;
+  if (!OpenTeacherDialog("frmInputTinhtoanDL") || !gTeacherData.InputDataOk) return;
+  const ProblemRecord& p = gProblem;
+  const expr::Expression given{p.ProblemVariant, p.Result, p.Operand1, p.Operand2, p.Operator1, p.Operator2};
+  // An expression with a division by zero or a step below zero has no answer a pupil could
+  // write: it is refused and the problem on the screen stays.
+  if (!given.Answerable()) {
+    gProblem = before;
+    return;
+  }
+  ClearProblem();
+  ShowProblem();
+  CurrentBox = 0;
+  FocusBox(0);
+}
+
+// --- check, hint, input ------------------------------------------------------------------------
+
+expr::Boxes frmMathExpres::Texts() const {
+  expr::Boxes t;
+  for (int k = 0; k < 4; ++k) t[static_cast<size_t>(k)] = Txtketqua1[k].Text();
+  return t;
+}
+
+bool frmMathExpres::CompareAnswers() {
+  const expr::Verdict v = expr::Judge(expression_, Texts());
+  for (int k = 0; k < 4; ++k)
+    if (v.wrong[static_cast<size_t>(k)]) Txtketqua1[k].SetForeColor(kWrongText);
+  return v.right;
+}
+
+void frmMathExpres::ShowSolution() {
+  PicKQ.SetVisible(true);
+  lblGiai[0].SetVisible(true);
+  if (!expression_.TwoTerms()) lblGiai[1].SetVisible(true);
+}
+
+void frmMathExpres::ButtonPress(int index) {
+  if (index == 3)
+    ShowExpressionHint();
+  else
+    ExerciseForm::ButtonPress(index);
+}
+
+void frmMathExpres::ShowExpressionHint() {
+  const int k = CurrentBox;
+  if (k < 0 || k > LastBox()) return;
+  ui::TextBox& box = Txtketqua1[k];
+  if (box.ForeColor() == kHintText && !box.Text().empty()) return;
+  box.SetForeColor(kHintText);
+  const expr::Hint hint = expr::HintFor(expression_, k, Texts());
+  if (hint.text) box.SetText(*hint.text);
+  if (hint.moveOn) CurrentBox = k + 1;
+  MoveTo(CurrentBox, true);
+  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
+  ShowScoreLabel();
+}
+
+void frmMathExpres::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  lblGiai[0].SetVisible(false);
+  lblGiai[1].SetVisible(false);
+  PicKQ.SetVisible(false);
+}
+
+void frmMathExpres::ResetScreen() {
+  // Reset keeps the boxes' colours: a marked or hinted box stays so until it is typed into.
+  for (int k = 0; k < 4; ++k) Txtketqua1[k].SetText("");
+  lblGiai[0].SetVisible(false);
+  lblGiai[1].SetVisible(false);
+  PicKQ.SetVisible(false);
+  swfdayso.SetVisible(true);
+  CurrentBox = 0;
+  FocusBox(0);
+}
+
+void frmMathExpres::MoveTo(int box, bool caretAtEnd) {
+  if (!Txtketqua1.Exists(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  Txtketqua1[box].SetSelStart(caretAtEnd ? ui::CharCount(Txtketqua1[box].Text()) : 0);
+}
+
+void frmMathExpres::KeyPressIn(int i, int& keyAscii) {
+  if (swfWR.Visible() || FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-' ||
+                        keyAscii == '*' || keyAscii == '/';
+  if (!accepted) {
+    keyAscii = 0;
+  } else if (ui::CharCount(Txtketqua1[i].Text()) < Limit(i)) {
+    Txtketqua1[i].SetForeColor(kTypedText);
+    if (keyAscii == '*') keyAscii = 'x';
+    if (keyAscii == '/') keyAscii = ':';
+  } else {
+    keyAscii = 0;
+    if (!expression_.TwoTerms() && CurrentBox < 3) CurrentBox += 1;
+  }
+  MoveTo(CurrentBox, true);
+}
+
+void frmMathExpres::KeyDownIn(int i, int keyCode) {
+  if (expression_.TwoTerms()) return;
+  ui::TextBox& box = Txtketqua1[i];
+  if (keyCode == ui::VK_LEFT && i > 0 && box.SelStart() == 0) {
+    MoveTo(i - 1, true);
+  } else if (keyCode == ui::VK_RIGHT && i <= 2 && box.SelStart() >= ui::CharCount(box.Text())) {
+    MoveTo(i + 1, false);
+  }
+}
+
+void frmMathExpres::PadKey(const std::string& text) {
+  if (!Txtketqua1.Exists(CurrentBox) || !Txtketqua1[CurrentBox].Visible()) return;
+  ui::TextBox& box = Txtketqua1[CurrentBox];
+  if (ui::CharCount(box.Text()) < Limit(CurrentBox)) {
+    box.SetForeColor(kTypedText);
+    box.SetText(box.Text() + text);
+  }
+  if (ui::CharCount(box.Text()) >= Limit(CurrentBox) && !expression_.TwoTerms() && CurrentBox < 3) CurrentBox += 1;
+  MoveTo(CurrentBox, true);
+}
+
+}  // namespace ard

@@ -1,0 +1,56 @@
+#pragma once
+// frmMathExpres: the value of a numerical expression of two or three whole numbers, with or
+// without brackets. For two numbers the pupil writes the value; for three, an intermediate line
+// (number, sign, number) and then the value. The shapes, their judge and their step hint are
+// plain code (ExpressionJudge); this screen draws the expression and takes the input.
+#include <string>
+#include <string_view>
+
+#include "exercises/expressions/ExpressionJudge.h"
+#include "platform/ui/Label.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+class frmMathExpres : public ExerciseForm {
+ public:
+  static constexpr std::string_view kWindowName = "frmMathExpres";
+  frmMathExpres();
+
+  ui::Label LblYc{this, "LblYc"};
+  ui::Label LblDeBG{this, "LblDeBG"};
+  ui::Label lblDe{this, "lblDe"};
+  ui::ControlArray<ui::Label> Lblbang{this, "Lblbang"};
+  ui::ControlArray<ui::TextBox> Txtketqua1{this, "Txtketqua1"};
+  ui::ControlArray<ui::Label> lblGiai{this, "lblGiai"};
+  ui::Image PicKQ{this, "PicKQ"};
+
+  const expr::Expression& Shown() const { return expression_; }
+
+  void ButtonPress(int index) override;
+  void InputTeacherData() override;
+  void PadKey(const std::string& text) override;
+  // The step hint (button 3): a box the hint has filled and the pupil left alone costs nothing.
+  void ShowExpressionHint();
+
+ protected:
+  void MakeProblem() override;
+  void DrawProblem() override;
+  bool CompareAnswers() override;
+  void ShowSolution() override;
+  void ClearScreen() override;
+  void ResetScreen() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 9); }
+
+ private:
+  expr::Boxes Texts() const;
+  int LastBox() const { return expression_.TwoTerms() ? 0 : 3; }
+  int Limit(int box) const { return box == 1 ? 1 : 7; }
+  void MoveTo(int box, bool caretAtEnd);
+  void KeyPressIn(int i, int& keyAscii);
+  void KeyDownIn(int i, int keyCode);
+
+  expr::Expression expression_;
+};
+
+}  // namespace ard

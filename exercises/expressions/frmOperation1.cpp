@@ -1,0 +1,285 @@
+#include "exercises/expressions/frmOperation1.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/expressions/PropertyBoard.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/arithmetic/OperationProperties.h"
+#include "problems/arithmetic/PracticeScreens.h"
+#include "problems/draw/Draw.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kWhiteText = 16777215;   // &HFFFFFF
+constexpr uint32_t kWrongText = 12632256;   // &HC0C0C0
+constexpr uint32_t kHintText = 65535;       // &HFFFF
+constexpr uint32_t kAnswerText = 33023;     // &H80FF, orange
+
+FrameConfig Operation1Config() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 1;
+  config.wrongColor = kWrongText;
+  return config;
+}
+
+int BoxWidth(int digits) { return digits <= 4 ? digits * 300 : digits * 250; }
+
+}  // namespace
+
+frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), Operation1Config()) {
+  ui::PictureBox& board = Pic.Add(0);
+  props::DesignBoard(board, Label1, "Các tính chất của phép toán cộng, trừ");
+  // Below the score label; the feedback stands on the board, under the lines of the problem.
+  board.Move(600, 1500, 10950, 5820);
+  board.Click = [this](int) { FocusBox(CurrentBox); };
+  ui::Label& task = lblde.Add(0, &board);
+  props::DesignInstruction(task);
+  task.Move(930, 930, 9300, 330);
+  for (int i = 0; i < 4; ++i) props::DesignStatementLabel(lblda.Add(i, &board), kWhiteText);
+  for (int k = 0; k < 3; ++k) {
+    ui::TextBox& box = TxtNum.Add(k, &board);
+    props::DesignAnswerBox(box);
+    box.Move(0, 0, 300, 555);
+    AnswerBoxes.push_back(&box);
+  }
+  for (int j = 0; j < 3; ++j) props::DesignStatementLabel(LblDaD.Add(j, &board), kAnswerText);
+  swfdayso.SetContainer(&board);
+  swfdayso.Move(3600, 4320, 3600, 1260);
+  swfWR.SetContainer(&board);
+  swfWR.Move(5700, 3900, 1800, 1800);
+  imgWR.SetContainer(&board);
+  imgWR.Move(7800, 4200, 2220, 1425);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  AnswerForeColor = kWhiteText;
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmOperation1::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  gProblem.UnitLevel = static_cast<int16_t>(RandomInt(0, 4));
+}
+
+void frmOperation1::DrawProblem() { Draw(teacherProblem_); }
+
+// The numbers (drawn, or the teacher's), the instruction and the layout of one problem.
+void frmOperation1::Draw(bool teacher) {
+  for (int k = 0; k < 3; ++k) {
+    TxtNum[k].SetText("");
+    TxtNum[k].SetVisible(false);
+    LblDaD[k].SetCaption("");
+    LblDaD[k].SetVisible(false);
+  }
+  for (int i = 0; i < 4; ++i) lblda[i].SetVisible(false);
+  static const int32_t kHigh[] = {999999, 99, 999, 9999, 99999};
+  const int size = gProblem.UnitLevel;
+  const int32_t low = teacher || size < 0 || size > 4 ? 0 : 10;
+  const int32_t high = teacher || size < 0 || size > 4 ? 0 : kHigh[size];
+  const int variant = RandomInt(1, 2);
+  ProblemRecord& r = gProblem;
+  addprops::Problem p;
+  p.kind = addprops::KindOf(r.ProblemType, r.QuestionKind);
+  p.variant = variant;
+  std::string pad = "mangso.swf";
+  switch (p.kind) {
+    case addprops::Kind::Commutative:
+      if (!teacher) RandomOperation1_1(low, high, r.ResultMajor, r.ResultMinor);
+      lblde[0].SetCaption("Sử dụng tính chất giao hoán của phép cộng điền số vào các ô trống trong phép tính sau:");
+      break;
+    case addprops::Kind::CompareSums:
+      pad = "sosanh.swf";
+      if (!teacher) RandomOperation1_2(low, high, r.ResultMajor, r.ResultMinor, r.Amount1Major);
+      lblde[0].SetCaption(
+          "Sử dụng tính chất giao hoán của phép cộng hãy điền dấu <, >, = vào ô trống trong biểu thức sau:");
+      break;
+    case addprops::Kind::ConvenientSum:
+      if (!teacher) RandomOperation1_3(low, high, r.ResultMajor, r.ResultMinor, r.Amount1Major, r.ProblemOption);
+      lblde[0].SetCaption(
+          "Sử dụng tính chất kết hợp và giao hoán của phép cộng, tính biểu thức sau bằng cách thuận tiện nhất:");
+      break;
+    default:
+      break;
+  }
+  p.a = r.ResultMajor;
+  p.b = r.ResultMinor;
+  p.c = r.Amount1Major;
+  p.pattern = r.ProblemOption >= 1 && r.ProblemOption <= 3 ? r.ProblemOption : 1;
+  problem_ = p;
+  swfdayso.SetMovie(CommonPath("Flash\\Number\\" + pad));
+  LastBox = p.LastBox();
+  const auto e = p.Expected();
+  ExpectedValues.assign(e.begin(), e.begin() + std::max(2, LastBox + 1));
+  if (p.kind != addprops::Kind::None) Lay();
+}
+
+// Every box stands 50 twips right of the label before it and 50 higher; every label 50 right
+// of the box before it; an answer label stands on its box.
+void frmOperation1::Lay() {
+  const addprops::Problem& p = problem_;
+  const auto parts = p.Parts();
+  auto digits = [](int64_t v) { return static_cast<int>(std::to_string(v).size()); };
+  auto place = [this](ui::Label& l, int left, int top, const std::string& caption) {
+    l.SetCaption(caption);
+    l.Move(left, top);
+    l.SetVisible(true);
+  };
+  auto boxAfter = [this](int k, const ui::Control& before, int top, int width, int limit) {
+    ui::TextBox& box = TxtNum[k];
+    box.Move(before.Left() + before.Width() + 50, top - 50, width, 555);
+    box.SetMaxLength(limit);
+    box.SetVisible(true);
+    LblDaD[k].Move(box.Left(), box.Top() - LblDaD[k].Height());
+  };
+  switch (p.kind) {
+    case addprops::Kind::Commutative: {
+      const bool wide = digits(p.a) >= 5 && digits(p.b) >= 5;
+      place(lblda[0], wide ? 800 : 1200, 2500, parts[0]);
+      boxAfter(0, lblda[0], 2500, BoxWidth(p.Limit(0)), p.Limit(0));
+      place(lblda[1], TxtNum[0].Left() + TxtNum[0].Width() + 50, 2500, parts[1]);
+      boxAfter(1, lblda[1], 2500, BoxWidth(p.Limit(1)), p.Limit(1));
+      break;
+    }
+    case addprops::Kind::CompareSums:
+      place(lblda[0], 1200, 2500, parts[0]);
+      boxAfter(0, lblda[0], 2500, 500, 1);
+      LblDaD[0].SetCaption(p.Sign());
+      LblDaD[0].Move(TxtNum[0].Left() + 50, TxtNum[0].Top() - LblDaD[0].Height());
+      place(lblda[1], TxtNum[0].Left() + TxtNum[0].Width() + 50, 2500, parts[1]);
+      break;
+    case addprops::Kind::ConvenientSum: {
+      const bool wide = digits(p.a) >= 4 && digits(p.b) >= 4 && digits(p.c) >= 4;
+      place(lblda[0], wide ? 600 : 1200, 2200, parts[0]);
+      place(lblda[1], lblda[0].Left() + lblda[0].Width() + 50, 2200, parts[1]);
+      const int pairLimit = p.Limit(0);
+      boxAfter(0, lblda[1], 2200, BoxWidth(pairLimit), pairLimit);
+      place(lblda[2], TxtNum[0].Left() + TxtNum[0].Width() + 50, 2200, parts[2]);
+      boxAfter(1, lblda[2], 2200, BoxWidth(pairLimit), pairLimit);
+      const int top2 = TxtNum[0].Top() + TxtNum[0].Height() + 150;
+      place(lblda[3], lblda[1].Left(), top2, parts[3]);
+      boxAfter(2, lblda[3], top2, BoxWidth(p.Limit(2)), p.Limit(2));
+      LblDaD[2].Move(TxtNum[2].Left() + TxtNum[2].Width() + 50, TxtNum[2].Top() + 50);
+      break;
+    }
+    default: break;
+  }
+}
+
+void frmOperation1::InputTeacherData() {
+  gTeacherData.InputDataMode = 21;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputDiemDt") || !gTeacherData.InputDataOk) return;
+  ClearProblem();
+  teacherProblem_ = true;  // drawn from the record the dialog filled, no numbers of our own
+  ShowProblem();
+  teacherProblem_ = false;
+  if (TxtNum[0].Visible()) FocusBox(0);
+}
+
+// --- check, hint, input ------------------------------------------------------------------------
+
+std::array<std::string, 3> frmOperation1::Texts() const {
+  return {TxtNum[0].Text(), TxtNum[1].Text(), TxtNum[2].Text()};
+}
+
+bool frmOperation1::CompareAnswers() {
+  const addprops::Verdict v = addprops::Judge(problem_, Texts());
+  for (int k = 0; k <= LastBox; ++k)
+    if (v.wrong[static_cast<size_t>(k)]) {
+      TxtNum[k].SetForeColor(kWrongText);
+      if (problem_.kind != addprops::Kind::CompareSums) LblDaD[k].SetCaption(v.labels[static_cast<size_t>(k)]);
+    }
+  return v.right;
+}
+
+void frmOperation1::ShowSolution() {
+  for (int k = 0; k <= LastBox; ++k)
+    if (TxtNum[k].ForeColor() == kWrongText) LblDaD[k].SetVisible(true);
+}
+
+void frmOperation1::RevealHint() {
+  const int k = CurrentBox;
+  if (k < 0 || k > LastBox) return;
+  TxtNum[k].SetText(addprops::HintText(problem_, k, Texts()));
+  TxtNum[k].SetForeColor(kHintText);
+  if (k < LastBox) MoveTo(k + 1, true);
+}
+
+void frmOperation1::ClearScreen() {
+  // A new problem starts with white boxes: a mark of the last one does not carry over.
+  for (int k = 0; k < 3; ++k) {
+    TxtNum[k].SetText("");
+    TxtNum[k].SetForeColor(kWhiteText);
+    LblDaD[k].SetVisible(false);
+  }
+}
+
+void frmOperation1::ResetScreen() {
+  for (int k = 0; k <= LastBox; ++k) {
+    TxtNum[k].SetText("");
+    LblDaD[k].SetVisible(false);
+  }
+  swfdayso.SetVisible(true);
+  CurrentBox = 0;
+  FocusBox(0);
+}
+
+void frmOperation1::MoveTo(int box, bool caretAtEnd) {
+  if (!TxtNum.Exists(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
+}
+
+void frmOperation1::KeyPressIn(int i, int& keyAscii) {
+  CurrentBox = i;
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const bool sign = problem_.kind == addprops::Kind::CompareSums;
+  const bool accepted = sign ? (keyAscii >= '<' && keyAscii <= '>') : (keyAscii >= '0' && keyAscii <= '9');
+  if (!accepted) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(TxtNum[i].Text()) < TxtNum[i].MaxLength()) {
+    TxtNum[i].SetForeColor(kWhiteText);
+    return;
+  }
+  keyAscii = 0;
+  if (i < LastBox) MoveTo(i + 1, false);
+}
+
+void frmOperation1::KeyDownIn(int i, int keyCode) {
+  if ((keyCode == ui::VK_LEFT || keyCode == ui::VK_UP) && i > 0) CurrentBox -= 1;
+  if ((keyCode == ui::VK_RIGHT || keyCode == ui::VK_DOWN) && CurrentBox < LastBox) CurrentBox += 1;
+  MoveTo(CurrentBox, true);
+}
+
+void frmOperation1::PadKey(const std::string& text) {
+  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
+  ui::TextBox& box = TxtNum[CurrentBox];
+  if (ui::CharCount(box.Text()) < box.MaxLength()) {
+    box.SetText(box.Text() + text);
+    box.SetForeColor(kWhiteText);
+    MoveTo(CurrentBox, true);
+  } else if (CurrentBox < LastBox) {
+    MoveTo(CurrentBox + 1, true);
+  }
+}
+
+}  // namespace ard
