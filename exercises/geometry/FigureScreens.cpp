@@ -1,0 +1,9 @@
+#include "exercises/geometry/FigureScreens.h"
+
+#include "exercises/geometry/frmArea.h"
+
+namespace ard {
+
+void RegisterFigureScreens() { RegisterExerciseScreen<frmArea>(); }
+
+}  // namespace ard
