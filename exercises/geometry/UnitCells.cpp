@@ -31,4 +31,30 @@ std::vector<CellPlace> UnitCells::AreaPlaces() {
   return places;
 }
 
+std::vector<CellPlace> UnitCells::VolumePlaces() {
+  std::vector<CellPlace> places;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 5; ++column) places.push_back({2025 + column * 1035, 4140 - row * 990});
+  return places;
+}
+
+int OutlinePiece(int i) {
+  if (i == 0) return 0;
+  if (i < 5) return 2;
+  if (i == 5 || i == 10) return 1;
+  if (i == 9 || i == 14) return 4;
+  return 3;
+}
+
+int CubePiece(int i, int n) {
+  const bool last = i == n - 1;
+  if (n <= 5) return last ? kWholeCube : 6;
+  if (i == 4 || i == 9) return i + 5 < n ? 5 : kWholeCube;  // the right end of a row
+  if (last) return kWholeCube;
+  if (i >= 10) return 6;
+  if (i + 6 < n) return 8;  // a cube above and to the right
+  if (i + 5 < n) return 7;  // a cube above only
+  return 6;
+}
+
 }  // namespace ard::geometry

@@ -35,11 +35,24 @@ class UnitCells {
   // third, second, fourth, first, so that a region grows from the middle outwards.
   static std::vector<CellPlace> AreaPlaces();
   static constexpr int kAreaCell = 1095;
+  // The 15 cubes of the volume screen: a wall five cubes wide, filled from the bottom row up.
+  // Cell i + 5 stands on cell i.
+  static std::vector<CellPlace> VolumePlaces();
+  static constexpr int kCubeWidth = 1545, kCubeHeight = 1500;
 
  private:
   std::vector<CellPlace> places_;
   std::vector<Tag> tags_;
   int n_ = 0, placed_ = 0;
 };
+
+// The pieces of a cube wall, by the volume screen's picture numbers: 0 to 4 outlines, 5 to 8
+// placed cubes that leave out the faces their neighbours hide, kWholeCube the tile's cube.
+constexpr int kWholeCube = -1;
+// The outline piece of cell i.
+int OutlinePiece(int i);
+// The cube piece of cell i in a solid of n cubes (cells 0 to n - 1): it depends only on which
+// cells belong to the solid, not on which are filled yet.
+int CubePiece(int i, int n);
 
 }  // namespace ard::geometry

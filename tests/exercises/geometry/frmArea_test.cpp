@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "exercises/geometry/FigureScreens.h"
 #include "exercises/geometry/UnitCells.h"
 #include "exercises/geometry/frmArea.h"
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
-#include "tests/exercises/measure/measure_support.h"
+#include "tests/exercises/geometry/unit_tile_support.h"
 
 namespace ard::measuretest {
 namespace {
@@ -46,23 +45,8 @@ TEST(UnitCells, DropLandsOnTheFirstFreeCellWithinReach) {
   EXPECT_EQ(cells.Size(), 20) << "a region never leaves the cells";
 }
 
-// The set-up of the measuring screens' tests (pictures, the continue question, the overlap
-// check) with this screen registered instead.
-class AreaTest : public measuretest::MeasureTest {
+class AreaTest : public UnitTileTest {
  protected:
-  void SetUp() override {
-    MeasureTest::SetUp();
-    StartScreens(23, &RegisterFigureScreens, {"frmInputClock"});
-    gSettings.GiftDisplay = false;
-  }
-  // Drags the tile from its home so that its corner comes to (left, top).
-  void DragTile(frmArea& s, int left, int top) {
-    ui::Image& tile = s.imgDrag;
-    const float x = static_cast<float>(left + 100), y = static_cast<float>(top + 100);
-    driver.MouseDown(tile, ui::kLeftButton, 0, 100, 100);
-    driver.MouseMove(s, ui::kLeftButton, 0, x, y);
-    driver.MouseUp(s, ui::kLeftButton, 0, x, y);
-  }
   // The squares of the region as the drawing shows them: cells not covered.
   static int RegionInDrawing(const frmArea& s) {
     int n = 0;
@@ -85,7 +69,7 @@ TEST_F(AreaTest, PlayedFromItsActionCode) {
     // Drags every square; the tile goes home each time and leaves when the region is covered.
     for (int i = 0; i < n; ++i) {
       EXPECT_TRUE(s.imgDrag.Visible());
-      DragTile(s, s.Cells().Place(i).left + 200, s.Cells().Place(i).top - 300);
+      DragTile(s, i, 200, -300);
       EXPECT_EQ(s.imgDrag.Left(), s.shDrag.Left());
       EXPECT_EQ(s.imgVo[i].Picture(), s.imgDrag.Picture());
     }
@@ -103,38 +87,7 @@ TEST_F(AreaTest, PlayedFromItsActionCode) {
     EXPECT_FALSE(s.swfdayso.Visible());
     driver.TypeHere("\b1");
     EXPECT_EQ(s.txtDA.Text(), std::to_string(n)) << "after a check every key is refused";
-    // The next problem: a wrong answer is marked and the count shown.
-    Press(s, kContinue);
-    EXPECT_EQ(RegionInDrawing(s), s.Cells().Size());
-    EXPECT_TRUE(s.imgDrag.Visible());
-    const std::string right = std::to_string(s.Cells().Size());
-    driver.TypeHere(right == "1" ? "2" : "1");
-    Press(s, kCheck);
-    EXPECT_FALSE(gScore.LastCheckRight);
-    EXPECT_EQ(s.txtDA.ForeColor(), 16744703u);
-    EXPECT_TRUE(s.lblda.Visible());
-    EXPECT_EQ(s.lblda.Caption(), right);
-    EXPECT_FALSE(s.imgDrag.Visible()) << "no more drags after a check";
-    Png(s, "area_wrong");
-    // Reset lays the region out again but keeps the check: the right answer now scores nothing.
-    Press(s, kReset);
-    EXPECT_TRUE(s.imgDrag.Visible());
-    EXPECT_TRUE(s.swfdayso.Visible());
-    EXPECT_TRUE(s.txtDA.Text().empty());
-    EXPECT_FALSE(s.lblda.Visible());
-    Pad(s, {right.substr(0, 1)});
-    if (right.size() > 1) Pad(s, {right.substr(1)});
-    Press(s, kCheck);
-    EXPECT_TRUE(gScore.LastCheckRight);
-    EXPECT_EQ(gScore.Score, gScore.PointsPerRight);
-    // The hint writes the count and costs its penalty.
-    Press(s, kContinue);
-    const int before = gScore.Score;
-    Press(s, kHint);
-    EXPECT_EQ(s.txtDA.Text(), std::to_string(s.Cells().Size()));
-    EXPECT_EQ(gScore.Score, before - gScore.HintPenalty);
-    // Continue until the question; No returns to the player.
-    ContinueUntilTheQuestion(s);
+    WrongResetRightHintAndClose(s);
   });
 }
 
