@@ -21,6 +21,7 @@
 #include "exercises/time/TimeScreens.h"
 #include "exercises/wordproblems/ReductionScreens.h"
 #include "exercises/wordproblems/TwoNumberScreens.h"
+#include "exercises/geometry/FigureScreens.h"
 
 namespace ard {
 
@@ -43,6 +44,7 @@ inline void RegisterExerciseScreens() {
   RegisterTimeScreens();
   RegisterReductionScreens();
   RegisterTwoNumberScreens();
+  RegisterFigureScreens();
 }
 
 }  // namespace ard

@@ -1,0 +1,95 @@
+#include "exercises/geometry/frmArea.h"
+
+#include <string>
+
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using geometry::UnitCells;
+
+namespace {
+
+constexpr const char* kUnit = "m";  // the unit of every region, also of the teacher's
+
+FrameConfig AreaConfig() {
+  FrameConfig config;
+  config.background = 2;
+  config.padMovie = "mangsoBe.swf";
+  config.pictureSet = 1;
+  return config;
+}
+
+UnitTileLayout AreaLayout() {
+  UnitTileLayout l;
+  l.cells = UnitCells::AreaPlaces();
+  l.cellWidth = l.cellHeight = UnitCells::kAreaCell;
+  l.tile = l.home = {7785, 1935};
+  l.labels[0] = {1395, 1465};
+  l.labels[1] = {5040, 6570};
+  l.labels[2] = {7995, 3060};
+  l.labels[3] = {8505, 2970};
+  l.labels[4] = {6900, 6480};
+  l.labels[5] = {6660, 6570};
+  l.boxLeft = 6075;
+  l.boxTop = 6555;
+  l.boxWidth = 525;
+  l.boxHeight = 420;
+  l.solution = {6165, 7020};
+  l.question = "Đo diện tích của khu vực sau?";
+  l.unit = kUnit;
+  l.exponent = "2";
+  l.tilePicture = "HinhHoc\\DienTich\\omet.gif";
+  return l;
+}
+
+}  // namespace
+
+frmArea::frmArea() : UnitTileForm(std::string(kWindowName), AreaConfig(), AreaLayout()) {
+  for (int i = 0; i < 2; ++i) {
+    ui::Image& a = imgAnh.Add(i);
+    a.SetStretch(true);
+    a.Move(1575, 1980, 5400, 4335);
+    a.ZOrder(1);  // under the cells
+  }
+  imgAnh[0].SetPicture(CommonPicture("HinhHoc\\DienTich\\baico.gif"));
+  imgAnh[1].SetPicture(CommonPicture("HinhHoc\\DienTich\\congvien.gif"));
+  imgXoa.SetPicture(CommonPicture("HinhHoc\\DienTich\\ophu.gif"));
+  imgXoa.SetVisible(false);
+  // A free square shows its dashed outline over the picture, so the region's squares can be
+  // counted before any tile lies on them.
+  imgTrang.SetPicture(CommonPicture("HinhHoc\\DienTich\\okhung.gif"));
+  imgTrang.SetVisible(false);
+  swfdayso.Move(7785, 4560, 3300, 1320);
+}
+
+void frmArea::MakeProblem() {
+  UnitTileForm::MakeProblem();  // counts the problem; its values are not used here
+  gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(opened_ ? 1 : 5, 20));
+  gProblem.UnitText = kUnit;
+  gProblem.ProblemMax = static_cast<int16_t>(RandomNumber(0, 1));
+  opened_ = true;
+}
+
+void frmArea::DrawProblem() {
+  const int picture = gProblem.ProblemMax == 1 ? 1 : 0;
+  imgAnh[picture].SetVisible(true);
+  imgAnh[1 - picture].SetVisible(false);
+  UnitTileForm::DrawProblem();
+}
+
+void frmArea::PaintCells() {
+  for (int i = 0; i < cells_.Count(); ++i)
+    imgVo[i].SetPicture(cells_.TagOf(i) == UnitCells::kOutside ? imgXoa.Picture() : imgTrang.Picture());
+}
+
+void frmArea::PaintFilled(int cell) { imgVo[cell].SetPicture(imgDrag.Picture()); }
+
+bool frmArea::IsRight(int, const std::string& typed) const {
+  // A number without a leading "0" whose value is the count: exactly the count's own digits.
+  return typed == std::to_string(cells_.Size());
+}
+
+}  // namespace ard
