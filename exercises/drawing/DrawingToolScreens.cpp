@@ -1,9 +1,13 @@
 #include "exercises/drawing/DrawingToolScreens.h"
 
 #include "exercises/drawing/frmNhanBietGoc.h"
+#include "exercises/drawing/frmsongsong_vuonggoc.h"
 
 namespace ard {
 
-void RegisterDrawingToolScreens() { RegisterExerciseScreen<frmNhanBietGoc>(); }
+void RegisterDrawingToolScreens() {
+  RegisterExerciseScreen<frmNhanBietGoc>();
+  RegisterExerciseScreen<frmsongsong_vuonggoc>();
+}
 
 }  // namespace ard

@@ -29,6 +29,19 @@ ToolSpot AngleBoardDrop(ToolSpot at) {
   return at;
 }
 
+ToolSpot LinePairBoardDrop(ToolSpot at) {
+  const float L = at.left, T = at.top;
+  if (T < -465) {
+    if (0 < L && L < 8400) at.top = -350;
+    else if (L < 0) at = {30, -400};
+    return at;
+  }
+  if (T > 3200) at.top = 3200;
+  if (L > 8400) at.left = 8000;
+  else if (L < 0) at.left = 30;
+  return at;
+}
+
 ToolSpot KeepOnBoard(ToolSpot at, int width, int height, int boardWidth, int boardHeight) {
   const auto keep = [](float v, int size, int board) {
     return std::clamp(v, static_cast<float>(kToolGrip - size), static_cast<float>(board - kToolGrip));

@@ -20,6 +20,9 @@ struct ToolSpot {
 // order on the dropped position; the first that holds is applied.
 ToolSpot AngleBoardDrop(ToolSpot at);
 
+// The pull-back rules of the set squares of the line-pair and drawing screens.
+ToolSpot LinePairBoardDrop(ToolSpot at);
+
 // How much of a tool stays on its board after a drop, in each direction, so that the pupil can
 // always take it again.
 constexpr int kToolGrip = 240;

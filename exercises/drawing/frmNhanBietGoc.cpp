@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/drawing/BoardKeys.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -48,9 +49,27 @@ void StyleText(ui::Control& c, double size, bool bold) {
   c.SetFontBold(bold);
 }
 
-}  // namespace
+// A bold label of the board on a clear ground, hidden until the problem shows it.
+void DesignLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color,
+                 int alignment = ui::kAlignLeft) {
+  l.Move(left, top, width, height);
+  l.SetBackStyle(0);
+  l.SetAlignment(alignment);
+  StyleText(l, size, true);
+  l.SetForeColor(color);
+  l.SetVisible(false);
+}
 
-namespace {
+// An answer box of `length` characters, its text centred in the pupil's magenta.
+void DesignBox(ui::TextBox& box, int left, int top, int width, int height, int length) {
+  box.Move(left, top, width, height);
+  box.SetMaxLength(length);
+  box.SetAlignment(ui::kAlignCenter);
+  StyleText(box, 12, true);
+  box.SetForeColor(kMagenta);
+  box.SetVisible(false);
+}
+
 FrameConfig AngleConfig() {
   FrameConfig config;
   config.background = 0;
@@ -58,6 +77,7 @@ FrameConfig AngleConfig() {
   config.wrongColor = kWrongRed;
   return config;
 }
+
 }  // namespace
 
 frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleConfig()) {
@@ -66,11 +86,9 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
   Pic.SetBackColor(kWhite);
   Pic.SetBorderStyle(1);
 
-  Label2.Move(600, 240, 8000, 360);
-  Label2.SetBackStyle(0);
-  StyleText(Label2, 13, true);
-  Label2.SetForeColor(kInk);
+  DesignLabel(Label2, 600, 240, 8000, 360, 13, kInk);
   Label2.SetCaption("Dùng thước kiểm tra các góc dưới đây:");
+  Label2.SetVisible(true);
 
   for (int i = 0; i < 18; ++i)
     for (ui::ControlArray<ui::Line>* lines : {&Line1, &Line2}) {
@@ -88,36 +106,15 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
     dot.Move(0, 0, 100, 80);  // a point at (x, y) stands at x - 50, y - 40
     dot.SetVisible(false);
     ui::Label& letter = lblPoint.Add(t, &Pic);
-    letter.SetBackStyle(0);
+    DesignLabel(letter, 0, 0, 300, 300, 13, kInk);
     letter.SetAutoSize(true);
-    StyleText(letter, 13, true);
-    letter.SetForeColor(kInk);
-    letter.SetVisible(false);
   }
 
   for (int i = 0; i < 3; ++i) {
-    ui::Label& q = LblYc.Add(i, &Pic);
-    q.Move(kQuestionRight - kQuestionWidth, kQuestionTop[i], kQuestionWidth, 360);
-    q.SetBackStyle(0);
-    q.SetAlignment(ui::kAlignRight);
-    StyleText(q, 11, true);
-    q.SetForeColor(kInk);
-    q.SetVisible(false);
-
-    ui::TextBox& box = txtDA.Add(i, &Pic);
-    box.Move(kAnswerLeft[i], kAnswerTop[i], 1110, 405);
-    box.SetMaxLength(5);
-    box.SetAlignment(ui::kAlignCenter);
-    StyleText(box, 12, true);
-    box.SetForeColor(kMagenta);
-    box.SetVisible(false);
-
-    ui::Label& solution = lblda.Add(i, &Pic);
-    solution.Move(8505, kSolutionTop[i], 1100, 300);
-    solution.SetBackStyle(0);
-    StyleText(solution, 11, true);
-    solution.SetForeColor(kWrongRed);
-    solution.SetVisible(false);
+    DesignLabel(LblYc.Add(i, &Pic), kQuestionRight - kQuestionWidth, kQuestionTop[i], kQuestionWidth, 360, 11,
+                kInk, ui::kAlignRight);
+    DesignBox(txtDA.Add(i, &Pic), kAnswerLeft[i], kAnswerTop[i], 1110, 405, 5);
+    DesignLabel(lblda.Add(i, &Pic), 8505, kSolutionTop[i], 1100, 300, 11, kWrongRed);
   }
   for (int b = 0; b < 4; ++b) {
     ui::CommandButton& button = CmdGoc.Add(b, &Pic);
@@ -129,30 +126,15 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
   static const int kRowTitleLeft[] = {4500, 3660};
   for (int r = 0; r < 2; ++r) {
     ui::Label& title = LblHoi3.Add(r, &Pic);
-    title.Move(kRowTitleLeft[r], kNameTop[r] + 40, 2900, 360);
-    title.SetBackStyle(0);
+    DesignLabel(title, kRowTitleLeft[r], kNameTop[r] + 40, 2900, 360, 12, kInk);
     title.SetAutoSize(true);
-    StyleText(title, 12, true);
-    title.SetForeColor(kInk);
     title.SetCaption(kRowTitles[r]);
-    title.SetVisible(false);
   }
   for (int i = 0; i < 6; ++i) {
-    ui::TextBox& box = txtHoi3.Add(i, &Pic);
-    box.Move(kNameLeft[i % 3], kNameTop[i / 3], 700, 420);
-    box.SetMaxLength(3);
-    box.SetAlignment(ui::kAlignCenter);
-    StyleText(box, 12, true);
-    box.SetForeColor(kMagenta);
-    box.SetVisible(false);
+    DesignBox(txtHoi3.Add(i, &Pic), kNameLeft[i % 3], kNameTop[i / 3], 700, 420, 3);
     ui::Label& solution = lblDA3.Add(i, &Pic);
-    solution.Move(kNameLeft[i % 3], kNameSolutionTop[i / 3], 700, 300);
-    solution.SetBackStyle(0);
-    solution.SetAlignment(ui::kAlignCenter);
-    StyleText(solution, 11, true);
-    solution.SetForeColor(kWrongRed);
+    DesignLabel(solution, kNameLeft[i % 3], kNameSolutionTop[i / 3], 700, 300, 11, kWrongRed, ui::kAlignCenter);
     solution.SetCaption(kNoName);
-    solution.SetVisible(false);
   }
   for (int i = 0; i < 2; ++i) {
     ui::Image& tool = ImgEke.Add(i, &Pic);
@@ -184,8 +166,10 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
   txtHoi3.On(&ui::Control::KeyDown, [this](int i, int& k, int) { NameKeyDown(i, k); });
 
   AnswerForeColor = kMagenta;
-  // The board covers most of the screen: the feedback movie stands in front of it, and the
-  // feedback picture, which no board lets through, in the strip between title and icons.
+  // The board covers most of the screen: the feedback movie stands on it, in its top right
+  // corner above the angles, and the feedback picture, which no board lets through, in the strip
+  // between title and icons.
+  swfWR.Move(9700, 1260, 1400, 1400);
   swfWR.ZOrder(0);
   imgWR.Move(8250, 120, 1560, 1000);
 }
@@ -318,15 +302,7 @@ bool frmNhanBietGoc::NameBoxShown(int index) const {
 }
 
 void frmNhanBietGoc::AnswerKey(int index, int& keyAscii) {
-  if (swfWR.Visible()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii >= '0' && keyAscii <= '9') {
-    keyAscii = 0;
-    return;
-  }
+  if (!KeyReachesBox(swfWR.Visible(), keyAscii)) return;
   ui::TextBox& box = txtDA[index];
   if (ui::CharCount(box.Text()) >= 5 || keyAscii == ui::VK_RETURN) {
     keyAscii = 0;
@@ -353,15 +329,7 @@ void frmNhanBietGoc::AnswerKeyDown(int, int& keyCode) {
 
 void frmNhanBietGoc::NameKey(int index, int& keyAscii) {
   CurrentBox = index;
-  if (swfWR.Visible()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::VK_SPACE) {
-    keyAscii = 0;
-    return;
-  }
+  if (!KeyReachesBox(swfWR.Visible(), keyAscii, true)) return;
   ui::TextBox& box = txtHoi3[index];
   if (ui::CharCount(box.Text()) < 3 && keyAscii != ui::VK_RETURN) {
     box.SetText(TCVNUcaseStr(box.Text()));

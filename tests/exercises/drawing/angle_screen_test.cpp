@@ -1,19 +1,18 @@
 // The angle screen played as a pupil: from its action codes, with the answer buttons, typed
 // names and kinds, the hint, the check and the set squares.
+#include "tests/exercises/drawing/drawing_support.h"
+
 #include <set>
 
-#include "exercises/drawing/DrawingToolScreens.h"
 #include "exercises/drawing/frmNhanBietGoc.h"
-#include "platform/render/Png.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "state/DispatchState.h"
-#include "tests/support/ScreenFixture.h"
 
 namespace ard {
 namespace {
 
-using namespace screentest;
+using namespace drawingtest;
 using drawing::IsRightAngle;
 
 // The buttons write "Vuông" where the solution says "vuông".
@@ -21,15 +20,9 @@ bool Same(const std::string& a, const std::string& b) {
   return drawing::FoldedAngleAnswer(a) == drawing::FoldedAngleAnswer(b);
 }
 
-class AngleScreenTest : public ScreenFixture {
+class AngleScreenTest : public DrawingScreenTest {
  protected:
-  void SetUp() override {
-    StartScreens(5, &RegisterDrawingToolScreens, {"frmInputCalenders"});
-    gSettings.GiftDisplay = false;
-  }
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
+  void SetUp() override { Start(5); }
   // The teacher's choice: question kind and number of angles.
   void Ask(frmNhanBietGoc& s, int kind, int count) {
     Give(s, [=] {
@@ -86,15 +79,7 @@ TEST_F(AngleScreenTest, KindQuestionPlayedFromTheActivity) {
     EXPECT_TRUE(s.lblda[0].Visible());
     for (int b = 0; b < 4; ++b) EXPECT_FALSE(s.CmdGoc[b].Visible());
     // The question comes after the set number of problems; No hands the activity back.
-    for (int guard = 0; gScore.ProblemCount <= gSettings.ProblemsBeforeAsk && guard < 10; ++guard) Press(s, kContinue);
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
+    ContinueUntilTheQuestion(s);
   });
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
