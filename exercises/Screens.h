@@ -22,6 +22,7 @@
 #include "exercises/wordproblems/ReductionScreens.h"
 #include "exercises/wordproblems/TwoNumberScreens.h"
 #include "exercises/geometry/FigureScreens.h"
+#include "exercises/drawing/DrawingToolScreens.h"
 
 namespace ard {
 
@@ -45,6 +46,7 @@ inline void RegisterExerciseScreens() {
   RegisterReductionScreens();
   RegisterTwoNumberScreens();
   RegisterFigureScreens();
+  RegisterDrawingToolScreens();
 }
 
 }  // namespace ard

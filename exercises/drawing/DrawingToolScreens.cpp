@@ -1,0 +1,13 @@
+#include "exercises/drawing/DrawingToolScreens.h"
+
+#include "exercises/drawing/frmNhanBietGoc.h"
+#include "exercises/drawing/frmsongsong_vuonggoc.h"
+
+namespace ard {
+
+void RegisterDrawingToolScreens() {
+  RegisterExerciseScreen<frmNhanBietGoc>();
+  RegisterExerciseScreen<frmsongsong_vuonggoc>();
+}
+
+}  // namespace ard

@@ -1,0 +1,461 @@
+#include "exercises/drawing/frmNhanBietGoc.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/drawing/BoardKeys.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/Helpers.h"
+#include "shell/Layout.h"
+#include "shell/RandomData.h"
+#include "shell/WordLists.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace drawing;
+
+namespace {
+
+constexpr uint32_t kMagenta = 16711935;  // the drawn angles and the pupil's answers
+constexpr uint32_t kWrongRed = 255;
+constexpr uint32_t kDotRed = 255;
+constexpr int kBoardWidth = 10320, kBoardHeight = 6030;
+constexpr int kToolWidth = 1740, kToolHeight = 1380;
+constexpr int kLastToolPicture = 5;
+
+// The answer rows of kinds 1 and 3: question, answer box, solution label.
+constexpr int kQuestionTop[] = {4380, 4830, 5265};
+constexpr int kAnswerLeft[] = {7290, 7305, 7320}, kAnswerTop[] = {4350, 4785, 5220};
+constexpr int kSolutionTop[] = {4440, 4860, 5280};
+constexpr int kButtonTop[] = {5280, 4800, 4320, 3840};
+// The questions end where the answer boxes begin; they run leftwards as far as they need.
+constexpr int kQuestionRight = 7185, kQuestionWidth = 4300;
+// The name rows of kind 2.
+constexpr int kNameLeft[] = {6600, 7320, 8040}, kNameTop[] = {4320, 5040}, kNameSolutionTop[] = {4740, 5460};
+constexpr const char* kNoName = "0";  // a name label without a name: never shown, matches nothing
+
+const char* const kKindOneButtons[] = {"Có", "Không"};
+const char* const kKindThreeButtons[] = {"Vuông", "Nhọn", "Tù", "Bẹt"};
+
+void StyleText(ui::Control& c, double size, bool bold) {
+  c.SetFontName("Kestrova Sans Serif");
+  c.SetFontSize(size);
+  c.SetFontBold(bold);
+}
+
+// A bold label of the board on a clear ground, hidden until the problem shows it.
+void DesignLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color,
+                 int alignment = ui::kAlignLeft) {
+  l.Move(left, top, width, height);
+  l.SetBackStyle(0);
+  l.SetAlignment(alignment);
+  StyleText(l, size, true);
+  l.SetForeColor(color);
+  l.SetVisible(false);
+}
+
+// An answer box of `length` characters, its text centred in the pupil's magenta.
+void DesignBox(ui::TextBox& box, int left, int top, int width, int height, int length) {
+  box.Move(left, top, width, height);
+  box.SetMaxLength(length);
+  box.SetAlignment(ui::kAlignCenter);
+  StyleText(box, 12, true);
+  box.SetForeColor(kMagenta);
+  box.SetVisible(false);
+}
+
+FrameConfig AngleConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "DSNgang.swf";
+  config.wrongColor = kWrongRed;
+  return config;
+}
+
+}  // namespace
+
+frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleConfig()) {
+  using namespace movie::palette;
+  Pic.Move(840, 1230, kBoardWidth, kBoardHeight);
+  Pic.SetBackColor(kWhite);
+  Pic.SetBorderStyle(1);
+
+  DesignLabel(Label2, 600, 240, 8000, 360, 13, kInk);
+  Label2.SetCaption("Dùng thước kiểm tra các góc dưới đây:");
+  Label2.SetVisible(true);
+
+  for (int i = 0; i < 18; ++i)
+    for (ui::ControlArray<ui::Line>* lines : {&Line1, &Line2}) {
+      ui::Line& line = lines->Add(i, &Pic);
+      line.SetBorderColor(kMagenta);
+      line.SetBorderWidth(2);
+      line.SetVisible(false);
+    }
+  for (int t = 0; t < 9; ++t) {
+    ui::Shape& dot = shCham.Add(t, &Pic);
+    dot.SetShape(ui::kShapeCircle);
+    dot.SetFillStyle(0);
+    dot.SetFillColor(kDotRed);
+    dot.SetBorderColor(kDotRed);
+    dot.Move(0, 0, 100, 80);  // a point at (x, y) stands at x - 50, y - 40
+    dot.SetVisible(false);
+    ui::Label& letter = lblPoint.Add(t, &Pic);
+    DesignLabel(letter, 0, 0, 300, 300, 13, kInk);
+    letter.SetAutoSize(true);
+  }
+
+  for (int i = 0; i < 3; ++i) {
+    DesignLabel(LblYc.Add(i, &Pic), kQuestionRight - kQuestionWidth, kQuestionTop[i], kQuestionWidth, 360, 11,
+                kInk, ui::kAlignRight);
+    DesignBox(txtDA.Add(i, &Pic), kAnswerLeft[i], kAnswerTop[i], 1110, 405, 5);
+    DesignLabel(lblda.Add(i, &Pic), 8505, kSolutionTop[i], 1100, 300, 11, kWrongRed);
+  }
+  for (int b = 0; b < 4; ++b) {
+    ui::CommandButton& button = CmdGoc.Add(b, &Pic);
+    button.Move(9000, kButtonTop[b], 1140, 420);
+    StyleText(button, 11, true);
+    button.SetVisible(false);
+  }
+  static const char* const kRowTitles[] = {"Các góc vuông:", "Các góc không vuông:"};
+  static const int kRowTitleLeft[] = {4500, 3660};
+  for (int r = 0; r < 2; ++r) {
+    ui::Label& title = LblHoi3.Add(r, &Pic);
+    DesignLabel(title, kRowTitleLeft[r], kNameTop[r] + 40, 2900, 360, 12, kInk);
+    title.SetAutoSize(true);
+    title.SetCaption(kRowTitles[r]);
+  }
+  for (int i = 0; i < 6; ++i) {
+    DesignBox(txtHoi3.Add(i, &Pic), kNameLeft[i % 3], kNameTop[i / 3], 700, 420, 3);
+    ui::Label& solution = lblDA3.Add(i, &Pic);
+    DesignLabel(solution, kNameLeft[i % 3], kNameSolutionTop[i / 3], 700, 300, 11, kWrongRed, ui::kAlignCenter);
+    solution.SetCaption(kNoName);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::Image& tool = ImgEke.Add(i, &Pic);
+    tool.SetPicture(SetSquarePicture(kToolWidth, kToolHeight, i == 0 ? 0 : 4));
+  }
+  ImgEke.On(&ui::Control::MouseDown, [this](int i, int, int, float x, float y) { Tools.StartToolDrag(i, x, y); });
+  ImgEke.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) { Tools.MoveTool(i, x, y); });
+  ImgEke.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { Tools.DropTool(i); });
+  ImgEke.On(&ui::Control::DblClick, [this](int i) { NextToolPicture(i); });
+
+  CmdGoc.On(&ui::Control::Click, [this](int b) {
+    ui::TextBox* box = txtDA.Find(CurrentBox);
+    if (!box) return;
+    box->SetText(CmdGoc[b].Caption());
+    if (CurrentBox < count_ - 1) CurrentBox += 1;
+    FocusAt(txtDA[CurrentBox], true);
+  });
+  txtDA.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
+  txtDA.On(&ui::Control::KeyPress, [this](int i, int& k) { AnswerKey(i, k); });
+  txtDA.On(&ui::Control::KeyDown, [this](int i, int& k, int) { AnswerKeyDown(i, k); });
+  txtHoi3.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
+  txtHoi3.On(&ui::Control::Change, [this](int i) {
+    ui::TextBox& box = txtHoi3[i];
+    box.SetText(TCVNUcaseStr(box.Text()));
+    box.SetForeColor(kMagenta);
+    box.SetSelStart(ui::CharCount(box.Text()));
+  });
+  txtHoi3.On(&ui::Control::KeyPress, [this](int i, int& k) { NameKey(i, k); });
+  txtHoi3.On(&ui::Control::KeyDown, [this](int i, int& k, int) { NameKeyDown(i, k); });
+
+  AnswerForeColor = kMagenta;
+  // The board covers most of the screen: the feedback movie stands on it, in its top right
+  // corner above the angles, and the feedback picture, which no board lets through, in the strip
+  // between title and icons.
+  swfWR.Move(9700, 1260, 1400, 1400);
+  swfWR.ZOrder(0);
+  imgWR.Move(8250, 120, 1560, 1000);
+}
+
+ui::Line& frmNhanBietGoc::AngleLine(int set, int i) { return set == 2 ? Line2[i] : Line1[i]; }
+
+void frmNhanBietGoc::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
+  gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, 3));
+}
+
+void frmNhanBietGoc::DrawProblem() {
+  // The teacher chooses the question and the number of angles; the set is drawn at random.
+  if (fromTeacher_) gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
+  ShowAngles(gProblem.ProblemType, gProblem.QuestionKind, gProblem.ProblemOption);
+}
+
+void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
+  set_ = std::clamp(set, 1, 2);
+  kind_ = std::clamp(kind, 1, 3);
+  count_ = std::clamp(count, 1, 3);
+  swfdayso.SetVisible(false);
+
+  gProblem.ChoiceList.assign(static_cast<size_t>(count_), 0);
+  ToolPictureNumber = 2;
+  ImgEke[0].Move(150, 4410);
+  ImgEke[0].SetVisible(true);
+  ImgEke[1].Move(1530, 4530);
+  ImgEke[1].SetVisible(false);
+  Tools.Dragging = false;
+
+  for (int i = 0; i < 3; ++i) {
+    txtDA[i].SetText("");
+    txtDA[i].SetForeColor(kMagenta);
+    txtDA[i].SetVisible(false);
+    lblda[i].SetVisible(false);
+    LblYc[i].SetVisible(false);
+  }
+  for (int i = 0; i < 6; ++i) {
+    txtHoi3[i].SetText("");
+    txtHoi3[i].SetForeColor(kMagenta);
+    txtHoi3[i].SetVisible(false);
+    lblDA3[i].SetCaption(kNoName);
+    lblDA3[i].SetVisible(false);
+  }
+  for (int r = 0; r < 2; ++r) LblHoi3[r].SetVisible(false);
+  for (int i = 0; i < 18; ++i) Line1[i].SetVisible(false), Line2[i].SetVisible(false);
+  for (int b = 0; b < 4; ++b) CmdGoc[b].SetVisible(false);
+  for (int t = 0; t < 9; ++t) shCham[t].SetVisible(false), lblPoint[t].SetVisible(false);
+
+  // Slot i shows one angle of its third of the board.
+  for (int i = 0; i < count_; ++i)
+    gProblem.ChoiceList[static_cast<size_t>(i)] = RandomNumber(3 * i, 3 * i + 2);
+
+  const std::vector<std::string> letters = PointLetters();
+  const std::vector<int32_t> picks = PickDistinct(24, 0, 3 * count_, true).value_or(std::vector<int32_t>{});
+  names_.assign(static_cast<size_t>(count_), {});
+  for (int i = 0; i < count_; ++i) {
+    const int k = static_cast<int>(gProblem.ChoiceList[static_cast<size_t>(i)]);
+    const DrawnAngle& angle = AngleOf(set_, k);
+    AngleLine(set_, 2 * k).SetPoints(angle.first.x, angle.first.y, angle.vertex.x, angle.vertex.y);
+    AngleLine(set_, 2 * k + 1).SetPoints(angle.vertex.x, angle.vertex.y, angle.second.x, angle.second.y);
+    AngleLine(set_, 2 * k).SetVisible(true);
+    AngleLine(set_, 2 * k + 1).SetVisible(true);
+    const BoardPoint points[] = {angle.first, angle.vertex, angle.second};
+    for (int p = 0; p < 3; ++p) {
+      const int t = 3 * i + p;
+      shCham[t].Move(points[p].x - 50, points[p].y - 40);
+      shCham[t].SetVisible(true);
+      const size_t pick = static_cast<size_t>(t) < picks.size() ? static_cast<size_t>(picks[static_cast<size_t>(t)]) : static_cast<size_t>(t);
+      const std::string& letter = letters[std::min(pick, letters.size() - 1)];
+      lblPoint[t].Move(shCham[t].Left() - 180, shCham[t].Top() + 100);
+      lblPoint[t].SetCaption(letter);
+      lblPoint[t].SetVisible(true);
+      names_[static_cast<size_t>(i)].name += letter;
+    }
+    if (IsStraightAngle(set_, k)) ImgEke[1].SetVisible(true);
+  }
+
+  rightNames_.clear();
+  otherNames_.clear();
+  AnswerBoxes.clear();
+  if (kind_ == 2) {
+    for (int r = 0; r < 2; ++r) LblHoi3[r].SetVisible(true);
+    for (int i = 0; i < count_; ++i) {
+      txtHoi3[i].SetVisible(true);
+      txtHoi3[i + 3].SetVisible(true);
+    }
+    for (int i = 0; i < count_; ++i) {
+      const bool right = IsRightAngle(set_, static_cast<int>(gProblem.ChoiceList[static_cast<size_t>(i)]));
+      std::vector<NamedAngle>& row = right ? rightNames_ : otherNames_;
+      lblDA3[(right ? 0 : 3) + static_cast<int>(row.size())].SetCaption(names_[static_cast<size_t>(i)].name);
+      row.push_back(names_[static_cast<size_t>(i)]);
+    }
+    for (int i = 0; i < 6; ++i) AnswerBoxes.push_back(&txtHoi3[i]);
+  } else {
+    for (int i = 0; i < count_; ++i) {
+      const int k = static_cast<int>(gProblem.ChoiceList[static_cast<size_t>(i)]);
+      const std::string& name = names_[static_cast<size_t>(i)].name;
+      LblYc[i].SetCaption(kind_ == 1 ? name + " có là góc vuông hay không?" : "Góc " + name + " là góc");
+      LblYc[i].SetVisible(true);
+      txtDA[i].SetVisible(true);
+      lblda[i].SetCaption(kind_ == 1 ? (IsRightAngle(set_, k) ? "Có" : "Không") : AngleOf(set_, k).kind);
+    }
+    ShowAnswerButtons();
+    for (int i = 0; i < 3; ++i) AnswerBoxes.push_back(&txtDA[i]);
+  }
+  CurrentBox = 0;
+}
+
+void frmNhanBietGoc::ShowAnswerButtons() {
+  const int n = kind_ == 1 ? 2 : 4;
+  for (int b = 0; b < n; ++b) {
+    CmdGoc[b].SetCaption(kind_ == 1 ? kKindOneButtons[b] : kKindThreeButtons[b]);
+    CmdGoc[b].SetVisible(true);
+  }
+}
+
+void frmNhanBietGoc::Form_Activate() { FocusBox(kind_ == 2 ? CurrentBox : 0); }
+
+void frmNhanBietGoc::FocusAt(ui::TextBox& box, bool atEnd) {
+  box.SetSelStart(atEnd ? ui::CharCount(box.Text()) : 0);
+  box.SetFocus();
+}
+
+bool frmNhanBietGoc::NameBoxShown(int index) const {
+  const ui::TextBox* box = txtHoi3.Find(index);
+  return box && box->Visible();
+}
+
+void frmNhanBietGoc::AnswerKey(int index, int& keyAscii) {
+  if (!KeyReachesBox(swfWR.Visible(), keyAscii)) return;
+  ui::TextBox& box = txtDA[index];
+  if (ui::CharCount(box.Text()) >= 5 || keyAscii == ui::VK_RETURN) {
+    keyAscii = 0;
+    if (index <= 1 && txtDA[index + 1].Visible()) {
+      CurrentBox = index + 1;
+      FocusAt(txtDA[CurrentBox], true);
+    }
+    return;
+  }
+  box.SetForeColor(kMagenta);
+}
+
+void frmNhanBietGoc::AnswerKeyDown(int, int& keyCode) {
+  if (keyCode == ui::VK_DOWN) {
+    if (CurrentBox < count_ - 1 && txtDA[CurrentBox + 1].Visible()) CurrentBox += 1;
+  } else if (keyCode == ui::VK_UP) {
+    if (CurrentBox > 0) CurrentBox -= 1;
+  } else {
+    return;
+  }
+  keyCode = 0;
+  FocusAt(txtDA[CurrentBox], true);
+}
+
+void frmNhanBietGoc::NameKey(int index, int& keyAscii) {
+  CurrentBox = index;
+  if (!KeyReachesBox(swfWR.Visible(), keyAscii, true)) return;
+  ui::TextBox& box = txtHoi3[index];
+  if (ui::CharCount(box.Text()) < 3 && keyAscii != ui::VK_RETURN) {
+    box.SetText(TCVNUcaseStr(box.Text()));
+    box.SetForeColor(kMagenta);
+    box.SetSelStart(ui::CharCount(box.Text()));
+    return;
+  }
+  keyAscii = 0;
+  if (index > 4) return;
+  if (NameBoxShown(CurrentBox + 1))
+    CurrentBox += 1;
+  else if (CurrentBox + 1 == count_)
+    CurrentBox = 3;  // from the end of the right-angle row to the start of the other
+  FocusAt(txtHoi3[CurrentBox], true);
+}
+
+void frmNhanBietGoc::NameKeyDown(int, int& keyCode) {
+  ui::TextBox& box = txtHoi3[CurrentBox];
+  const int caret = box.SelStart();
+  bool atEnd = true;
+  switch (keyCode) {
+    case ui::VK_LEFT:
+      if (caret != 0 || CurrentBox == 0) return;
+      if (NameBoxShown(CurrentBox - 1)) CurrentBox -= 1;
+      else if (CurrentBox == 3) CurrentBox = count_ - 1;
+      break;
+    case ui::VK_RIGHT:
+      if (caret != ui::CharCount(box.Text()) || CurrentBox >= 5) return;
+      atEnd = false;
+      if (NameBoxShown(CurrentBox + 1)) CurrentBox += 1;
+      else if (CurrentBox != count_ + 2) CurrentBox = 3;
+      break;
+    case ui::VK_UP:
+      if (CurrentBox > 2) CurrentBox -= 3;
+      break;
+    case ui::VK_DOWN:
+      if (CurrentBox < 3) CurrentBox += 3;
+      break;
+    default: return;
+  }
+  keyCode = 0;
+  FocusAt(txtHoi3[CurrentBox], atEnd);
+}
+
+bool frmNhanBietGoc::CompareAnswers() {
+  if (kind_ == 2) {
+    std::vector<std::string> rightRow, otherRow;
+    for (int i = 0; i < 3; ++i) {
+      rightRow.push_back(txtHoi3[i].Text());
+      otherRow.push_back(txtHoi3[i + 3].Text());
+    }
+    const bool rightRowOk = JudgeNameRow(rightRow, rightNames_);
+    return JudgeNameRow(otherRow, otherNames_) && rightRowOk;
+  }
+  bool allRight = true;
+  for (int i = 0; i < count_; ++i) {
+    if (FoldedAngleAnswer(txtDA[i].Text()) == TCVNUcaseStr(lblda[i].Caption())) continue;
+    txtDA[i].SetForeColor(kWrongRed);
+    allRight = false;
+  }
+  return allRight;
+}
+
+void frmNhanBietGoc::CheckAnswer() {
+  const int checks = gScore.CheckCount;
+  ExerciseForm::CheckAnswer();
+  if (gScore.CheckCount == checks) return;  // nothing answered: nothing happened
+  ImgEke[0].Move(7200, 3000);
+  ImgEke[1].Move(5520, 3000);
+}
+
+void frmNhanBietGoc::ShowSolution() {
+  if (kind_ == 2) {
+    for (int i = 0; i < 6; ++i)
+      if (lblDA3[i].Caption() != kNoName) lblDA3[i].SetVisible(true);
+    return;
+  }
+  for (int i = 0; i < count_; ++i) lblda[i].SetVisible(true);
+  for (int b = 0; b < 4; ++b) CmdGoc[b].SetVisible(false);
+}
+
+void frmNhanBietGoc::RevealHint() {
+  if (kind_ == 2) {
+    for (int i = 0; i < 6; ++i)
+      if (lblDA3[i].Caption() != kNoName) txtHoi3[i].SetText(lblDA3[i].Caption());
+    return;
+  }
+  txtDA[CurrentBox].SetText(lblda[CurrentBox].Caption());
+  if (CurrentBox < count_ - 1) CurrentBox += 1;
+  FocusAt(txtDA[CurrentBox], true);
+}
+
+void frmNhanBietGoc::ResetScreen() {
+  if (kind_ == 2) {
+    for (int i = 0; i < 6; ++i) {
+      txtHoi3[i].SetText("");
+      txtHoi3[i].SetForeColor(kMagenta);
+      lblDA3[i].SetVisible(false);
+    }
+    FocusBox(CurrentBox);
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    txtDA[i].SetText("");
+    txtDA[i].SetForeColor(kMagenta);
+    lblda[i].SetVisible(false);
+  }
+  ShowAnswerButtons();
+  FocusBox(0);
+}
+
+void frmNhanBietGoc::InputTeacherData() {
+  fromTeacher_ = true;
+  ExerciseForm::InputTeacherData();
+  fromTeacher_ = false;
+}
+
+void frmNhanBietGoc::NextToolPicture(int index) {
+  ui::Image* tool = ImgEke.Find(index);
+  if (!tool) return;
+  // A picture that cannot be read leaves the set square as it is.
+  if (ui::PicturePtr picture = CommonPicture("Khac\\Rulers\\eke" + std::to_string(static_cast<int>(ToolPictureNumber)) + ".gif"))
+    tool->SetPicture(picture);
+  tool->SetVisible(true);
+  ToolPictureNumber += 1;
+  if (ToolPictureNumber > kLastToolPicture) ToolPictureNumber = 1;
+}
+
+}  // namespace ard

@@ -1,0 +1,353 @@
+#include "exercises/drawing/frmsongsong_vuonggoc.h"
+
+#include <string>
+
+#include "exercises/drawing/BoardKeys.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/Helpers.h"
+#include "shell/Layout.h"
+#include "shell/TypingHook.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace drawing;
+
+namespace {
+
+constexpr uint32_t kLineBlue = 16711680;  // the lines, and a box filled by a button
+constexpr uint32_t kTypedMagenta = 16711935;
+constexpr uint32_t kWrongGrey = 8421504;
+constexpr int kBoardWidth = 10320, kBoardHeight = 6030;
+constexpr int kToolWidth = 1605, kToolHeight = 1290;
+constexpr int kLastToolPicture = 6;
+constexpr int kAnswerLength = 15;
+
+const int kLeftParallel[] = {1, 4, 7, 10, 13, 16};
+const int kRightParallel[] = {19, 22, 25, 28, 31, 34};
+
+FrameConfig LinePairConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "DSNgang.swf";
+  config.wrongColor = kWrongGrey;
+  return config;
+}
+
+void StyleLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color) {
+  l.Move(left, top, width, height);
+  l.SetBackStyle(0);
+  l.SetFontName("Kestrova Sans Serif");
+  l.SetFontSize(size);
+  l.SetFontBold(true);
+  l.SetForeColor(color);
+  l.SetVisible(false);
+}
+
+void PlaceLine(ui::Line& l, const BoardLine& at) {
+  l.SetPoints(at.x1, at.y1, at.x2, at.y2);
+  l.SetVisible(true);
+}
+
+void PlaceName(ui::Label& label, const NamedLine& named) {
+  label.SetCaption(named.name);
+  label.Move(named.labelLeft, named.labelTop);
+  label.SetVisible(true);
+}
+
+}  // namespace
+
+frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowName), LinePairConfig()) {
+  using namespace movie::palette;
+  Pic.Move(780, 1470, kBoardWidth, kBoardHeight);
+  Pic.SetBackColor(kWhite);
+  Pic.SetBorderStyle(1);
+
+  StyleLabel(Lblcauhoi, 300, 300, 9345, 400, 10, kInk);  // clear of the feedback movie
+  Lblcauhoi.SetVisible(true);
+
+  for (int i = 0; i < 36; ++i) {
+    ui::Line& l = Lines.Add(i, &Pic);
+    l.SetBorderColor(kLineBlue);
+    l.SetBorderWidth(2);
+    l.SetVisible(false);
+    if (i < 32) {
+      ui::Line& v = Linev.Add(i, &Pic);
+      v.SetBorderColor(kLineBlue);
+      v.SetBorderWidth(2);
+      v.SetVisible(false);
+      StyleLabel(LblNamev.Add(i, &Pic), 0, 0, 345, 300, 12, kInk);
+    }
+    if (i < 24) StyleLabel(LblNames.Add(i, &Pic), 0, 0, 345, 300, 12, kInk);
+  }
+
+  // Each sentence runs up to its box from the left and on from it to the right.
+  const int sentenceLeft[] = {1830, 6120, 1830, 6150}, sentenceTop[] = {4020, 4050, 4800, 4740};
+  for (int i = 0; i < 4; ++i) {
+    ui::Label& l = Label3.Add(i, &Pic);
+    const int left = i % 2 == 0 ? 900 : sentenceLeft[i];  // room for the whole first half
+    StyleLabel(l, left, sentenceTop[i], i % 2 == 0 ? 3870 - 90 - left : 3000, 360, 11, kInk);
+    if (i % 2 == 0) l.SetAlignment(ui::kAlignRight);
+  }
+  const int boxTop[] = {3990, 4710}, solutionTop[] = {3690, 4410};
+  for (int i = 0; i < 2; ++i) {
+    ui::TextBox& box = Txtda.Add(i, &Pic);
+    box.Move(3870, boxTop[i], 2205, 375);
+    box.SetMaxLength(kAnswerLength);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFontName("Kestrova Sans Serif");
+    box.SetFontSize(11);
+    box.SetFontBold(true);
+    box.SetForeColor(kTypedMagenta);
+    box.SetVisible(false);
+    ui::Label& solution = Lblda.Add(i, &Pic);
+    StyleLabel(solution, 3870, solutionTop[i], 2295, 270, 10, 255);
+    solution.SetAlignment(ui::kAlignCenter);
+  }
+  const int buttonLeft[] = {2580, 5010}, buttonWidth[] = {2205, 2295};
+  for (int b = 0; b < 2; ++b) {
+    ui::CommandButton& button = Cmdda.Add(b, &Pic);
+    button.Move(buttonLeft[b], 5220, buttonWidth[b], 435);
+    button.SetFontName("Kestrova Sans Serif");
+    button.SetFontSize(11);
+    button.SetFontBold(true);
+  }
+  for (int i = 0; i < 2; ++i) ImgRulers.Add(i, &Pic).SetPicture(SetSquarePicture(kToolWidth, kToolHeight, i == 0 ? 0 : 2));
+
+  ImgRulers.On(&ui::Control::MouseDown, [this](int i, int, int, float x, float y) {
+    ImgRulers[i].ZOrder(0);
+    Tools.StartToolDrag(i, x, y);
+  });
+  ImgRulers.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) { Tools.MoveTool(i, x, y); });
+  ImgRulers.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { Tools.DropTool(i); });
+  ImgRulers.On(&ui::Control::DblClick, [this](int i) { NextToolPicture(i); });
+
+  Cmdda.On(&ui::Control::Click, [this](int b) {
+    ui::TextBox* box = Txtda.Find(CurrentBox);
+    if (!box) return;
+    box->SetForeColor(kLineBlue);
+    if (imgWR.Visible()) return;
+    box->SetText(Cmdda[b].Caption());
+    if (figures_ == 2) {
+      if (CurrentBox == 0) {
+        CurrentBox = 1;
+        Txtda[1].SetFocus();
+      }
+    } else {
+      CurrentBox = Txtda[0].Visible() ? 0 : 1;
+    }
+  });
+  Txtda.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
+  Txtda.On(&ui::Control::KeyPress, [this](int i, int& k) { BoxKey(i, k); });
+  Txtda.On(&ui::Control::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
+
+  AnswerBoxes = {&Txtda[0], &Txtda[1]};
+  AnswerForeColor = kTypedMagenta;
+  // Typing goes off with the screen, however it closes (the program's quit included).
+  Unloading = [](int&) { UnloadTypingHooks(); };
+  // The board covers most of the screen: the feedback movie stands on it, in its top right
+  // corner, and the feedback picture, which no board lets through, in the strip between title
+  // and icons.
+  swfWR.Move(9660, 1500, 1400, 1400);
+  swfWR.ZOrder(0);
+  imgWR.Move(8250, 120, 1560, 1000);
+}
+
+void frmsongsong_vuonggoc::PrepareScreen() {
+  LoadTypingLibrary();  // without it the boxes take the keys as typed
+  ToolPictureNumber = 4;
+}
+
+void frmsongsong_vuonggoc::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
+}
+
+void frmsongsong_vuonggoc::DrawProblem() {
+  // The teacher's relation holds for the one problem the teacher's data makes.
+  if (fromTeacher_) gProblem.ProblemVariant = gProblem.QuestionKind;
+  ShowLinePairs(gProblem.ProblemVariant, gProblem.ProblemType);
+}
+
+void frmsongsong_vuonggoc::ShowLinePairs(int mode, int figures) {
+  mode_ = mode;
+  figures_ = figures == 2 ? 2 : 1;
+  swfdayso.SetVisible(false);
+  ImgRulers[0].Move(4320, 840);
+  ImgRulers[1].Move(4320, 2280);
+  for (int i = 0; i < 2; ++i) ImgRulers[i].SetVisible(true);
+  Tools.Dragging = false;
+
+  for (int i = 0; i < 36; ++i) Lines[i].SetVisible(false);
+  for (int i = 0; i < 32; ++i) Linev[i].SetVisible(false), LblNamev[i].SetVisible(false);
+  for (int i = 0; i < 24; ++i) LblNames[i].SetVisible(false);
+  for (int i = 0; i < 4; ++i) Label3[i].SetCaption(""), Label3[i].SetVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    Txtda[i].SetText("");
+    Txtda[i].SetVisible(false);
+    Lblda[i].SetVisible(false);
+  }
+
+  const bool perpendicular = mode_ != 0;
+  Cmdda[0].SetCaption(perpendicular ? "vuông góc" : "song song");
+  Cmdda[1].SetCaption(perpendicular ? "không vuông góc" : "không song song");
+  Lblcauhoi.SetCaption(perpendicular ? "Dùng eke để kiểm tra hai đường thẳng có vuông góc với nhau hay không?"
+                                     : "Dùng eke để kiểm tra hai đường thẳng có song song với nhau hay không?");
+  if (perpendicular) {
+    LeftFigure = static_cast<int>(RandomNumber(0, 7));
+    RightFigure = static_cast<int>(RandomNumber(8, 15));
+  } else {
+    LeftFigure = kLeftParallel[static_cast<int>(RandomNumber(0, 5))];
+    RightFigure = kRightParallel[static_cast<int>(RandomNumber(0, 5))];
+  }
+  const auto showFigure = [&](int figure) {
+    if (perpendicular) {
+      const PerpendicularFigure& f = PerpendicularFigureOf(figure);
+      PlaceLine(Linev[2 * figure], f.first.line);
+      PlaceLine(Linev[2 * figure + 1], f.second.line);
+      PlaceName(LblNamev[2 * figure], f.first);
+      PlaceName(LblNamev[2 * figure + 1], f.second);
+    } else {
+      const ParallelFigure& f = ParallelFigureOf(figure);
+      const int j = (figure - 1) / 3;
+      PlaceLine(Lines[figure - 1], f.first.line);
+      PlaceLine(Lines[figure], f.second.line);
+      PlaceLine(Lines[figure + 1], f.crossing);
+      PlaceName(LblNames[2 * j], f.first);
+      PlaceName(LblNames[2 * j + 1], f.second);
+    }
+  };
+  const auto showRow = [&](int row) {
+    Txtda[row].SetVisible(true);
+    Label3[2 * row].SetVisible(true);
+    Label3[2 * row + 1].SetVisible(true);
+  };
+  if (figures_ == 2) {
+    showFigure(LeftFigure);
+    showFigure(RightFigure);
+    showRow(0);
+    showRow(1);
+  } else if (RandomNumber(0, 1) == 1) {
+    showFigure(RightFigure);
+    showRow(1);
+  } else {
+    showFigure(LeftFigure);
+    showRow(0);
+  }
+  const char* const sentence[] = {"Đường thẳng d1", "với đường thẳng d2", "Đường thẳng d3", "với đường thẳng d4"};
+  for (int i = 0; i < 4; ++i) Label3[i].SetCaption(sentence[i]);
+  SetExpected(0, showAnser(mode_, LeftFigure));
+  SetExpected(1, showAnser(mode_, RightFigure));
+  Lblda[0].SetCaption(ExpectedAnswers[0]);
+  Lblda[1].SetCaption(ExpectedAnswers[1]);
+  CurrentBox = Txtda[0].Visible() ? 0 : 1;
+}
+
+void frmsongsong_vuonggoc::FocusVisibleBox() {
+  CurrentBox = Txtda[0].Visible() ? 0 : 1;
+  Txtda[CurrentBox].SetFocus();
+}
+
+void frmsongsong_vuonggoc::Form_Activate() { FocusVisibleBox(); }
+
+void frmsongsong_vuonggoc::BoxKey(int index, int& keyAscii) {
+  CurrentBox = index;
+  if (!KeyReachesBox(imgWR.Visible(), keyAscii)) return;
+  ui::TextBox& box = Txtda[index];
+  if (ui::CharCount(box.Text()) < kAnswerLength && keyAscii != ui::VK_RETURN) {
+    box.SetForeColor(kTypedMagenta);
+    return;
+  }
+  keyAscii = 0;
+  if (index == 0 && Txtda[1].Visible()) {
+    CurrentBox = 1;
+    Txtda[1].SetSelStart(0);
+    Txtda[1].SetFocus();
+  }
+}
+
+void frmsongsong_vuonggoc::BoxKeyDown(int index, int& keyCode) {
+  if (figures_ != 2) return;
+  int to = index;
+  if (keyCode == ui::VK_DOWN && index == 0) to = 1;
+  else if (keyCode == ui::VK_UP && index == 1) to = 0;
+  else return;
+  keyCode = 0;
+  CurrentBox = to;
+  Txtda[to].SetSelStart(ui::CharCount(Txtda[to].Text()));
+  Txtda[to].SetFocus();
+}
+
+bool frmsongsong_vuonggoc::BoxRight(int box) const {
+  return NormalizeAnswerText(Txtda[box].Text()) == NormalizeAnswerText(ExpectedAnswers[static_cast<size_t>(box)]);
+}
+
+bool frmsongsong_vuonggoc::CompareAnswers() {
+  // Only the shown boxes count; colours change only with the solution.
+  for (int i = 0; i < 2; ++i)
+    if (Txtda[i].Visible() && !BoxRight(i)) return false;
+  return true;
+}
+
+void frmsongsong_vuonggoc::CheckAnswer() {
+  if (IsAnswered())
+    for (int i = 0; i < 2; ++i) ImgRulers[i].SetVisible(false);
+  ExerciseForm::CheckAnswer();
+}
+
+void frmsongsong_vuonggoc::ShowSolution() {
+  for (int i = 0; i < 2; ++i)
+    if (Txtda[i].Visible() && !BoxRight(i)) {
+      Lblda[i].SetVisible(true);
+      Txtda[i].SetForeColor(kWrongGrey);
+    }
+}
+
+void frmsongsong_vuonggoc::RevealHint() {
+  ui::TextBox& box = Txtda[CurrentBox];
+  box.SetForeColor(kTypedMagenta);
+  box.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
+  if (figures_ == 2 && CurrentBox == 0) CurrentBox = 1;
+  Txtda[CurrentBox].SetSelStart(ui::CharCount(Txtda[CurrentBox].Text()));
+  Txtda[CurrentBox].SetFocus();
+}
+
+void frmsongsong_vuonggoc::ResetScreen() {
+  for (int i = 0; i < 2; ++i) ImgRulers[i].SetVisible(true);
+  // Check and Help come back: the pupil may check again (only the first check scores).
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
+  for (int i = 0; i < 2; ++i) {
+    Lblda[i].SetVisible(false);
+    Txtda[i].SetText("");
+  }
+  FocusVisibleBox();
+}
+
+void frmsongsong_vuonggoc::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded()) FocusVisibleBox();
+}
+
+void frmsongsong_vuonggoc::InputTeacherData() {
+  fromTeacher_ = true;
+  ExerciseForm::InputTeacherData();
+  fromTeacher_ = false;
+  FocusVisibleBox();
+}
+
+void frmsongsong_vuonggoc::NextToolPicture(int index) {
+  ui::Image* tool = ImgRulers.Find(index);
+  if (!tool) return;
+  ToolPictureNumber = ToolPictureNumber >= kLastToolPicture ? 1 : ToolPictureNumber + 1;
+  // A picture that cannot be read leaves the set square as it is.
+  if (ui::PicturePtr picture = CommonPicture("Khac\\Rulers\\eke" + std::to_string(ToolPictureNumber) + ".gif"))
+    tool->SetPicture(picture);
+  tool->SetVisible(true);
+}
+
+}  // namespace ard
