@@ -62,9 +62,19 @@ TEST_F(ThongkeTest, TypedQuestionsPlayedFromTheActivity) {
     EXPECT_TRUE(s.TxtKetQua[0].Visible());
     PadChars(s, s.Question().expected);
     Png(s, "thongke_typed");
+    // A right check offers the reward once its points are reached.
+    gSettings.GiftDisplay = true;
+    gSettings.RewardPoints = 5;
+    bool rewarded = false;
+    driver.ExpectModal("frmThuong", [&](ui::Form& f) {
+      rewarded = true;
+      f.Unload();
+    });
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.Score, 5);
+    EXPECT_TRUE(rewarded);
+    gSettings.GiftDisplay = false;
     ContinueUntilTheQuestion(s);
   });
 }
