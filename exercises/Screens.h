@@ -23,6 +23,7 @@
 #include "exercises/wordproblems/TwoNumberScreens.h"
 #include "exercises/geometry/FigureScreens.h"
 #include "exercises/drawing/DrawingToolScreens.h"
+#include "exercises/wordproblems/StatisticsScreens.h"
 
 namespace ard {
 
@@ -47,6 +48,7 @@ inline void RegisterExerciseScreens() {
   RegisterTwoNumberScreens();
   RegisterFigureScreens();
   RegisterDrawingToolScreens();
+  RegisterStatisticsScreens();
 }
 
 }  // namespace ard

@@ -1,0 +1,13 @@
+#include "exercises/wordproblems/StatisticsScreens.h"
+
+#include "exercises/wordproblems/frmCalculate.h"
+#include "exercises/wordproblems/frmThongkeDL.h"
+
+namespace ard {
+
+void RegisterStatisticsScreens() {
+  RegisterExerciseScreen<frmCalculate>();
+  RegisterExerciseScreen<frmThongkeDL>();
+}
+
+}  // namespace ard

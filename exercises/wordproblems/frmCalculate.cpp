@@ -1,0 +1,284 @@
+#include "exercises/wordproblems/frmCalculate.h"
+
+#include <algorithm>
+
+#include "platform/movie/Draw.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kBoxGreen = 0x00C000;  // the answer box
+constexpr uint32_t kTypedYellow = 0x00FFFF;
+constexpr int kGuideLeft = 240, kKeyWidth = 600, kKeyHeight = 420;
+
+// The key guide: its lines (runs of blanks leave room for the keys) and their tops in the panel;
+// the four operation keys stand in a row of their own under line 3.
+const char* const kGuide[] = {
+    "Nhấn phím             để bật máy.",
+    "Nhấn phím              để tắt máy",
+    "Các phím số từ             đến               để nhập số",
+    "Các phím phép tính cộng, trừ, nhân, chia:",
+    "Phím              để ghi dấu phẩy trong các số thập phân",
+    "Phím              để hiện kết quả phép tính trên màn hình",
+    "Phím              để xoá số vừa nhập vào nếu nhập sai",
+};
+constexpr int kGuideTop[] = {160, 700, 1240, 1780, 2900, 3440, 3980};
+constexpr int kOperationRowTop = 2300;
+
+// The faces of the key pictures 0..10 and the guide line whose gap each fills (-1: the row of
+// operation keys).
+struct Key {
+  const char* face;
+  int line;
+};
+const Key kKeys[] = {{"ON", 0}, {"OFF", 1}, {"0", 2}, {"9", 2}, {"+", -1}, {"−", -1},
+                     {"×", -1}, {":", -1}, {",", 4}, {"=", 5}, {"C", 6}};
+
+constexpr int kPanelWidth = 6480;
+
+// The guide's font: 12 points, or smaller until its longest line fits the panel.
+ui::FontSpec GuideFont() {
+  ui::FontSpec f{"Kestrova Sans Serif", 12, true};
+  for (; f.Size > 8; f.Size -= 0.5) {
+    int widest = 0;
+    for (const char* line : kGuide) widest = std::max(widest, ui::TextWidthTwips(f, line));
+    if (widest <= kPanelWidth - 2 * kGuideLeft) break;
+  }
+  return f;
+}
+ui::FontSpec ProblemFont() { return {"Kestrova Sans Serif", 14, true}; }
+
+FrameConfig CalculateConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "Mangsophay.swf";
+  config.pictureSet = 2;
+  // Typing goes on while the feedback shows.
+  config.swallowKeysDuringFeedback = false;
+  return config;
+}
+
+// The key as the calculator draws its keys: a rounded face with an ink outline.
+void DrawKey(ui::PictureBox& key, const Key& k) {
+  using namespace movie;
+  const std::string_view face = k.face;
+  const uint32_t fill = face == "=" ? palette::kOrange : face == "C" ? palette::kRed
+                        : (face == "ON" || face == "OFF") ? palette::kGreen : palette::kWhite;
+  ui::Canvas& c = key.Surface();
+  const float w = static_cast<float>(key.ScaleWidth()), h = static_cast<float>(key.ScaleHeight());
+  draw::RoundBox(c, 15, 15, w - 30, h - 30, std::min(w, h) * 0.25f, fill, palette::kInk, 2);
+  draw::FittedText(c, k.face, w * 0.2f, h * 0.15f, w * 0.6f, h * 0.7f, palette::kInk, true, 24);
+}
+
+// Where the runs of three or more blanks of a caption begin, and how wide they are, in twips.
+std::vector<std::pair<int, int>> Gaps(const ui::FontSpec& f, const std::string& caption) {
+  std::vector<std::pair<int, int>> out;
+  for (size_t i = 0; i < caption.size();) {
+    if (caption[i] != ' ') {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < caption.size() && caption[j] == ' ') ++j;
+    if (j - i >= 3)
+      out.push_back({ui::TextWidthTwips(f, caption.substr(0, i)), ui::TextWidthTwips(f, caption.substr(i, j - i))});
+    i = j;
+  }
+  return out;
+}
+
+}  // namespace
+
+frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateConfig()) {
+  using namespace movie::palette;
+  PicLessCalcu.SetBorderStyle(0);
+  PicLessCalcu.SetBackColor(kWhite);
+  PicLessCalcu.Move(360, 1320, kPanelWidth, 4500);
+  swfCalcu.Move(7020, 1320, 2340, 3900);
+
+  LblCauhoi.SetBackStyle(0);
+  LblCauhoi.SetForeColor(kInk);
+  LblCauhoi.SetFont(ProblemFont());
+  LblCauhoi.SetWordWrap(true);
+  LblCauhoi.SetAutoSize(true);
+  LblCauhoi.Move(kGuideLeft, 1000, 6000, 400);
+
+  ui::Label& line = lblso.Add(0);
+  line.SetBackStyle(0);
+  line.SetForeColor(kNight);
+  line.SetFont(ProblemFont());
+  line.SetAutoSize(true);
+  line.Move(kGuideLeft + 200, 2000, 3000, 400);
+
+  txtkq.SetBackColor(kBoxGreen);
+  txtkq.SetForeColor(kWhite);
+  txtkq.SetFont(ProblemFont());
+  txtkq.Move(4000, 1950, 900, 480);
+
+  lblDA.SetBackStyle(0);
+  lblDA.SetForeColor(kRed);
+  lblDA.SetFont(ProblemFont());
+  lblDA.SetAutoSize(true);
+  lblDA.SetVisible(false);
+
+  for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) {
+    ui::Label& g = LblGuid.Add(i);
+    g.SetBackStyle(0);
+    g.SetForeColor(kInk);
+    g.SetAutoSize(true);
+    g.SetCaption(kGuide[i]);
+    g.Move(kGuideLeft, kGuideTop[i], 6000, 330);
+  }
+  for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) {
+    ui::PictureBox& key = ImgBtnHelp.Add(i);
+    key.SetBorderStyle(0);
+    key.SetBackColor(kWhite);
+    key.SetAutoRedraw(true);
+    key.Move(0, 0, kKeyWidth, kKeyHeight);
+  }
+  LayOutGuide(GuideFont());
+
+  AnswerBoxes = {&txtkq};
+  AnswerLabels = {&lblDA};
+  AnswerForeColor = kWhite;
+  txtkq.KeyPress = [this](int, int& keyAscii) { TypeKey(keyAscii); };
+}
+
+void frmCalculate::LayOutGuide(const ui::FontSpec& font) {
+  std::vector<std::vector<std::pair<int, int>>> gaps;
+  for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) {
+    LblGuid[i].SetFont(font);
+    gaps.push_back(Gaps(font, kGuide[i]));
+  }
+  std::vector<size_t> used(std::size(kGuide), 0);
+  int inRow = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) {
+    ui::PictureBox& key = ImgBtnHelp[i];
+    const int line = kKeys[i].line;
+    if (line < 0) {
+      key.Move(kGuideLeft + 600 + inRow++ * (kKeyWidth + 360), kOperationRowTop);
+    } else {
+      const ui::Label& g = LblGuid[line];
+      const auto& lineGaps = gaps[static_cast<size_t>(line)];
+      const auto gap = used[static_cast<size_t>(line)] < lineGaps.size() ? lineGaps[used[static_cast<size_t>(line)]++]
+                                                                          : std::pair<int, int>{g.Width(), kKeyWidth};
+      key.Move(g.Left() + gap.first + (gap.second - kKeyWidth) / 2, g.Top() + (g.Height() - kKeyHeight) / 2);
+    }
+    DrawKey(key, kKeys[i]);
+  }
+}
+
+void frmCalculate::PrepareScreen() {
+  swfdayso.Move(1500, 5940, 3600, 1260);
+  swfdayso.SetVisible(true);
+  swfCalcu.SetMovie(CommonPath("Flash\\Khac\\maytinh2.swf"));
+}
+
+void frmCalculate::MakeProblem() {
+  if (!gDispatch.CurrentSubCode.empty())
+    NewProblem(gDispatch.CurrentSubCode);
+  else
+    gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(0, 2));
+  pageToShow_ = gProblem.ProblemOption;
+  kindToShow_ = 0;
+  teacherNumbers_ = false;
+}
+
+void frmCalculate::DrawProblem() {
+  lblDA.SetVisible(false);
+  int kind = kindToShow_;
+  if (!teacherNumbers_) kind = calc::DrawNumbers(gProblem, pageToShow_);
+  page_ = calc::Describe(gProblem, pageToShow_, kind, teacherNumbers_);
+  ShowPage();
+}
+
+void frmCalculate::ShowPage() {
+  const bool guide = page_.page == calc::kKeyGuide;
+  ui::Label& line = lblso[0];
+  line.SetVisible(!guide);
+  LblCauhoi.SetVisible(!guide);
+  txtkq.SetVisible(!guide);
+  if (guide) swfdayso.SetVisible(false);
+  for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid[i].SetVisible(guide);
+  for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) ImgBtnHelp[i].SetVisible(guide);
+
+  txtkq.SetText("");
+  txtkq.SetForeColor(movie::palette::kWhite);
+  const int length = ui::CharCount(page_.expected);
+  txtkq.SetMaxLength(length);
+  SetExpected(0, page_.expected);
+  if (guide) return;
+
+  line.SetFontSize(ProblemFont().Size);
+  LblCauhoi.SetCaption(page_.question);
+  LblCauhoi.SetTop(1000);
+  line.SetCaption(page_.line);
+  line.Move(LblCauhoi.Left() + 200, LblCauhoi.Top() + LblCauhoi.Height() + 500);
+  // Room for every character of the answer, its border and the caret.
+  txtkq.SetWidth(180 * length + 180);
+  // A long sentence (or one with its box beside it) is written smaller until it fits the panel.
+  const int beside = page_.boxUnderLine ? 0 : 50 + txtkq.Width();
+  for (double size = ProblemFont().Size; size > 9 && line.Left() + line.Width() + beside > kPanelWidth - 120;) {
+    size -= 0.5;
+    line.SetFontSize(size);
+  }
+  if (page_.boxUnderLine)
+    txtkq.Move(line.Left() + line.Width() / 2 - txtkq.Width() / 2, line.Top() + line.Height() + 200);
+  else
+    txtkq.Move(line.Left() + line.Width() + 50, line.Top() - 50);
+}
+
+bool frmCalculate::CompareAnswers() {
+  if (!txtkq.Visible() || calc::IsRightAnswer(page_, txtkq.Text())) return true;
+  lblDA.SetCaption(page_.expected);
+  lblDA.Move(txtkq.Left() + txtkq.Width() / 2 - lblDA.Width() / 2, txtkq.Top() + txtkq.Height() + 20);
+  lblDA.SetVisible(true);
+  return false;
+}
+
+void frmCalculate::TypeKey(int& keyAscii) {
+  if (keyAscii == ui::VK_BACK) return;
+  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == ',';
+  if (!accepted) {
+    keyAscii = 0;
+    return;
+  }
+  if (txtkq.MaxLength() > 0 && ui::CharCount(txtkq.Text()) >= txtkq.MaxLength()) return;  // the box's limit
+  txtkq.SetForeColor(kTypedYellow);
+}
+
+void frmCalculate::PadKey(const std::string& text) {
+  if (!txtkq.Visible()) return;
+  if (text == "thua") {
+    txtkq.SetText("");
+  } else if (ui::CharCount(txtkq.Text()) < txtkq.MaxLength()) {
+    txtkq.SetText(txtkq.Text() + text);
+    txtkq.SetForeColor(kTypedYellow);
+  }
+  txtkq.SetFocus();
+  txtkq.SetSelStart(ui::CharCount(txtkq.Text()));
+}
+
+void frmCalculate::InputTeacherData() {
+  gTeacherData.InputDataMode = 9;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+  // A dialog that left a number out asks for a page of random numbers.
+  teacherNumbers_ = gProblem.RealValue1 != 0 && gProblem.RealValue2 != 0 && gProblem.RealValue3 != 0;
+  pageToShow_ = gProblem.ProblemType;
+  kindToShow_ = gProblem.UnitLevel;
+  ClearProblem();
+  ExerciseForm::ShowProblem();
+  FocusBox(0);
+}
+
+}  // namespace ard
