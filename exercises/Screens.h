@@ -12,6 +12,7 @@
 #include "exercises/numbers/BoardScreens.h"
 #include "exercises/numbers/NotationScreens.h"
 #include "exercises/measure/MoneyScreens.h"
+#include "exercises/measure/CapacityScreens.h"
 #include "exercises/fractions/FractionScreens.h"
 #include "exercises/numbers/SequenceScreens.h"
 
@@ -27,6 +28,7 @@ inline void RegisterExerciseScreens() {
   RegisterBoardScreens();
   RegisterNotationScreens();
   RegisterMoneyScreens();
+  RegisterCapacityScreens();
   RegisterFractionScreens();
   RegisterSequenceScreens();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dispatch/Random.h"
+#include "exercises/measure/CapacityScreens.h"
 #include "exercises/measure/MoneyScreens.h"
 #include "platform/ui/Control.h"
 #include "tests/support/ScreenFixture.h"
@@ -18,7 +19,10 @@ using namespace screentest;
 class MeasureTest : public ScreenFixture {
  protected:
   void SetUp() override {
-    StartScreens(17, &RegisterMoneyScreens,
+    StartScreens(17, [] {
+                   RegisterMoneyScreens();
+                   RegisterCapacityScreens();
+                 },
                  {"frmInputCalenders", "frmInputClock", "frmInputTQTimer", "frmInputTinhtoanDL"});
     gSettings.GiftDisplay = false;
     SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
