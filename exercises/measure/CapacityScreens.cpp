@@ -1,9 +1,13 @@
 #include "exercises/measure/CapacityScreens.h"
 
 #include "exercises/measure/frmdoluongLit.h"
+#include "exercises/measure/frmtruLit.h"
 
 namespace ard {
 
-void RegisterCapacityScreens() { RegisterExerciseScreen<frmdoluongLit>(); }
+void RegisterCapacityScreens() {
+  RegisterExerciseScreen<frmdoluongLit>();
+  RegisterExerciseScreen<frmtruLit>();
+}
 
 }  // namespace ard

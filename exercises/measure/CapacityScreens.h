@@ -1,5 +1,5 @@
 #pragma once
-// The capacity and mass screens: litres on containers.
+// The capacity screens: litres on containers, and pouring litres.
 
 namespace ard {
 

@@ -2,6 +2,7 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
+#include "shell/frmAnh.h"
 
 namespace ard::measure {
 
@@ -24,6 +25,12 @@ void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int he
   board.SetBorderStyle(1);
   board.SetBackColor(movie::palette::kWhite);
   board.Move(left, top, width, height);
+}
+
+void PaintStoreBoard(ui::PictureBox& board, int index) {
+  board.SetAutoRedraw(true);
+  board.Surface().PaintPicture(Anh().picbang[index].Picture(), 0, 0, static_cast<float>(board.ScaleWidth()),
+                               static_cast<float>(board.ScaleHeight()));
 }
 
 void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold) {

@@ -20,6 +20,8 @@ FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictu
 // (left, top, width, height).
 void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int height);
 void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height);
+// Paints board picture picbang(index) of the picture store over the whole of `board`.
+void PaintStoreBoard(ui::PictureBox& board, int index);
 // An auto-sized transparent label in the program's sans face.
 void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
 // A one-line answer box, centred text, on a dark or a light board.

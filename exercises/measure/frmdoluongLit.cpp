@@ -8,7 +8,6 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
-#include "shell/frmAnh.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -88,9 +87,7 @@ frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), [] {
 }
 
 void frmdoluongLit::PrepareScreen() {
-  Pic.SetAutoRedraw(true);
-  Pic.Surface().PaintPicture(Anh().picbang[0].Picture(), 0, 0, static_cast<float>(Pic.ScaleWidth()),
-                             static_cast<float>(Pic.ScaleHeight()));
+  PaintStoreBoard(Pic, 0);
 }
 
 void frmdoluongLit::MakeProblem() {

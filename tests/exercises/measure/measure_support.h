@@ -23,7 +23,7 @@ class MeasureTest : public ScreenFixture {
                    RegisterMoneyScreens();
                    RegisterCapacityScreens();
                  },
-                 {"frmInputCalenders", "frmInputClock", "frmInputTQTimer", "frmInputTinhtoanDL"});
+                 {"frmInputCalenders", "frmInputClock", "frmInputDiemDt", "frmInputTQTimer", "frmInputTinhtoanDL"});
     gSettings.GiftDisplay = false;
     SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
   }
