@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -23,7 +24,7 @@ constexpr uint32_t kHintColor = 0x40C0;     // &H40C0
 constexpr int kPictureSize = 1500;
 constexpr int kBoxHeight = 540;
 constexpr int kWideBox = 855, kSignBox = 495;
-constexpr int kBoardWidth = 10700, kBoardHeight = 5100;
+constexpr int kBoardWidth = 10700, kBoardHeight = 5000;
 constexpr int kGroupFrameTop = 400, kGroupFrameHeight = 3375;
 constexpr int kSumFrameTop = 1190, kSumFrameHeight = 2115;
 constexpr int kFrameLefts[] = {155, 5580};
@@ -80,7 +81,7 @@ frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), [] {
   swfdayso.Move(3600, 6300, 3600, 1050);
   // The check hides the pad: its feedback takes the pad's place under the board.
   imgWR.Move(4340, 6290, 1640, 1050);
-  swfWR.Move(6100, 6240, 1150, 1150);
+  swfWR.Move(9650, 6160, 1300, 1300);
   txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { KeyPressIn(box, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { KeyDownIn(box, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });
@@ -165,6 +166,7 @@ void frmdoluongLit::DrawProblem() {
   const int kind = std::clamp<int>(gProblem.ProblemType, 1, 4);
   const litres::GroupCounts counts = litres::DrawGroupCounts(kind, source_, gProblem.ProblemSize);
   source_ = litres::CountSource::Continue;
+  hinted_ = false;
   GroupCount1 = counts.first;
   GroupCount2 = counts.second;
   swfdayso.SetMovie(CommonPath(std::string("Flash\\Number\\") + (kind == 2 ? "sosanh.swf" : "mangso.swf")));
@@ -278,8 +280,12 @@ void frmdoluongLit::ShowSolution() {
     if (BoxShown(b) && (LitreKind() == 4 || !IsRight(b, txtda[b].Text()))) lblda[b].SetVisible(true);
 }
 
+// A hint before the first check shows the answer: that check (or Continue) does not score.
+bool frmdoluongLit::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
 void frmdoluongLit::RevealHint() {
   if (!BoxShown(CurrentBox)) return;
+  if (gScore.CheckCount == 0) hinted_ = true;
   ui::TextBox& box = txtda[CurrentBox];
   box.SetForeColor(kHintColor);
   box.SetText(lblda[CurrentBox].Caption());

@@ -37,6 +37,7 @@ class frmdoluongLit : public ExerciseForm {
   int GroupCount1 = 0, GroupCount2 = 0;
 
   void PadKey(const std::string& text) override;
+  bool ScoreAnswer(bool firstCheck) override;
   void InputTeacherData() override;
 
  protected:
@@ -63,6 +64,7 @@ class frmdoluongLit : public ExerciseForm {
   litres::LitreProblem problem_;
   litres::CountSource source_ = litres::CountSource::Load;
   bool madeOne_ = false;  // the window has drawn its first problem
+  bool hinted_ = false;   // a hint was shown before the first check of this problem
 };
 
 }  // namespace ard

@@ -37,7 +37,7 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), [] {
   return config;
 }()) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 650, 1150, 10700, 5100);
+  StyleLightBoard(Pic, 650, 1150, 10700, 5000);
   Shape1.SetShape(4);
   Shape1.SetBorderColor(kWhite);
   Shape1.SetBorderWidth(2);
@@ -103,7 +103,7 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), [] {
   AnswerForeColor = kInk;
   swfdayso.Move(3600, 6300, 3600, 1050);
   imgWR.Move(4340, 6290, 1640, 1050);
-  swfWR.Move(6100, 6240, 1150, 1150);
+  swfWR.Move(9650, 6160, 1300, 1300);
   Timer1.SetInterval(1200);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { EndPour(); };
@@ -158,6 +158,7 @@ void frmtruLit::DrawProblem() {
   ToggleImageButtons(*this, true, false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Imgmau, &Shape1, &Image2, &lblMax}) c->SetVisible(true);
   JugFree = true;
+  hinted_ = false;
   Dragging = MovingJug = false;
   Timer1.SetEnabled(false);
   LoadPictures();
@@ -325,7 +326,6 @@ void frmtruLit::ButtonPress(int index) {
 }
 
 void frmtruLit::CheckAnswer() {
-  if (Mode() == ExerciseMode::Test) return ExerciseForm::CheckAnswer();
   const std::string& text = txtda[0].Text();
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
   // Without water in a bucket there is nothing to check, and the check is not used up.
@@ -356,7 +356,11 @@ void frmtruLit::CheckAnswer() {
   swfdayso.SetVisible(false);
 }
 
+// A hint before the first check shows the answer: that check (or Continue) does not score.
+bool frmtruLit::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
 void frmtruLit::RevealHint() {
+  if (gScore.CheckCount == 0) hinted_ = true;
   ui::TextBox& box = txtda[0];
   box.SetForeColor(kHintColor);
   box.SetText(std::to_string(pouring_.Left()));

@@ -49,6 +49,7 @@ class frmtruLit : public ExerciseForm {
   void ButtonPress(int index) override;
   void CheckAnswer() override;
   void PadKey(const std::string& text) override;
+  bool ScoreAnswer(bool firstCheck) override;
   void InputTeacherData() override;
 
  protected:
@@ -78,6 +79,7 @@ class frmtruLit : public ExerciseForm {
 
   litres::Pouring pouring_;
   bool madeOne_ = false, fromTeacher_ = false;
+  bool hinted_ = false;  // a hint was shown before the first check of this problem
   bool Dragging = false, MovingJug = false;
   int DragLeft = 0, DragTop = 0;
   float GrabX = 0, GrabY = 0;

@@ -261,6 +261,18 @@ TEST_F(LitresTest, SumsAndPouringFromTheTeachersData) {
       EXPECT_TRUE(gScore.LastCheckRight);
       EXPECT_EQ(gScore.Score, before);
     }
+    // Hints before the first check fill the boxes at their cost, and that check does not score.
+    Give(s, [] {
+      gProblem.ProblemType = 3;
+      gProblem.ProblemSize = 2;
+    });
+    gScore.Score = 10;
+    Press(s, kHint);
+    Press(s, kHint);
+    EXPECT_EQ(s.txtda[1].Text(), s.Problem().expected[1]);
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    EXPECT_EQ(gScore.Score, 8);
     // The next Continue draws its kind from the activity again.
     Press(s, kContinue);
     EXPECT_EQ(gProblem.ProblemType, 1);

@@ -181,6 +181,19 @@ TEST_F(PouringTest, ChecksThatCannotScore) {
     EXPECT_EQ(gScore.Score, 2);
     Press(s, kCheck);
     EXPECT_EQ(gScore.Score, 2) << "a check after a reset does not score";
+    // A hint before the first check gives the answer: that check does not score.
+    Give(s, [] {
+      gProblem.ProblemOption = 1;
+      gProblem.LengthList[2] = 30;
+    });
+    PlaceJug(s, 0);
+    PourTimes(s, 0, 5);
+    Press(s, kHint);
+    EXPECT_EQ(s.txtda[0].Text(), "25");
+    EXPECT_EQ(gScore.Score, 1);
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    EXPECT_EQ(gScore.Score, 1);
   });
 }
 
