@@ -281,3 +281,36 @@ TEST_F(LitresTest, SumsAndPouringFromTheTeachersData) {
 
 }  // namespace
 }  // namespace ard::measuretest
+
+namespace ard::measuretest {
+namespace {
+
+TEST_F(LitresTest, EverySubCodeCanBeAnswered) {
+  gFrame.LimitProblems = false;
+  gFrame.LockButtonsAfterCheck = false;
+  Play<frmdoluongLit>("M2108", [&](frmdoluongLit& s) {
+    for (const char* code : {"M2108", "FSU2107a"}) {
+      gDispatch.CurrentSubCode = code;
+      for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(std::string(code) + " round " + std::to_string(round));
+        Press(s, kContinue);
+        ExpectLaidOut(s, code);
+        const auto& expected = s.Problem().expected;
+        ASSERT_FALSE(expected.empty());
+        for (size_t b = 0; b < expected.size(); ++b) {
+          ASSERT_TRUE(s.txtda[static_cast<int>(b)].Visible());
+          s.CurrentBox = static_cast<int>(b);
+          if (gProblem.ProblemType == 2)
+            PadKey(s, expected[b]);
+          else
+            PadChars(s, expected[b]);
+        }
+        Press(s, kCheck);
+        ASSERT_TRUE(gScore.LastCheckRight);
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace ard::measuretest
