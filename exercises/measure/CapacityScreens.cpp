@@ -1,5 +1,6 @@
 #include "exercises/measure/CapacityScreens.h"
 
+#include "exercises/measure/frmCan.h"
 #include "exercises/measure/frmdoluongLit.h"
 #include "exercises/measure/frmtruLit.h"
 
@@ -8,6 +9,7 @@ namespace ard {
 void RegisterCapacityScreens() {
   RegisterExerciseScreen<frmdoluongLit>();
   RegisterExerciseScreen<frmtruLit>();
+  RegisterExerciseScreen<frmCan>();
 }
 
 }  // namespace ard

@@ -1,5 +1,5 @@
 #pragma once
-// The capacity screens: litres on containers, and pouring litres.
+// The capacity and mass screens: litres on containers, pouring litres, and the two-pan balance.
 
 namespace ard {
 

@@ -1,5 +1,7 @@
 #include "exercises/measure/MeasureLook.h"
 
+#include <cmath>
+
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "shell/frmAnh.h"
@@ -46,6 +48,21 @@ void StyleBox(ui::TextBox& box, double size, bool onDark) {
   box.SetForeColor(kNormalText);
   box.SetFont({"Kestrova Sans Serif", size, true});
   box.SetAlignment(ui::kAlignCenter);
+}
+
+void DragGrip::Grab(ui::Control& c, float x, float y) {
+  held = true;
+  left = c.Left();
+  top = c.Top();
+  grabX = x;
+  grabY = y;
+  c.ZOrder(0);
+}
+
+void DragGrip::Follow(ui::Control& c, float x, float y) {
+  c.Move(left + static_cast<int>(std::lround(x - grabX)), top + static_cast<int>(std::lround(y - grabY)));
+  left = c.Left();
+  top = c.Top();
 }
 
 int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }

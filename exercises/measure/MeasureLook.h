@@ -27,6 +27,16 @@ void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true)
 // A one-line answer box, centred text, on a dark or a light board.
 void StyleBox(ui::TextBox& box, double size, bool onDark);
 
+// A picture dragged by hand: Grab on the press (the point inside the picture), Follow on every
+// move while held, which moves the picture and keeps its new place in left / top.
+struct DragGrip {
+  bool held = false;
+  int left = 0, top = 0;
+  float grabX = 0, grabY = 0;
+  void Grab(ui::Control& c, float x, float y);
+  void Follow(ui::Control& c, float x, float y);
+};
+
 int RightOf(const ui::Control& c);
 int BottomOf(const ui::Control& c);
 void CaretToEnd(ui::TextBox& box);

@@ -85,7 +85,7 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), [] {
   for (int i = 0; i < 2; ++i) {
     ui::Image& arrow = Image4.Add(i);
     arrow.SetStretch(true);
-    arrow.SetPicture(Art("muiten" + std::to_string(i) + ".gif"));
+    arrow.SetPicture(Art("muitencot" + std::to_string(i) + ".gif"));
   }
   Image4[1].Move(kColumnLeft - 20, 500, 520, 480);
   Image4[0].Move(kColumnLeft - 20, 4250, 520, 480);
@@ -159,7 +159,7 @@ void frmtruLit::DrawProblem() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Imgmau, &Shape1, &Image2, &lblMax}) c->SetVisible(true);
   JugFree = true;
   hinted_ = false;
-  Dragging = MovingJug = false;
+  jug_.held = moving_.held = false;
   Timer1.SetEnabled(false);
   LoadPictures();
   for (int i = 0; i < 2; ++i) {
@@ -209,27 +209,19 @@ void frmtruLit::ScrollColumn(bool forward) {
 
 void frmtruLit::JugDown(float x, float y) {
   if (!JugFree || SlotHoldsJug(0) || SlotHoldsJug(1)) return;
-  Dragging = true;
-  DragLeft = Imgdrag.Left();
-  DragTop = Imgdrag.Top();
-  GrabX = x;
-  GrabY = y;
-  Imgdrag.ZOrder(0);
+  jug_.Grab(Imgdrag, x, y);
 }
 
 void frmtruLit::JugMove(float x, float y) {
-  if (!Dragging) return;
-  Imgdrag.Move(DragLeft + static_cast<int>(std::lround(x - GrabX)), DragTop + static_cast<int>(std::lround(y - GrabY)));
-  DragLeft = Imgdrag.Left();
-  DragTop = Imgdrag.Top();
+  if (jug_.held) jug_.Follow(Imgdrag, x, y);
 }
 
 void frmtruLit::JugUp() {
-  if (!Dragging) return;
-  Dragging = false;
+  if (!jug_.held) return;
+  jug_.held = false;
   const int h = Imgdrag.Width() / 2;
   for (int i = 0; i < 2; ++i)
-    if (std::abs(DragLeft - Imgvo[i].Left()) <= h && std::abs(DragTop - Imgvo[i].Top()) <= h) {
+    if (std::abs(jug_.left - Imgvo[i].Left()) <= h && std::abs(jug_.top - Imgvo[i].Top()) <= h) {
       Imgvo[i].SetPicture(Imgdrag.Picture());
       Imgvo[i].SetTag("1");
       Imgvo[i].ZOrder(0);
@@ -241,25 +233,16 @@ void frmtruLit::JugUp() {
 
 void frmtruLit::SlotDown(int slot, float x, float y) {
   if (!SlotHoldsJug(slot) || !Imgvo[slot].Visible()) return;
-  MovingJug = true;
-  DragLeft = Imgvo[slot].Left();
-  DragTop = Imgvo[slot].Top();
-  GrabX = x;
-  GrabY = y;
-  Imgvo[slot].ZOrder(0);
+  moving_.Grab(Imgvo[slot], x, y);
 }
 
 void frmtruLit::SlotMove(int slot, float x, float y) {
-  if (!MovingJug || !SlotHoldsJug(slot)) return;
-  ui::Image& s = Imgvo[slot];
-  s.Move(DragLeft + static_cast<int>(std::lround(x - GrabX)), DragTop + static_cast<int>(std::lround(y - GrabY)));
-  DragLeft = s.Left();
-  DragTop = s.Top();
+  if (moving_.held && SlotHoldsJug(slot)) moving_.Follow(Imgvo[slot], x, y);
 }
 
 void frmtruLit::SlotUp(int slot) {
-  if (!MovingJug) return;
-  MovingJug = false;
+  if (!moving_.held) return;
+  moving_.held = false;
   const int other = 1 - slot;
   ui::Image& s = Imgvo[slot];
   const int h = s.Width() / 2;

@@ -5,6 +5,7 @@
 // as the subtraction the pours write says. The screen makes its own problems.
 #include <string_view>
 
+#include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/Pouring.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
@@ -80,9 +81,8 @@ class frmtruLit : public ExerciseForm {
   litres::Pouring pouring_;
   bool madeOne_ = false, fromTeacher_ = false;
   bool hinted_ = false;  // a hint was shown before the first check of this problem
-  bool Dragging = false, MovingJug = false;
-  int DragLeft = 0, DragTop = 0;
-  float GrabX = 0, GrabY = 0;
+  measure::DragGrip jug_;     // the spare jug being dragged onto a bucket
+  measure::DragGrip moving_;  // the jug moved from one bucket to the other
 };
 
 }  // namespace ard
