@@ -14,6 +14,7 @@
 #include "exercises/numbers/BoardScreens.h"
 #include "exercises/numbers/NotationScreens.h"
 #include "exercises/measure/MoneyScreens.h"
+#include "exercises/measure/CapacityScreens.h"
 #include "exercises/fractions/FractionScreens.h"
 #include "exercises/numbers/SequenceScreens.h"
 #include "exercises/fractions/DecimalScreens.h"
@@ -39,6 +40,7 @@ inline void RegisterExerciseScreens() {
   RegisterBoardScreens();
   RegisterNotationScreens();
   RegisterMoneyScreens();
+  RegisterCapacityScreens();
   RegisterFractionScreens();
   RegisterSequenceScreens();
   RegisterDecimalScreens();

@@ -1,7 +1,10 @@
 #include "exercises/measure/MeasureLook.h"
 
+#include <cmath>
+
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
+#include "shell/frmAnh.h"
 
 namespace ard::measure {
 
@@ -26,6 +29,12 @@ void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int he
   board.Move(left, top, width, height);
 }
 
+void PaintStoreBoard(ui::PictureBox& board, int index) {
+  board.SetAutoRedraw(true);
+  board.Surface().PaintPicture(Anh().picbang[index].Picture(), 0, 0, static_cast<float>(board.ScaleWidth()),
+                               static_cast<float>(board.ScaleHeight()));
+}
+
 void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold) {
   label.SetAutoSize(true);
   label.SetBackStyle(0);
@@ -39,6 +48,21 @@ void StyleBox(ui::TextBox& box, double size, bool onDark) {
   box.SetForeColor(kNormalText);
   box.SetFont({"Kestrova Sans Serif", size, true});
   box.SetAlignment(ui::kAlignCenter);
+}
+
+void DragGrip::Grab(ui::Control& c, float x, float y) {
+  held = true;
+  left = c.Left();
+  top = c.Top();
+  grabX = x;
+  grabY = y;
+  c.ZOrder(0);
+}
+
+void DragGrip::Follow(ui::Control& c, float x, float y) {
+  c.Move(left + static_cast<int>(std::lround(x - grabX)), top + static_cast<int>(std::lround(y - grabY)));
+  left = c.Left();
+  top = c.Top();
 }
 
 int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }

@@ -20,10 +20,22 @@ FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictu
 // (left, top, width, height).
 void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int height);
 void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height);
+// Paints board picture picbang(index) of the picture store over the whole of `board`.
+void PaintStoreBoard(ui::PictureBox& board, int index);
 // An auto-sized transparent label in the program's sans face.
 void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
 // A one-line answer box, centred text, on a dark or a light board.
 void StyleBox(ui::TextBox& box, double size, bool onDark);
+
+// A picture dragged by hand: Grab on the press (the point inside the picture), Follow on every
+// move while held, which moves the picture and keeps its new place in left / top.
+struct DragGrip {
+  bool held = false;
+  int left = 0, top = 0;
+  float grabX = 0, grabY = 0;
+  void Grab(ui::Control& c, float x, float y);
+  void Follow(ui::Control& c, float x, float y);
+};
 
 int RightOf(const ui::Control& c);
 int BottomOf(const ui::Control& c);

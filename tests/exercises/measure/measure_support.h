@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dispatch/Random.h"
+#include "exercises/measure/CapacityScreens.h"
 #include "exercises/measure/MoneyScreens.h"
 #include "platform/ui/Control.h"
 #include "tests/support/ScreenFixture.h"
@@ -18,8 +19,11 @@ using namespace screentest;
 class MeasureTest : public ScreenFixture {
  protected:
   void SetUp() override {
-    StartScreens(17, &RegisterMoneyScreens,
-                 {"frmInputCalenders", "frmInputClock", "frmInputTQTimer", "frmInputTinhtoanDL"});
+    StartScreens(17, [] {
+                   RegisterMoneyScreens();
+                   RegisterCapacityScreens();
+                 },
+                 {"frmInputCalenders", "frmInputClock", "frmInputDiemDt", "frmInputTQTimer", "frmInputTinhtoanDL"});
     gSettings.GiftDisplay = false;
     SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
   }

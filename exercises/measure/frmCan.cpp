@@ -1,0 +1,279 @@
+#include "exercises/measure/frmCan.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+using namespace balance;
+
+namespace {
+
+constexpr uint32_t kBoxText = 12648447;  // &HC0FFFF
+constexpr uint32_t kWrongText = 16744703;  // &HFF80FF
+constexpr int kPanWidth = 2600, kPanHeight = 600;
+constexpr int kPanLefts[] = {2300, 6300};
+constexpr int kSlotLefts[] = {7250, 6500, 8000};
+constexpr int kSlotWidth = 750;
+constexpr int kWeightTop = 5250;
+constexpr int kBoxTop = 6500;
+
+ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::PicturePath(name)); }
+
+FrameConfig CanConfig() {
+  FrameConfig config = MeasureConfig("mangsoBe.swf", kWrongText);
+  config.background = 2;
+  return config;
+}
+
+}  // namespace
+
+frmCan::frmCan() : ExerciseForm(std::string(kWindowName), CanConfig()) {
+  using namespace movie::palette;
+  for (int i = 0; i < 2; ++i) {
+    ui::Image& pan = imgDiacan.Add(i);
+    pan.SetStretch(true);
+    pan.SetPicture(Art("diacan.gif"));
+    pan.Move(kPanLefts[i], kPanLevel, kPanWidth, kPanHeight);
+  }
+  imgDV.SetStretch(true);
+  imgMuiten.SetStretch(true);
+  imgMuiten.Move(5000, 3300, 1200, 1500);
+  imgTrang.SetPicture(Art("trang.gif"));
+  imgTrang.SetVisible(false);
+  for (int i = 0; i < 3; ++i) {
+    ui::Image& slot = imgVo.Add(i);
+    slot.SetStretch(true);
+    slot.SetVisible(false);
+    ui::Shape& home = shDrag.Add(i);
+    home.SetShape(4);
+    home.SetBorderColor(kBlue);
+    home.SetBorderWidth(2);
+    home.Move(6400 + i * 950, kWeightTop - 100, 900, 1000);
+    ui::Image& w = imgDrag.Add(i);
+    w.SetStretch(true);
+    w.Move(home.Left() + 75, kWeightTop, kSlotWidth, 810);
+  }
+  StyleLabel(lblcauhoi.Add(0), 18, kInk);
+  lblcauhoi[0].Move(1500, 1500);
+  StyleLabel(lblcauhoi.Add(1), 16, kInk);
+  lblcauhoi[1].SetCaption("Trả lời:");
+  lblcauhoi[1].Move(1500, kBoxTop + 60);
+  StyleBox(txtDA, 18, true);
+  txtDA.SetForeColor(kBoxText);
+  for (int i = 0; i < 2; ++i) StyleLabel(LblDonvi.Add(i), 16, kInk);
+  StyleLabel(lblda, 16, kRed);
+  lblda.SetVisible(false);
+  LblDonvi[1].SetVisible(false);
+  swfdayso.Move(5600, 6480, 2900, 700);
+  imgWR.Move(9700, 4300, 1640, 1050);
+  swfWR.Move(9600, 2200, 1800, 1800);
+  AnswerBoxes = {&txtDA};
+  AnswerLabels = {&lblda};
+  AnswerForeColor = kBoxText;
+  imgDrag.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { WeightDown(i, x, y); });
+  imgDrag.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) { WeightMove(i, x, y); });
+  imgDrag.On(&ui::Image::MouseUp, [this](int i, int, int, float, float) { WeightUp(i); });
+  imgVo.On(&ui::Image::Click, [this](int i) { TakeOff(i); });
+  txtDA.KeyPress = [this](int, int& k) { BoxKeyPress(k); };
+}
+
+void frmCan::DrawGoods(int unit) {
+  WeightUnit = unit == 1 ? 1 : 0;
+  const auto& goods = Goods(WeightUnit);
+  GoodsIndex = static_cast<int>(RandomNumber(0, static_cast<double>(goods.size() - 1)));
+  const int amount = static_cast<int>(
+      RandomNumber(LeastAmount(WeightUnit, GoodsIndex), goods[static_cast<size_t>(GoodsIndex)].MaxAmount));
+  GoodsMass = amount * StepOf(WeightUnit);
+}
+
+void frmCan::MakeProblem() {
+  ExerciseForm::MakeProblem();
+  WeighingMode = gProblem.ProblemOption == 1 ? 1 : 0;
+  DrawGoods(gProblem.ProblemVariant);
+}
+
+void frmCan::InputTeacherData() {
+  fromTeacher_ = true;
+  ExerciseForm::InputTeacherData();
+  fromTeacher_ = false;
+}
+
+// The right pan emptied: the weights back home, the pans where the goods alone put them.
+void frmCan::EmptyPan() {
+  WeightsPlaced = 0;
+  WeightsTotal = 0;
+  const std::vector<int> values = WeightValues(WeightUnit);
+  const std::string suffix = WeightUnit == 1 ? "g.gif" : ".gif";
+  for (int i = 0; i < 3; ++i) {
+    imgDrag[i].SetPicture(Art("quacan" + std::to_string(i) + suffix));
+    imgDrag[i].SetTag(std::to_string(values[static_cast<size_t>(i)]));
+    imgDrag[i].Move(shDrag[i].Left() + 75, kWeightTop);
+    imgDrag[i].SetVisible(WeighingMode == 1);
+    shDrag[i].SetVisible(WeighingMode == 1);
+    imgVo[i].SetPicture(imgTrang.Picture());
+    imgVo[i].SetTag("0");
+    imgVo[i].SetVisible(false);
+  }
+  if (WeighingMode != 1) {
+    // Reading: the weights that balance the goods already stand on the pan.
+    const std::vector<int> placed = BalancingWeights(GoodsMass, WeightUnit);
+    for (size_t j = 0; j < placed.size(); ++j) {
+      const int slot = static_cast<int>(j);
+      size_t kind = 0;
+      while (kind + 1 < values.size() && values[kind] != placed[j]) ++kind;
+      imgVo[slot].SetPicture(imgDrag[static_cast<int>(kind)].Picture());
+      imgVo[slot].SetTag(std::to_string(placed[j]));
+      imgVo[slot].SetVisible(true);
+      WeightsTotal += placed[j];
+      WeightsPlaced += 1;
+    }
+  }
+  PlacePans();
+}
+
+// The pans, the goods, the weights on the pan and the pointer for the weights on the pan.
+void frmCan::PlacePans() {
+  const Pans p = PansFor(GoodsMass, WeightsTotal, WeightUnit);
+  imgDiacan[0].SetTop(p.left);
+  imgDiacan[1].SetTop(p.right);
+  imgDV.SetTop(p.goods);
+  for (int i = 0; i < 3; ++i) {
+    const int height = i == 0 ? 675 : 810;
+    imgVo[i].Move(kSlotLefts[i], p.right - height, kSlotWidth, height);
+  }
+  pointer_ = p.pointer;
+  imgMuiten.SetPicture(Art("muiten" + std::to_string(static_cast<int>(p.pointer)) + ".gif"));
+}
+
+void frmCan::DrawProblem() {
+  if (fromTeacher_) {
+    WeighingMode = gProblem.ProblemOption == 1 ? 1 : 0;
+    DrawGoods(gProblem.ProblemType);
+  }
+  hinted_ = false;
+  const MeasureItem& goods = Goods(WeightUnit)[static_cast<size_t>(GoodsIndex)];
+  imgDV.SetPicture(Art(goods.Picture));
+  imgDV.Move(kPanLefts[0] + (kPanWidth - 1300) / 2, kGoodsDown, 1300, kPanDown - kGoodsDown);
+  const bool grams = WeightUnit == 1;
+  for (ui::Label& l : LblDonvi) l.SetCaption(grams ? "g" : "kg");
+  lblcauhoi[0].SetCaption(goods.Name + (grams ? " nặng bao nhiêu gam?" : " nặng bao nhiêu kg?"));
+  const int chars = grams ? 4 : 2;
+  txtDA.SetMaxLength(chars);
+  txtDA.Move(RightOf(lblcauhoi[1]) + 150, kBoxTop, 270 * chars + 120, 560);
+  txtDA.SetText("");
+  SetExpected(0, std::to_string(GoodsMass));
+  lblda.SetVisible(false);
+  LblDonvi[1].SetVisible(false);
+  LblDonvi[0].Move(RightOf(txtDA) + 60, kBoxTop + 60);
+  lblda.Move(txtDA.Left(), BottomOf(txtDA) + 10);
+  LblDonvi[1].Move(RightOf(lblda) + 40, lblda.Top());
+  EmptyPan();
+}
+
+void frmCan::WeightDown(int i, float x, float y) {
+  if (WeighingMode != 1 || !swfdayso.Visible()) return;
+  grip_.Grab(imgDrag[i], x, y);
+}
+
+void frmCan::WeightMove(int i, float x, float y) {
+  if (grip_.held) grip_.Follow(imgDrag[i], x, y);
+}
+
+void frmCan::WeightUp(int i) {
+  if (!grip_.held) return;
+  grip_.held = false;
+  ui::Image& w = imgDrag[i];
+  const int h = w.Width() / 2;
+  for (int j = 0; j < 3; ++j)
+    if (std::abs(grip_.left - imgVo[j].Left()) <= h && std::abs(grip_.top - imgVo[j].Top()) <= h && imgVo[j].Tag() == "0") {
+      imgVo[j].SetPicture(w.Picture());
+      imgVo[j].SetVisible(true);
+      imgVo[j].SetTag(w.Tag());
+      WeightsPlaced += 1;
+      WeightsTotal += std::stoi(w.Tag());
+      PlacePans();
+      break;
+    }
+  w.Move(shDrag[i].Left() + 75, kWeightTop);
+  if (WeightsPlaced == 3)
+    for (ui::Image& d : imgDrag) d.SetVisible(false);
+}
+
+void frmCan::TakeOff(int slot) {
+  if (WeighingMode != 1 || !swfdayso.Visible() || imgVo[slot].Tag() == "0") return;
+  WeightsTotal -= std::stoi(imgVo[slot].Tag());
+  WeightsPlaced -= 1;
+  imgVo[slot].SetPicture(imgTrang.Picture());
+  imgVo[slot].SetVisible(false);
+  imgVo[slot].SetTag("0");
+  for (ui::Image& d : imgDrag) d.SetVisible(true);
+  PlacePans();
+}
+
+bool frmCan::IsRight(int, const std::string& typed) const {
+  if (typed.empty()) return false;
+  try {
+    return std::stoi(typed) == GoodsMass;
+  } catch (...) {
+    return false;
+  }
+}
+
+void frmCan::CheckAnswer() {
+  if (txtDA.Text().empty()) {
+    FocusBox(0);
+    return;
+  }
+  ExerciseForm::CheckAnswer();
+  if (!gScore.LastCheckRight && gSettings.ShowSolutionFlag) LblDonvi[1].SetVisible(true);
+  for (ui::Image& d : imgDrag) d.SetVisible(false);
+}
+
+// A hint before the first check shows the answer: that check (or Continue) does not score.
+bool frmCan::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
+void frmCan::RevealHint() {
+  if (gScore.CheckCount == 0) hinted_ = true;
+  txtDA.SetForeColor(kBoxText);
+  txtDA.SetText(std::to_string(GoodsMass));
+  FocusAt(txtDA, true);
+}
+
+void frmCan::ResetScreen() {
+  // Weighing: the same goods again with an empty pan; the check count stays, so a check after
+  // the reset does not score.
+  if (WeighingMode == 1) {
+    EmptyPan();
+    if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
+  }
+  txtDA.SetText("");
+  txtDA.SetForeColor(kBoxText);
+  lblda.SetVisible(false);
+  LblDonvi[1].SetVisible(false);
+  swfdayso.SetVisible(true);
+  FocusAt(txtDA, true);
+}
+
+void frmCan::BoxKeyPress(int& keyAscii) {
+  if (!swfdayso.Visible() || (!IsDigitKey(keyAscii) && keyAscii != ui::VK_BACK)) keyAscii = 0;
+}
+
+void frmCan::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  txtDA.SetForeColor(kBoxText);
+  if (ui::CharCount(txtDA.Text()) < txtDA.MaxLength()) txtDA.SetText(txtDA.Text() + text);
+  FocusAt(txtDA, true);
+}
+
+}  // namespace ard

@@ -1,0 +1,367 @@
+#include "exercises/measure/frmdoluongLit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+using litres::LitrePicture;
+
+namespace {
+
+constexpr uint32_t kTypedColor = 0xFF0000;  // &HFF0000
+constexpr uint32_t kWrongColor = 0x8000;    // &H8000
+constexpr uint32_t kHintColor = 0x40C0;     // &H40C0
+constexpr int kPictureSize = 1500;
+constexpr int kBoxHeight = 540;
+constexpr int kWideBox = 855, kSignBox = 495;
+constexpr int kBoardWidth = 10700, kBoardHeight = 5000;
+constexpr int kGroupFrameTop = 400, kGroupFrameHeight = 3375;
+constexpr int kSumFrameTop = 1190, kSumFrameHeight = 2115;
+constexpr int kFrameLefts[] = {155, 5580};
+constexpr int kFrameWidth = 4800;
+
+}  // namespace
+
+frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), [] {
+  FrameConfig config = MeasureConfig("mangso.swf", kWrongColor);
+  config.gapSpan = 8100;
+  return config;
+}()) {
+  using namespace movie::palette;
+  StyleLightBoard(Pic, 650, 1150, kBoardWidth, kBoardHeight);
+  for (int g = 0; g < 2; ++g) {
+    ui::Shape& frame = Shape1.Add(g);
+    frame.SetShape(4);
+    frame.SetBorderColor(kWhite);
+    frame.SetBorderWidth(2);
+    frame.SetVisible(false);
+    StyleLabel(lblcauhoi.Add(g), 15, kInk);
+    StyleLabel(lblDBang.Add(g), 15, kInk);
+    lblDBang[g].SetCaption("=");
+  }
+  Shape2.SetShape(4);
+  Shape2.SetBorderColor(kWhite);
+  Shape2.SetBorderWidth(2);
+  Shape2.Move(1700, 250, 7200, 3500);
+  Shape2.SetVisible(false);
+  for (int i = 0; i < kPictures; ++i) {
+    ui::Image& img = ImgMinhHoa.Add(i);
+    img.SetStretch(true);
+    img.SetVisible(false);
+    ui::Label& label = lblnhan.Add(i);
+    StyleLabel(label, 13, kRed);
+    label.SetBackStyle(1);
+    label.SetBackColor(kWhite);
+    label.SetVisible(false);
+  }
+  for (int b = 0; b < kBoxes; ++b) {
+    ui::TextBox& box = txtda.Add(b);
+    StyleBox(box, 18, false);
+    box.SetForeColor(kInk);
+    box.SetVisible(false);
+    StyleLabel(lblda.Add(b), 18, kYellow);
+    lblda[b].SetVisible(false);
+    StyleLabel(lblDvDA.Add(b), 15, kInk);
+    lblDvDA[b].SetCaption("lít");
+    lblDvDA[b].SetVisible(false);
+    AnswerBoxes.push_back(&box);
+    AnswerLabels.push_back(&lblda[b]);
+  }
+  AnswerForeColor = kInk;
+  swfdayso.Move(3600, 6300, 3600, 1050);
+  // The check hides the pad: its feedback takes the pad's place under the board.
+  imgWR.Move(4340, 6290, 1640, 1050);
+  swfWR.Move(9650, 6160, 1300, 1300);
+  txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { KeyPressIn(box, k); });
+  txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { KeyDownIn(box, k); });
+  txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });
+}
+
+void frmdoluongLit::PrepareScreen() {
+  PaintStoreBoard(Pic, 0);
+}
+
+void frmdoluongLit::MakeProblem() {
+  ExerciseForm::MakeProblem();
+  // The window's first problem draws its counts at Load, every later one at Continue.
+  source_ = madeOne_ ? litres::CountSource::Continue : litres::CountSource::Load;
+  madeOne_ = true;
+}
+
+void frmdoluongLit::InputTeacherData() {
+  source_ = litres::CountSource::Teacher;
+  ExerciseForm::InputTeacherData();
+}
+
+bool frmdoluongLit::BoxShown(int box) const { return box >= 0 && box < kBoxes && txtda[box].Visible(); }
+
+int frmdoluongLit::BoxLength(int) const { return LitreKind() == 2 ? 1 : 3; }
+
+void frmdoluongLit::ShowPicture(int index, const LitrePicture& p, int left, int top) {
+  ui::Image& img = ImgMinhHoa[index];
+  const std::string file = p.row < 0 ? "rotnuoc" + std::to_string(static_cast<int>(RandomNumber(1, 4))) + ".gif"
+                                     : litres::Containers()[static_cast<size_t>(p.row)].Picture;
+  img.SetPicture(ui::LoadPicture(litres::PicturePath(file)));
+  img.Move(left, top, kPictureSize, kPictureSize);
+  img.SetVisible(true);
+  lblnhan[index].SetCaption(p.Label());
+  lblnhan[index].SetVisible(true);
+}
+
+void frmdoluongLit::PlaceBox(int box, int left, int top, int width) {
+  ui::TextBox& b = txtda[box];
+  b.SetMaxLength(BoxLength(box));
+  b.Move(left, top, width, kBoxHeight);
+  b.SetVisible(true);
+}
+
+// A group of kind 2 inside its frame: rows of two or three pictures, a single row in the middle.
+void frmdoluongLit::ShowGroup(int group, const std::vector<LitrePicture>& pictures, int firstIndex) {
+  const int k = static_cast<int>(pictures.size());
+  const ui::Shape& frame = Shape1[group];
+  const int rows = k >= 4 ? 2 : 1;
+  for (int i = 0; i < k; ++i) {
+    // Five pictures: a row of three over a row of two; four: two rows of two.
+    const int perFirstRow = k == 4 ? 2 : std::min(k, 3);
+    const int row = i < perFirstRow ? 0 : 1;
+    const int inRow = row == 0 ? perFirstRow : k - perFirstRow;
+    const int place = row == 0 ? i : i - perFirstRow;
+    const int left = inRow == 3 ? (group == 0 ? 305 : 5730) + place * kPictureSize
+                                : (group == 0 ? 850 : 6300) + place * (kPictureSize + 450);
+    const int top = rows == 2 ? frame.Top() + 100 + row * (kPictureSize + 100)
+                              : frame.Top() + (frame.Height() - kPictureSize) / 2;
+    const int index = firstIndex + i;
+    ShowPicture(index, pictures[static_cast<size_t>(i)], left, top);
+    ui::Label& label = lblnhan[index];
+    label.Move(left + kPictureSize / 2 - label.Width() / 2, top + kPictureSize / 2 + 200);
+  }
+}
+
+// The written sum of group `group`: the sentence, "=", the box and its "lít".
+void frmdoluongLit::ShowSum(int group, int left, int top, int boxTop, int unitTop, int solutionGap) {
+  ui::Label& sentence = lblcauhoi[group];
+  sentence.SetCaption(problem_.sentences[static_cast<size_t>(group)]);
+  sentence.Move(left, top);
+  sentence.SetVisible(true);
+  ui::Label& equals = lblDBang[group];
+  equals.Move(RightOf(sentence) + 50, top);
+  equals.SetVisible(true);
+  PlaceBox(group, RightOf(equals) + 50, boxTop, kWideBox);
+  lblDvDA[group].Move(RightOf(txtda[group]) + 50, unitTop);
+  lblDvDA[group].SetVisible(true);
+  lblda[group].Move(txtda[group].Left() + 100, BottomOf(txtda[group]) + solutionGap);
+}
+
+void frmdoluongLit::DrawProblem() {
+  const int kind = std::clamp<int>(gProblem.ProblemType, 1, 4);
+  const litres::GroupCounts counts = litres::DrawGroupCounts(kind, source_, gProblem.ProblemSize);
+  source_ = litres::CountSource::Continue;
+  hinted_ = false;
+  GroupCount1 = counts.first;
+  GroupCount2 = counts.second;
+  swfdayso.SetMovie(CommonPath(std::string("Flash\\Number\\") + (kind == 2 ? "sosanh.swf" : "mangso.swf")));
+  for (ui::Label& l : lblcauhoi) {
+    l.SetCaption("");
+    l.SetVisible(false);
+  }
+  for (ui::Label& l : lblDBang) l.SetVisible(false);
+  for (int b = 0; b < kBoxes; ++b) {
+    txtda[b].SetText("");
+    txtda[b].SetVisible(false);
+    lblDvDA[b].SetVisible(false);
+    lblda[b].SetVisible(false);
+  }
+  for (int i = 0; i < kPictures; ++i) {
+    ImgMinhHoa[i].SetVisible(false);
+    ImgMinhHoa[i].Move(0, 0, kPictureSize, kPictureSize);
+    lblnhan[i].SetVisible(false);
+  }
+  for (ui::Shape& s : Shape1) s.SetVisible(false);
+  Shape2.SetVisible(false);
+
+  problem_ = litres::BuildLitreProblem(kind, GroupCount1, GroupCount2);
+  ExpectedAnswers.clear();
+  for (size_t b = 0; b < problem_.expected.size(); ++b) SetExpected(static_cast<int>(b), problem_.expected[b]);
+
+  if (kind == 1) {
+    static const int kLefts[3][4] = {{3060, 5880}, {1590, 4350, 7110}, {870, 3330, 5850, 8160}};
+    const int n = static_cast<int>(problem_.first.size());
+    for (int i = 0; i < n; ++i) {
+      const int left = kLefts[std::clamp(n, 2, 4) - 2][i];
+      ShowPicture(i, problem_.first[static_cast<size_t>(i)], left, 1470);
+      lblnhan[i].Move(left + kPictureSize / 2 - lblnhan[i].Width() / 2, 2155);
+      PlaceBox(i, left + kPictureSize / 2 - kWideBox / 2, 3240, kWideBox);
+      lblDvDA[i].Move(RightOf(txtda[i]) + 100, 3240 + (kBoxHeight - lblDvDA[i].Height()) / 2);
+      lblDvDA[i].SetVisible(true);
+      lblda[i].Move(txtda[i].Left() + 100, BottomOf(txtda[i]) + 100);
+    }
+  } else if (kind == 2) {
+    for (int g = 0; g < 2; ++g) {
+      Shape1[g].Move(kFrameLefts[g], kGroupFrameTop, kFrameWidth, kGroupFrameHeight);
+      Shape1[g].SetVisible(true);
+      Shape1[g].SetTag(std::to_string(problem_.Total(g == 0 ? problem_.first : problem_.second)));
+    }
+    ShowGroup(0, problem_.first, 0);
+    ShowGroup(1, problem_.second, 6);
+    PlaceBox(0, 5070, kGroupFrameTop + (kGroupFrameHeight - kBoxHeight) / 2, kSignBox);
+    lblda[0].Move(txtda[0].Left() + kSignBox / 2 - lblda[0].Width() / 2, BottomOf(txtda[0]) + 50);
+  } else if (kind == 3) {
+    for (int g = 0; g < 2; ++g) {
+      const auto& group = g == 0 ? problem_.first : problem_.second;
+      const int k = static_cast<int>(group.size());
+      Shape1[g].Move(kFrameLefts[g], kSumFrameTop, kFrameWidth, kSumFrameHeight);
+      Shape1[g].SetVisible(true);
+      for (int i = 0; i < k; ++i) {
+        int left = 0;
+        if (k == 3)
+          left = (g == 0 ? 305 : 5730) + i * kPictureSize;  // touching
+        else
+          left = g == 0 ? 850 + i * (kPictureSize + 450) : 6300 + i * kPictureSize;
+        const int index = g * 3 + i;
+        ShowPicture(index, group[static_cast<size_t>(i)], left, 1340);
+        lblnhan[index].Move(left + kPictureSize / 2 - lblnhan[index].Width() / 2, 2030);
+      }
+      ShowSum(g, g == 0 ? 700 : 5800, 3320, 3240, 3320, 100);
+    }
+  } else {
+    const int n = static_cast<int>(problem_.first.size());
+    Shape2.SetVisible(true);
+    const int pourTop = Shape2.Top() + 100;
+    int left = n == 1 ? 3900 : n == 2 ? 2950 : 1950;
+    for (int i = 0; i + 1 < n; ++i) {
+      const int top = pourTop + kPictureSize / 2 - 100;
+      ShowPicture(i, problem_.first[static_cast<size_t>(i)], left, top);
+      lblnhan[i].Move(left + kPictureSize / 2 - lblnhan[i].Width() / 2, top + kPictureSize / 2 + 100);
+      left += kPictureSize + 400;
+    }
+    if (n > 1) left += 100;  // the pouring picture stands 500 twips after the last container
+    const int pour = n - 1;
+    ShowPicture(pour, problem_.first.back(), left, pourTop);
+    const int labelTop = n == 1 ? 3000 : lblnhan[0].Top();
+    lblnhan[pour].Move(left + 400, labelTop);
+    ui::Label& start = lblnhan[n];
+    start.SetCaption(std::to_string(problem_.start) + "L");
+    start.Move(left + kPictureSize - 1700, pourTop + 1000);
+    start.SetVisible(true);
+    ShowSum(0, 2750, 4000, 3900, 4000, 50);
+  }
+  CurrentBox = 0;
+}
+
+bool frmdoluongLit::IsRight(int box, const std::string& typed) const {
+  if (!BoxShown(box)) return true;
+  if (box >= static_cast<int>(ExpectedAnswers.size())) return true;
+  const std::string& expected = ExpectedAnswers[static_cast<size_t>(box)];
+  if (LitreKind() == 2) {
+    const auto first = typed.find_first_not_of(' ');
+    const auto last = typed.find_last_not_of(' ');
+    return first != std::string::npos && typed.substr(first, last - first + 1) == expected;
+  }
+  if (typed.empty()) return false;
+  try {
+    return std::stoi(typed) == std::stoi(expected);
+  } catch (...) {
+    return false;
+  }
+}
+
+void frmdoluongLit::ShowSolution() {
+  for (int b = 0; b < kBoxes; ++b)
+    if (BoxShown(b) && (LitreKind() == 4 || !IsRight(b, txtda[b].Text()))) lblda[b].SetVisible(true);
+}
+
+// A hint before the first check shows the answer: that check (or Continue) does not score.
+bool frmdoluongLit::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
+void frmdoluongLit::RevealHint() {
+  if (!BoxShown(CurrentBox)) return;
+  if (gScore.CheckCount == 0) hinted_ = true;
+  ui::TextBox& box = txtda[CurrentBox];
+  box.SetForeColor(kHintColor);
+  box.SetText(lblda[CurrentBox].Caption());
+  if (CurrentBox < kBoxes - 1 && BoxShown(CurrentBox + 1)) CurrentBox += 1;
+  FocusAt(txtda[CurrentBox], true);
+}
+
+void frmdoluongLit::ResetScreen() {
+  for (int b = 0; b < kBoxes; ++b)
+    if (BoxShown(b)) {
+      txtda[b].SetText("");
+      lblda[b].SetVisible(false);
+    }
+  swfdayso.SetVisible(true);
+  CurrentBox = 0;
+  FocusBox(0);
+}
+
+void frmdoluongLit::KeyPressIn(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  ui::TextBox& b = txtda[box];
+  if (LitreKind() == 2) {
+    if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') {
+      keyAscii = 0;
+      return;
+    }
+    b.SetForeColor(kTypedColor);
+    CaretToEnd(b);
+    return;
+  }
+  const bool digit = IsDigitKey(keyAscii);
+  if (!digit && keyAscii != ui::VK_BACK) {
+    keyAscii = 0;
+    return;
+  }
+  if (digit && ui::CharCount(b.Text()) >= BoxLength(box)) {
+    // A full box hands the key over to the next box, without the digit.
+    keyAscii = 0;
+    if (box < kBoxes - 1 && BoxShown(box + 1)) {
+      CurrentBox = box + 1;
+      FocusAt(txtda[CurrentBox], true);
+    }
+    return;
+  }
+  b.SetForeColor(kTypedColor);
+  CaretToEnd(b);
+}
+
+void frmdoluongLit::KeyDownIn(int box, int& keyCode) {
+  ui::TextBox& b = txtda[box];
+  if (keyCode == ui::VK_RIGHT && b.SelStart() >= ui::CharCount(b.Text()) && box < kBoxes - 1 && BoxShown(box + 1)) {
+    CurrentBox = box + 1;
+    FocusAt(txtda[CurrentBox], false);
+  } else if (keyCode == ui::VK_LEFT && b.SelStart() == 0 && box > 0) {
+    CurrentBox = box - 1;
+    FocusAt(txtda[CurrentBox], true);
+  }
+}
+
+void frmdoluongLit::PadKey(const std::string& text) {
+  if (FeedbackShown() || !BoxShown(CurrentBox)) return;
+  ui::TextBox& b = txtda[CurrentBox];
+  b.SetForeColor(kTypedColor);
+  if (LitreKind() == 2) {
+    b.SetText(text);
+    FocusAt(b, true);
+    return;
+  }
+  if (ui::CharCount(b.Text()) < BoxLength(CurrentBox)) b.SetText(b.Text() + text);
+  if (ui::CharCount(b.Text()) >= BoxLength(CurrentBox) && CurrentBox < kBoxes - 1 && BoxShown(CurrentBox + 1))
+    CurrentBox += 1;
+  FocusAt(txtda[CurrentBox], true);
+}
+
+}  // namespace ard

@@ -1,0 +1,389 @@
+#include "exercises/measure/frmtruLit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "exercises/measure/Litres.h"
+#include "exercises/measure/MeasureLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Feedback.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace {
+
+constexpr uint32_t kTypedColor = 0xFF0000;  // &HFF0000
+constexpr uint32_t kHintColor = 255;
+constexpr int kBucketTop = 1020, kBucketLeftOffset = 450, kBucketWidth = 1800, kBucketHeight = 1800;
+constexpr int kSlotTop = 690, kSlotSize = 900;
+constexpr int kColumnLeft = 420, kColumnTop = 1050, kColumnStep = 500;
+
+ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::PicturePath(name)); }
+
+}  // namespace
+
+frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), [] {
+  FrameConfig config = MeasureConfig("mangso.swf", 255);
+  config.gapSpan = 8100;
+  return config;
+}()) {
+  using namespace movie::palette;
+  StyleLightBoard(Pic, 650, 1150, 10700, 5000);
+  Shape1.SetShape(4);
+  Shape1.SetBorderColor(kWhite);
+  Shape1.SetBorderWidth(2);
+  Shape1.Move(7900, 450, 2500, 3000);
+  Imgmau.SetStretch(true);
+  Imgmau.Move(8050, 550, 2200, 2200);
+  StyleLabel(lblnhan.Add(0), 14, kWhite);
+  StyleLabel(lblnhan.Add(1), 14, kWhite);
+  StyleLabel(lblnhan.Add(2), 16, kYellow);
+  Image2.SetStretch(true);
+  Image2.SetPicture(Art("doimau.gif"));
+  Image2.Move(10000, 3600, 450, 450);
+  StyleLabel(lblMax, 14, kYellow);
+  lblMax.SetCaption("10l");
+  lblMax.Move(4800, 350);
+  Imgtrang.SetPicture(Art("trang.gif"));
+  Imgtrang.SetVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    ui::Image& bucket = ImgMinhHoa.Add(i);
+    bucket.SetStretch(true);
+    bucket.Move(SlotHome(i) + kBucketLeftOffset, kBucketTop, kBucketWidth, kBucketHeight);
+    ui::Image& slot = Imgvo.Add(i);
+    slot.SetStretch(true);
+    slot.Move(SlotHome(i), kSlotTop, kSlotSize, kSlotSize);
+  }
+  Shdrag.SetShape(4);
+  Shdrag.SetBorderColor(kYellow);
+  Shdrag.SetBorderWidth(2);
+  Shdrag.Move(1300, 3050, 1100, 1100);
+  Imgdrag.SetStretch(true);
+  Imgdrag.SetPicture(Art("rot1.gif"));
+  Imgdrag.Move(Shdrag.Left() + 100, Shdrag.Top() + 100, kSlotSize, kSlotSize);
+  ui::Label& model = lblNum.Add(0);
+  StyleLabel(model, 16, kWhite);
+  model.Move(kColumnLeft, kColumnTop);
+  model.SetVisible(false);
+  for (int i = 1; i <= litres::kColumnPage; ++i) {
+    // Labels of a fixed size: one the last page empties still takes a click.
+    StyleLabel(lblNum.Add(i), 16, kWhite);
+    lblNum[i].SetAutoSize(false);
+    lblNum[i].SetAlignment(ui::kAlignCenter);
+    lblNum[i].Move(kColumnLeft, kColumnTop + i * kColumnStep, 480, 400);
+    lblNum[i].SetVisible(false);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::Image& arrow = Image4.Add(i);
+    arrow.SetStretch(true);
+    arrow.SetPicture(Art("muitencot" + std::to_string(i) + ".gif"));
+  }
+  Image4[1].Move(kColumnLeft - 20, 500, 520, 480);
+  Image4[0].Move(kColumnLeft - 20, 4250, 520, 480);
+  for (int i : {1, 2}) StyleLabel(lblda.Add(i), 16, i == 1 ? kYellow : kWhite);
+  for (int i : {2, 3}) {
+    StyleLabel(lblDvDA.Add(i), 16, i == 3 ? kYellow : kWhite);
+    lblDvDA[i].SetCaption("lít");
+  }
+  ui::TextBox& box = txtda.Add(0);
+  StyleBox(box, 18, false);
+  box.SetForeColor(kInk);
+  box.SetMaxLength(2);
+  box.Move(0, 4180, 700, 540);
+  AnswerBoxes = {&box};
+  AnswerForeColor = kInk;
+  swfdayso.Move(3600, 6300, 3600, 1050);
+  imgWR.Move(4340, 6290, 1640, 1050);
+  swfWR.Move(9650, 6160, 1300, 1300);
+  Timer1.SetInterval(1200);
+  Timer1.SetEnabled(false);
+  Timer1.Tick = [this](int) { EndPour(); };
+
+  lblNum.On(&ui::Label::Click, [this](int i) { ChooseAmount(i); });
+  Image4.On(&ui::Image::Click, [this](int i) { ScrollColumn(i == 0); });
+  Image2.Click = [this](int) {
+    ContainerStyle = ContainerStyle % 3 + 1;
+    LoadPictures();
+  };
+  Imgdrag.MouseDown = [this](int, int, int, float x, float y) { JugDown(x, y); };
+  Imgdrag.MouseMove = [this](int, int, int, float x, float y) { JugMove(x, y); };
+  Imgdrag.MouseUp = [this](int, int, int, float, float) { JugUp(); };
+  Imgvo.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { SlotDown(i, x, y); });
+  Imgvo.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) { SlotMove(i, x, y); });
+  Imgvo.On(&ui::Image::MouseUp, [this](int i, int, int, float, float) { SlotUp(i); });
+  Imgvo.On(&ui::Image::DblClick, [this](int i) { PourInto(i); });
+  ImgMinhHoa.On(&ui::Image::Click, [this](int i) {
+    if (BucketPoured(i)) EndPour();
+  });
+  txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { BoxKeyPress(k); });
+  txtda.On(&ui::TextBox::GotFocus, [this](int) { CurrentBox = 0; });
+}
+
+void frmtruLit::PrepareScreen() {
+  PaintStoreBoard(Pic, 0);
+}
+
+void frmtruLit::MakeProblem() {
+  // The screen makes its own problems and counts them; the window's first is not counted.
+  if (madeOne_) gScore.ProblemCount += 1;
+  madeOne_ = true;
+  ContainerStyle = static_cast<int>(RandomNumber(1, 3));
+  gProblem.LengthList[2] = static_cast<int16_t>(RandomNumber(10, 30));
+}
+
+void frmtruLit::InputTeacherData() {
+  fromTeacher_ = true;
+  ExerciseForm::InputTeacherData();
+  fromTeacher_ = false;
+}
+
+void frmtruLit::LoadPictures() {
+  Imgmau.SetPicture(Art("lorot" + std::to_string(ContainerStyle) + ".gif"));
+  for (int i = 0; i < 2; ++i)
+    ImgMinhHoa[i].SetPicture(Art("xotru" + std::to_string(ContainerStyle) + ".gif"));
+}
+
+void frmtruLit::DrawProblem() {
+  if (fromTeacher_) ContainerStyle = std::clamp<int>(gProblem.ProblemOption, 1, 3);
+  // Check and Help wait behind their pictures until the first pour has ended.
+  ToggleImageButtons(*this, true, false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Imgmau, &Shape1, &Image2, &lblMax}) c->SetVisible(true);
+  JugFree = true;
+  hinted_ = false;
+  jug_.held = moving_.held = false;
+  Timer1.SetEnabled(false);
+  LoadPictures();
+  for (int i = 0; i < 2; ++i) {
+    ImgMinhHoa[i].SetTag("3");
+    ImgMinhHoa[i].Move(SlotHome(i) + kBucketLeftOffset, kBucketTop);
+    Imgvo[i].SetPicture(Imgtrang.Picture());
+    Imgvo[i].SetTag("0");
+    Imgvo[i].Move(SlotHome(i), kSlotTop);
+    Imgvo[i].SetVisible(true);
+    lblnhan[i].SetCaption("");
+  }
+  pouring_ = litres::Pouring(gProblem.LengthList[2]);
+  gProblem.LengthList[0] = gProblem.LengthList[1] = 0;
+  gProblem.LengthList[3] = static_cast<int16_t>(pouring_.Left());
+  lblnhan[2].SetCaption(std::to_string(pouring_.Big()) + " lít");
+  lblnhan[2].Move(Imgmau.Left() + Imgmau.Width() / 2 - lblnhan[2].Width() / 2, BottomOf(Imgmau) + 80);
+  for (int i : {1, 2}) lblda[i].SetVisible(false);
+  for (int i : {2, 3}) lblDvDA[i].SetVisible(false);
+  txtda[0].SetVisible(false);
+  txtda[0].SetText("");
+  // The column: five labels below the hidden model, 10 to 14, shown with the first problem;
+  // later problems keep the page the pupil turned to.
+  if (!lblNum[1].Visible())
+    for (int i = 1; i <= litres::kColumnPage; ++i) {
+      lblNum[i].SetCaption(std::to_string(i + 9));
+      lblNum[i].SetVisible(true);
+    }
+  lblNum[0].SetVisible(false);
+}
+
+void frmtruLit::ChooseAmount(int label) {
+  if (!JugFree || label < 1) return;
+  const std::string& caption = lblNum[label].Caption();
+  if (caption.empty()) return;  // a label the last page left empty chooses nothing
+  gProblem.LengthList[2] = static_cast<int16_t>(std::stoi(caption));
+  pouring_ = litres::Pouring(gProblem.LengthList[2]);
+  gProblem.LengthList[3] = static_cast<int16_t>(pouring_.Left());
+  lblnhan[2].SetCaption(caption + " lít");
+  lblnhan[2].Move(Imgmau.Left() + Imgmau.Width() / 2 - lblnhan[2].Width() / 2, BottomOf(Imgmau) + 80);
+}
+
+void frmtruLit::ScrollColumn(bool forward) {
+  if (lblNum.UBound() < litres::kColumnPage) return;
+  const auto page = litres::ColumnPage(std::stoi(lblNum[1].Caption()), forward);
+  for (int i = 0; i < litres::kColumnPage; ++i) lblNum[i + 1].SetCaption(page[static_cast<size_t>(i)]);
+}
+
+void frmtruLit::JugDown(float x, float y) {
+  if (!JugFree || SlotHoldsJug(0) || SlotHoldsJug(1)) return;
+  jug_.Grab(Imgdrag, x, y);
+}
+
+void frmtruLit::JugMove(float x, float y) {
+  if (jug_.held) jug_.Follow(Imgdrag, x, y);
+}
+
+void frmtruLit::JugUp() {
+  if (!jug_.held) return;
+  jug_.held = false;
+  const int h = Imgdrag.Width() / 2;
+  for (int i = 0; i < 2; ++i)
+    if (std::abs(jug_.left - Imgvo[i].Left()) <= h && std::abs(jug_.top - Imgvo[i].Top()) <= h) {
+      Imgvo[i].SetPicture(Imgdrag.Picture());
+      Imgvo[i].SetTag("1");
+      Imgvo[i].ZOrder(0);
+      JugFree = false;
+      break;
+    }
+  Imgdrag.Move(Shdrag.Left() + 100, Shdrag.Top() + 100);
+}
+
+void frmtruLit::SlotDown(int slot, float x, float y) {
+  if (!SlotHoldsJug(slot) || !Imgvo[slot].Visible()) return;
+  moving_.Grab(Imgvo[slot], x, y);
+}
+
+void frmtruLit::SlotMove(int slot, float x, float y) {
+  if (moving_.held && SlotHoldsJug(slot)) moving_.Follow(Imgvo[slot], x, y);
+}
+
+void frmtruLit::SlotUp(int slot) {
+  if (!moving_.held) return;
+  moving_.held = false;
+  const int other = 1 - slot;
+  ui::Image& s = Imgvo[slot];
+  const int h = s.Width() / 2;
+  if (std::abs(s.Left() - SlotHome(other)) <= h && std::abs(s.Top() - kSlotTop) <= h && !SlotHoldsJug(other)) {
+    Imgvo[other].SetPicture(s.Picture());
+    Imgvo[other].SetTag("1");
+    Imgvo[other].SetVisible(true);
+    s.SetPicture(Imgtrang.Picture());
+    s.SetTag("0");
+    ImgMinhHoa[slot].SetTag("3");
+  }
+  s.Move(SlotHome(slot), kSlotTop);
+}
+
+void frmtruLit::PourInto(int slot) {
+  // Water comes only from the jug, and only before the check.
+  if (!swfdayso.Visible() || !SlotHoldsJug(slot) || !Imgvo[slot].Visible()) return;
+  if (!pouring_.PourOne(slot)) return;  // refused: the bucket keeps what it holds and its state
+  gProblem.LengthList[0] = static_cast<int16_t>(pouring_.Poured(0));
+  gProblem.LengthList[1] = static_cast<int16_t>(pouring_.Poured(1));
+  gProblem.LengthList[3] = static_cast<int16_t>(pouring_.Left());
+  ui::Image& bucket = ImgMinhHoa[slot];
+  bucket.SetPicture(Art("rotnuoc" + std::to_string(ContainerStyle) + ".gif"));
+  bucket.SetTop(kBucketTop);
+  bucket.SetTag("2");
+  Imgvo[slot].SetVisible(false);
+  lblnhan[slot].SetCaption(std::to_string(pouring_.Poured(slot)) + " l");
+  lblnhan[slot].Move(bucket.Left() + kBucketWidth / 2 - lblnhan[slot].Width() / 2, BottomOf(bucket) + 60);
+  ui::Label& line = lblda[2];
+  line.SetCaption(pouring_.Line());
+  line.Move(1300, 4260);
+  line.SetVisible(true);
+  ui::TextBox& box = txtda[0];
+  box.SetLeft(RightOf(line) + 100);
+  box.SetVisible(true);
+  lblDvDA[2].Move(RightOf(box) + 100, line.Top());
+  lblDvDA[2].SetVisible(true);
+  FocusAt(box, true);
+  Timer1.SetEnabled(true);
+}
+
+void frmtruLit::EndPour() {
+  for (int i = 0; i < 2; ++i)
+    if (BucketPoured(i)) {
+      ImgMinhHoa[i].SetPicture(Art("xotru" + std::to_string(ContainerStyle) + ".gif"));
+      ImgMinhHoa[i].SetTop(kBucketTop);
+      if (SlotHoldsJug(i)) {
+        Imgvo[i].SetPicture(Art("rot1.gif"));
+        Imgvo[i].SetVisible(true);
+      }
+    }
+  ToggleImageButtons(*this, false, false);
+}
+
+bool frmtruLit::CompareAnswers() {
+  const std::string& text = txtda[0].Text();
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         std::stoi(text) == pouring_.Left();
+}
+
+void frmtruLit::ButtonPress(int index) {
+  if (index == 3 && !AnyPoured()) return;  // the hint needs water poured
+  ExerciseForm::ButtonPress(index);
+}
+
+void frmtruLit::CheckAnswer() {
+  const std::string& text = txtda[0].Text();
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+  // Without water in a bucket there is nothing to check, and the check is not used up.
+  if (!AnyPoured()) return;
+  const bool first = gScore.CheckCount == 0;
+  gScore.CheckCount += 1;
+  gScore.LastCheckRight = ScoreAnswer(first);
+  Imgmau.SetVisible(false);
+  Shape1.SetVisible(false);
+  Image2.SetVisible(false);
+  if (gScore.LastCheckRight) {
+    lblMax.SetVisible(false);
+    ShowRightFeedback(&swfWR, &imgWR, 1);
+    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
+  } else {
+    if (gSettings.ShowSolutionFlag) {
+      lblda[1].SetCaption(std::to_string(pouring_.Left()));
+      lblda[1].Move(txtda[0].Left(), txtda[0].Top() - lblda[1].Height() - 20);
+      lblDvDA[3].Move(RightOf(lblda[1]) + 50, lblda[1].Top());
+      lblda[1].SetVisible(true);
+      lblDvDA[3].SetVisible(true);
+      lblMax.SetVisible(false);
+    }
+    ShowWrongFeedback(&swfWR, &imgWR, 1);
+  }
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
+  Timer1.SetEnabled(false);
+  swfdayso.SetVisible(false);
+}
+
+// A hint before the first check shows the answer: that check (or Continue) does not score.
+bool frmtruLit::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
+void frmtruLit::RevealHint() {
+  if (gScore.CheckCount == 0) hinted_ = true;
+  ui::TextBox& box = txtda[0];
+  box.SetForeColor(kHintColor);
+  box.SetText(std::to_string(pouring_.Left()));
+  if (box.Visible()) FocusAt(box, true);
+}
+
+void frmtruLit::ClearScreen() {
+  txtda[0].SetText("");
+  txtda[0].SetForeColor(movie::palette::kInk);
+  lblda[1].SetVisible(false);
+  lblDvDA[3].SetVisible(false);
+}
+
+void frmtruLit::ResetScreen() {
+  swfdayso.SetVisible(true);
+  lblda[1].SetVisible(false);
+  lblDvDA[3].SetVisible(false);
+  if (txtda[0].Visible()) {
+    txtda[0].SetText("");
+    FocusAt(txtda[0], true);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Imgmau, &Shape1, &Image2, &lblMax}) c->SetVisible(true);
+}
+
+void frmtruLit::BoxKeyPress(int& keyAscii) {
+  CurrentBox = 0;
+  ui::TextBox& box = txtda[0];
+  DigitBoxKey(box, 2, keyAscii);
+  if (keyAscii != 0) {
+    box.SetForeColor(kTypedColor);
+    CaretToEnd(box);
+  }
+}
+
+void frmtruLit::PadKey(const std::string& text) {
+  ui::TextBox& box = txtda[0];
+  if (!box.Visible() || ui::CharCount(box.Text()) >= 2) return;
+  box.SetForeColor(kTypedColor);
+  box.SetText(box.Text() + text);
+  FocusAt(box, true);
+}
+
+}  // namespace ard
