@@ -18,6 +18,7 @@
 #include "exercises/fractions/DecimalScreens.h"
 #include "exercises/wordproblems/WordProblemScreens.h"
 #include "exercises/time/TimeScreens.h"
+#include "exercises/numbers/ShapeScreens.h"
 
 namespace ard {
 
@@ -37,6 +38,7 @@ inline void RegisterExerciseScreens() {
   RegisterDecimalScreens();
   RegisterWordProblemScreens();
   RegisterTimeScreens();
+  RegisterShapeScreens();
 }
 
 }  // namespace ard
