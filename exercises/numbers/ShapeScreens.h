@@ -1,5 +1,5 @@
 #pragma once
-// The shape screens: recognising figures.
+// The shape screens: recognising figures, sorting object pictures by shape.
 namespace ard {
 
 void RegisterShapeScreens();

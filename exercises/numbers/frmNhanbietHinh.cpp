@@ -125,7 +125,7 @@ void frmNhanbietHinh::CheckAnswer() {
   checking_ = false;
 }
 
-bool frmNhanbietHinh::ScoreAnswer(bool firstCheck) {
+bool frmNhanbietHinh::CompareAnswers() {
   bool right = true;
   for (int i = 0; i < numbers::kFigurePlaces; ++i) {
     ui::Shape& frame = ShVien[i];
@@ -139,12 +139,6 @@ bool frmNhanbietHinh::ScoreAnswer(bool firstCheck) {
     }
     frame.SetBorderColor(kRightFrame);
   }
-  if (right && firstCheck) {
-    gScore.Score += gScore.PointsPerRight;
-    ShowScoreLabel();
-    gScore.RightInRow += 1;
-  }
-  if (!right) gScore.RightInRow = 0;
   return right;
 }
 

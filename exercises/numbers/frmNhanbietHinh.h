@@ -28,7 +28,6 @@ class frmNhanbietHinh : public ExerciseForm {
 
   void Form_Load() override;
   void CheckAnswer() override;
-  bool ScoreAnswer(bool firstCheck) override;
   // At least one picture framed: what Continue scores silently when nothing was checked.
   bool IsAnswered() const override;
 
@@ -36,6 +35,7 @@ class frmNhanbietHinh : public ExerciseForm {
   int BlinkCount = 0;
 
  protected:
+  bool CompareAnswers() override;
   void MakeProblem() override;  // the kind from the sub-code, or any kind
   void DrawProblem() override;
   void RevealHint() override;
