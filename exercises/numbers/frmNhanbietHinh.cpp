@@ -35,7 +35,7 @@ frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), Figu
   PicTable.SetBackColor(kNight);
   PicTable.SetBorderStyle(0);
   // Under the title and left of the feedback picture.
-  PicTable.Move(0, 1080, 9600, 5400);
+  PicTable.Move(0, 1080, 9480, 5400);
   lblQuestion.SetBackStyle(0);
   lblQuestion.SetForeColor(kWhite);
   lblQuestion.SetFont({"Kestrova Sans Serif", 18, true});

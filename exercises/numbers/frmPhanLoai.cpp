@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
@@ -23,21 +24,9 @@ constexpr int kPoolTop[2] = {3240, 4770};
 constexpr int kBoxColumn[6] = {0, 1, 0, 1, 2, 2}, kBoxRow[6] = {0, 0, 1, 1, 0, 1};
 constexpr int kPoolColumn[12] = {0, 1, 2, 3, 0, 1, 2, 3, 4, 4, 5, 5}, kPoolRow[12] = {0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1};
 
-FrameConfig SortingConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  const int n = UpperBound(GetButtonMovies(static_cast<int>(CurrentExerciseMode()), 0));
-  config.gap = n > 1 ? (7000 - n * 750) / (n - 1) : 0;
-  return config;
-}
-
-bool Usable(int group, int picture) { return CommonPicture(numbers::ShapePicturePath(group, picture)) != nullptr; }
-
 }  // namespace
 
-frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), SortingConfig()) {
+frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso.swf")) {
   using namespace movie::palette;
   PicAnh.SetBackColor(movie::Tint(kOrange, 0.75));  // the peach field
   PicAnh.SetBorderStyle(0);
@@ -77,7 +66,7 @@ void frmPhanLoai::MakeProblem() {
   // The first problem of the window is not counted.
   if (made_) gScore.ProblemCount += 1;
   made_ = true;
-  sorting_.NewProblem(Usable);
+  sorting_.NewProblem(ShapePictureShown);
 }
 
 void frmPhanLoai::InputTeacherData() {
@@ -87,7 +76,7 @@ void frmPhanLoai::InputTeacherData() {
 }
 
 void frmPhanLoai::DrawProblem() {
-  if (teacherPair_) sorting_.SetGroups(gProblem.LengthList[0], gProblem.LengthList[1], Usable);
+  if (teacherPair_) sorting_.SetGroups(gProblem.LengthList[0], gProblem.LengthList[1], ShapePictureShown);
   swfdayso.SetVisible(false);
   locked_ = false;
   ShowPieces();
