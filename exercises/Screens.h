@@ -25,6 +25,7 @@
 #include "exercises/geometry/FigureScreens.h"
 #include "exercises/drawing/DrawingToolScreens.h"
 #include "exercises/wordproblems/StatisticsScreens.h"
+#include "exercises/numbers/ShapeScreens.h"
 
 namespace ard {
 
@@ -51,6 +52,7 @@ inline void RegisterExerciseScreens() {
   RegisterFigureScreens();
   RegisterDrawingToolScreens();
   RegisterStatisticsScreens();
+  RegisterShapeScreens();
 }
 
 }  // namespace ard

@@ -1,0 +1,31 @@
+#include "exercises/numbers/ShapeScreens.h"
+
+#include "exercises/numbers/ShapeSorting.h"
+#include "exercises/numbers/frmClickIMG.h"
+#include "exercises/numbers/frmNhanbietHinh.h"
+#include "exercises/numbers/frmPhanLoai.h"
+#include "shell/Layout.h"
+
+namespace ard {
+
+void RegisterShapeScreens() {
+  RegisterExerciseScreen<frmNhanbietHinh>();
+  RegisterExerciseScreen<frmPhanLoai>();
+  RegisterExerciseScreen<frmClickIMG>();
+}
+
+FrameConfig NarrowBarConfig(std::string padMovie) {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = std::move(padMovie);
+  config.pictureSet = 1;
+  const int n = UpperBound(GetButtonMovies(static_cast<int>(CurrentExerciseMode()), 0));
+  config.gap = n > 1 ? (7000 - n * 750) / (n - 1) : 0;
+  return config;
+}
+
+bool ShapePictureShown(int group, int picture) {
+  return CommonPicture(numbers::ShapePicturePath(group, picture)) != nullptr;
+}
+
+}  // namespace ard

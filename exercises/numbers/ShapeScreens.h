@@ -1,0 +1,18 @@
+#pragma once
+// The shape screens: recognising figures, sorting object pictures by shape, finding objects
+// under flower cards; and what the object-picture screens share.
+#include <string>
+
+#include "shell/ExerciseForm.h"
+
+namespace ard {
+
+void RegisterShapeScreens();
+
+// The frame of the object-picture screens: the bar's gap is (7000 - n x 750) / (n - 1) for n
+// buttons, background 0, the given pad movie.
+FrameConfig NarrowBarConfig(std::string padMovie);
+// The object picture (group 1..4, picture 1..9) can be shown: it is in the picture store.
+bool ShapePictureShown(int group, int picture);
+
+}  // namespace ard
