@@ -192,6 +192,7 @@ void Movie::UpdateClock() {
     // ones included, and on the test driver's virtual clock.
     timer_.p = std::make_unique<ui::Timer>(ParentForm(), Name() + "~clock");
     timer_.p->Tick = [this](int) { Tick(); };
+    timer_.p->Coalesces = true;
   }
   timer_.p->SetInterval(s->FrameMs());
   if (!timer_.p->Enabled()) {

@@ -432,7 +432,8 @@ void App::FireDueTimers() {
   } depth{*this};
   for (size_t i = 0; i < timers_.size(); ++i) {
     Timer* t = timers_[i];
-    if (t && !t->state_.running && t->state_.due <= now) t->FireNow(now);
+    if (t && !t->state_.running && (t->state_.due <= now || (t->Coalesces && t->state_.due <= now + Timer::kCoalesceMs)))
+      t->FireNow(now);
   }
 }
 

@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kMaxPixels = 16384;  // per side; larger asks are refused rather than allocated
 constexpr size_t kMaxSizesPerPicture = 4;
+// A small picture that grows and shrinks (a pulsing decoration) is asked for at a dozen sizes
+// in turn: it keeps them all, for a few kilobytes each.
+constexpr size_t kMaxSizesPerSmallPicture = 16;
+constexpr long kSmallPicturePixels = 128 * 128;
 constexpr size_t kSizedBudgetBytes = size_t{96} << 20;
 
 uint64_t g_tick = 0;
@@ -431,7 +435,8 @@ SDL_Surface* Picture::Raster(int pxW, int pxH) const {
   SDL_Surface* surface = Render(pxW, pxH);
   if (!surface) return nullptr;
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-  if (sized_.size() >= kMaxSizesPerPicture) PictureCacheAccess::Drop(*this, PictureCacheAccess::Oldest(*this));
+  const size_t limit = static_cast<long>(pxW) * pxH <= kSmallPicturePixels ? kMaxSizesPerSmallPicture : kMaxSizesPerPicture;
+  if (sized_.size() >= limit) PictureCacheAccess::Drop(*this, PictureCacheAccess::Oldest(*this));
   sized_.push_back(Sized{surface, g_tick});
   g_withSized.insert(this);
   g_sizedBytes += SurfaceBytes(surface);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -148,8 +149,11 @@ SDL_Surface* Find(std::string_view doc, int w, int h) {
     for (int y = 0; y < h; ++y)
       std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
                   rows.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * sizeof(uint32_t));
-  // A use keeps the entry among the recent ones.
-  fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+  // A use keeps the entry among the recent ones; marked at most once an hour, so reading
+  // writes nothing to the disk most of the time.
+  const auto now = fs::file_time_type::clock::now();
+  const auto last = fs::last_write_time(path, ec);
+  if (!ec && now - last > std::chrono::hours(1)) fs::last_write_time(path, now, ec);
   return s;
 }
 

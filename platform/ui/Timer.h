@@ -18,6 +18,11 @@ class Timer : public Control {
   void SetInterval(int ms);   // restarts the count
   std::function<void(int index)> Tick;  // the platform's Timer event
 
+  // A clock that may tick a little early to tick with another one (a decoration's frames):
+  // the program then wakes once for several of them instead of once for each.
+  bool Coalesces = false;
+  static constexpr int kCoalesceMs = 12;
+
   bool HitTestable() const override { return false; }
   bool Running() const { return state_.running; }
   int64_t Due() const { return state_.due; }
