@@ -111,6 +111,16 @@ class ScreenFixture : public ::testing::Test {
     teacherProblem = nullptr;
   }
 
+  // The same through the screen's data button, as the teacher does it.
+  void GiveByDataButton(ExerciseForm& s, std::function<void()> fill) {
+    teacherProblem = [fill] {
+      gProblem = ProblemRecord{};
+      fill();
+    };
+    driver.Click(s.btnFlash[kTeacherData]);
+    teacherProblem = nullptr;
+  }
+
   // Opens a screen by its window name and runs `play` on it while it is shown.
   template <class Screen>
   void Play(std::string_view window, std::function<void(Screen&)> play) {

@@ -4,6 +4,7 @@
 // show, and the check that no two shown controls of a board cover each other.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dispatch/Random.h"
@@ -34,14 +35,7 @@ class MeasureTest : public ScreenFixture {
 
   // The screen builds one problem from what `fill` writes on the cleared record, as after the
   // teacher's OK (the data button pressed).
-  void Give(ExerciseForm& s, std::function<void()> fill) {
-    teacherProblem = [fill] {
-      gProblem = ProblemRecord{};
-      fill();
-    };
-    driver.Click(s.btnFlash[kTeacherData]);
-    teacherProblem = nullptr;
-  }
+  void Give(ExerciseForm& s, std::function<void()> fill) { GiveByDataButton(s, std::move(fill)); }
 
   // Opens the screen in the teacher's mode (the data button present) on sub-code `code`.
   template <class Screen>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "exercises/units/QuantityScreens.h"
 #include "dispatch/Random.h"
@@ -30,14 +31,7 @@ class UnitsTest : public ScreenFixture {
 
   // The screen builds one problem from what `fill` writes on the cleared record, as after the
   // teacher's OK.
-  void Give(ExerciseForm& s, std::function<void()> fill) {
-    teacherProblem = [fill] {
-      gProblem = ProblemRecord{};
-      fill();
-    };
-    driver.Click(s.btnFlash[kTeacherData]);
-    teacherProblem = nullptr;
-  }
+  void Give(ExerciseForm& s, std::function<void()> fill) { GiveByDataButton(s, std::move(fill)); }
 
   // Opens the screen in the teacher's mode (the data button present).
   template <class Screen>
