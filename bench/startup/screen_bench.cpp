@@ -2,7 +2,8 @@
 // a row), timed from the click until the exercise screen's first frame is drawn off-screen, for
 // the first opening after start and for later ones; the resident memory with the screen open;
 // how many frames the open screen and the player redraw in a second of idling (timers run on
-// the driver's clock, every frame is drawn as the window would draw it).
+// the driver's clock, every frame is drawn as the window would draw it) and what that idling costs
+// on a CPU (timers and painting; the window's copy to the display is not included).
 //
 //   screen_bench [--scale PERCENT] [--png PREFIX]   (PREFIX-player.png, PREFIX-frmNgang.png
 //                                                    at 800 x 600 and at 1920 x 1080 pixels)
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -99,7 +101,14 @@ struct Idle {
   int frames = 0;     // frames that drew anything
   int unchanged = 0;  // of those, frames whose picture came out as it was
   double share = 0;   // the drawn area of a frame, as a share of the screen (mean)
+  double core = 0;    // the program's time on a CPU (timers and frames) per second of the clock
 };
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 // Idling for `ms`: the clock goes from timer to timer, a frame after each.
 Idle IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
@@ -107,12 +116,16 @@ Idle IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
   Idle idle;
   uint64_t last = screen.Fingerprint();
   double area = 0;
+  double cpu = 0;  // the fingerprints below are the benchmark's own work, not counted
   const int64_t end = driver.Now() + ms;
   while (driver.Now() < end) {
+    const double before = ThreadCpuMs();
     const int64_t due = ui::App::Get().NextTimerDue();
     const int64_t step = due < 0 ? end - driver.Now() : std::clamp<int64_t>(due - driver.Now(), 1, end - driver.Now());
     driver.AdvanceClock(step);
-    if (!screen.Frame()) continue;
+    const bool drew = screen.Frame();
+    cpu += ThreadCpuMs() - before;
+    if (!drew) continue;
     ++idle.frames;
     area += static_cast<double>(screen.drawnPixels) / (static_cast<double>(screen.surface->w) * screen.surface->h);
     const uint64_t now = screen.Fingerprint();
@@ -120,6 +133,7 @@ Idle IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
     last = now;
   }
   idle.share = idle.frames ? area / idle.frames : 0;
+  idle.core = cpu / static_cast<double>(ms);
   return idle;
 }
 
@@ -194,7 +208,8 @@ int main(int argc, char** argv) {
   std::printf("whole screen drawn cold: %.2f ms\n", cold);
   std::printf("resident with the screen open: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
   for (const auto& [name, idle] : {std::pair{"player", idlePlayer}, std::pair{"exercise screen", idleScreen}})
-    std::printf("idle, one second, %s: %d frames drawn (%d changed no pixel), %.1f %% of the screen each\n", name,
-                idle.frames, idle.unchanged, idle.share * 100.0);
+    std::printf(
+        "idle, one second, %s: %d frames drawn (%d changed no pixel), %.1f %% of the screen each, %.2f %% of a core\n",
+        name, idle.frames, idle.unchanged, idle.share * 100.0, idle.core * 100.0);
   return 0;
 }
