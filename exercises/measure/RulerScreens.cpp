@@ -2,12 +2,14 @@
 
 #include "exercises/measure/frmDoBanKinh.h"
 #include "exercises/measure/frmDoDoDai.h"
+#include "exercises/measure/frmDo_VeBangthuoc.h"
 
 namespace ard {
 
 void RegisterRulerScreens() {
   RegisterExerciseScreen<frmDoBanKinh>();
   RegisterExerciseScreen<frmDoDoDai>();
+  RegisterExerciseScreen<frmDo_VeBangthuoc>();
 }
 
 }  // namespace ard
