@@ -15,6 +15,7 @@
 #include "exercises/numbers/NotationScreens.h"
 #include "exercises/measure/MoneyScreens.h"
 #include "exercises/measure/CapacityScreens.h"
+#include "exercises/measure/RulerScreens.h"
 #include "exercises/fractions/FractionScreens.h"
 #include "exercises/numbers/SequenceScreens.h"
 #include "exercises/fractions/DecimalScreens.h"
@@ -42,6 +43,7 @@ inline void RegisterExerciseScreens() {
   RegisterNotationScreens();
   RegisterMoneyScreens();
   RegisterCapacityScreens();
+  RegisterRulerScreens();
   RegisterFractionScreens();
   RegisterSequenceScreens();
   RegisterDecimalScreens();

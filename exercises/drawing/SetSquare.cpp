@@ -42,13 +42,6 @@ ToolSpot LinePairBoardDrop(ToolSpot at) {
   return at;
 }
 
-ToolSpot KeepOnBoard(ToolSpot at, int width, int height, int boardWidth, int boardHeight) {
-  const auto keep = [](float v, int size, int board) {
-    return std::clamp(v, static_cast<float>(kToolGrip - size), static_cast<float>(board - kToolGrip));
-  };
-  return {keep(at.left, width, boardWidth), keep(at.top, height, boardHeight)};
-}
-
 namespace {
 
 struct Pt {
@@ -137,40 +130,6 @@ std::string SetSquareSvg(int w, int h, int turn) {
 ui::PicturePtr SetSquarePicture(int widthTwips, int heightTwips, int turn) {
   return ui::Picture::FromMemory(
       SetSquareSvg(widthTwips / ui::kTwipsPerPixel, heightTwips / ui::kTwipsPerPixel, turn));
-}
-
-DragTools::DragTools(ui::ControlArray<ui::Image>& tools, const ui::Control& board, DropRule rule)
-    : tools_(tools), board_(board), rule_(rule) {}
-
-void DragTools::StartToolDrag(int index, float x, float y) {
-  Dragging = true;
-  if (const ui::Image* tool = tools_.Find(index)) {
-    ToolLeft = static_cast<float>(tool->Left());
-    ToolTop = static_cast<float>(tool->Top());
-  }
-  GrabX = x;
-  GrabY = y;
-}
-
-void DragTools::MoveTool(int index, float x, float y) {
-  if (!Dragging) return;
-  ui::Image* tool = tools_.Find(index);
-  if (!tool) return;
-  tool->Move(static_cast<int>(std::lround(ToolLeft + (x - GrabX))), static_cast<int>(std::lround(ToolTop + (y - GrabY))));
-  ToolLeft = static_cast<float>(tool->Left());
-  ToolTop = static_cast<float>(tool->Top());
-}
-
-void DragTools::DropTool(int index) {
-  Dragging = false;
-  ui::Image* tool = tools_.Find(index);
-  if (!tool) return;
-  ToolSpot at = rule_({ToolLeft, ToolTop});
-  // No rule may leave the tool out of the pupil's reach.
-  at = KeepOnBoard(at, tool->Width(), tool->Height(), board_.Width(), board_.Height());
-  tool->Move(static_cast<int>(std::lround(at.left)), static_cast<int>(std::lround(at.top)));
-  ToolLeft = at.left;
-  ToolTop = at.top;
 }
 
 }  // namespace ard::drawing

@@ -140,9 +140,9 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
     ui::Image& tool = ImgEke.Add(i, &Pic);
     tool.SetPicture(SetSquarePicture(kToolWidth, kToolHeight, i == 0 ? 0 : 4));
   }
-  ImgEke.On(&ui::Control::MouseDown, [this](int i, int, int, float x, float y) { Tools.StartToolDrag(i, x, y); });
-  ImgEke.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) { Tools.MoveTool(i, x, y); });
-  ImgEke.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { Tools.DropTool(i); });
+  ImgEke.On(&ui::Control::MouseDown, [this](int i, int, int, float x, float y) { Tools.Start(ImgEke[i], x, y); });
+  ImgEke.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) { Tools.Move(ImgEke[i], x, y); });
+  ImgEke.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { Tools.Drop(ImgEke[i]); });
   ImgEke.On(&ui::Control::DblClick, [this](int i) { NextToolPicture(i); });
 
   CmdGoc.On(&ui::Control::Click, [this](int b) {

@@ -50,7 +50,7 @@ class frmNhanBietGoc : public ExerciseForm {
   void InputTeacherData() override;
   void NextToolPicture(int index);
 
-  drawing::DragTools Tools{ImgEke, Pic, &drawing::AngleBoardDrop};
+  ToolDrag Tools{Pic, &drawing::AngleBoardDrop};
   float ToolPictureNumber = 2;
 
  protected:

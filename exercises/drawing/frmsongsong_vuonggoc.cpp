@@ -121,10 +121,10 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
 
   ImgRulers.On(&ui::Control::MouseDown, [this](int i, int, int, float x, float y) {
     ImgRulers[i].ZOrder(0);
-    Tools.StartToolDrag(i, x, y);
+    Tools.Start(ImgRulers[i], x, y);
   });
-  ImgRulers.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) { Tools.MoveTool(i, x, y); });
-  ImgRulers.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { Tools.DropTool(i); });
+  ImgRulers.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) { Tools.Move(ImgRulers[i], x, y); });
+  ImgRulers.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { Tools.Drop(ImgRulers[i]); });
   ImgRulers.On(&ui::Control::DblClick, [this](int i) { NextToolPicture(i); });
 
   Cmdda.On(&ui::Control::Click, [this](int b) {

@@ -47,7 +47,7 @@ class frmsongsong_vuonggoc : public ExerciseForm {
   void InputTeacherData() override;
   void NextToolPicture(int index);
 
-  drawing::DragTools Tools{ImgRulers, Pic, &drawing::LinePairBoardDrop};
+  ToolDrag Tools{Pic, &drawing::LinePairBoardDrop};
   int ToolPictureNumber = 4;
 
  protected:

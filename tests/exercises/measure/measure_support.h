@@ -10,6 +10,7 @@
 #include "dispatch/Random.h"
 #include "exercises/measure/CapacityScreens.h"
 #include "exercises/measure/MoneyScreens.h"
+#include "exercises/measure/RulerScreens.h"
 #include "platform/ui/Control.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -23,6 +24,7 @@ class MeasureTest : public ScreenFixture {
     StartScreens(17, [] {
                    RegisterMoneyScreens();
                    RegisterCapacityScreens();
+                   RegisterRulerScreens();
                  },
                  {"frmInputCalenders", "frmInputClock", "frmInputDiemDt", "frmInputTQTimer", "frmInputTinhtoanDL"});
     gSettings.GiftDisplay = false;

@@ -1,0 +1,85 @@
+#include "exercises/measure/RulerBoard.h"
+
+#include "exercises/measure/MeasureLook.h"
+#include "exercises/measure/Rulers.h"
+#include "platform/movie/Palette.h"
+
+namespace ard::measure {
+
+FrameConfig RulerBoardConfig(int pictureSet, int gapSpan) {
+  FrameConfig config = MeasureConfig("mangsobe.swf", kRulerWrong, pictureSet);
+  config.gapSpan = gapSpan;
+  return config;
+}
+
+void StyleRulerBoard(ui::PictureBox& board, int left, int top, int width, int height) {
+  StyleLightBoard(board, left, top, width, height);
+  board.SetBorderStyle(0);
+  board.SetAutoRedraw(true);
+}
+
+void StyleDot(ui::Shape& dot) {
+  dot.SetShape(ui::kShapeCircle);
+  dot.SetFillStyle(ui::kFillSolid);
+  dot.SetFillColor(movie::palette::kRed);
+  dot.SetBorderColor(movie::palette::kRed);
+  dot.Move(0, 0, 90, 90);
+}
+
+void StyleRulerBox(ui::TextBox& box, int maxLength) {
+  StyleBox(box, 14, false);
+  box.SetForeColor(kRulerTyped);
+  box.SetMaxLength(maxLength);
+}
+
+void StyleSegment(ui::Line& line) {
+  line.SetBorderColor(kSegmentBlue);
+  line.SetBorderWidth(2);
+}
+
+void PlaceRulerSideControls(ScreenFrame& form, int columnLeft) {
+  const int width = 11900 - columnLeft;
+  form.lblMark.Move(columnLeft, 1170, width, 560);
+  form.swfWR.Move(columnLeft + (width - 1300) / 2, 1850, 1300, 1300);
+  form.imgWR.Move(columnLeft, 3250, width, width * 1425 / 2220);
+  form.swfdayso.Move(columnLeft, 4560, width, width * 2 / 5);
+}
+
+void CentreDot(ui::Shape& dot, int x, int y) { dot.Move(x - dot.Width() / 2, y - dot.Height() / 2); }
+
+MeasuringRuler::MeasuringRuler(ui::Image& image, const ui::Control& board)
+    : Drag(board, &rulers::MeasuringRulerDrop, &KeepWhollyOnBoard), image_(image) {
+  image.SetVisible(false);
+  image.MouseDown = [this](int, int, int, float x, float y) {
+    image_.ZOrder(0);
+    Drag.Start(image_, x, y);
+  };
+  image.MouseMove = [this](int, int, int, float x, float y) { Drag.Move(image_, x, y); };
+  image.MouseUp = [this](int, int, int, float, float) { Drag.Drop(image_); };
+  image.DblClick = [this](int) { Turn(); };
+}
+
+void MeasuringRuler::Show(const std::string& unit) {
+  unit_ = unit;
+  NextPicture = 2;
+  Drag.Dragging = false;
+  image_.SetPicture(ui::LoadPicture(rulers::MeasuringRulerPicture(unit_, 1)));
+  Drag.Place(image_, {420, 1470});
+  image_.SetVisible(true);
+}
+
+void MeasuringRuler::ToResetPlace() {
+  Drag.Dragging = false;
+  Drag.Place(image_, {3000, 2880});
+  image_.SetVisible(true);
+}
+
+void MeasuringRuler::Turn() {
+  image_.SetPicture(ui::LoadPicture(rulers::MeasuringRulerPicture(unit_, NextPicture)));
+  image_.SetVisible(true);
+  // A turned picture may be larger: it stays where it was, on the board.
+  Drag.Place(image_, {static_cast<float>(image_.Left()), static_cast<float>(image_.Top())});
+  NextPicture = rulers::NextRulerPicture(NextPicture);
+}
+
+}  // namespace ard::measure

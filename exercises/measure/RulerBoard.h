@@ -1,0 +1,52 @@
+#pragma once
+// What the length screens share in look: their frame settings, the white board the figure
+// stands on, the red dots of the points, the answer boxes and the column right of the board
+// that holds the score, the feedback and the pad.
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/TextBox.h"
+#include "shell/ExerciseForm.h"
+#include "shell/ToolDrag.h"
+
+namespace ard::measure {
+
+constexpr uint32_t kRulerTyped = 0xFF00FF;  // &HFF00FF: typed text
+constexpr uint32_t kRulerWrong = 0x8000;    // &H8000: a wrong box's text
+constexpr uint32_t kRulerSolution = 255;    // the expected numbers shown after a wrong check
+constexpr uint32_t kSegmentBlue = 0xFF0000; // the segments of a figure
+
+// The small pad, the wrong colour, the answer pictures of `pictureSet` and the bar's span.
+FrameConfig RulerBoardConfig(int pictureSet = 0, int gapSpan = 8500);
+void StyleRulerBoard(ui::PictureBox& board, int left, int top, int width, int height);
+void StyleDot(ui::Shape& dot);
+void StyleRulerBox(ui::TextBox& box, int maxLength);
+// A segment of a figure: blue, two pixels wide.
+void StyleSegment(ui::Line& line);
+// The score, the feedback movie and picture and the pad in the column right of the board.
+void PlaceRulerSideControls(ScreenFrame& form, int columnLeft = 10250);
+// Puts a dot of `StyleDot` centred on (x, y).
+void CentreDot(ui::Shape& dot, int x, int y);
+
+// The measuring ruler of the figure and circle boards: dragged by hand, pulled back by its
+// rules and kept wholly on the board, turned by a double-click through its three pictures.
+class MeasuringRuler {
+ public:
+  MeasuringRuler(ui::Image& image, const ui::Control& board);
+  // Picture 1 of the unit at its first place; the next double-click loads picture 2.
+  void Show(const std::string& unit);
+  // The place a Reset puts it, with the picture it has.
+  void ToResetPlace();
+  void Turn();
+
+  int NextPicture = 2;
+  ToolDrag Drag;
+
+ private:
+  ui::Image& image_;
+  std::string unit_ = "cm";
+};
+
+}  // namespace ard::measure

@@ -1,0 +1,165 @@
+#include "exercises/measure/frmDoBanKinh.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "exercises/measure/RulerBoard.h"
+#include "exercises/measure/Rulers.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Keys.h"
+#include "problems/calendar/Calendar.h"
+#include "problems/draw/Random.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace {
+constexpr uint32_t kCircleColor = 0x40C0;  // &H40C0
+constexpr int kCentreTop = 3120;
+}  // namespace
+
+frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoardConfig()) {
+  using namespace movie::palette;
+  StyleRulerBoard(Pic, 600, 1170, 9525, 6045);
+  StyleLabel(LblYc, 12, kInk);
+  LblYc.Move(300, 120);
+  StyleDot(shChamDo.Add(0));
+  StyleLabel(LblName.Add(0), 12, kInk);
+  LblName[0].SetCaption("O");
+  for (int i = 0; i < 4; ++i) StyleLabel(lblda.Add(i), 14, i == 1 || i == 3 ? kRulerSolution : kInk);
+  lblda[0].Move(300, 5040);
+  StyleRulerBox(TxtDo, 2);
+  TxtDo.Move(2640, 4980, 560, 420);
+  AnswerBoxes = {&TxtDo};
+  AnswerForeColor = kRulerTyped;
+  PlaceRulerSideControls(*this);
+
+  TxtDo.GotFocus = [this](int) {
+    CurrentBox = 0;
+    if (TxtDo.Text() == "?") TxtDo.SetText("");
+  };
+  TxtDo.KeyPress = [this](int, int& k) { BoxKeyPress(k); };
+  TxtDo.KeyDown = [this](int, int& k, int) { BoxKeyDown(k); };
+}
+
+void frmDoBanKinh::MakeProblem() {
+  // The screen draws its own problems and counts them; the window's first is not counted.
+  if (madeOne_) gScore.ProblemCount += 1;
+  madeOne_ = true;
+  gProblem.UnitText = RandomItem<std::string>({"cm", "dm", "mm"});
+  gProblem.ProblemOption = static_cast<int16_t>(gProblem.UnitText == "dm" ? 1 : RandomNumber(1, 3));
+  Question = static_cast<int>(RandomNumber(1, 2));
+}
+
+void frmDoBanKinh::InputTeacherData() {
+  fromTeacher_ = true;
+  ExerciseForm::InputTeacherData();
+  fromTeacher_ = false;
+}
+
+void frmDoBanKinh::DrawProblem() {
+  using namespace movie::palette;
+  // The teacher may ask a question other than the radius (1) and the diameter (2): it is asked
+  // as the radius, so that the text and the expected number always belong to this problem.
+  if (fromTeacher_) Question = gProblem.ProblemType == 2 ? 2 : 1;
+  unit_ = gProblem.UnitText == "dm" || gProblem.UnitText == "mm" ? gProblem.UnitText : "cm";
+  radius_ = std::clamp<int>(gProblem.ProblemOption, 1, 3);
+  hinted_ = false;
+  LblYc.SetVisible(true);
+  TxtDo.SetText("");
+  TxtDo.SetForeColor(kRulerTyped);
+  lblda[1].SetVisible(false);
+  lblda[3].SetVisible(false);
+  Ruler.Show(unit_);
+  lblda[2].SetCaption(unit_);
+  lblda[3].SetCaption(unit_);
+
+  const int R = rulers::CircleRadius(unit_, radius_), cx = rulers::CircleCentreX(unit_, radius_);
+  CentreDot(shChamDo[0], cx, kCentreTop);
+  LblName[0].Move(cx + 60, kCentreTop - 330);
+  Pic.Cls();
+  Pic.Surface().DrawWidth = 2;
+  Pic.Surface().Circle(static_cast<float>(cx), static_cast<float>(kCentreTop), static_cast<float>(R), kCircleColor);
+
+  const bool radius = Question == 1;
+  lblda[0].SetCaption(radius ? "Bán kính r =" : "Đường kính d =");
+  LblYc.SetCaption(radius ? "Bạn hãy điền bán kính thích hợp của hình tròn vào ô trống"
+                          : "Bạn hãy điền đường kính thích hợp của hình tròn vào ô trống");
+  SetExpected(0, std::to_string(rulers::CircleExpected(unit_, radius_, Question)));
+  lblda[1].SetCaption(ExpectedAnswers[0]);
+  lblda[0].SetVisible(true);
+  // The box after the question, the unit after the box, the solution under the box.
+  TxtDo.SetLeft(std::max(2640, RightOf(lblda[0]) + 120));
+  lblda[2].Move(RightOf(TxtDo) + 100, lblda[0].Top());
+  lblda[2].SetVisible(true);
+  lblda[1].Move(TxtDo.Left() + TxtDo.Width() / 2 - lblda[1].Width() / 2, BottomOf(TxtDo) + 80);
+  lblda[3].Move(RightOf(lblda[1]) + 80, lblda[1].Top());
+}
+
+bool frmDoBanKinh::IsRight(int, const std::string& typed) const {
+  return !ExpectedAnswers.empty() && text::Val(typed) == text::Val(ExpectedAnswers[0]);
+}
+
+void frmDoBanKinh::CheckAnswer() {
+  const int checks = gScore.CheckCount;
+  ExerciseForm::CheckAnswer();
+  // A wrong answer always shows the expected number and its unit.
+  if (gScore.CheckCount > checks && !gScore.LastCheckRight) {
+    lblda[1].SetVisible(true);
+    lblda[3].SetVisible(true);
+  }
+}
+
+// A hint before the first check shows the answer: that check (or Continue) does not score.
+bool frmDoBanKinh::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
+
+void frmDoBanKinh::RevealHint() {
+  if (gScore.CheckCount == 0) hinted_ = true;
+  TxtDo.SetForeColor(kRulerTyped);
+  TxtDo.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
+  FocusAt(TxtDo, true);
+}
+
+void frmDoBanKinh::ResetScreen() {
+  lblda[1].SetVisible(false);
+  lblda[3].SetVisible(false);
+  TxtDo.SetText("");
+  Ruler.ToResetPlace();
+  swfdayso.SetVisible(true);
+  FocusAt(TxtDo, true);
+}
+
+void frmDoBanKinh::BoxKeyPress(int& keyAscii) {
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (!IsDigitKey(keyAscii) || ui::CharCount(TxtDo.Text()) >= TxtDo.MaxLength()) {
+    keyAscii = 0;
+    return;
+  }
+  TxtDo.SetForeColor(kRulerTyped);
+}
+
+void frmDoBanKinh::BoxKeyDown(int& keyCode) {
+  const int end = ui::CharCount(TxtDo.Text());
+  if (keyCode == ui::VK_DOWN && TxtDo.SelStart() == end) TxtDo.SetSelStart(0);
+  else if (keyCode == ui::VK_UP && TxtDo.SelStart() == 0) TxtDo.SetSelStart(end);
+}
+
+void frmDoBanKinh::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  if (ui::CharCount(TxtDo.Text()) < TxtDo.MaxLength()) {
+    TxtDo.SetForeColor(kRulerTyped);
+    TxtDo.SetText(TxtDo.Text() + text);
+  }
+  FocusAt(TxtDo, true);
+}
+
+}  // namespace ard

@@ -1,0 +1,218 @@
+#include "exercises/measure/frmDoDoDai.h"
+
+#include <string>
+
+#include "exercises/measure/MeasureLook.h"
+#include "exercises/measure/RulerBoard.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "shell/WordLists.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace measure;
+
+namespace {
+
+constexpr int kSquare = 840;  // one square of the paper across; its rows are 795 twips apart
+struct SegmentRow {
+  int x, y, longest;
+};
+constexpr SegmentRow kRows[frmDoDoDai::kSegments] = {{3840, 1600, 5}, {3840, 2400, 5}, {490, 3240, 8},
+                                                      {1350, 4000, 7}, {2160, 4800, 6}, {2160, 5520, 4}};
+constexpr uint32_t kPaperLine = movie::Rgb(0xBD, 0xE0, 0xFE);
+
+void PlaceSegment(ui::Line& line, ui::Shape& start, ui::Shape& end, int x1, int x2, int y) {
+  line.SetPoints(x1, y, x2, y);
+  line.SetVisible(true);
+  CentreDot(start, x1, y);
+  CentreDot(end, x2, y);
+}
+
+}  // namespace
+
+frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConfig(1)) {
+  using namespace movie::palette;
+  StyleRulerBoard(Pic, 840, 1200, 8640, 6030);
+  StyleLabel(LblYc, 12, kInk);
+  LblYc.SetCaption("Ghi số thích hợp vào mỗi đoạn thẳng theo mẫu");
+  LblYc.Move(480, 150);
+  // The example: one square and three squares.
+  const int exampleEnd[] = {1290, 2950}, exampleY[] = {1600, 2400};
+  const char* const exampleLetters[] = {"A", "B", "C", "D"};
+  for (int i = 0; i < 2; ++i) {
+    StyleSegment(LineMau.Add(i));
+    StyleDot(shChamMau.Add(2 * i));
+    StyleDot(shChamMau.Add(2 * i + 1));
+    PlaceSegment(LineMau[i], shChamMau[2 * i], shChamMau[2 * i + 1], 490, exampleEnd[i], exampleY[i]);
+    for (int k : {2 * i, 2 * i + 1}) {
+      StyleLabel(Label3.Add(k), 11, kInk);
+      Label3[k].SetCaption(exampleLetters[k]);
+      Label3[k].Move(k % 2 == 0 ? 490 - Label3[k].Width() - 60 : exampleEnd[i] + 60, exampleY[i] - Label3[k].Height() / 2);
+    }
+    StyleLabel(LblMau.Add(i), 14, kRulerTyped);
+    LblMau[i].SetCaption(i == 0 ? "1" : "3");
+    LblMau[i].Move((490 + exampleEnd[i]) / 2 - LblMau[i].Width() / 2, exampleY[i] - 500);
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    StyleSegment(LineDo.Add(i));
+    for (int k : {2 * i, 2 * i + 1}) {
+      StyleDot(shChamDo.Add(k));
+      StyleLabel(LblName.Add(k), 11, kInk);
+    }
+    ui::TextBox& box = TxtDo.Add(i);
+    StyleRulerBox(box, 1);
+    box.Move(0, 0, 360, 400);
+    ui::Image& bubble = Imgdo.Add(i);
+    bubble.SetStretch(true);
+    bubble.SetPicture(CommonPicture("Khac\\Rulers\\bongnoi.gif"));
+    bubble.Move(0, 0, 540, 480);
+    bubble.SetVisible(false);
+    StyleLabel(Lbldo.Add(i), 12, kRulerSolution);
+    Lbldo[i].SetVisible(false);
+    AnswerBoxes.push_back(&box);
+  }
+  AnswerForeColor = kRulerTyped;
+  PlaceRulerSideControls(*this, 9600);
+
+  TxtDo.On(&ui::TextBox::GotFocus, [this](int i) {
+    CurrentBox = i;
+    if (TxtDo[i].Text() == "?") TxtDo[i].SetText("");
+  });
+  TxtDo.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
+  TxtDo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
+}
+
+void frmDoDoDai::DrawSquaredPaper() {
+  Pic.Cls();
+  ui::Canvas& paper = Pic.Surface();
+  paper.DrawWidth = 1;
+  const float w = static_cast<float>(Pic.Width()), h = static_cast<float>(Pic.Height());
+  for (int x = 480; x < Pic.Width(); x += kSquare) paper.Line(static_cast<float>(x), 0, static_cast<float>(x), h, kPaperLine);
+  for (int y = 825; y < Pic.Height(); y += 795) paper.Line(0, static_cast<float>(y), w, static_cast<float>(y), kPaperLine);
+}
+
+void frmDoDoDai::MakeProblem() {
+  // The screen draws its own problems and counts them; the window's first is not counted.
+  if (madeOne_) gScore.ProblemCount += 1;
+  madeOne_ = true;
+  for (int i = 0; i < kSegments; ++i)
+    gProblem.LengthList[static_cast<size_t>(i)] = static_cast<int16_t>(RandomNumber(1, kRows[i].longest));
+}
+
+void frmDoDoDai::DrawProblem() {
+  DrawSquaredPaper();
+  const std::vector<std::string> letters = PointLetters();
+  for (int k = 0; k < 2 * kSegments; ++k) LblName[k].SetCaption(letters[static_cast<size_t>(k)]);
+  for (int i = 0; i < kSegments; ++i) {
+    const SegmentRow& row = kRows[i];
+    const int length = gProblem.LengthList[static_cast<size_t>(i)];
+    const int endX = row.x + length * kSquare;
+    PlaceSegment(LineDo[i], shChamDo[2 * i], shChamDo[2 * i + 1], row.x, endX, row.y);
+    // The letters beside the end points: the box of the segment below stands close under it.
+    LblName[2 * i].Move(row.x - LblName[2 * i].Width() - 60, row.y - LblName[2 * i].Height() / 2);
+    LblName[2 * i + 1].Move(endX + 60, row.y - LblName[2 * i + 1].Height() / 2);
+    ui::TextBox& box = TxtDo[i];
+    box.SetText("?");
+    box.SetForeColor(kRulerTyped);
+    box.Move((row.x + endX) / 2 - box.Width() / 2, row.y - box.Height() - 100);
+    Imgdo[i].Move(RightOf(box), box.Top() - 200);
+    Imgdo[i].SetVisible(false);
+    SetExpected(i, std::to_string(length));
+    Lbldo[i].SetCaption(ExpectedAnswers[static_cast<size_t>(i)]);
+    Lbldo[i].Move(Imgdo[i].Left() + Imgdo[i].Width() / 3, Imgdo[i].Top() + 40);
+    Lbldo[i].SetVisible(false);
+  }
+}
+
+bool frmDoDoDai::IsAnswered() const {
+  for (int i = 0; i < kSegments; ++i) {
+    const ui::TextBox& box = TxtDo[i];
+    if (box.Visible() && !box.Text().empty() && box.Text() != "?") return true;
+  }
+  return false;
+}
+
+// "?" and an empty box count as 0.
+bool frmDoDoDai::IsRight(int box, const std::string& typed) const {
+  return box >= 0 && box < kSegments && text::Val(typed == "?" ? "" : typed) == gProblem.LengthList[static_cast<size_t>(box)];
+}
+
+void frmDoDoDai::ShowSolution() {
+  for (int i = 0; i < kSegments; ++i)
+    if (!IsRight(i, TxtDo[i].Text())) {
+      Imgdo[i].SetVisible(true);
+      Lbldo[i].SetVisible(true);
+      Lbldo[i].ZOrder(0);
+    }
+}
+
+void frmDoDoDai::RevealHint() {
+  ui::TextBox& box = TxtDo[CurrentBox];
+  box.SetForeColor(kRulerTyped);
+  box.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
+  if (CurrentBox < kSegments - 1) CurrentBox += 1;
+  TxtDo[CurrentBox].SetFocus();
+  TxtDo[CurrentBox].SetSelStart(1);
+}
+
+void frmDoDoDai::ResetScreen() {
+  swfdayso.SetVisible(true);
+  for (int i = 0; i < kSegments; ++i) {
+    Imgdo[i].SetVisible(false);
+    Lbldo[i].SetVisible(false);
+    TxtDo[i].SetText("?");
+    TxtDo[i].SetForeColor(kRulerTyped);
+  }
+  CurrentBox = 0;
+  TxtDo[0].SetFocus();
+}
+
+void frmDoDoDai::GoToBox(int box, bool caretAtEnd) {
+  if (box < 0 || box >= kSegments) return;
+  CurrentBox = box;
+  FocusAt(TxtDo[box], caretAtEnd);
+}
+
+void frmDoDoDai::BoxKeyPress(int box, int& keyAscii) {
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  ui::TextBox& t = TxtDo[box];
+  if (t.Text() == "?") t.SetText("");
+  if (keyAscii == ui::VK_BACK) return;
+  if (!IsDigitKey(keyAscii)) {
+    keyAscii = 0;
+  } else if (ui::CharCount(t.Text()) >= t.MaxLength()) {
+    keyAscii = 0;
+    GoToBox(box + 1, false);
+  } else {
+    t.SetForeColor(kRulerTyped);
+  }
+}
+
+void frmDoDoDai::BoxKeyDown(int box, int& keyCode) {
+  const ui::TextBox& t = TxtDo[box];
+  if (keyCode == ui::VK_DOWN && t.SelStart() == ui::CharCount(t.Text())) GoToBox(box + 1, false);
+  else if (keyCode == ui::VK_UP && t.SelStart() == 0) GoToBox(box - 1, true);
+}
+
+void frmDoDoDai::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  ui::TextBox& box = TxtDo[CurrentBox];
+  if (box.Text() == "?") box.SetText("");
+  if (ui::CharCount(box.Text()) < box.MaxLength()) {
+    box.SetForeColor(kRulerTyped);
+    box.SetText(text);
+  }
+  if (ui::CharCount(box.Text()) >= box.MaxLength() && CurrentBox < kSegments - 1) CurrentBox += 1;
+  TxtDo[CurrentBox].SetFocus();
+}
+
+}  // namespace ard
