@@ -4,6 +4,7 @@
 #include "exercises/numbers/frmClickIMG.h"
 #include "exercises/numbers/frmNhanbietHinh.h"
 #include "exercises/numbers/frmPhanLoai.h"
+#include "exercises/numbers/frmToMau.h"
 #include "exercises/numbers/frmXepHinh.h"
 #include "shell/Layout.h"
 
@@ -14,6 +15,7 @@ void RegisterShapeScreens() {
   RegisterExerciseScreen<frmPhanLoai>();
   RegisterExerciseScreen<frmClickIMG>();
   RegisterExerciseScreen<frmXepHinh>();
+  RegisterExerciseScreen<frmToMau>();
 }
 
 FrameConfig NarrowBarConfig(std::string padMovie) {

@@ -1,6 +1,6 @@
 #pragma once
 // The shape screens: recognising figures, sorting object pictures by shape, finding objects
-// under flower cards, the triangle puzzle; and what the object-picture screens share.
+// under flower cards, the triangle puzzle, colouring; and what the object-picture screens share.
 #include <string>
 
 #include "shell/ExerciseForm.h"
