@@ -2,6 +2,7 @@
 
 #include "exercises/numbers/ShapeSorting.h"
 #include "exercises/numbers/frmClickIMG.h"
+#include "exercises/numbers/frmGroupIMG.h"
 #include "exercises/numbers/frmNhanbietHinh.h"
 #include "exercises/numbers/frmPhanLoai.h"
 #include "exercises/numbers/frmToMau.h"
@@ -16,6 +17,7 @@ void RegisterShapeScreens() {
   RegisterExerciseScreen<frmClickIMG>();
   RegisterExerciseScreen<frmXepHinh>();
   RegisterExerciseScreen<frmToMau>();
+  RegisterExerciseScreen<frmGroupIMG>();
 }
 
 FrameConfig NarrowBarConfig(std::string padMovie) {
