@@ -215,6 +215,15 @@ TEST_F(ColouringScreenTest, TeacherQuestionAndTheContinueQuestion) {
     EXPECT_EQ(s.lblcauhoi.Caption(), "Hãy tô màu xanh cho bút chì ngắn nhất");
     EXPECT_EQ(Overlap(s), "");
     Png(s, "tomau_teacher");
+    // A colour the question cannot ask for is replaced by one it can; a kind outside 1..8 asks
+    // for the taller post.
+    Give(s, [] {
+      gProblem.QuestionKind = 0;
+      gProblem.ProblemData.v = std::string("tím");
+    });
+    EXPECT_NE(s.Colouring().Target(), 0u);
+    EXPECT_EQ(s.Colouring().Kind(), 1);
+    EXPECT_TRUE(s.lblcauhoi.Caption().ends_with(" cho cột đèn cao hơn"));
     ContinueUntilTheQuestion(s);
   });
 }

@@ -257,6 +257,16 @@ TEST_F(PuzzleScreenTest, EveryFigureAssembledByHandIsAcceptedAndOneCellOffIsRefu
 
 TEST_F(PuzzleScreenTest, TurningDraggingMovingAndTheTrash) {
   Play<frmXepHinh>("G3207", [&](frmXepHinh& s) {
+    // A figure number without a figure gets a figure of the random list; figure 2 is the
+    // teacher's to give.
+    for (int none : {12, 5, 0, 99}) {
+      Give(s, [none] { gProblem.ProblemOption = static_cast<int16_t>(none); });
+      EXPECT_NE(numbers::FindPuzzleFigure(s.FigureNo()), nullptr) << none;
+      EXPECT_NE(s.FigureNo(), 2);
+      EXPECT_TRUE(s.PicHinh[s.FigureNo()].Visible());
+    }
+    Give(s, [] { gProblem.ProblemOption = 2; });
+    EXPECT_EQ(s.FigureNo(), 2);
     Give(s, [] { gProblem.ProblemOption = 3; });
     Png(s, "xephinh_3_set_up");
     EXPECT_EQ(measuretest::FirstOverlap({&s.ImgDe, &s.lblcauhoi[0], &s.PicHinh[3], &s.swfWR, &s.imgWR, &s.lblMark}), "");
