@@ -2,8 +2,11 @@
 
 #include "exercises/numbers/ShapeSorting.h"
 #include "exercises/numbers/frmClickIMG.h"
+#include "exercises/numbers/frmGroupIMG.h"
 #include "exercises/numbers/frmNhanbietHinh.h"
 #include "exercises/numbers/frmPhanLoai.h"
+#include "exercises/numbers/frmToMau.h"
+#include "exercises/numbers/frmXepHinh.h"
 #include "shell/Layout.h"
 
 namespace ard {
@@ -12,6 +15,9 @@ void RegisterShapeScreens() {
   RegisterExerciseScreen<frmNhanbietHinh>();
   RegisterExerciseScreen<frmPhanLoai>();
   RegisterExerciseScreen<frmClickIMG>();
+  RegisterExerciseScreen<frmXepHinh>();
+  RegisterExerciseScreen<frmToMau>();
+  RegisterExerciseScreen<frmGroupIMG>();
 }
 
 FrameConfig NarrowBarConfig(std::string padMovie) {
@@ -21,6 +27,13 @@ FrameConfig NarrowBarConfig(std::string padMovie) {
   config.pictureSet = 1;
   const int n = UpperBound(GetButtonMovies(static_cast<int>(CurrentExerciseMode()), 0));
   config.gap = n > 1 ? (7000 - n * 750) / (n - 1) : 0;
+  return config;
+}
+
+FrameConfig ShapeFrameConfig(int background, std::string padMovie) {
+  FrameConfig config;
+  config.background = background;
+  config.padMovie = std::move(padMovie);
   return config;
 }
 

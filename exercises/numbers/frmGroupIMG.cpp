@@ -1,0 +1,131 @@
+#include "exercises/numbers/frmGroupIMG.h"
+
+#include <string>
+
+#include "exercises/numbers/ShapeScreens.h"
+#include "platform/movie/Palette.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+namespace {
+
+constexpr uint32_t kMagenta = 16711935, kLightYellow = 12648447;
+constexpr int kPanelLeft = 600, kPanelTop = 1000, kNumber = 300, kPixel = 15;
+const char* const kArrayNames[numbers::kCompositeKinds] = {"lblVuong", "lblTron", "lblCN", "lblTG"};
+
+bool Digits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso2.swf")) {
+  using namespace movie::palette;
+  for (int d = 1; d <= numbers::kCompositeDrawings; ++d) {
+    ui::PictureBox& panel = picHome.Add(d - 1);
+    panel.SetBorderStyle(0);
+    panel.SetPicture(ui::Picture::FromMemory(numbers::CompositeSvg(d)));
+    panel.Move(kPanelLeft, kPanelTop, numbers::kCompositeWidth * kPixel, numbers::kCompositeHeight * kPixel);
+    panel.SetVisible(false);
+    const std::string suffix = d == 1 ? "" : std::to_string(d - 1);
+    std::array<int, numbers::kCompositeKinds> next{};
+    for (int kind = 0; kind < numbers::kCompositeKinds; ++kind)
+      numbers_[static_cast<size_t>(d - 1)][static_cast<size_t>(kind)] =
+          std::make_unique<ui::ControlArray<ui::Label>>(&panel, kArrayNames[kind] + suffix);
+    // Label k of a kind stands on the (k + 1)-th figure of that kind.
+    for (const numbers::CompositeFigure& f : numbers::CompositeFigures(d)) {
+      const int kind = numbers::KindOf(f);
+      const int k = next[static_cast<size_t>(kind)]++;
+      int x = 0, y = 0;
+      numbers::CentreOf(f, x, y);
+      ui::Label& label = Numbers(d, kind).Add(k);
+      label.SetBackColor(kWhite);
+      label.SetForeColor(kRed);
+      label.SetFont({"Kestrova Sans Serif", 10, true});
+      label.SetAlignment(ui::kAlignCenter);
+      label.SetCaption(std::to_string(k + 1));
+      label.Move(x * kPixel - kNumber / 2, y * kPixel - kNumber / 2, kNumber, kNumber);
+      label.SetVisible(false);
+    }
+  }
+  lblCauhoi.SetBackStyle(0);
+  lblCauhoi.SetForeColor(kNight);
+  lblCauhoi.SetFont({"Kestrova Sans Serif", 16, true});
+  lblCauhoi.SetAutoSize(true);
+  lblCauhoi.Move(kPanelLeft, 5550);
+  Txtketqua.SetFont({"Arial", 24, true});
+  Txtketqua.SetAlignment(ui::kAlignCenter);
+  Txtketqua.SetForeColor(kMagenta);
+  Txtketqua.SetBackColor(kLightYellow);
+  Txtketqua.SetMaxLength(2);
+  Txtketqua.Move(7020, 6420, 1395, 735);
+  lblKQdung.SetBackStyle(0);
+  lblKQdung.SetForeColor(kRed);
+  lblKQdung.SetFont({"Kestrova Sans Serif", 24, true});
+  lblKQdung.Move(8580, 6480, 900, 600);
+  lblKQdung.SetVisible(false);
+  swfdayso.Move(kPanelLeft, 6100, 3600, 1260);
+  AnswerBoxes = {&Txtketqua};
+  AnswerLabels = {&lblKQdung};
+  AnswerForeColor = kMagenta;
+  Txtketqua.KeyPress = [this](int, int& k) {
+    DigitBoxKey(Txtketqua, 2, k);
+    if (k != 0) Txtketqua.SetSelStart(ui::CharCount(Txtketqua.Text()));
+  };
+}
+
+void frmGroupIMG::MakeProblem() {
+  // The first problem of the window is not counted.
+  if (made_) gScore.ProblemCount += 1;
+  made_ = true;
+  gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, numbers::kCompositeDrawings));
+  gProblem.Operand1 = static_cast<int32_t>(RandomNumber(0, numbers::kCompositeKinds - 1));
+}
+
+void frmGroupIMG::DrawProblem() {
+  ShowNumbers(drawing_, kind_, false);
+  picHome[drawing_ - 1].SetVisible(false);
+  // A drawing or kind outside the table (from the teacher's data) is drawn anew.
+  if (gProblem.ProblemOption < 1 || gProblem.ProblemOption > numbers::kCompositeDrawings)
+    gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, numbers::kCompositeDrawings));
+  if (gProblem.Operand1 < 0 || gProblem.Operand1 >= numbers::kCompositeKinds)
+    gProblem.Operand1 = static_cast<int32_t>(RandomNumber(0, numbers::kCompositeKinds - 1));
+  drawing_ = gProblem.ProblemOption;
+  kind_ = gProblem.Operand1;
+  picHome[drawing_ - 1].SetVisible(true);
+  lblCauhoi.SetCaption("Bạn hãy đếm xem hình trên có bao nhiêu " + numbers::KindName(kind_) + "?");
+  SetExpected(0, std::to_string(numbers::AnswerCount(drawing_, kind_)));
+  Txtketqua.SetText("");
+  Txtketqua.SetForeColor(kMagenta);
+}
+
+bool frmGroupIMG::IsRight(int, const std::string& typed) const {
+  // Compared as numbers.
+  return Digits(typed) && std::stoi(typed) == numbers::AnswerCount(drawing_, kind_);
+}
+
+void frmGroupIMG::ResetScreen() {
+  ShowNumbers(drawing_, kind_, false);
+  ExerciseForm::ResetScreen();
+}
+
+void frmGroupIMG::ShowNumbers(int drawing, int kind, bool shown) {
+  for (ui::Label& label : Numbers(drawing, kind)) label.SetVisible(shown);
+}
+
+void frmGroupIMG::PadKey(const std::string& text) {
+  if (!Digits(text)) return;
+  Txtketqua.SetForeColor(kMagenta);
+  Txtketqua.SetText(text);
+  Txtketqua.SetFocus();
+  Txtketqua.SetSelStart(ui::CharCount(Txtketqua.Text()));
+  ShowNumbers(drawing_, kind_, false);
+}
+
+}  // namespace ard
