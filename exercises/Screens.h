@@ -25,6 +25,7 @@
 #include "exercises/wordproblems/TwoNumberScreens.h"
 #include "exercises/geometry/FigureScreens.h"
 #include "exercises/drawing/DrawingToolScreens.h"
+#include "exercises/drawing/DotGridScreens.h"
 #include "exercises/wordproblems/StatisticsScreens.h"
 #include "exercises/numbers/ShapeScreens.h"
 
@@ -53,6 +54,7 @@ inline void RegisterExerciseScreens() {
   RegisterTwoNumberScreens();
   RegisterFigureScreens();
   RegisterDrawingToolScreens();
+  RegisterDotGridScreens();
   RegisterStatisticsScreens();
   RegisterShapeScreens();
 }

@@ -1,0 +1,95 @@
+#pragma once
+// The controls of a join board bound to its DotGrid: a dot, a hit area and a letter per point,
+// a line per segment (and one for the segment in progress, which follows the mouse), an "X" per
+// delete mark. The mouse starts, tracks, finishes and cancels segments; after every change the
+// controls show exactly what the grid holds. A segment in progress is cancelled when the
+// pointer leaves the board, however fast it goes.
+#include <functional>
+#include <vector>
+
+#include "exercises/drawing/DotFigures.h"
+#include "exercises/drawing/DotGrid.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+
+namespace ard::drawing {
+
+// The board, and the hit areas on it: both tell when the pointer goes.
+class JoinBoard : public ui::PictureBox {
+ public:
+  using ui::PictureBox::PictureBox;
+  std::function<void()> PointerLeft;
+
+ protected:
+  void OnMouseLeave() override;
+};
+
+class HitArea : public ui::Image {
+ public:
+  using ui::Image::Image;
+  std::function<void()> PointerLeft;
+
+ protected:
+  void OnMouseLeave() override;
+};
+
+// A point's letter lets the pointer through to the board beneath.
+class PointLetter : public ui::Label {
+ public:
+  using ui::Label::Label;
+  bool HitTestable() const override { return false; }
+};
+
+class DotBoard {
+ public:
+  DotBoard(JoinBoard& pic, ui::ControlArray<ui::Shape>& dots, ui::ControlArray<HitArea>& hits,
+           ui::ControlArray<PointLetter>& letters, ui::ControlArray<ui::Line>& lines, ui::ControlArray<ui::Label>& marks);
+
+  DotGrid Grid;
+  BoardMargins Margins;
+  // A start is refused while this says so (hint given, feedback showing, limit reached).
+  std::function<bool()> StartLocked;
+  // After a finished segment, and after a mark's click (whether a segment went).
+  std::function<void(int segment)> Finished;
+  std::function<bool(int mark)> MarkClicked;  // false: the click does nothing
+  uint32_t FinishedColour = kPupilOrange;
+
+  // Makes `count` points (hidden), once when the screen loads.
+  void BuildPoints(int count);
+  // Puts the figure's points on the board, shows those `shown` says (all when empty), gives
+  // them their letters and draws their red circles; every segment and mark goes.
+  void ShowPoints(const std::vector<FigurePoint>& points, const std::vector<int>& shown = {}, bool showLetters = true,
+                  std::vector<JoinTriple> triples = {});
+  void HideAllPoints();
+  // Cancels a segment in progress.
+  void Cancel();
+  // The controls again from the grid.
+  void Sync();
+
+  int MarkWidth = 525, MarkHeight = 525;
+
+ private:
+  void PointDown(int i, int button);
+  void Track(float x, float y);
+  void LeftBoard();
+  void MarkClick(int mark);
+
+  JoinBoard& pic_;
+  ui::ControlArray<ui::Shape>& dots_;
+  ui::ControlArray<HitArea>& hits_;
+  ui::ControlArray<PointLetter>& letters_;
+  ui::ControlArray<ui::Line>& lines_;
+  ui::ControlArray<ui::Label>& marks_;
+};
+
+// A point's red dot and its blue letter, as every join board and answer drawing shows them.
+void StyleDot(ui::Shape& dot);
+void StyleLetter(ui::Label& letter);
+
+// The lavender surface of the dot boards, and its light grid drawn over it.
+constexpr uint32_t kBoardLavender = 0xFFC0C0;
+void DrawBoardGrid(ui::PictureBox& pic);
+
+}  // namespace ard::drawing

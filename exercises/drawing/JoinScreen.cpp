@@ -1,0 +1,52 @@
+#include "exercises/drawing/JoinScreen.h"
+
+#include "shell/Layout.h"
+#include "state/AppState.h"
+
+namespace ard::drawing {
+
+FrameConfig JoinScreen::Config(int storedWidth) {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangsobe.swf";
+  const int n = UpperBound(GetButtonMovies(static_cast<int>(CurrentExerciseMode()), 0));
+  if (n < 2)
+    config.gap = 0;
+  else
+    config.gap = storedWidth > 0 ? (8500 - (n + 2) * storedWidth) / (n - 1) : (7000 - n * 750) / (n - 1);
+  return config;
+}
+
+JoinScreen::JoinScreen(std::string name, FrameConfig config, std::string marksName)
+    : ExerciseForm(std::move(name), std::move(config)),
+      Marks(this, std::move(marksName)),
+      Board(Pic, shCham, Imgtron, lblPoint, Line1, Marks) {
+  Pic.SetAutoRedraw(true);
+}
+
+void JoinScreen::ButtonPress(int index) {
+  Board.Cancel();
+  ExerciseForm::ButtonPress(index);
+}
+
+void JoinScreen::StyleText(uint32_t colour, double size, int left, int top, int width, int height) {
+  LblYc.SetBackStyle(0);
+  LblYc.SetFontName("Kestrova Sans Serif");
+  LblYc.SetFontSize(size);
+  LblYc.SetFontBold(true);
+  LblYc.SetForeColor(colour);
+  LblYc.Move(left, top, width, height);
+}
+
+void JoinScreen::CountProblem() {
+  if (made_) gScore.ProblemCount += 1;
+  made_ = true;
+}
+
+void JoinScreen::ClearDrawing() {
+  Board.Grid.ClearSegments();
+  Board.Grid.ClearJoins();
+  Board.Sync();
+}
+
+}  // namespace ard::drawing

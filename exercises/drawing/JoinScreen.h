@@ -1,0 +1,44 @@
+#pragma once
+// What the three join screens share: the board with its points, segments and marks bound to
+// one DotGrid, the problem text above it, the frame's bar with the gap of the screen's formula,
+// and a segment in progress ended before any button acts.
+#include <string>
+
+#include "exercises/drawing/DotBoard.h"
+#include "platform/ui/Label.h"
+#include "shell/ExerciseForm.h"
+
+namespace ard::drawing {
+
+class JoinScreen : public ExerciseForm {
+ public:
+  // The bar's gap: (7000 - 750 n) / (n - 1), or with `storedWidth` (8500 - (n + 2) w) / (n - 1).
+  static FrameConfig Config(int storedWidth = 0);
+
+  JoinScreen(std::string name, FrameConfig config, std::string marksName);
+
+  JoinBoard Pic{this, "Pic"};
+  ui::Label LblYc{&Pic, "LblYc"};
+  ui::ControlArray<ui::Shape> shCham{this, "shCham"};
+  ui::ControlArray<PointLetter> lblPoint{this, "lblPoint"};
+  ui::ControlArray<HitArea> Imgtron{this, "Imgtron"};
+  ui::ControlArray<ui::Line> Line1{this, "Line1"};
+  ui::ControlArray<ui::Label> Marks;
+  DotBoard Board;
+
+  void ButtonPress(int index) override;
+  bool IsAnswered() const override { return !Board.Grid.Segments().empty(); }
+
+ protected:
+  // The problem text: bold, in the screen's colour and size.
+  void StyleText(uint32_t colour, double size, int left, int top, int width, int height);
+  // Counts every problem of a visit but the first.
+  void CountProblem();
+  // Every segment and mark goes, and each point is joined to itself only.
+  void ClearDrawing();
+
+ private:
+  bool made_ = false;
+};
+
+}  // namespace ard::drawing
