@@ -1,0 +1,28 @@
+#pragma once
+// The look the point, line and segment screens share: their board with the store's picture,
+// and labels and answer boxes in the program's face.
+#include <cstdint>
+
+#include "exercises/geometry/PointFigures.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard::geometry {
+
+// The board at (left, top, width, height) showing picbang(`picture`) of the picture store.
+void SetUpBoard(ui::PictureBox& board, int picture, int left, int top, int width, int height);
+void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color);
+void AnswerBox(ui::TextBox& box, int left, int top, int width, int height, int maxLength, uint32_t back);
+// Draws figure `kind` in `layout` with the sides Line1 (element 0, the design-time top side, is
+// the template of the loaded ones) and the circle: the previous figure goes. A kind that is no
+// figure changes nothing.
+void DrawFigure(ui::ControlArray<ui::Line>& Line1, ui::Shape& circle, int kind, FigureLayout layout);
+// A filled round dot of one colour in a box of width x height at (left, top), hidden.
+void StyleDot(ui::Shape& dot, uint32_t colour, int left, int top, int width, int height);
+// The focus in `box` with the caret after its text.
+void FocusAtEnd(ui::TextBox& box);
+
+}  // namespace ard::geometry

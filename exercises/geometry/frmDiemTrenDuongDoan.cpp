@@ -1,0 +1,161 @@
+#include "exercises/geometry/frmDiemTrenDuongDoan.h"
+
+#include <string>
+
+#include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/PointCounts.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/RandomData.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+namespace {
+
+using geometry::LineEnds;
+
+constexpr uint32_t kTyping = movie::Rgb(255, 0, 0);
+constexpr uint32_t kChecked = movie::Rgb(0, 128, 0);
+constexpr uint32_t kLineColour = movie::Rgb(0, 0, 255);
+constexpr int kBoxLength = 2, kMostDots = 30;
+
+FrameConfig LineConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.wrongColor = kChecked;
+  return config;
+}
+
+void PlaceLine(ui::Line& line, const LineEnds& e, int width) {
+  line.SetPoints(e.x1, e.y1, e.x2, e.y2);
+  line.SetBorderColor(kLineColour);
+  line.SetBorderWidth(width);
+  line.SetVisible(false);
+}
+
+}  // namespace
+
+frmDiemTrenDuongDoan::frmDiemTrenDuongDoan() : ExerciseForm(std::string(kWindowName), LineConfig()) {
+  geometry::SetUpBoard(Pic, 2, 480, 1080, 8640, 6120);
+  for (int l = 0; l < geometry::kLineCount; ++l) {
+    PlaceLine(LDuongThang.Add(l), geometry::StraightLine(l), 2);
+    PlaceLine(LDoanThang.Add(l), geometry::SegmentOf(l), 2);
+    for (int t = 0; t < 2; ++t) PlaceLine(LGach.Add(2 * l + t), geometry::SegmentTick(l, t), 2);
+  }
+  for (int d = 0; d < geometry::kDotCount; ++d) {
+    geometry::StyleDot(ShpDiem.Add(d), movie::Rgb(255, 0, 0), geometry::Dot(d).left, geometry::Dot(d).top, 75, 135);
+  }
+  geometry::TextLabel(lblCauHoi, 600, 240, 13, movie::Rgb(255, 0, 0));
+  const uint32_t orange = movie::Rgb(255, 128, 0);
+  geometry::TextLabel(lblCo, 750, 4950, 14, orange);
+  lblCo.SetCaption("Có");
+  geometry::TextLabel(lblDiem, 2010, 4950, 14, orange);
+  lblDiem.SetCaption("điểm");
+  geometry::AnswerBox(txtDa, 1350, 4860, 615, 495, kBoxLength, movie::Rgb(192, 192, 255));
+  txtDa.SetForeColor(kTyping);
+  txtDa.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
+  const uint32_t shown = movie::Rgb(192, 64, 0);
+  geometry::TextLabel(lblDa.Add(0), 1320, 5400, 14, shown);
+  geometry::TextLabel(lblDa.Add(1), 2100, 5400, 14, shown);
+  lblDa[1].SetCaption("điểm");
+  for (ui::Label& l : lblDa) l.SetVisible(false);
+  swfdayso.Move(9240, 5400, 2640, 1200);
+
+  AnswerBoxes = {&txtDa};
+  AnswerForeColor = kTyping;
+}
+
+void frmDiemTrenDuongDoan::MakeProblem() {
+  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
+  opened_ = true;
+  gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
+  gProblem.ProblemVariant = static_cast<int16_t>(RandomNumber(1, 2));
+}
+
+// Kind ProblemType (1 straight line, 2 segment) and question ProblemVariant (1 on it, 2 not on
+// it), drawn here or chosen by the teacher; the line and the dots are always drawn afresh.
+void frmDiemTrenDuongDoan::DrawProblem() {
+  const bool segment = gProblem.ProblemType == 2;
+  const bool onIt = gProblem.ProblemVariant != 2;
+  for (auto* lines : {&LDuongThang, &LDoanThang, &LGach})
+    for (ui::Line& l : *lines) l.SetVisible(false);
+  for (ui::Shape& dot : ShpDiem) dot.SetVisible(false);
+  for (ui::Label& l : lblDa) l.SetVisible(false);
+
+  line_ = static_cast<int>(RandomNumber(0, geometry::kLineCount - 1));
+  gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, kMostDots));
+  dots_.clear();
+  if (auto drawn = PickDistinct(geometry::kDotCount - 1, 0, gProblem.ProblemOption, true))
+    dots_.assign(drawn->begin(), drawn->end());
+  if (segment) {
+    LDoanThang[line_].SetVisible(true);
+    LGach[2 * line_].SetVisible(true);
+    LGach[2 * line_ + 1].SetVisible(true);
+  } else {
+    LDuongThang[line_].SetVisible(true);
+  }
+  for (int d : dots_) ShpDiem[d].SetVisible(true);
+  const int on = geometry::DotsOnLine(dots_, line_);
+  expected_ = onIt ? on : static_cast<int>(dots_.size()) - on;
+  lblCauHoi.SetCaption(std::string("Có bao nhiêu điểm ") + (onIt ? "" : "không ") + "nằm trên " +
+                       (segment ? "đoạn thẳng ?" : "đường thẳng ?"));
+  lblDa[0].SetCaption(std::to_string(expected_));
+  ExpectedAnswers = {std::to_string(expected_)};
+}
+
+bool frmDiemTrenDuongDoan::IsRight(int, const std::string& typed) const {
+  if (typed.empty()) return false;
+  int v = 0;
+  for (char c : typed) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  return v == expected_;
+}
+
+void frmDiemTrenDuongDoan::CheckAnswer() {
+  if (!IsAnswered()) {
+    txtDa.SetFocus();
+    return;
+  }
+  const bool padShown = gSettings.FeedbackStyle == 0;
+  ExerciseForm::CheckAnswer();
+  txtDa.SetForeColor(kChecked);  // right or wrong
+  if (gScore.LastCheckRight == false && gSettings.ShowSolutionFlag)
+    for (ui::Label& l : lblDa) l.SetVisible(true);
+  swfdayso.SetVisible(padShown);
+  geometry::FocusAtEnd(txtDa);
+}
+
+void frmDiemTrenDuongDoan::RevealHint() {
+  txtDa.SetText(std::to_string(expected_));
+  geometry::FocusAtEnd(txtDa);
+}
+
+void frmDiemTrenDuongDoan::PadKey(const std::string& text) {
+  if (!swfdayso.Visible() || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
+  txtDa.SetForeColor(kTyping);
+  if (ui::CharCount(txtDa.Text()) < kBoxLength) txtDa.SetText(txtDa.Text() + text);
+  geometry::FocusAtEnd(txtDa);
+}
+
+// While the pad shows, digits and Backspace; after a check with the feedback on, nothing.
+void frmDiemTrenDuongDoan::Box_KeyPress(int& keyAscii) {
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (!digit) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(txtDa.Text()) < kBoxLength) txtDa.SetForeColor(kTyping);
+}
+
+}  // namespace ard

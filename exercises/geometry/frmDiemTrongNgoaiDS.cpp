@@ -1,0 +1,221 @@
+#include "exercises/geometry/frmDiemTrongNgoaiDS.h"
+
+#include <string>
+
+#include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/PointFigures.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "shell/RandomData.h"
+#include "shell/TypingHook.h"
+#include "shell/WordLists.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+namespace {
+
+using geometry::FigureLayout;
+
+constexpr uint32_t kTyping = movie::Rgb(255, 0, 255);
+constexpr uint32_t kWrong = movie::Rgb(0, 128, 0);
+constexpr int kBoxLength = 4;
+constexpr int kBoxTops[] = {1215, 1995, 2790, 3600, 4395};
+constexpr int kStatementTops[] = {1215, 2025, 2835, 3600, 4395};
+
+FrameConfig TrueFalseConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "DSNgang.swf";
+  config.wrongColor = kWrong;
+  return config;
+}
+
+// Spaces off both ends.
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Equal when only the case of the letters a to z differs.
+bool SameWord(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowName), TrueFalseConfig()) {
+  geometry::SetUpBoard(Pic, 2, 855, 1215, 10320, 5040);
+  ui::Line& top = Line1.Add(0);
+  top.SetBorderColor(geometry::OutlineColour(FigureLayout::Small));
+  top.SetBorderWidth(2);
+  top.SetVisible(false);
+  shpTron.SetShape(ui::kShapeCircle);
+  shpTron.SetBorderWidth(2);
+  shpTron.SetVisible(false);
+  geometry::TextLabel(Label2, 1320, 360, 14, movie::Rgb(255, 0, 0));
+  Label2.SetCaption("Điền đúng hoặc sai bên cạnh các câu hỏi :");
+  for (int j = 0; j < kStatements; ++j) {
+    geometry::TextLabel(LblYc.Add(j), j == 1 ? 4410 : 4425, kStatementTops[j], 11, movie::Rgb(0xC0, 0x40, 0x00));
+    ui::TextBox& box = txtDA.Add(j);
+    geometry::AnswerBox(box, 8055, kBoxTops[j], 735, 420, kBoxLength, movie::Rgb(0xFF, 0xC0, 0xC0));
+    box.SetForeColor(kTyping);
+    ui::Image& mark = ImgDA.Add(j);
+    mark.SetStretch(true);
+    mark.SetPicture(CommonPicture("HinhHoc\\DauSai.gif"));
+    mark.Move(8850, kBoxTops[j] + 45, 330, 330);
+    mark.SetVisible(false);
+    geometry::TextLabel(lblda.Add(j), 9240, kBoxTops[j] + 30, 13, movie::Rgb(0, 0, 255));
+    lblda[j].SetVisible(false);
+  }
+  for (int i = 0; i < geometry::kCandidateCount; ++i) {
+    const geometry::Candidate& c = geometry::CandidatePoint(i);
+    geometry::StyleDot(shCham.Add(i), movie::Rgb(255, 0, 0), c.dot.left, c.dot.top, 75, 135);
+    geometry::TextLabel(lblPoint.Add(i), c.letter.left, c.letter.top, 11, movie::Rgb(0, 0, 255));
+    lblPoint[i].SetVisible(false);
+  }
+  txtDA.On(&ui::Control::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
+  txtDA.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
+  txtDA.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
+  Unloading = [](int&) { UnloadTypingHooks(); };
+  swfdayso.Move(4200, 6360, 3000, 900);
+
+  AnswerBoxes.clear();
+  AnswerLabels.clear();
+  for (int j = 0; j < kStatements; ++j) {
+    AnswerBoxes.push_back(&txtDA[j]);
+    AnswerLabels.push_back(&lblda[j]);
+  }
+  AnswerForeColor = kTyping;
+}
+
+void frmDiemTrongNgoaiDS::PrepareScreen() { LoadTypingLibrary(); }
+
+void frmDiemTrongNgoaiDS::MakeProblem() {
+  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
+  opened_ = true;
+  gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 3));
+}
+
+// Figure ProblemType, drawn here or chosen by the teacher; the five points and the statements
+// are drawn afresh either way.
+void frmDiemTrongNgoaiDS::DrawProblem() {
+  const int kind = gProblem.ProblemType;
+  for (ui::Shape& dot : shCham) dot.SetVisible(false);
+  for (ui::Label& l : lblPoint) l.SetVisible(false);
+  for (ui::Image& m : ImgDA) m.SetVisible(false);
+  const auto picked = PickDistinct(geometry::kCandidateCount - 1, 0, kStatements, true);
+  gProblem.ChoiceList.assign(kStatements, 0);
+  const std::vector<std::string> letters = PointLetters();
+  static const char* const kEnding[] = {"", "tam giác?", "hình vuông?", "hình tròn?"};
+  const char* ending = kind >= 1 && kind <= 3 ? kEnding[kind] : "";
+  for (int j = 0; j < kStatements; ++j) {
+    const int c = picked ? (*picked)[static_cast<size_t>(j)] : j;
+    chosen_[static_cast<size_t>(j)] = c;
+    gProblem.ChoiceList[static_cast<size_t>(j)] = c;
+    shCham[c].SetVisible(true);
+    lblPoint[c].SetCaption(letters[static_cast<size_t>(j)]);
+    lblPoint[c].SetVisible(true);
+    const bool saysInside = RandomNumber(0, 1) == 0;
+    const bool truth = geometry::CandidateInside(kind, c);
+    LblYc[j].SetCaption("Điểm " + letters[static_cast<size_t>(j)] + " ở" + (saysInside ? " trong " : " ngoài ") + ending);
+    SetExpected(j, saysInside == truth ? "Đúng" : "Sai");
+  }
+  Line1[0].SetVisible(false);
+  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
+  shpTron.SetVisible(false);
+  geometry::DrawFigure(Line1, shpTron, kind, FigureLayout::Small);
+}
+
+bool frmDiemTrongNgoaiDS::IsRight(int box, const std::string& typed) const {
+  if (box < 0 || box >= static_cast<int>(ExpectedAnswers.size())) return false;
+  const std::string& expected = ExpectedAnswers[static_cast<size_t>(box)];
+  const std::string word = Trimmed(typed);
+  return SameWord(word, expected) || SameWord(word, expected == "Đúng" ? "đúng" : "sai");
+}
+
+void frmDiemTrongNgoaiDS::ShowSolution() {
+  for (int j = 0; j < kStatements; ++j) {
+    if (IsRight(j, txtDA[j].Text())) continue;
+    ImgDA[j].SetVisible(true);
+    lblda[j].SetVisible(true);
+  }
+}
+
+void frmDiemTrongNgoaiDS::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  for (ui::Image& m : ImgDA) m.SetVisible(false);
+}
+
+void frmDiemTrongNgoaiDS::CheckAnswer() {
+  const bool judged = IsAnswered();
+  ExerciseForm::CheckAnswer();
+  if (!judged) return;
+  FocusBox(0);
+}
+
+void frmDiemTrongNgoaiDS::FocusWithCaret(int box, int caret) {
+  CurrentBox = box;
+  txtDA[box].SetFocus();
+  txtDA[box].SetSelStart(caret);
+}
+
+// The current box (box 0 while none has had the focus) gets its answer; the next box the focus.
+void frmDiemTrongNgoaiDS::RevealHint() {
+  const int box = CurrentBox >= 0 && CurrentBox < kStatements ? CurrentBox : 0;
+  txtDA[box].SetForeColor(kTyping);
+  txtDA[box].SetText(ExpectedAnswers[static_cast<size_t>(box)]);
+  const int next = box < kStatements - 1 ? box + 1 : box;
+  FocusWithCaret(next, ui::CharCount(ExpectedAnswers[static_cast<size_t>(next)]));
+}
+
+void frmDiemTrongNgoaiDS::PadKey(const std::string& text) {
+  if (!swfdayso.Visible()) return;
+  const int box = CurrentBox >= 0 && CurrentBox < kStatements ? CurrentBox : 0;
+  if (text == "1" || text == "0") {
+    txtDA[box].SetText(text == "1" ? "Đúng" : "Sai");
+    txtDA[box].SetForeColor(kTyping);
+  }
+  const int next = box < kStatements - 1 ? box + 1 : box;
+  CurrentBox = next;
+  txtDA[next].SetFocus();
+}
+
+void frmDiemTrongNgoaiDS::Box_KeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (!swfdayso.Visible()) {  // after a check
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii >= '1' && keyAscii <= '8') {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_RETURN || ui::CharCount(txtDA[box].Text()) >= kBoxLength) {
+    keyAscii = 0;
+    if (box < kStatements - 1) FocusWithCaret(box + 1, 0);
+    return;
+  }
+  txtDA[box].SetForeColor(kTyping);
+}
+
+void frmDiemTrongNgoaiDS::Box_KeyDown(int box, int& keyCode) {
+  int target = box;
+  if (keyCode == ui::VK_DOWN) target = box < kStatements - 1 ? box + 1 : box;
+  else if (keyCode == ui::VK_UP) target = box > 0 ? box - 1 : 0;
+  else return;
+  keyCode = 0;
+  FocusWithCaret(target, ui::CharCount(ExpectedAnswers[static_cast<size_t>(target)]));
+}
+
+}  // namespace ard

@@ -1,0 +1,311 @@
+#include "exercises/geometry/frmHTruCau.h"
+
+#include <string>
+
+#include "exercises/geometry/FigureLook.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Layout.h"
+#include "shell/Records.h"
+#include "state/AppState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+namespace {
+
+constexpr uint32_t kFrameBlue = movie::Rgb(0, 0, 255);
+constexpr uint32_t kTyped = 16711680;           // blue
+constexpr uint32_t kWrongCount = 16711935;      // magenta
+constexpr uint32_t kWrongPick = 16576;          // brown-orange
+constexpr uint32_t kMissedPick = 12648384;      // light green
+constexpr uint32_t kCylinderShown = 16777088;   // light cyan
+constexpr uint32_t kBlinkGreen = 49152;
+constexpr int kPictureSize = 1500, kGap = 500;
+
+FrameConfig SolidsConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.wrongColor = kWrongCount;
+  return config;
+}
+
+RecordList<DataStructure> SolidRecords(int family, int kind) {
+  if (kind != 3 && kind != 4 && kind != 6) return {};
+  DataSource source;
+  source.Init(CommonPath("khac\\hinh\\htruhcau.gif"), 0);
+  return kind == 6 ? source.GetALL() : source.Search(static_cast<int16_t>(family), 0);
+}
+
+}  // namespace
+
+frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()) {
+  using namespace movie::palette;
+  geometry::SetUpBoard(pic, 0, 750, 1200, 10605, 5460);
+  geometry::TextLabel(lblcauhoi, 630, 1000, 13, kWhite);
+  lblcauhoi.SetAutoSize(false);
+  lblcauhoi.SetWordWrap(true);
+  lblcauhoi.Move(630, 240, 9600, 700);
+  for (int i = 0; i < 5; ++i) {
+    ui::Image& img = ImgMinhHoa.Add(i);
+    img.SetStretch(true);
+    img.Move(kGap + i * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize);
+    geometry::TextLabel(lblminhhoa.Add(i), 0, 0, 11, kInk);
+    lblminhhoa[i].SetAutoSize(false);
+    lblminhhoa[i].SetAlignment(ui::kAlignCenter);
+    ui::Shape& frame = ShBorder.Add(i);
+    frame.SetShape(ui::kShapeRectangle);
+    frame.SetBorderWidth(3);
+    frame.SetBorderColor(kFrameBlue);
+    frame.Move(0, 0, 1545, 1515);
+    frame.SetVisible(false);
+  }
+  ImgMinhHoa.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
+  ShBorder.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
+  geometry::TextLabel(lblNhay.Add(0), 0, 0, 28, kBlue);
+  lblNhay[0].SetCaption("*");
+  lblNhay[0].SetVisible(false);
+  ImgDapso.SetStretch(true);
+  ImgDapso.SetPicture(CommonPicture("khac\\hinh\\dapso.gif"));
+  ImgDapso.Move(690, 3870, 1305, 555);
+  static const int kRowLabel[][2] = {{3060, 4440}, {2910, 5010}};
+  static const int kBoxTop[] = {4410, 4980};
+  for (int b = 0; b < 2; ++b) {
+    geometry::TextLabel(lblTraLoi.Add(b), kRowLabel[b][0], kRowLabel[b][1], 12, kInk);
+    geometry::AnswerBox(txtTraLoi.Add(b), 5190, kBoxTop[b], 555, 450, 1, kWhite);
+    txtTraLoi[b].SetForeColor(kTyped);
+    geometry::TextLabel(lblda.Add(b), 5880, kRowLabel[b][1], 12, kRed);
+    lblda[b].SetVisible(false);
+  }
+  txtTraLoi.On(&ui::Control::KeyPress, [this](int b, int& k) { Box_KeyPress(b, k); });
+  txtTraLoi.On(&ui::Control::KeyDown, [this](int b, int& k, int) { Box_KeyDown(b, k); });
+  txtTraLoi.On(&ui::Control::GotFocus, [this](int b) { CurrentBox = b; });
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(false);
+  Timer1.Tick = [this](int) { Blink(); };
+  swfdayso.Move(7200, 6690, 3300, 720);
+
+  AnswerBoxes = {&txtTraLoi[0], &txtTraLoi[1]};
+  AnswerLabels = {&lblda[0], &lblda[1]};
+  AnswerForeColor = kTyped;
+}
+
+void frmHTruCau::MakeProblem() {
+  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
+  opened_ = true;
+  gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 3));
+  gProblem.ProblemOption = static_cast<int16_t>(gProblem.ProblemType == 3 ? RandomNumber(5, 6) : RandomNumber(1, 4));
+}
+
+// Family ProblemType and kind ProblemOption, drawn here or chosen by the teacher.
+void frmHTruCau::DrawProblem() {
+  int family = gProblem.ProblemType, kind = gProblem.ProblemOption;
+  if (family < 1 || family > 3) family = 1;
+  if (family == 3 ? kind < 5 || kind > 6 : kind < 1 || kind > 4) kind = family == 3 ? 5 : 1;
+  problem_ = geometry::MakeSolidsProblem(family, kind, SolidRecords(family, kind));
+  StopBlinking();
+  RemoveMarks();
+  const bool counting = Counting();
+  lblcauhoi.SetCaption(geometry::SolidsQuestion(family, kind));
+  lblcauhoi.SetTop(counting ? 800 : 1000);
+  const int top = counting ? 1700 : 1950;
+  for (int i = 0; i < 5; ++i) {
+    const bool shown = i < static_cast<int>(problem_.pictures.size());
+    ui::Image& img = ImgMinhHoa[i];
+    img.SetVisible(shown);
+    lblminhhoa[i].SetVisible(shown);
+    ShBorder[i].SetVisible(false);
+    if (!shown) continue;
+    const geometry::SolidPicture& p = problem_.pictures[static_cast<size_t>(i)];
+    img.SetPicture(CommonPicture("khac\\hinh\\" + p.file));
+    img.SetTop(top);
+    lblminhhoa[i].SetCaption(p.label);
+    lblminhhoa[i].Move(img.Left() - kGap / 2 + 20, top + kPictureSize + 20, kPictureSize + kGap - 40, 600);
+    ShBorder[i].Move(img.Left() - 22, top - 7);
+    ShBorder[i].SetBorderColor(kFrameBlue);
+  }
+  swfdayso.SetVisible(counting);
+  ImgDapso.SetVisible(counting);
+  for (int b = 0; b < 2; ++b) {
+    lblTraLoi[b].SetVisible(counting);
+    txtTraLoi[b].SetVisible(counting);
+    txtTraLoi[b].SetText("");
+    txtTraLoi[b].SetForeColor(kTyped);
+    lblda[b].SetVisible(false);
+  }
+  const bool objects = kind == 6;
+  lblTraLoi[0].SetCaption(objects ? "Số đồ vật có dạng hình trụ là:" : "Số hình trụ là:");
+  lblTraLoi[1].SetCaption(objects ? "Số đồ vật có dạng hình cầu là:" : "Số hình cầu là:");
+  for (int b = 0; b < 2; ++b) lblTraLoi[b].SetLeft(5190 - 150 - lblTraLoi[b].Width());
+  SetExpected(0, std::to_string(problem_.cylinders));
+  SetExpected(1, std::to_string(problem_.spheres));
+  CurrentBox = 0;
+  if (counting) txtTraLoi[0].SetFocus();
+}
+
+void frmHTruCau::Picture_Click(int i) {
+  if (Counting() || FeedbackShown()) return;
+  ShBorder[i].SetVisible(!ShBorder[i].Visible());
+  ShBorder[i].SetBorderColor(kFrameBlue);
+  for (int m = lblNhay.UBound(); m >= 1; --m)
+    if (lblNhay.Exists(m) && lblNhay[m].Left() == ImgMinhHoa[i].Left()) lblNhay.Unload(m);
+}
+
+bool frmHTruCau::IsAnswered() const {
+  if (Counting()) return ExerciseForm::IsAnswered();
+  for (const ui::Shape& f : ShBorder)
+    if (f.Visible()) return true;
+  return false;
+}
+
+bool frmHTruCau::CompareAnswers() {
+  if (Counting()) return ExerciseForm::CompareAnswers();
+  for (size_t i = 0; i < problem_.pictures.size(); ++i)
+    if (ShBorder[static_cast<int>(i)].Visible() != problem_.pictures[i].answer) return false;
+  return true;
+}
+
+// Any press of a button stops the blinking; the marks shown stay.
+void frmHTruCau::ButtonPress(int index) {
+  StopBlinking();
+  ExerciseForm::ButtonPress(index);
+}
+
+void frmHTruCau::CheckAnswer() {
+  const bool judged = IsAnswered();
+  ExerciseForm::CheckAnswer();
+  if (judged) swfdayso.SetVisible(false);
+}
+
+void frmHTruCau::ShowSolution() {
+  for (size_t i = 0; i < problem_.pictures.size(); ++i) {
+    ui::Shape& frame = ShBorder[static_cast<int>(i)];
+    const geometry::SolidPicture& p = problem_.pictures[i];
+    if (Counting()) {
+      if (p.answer) {
+        frame.SetBorderColor(p.family == 1 ? kCylinderShown : kMissedPick);
+        frame.SetVisible(true);
+      }
+    } else if (frame.Visible() && !p.answer) {
+      frame.SetBorderColor(kWrongPick);
+    } else if (!frame.Visible() && p.answer) {
+      frame.SetBorderColor(kMissedPick);
+      frame.SetVisible(true);
+    }
+  }
+  if (!Counting()) {
+    RemoveMarks();
+    return;
+  }
+  for (int b = 0; b < 2; ++b) {
+    const std::string typed = txtTraLoi[b].Text();
+    if (typed != ExpectedAnswers[static_cast<size_t>(b)]) lblda[b].SetVisible(true);
+  }
+}
+
+// Kinds 1 to 4: wrong selections go and a blinking mark stands on each answer picture; kinds 5
+// and 6: the current box gets its count.
+void frmHTruCau::RevealHint() {
+  if (Counting()) {
+    const int box = CurrentBox == 1 ? 1 : 0;
+    txtTraLoi[box].SetText(ExpectedAnswers[static_cast<size_t>(box)]);
+    txtTraLoi[box].SetForeColor(kTyped);
+    CurrentBox = 1;
+    geometry::FocusAtEnd(txtTraLoi[1]);
+    return;
+  }
+  RemoveMarks();
+  for (size_t i = 0; i < problem_.pictures.size(); ++i) {
+    const int p = static_cast<int>(i);
+    if (!problem_.pictures[i].answer) {
+      ShBorder[p].SetVisible(false);
+      continue;
+    }
+    ui::Label& mark = lblNhay.Load(lblNhay.UBound() + 1);
+    mark.Move(ImgMinhHoa[p].Left(), ImgMinhHoa[p].Top());
+    mark.SetVisible(true);
+    mark.ZOrder(0);
+  }
+  blinks_ = 0;
+  Timer1.SetEnabled(true);
+}
+
+void frmHTruCau::Blink() {
+  if (blinks_ > 2) {
+    RemoveMarks();
+    StopBlinking();
+    return;
+  }
+  for (int m = 1; m <= lblNhay.UBound(); ++m)
+    if (lblNhay.Exists(m)) lblNhay[m].SetForeColor(lblNhay[m].ForeColor() == kBlinkGreen ? movie::palette::kBlue : kBlinkGreen);
+  ++blinks_;
+}
+
+void frmHTruCau::StopBlinking() {
+  blinks_ = 0;
+  Timer1.SetEnabled(false);
+}
+
+void frmHTruCau::RemoveMarks() {
+  for (int m = lblNhay.UBound(); m >= 1; --m) lblNhay.Unload(m);
+}
+
+void frmHTruCau::ResetScreen() {
+  StopBlinking();
+  if (!Counting()) {
+    RemoveMarks();
+    for (ui::Shape& f : ShBorder) {
+      f.SetVisible(false);
+      f.SetBorderColor(kFrameBlue);
+    }
+    return;
+  }
+  for (int b = 0; b < 2; ++b) {
+    txtTraLoi[b].SetText("");
+    txtTraLoi[b].SetForeColor(kTyped);
+    lblda[b].SetVisible(false);
+  }
+  for (ui::Shape& f : ShBorder) f.SetVisible(false);
+  swfdayso.SetVisible(true);
+  CurrentBox = 0;
+  txtTraLoi[0].SetFocus();
+}
+
+void frmHTruCau::PadKey(const std::string& text) {
+  if (!Counting() || !swfdayso.Visible() || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
+  const int box = CurrentBox == 1 ? 1 : 0;
+  txtTraLoi[box].SetText(txtTraLoi[box].Text() + text);
+  txtTraLoi[box].SetForeColor(kTyped);
+  CurrentBox = 1;
+  geometry::FocusAtEnd(txtTraLoi[1]);
+}
+
+void frmHTruCau::Box_KeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (FeedbackShown() || (!digit && keyAscii != ui::VK_BACK)) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (txtTraLoi[box].Text().empty()) {
+    txtTraLoi[box].SetForeColor(kTyped);
+    return;
+  }
+  keyAscii = 0;
+  if (box == 0) geometry::FocusAtEnd(txtTraLoi[1]);
+}
+
+void frmHTruCau::Box_KeyDown(int box, int& keyCode) {
+  if (keyCode == ui::VK_UP && box == 1) {
+    keyCode = 0;
+    geometry::FocusAtEnd(txtTraLoi[0]);
+  } else if (keyCode == ui::VK_DOWN && box == 0) {
+    keyCode = 0;
+    geometry::FocusAtEnd(txtTraLoi[1]);
+  }
+}
+
+}  // namespace ard
