@@ -1,7 +1,8 @@
 #pragma once
 namespace ard {
 
-// Registers the word-problem screens solved through one unit with the dispatcher.
+// Registers the word-problem screens solved through one unit and the motion problems with the
+// dispatcher.
 void RegisterReductionScreens();
 
 }  // namespace ard

@@ -1,6 +1,7 @@
 #include "exercises/wordproblems/StatisticsScreens.h"
 
 #include "exercises/wordproblems/frmCalculate.h"
+#include "exercises/wordproblems/frmTQPercentRation.h"
 #include "exercises/wordproblems/frmThongkeDL.h"
 
 namespace ard {
@@ -8,6 +9,7 @@ namespace ard {
 void RegisterStatisticsScreens() {
   RegisterExerciseScreen<frmCalculate>();
   RegisterExerciseScreen<frmThongkeDL>();
+  RegisterExerciseScreen<frmTQPercentRation>();
 }
 
 }  // namespace ard

@@ -1,0 +1,381 @@
+#include "exercises/wordproblems/frmTQPercentRation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordAndTime.h"
+#include "shell/DialogCom.h"
+#include "shell/Helpers.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace wordproblems;
+
+namespace {
+constexpr uint32_t kTyped = kBoxText;  // light yellow
+constexpr uint32_t kWrong = 33023;     // &H80FF orange
+constexpr uint32_t kHinted = 16777215;  // white
+constexpr uint32_t kBoard = movie::Rgb(0x2B, 0x4C, 0x7E);
+constexpr int kAnswerBox = 6, kBoxHeight = 450;
+constexpr int kPanelLeft = 480, kPanelTop = 3300, kPanelWidth = 8880, kPanelHeight = 2250;
+
+FrameConfig PercentConfig() {
+  FrameConfig config;
+  config.background = 3;
+  config.padMovie = "SoNhanChiaPhay.swf";
+  config.wrongColor = kWrong;
+  return config;
+}
+
+bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
+}  // namespace
+
+frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName), PercentConfig()) {
+  using namespace movie::palette;
+  StyleLabel(lblTitle, 15, kYellow);
+  lblTitle.SetCaption("Giải bài toán sau:");
+  lblTitle.Move(kPanelLeft, 1400);
+  StyleLabel(LblDeB, 13, kWhite);
+  LblDeB.SetAutoSize(false);
+  LblDeB.SetWordWrap(true);
+  LblDeB.SetBackStyle(1);
+  LblDeB.SetBackColor(kBoard);
+  LblDeB.Move(kPanelLeft, 1900, 8790, 1000);
+  Pic2.SetBorderStyle(0);
+  Pic2.SetBackColor(kBoard);
+  Pic2.Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  StyleLabel(LblGiai, 12, kYellow);
+  LblGiai.SetCaption("Giải:");
+  LblGiai.Move(60, 60);
+  StyleLabel(LblTraLoi, 12, kWhite);
+  LblTraLoi.SetAutoSize(false);
+  LblTraLoi.SetWordWrap(true);
+  LblTraLoi.Move(300, 400, kPanelWidth - 400, 620);  // two lines of a long sentence
+  for (int i = 0; i < 7; ++i) {
+    ui::TextBox& b = i == kAnswerBox ? txtso.Add(i, this) : txtso.Add(i);
+    b.SetBorderStyle(0);
+    b.SetBackColor(kBoxBack);
+    b.SetForeColor(kTyped);
+    b.SetFont({"Kestrova Sans Serif", 14, true});
+    b.SetAlignment(ui::kAlignCenter);
+    b.SetHeight(kBoxHeight);
+  }
+  for (ui::Label* l : {&LblBang2, &LblBang}) {
+    StyleLabel(*l, 14, kWhite);
+    l->SetCaption("=");
+  }
+  StyleLabel(Lblnhan.Add(0), 12, kWhite);
+  StyleLabel(Lblnhan.Add(1, this), 12, kWhite);
+  StyleLabel(LblPhepTinh.Add(0), 12, kGreen);
+  StyleLabel(LblPhepTinh.Add(1, this), 12, kGreen);
+  StyleLabel(LblTomTat.Add(5), 14, kYellow);
+  LblTomTat[5].SetCaption("Đáp số:");
+  swfdayso.Move(9900, 5100, 2000, 1000);  // two rows of seven keys under the feedback
+  swfdayso.ZOrder(0);
+  AnswerBoxes.clear();
+  for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
+  AnswerForeColor = kTyped;
+  txtso.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
+  txtso.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
+  txtso.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+}
+
+void frmTQPercentRation::MoveTo(int box, bool caretAtEnd) {
+  CurrentBox = std::clamp(box, 0, kAnswerBox);
+  ui::TextBox& b = txtso[CurrentBox];
+  FocusBox(CurrentBox);
+  b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
+}
+
+void frmTQPercentRation::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  ProblemRecord& r = gProblem;
+  r.ProblemSize = static_cast<int16_t>(RandomNumber(1, 2));
+  r.QuestionKind = static_cast<int16_t>(r.ProblemSize == 2 ? RandomNumber(0, 1) : 0);
+  r.RealValue1 = r.RealValue2 = r.RealValue3 = 0;
+  r.ResultDecimals = 0;
+  Args a;
+  a.source = r.ProblemSize;
+  a.kind = r.ProblemType;
+  a.layout = r.QuestionKind;
+  int32_t minA = 10, maxA = 1000000, minP = 1, maxP = 99;
+  records_.clear();
+  if (a.source == 2) {
+    DataSource source;
+    source.Init(files::AppPath() + std::string(templates::kPercent), 4);
+    records_ = source.Search4(r.ProblemType);
+    if (records_.empty()) {
+      a.source = 1;  // no word problem of the kind: a bare question
+      a.layout = 0;
+    } else {
+      a.record = static_cast<int>(RandomNumber(0, static_cast<double>(records_.size()) - 1));
+      const PercentRatio& t = *records_[static_cast<size_t>(a.record)];
+      minA = static_cast<int32_t>(t.minA);
+      maxA = static_cast<int32_t>(t.MaxA);
+      minP = static_cast<int32_t>(t.MinP);
+      maxP = static_cast<int32_t>(t.MaxP);
+    }
+  }
+  int16_t places = 0;
+  RandomPercent(minA, maxA, minP, maxP, a.numbers.A, a.numbers.B, a.numbers.pScaled, places);
+  a.numbers.places = places;
+  r.RealValue2 = a.numbers.A;
+  r.RealValue3 = a.numbers.B;
+  r.RealValue1 = a.numbers.pScaled;
+  r.ResultDecimals = places;
+  args_ = a;
+}
+
+std::optional<PercentProblem> frmTQPercentRation::Build(const Args& a) const {
+  const PercentRatio* record = nullptr;
+  if (a.source == 2) {
+    if (a.record < 0 || a.record >= static_cast<int>(records_.size())) return std::nullopt;
+    record = records_[static_cast<size_t>(a.record)].get();
+  }
+  return BuildPercentProblem(a.kind, record, a.numbers);
+}
+
+void frmTQPercentRation::DrawProblem() {
+  problem_ = Build(args_);
+  if (!problem_) {  // a template whose limits make no problem: back to the lesson
+    ShowMessageWindow("Dữ liệu của bài toán bị lỗi. Bạn hãy chọn bài khác.");
+    Unload();
+    return;
+  }
+  const PercentProblem& p = *problem_;
+  LblDeB.SetWidth(8790);
+  LblDeB.SetTop(p.bare ? 2250 : 1900);
+  LblDeB.SetCaption(p.text);
+  LblTraLoi.SetCaption(p.sentence);
+  Lblnhan[0].SetCaption(p.unit0);
+  Lblnhan[1].SetCaption(p.unit1);
+  LblPhepTinh[0].SetCaption(p.line);
+  LblPhepTinh[1].SetCaption(p.answer);
+  ExpectedAnswers.assign(p.expected.begin(), p.expected.end());
+  for (int i = 0; i <= kAnswerBox; ++i) {
+    txtso[i].SetText("");
+    txtso[i].SetForeColor(kTyped);
+    txtso[i].SetTag(p.expected[static_cast<size_t>(i)]);
+  }
+  Place(args_.layout);
+}
+
+// Box lengths from the longest expected text, then the row left to right without gaps.
+void frmTQPercentRation::Place(int layout) {
+  const PercentProblem& p = *problem_;
+  const bool line = layout == 0;
+  Pic2.SetVisible(line);
+  int longest = 0;
+  for (int i = 0; i <= kAnswerBox; ++i)
+    if (i != 3 || p.kind != 1) longest = std::max(longest, ui::CharCount(p.expected[static_cast<size_t>(i)]));
+  for (int i = 0; i <= kAnswerBox; ++i) {
+    const int length = i == 1 || i == 3 ? 1 : longest + 1;
+    txtso[i].SetMaxLength(length);
+    txtso[i].SetWidth(std::max(220 * length, 440));
+  }
+  txtso[3].SetVisible(p.kind != 1);
+  LblBang2.SetVisible(p.kind == 1);
+  const int top = LblTraLoi.Top() + LblTraLoi.Height() + 200;
+  for (int i = 0; i <= 5; ++i) txtso[i].SetTop(top);
+  txtso[0].SetLeft(340);
+  txtso[1].SetLeft(RightOf(txtso[0]));
+  txtso[2].SetLeft(RightOf(txtso[1]));
+  int x = RightOf(txtso[2]);
+  if (p.kind == 1) {
+    LblBang2.Move(x + 40, top + 60);
+    x = RightOf(LblBang2) + 40;
+  } else {
+    txtso[3].SetLeft(x);
+    x = RightOf(txtso[3]);
+  }
+  txtso[4].SetLeft(x);
+  LblBang.Move(RightOf(txtso[4]) + 40, top + 60);
+  txtso[5].SetLeft(RightOf(LblBang) + 40);
+  Lblnhan[0].Move(RightOf(txtso[5]) + 50, top + 90);
+  LblPhepTinh[0].Move(340, top + kBoxHeight + 100);
+  const int answerTop = line ? 5670 : 3830;
+  LblTomTat[5].Move(kPanelLeft + 60, answerTop + 60);
+  txtso[6].Move(RightOf(LblTomTat[5]) + 100, answerTop);
+  Lblnhan[1].Move(RightOf(txtso[6]) + 50, answerTop + 90);
+  LblPhepTinh[1].Move(RightOf(Lblnhan[1]) + 200, answerTop + 120);
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+  CurrentBox = line ? 0 : kAnswerBox;
+}
+
+void frmTQPercentRation::ClearScreen() {
+  for (ui::TextBox& b : txtso) {
+    b.SetText("");
+    b.SetForeColor(kTyped);
+  }
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+}
+
+void frmTQPercentRation::ResetScreen() {
+  swfdayso.SetVisible(true);
+  for (ui::TextBox& b : txtso) b.SetText("");
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+  MoveTo(Pic2.Visible() ? 0 : kAnswerBox);
+}
+
+bool frmTQPercentRation::IsAnswered() const {
+  for (const ui::TextBox& b : txtso)
+    if (b.IsShown() && !b.Text().empty()) return true;
+  return false;
+}
+
+bool frmTQPercentRation::CompareAnswers() {
+  if (!problem_) return false;
+  std::array<std::string, 7> typed;
+  for (int i = 0; i <= kAnswerBox; ++i) typed[static_cast<size_t>(i)] = txtso[i].Text();
+  const auto right = JudgePercent(*problem_, typed, Pic2.Visible());
+  bool all = true;
+  for (int i = 0; i <= kAnswerBox; ++i)
+    if (!right[static_cast<size_t>(i)]) {
+      txtso[i].SetForeColor(kWrong);
+      all = false;
+    }
+  return all;
+}
+
+void frmTQPercentRation::ShowSolution() {
+  bool lineWrong = false;
+  if (Pic2.Visible())
+    for (int i = 0; i <= 5; ++i)
+      if (txtso[i].IsShown() && txtso[i].ForeColor() == kWrong) lineWrong = true;
+  LblPhepTinh[0].SetVisible(lineWrong);
+  LblPhepTinh[1].SetVisible(txtso[kAnswerBox].ForeColor() == kWrong);
+}
+
+void frmTQPercentRation::RevealHint() {
+  if (!problem_) return;
+  const int box = std::clamp(CurrentBox, 0, kAnswerBox);
+  ui::TextBox& b = txtso[box];
+  if (b.Text().empty() || b.ForeColor() != kHinted) {
+    b.SetForeColor(kHinted);
+    b.SetText(PercentHint(*problem_, box, txtso[0].Text(), txtso[2].Text()));
+    if (box < 5) {
+      MoveTo(txtso[box + 1].Visible() ? box + 1 : box + 2);
+    } else if (box == 5) {
+      MoveTo(kAnswerBox);
+    } else {
+      MoveTo(Pic2.Visible() ? 0 : kAnswerBox);
+    }
+    return;
+  }
+  MoveTo(box);
+}
+
+int frmTQPercentRation::AfterFull(int box) const {
+  if (box < 5) return txtso[box + 1].Visible() ? box + 1 : box + 2;
+  if (box == 5) return kAnswerBox;
+  return Pic2.Visible() ? 0 : kAnswerBox;
+}
+
+void frmTQPercentRation::BoxKeyPress(int box, int& keyAscii) {
+  CurrentBox = box;
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii == '/') keyAscii = ':';
+  if (keyAscii == 'X' || keyAscii == '*') keyAscii = 'x';
+  if (keyAscii == '.') keyAscii = ',';
+  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || std::string("+-x:,").find(static_cast<char>(keyAscii)) != std::string::npos;
+  if (!accepted) {
+    keyAscii = 0;
+    return;
+  }
+  ui::TextBox& b = txtso[box];
+  if (Full(b)) {
+    keyAscii = 0;
+    MoveTo(AfterFull(box));
+    return;
+  }
+  b.SetForeColor(kTyped);
+}
+
+void frmTQPercentRation::BoxKeyDown(int box, int& keyCode) {
+  CurrentBox = box;
+  if (!Pic2.Visible()) return;
+  const ui::TextBox& b = txtso[box];
+  const bool atStart = b.SelStart() == 0, atEnd = b.SelStart() >= ui::CharCount(b.Text());
+  int to = -1;
+  bool caretAtEnd = true;
+  if (keyCode == ui::VK_RIGHT && atEnd && box <= 5) {
+    to = AfterFull(box);
+    caretAtEnd = false;
+  } else if (keyCode == ui::VK_LEFT && atStart && box >= 1) {
+    to = box == kAnswerBox ? 5 : txtso[box - 1].Visible() ? box - 1 : box - 2;
+  } else if (keyCode == ui::VK_UP && box == kAnswerBox) {
+    to = 2;
+  } else if (keyCode == ui::VK_DOWN && box <= 5) {
+    to = kAnswerBox;
+  }
+  if (to < 0) return;
+  keyCode = 0;
+  MoveTo(to, caretAtEnd);
+}
+
+void frmTQPercentRation::PadKey(const std::string& text) {
+  if (!problem_ || !swfdayso.Visible()) return;
+  const int box = std::clamp(CurrentBox, 0, kAnswerBox);
+  ui::TextBox& b = txtso[box];
+  if (text == "THUA") {
+    b.SetText("");
+  } else if (!Full(b)) {
+    b.SetForeColor(kTyped);
+    b.SetText(b.Text() + text);
+  }
+  MoveTo(Full(b) ? AfterFull(box) : box);
+}
+
+void frmTQPercentRation::Form_Activate() {
+  if (problem_) MoveTo(CurrentBox);
+}
+
+void frmTQPercentRation::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded() && problem_) MoveTo(Pic2.Visible() ? 0 : kAnswerBox);
+}
+
+// The teacher's numbers: a bare question (QuestionKind 1) or record ProblemOption of the kind's
+// templates (2); numbers that make no problem are refused and the problem shown stays.
+void frmTQPercentRation::InputTeacherData() {
+  const ProblemRecord before = gProblem;
+  gTeacherData.InputDataMode = 19;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputDiemDt") || !gTeacherData.InputDataOk) return;
+  const ProblemRecord& r = gProblem;
+  Args a;
+  a.source = r.QuestionKind == 2 ? 2 : 1;
+  a.kind = r.ProblemType;
+  a.layout = r.UnitLevel == 1 ? 1 : 0;
+  a.record = r.ProblemOption;
+  a.numbers = {r.RealValue2, r.RealValue3, r.RealValue1, r.ResultDecimals};
+  if (a.source == 2) {
+    DataSource source;
+    source.Init(files::AppPath() + std::string(templates::kPercent), 4);
+    records_ = source.Search4(r.ProblemType);
+  }
+  if (!Build(a)) {
+    gProblem = before;
+    return;
+  }
+  args_ = a;
+  ClearProblem();
+  ShowProblem();
+  MoveTo(CurrentBox);
+}
+
+}  // namespace ard
