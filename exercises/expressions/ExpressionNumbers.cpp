@@ -6,15 +6,19 @@
 
 namespace ard {
 
-void DrawExpressionNumbers(ProblemRecord& p) {
+void DrawExpressionSizes(ProblemRecord& p, int32_t largeLow) {
   static const int32_t kTermHigh[] = {99, 999, 9999, 99999, 999999};
   p.Date2Day = static_cast<int16_t>(RandomInt(1, 5));
   p.Amount1Major = 10;
   p.Amount2Major = kTermHigh[p.Date2Day - 1];
   p.Date2Month = static_cast<int16_t>(RandomInt(0, 1));
-  p.Amount1Minor = p.Date2Month == 0 ? 1 : 10;
+  p.Amount1Minor = p.Date2Month == 0 ? 1 : largeLow;
   p.Amount2Minor = p.Date2Month == 0 ? 9 : 99;
   p.Result = p.Operand1 = p.Operand2 = 0;
+}
+
+void DrawExpressionNumbers(ProblemRecord& p) {
+  DrawExpressionSizes(p, 10);
   const int32_t L = p.Amount1Major, H = p.Amount2Major, lo = p.Amount1Minor, hi = p.Amount2Minor;
   auto addSub = [] { return static_cast<int16_t>(RandomInt(0, 1)); };
   auto mulDiv = [] { return static_cast<int16_t>(RandomInt(2, 3)); };

@@ -1,8 +1,8 @@
 #pragma once
 namespace ard {
 
-// Registers the screens of numerical expressions and of the properties of addition with the
-// dispatcher.
+// Registers the screens of numerical expressions, of expressions with letters and of the
+// properties of addition with the dispatcher.
 void RegisterExpressionScreens();
 
 }  // namespace ard

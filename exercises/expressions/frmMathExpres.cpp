@@ -1,6 +1,7 @@
 #include "exercises/expressions/frmMathExpres.h"
 
 #include "exercises/expressions/ExpressionJudge.h"
+#include "exercises/expressions/ExpressionLook.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -14,25 +15,13 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kBoxBack = 32768;         // &H8000, dark green
-constexpr uint32_t kTypedText = 12648447;    // &HC0FFFF
-constexpr uint32_t kWrongText = 12632319;    // &HC0C0FF
-constexpr uint32_t kHintText = 12648384;     // &HC0FFC0
-constexpr uint32_t kWhiteText = 16777215;
-constexpr int kEqualsWidth = 480;
+using namespace expr;
 
-FrameConfig MathExpresConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "SoDauNgang.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrongText;
-  return config;
-}
+constexpr int kEqualsWidth = 480;
 
 }  // namespace
 
-frmMathExpres::frmMathExpres() : ExerciseForm(std::string(kWindowName), MathExpresConfig()) {
+frmMathExpres::frmMathExpres() : ExerciseForm(std::string(kWindowName), ExpressionFrameConfig()) {
   const ui::FontSpec big{"Kestrova Sans Serif", 18, true};
   LblYc.SetAutoSize(true);
   LblYc.SetBackStyle(0);
@@ -228,14 +217,10 @@ void frmMathExpres::KeyPressIn(int i, int& keyAscii) {
     return;
   }
   if (keyAscii == ui::VK_BACK) return;
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-' ||
-                        keyAscii == '*' || keyAscii == '/';
-  if (!accepted) {
+  if (!TakeExpressionKey(keyAscii)) {
     keyAscii = 0;
   } else if (ui::CharCount(Txtketqua1[i].Text()) < Limit(i)) {
     Txtketqua1[i].SetForeColor(kTypedText);
-    if (keyAscii == '*') keyAscii = 'x';
-    if (keyAscii == '/') keyAscii = ':';
   } else {
     keyAscii = 0;
     if (!expression_.TwoTerms() && CurrentBox < 3) CurrentBox += 1;

@@ -1,10 +1,13 @@
 #pragma once
 // What the tests of the expression screens share: the check that the pieces shown stay inside
-// their container and clear of one another, and the continue question answered No.
+// their container and clear of one another, the continue question answered No, and the start of
+// the two expression screens' tests.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "dispatch/Random.h"
+#include "exercises/expressions/ExpressionScreens.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::screentest {
@@ -39,5 +42,27 @@ inline int ContinueUntilNo(testing::TestDriver& driver, const std::function<void
   pressContinue();
   return asked;
 }
+
+// The expression screens played by a pupil: solutions shown, no rewards, 5 points a right answer,
+// 1 a hint, and the random activities drawing from the program's one generator.
+class ExpressionScreenTest : public ScreenFixture {
+ protected:
+  void StartExpressionScreens(uint32_t seed, const char* dialog) {
+    StartScreens(seed, &RegisterExpressionScreens, {dialog});
+    gSettings.GiftDisplay = false;
+    gSettings.ShowSolutionFlag = true;
+    gActivity.ExerciseMode = 1;
+    gScore.PointsPerRight = 5;
+    gScore.HintPenalty = 1;
+    SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
+  }
+  void TearDown() override {
+    SetDispatchRandomSource(nullptr);
+    ScreenFixture::TearDown();
+  }
+  void Png(const ui::Form& f, const std::string& name) {
+    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+  }
+};
 
 }  // namespace ard::screentest

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/Random.h"
 #include "exercises/expressions/ExpressionNumbers.h"
-#include "exercises/expressions/ExpressionScreens.h"
 #include "exercises/expressions/frmMathExpres.h"
 #include "platform/ui/Keys.h"
 #include "tests/exercises/expressions/expression_screens_support.h"
@@ -21,22 +19,9 @@ using namespace screentest;
 
 constexpr uint32_t kWrong = 12632319, kTyped = 12648447, kHinted = 12648384;
 
-class MathExpresTest : public ScreenFixture {
+class MathExpresTest : public ExpressionScreenTest {
  protected:
-  void SetUp() override {
-    StartScreens(7, &RegisterExpressionScreens, {"frmInputTinhtoanDL"});
-    gSettings.GiftDisplay = false;
-    gSettings.ShowSolutionFlag = true;
-    gActivity.ExerciseMode = 1;
-    gScore.PointsPerRight = 5;
-    gScore.HintPenalty = 1;
-    // The random activities draw from the program's one generator, as the program binds it.
-    SetDispatchRandomSource([](int low, int high) { return static_cast<int>(RandomNumber(low, high)); });
-  }
-  void TearDown() override {
-    SetDispatchRandomSource(nullptr);
-    ScreenFixture::TearDown();
-  }
+  void SetUp() override { StartExpressionScreens(7, "frmInputTinhtoanDL"); }
 
   // The right answer as the pupil writes it: the written-order step, then the value.
   static std::vector<std::string> RightAnswer(const expr::Expression& e) {
@@ -63,9 +48,6 @@ class MathExpresTest : public ScreenFixture {
     for (int i = 0; i < 2; ++i) pieces.push_back(&s.Lblbang[i]), pieces.push_back(&s.lblGiai[i]);
     for (int k = 0; k < 4; ++k) pieces.push_back(&s.Txtketqua1[k]);
     ExpectApart(pieces, s.Width(), s.Height(), what);
-  }
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
   }
   static void Teacher(int variant, int a, int o1, int b, int o2, int c) {
     gProblem.ProblemVariant = static_cast<int16_t>(variant);

@@ -1,0 +1,343 @@
+#include "exercises/expressions/frmMathExpress2.h"
+
+#include <algorithm>
+
+#include "exercises/expressions/ExpressionLook.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "shell/Layout.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+namespace {
+
+using namespace letters;
+
+using expr::kBoxBack;
+using expr::kHintText;
+using expr::kTypedText;
+using expr::kWhiteText;
+using expr::kWrongText;
+
+constexpr uint32_t kProblemText = 16761087;  // &HFFC0FF
+constexpr int kLine1 = 2640, kLine2 = 3240, kLine3 = 3840;  // tops of the boxes; labels 30 lower
+
+}  // namespace
+
+frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr::ExpressionFrameConfig()) {
+  const ui::FontSpec big{"Kestrova Sans Serif", 18, false};
+  auto label = [](ui::Label& l, const ui::FontSpec& font, uint32_t colour, int left, int top) {
+    l.SetAutoSize(true);
+    l.SetBackStyle(0);
+    l.SetForeColor(colour);
+    l.SetFont(font);
+    l.Move(left, top);
+  };
+  label(LblYc, {".VnTime", 20.25f, true}, kWhiteText, 990, 1560);
+  LblYc.SetCaption("Tính giá trị biểu thức:");
+  label(LblDeBG.Add(0), {"Kestrova Sans Serif", 18, true}, kProblemText, 5040, 1620);
+  label(LblDeBG.Add(1), {"Kestrova Sans Serif", 13.5f, false}, kProblemText, 5700, 2070);
+  label(lblDe.Add(0), big, kTypedText, 1170, 2670);
+  label(lblDe.Add(1), big, kTypedText, 2880, 2670);
+  for (int i = 0; i < 3; ++i) {
+    ui::Label& eq = Lblbang.Add(i);
+    label(eq, {"Kestrova Sans Serif", 19.5f, true}, kTypedText, 2490, i == 0 ? 2670 : i == 1 ? 3300 : 3900);
+    eq.SetAutoSize(false);
+    eq.SetAlignment(ui::kAlignCenter);
+    eq.SetCaption("=");
+    eq.Move(eq.Left(), eq.Top(), 480, 435);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& b = lblNgoac.Add(i);
+    label(b, {"Kestrova Sans Serif", 24, false}, kTypedText, i == 0 ? 5160 : 9420, 2580);
+    b.SetCaption(i == 0 ? "(" : ")");
+    b.SetVisible(false);
+  }
+  auto box = [&](ui::TextBox& b, int width, int top, int length) {
+    b.SetBackColor(kBoxBack);
+    b.SetForeColor(kTypedText);
+    b.SetFont(big);
+    b.SetAlignment(ui::kAlignCenter);
+    b.SetMaxLength(length);
+    b.Move(0, top, width, 525);
+    b.SetVisible(false);
+  };
+  for (int k = 0; k < 6; ++k) box(Txtketqua1.Add(k), 1575, k < 3 ? kLine1 : k < 5 ? kLine2 : kLine3, 7);
+  for (int k = 0; k < 3; ++k) box(Txtdau.Add(k), k == 1 ? 735 : 585, k < 2 ? kLine1 : kLine2, 1);
+  for (int i = 0; i < 4; ++i) {
+    label(lblGiai.Add(i), big, kHintText, i == 0 ? 1770 : 3390, i < 2 ? 5190 : i == 2 ? 5700 : 6210);
+    lblGiai[i].SetVisible(false);
+  }
+  PicKQ.SetBackColor(kBoxBack);
+  PicKQ.SetForeColor(kHintText);
+  PicKQ.SetFont({"Kestrova Sans Serif", 13.5f, true});
+  PicKQ.SetAlignment(ui::kAlignCenter);
+  PicKQ.SetCaption("Kết quả là:");
+  PicKQ.Move(990, 4500, 1890, 555);
+  PicKQ.SetVisible(false);
+  swfdayso.Move(6690, 5520, 4425, 1335);
+  // The feedback stands right of the answer lines and of the worked solution.
+  swfWR.Move(10320, 3780, 1560, 1560);
+  imgWR.Move(9030, 5460, 2055, 1425);
+
+  for (auto* boxes : {&Txtketqua1, &Txtdau}) {
+    const int base = boxes == &Txtdau ? S0 : N0;
+    boxes->On(&ui::TextBox::GotFocus, [this, base](int i) { CurrentBox = std::max(0, PlaceOf(base + i)); });
+    boxes->On(&ui::TextBox::KeyPress, [this, base](int i, int& k) { KeyPressIn(base + i, k); });
+    boxes->On(&ui::TextBox::KeyDown, [this, base](int i, int& k, int) { KeyDownIn(base + i, k); });
+  }
+  AnswerForeColor = kTypedText;
+}
+
+ui::TextBox& frmMathExpress2::SlotBox(int slot) { return IsSign(slot) ? Txtdau[slot - S0] : Txtketqua1[slot]; }
+const ui::TextBox& frmMathExpress2::SlotBox(int slot) const {
+  return IsSign(slot) ? Txtdau[slot - S0] : Txtketqua1[slot];
+}
+
+int frmMathExpress2::SlotAt(int place) const {
+  const std::vector<int> order = problem_.Order();
+  return place >= 0 && place < static_cast<int>(order.size()) ? order[static_cast<size_t>(place)] : -1;
+}
+
+int frmMathExpress2::PlaceOf(int slot) const {
+  const std::vector<int> order = problem_.Order();
+  const auto it = std::find(order.begin(), order.end(), slot);
+  return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmMathExpress2::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  DrawLetterNumbers(gProblem);
+}
+
+void frmMathExpress2::LayLine(std::initializer_list<ui::Control*> items, int left) {
+  for (ui::Control* c : items) {
+    c->SetLeft(left);
+    c->SetVisible(true);
+    left += c->Width();
+  }
+}
+
+void frmMathExpress2::DrawProblem() {
+  problem_ = Problem::From(gProblem);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    ui::TextBox& b = SlotBox(slot);
+    b.SetText("");
+    b.SetTag("");
+    b.SetVisible(false);
+  }
+  for (int i = 0; i < 4; ++i) {
+    lblGiai[i].SetCaption("");
+    lblGiai[i].SetVisible(false);
+  }
+  lblNgoac[0].SetVisible(false);
+  lblNgoac[1].SetVisible(false);
+  Lblbang[2].SetVisible(false);
+  lblDe[1].SetVisible(false);
+  PicKQ.SetVisible(false);
+  AnswerBoxes.clear();
+  ExpectedAnswers.clear();
+  const int t = problem_.type;
+  if (t < 1 || t > 9) return;
+
+  LblDeBG[0].SetCaption(problem_.LetterText());
+  LblDeBG[1].SetCaption(problem_.ValuesLine());
+  // The problem follows the heading, however wide the heading's font draws it.
+  LblDeBG[0].SetLeft(std::max(5040, LblYc.Left() + LblYc.Width() + 150));
+  LblDeBG[1].SetLeft(std::max(5700, LblDeBG[0].Left() + 660));
+  if (LblDeBG[1].Left() + LblDeBG[1].Width() > Width() - 120)
+    LblDeBG[1].SetLeft(std::max(LblDeBG[0].Left(), Width() - 120 - LblDeBG[1].Width()));
+  lblDe[0].SetCaption(problem_.LetterText());
+  lblDe[1].SetCaption(problem_.FixedPart());
+  Lblbang[0].SetLeft(lblDe[0].Left() + lblDe[0].Width());
+  Lblbang[1].SetLeft(Lblbang[0].Left());
+  Lblbang[2].SetLeft(Lblbang[0].Left());
+  const int start = Lblbang[0].Left() + Lblbang[0].Width();
+  ui::TextBox &n0 = Txtketqua1[0], &n1 = Txtketqua1[1], &n2 = Txtketqua1[2], &n3 = Txtketqua1[3],
+              &n4 = Txtketqua1[4], &n5 = Txtketqua1[5], &s0 = Txtdau[0], &s1 = Txtdau[1], &s2 = Txtdau[2];
+  if (t == 1 || t == 3) {
+    LayLine({&lblDe[1], &s0, &n0}, start);
+    LayLine({&n3}, lblDe[1].Left());
+  } else if (t == 2 || t == 4) {
+    LayLine({&n0, &s0, &lblDe[1]}, start);
+    LayLine({&n3}, n0.Left());
+  } else if (t == 5 || t == 6) {
+    LayLine({&lblDe[1], &s0, &n0, &s1, &n1}, start);
+    LayLine({&n3, &s2, &n4}, lblDe[1].Left());
+    LayLine({&n5}, n3.Left());
+  } else {
+    if (t == 7)
+      LayLine({&n0, &s0, &n1, &s1, &n2}, start);
+    else
+      LayLine({&n0, &s0, &lblNgoac[0], &n1, &s1, &n2, &lblNgoac[1]}, start);
+    LayLine({&n3, &s2, &n4}, n0.Left());
+    LayLine({&n5}, n0.Left());
+  }
+  Lblbang[2].SetVisible(problem_.ThreeNumbers());
+  for (int slot : problem_.Order()) {
+    SlotBox(slot).SetTag(problem_.Expected(slot));
+    AnswerBoxes.push_back(&SlotBox(slot));
+    ExpectedAnswers.push_back(problem_.Expected(slot));
+  }
+
+  const auto solution = problem_.Solution();
+  lblGiai[0].SetCaption(problem_.LetterText());
+  for (int i = 0; i < 3; ++i) lblGiai[i + 1].SetCaption(solution[static_cast<size_t>(i)]);
+  lblGiai[1].SetLeft(lblGiai[0].Left() + lblGiai[0].Width());
+  lblGiai[2].SetLeft(lblGiai[1].Left());
+  lblGiai[3].SetLeft(lblGiai[1].Left());
+  // The solution keeps clear of the feedback at the right.
+  const int room = std::min(swfWR.Left(), imgWR.Left()) - 60;
+  if (lblGiai[1].Left() + lblGiai[1].Width() > room) {
+    const int shift = lblGiai[1].Left() + lblGiai[1].Width() - room;
+    for (int i = 0; i < 4; ++i) lblGiai[i].SetLeft(std::max(120, lblGiai[i].Left() - shift));
+  }
+}
+
+void frmMathExpress2::InputTeacherData() {
+  gTeacherData.InputDataMode = 5;
+  gTeacherData.InputDataOk = false;
+  const ProblemRecord before = gProblem;
+  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+  // A problem that divides by zero, goes below zero or outgrows a box has no answer a pupil could
+  // write: it is refused and the problem on the screen stays.
+  if (!Problem::From(gProblem).Answerable()) {
+    gProblem = before;
+    return;
+  }
+  ClearProblem();
+  ShowProblem();
+  CurrentBox = std::max(0, PlaceOf(N0));
+  Txtketqua1[0].SetFocus();
+}
+
+// --- check, hint, input ------------------------------------------------------------------------
+
+Boxes frmMathExpress2::Texts() const {
+  Boxes t;
+  for (int slot = 0; slot < kSlots; ++slot) t[static_cast<size_t>(slot)] = SlotBox(slot).Text();
+  return t;
+}
+
+bool frmMathExpress2::CompareAnswers() {
+  const Verdict v = Judge(problem_, Texts());
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (v.wrong[static_cast<size_t>(slot)]) SlotBox(slot).SetForeColor(kWrongText);
+  return v.right;
+}
+
+void frmMathExpress2::ShowSolution() {
+  PicKQ.SetVisible(true);
+  for (int i = 0; i < 3; ++i) lblGiai[i].SetVisible(true);
+  lblGiai[3].SetVisible(problem_.type > 4);
+}
+
+void frmMathExpress2::ButtonPress(int index) {
+  if (index == 3)
+    LetterHint();
+  else
+    ExerciseForm::ButtonPress(index);
+}
+
+void frmMathExpress2::LetterHint() {
+  const int slot = SlotAt(CurrentBox);
+  if (slot >= 0) {
+    if (const auto text = HintFor(problem_, slot, Texts())) {
+      SlotBox(slot).SetText(*text);
+      SlotBox(slot).SetForeColor(kHintText);
+    }
+    if (SlotAt(CurrentBox + 1) >= 0) CurrentBox += 1;
+    MoveTo(CurrentBox, true);
+  }
+  // The hint costs its point even when the box already held the right text.
+  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
+  ShowScoreLabel();
+}
+
+void frmMathExpress2::ClearScreen() {
+  ExerciseForm::ClearScreen();
+  for (int i = 0; i < 4; ++i) lblGiai[i].SetVisible(false);
+  PicKQ.SetVisible(false);
+}
+
+void frmMathExpress2::ResetScreen() {
+  // Reset keeps the boxes' colours: a marked or hinted box stays so until it is typed into.
+  for (int slot = 0; slot < kSlots; ++slot) SlotBox(slot).SetText("");
+  for (int i = 0; i < 4; ++i) lblGiai[i].SetVisible(false);
+  PicKQ.SetVisible(false);
+  swfdayso.SetVisible(true);
+  CurrentBox = 0;
+  FocusBox(0);
+}
+
+void frmMathExpress2::MoveTo(int place, bool caretAtEnd) {
+  const int slot = SlotAt(place);
+  if (slot < 0) return;
+  CurrentBox = place;
+  ui::TextBox& b = SlotBox(slot);
+  b.SetFocus();
+  b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
+}
+
+void frmMathExpress2::KeyPressIn(int slot, int& keyAscii) {
+  if (swfWR.Visible() || FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  ui::TextBox& b = SlotBox(slot);
+  const int place = PlaceOf(slot);
+  if (!expr::TakeExpressionKey(keyAscii)) {
+    keyAscii = 0;
+    MoveTo(place, true);
+  } else if (ui::CharCount(b.Text()) < b.MaxLength()) {
+    b.SetForeColor(kTypedText);
+  } else {
+    keyAscii = 0;
+    MoveTo(SlotAt(place + 1) >= 0 ? place + 1 : place, true);
+  }
+}
+
+void frmMathExpress2::KeyDownIn(int slot, int keyCode) {
+  ui::TextBox& b = SlotBox(slot);
+  const int place = PlaceOf(slot);
+  const int t = problem_.type;
+  const bool three = problem_.ThreeNumbers(), lettersOnly = t >= 7;
+  auto go = [&](int target) {
+    if (target >= 0 && PlaceOf(target) >= 0) MoveTo(PlaceOf(target), true);
+  };
+  if (keyCode == ui::VK_LEFT && place > 0 && b.SelStart() == 0) {
+    MoveTo(place - 1, true);
+  } else if (keyCode == ui::VK_RIGHT && SlotAt(place + 1) >= 0 && b.SelStart() >= ui::CharCount(b.Text())) {
+    MoveTo(place + 1, false);
+  } else if (keyCode == ui::VK_DOWN) {
+    if (slot == N0 || slot == S0 || slot == S1) go(N3);
+    if ((slot == N1 && three) || (slot == N2 && lettersOnly)) go(N4);
+    if ((slot == N3 || slot == N4) && three) go(N5);
+  } else if (keyCode == ui::VK_UP) {
+    if (slot == N3) go(t == 1 || t == 3 || t == 5 || t == 6 ? S0 : N0);
+    if (slot == N4) go(lettersOnly ? N1 : N0);
+    if (slot == S2) go(S1);
+    if (slot == N5) go(N3);
+  }
+}
+
+void frmMathExpress2::PadKey(const std::string& text) {
+  const int slot = SlotAt(CurrentBox);
+  if (slot < 0) return;
+  ui::TextBox& b = SlotBox(slot);
+  if (ui::CharCount(b.Text()) + ui::CharCount(text) <= b.MaxLength()) {
+    b.SetForeColor(kTypedText);
+    b.SetText(b.Text() + text);
+  }
+  if (ui::CharCount(b.Text()) >= b.MaxLength() && SlotAt(CurrentBox + 1) >= 0) CurrentBox += 1;
+  MoveTo(CurrentBox, true);
+}
+
+}  // namespace ard
