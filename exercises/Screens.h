@@ -23,6 +23,7 @@
 #include "exercises/wordproblems/ReductionScreens.h"
 #include "exercises/wordproblems/TwoNumberScreens.h"
 #include "exercises/geometry/FigureScreens.h"
+#include "exercises/geometry/MeasuredFigureScreens.h"
 #include "exercises/drawing/DrawingToolScreens.h"
 #include "exercises/wordproblems/StatisticsScreens.h"
 #include "exercises/numbers/ShapeScreens.h"
@@ -50,6 +51,7 @@ inline void RegisterExerciseScreens() {
   RegisterReductionScreens();
   RegisterTwoNumberScreens();
   RegisterFigureScreens();
+  RegisterMeasuredFigureScreens();
   RegisterDrawingToolScreens();
   RegisterStatisticsScreens();
   RegisterShapeScreens();
