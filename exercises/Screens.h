@@ -24,6 +24,7 @@
 #include "exercises/wordproblems/ReductionScreens.h"
 #include "exercises/wordproblems/TwoNumberScreens.h"
 #include "exercises/geometry/FigureScreens.h"
+#include "exercises/geometry/MeasuredFigureScreens.h"
 #include "exercises/drawing/DrawingToolScreens.h"
 #include "exercises/drawing/DotGridScreens.h"
 #include "exercises/wordproblems/StatisticsScreens.h"
@@ -53,6 +54,7 @@ inline void RegisterExerciseScreens() {
   RegisterReductionScreens();
   RegisterTwoNumberScreens();
   RegisterFigureScreens();
+  RegisterMeasuredFigureScreens();
   RegisterDrawingToolScreens();
   RegisterDotGridScreens();
   RegisterStatisticsScreens();

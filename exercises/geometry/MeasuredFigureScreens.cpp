@@ -1,0 +1,13 @@
+#include "exercises/geometry/MeasuredFigureScreens.h"
+
+#include "exercises/geometry/frmGeomCircle.h"
+#include "exercises/geometry/frmGeomRectangle.h"
+
+namespace ard {
+
+void RegisterMeasuredFigureScreens() {
+  RegisterExerciseScreen<frmGeomRectangle>();
+  RegisterExerciseScreen<frmGeomCircle>();
+}
+
+}  // namespace ard

@@ -1,0 +1,300 @@
+#include "exercises/geometry/frmGeomCircle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "exercises/geometry/FigureProblems.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace geometry;
+
+namespace {
+
+constexpr uint32_t kTyped = 16777215;   // white
+constexpr uint32_t kWrong = 12632256;   // grey
+constexpr uint32_t kYellow = 65535;
+constexpr uint32_t kOrange = 33023;
+constexpr uint32_t kBoxBack = 32768;
+constexpr int kBoxWidths[] = {1605, 1725, 1815};
+constexpr int kBoxLength = 8;
+
+FrameConfig CircleConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangsophay.swf";
+  config.pictureSet = 2;
+  config.gapSpan = 8100;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+ui::FontSpec Sans(double size, bool bold = true) { return {"Kestrova Sans Serif", size, bold, false, false, false}; }
+
+void Style(ui::Label& l, int left, int top, int width, int height, uint32_t colour, ui::FontSpec font) {
+  l.SetBackStyle(0);
+  l.SetForeColor(colour);
+  l.SetFont(std::move(font));
+  l.Move(left, top, width, height);
+}
+
+int Right(const ui::Control& c) { return c.Left() + c.Width(); }
+
+}  // namespace
+
+frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()) {
+  Pic.Move(600, 1140, 10950, 6090);
+  Pic.SetBackColor(kBoxBack);
+  Style(lblcauhoi.Add(0), 1140, 600, 4215, 480, kYellow, {".VnTime", 18, true, true, false, false});
+  lblcauhoi[0].SetAutoSize(true);
+  Style(lblcauhoi.Add(1), 630, 1320, 5700, 1200, 12648384, Sans(13.5));
+  lblcauhoi[1].SetWordWrap(true);
+  Style(lblcauhoi.Add(2), 2580, 2730, 1500, 420, kYellow, {".VnTime", 15.75, true, true, true, false});
+  lblcauhoi[2].SetCaption("Lời giải:");
+  Style(lbldau.Add(0), 630, 3300, 4500, 435, kTyped, Sans(13.5, false));
+  for (int i = 1; i <= 4; ++i) {
+    Style(lbldau.Add(i), 0, 0, 300, 480, kTyped, Sans(18));
+    lbldau[i].SetAutoSize(true);
+  }
+  Style(lblmu, 0, 0, 150, 270, kTyped, Sans(10));
+  lblmu.SetCaption("2");
+  for (int i = 0; i < 3; ++i) {
+    ui::TextBox& box = TxtNum.Add(i);
+    box.SetBackColor(kBoxBack);
+    box.SetForeColor(kTyped);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFont(Sans(18));
+    box.SetMaxLength(kBoxLength);
+    box.Move(0, 0, kBoxWidths[i], 555);
+    box.SetVisible(false);
+    AnswerBoxes.push_back(&box);
+    Style(lblda.Add(i), 0, 0, kBoxWidths[i], 450, kYellow, Sans(18));
+    lblda[i].SetAlignment(ui::kAlignCenter);
+    lblda[i].SetVisible(false);
+  }
+  Style(lblHelp, 1140, 4740, 2800, 435, kYellow, Sans(15));
+  lblHelp.SetVisible(false);
+  Timer1.SetInterval(500);
+  Timer1.SetEnabled(false);
+  Timer1.Tick = [this](int) { FadeHint(); };
+  Picnen.Move(6930, 180, 3645, 3645);
+  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  ShCircle.SetShape(ui::kShapeCircle);
+  ShCircle.SetBorderColor(kYellow);
+  ShCircle.SetBorderWidth(2);
+  Shpoint.SetShape(ui::kShapeCircle);
+  Shpoint.SetFillStyle(ui::kFillSolid);
+  Shpoint.SetFillColor(kOrange);
+  Shpoint.SetBorderColor(kOrange);
+  Shpoint.Move(0, 0, 75, 165);
+  Line1.SetBorderColor(kYellow);
+  Line1.SetBorderWidth(2);
+  Style(lb, 0, 0, 1800, 360, kTyped, {"Arial", 14, false, false, false, false});
+  lb.SetAlignment(ui::kAlignCenter);
+  swfdayso.SetContainer(&Pic);
+  swfdayso.Move(6900, 4700, 3600, 1260);
+  swfWR.SetContainer(&Pic);
+  swfWR.Move(5000, 4550, 1500, 1500);
+  imgWR.SetContainer(&Pic);
+  imgWR.Move(8200, 4600, 2220, 1425);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  // The fading hint stops with the screen.
+  Unloading = [this](int&) { Timer1.SetEnabled(false); };
+  AnswerForeColor = kTyped;
+}
+
+void frmGeomCircle::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  ProblemRecord& p = gProblem;
+  p.UnitLevel = static_cast<int16_t>(RandomNumber(0, 3));
+  const double a = RandomNumber(1, 100);
+  p.Operation = static_cast<int16_t>(a);
+  p.RealValue1 = a / 2;
+  p.RealValue2 = a / 2 * 2 * 3.14;
+  p.RealValue3 = (a / 2) * (a / 2) * 3.14;
+}
+
+void frmGeomCircle::DrawProblem() {
+  ProblemRecord& p = gProblem;
+  const std::optional<CircleKind> kind = CircleKindOf(p.ProblemType, p.QuestionKind);
+  for (int i = 0; i < 3; ++i) {
+    TxtNum[i].SetText("");
+    TxtNum[i].SetVisible(false);
+    TxtNum[i].SetForeColor(kTyped);
+    lblda[i].SetVisible(false);
+  }
+  for (int i = 1; i <= 4; ++i) lbldau[i].SetVisible(false);
+  lblmu.SetVisible(false);
+  if (!kind) return;
+  // A diameter (the teacher's too) is drawn with its own radius.
+  if (*kind == CircleKind::Diameter) p.RealValue1 = p.Operation / 2.0;
+  const std::string unit = UnitSymbol(p.UnitLevel);
+  const double result = *kind == CircleKind::Area ? p.RealValue3 : p.RealValue2;
+  line_ = MakeCircleLine(*kind, p.RealValue1, p.Operation, result, unit);
+  lblcauhoi[1].SetWidth(5700);
+  lblcauhoi[1].SetCaption(line_.sentence);
+  lblcauhoi[0].SetCaption(line_.title);
+  lbldau[0].SetCaption(line_.caption);
+  DrawCircle(p.RealValue1, *kind, unit);
+  LayLine();
+  CurrentBox = 0;
+}
+
+void frmGeomCircle::DrawCircle(double radius, CircleKind kind, const std::string& unit) {
+  const int w = Picnen.Width(), h = Picnen.Height();
+  const int c = static_cast<int>(std::lround((h - 350) / 4.0));
+  // A large radius still keeps the circle inside its panel.
+  const int r = std::clamp(static_cast<int>(std::lround(radius * 20)) + c, 100, std::min(w, h) / 2 - 30);
+  ShCircle.Move(w / 2 - r, h / 2 - r, 2 * r, 2 * r);
+  Shpoint.Move(w / 2, h / 2);
+  const int y = Shpoint.Top() + Shpoint.Height() / 2;
+  const int right = w / 2 + r - 15;
+  if (kind == CircleKind::Diameter) {
+    Line1.SetPoints(w / 2 - r + 15, y, right, y);
+    lb.SetCaption("D=" + std::to_string(gProblem.Operation) + unit);
+  } else {
+    Line1.SetPoints(Right(Shpoint), y, right, y);
+    lb.SetCaption("R=" + SolutionLines::NumberText(radius) + unit);
+  }
+  const int middle = (Line1.X1() + Line1.X2()) / 2;
+  lb.Move(std::clamp(middle - lb.Width() / 2, 0, w - lb.Width()), y - 80 - lb.Height());
+  lb.ZOrder(0);
+}
+
+void frmGeomCircle::LayLine() {
+  const int top = lbldau[0].Top() + lbldau[0].Height() + 150;
+  TxtNum[0].Move(lblcauhoi[1].Left() + (line_.kind == CircleKind::Radius ? 150 : 200), top);
+  TxtNum[0].SetVisible(true);
+  int x = Right(TxtNum[0]) + 50;
+  int label = 1;
+  for (const std::string& item : line_.labels) {
+    if (item.size() == 2 && item[0] == '#') {
+      ui::TextBox& box = TxtNum[item[1] - '0'];
+      box.Move(x, top);
+      box.SetVisible(true);
+      x = Right(box) + 50;
+    } else if (item == "^2") {
+      lblmu.Move(Right(lbldau[label - 1]) + 20, lbldau[label - 1].Top() - 50);
+      lblmu.SetVisible(true);
+      x = Right(lblmu);
+    } else {
+      ui::Label& l = lbldau[label++];
+      l.SetCaption(item);
+      l.Move(x, item == ")" && lblmu.Visible() ? lbldau[label - 2].Top() : top + 50);
+      l.SetVisible(true);
+      x = Right(l) + 50;
+    }
+  }
+  for (int i = 0; i <= line_.lastBox; ++i) {
+    lblda[i].SetCaption(line_.expected[static_cast<size_t>(i)]);
+    lblda[i].Move(TxtNum[i].Left() + (TxtNum[i].Width() - lblda[i].Width()) / 2, TxtNum[0].Top() + TxtNum[0].Height());
+  }
+}
+
+bool frmGeomCircle::CompareAnswers() {
+  std::array<std::string, 3> typed;
+  for (int i = 0; i < 3; ++i) typed[static_cast<size_t>(i)] = TxtNum[i].Visible() ? TxtNum[i].Text() : "";
+  verdict_ = JudgeCircle(line_, typed);
+  for (int i = 0; i < 3; ++i)
+    if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kWrong);
+  return verdict_.right;
+}
+
+void frmGeomCircle::ShowSolution() {
+  for (int i = 0; i <= line_.lastBox; ++i) {
+    if (TxtNum[i].ForeColor() != kWrong) continue;
+    lblda[i].SetCaption(verdict_.shown[static_cast<size_t>(i)]);
+    lblda[i].SetVisible(true);
+  }
+}
+
+void frmGeomCircle::RevealHint() {
+  // The formula, no box filled; it fades away over four seconds.
+  lblHelp.SetCaption(line_.formula);
+  lblHelp.SetForeColor(kYellow);
+  lblHelp.SetVisible(true);
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(true);
+}
+
+void frmGeomCircle::FadeHint() {
+  const std::optional<uint32_t> next = FadeStep(lblHelp.ForeColor());
+  if (next) {
+    lblHelp.SetForeColor(*next);
+    return;
+  }
+  lblHelp.SetVisible(false);
+  Timer1.SetEnabled(false);
+}
+
+void frmGeomCircle::ResetScreen() {
+  swfdayso.SetVisible(true);
+  for (int i = 0; i < 3; ++i) {
+    lblda[i].SetVisible(false);
+    if (i == 2 && gProblem.QuestionKind == 2) continue;
+    TxtNum[i].SetText("");
+  }
+}
+
+void frmGeomCircle::MoveTo(int box, bool caretAtEnd) {
+  if (!TxtNum.Exists(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
+}
+
+void frmGeomCircle::KeyPressIn(int i, int& keyAscii) {
+  CurrentBox = i;
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',')) {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(TxtNum[i].Text()) < kBoxLength) {
+    TxtNum[i].SetForeColor(kTyped);
+    return;
+  }
+  keyAscii = 0;
+  if (i < line_.lastBox) MoveTo(i + 1, false);
+}
+
+void frmGeomCircle::KeyDownIn(int i, int& keyCode) {
+  if (keyCode == ui::VK_LEFT && TxtNum[i].SelStart() == 0 && i > 0) {
+    keyCode = 0;
+    MoveTo(i - 1, true);
+  } else if (keyCode == ui::VK_RIGHT && i < line_.lastBox) {
+    keyCode = 0;
+    MoveTo(i + 1, true);
+  }
+}
+
+void frmGeomCircle::PadKey(const std::string& text) {
+  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
+  ui::TextBox& box = TxtNum[CurrentBox];
+  if (text == "thua") {
+    box.SetText("");
+  } else if (ui::CharCount(box.Text()) < kBoxLength) {
+    box.SetText(box.Text() + text);
+    box.SetForeColor(kTyped);
+  } else if (CurrentBox < line_.lastBox) {
+    MoveTo(CurrentBox + 1, true);
+    return;
+  }
+  MoveTo(CurrentBox, true);
+}
+
+}  // namespace ard

@@ -1,0 +1,423 @@
+#include "exercises/geometry/frmGeomRectangle.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/geometry/FigureDrawing.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Tcvn3.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/DialogCom.h"
+#include "shell/Layout.h"
+#include "shell/frmAnh.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace geometry;
+
+namespace {
+
+constexpr uint32_t kTyped = 16777215;      // white
+constexpr uint32_t kMarked = 33023;        // orange: empty, malformed or wrong
+constexpr uint32_t kHinted = 16777088;     // light cyan
+constexpr uint32_t kWorked = 8454143;      // light yellow: the worked solution
+constexpr uint32_t kYellowText = 65535;
+constexpr uint32_t kSentence = 12648384;   // light green
+constexpr uint32_t kBoxBack = 32768;       // dark green
+constexpr uint32_t kFigureGreen = 49152;
+constexpr const char* kTemplateFile = "AnhDem\\50x50\\GeomRectangle.gif";
+constexpr const char* kBrokenTemplate = "Lỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";
+
+FrameConfig RectangleConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "sodaungang.swf";
+  config.pictureSet = 2;
+  config.gapSpan = 8100;
+  config.wrongColor = kMarked;
+  return config;
+}
+
+void Style(ui::Label& l, int left, int top, int width, int height, uint32_t colour, ui::FontSpec font) {
+  l.SetBackStyle(0);
+  l.SetForeColor(colour);
+  l.SetFont(std::move(font));
+  l.Move(left, top, width, height);
+}
+
+ui::FontSpec Sans(double size, bool bold = true) { return {"Kestrova Sans Serif", size, bold, false, false, false}; }
+ui::FontSpec HeadingFont(double size) { return {".VnTime", size, true, true, true, false}; }
+
+int Right(const ui::Control& c) { return c.Left() + c.Width(); }
+
+}  // namespace
+
+frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), RectangleConfig()) {
+  Pic.Move(630, 1200, 10950, 6090);
+  Pic.SetBackColor(kBoxBack);
+  Pic.Click = [this](int) { MoveTo(CurrentBox, true); };
+  Style(lblcauhoi.Add(0), 300, 330, 1260, 360, kYellowText, HeadingFont(15.75));
+  lblcauhoi[0].SetCaption("Bài toán:");
+  Style(lblcauhoi.Add(1), 510, 870, 4920, 1500, kSentence, Sans(13.5));
+  lblcauhoi[1].SetWordWrap(true);
+  Style(lblcauhoi.Add(2), 270, 2520, 1260, 360, kYellowText, HeadingFont(15.75));
+  lblcauhoi[2].SetCaption("Lời giải:");
+  Style(lblcauhoi.Add(3), 270, 4530, 1300, 420, kYellowText, HeadingFont(18));
+  lblcauhoi[3].SetCaption("Đáp số:");
+  for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
+  Style(lblCTraLoi, 390, 3060, 3435, 360, kTyped, Sans(13.5, false));
+  lblCTraLoi.SetAutoSize(true);
+  for (int i = 0; i < 2; ++i) {
+    Style(lblNgoac.Add(i), i == 0 ? 540 : 3000, 3480, 165, 555, kTyped, Sans(24));
+    lblNgoac[i].SetCaption(i == 0 ? "(" : ")");
+    Style(LblBang.Add(i), 2960, 3540, 585, 555, kTyped, Sans(24));
+    LblBang[i].SetCaption(" = ");
+    Style(lbldau.Add(i), 0, 3660, i == 0 ? 720 : 555, 360, kTyped, Sans(13.5));
+    lbldau[i].SetAutoSize(true);
+    Style(lblMu.Add(i), 0, 0, 135, 240, kTyped, Sans(9.75));
+    lblMu[i].SetCaption("2");
+  }
+  for (int i = 0; i < 4; ++i) {
+    Style(lblda.Add(i), 0, 0, 300, 450, kWorked, Sans(18));
+    lblda[i].SetAutoSize(true);
+    lblda[i].SetVisible(false);
+  }
+  LinePChia.SetBorderColor(kTyped);
+  LinePChia.SetBorderWidth(2);
+  LinePChia.SetPoints(720, 4140, 2970, 4140);
+  LinePChiaTrue.SetBorderColor(kWorked);
+  LinePChiaTrue.SetBorderWidth(2);
+  for (int i = 0; i < kLineBoxes; ++i) {
+    ui::TextBox& box = TxtNum.Add(i);
+    box.SetBackColor(kBoxBack);
+    box.SetForeColor(kTyped);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFont(Sans(18));
+    box.SetVisible(false);
+    AnswerBoxes.push_back(&box);
+  }
+  Picnen.Move(5790, 210, 4845, 2745);
+  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  Shape1.SetBorderColor(kFigureGreen);
+  Shape1.SetBorderWidth(2);
+  Shape1.Move(15, 15, 4800, 2715);
+  ShpHinh.SetBorderColor(kYellowText);
+  ShpHinh.SetBorderWidth(2);
+  ShpHinh.SetVisible(false);
+  ui::Line& side = Line1.Add(0);
+  side.SetBorderColor(kYellowText);
+  side.SetBorderWidth(2);
+  side.SetVisible(false);
+  for (int i = 0; i < 3; ++i) {
+    Style(lb.Add(i), 0, 0, 300, 330, kTyped, Sans(13.5, false));
+    lb[i].SetAlignment(ui::kAlignCenter);
+    lb[i].SetVisible(false);
+  }
+  // The pad and the feedback share the board's lower right corner: the pad hides at a check.
+  swfdayso.SetContainer(&Pic);
+  swfdayso.Move(6900, 4700, 3600, 1260);
+  swfWR.SetContainer(&Pic);
+  swfWR.Move(6600, 4500, 1500, 1500);
+  imgWR.SetContainer(&Pic);
+  imgWR.Move(8200, 4600, 2220, 1425);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  AnswerForeColor = kTyped;
+}
+
+FigureKind frmGeomRectangle::Figure() const { return static_cast<FigureKind>(gProblem.ProblemVariant); }
+Question frmGeomRectangle::Asked() const {
+  return gProblem.ProblemType == 1 ? Question::Perimeter : Question::Area;
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmGeomRectangle::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  // The first problem of a visit takes the built-in ranges; later ones the file half the time.
+  gProblem.ProblemOption = static_cast<int16_t>(opened_ ? RandomNumber(0, 1) : 0);
+  opened_ = true;
+  broken_ = !FillMeasures();
+}
+
+bool frmGeomRectangle::FillMeasures() {
+  records_.clear();
+  chosen_ = -1;
+  const int figure = gProblem.ProblemVariant;
+  if (figure < 1 || figure > 5) return true;
+  if (gProblem.ProblemOption != 0) {
+    const auto bytes = files::ReadFile(files::Resolve(CommonPath(kTemplateFile)));
+    int bad = 0;
+    if (bytes) records_ = SelectFigureRecords(Figure(), Asked(), ReadFigureRecords(text::Tcvn3ToUtf8(*bytes), bad));
+    for (int i = 0; i < bad; ++i) ui::MsgBox("Loi file GeomRectangle.txt");
+    if (records_.empty()) return false;
+  }
+  measures_ = MakeFigureData(Asked(), Figure(), records_, chosen_);
+  gProblem.UnitLevel = static_cast<int16_t>(measures_.unit);
+  gProblem.RealValue2 = measures_.a;
+  gProblem.RealValue3 = measures_.b;
+  gProblem.RealValue4 = measures_.h;
+  gProblem.Operand1Decimals = gProblem.Operand2Decimals = gProblem.Operand3Decimals = 0;
+  return true;
+}
+
+void frmGeomRectangle::InputTeacherData() {
+  teacher_ = true;
+  ExerciseForm::InputTeacherData();
+  teacher_ = false;
+}
+
+void frmGeomRectangle::DrawProblem() {
+  if (teacher_) {
+    // The dialog wrote the figure and the question, and either the measures or option 1: take
+    // them from the file.
+    if (gProblem.ProblemOption == 1) {
+      broken_ = !FillMeasures();
+    } else {
+      records_.clear();
+      measures_ = {gProblem.UnitLevel, gProblem.RealValue2, gProblem.RealValue3, gProblem.RealValue4};
+    }
+  }
+  if (broken_) {
+    // A damaged installation: the message, then the activity goes back to the lesson.
+    broken_ = false;
+    ShowMessageWindow(kBrokenTemplate);
+    gDispatch.StayInForm = false;
+    Unload();
+    return;
+  }
+  if (gProblem.UnitLevel >= 0 && gProblem.UnitLevel <= 3) gProblem.UnitText = UnitSymbol(gProblem.UnitLevel);
+  const int figure = gProblem.ProblemVariant;
+  for (int i = 0; i < kLineBoxes; ++i) {
+    TxtNum[i].SetText("");
+    TxtNum[i].SetVisible(false);
+    TxtNum[i].SetForeColor(kTyped);
+  }
+  for (ui::Label& l : lblda) l.SetVisible(false);
+  LinePChiaTrue.SetVisible(false);
+  DrawFigure();
+  if (figure < 1 || figure > 5) return;  // no figure, no problem
+  const FigureSentence sentence =
+      chosen_ >= 0 ? RecordSentence(records_[static_cast<size_t>(chosen_)], measures_)
+                   : BuiltInSentence(Figure(), Asked(), measures_);
+  lblcauhoi[1].SetCaption(sentence.question);
+  lblCTraLoi.SetCaption(sentence.answerLabel);
+  solution_ = FigureLines(Figure(), Asked(), measures_.a, measures_.b, measures_.h);
+  LayLines();
+  CurrentBox = 0;
+}
+
+// The boxes, the signs between them, the units and the worked solution of the layout.
+void frmGeomRectangle::LayLines() {
+  const SolutionLines& l = solution_.lines;
+  const bool area = Asked() == Question::Area;
+  const FigureKind figure = Figure();
+  const std::string unit = gProblem.UnitText;
+  for (int i = 0; i < kLineBoxes; ++i) {
+    const LineBox& b = l.boxes[static_cast<size_t>(i)];
+    if (!b.shown) continue;
+    ui::TextBox& box = TxtNum[i];
+    box.Move(b.left, b.top, b.width, b.height);
+    box.SetMaxLength(b.maxLength);
+    box.SetVisible(true);
+  }
+  const bool perimeterLine = l.boxes[1].expected == "+" && figure != FigureKind::Trapezoid;
+  lblNgoac[0].SetVisible(perimeterLine);
+  lblNgoac[1].SetVisible(perimeterLine);
+  lblNgoac[1].SetLeft(figure == FigureKind::Rectangle ? 2960 : 3000);
+  LinePChia.SetVisible(l.fractionBox >= 0);
+  LblBang[1].SetVisible(figure == FigureKind::Trapezoid);
+  lbldau[0].SetCaption(area ? " (" + unit + " )" : " (" + unit + ")");
+  lbldau[1].SetCaption(" " + unit);
+  // The result box of the calculation line and the answer box.
+  const int result = figure == FigureKind::Trapezoid ? 8 : figure == FigureKind::Rhombus ? 4 : l.lastBox - 1;
+  const int answer = l.lastBox;
+  int equalsLeft = Right(TxtNum[2]), equalsTop = 3540;
+  if (perimeterLine) equalsLeft = Right(TxtNum[4]);
+  if (figure == FigureKind::Rhombus) equalsLeft = 3000, equalsTop = 3890;
+  if (figure == FigureKind::Trapezoid) {
+    equalsLeft = 4315, equalsTop = 3890;
+    LblBang[1].Move(7975, 3890);
+  }
+  LblBang[0].Move(equalsLeft, equalsTop);
+  const int dauTop = figure == FigureKind::Rhombus ? 3890 : figure == FigureKind::Trapezoid ? 3980 : 3660;
+  lbldau[0].Move(Right(TxtNum[result]), dauTop);
+  const bool lower = figure == FigureKind::Rhombus || figure == FigureKind::Trapezoid;
+  lblcauhoi[3].SetTop(lower ? 4980 : 4530);
+  // The answer box keeps clear of the "Đáp số:" heading beside it.
+  TxtNum[answer].SetLeft(std::max(TxtNum[answer].Left(), Right(lblcauhoi[3]) + 50));
+  // The answer's unit stands right after the answer box (for the rhombus, too, so as not to
+  // cover its edge).
+  lbldau[1].Move(Right(TxtNum[answer]), figure == FigureKind::Rhombus ? 5100 : TxtNum[answer].Top() + 90);
+  for (int i = 0; i < 2; ++i) {
+    lblMu[i].SetVisible(area);
+    lblMu[i].Move(Right(lbldau[i]) - (i == 0 ? 200 : 0), lbldau[i].Top() - 60);
+  }
+  // The worked solution, hidden until a wrong check reveals it.
+  const WorkedLine& w = solution_.worked;
+  for (int i = 0; i < 4; ++i) lblda[i].SetCaption(w.labels[static_cast<size_t>(i)]);
+  const int lastLeft = lbldau[1].Left() + 1500, lastTop = lbldau[1].Top();
+  if (!w.bar) {
+    lblda[0].Move(1200, 4095);
+    lblda[1].Move(lastLeft, lastTop);
+    return;
+  }
+  const bool rhombus = figure == FigureKind::Rhombus;
+  lblda[0].Move(rhombus ? Right(lbldau[0]) + 500 : Right(lblCTraLoi) + 200, rhombus ? 3700 : 2800);
+  const int barY = rhombus ? 4140 : 3240;
+  LinePChiaTrue.SetPoints(lblda[0].Left(), barY, Right(lblda[0]), barY);
+  lblda[1].Move(lblda[0].Left() + lblda[0].Width() / 2 - 100, rhombus ? 4150 : 3250);
+  lblda[2].Move(Right(lblda[0]), rhombus ? 3930 : 3030);
+  lblda[3].Move(lastLeft, lastTop);
+}
+
+void frmGeomRectangle::DrawFigure() {
+  ShpHinh.SetVisible(false);
+  Line1[0].SetVisible(false);
+  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
+  for (ui::Label& l : lb) l.SetVisible(false);
+  const int figure = gProblem.ProblemVariant;
+  if (figure < 1 || figure > 5) return;
+  const FigurePicture p =
+      geometry::DrawFigure(Figure(), Asked(), measures_.a, measures_.b, measures_.h, Picnen.Width(), Picnen.Height());
+  if (p.box) {
+    ShpHinh.SetShape(Figure() == FigureKind::Square ? ui::kShapeSquare : ui::kShapeRectangle);
+    ShpHinh.Move(p.boxLeft, p.boxTop, p.boxWidth, p.boxHeight);
+    ShpHinh.SetVisible(true);
+  }
+  for (size_t i = 0; i < p.lines.size(); ++i) {
+    const int k = static_cast<int>(i);
+    ui::Line& line = k == 0 ? Line1[0] : Line1.Load(k);
+    const Segment& s = p.lines[i];
+    line.SetPoints(s.x1, s.y1, s.x2, s.y2);
+    line.SetBorderStyle(s.dotted ? 3 : 1);
+    line.SetBorderWidth(s.dotted ? 1 : 2);
+    line.SetVisible(true);
+  }
+  for (size_t i = 0; i < p.letters.size() && i < 3; ++i) {
+    ui::Label& l = lb[static_cast<int>(i)];
+    const Letter& letter = p.letters[i];
+    l.SetCaption(letter.text);
+    l.Move(letter.centred ? letter.left - l.Width() / 2 : letter.left, letter.top);
+    l.SetVisible(true);
+  }
+}
+
+// --- check, hint, reset ------------------------------------------------------------------------
+
+LineTexts frmGeomRectangle::Texts() const {
+  LineTexts t;
+  for (int i = 0; i < kLineBoxes; ++i) t[static_cast<size_t>(i)] = TxtNum[i].Visible() ? TxtNum[i].Text() : "";
+  return t;
+}
+
+bool frmGeomRectangle::CompareAnswers() {
+  const LineVerdict v = solution_.lines.Judge(Texts());
+  for (int i = 0; i < kLineBoxes; ++i)
+    if (v.marked[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kMarked);
+  return v.right;
+}
+
+void frmGeomRectangle::ShowSolution() {
+  const LineTexts t = Texts();
+  LineVerdict marked;
+  for (int i = 0; i < kLineBoxes; ++i) marked.marked[static_cast<size_t>(i)] = TxtNum[i].ForeColor() == kMarked;
+  const SolutionLines& l = solution_.lines;
+  for (int g : l.GroupsToReveal(t, marked)) {
+    const SolutionGroup& group = l.groups[static_cast<size_t>(g)];
+    for (int label : group.labels) lblda[label].SetVisible(true);
+    if (group.bar) LinePChiaTrue.SetVisible(true);
+  }
+}
+
+void frmGeomRectangle::RevealHint() {
+  const int c = CurrentBox;
+  if (!TxtNum.Exists(c) || !TxtNum[c].Visible()) return;
+  TxtNum[c].SetText(solution_.lines.HintText(c, Texts()));
+  TxtNum[c].SetForeColor(kHinted);
+  MoveTo(solution_.lines.Next(c), true);
+}
+
+void frmGeomRectangle::ResetScreen() {
+  swfdayso.SetVisible(true);
+  // The texts go; the colours stay until the next key.
+  for (int i = 0; i < kLineBoxes; ++i)
+    if (TxtNum[i].Visible()) TxtNum[i].SetText("");
+  for (ui::Label& l : lblda) l.SetVisible(false);
+  LinePChiaTrue.SetVisible(false);
+  MoveTo(0, true);
+}
+
+// --- typing ------------------------------------------------------------------------------------
+
+void frmGeomRectangle::MoveTo(int box, bool caretAtEnd) {
+  if (!TxtNum.Exists(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
+}
+
+void frmGeomRectangle::KeyPressIn(int i, int& keyAscii) {
+  CurrentBox = i;
+  const KeyEffect effect = SolutionLines::Key(keyAscii);
+  if (!swfdayso.Visible() || effect.kind == KeyEffect::Discard) {
+    keyAscii = 0;
+    MoveTo(i, true);
+    return;
+  }
+  if (effect.kind == KeyEffect::LeaveToBox) return;
+  ui::TextBox& box = TxtNum[i];
+  if (ui::CharCount(box.Text()) >= box.MaxLength()) {
+    // A full box: the key is dropped and the input goes on; the pupil types it again there.
+    keyAscii = 0;
+    MoveTo(solution_.lines.Next(i), false);
+    return;
+  }
+  box.SetForeColor(kTyped);
+  if (effect.kind == KeyEffect::Append) {
+    keyAscii = 0;
+    box.SetText(box.Text() + effect.text);
+    box.SetSelStart(ui::CharCount(box.Text()));
+  }
+}
+
+void frmGeomRectangle::KeyDownIn(int i, int& keyCode) {
+  const SolutionLines& l = solution_.lines;
+  ui::TextBox& box = TxtNum[i];
+  const int caret = box.SelStart();
+  const bool atEnd = caret >= ui::CharCount(box.Text());
+  std::optional<int> target;
+  bool caretAtEnd = true;
+  if (keyCode == ui::VK_LEFT && caret == 0) target = l.Left(i);
+  if (keyCode == ui::VK_RIGHT && atEnd) {
+    target = l.Right(i);
+    caretAtEnd = false;
+  }
+  if (keyCode == ui::VK_UP) target = l.Up(i);
+  if (keyCode == ui::VK_DOWN) target = l.Down(i);
+  if (!target || !TxtNum[*target].Visible()) return;
+  keyCode = 0;
+  MoveTo(*target, caretAtEnd);
+}
+
+void frmGeomRectangle::PadKey(const std::string& text) {
+  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
+  ui::TextBox& box = TxtNum[CurrentBox];
+  if (ui::CharCount(box.Text()) < box.MaxLength()) {
+    box.SetText(box.Text() + text);
+    box.SetForeColor(kTyped);
+  }
+  const int next = ui::CharCount(box.Text()) >= box.MaxLength() ? solution_.lines.Next(CurrentBox) : CurrentBox;
+  MoveTo(next, true);
+}
+
+}  // namespace ard

@@ -1,0 +1,204 @@
+// The perimeter-and-area screen played from its action codes: every layout answered right at
+// the first check and drawn to a picture without overlaps; a wrong line marked with only its
+// groups of the worked solution shown; keys, pad, hint, Reset, Continue and the question; the
+// teacher's measures and file records; a template file without a record for the figure.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "exercises/geometry/MeasuredFigureScreens.h"
+#include "exercises/geometry/frmGeomRectangle.h"
+#include "platform/files/Paths.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "tests/exercises/measure/measure_support.h"
+
+namespace ard::measuretest {
+namespace {
+
+using geometry::kLineBoxes;
+
+class GeomRectangleTest : public MeasureTest {
+ protected:
+  void SetUp() override {
+    MeasureTest::SetUp();
+    StartScreens(31, &RegisterMeasuredFigureScreens, {"frmInputData2"});
+    gSettings.GiftDisplay = false;
+  }
+
+  // Types the expected line box by box, as the pupil does on the keyboard.
+  void TypeLine(frmGeomRectangle& s, const std::vector<int>& skip = {}) {
+    for (int i = 0; i < kLineBoxes; ++i) {
+      if (!s.TxtNum[i].Visible() || std::find(skip.begin(), skip.end(), i) != skip.end()) continue;
+      std::string keys = s.Lines().boxes[static_cast<size_t>(i)].expected;
+      std::replace(keys.begin(), keys.end(), 'x', '*');  // the times key
+      driver.Type(s.TxtNum[i], keys);
+    }
+  }
+
+  static std::vector<const ui::Control*> Board(const frmGeomRectangle& s) {
+    std::vector<const ui::Control*> c = {&s.lblcauhoi[0], &s.lblcauhoi[1], &s.lblcauhoi[2], &s.lblcauhoi[3],
+                                         &s.lblCTraLoi,   &s.lblNgoac[0],   &s.lblNgoac[1],   &s.LblBang[0],
+                                         &s.LblBang[1],   &s.lbldau[0],     &s.lbldau[1],     &s.Picnen,
+                                         &s.swfdayso};
+    for (const ui::TextBox& box : s.TxtNum) c.push_back(&box);
+    return c;
+  }
+};
+
+TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
+  gSettings.ProblemsBeforeAsk = 50;
+  struct Case {
+    const char* code;
+    int figure, question;
+    const char* picture;  // one picture per layout
+  } cases[] = {
+      {"G3104", 2, 1, "geom_rectangle_perimeter"}, {"G3105", 1, 1, "geom_square_perimeter"},
+      {"G3205", 2, 2, nullptr},                     {"G3206", 1, 2, nullptr},
+      {"G4201", 3, 1, nullptr},                     {"G4202", 3, 2, "geom_parallelogram_area"},
+      {"G4203", 4, 2, "geom_rhombus"},              {"G5202", 5, 2, "geom_trapezoid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    PlayCode<frmGeomRectangle>(c.code, [&](frmGeomRectangle& s) {
+      EXPECT_EQ(gProblem.ProblemVariant, c.figure);
+      EXPECT_EQ(gProblem.ProblemType, c.question);
+      EXPECT_EQ(gProblem.ProblemOption, 0) << "the first problem takes the built-in ranges";
+      EXPECT_EQ(gScore.ProblemCount, 1);
+      EXPECT_FALSE(s.lblcauhoi[1].Caption().empty());
+      EXPECT_EQ(FirstOverlap(Board(s)), "");
+      if (c.picture) Png(s, c.picture);
+      const int score = gScore.Score;
+      TypeLine(s);
+      Press(s, kCheck);
+      EXPECT_TRUE(gScore.LastCheckRight);
+      EXPECT_EQ(gScore.Score, score + gScore.PointsPerRight);
+      EXPECT_TRUE(s.imgWR.Visible());
+      // Problems made later, half of them from the file, are answerable as well.
+      for (int n = 0; n < 6; ++n) {
+        Press(s, kContinue);
+        ASSERT_TRUE(s.Loaded());
+        EXPECT_EQ(gProblem.ProblemVariant, c.figure);
+        EXPECT_EQ(FirstOverlap(Board(s)), "");
+        TypeLine(s);
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      }
+    });
+  }
+}
+
+TEST_F(GeomRectangleTest, PupilPlaysTheRectanglePerimeter) {
+  gSettings.ShowSolutionFlag = true;
+  gFrame.LockButtonsAfterCheck = false;  // Check again after Reset
+  gActivity.ExerciseMode = 3;            // the teacher's screen: the data button
+  PlayCode<frmGeomRectangle>("G3104", [&](frmGeomRectangle& s) {
+    Give(s, [] {
+      gProblem.ProblemVariant = 2;
+      gProblem.ProblemType = 1;
+      gProblem.UnitLevel = 1;
+      gProblem.RealValue2 = 25;
+      gProblem.RealValue3 = 40;
+    });
+    EXPECT_EQ(openedMode, 2);
+    EXPECT_EQ(s.lblcauhoi[1].Caption(),
+              "Cho hình chữ nhật với độ dài các cạnh là a = 25cm và b = 40cm. Tính chu vi hình chữ nhật?");
+    // Keys: a letter is dropped, a full box sends the input on, "*" writes x.
+    driver.Type(s.TxtNum[0], "40");
+    driver.Type(s.TxtNum[1], "a+");
+    EXPECT_EQ(s.TxtNum[1].Text(), "+");
+    driver.Type(s.TxtNum[1], "5");
+    EXPECT_EQ(s.TxtNum[1].Text(), "+") << "full: the key is not entered";
+    EXPECT_EQ(s.CurrentBox, 2);
+    driver.Type(s.TxtNum[2], "25");
+    driver.Type(s.TxtNum[3], "*");
+    EXPECT_EQ(s.TxtNum[3].Text(), "x");
+    // Pad keys go into the current box; the hint fills it and costs a point.
+    s.TxtNum[3].SetText("");
+    s.CurrentBox = 3;
+    s.PadKey("x");
+    EXPECT_EQ(s.TxtNum[3].Text(), "x");
+    EXPECT_EQ(s.CurrentBox, 4);
+    gScore.Score = 3;
+    Press(s, kHint);
+    EXPECT_EQ(s.TxtNum[4].Text(), "2");
+    EXPECT_EQ(gScore.Score, 2);
+    driver.Type(s.TxtNum[5], "130");
+    driver.Type(s.TxtNum[6], "13,5");
+    Png(s, "geom_rectangle_typed");
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    for (int i = 0; i < kLineBoxes; ++i) EXPECT_EQ(s.TxtNum[i].ForeColor() == 33023u, i == 6) << i << " " << s.TxtNum[i].Text();
+    EXPECT_EQ(s.TxtNum[0].ForeColor(), 16777215u) << "40 + 25 is right for the pair";
+    EXPECT_FALSE(s.lblda[0].Visible()) << "a right calculation line keeps its worked line hidden";
+    EXPECT_TRUE(s.lblda[1].Visible());
+    EXPECT_EQ(s.lblda[0].Caption(), "(25 + 40) x 2 = 130");
+    Png(s, "geom_rectangle_wrong");
+    driver.Type(s.TxtNum[6], "1");
+    EXPECT_EQ(s.TxtNum[6].Text(), "13,5") << "after a check keys are dropped";
+    Press(s, kReset);
+    EXPECT_EQ(s.TxtNum[6].Text(), "");
+    EXPECT_FALSE(s.lblda[1].Visible());
+    TypeLine(s);
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    EXPECT_EQ(gScore.Score, 2) << "a right answer after Reset does not score again";
+    ContinueUntilTheQuestion(s);
+  });
+}
+
+TEST_F(GeomRectangleTest, TeacherRecordsAndABrokenTemplate) {
+  gActivity.ExerciseMode = 3;
+  PlayCode<frmGeomRectangle>("G5202", [&](frmGeomRectangle& s) {
+    Give(s, [] {
+      gProblem.ProblemVariant = 5;
+      gProblem.ProblemType = 2;
+      gProblem.ProblemOption = 1;
+    });
+    EXPECT_NE(s.lblcauhoi[1].Caption().find("thửa ruộng hình thang"), std::string::npos) << "a record of the file";
+    EXPECT_EQ(s.Measures().unit, 3);
+    TypeLine(s);
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    // The teacher's trapezoid with odd bases: the mean is a half.
+    Give(s, [] {
+      gProblem.ProblemVariant = 5;
+      gProblem.ProblemType = 2;
+      gProblem.RealValue2 = 11;
+      gProblem.RealValue3 = 20;
+      gProblem.RealValue4 = 8;
+    });
+    EXPECT_EQ(s.Lines().boxes[5].expected, "15,5");
+    TypeLine(s);
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+  });
+
+  // No record for the figure: the message, and back to the lesson.
+  const std::filesystem::path folder = std::filesystem::path(ARDELUNE_TEST_TMP) / "broken";
+  std::filesystem::create_directories(folder / "Common" / "AnhDem" / "50x50");
+  std::ofstream(folder / "Common" / "AnhDem" / "50x50" / "GeomRectangle.gif") << "1|1|x|y|1|5|9\r\n";
+  PlayCode<frmGeomRectangle>("G4203", [&](frmGeomRectangle& s) {
+    files::SetAppPath(folder.string());
+    std::vector<std::string> messages;
+    driver.ExpectModal("DialogCom", [&](ui::Form& d) {
+      const ui::Label* text = d.Find<ui::Label>("LblMsg");
+      messages.push_back(text ? text->Caption() : "");
+      driver.Click(d, "cmdCo");
+    });
+    Give(s, [] {
+      gProblem.ProblemVariant = 4;
+      gProblem.ProblemType = 2;
+      gProblem.ProblemOption = 1;
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Lỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
+    EXPECT_FALSE(s.Loaded());
+    EXPECT_FALSE(gDispatch.StayInForm);
+  });
+}
+
+}  // namespace
+}  // namespace ard::measuretest
