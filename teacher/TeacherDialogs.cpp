@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/ExerciseForm.h"
+#include "teacher/frmInputClock.h"
 #include "teacher/frmInputData.h"
 
 namespace ard::teacher {
@@ -18,6 +19,7 @@ void RegisterDialog() {
 
 void RegisterTeacherDialogs() {
   RegisterDialog<frmInputData>();
+  RegisterDialog<frmInputClock>();
 }
 
 }  // namespace ard::teacher
