@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "shell/ExerciseForm.h"
+#include "state/TeacherData.h"
+#include "teacher/frmInputClock.h"
 #include "teacher/frmInputData.h"
+#include "teacher/frmInputData2.h"
 
 namespace ard::teacher {
 
@@ -18,6 +21,14 @@ void RegisterDialog() {
 
 void RegisterTeacherDialogs() {
   RegisterDialog<frmInputData>();
+  RegisterDialog<frmInputClock>();
+  // A mode whose panel is not built yet opens nothing: its screen keeps drawing its own problems.
+  RegisterTeacherDialog(frmInputData2::kWindowName, [] {
+    if (frmInputData2::HasPanel(gTeacherData.InputDataMode))
+      std::make_shared<frmInputData2>()->ShowModal();
+    else
+      gTeacherData.InputDataOk = false;
+  });
 }
 
 }  // namespace ard::teacher

@@ -1,0 +1,77 @@
+#pragma once
+// The multi-panel data dialog: one panel per InputDataMode, each a class of its own that builds
+// its controls inside the dialog, sets its defaults at load, checks at OK and shows its refusal.
+// The panel of the number puzzle (mode 8) is built; the dialog opens only for a mode whose panel
+// it has (HasPanel), so that the other screens keep their own problems.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Lists.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "teacher/DialogFrame.h"
+
+namespace ard::teacher {
+
+// The five columns of the number puzzle, typed or drawn.
+class TriplesPanel {
+ public:
+  explicit TriplesPanel(ui::Form& dialog);
+
+  ui::PictureBox Picarr3chieu;
+  ui::Label lblopt;
+  ui::ComboBox Cboopt;
+  ui::Label lblPv;
+  ui::ComboBox CmbPv;
+  ui::Frame fraKieuSinh;
+  ui::ControlArray<ui::OptionButton> OptChon;
+  ui::ControlArray<ui::OptionButton> OptChon2;
+  ui::PictureBox Pichoa;
+  ui::ControlArray<ui::Label> lblchuhoa;
+  ui::ControlArray<ui::TextBox> Txtsohoa;
+  ui::CommandButton Command5;
+  ui::CommandButton Command4;
+  ui::Label lblErrpic3Chieu;
+
+  void Load();
+  bool Check(ProblemRecord& record, std::string& message);
+  void ShowRefusal(const std::string& message);
+
+  int Operation() const { return operation_; }
+  int Range() const { return range_; }
+  int Carrying() const { return carrying_; }
+
+ private:
+  void EmptyBoxes();
+  void EnableCarrying();
+
+  int operation_ = 0, range_ = 1, carrying_ = 1;
+};
+
+class frmInputData2 : public DialogFrame {
+ public:
+  static constexpr std::string_view kWindowName = "frmInputData2";
+  frmInputData2();
+
+  // The modes whose panel is built.
+  static bool HasPanel(int mode);
+
+  TriplesPanel triples{*this};
+
+  int Mode() const { return mode_; }
+
+ protected:
+  void LoadPanel() override;
+  int LeftOffset() const override { return kNarrowLeftOffset; }
+  bool CheckPanel(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
+
+ private:
+  int mode_ = 0;
+};
+
+}  // namespace ard::teacher

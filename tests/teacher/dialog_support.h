@@ -1,0 +1,43 @@
+#pragma once
+// A teacher dialog opened from the teacher-data button of a landed screen, as the teacher does it.
+#include <functional>
+#include <string>
+
+#include "exercises/Screens.h"
+#include "shell/ExerciseForm.h"
+#include "teacher/TeacherDialogs.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace ard::teacher {
+
+template <class Dialog>
+class DialogOnScreenTest : public screentest::ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    StartScreens(11, &RegisterExerciseScreens, {});
+    RegisterTeacherDialogs();
+    gActivity.ExerciseMode = 3;
+  }
+
+  // Opens `window` on a problem of its own and runs `play` on it.
+  void OnScreen(const char* window, std::function<void(ExerciseForm&)> play) {
+    const std::string subCode(screentest::SubCodeFor(window));
+    ASSERT_FALSE(subCode.empty()) << window;
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = subCode;
+    Play<ExerciseForm>(window, std::move(play));
+  }
+
+  // Presses the teacher-data button and runs `step` on the dialog it opens.
+  void InDialog(ExerciseForm& s, std::function<void(Dialog&)> step) {
+    bool shown = false;
+    driver.ExpectModal(std::string(Dialog::kWindowName), [&](ui::Form& f) {
+      shown = true;
+      step(static_cast<Dialog&>(f));
+    });
+    Press(s, screentest::kTeacherData);
+    EXPECT_TRUE(shown) << s.Name() << " opened no " << Dialog::kWindowName;
+  }
+};
+
+}  // namespace ard::teacher

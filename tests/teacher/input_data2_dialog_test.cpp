@@ -1,0 +1,189 @@
+// The multi-panel data dialog and its number-puzzle panel: drawn and typed columns, the compute
+// button, OK only for columns whose result is right, Cancel keeping the record; the columns'
+// arithmetic at its bounds.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exercises/Screens.h"
+#include "shell/ExerciseForm.h"
+#include "teacher/NumberTriples.h"
+#include "teacher/TeacherDialogs.h"
+#include "teacher/frmInputData2.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/teacher/dialog_support.h"
+
+namespace ard::teacher {
+namespace {
+
+using namespace screentest;
+
+TripleTexts Columns(std::initializer_list<std::string> texts) {
+  TripleTexts t;
+  size_t i = 0;
+  for (const std::string& s : texts) t[i++] = s;
+  return t;
+}
+
+TEST(NumberTriples, ComputeFillsTypedColumnsAndStopsAtTheFirstItCannot) {
+  const struct {
+    int operation;
+    TripleTexts boxes;
+    std::string message;
+    std::string results;  // the result boxes after computing, joined
+  } rows[] = {
+      {0, Columns({"2", "3", "6", "", "4", "", "10", "5"}), "", "5||15|||"},
+      {1, Columns({"9", "4", "", "5", "5", ""}), "Số thứ nhất phải lớn hơn số thứ 2", "5|||||"},
+      {2, Columns({"99", "999", ""}), "Giá trị tích không được vượt quá 4 chữ số", "98901|||||"},
+      {2, Columns({"12345", "2", ""}), "Phạm vi vượt quá giới hạn", "|||||"},
+      {2, Columns({"99", "99", ""}), "", "9801|||||"},
+      {3, Columns({"8", "2", "", "7", "2", ""}), "Số thứ nhất phải chia hết cho số thứ 2", "4|||||"},
+      {3, Columns({"8", "0", ""}), "Số thứ 2 phải khác 0", "|||||"},
+      {0, Columns({"99999999999", "1", ""}), "Phạm vi vượt quá giới hạn", "|||||"},
+  };
+  for (const auto& row : rows) {
+    TripleTexts boxes = row.boxes;
+    EXPECT_EQ(ComputeTriples(row.operation, boxes), row.message) << row.operation << " " << row.boxes[0];
+    std::string results;
+    for (int c = 0; c < kTripleColumns; ++c) results += boxes[static_cast<size_t>(3 * c + 2)] + "|";
+    EXPECT_EQ(results.substr(0, row.results.size()), row.results) << row.operation << " " << row.boxes[0];
+  }
+}
+
+TEST(NumberTriples, OkTakesOnlyCompleteColumnsWithTheirRightResults) {
+  const TripleTexts right = Columns({"2", "3", "5", "4", "4", "8", "10", "5", "15", "1", "0", "1", "7", "6", "13"});
+  ProblemRecord r;
+  std::string message;
+  ASSERT_TRUE(CheckTriples(0, right, r, message));
+  EXPECT_EQ(r.ProblemOption, 0);
+  ASSERT_EQ(r.NumberTriples.size(), 5u);
+  EXPECT_EQ(r.NumberTriples[4].First, 7);
+  EXPECT_EQ(r.NumberTriples[4].Third, 13);
+
+  TripleTexts wrong = right;
+  wrong[2] = "6";
+  EXPECT_FALSE(CheckTriples(0, wrong, r, message));
+  EXPECT_EQ(message, "Cột thứ 1: kết quả không đúng");
+
+  const TripleTexts quotients = Columns({"8", "2", "4", "9", "3", "3", "0", "5", "0", "6", "6", "1", "7", "0", "0"});
+  EXPECT_FALSE(CheckTriples(3, quotients, r, message));
+  EXPECT_EQ(message, "Cột thứ 5: số thứ 2 phải khác 0");
+
+  // An empty, non-numeric or too long box refuses without a message.
+  for (const char* bad : {"", "1a", "2147483648"}) {
+    TripleTexts t = right;
+    t[7] = bad;
+    EXPECT_FALSE(CheckTriples(0, t, r, message)) << bad;
+    EXPECT_EQ(message, "") << bad;
+  }
+  TripleTexts subtraction = Columns({"5", "3", "2", "4", "4", "0", "10", "5", "5", "1", "0", "1", "7", "6", "1"});
+  EXPECT_TRUE(CheckTriples(1, subtraction, r, message)) << message;
+}
+
+TEST(NumberTriples, EveryDrawnColumnPassesOk) {
+  SeedRandom(3);
+  for (int range = 1; range <= 3; ++range)
+    for (int operation = 0; operation < 4; ++operation)
+      for (int carrying = 1; carrying <= 2; ++carrying)
+        for (int draw = 0; draw < 10; ++draw) {
+          const NumberTriple t = DrawTriple(operation, range, carrying);
+          TripleTexts boxes;
+          for (int c = 0; c < kTripleColumns; ++c) {
+            boxes[static_cast<size_t>(3 * c)] = std::to_string(t.First);
+            boxes[static_cast<size_t>(3 * c + 1)] = std::to_string(t.Second);
+            boxes[static_cast<size_t>(3 * c + 2)] = std::to_string(t.Third);
+          }
+          ProblemRecord r;
+          std::string message;
+          EXPECT_TRUE(CheckTriples(operation, boxes, r, message))
+              << range << " " << operation << " " << carrying << ": " << t.First << " " << t.Second << " " << t.Third;
+        }
+}
+
+class InputData2Dialog : public DialogOnScreenTest<frmInputData2> {};
+
+TEST_F(InputData2Dialog, ThePuzzleScreenTakesDrawnColumnsAndRefusesWrongTypedOnes) {
+  OnScreen("frmDienSo3chieu", [&](ExerciseForm& s) {
+    const std::string subCode = gDispatch.CurrentSubCode;
+    const ProblemRecord before = gProblem;
+    // Typed columns with a wrong result are refused; Cancel keeps everything.
+    InDialog(s, [&](frmInputData2& d) {
+      TriplesPanel& p = d.triples;
+      EXPECT_EQ(d.Mode(), 8);
+      EXPECT_TRUE(p.Picarr3chieu.Visible());
+      EXPECT_EQ(p.Cboopt.Text(), "Phép cộng");
+      EXPECT_EQ(p.Range(), 1);
+      EXPECT_FALSE(p.Txtsohoa[0].Enabled());
+      EXPECT_FALSE(p.lblErrpic3Chieu.Visible());
+      EXPECT_EQ(gProblem.ProblemSize, 0);
+      driver.Click(p.OptChon2[1]);
+      EXPECT_TRUE(p.Txtsohoa[0].Enabled());
+      const std::vector<std::string> typed = {"2", "3", "6", "4", "4", "8", "10", "5", "15", "1", "0", "1", "7", "6", "13"};
+      for (int k = 0; k < 15; ++k) driver.Type(p.Txtsohoa[k], typed[static_cast<size_t>(k)]);
+      driver.Click(d.Command1);
+      EXPECT_TRUE(d.Loaded());
+      EXPECT_EQ(p.lblErrpic3Chieu.Caption(), "Cột thứ 1: kết quả không đúng");
+      // While the refusal shows, OK refuses; a passing compute clears it and mends the result.
+      driver.Click(p.Command4);
+      EXPECT_FALSE(p.lblErrpic3Chieu.Visible());
+      EXPECT_EQ(p.Txtsohoa[2].Text(), "5");
+      driver.Click(d.Command2);
+    });
+    EXPECT_FALSE(gTeacherData.InputDataOk);
+    EXPECT_EQ(gProblem.ProblemSize, before.ProblemSize);
+    EXPECT_EQ(gDispatch.CurrentSubCode, subCode);
+
+    std::vector<std::string> drawn;
+    InDialog(s, [&](frmInputData2& d) {
+      TriplesPanel& p = d.triples;
+      p.Cboopt.SetListIndex(2);
+      EXPECT_FALSE(p.OptChon[1].Enabled());  // within 20 a product has no carrying to choose
+      p.CmbPv.SetListIndex(1);
+      EXPECT_TRUE(p.OptChon[1].Enabled());
+      EXPECT_EQ(p.lblchuhoa[2].Caption(), "a x b");
+      driver.Click(p.OptChon[2]);
+      driver.Click(p.Command5);
+      for (int k = 0; k < 15; ++k) drawn.push_back(p.Txtsohoa[k].Text());
+      // A letter is refused.
+      driver.Click(p.OptChon2[1]);
+      driver.Type(p.Txtsohoa[0], "x");
+      EXPECT_EQ(p.Txtsohoa[0].Text(), drawn[0]);
+      driver.Click(d.Command1);
+      EXPECT_FALSE(d.Loaded());
+    });
+    EXPECT_TRUE(gTeacherData.InputDataOk);
+    EXPECT_EQ(gProblem.ProblemOption, 2);
+    ASSERT_EQ(gProblem.NumberTriples.size(), 5u);
+    for (int c = 0; c < 5; ++c) {
+      EXPECT_EQ(std::to_string(gProblem.NumberTriples[static_cast<size_t>(c)].First), drawn[static_cast<size_t>(3 * c)]);
+      EXPECT_EQ(std::to_string(gProblem.NumberTriples[static_cast<size_t>(c)].Third), drawn[static_cast<size_t>(3 * c + 2)]);
+    }
+    EXPECT_EQ(gDispatch.CurrentSubCode, subCode);
+    EXPECT_FALSE(s.ExpectedAnswers.empty());
+  });
+}
+
+TEST_F(InputData2Dialog, ScreensOfPanelsNotBuiltOpenNothingAndTheDialogLooksRight) {
+  gTeacherData.InputDataOk = true;
+  gTeacherData.InputDataMode = 11;
+  EXPECT_TRUE(OpenTeacherDialog("frmInputData2"));
+  EXPECT_FALSE(gTeacherData.InputDataOk);
+
+  gTeacherData.InputDataMode = 8;
+  bool shown = false;
+  driver.ExpectModal("frmInputData2", [&](ui::Form& f) {
+    shown = true;
+    auto& d = static_cast<frmInputData2&>(f);
+    driver.Click(d.triples.Command5);
+    driver.Click(d.triples.OptChon2[1]);
+    d.triples.Txtsohoa[2].SetText("1");
+    driver.Click(d.Command1);
+    EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputData2_8.png").string()));
+    d.Unload();
+  });
+  EXPECT_TRUE(OpenTeacherDialog("frmInputData2"));
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace ard::teacher
