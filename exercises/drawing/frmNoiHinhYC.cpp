@@ -43,6 +43,7 @@ frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config(), "I
   Board.Margins = {100, 300, 10280, 6000};
   Board.StartLocked = [this] { return solutionShown_ || swfWR.Visible(); };
   swfWR.ZOrder(0);
+  swfWR.Move(kBoardLeft + 8270, kBoardTop + 3195);
   imgWR.Move(8250, 120, 1560, 1000);
 }
 

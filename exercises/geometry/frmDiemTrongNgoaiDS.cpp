@@ -55,6 +55,11 @@ bool SameWord(const std::string& a, const std::string& b) {
 
 frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowName), TrueFalseConfig()) {
   geometry::SetUpBoard(Pic, 2, 855, 1215, 10320, 5040);
+  // The feedback stands under the figure, clear of the statements.
+  swfWR.SetContainer(&Pic);
+  swfWR.Move(900, 3420, 1400, 1400);
+  imgWR.SetContainer(&Pic);
+  imgWR.Move(300, 3420, 2220, 1425);
   ui::Line& top = Line1.Add(0);
   top.SetBorderColor(geometry::OutlineColour(FigureLayout::Small));
   top.SetBorderWidth(2);

@@ -101,7 +101,7 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   swfdayso.SetContainer(&Pic);
   swfdayso.Move(6900, 4700, 3600, 1260);
   swfWR.SetContainer(&Pic);
-  swfWR.Move(5000, 4550, 1500, 1500);
+  swfWR.Move(5000, 4500, 1500, 1500);
   imgWR.SetContainer(&Pic);
   imgWR.Move(8200, 4600, 2220, 1425);
 

@@ -50,6 +50,11 @@ geometry::LineEnds Ends(int s, int length, bool copy) {
 frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig()) {
   using namespace movie::palette;
   geometry::SetUpBoard(Picturekehong, 2, 810, 1200, 10320, 6030);
+  // The feedback stands in the board's free lower right corner.
+  swfWR.SetContainer(&Picturekehong);
+  swfWR.Move(8700, 4350, 1400, 1400);
+  imgWR.SetContainer(&Picturekehong);
+  imgWR.Move(8000, 4450, 2220, 1425);
   for (int s = 0; s < 4; ++s) {
     for (auto* lines : {&Line1, &lineDA}) {
       ui::Line& l = lines->Add(s);

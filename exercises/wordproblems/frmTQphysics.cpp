@@ -106,6 +106,9 @@ frmTQphysics::frmTQphysics() : ExerciseForm(std::string(kWindowName), MotionConf
   }
   swfdayso.Move(9900, 5100, 2000, 1000);  // two rows of seven keys under the feedback
   swfdayso.ZOrder(0);
+  // The feedback stands right of the solution board, above the pad.
+  swfWR.Move(9900, 1560, 1800, 1800);
+  imgWR.Move(9780, 3450, 2130, 1370);
   AnswerBoxes.clear();
   for (ui::TextBox& b : TxtNum) AnswerBoxes.push_back(&b);
   for (ui::TextBox& b : TxtNumT3_Tt2) AnswerBoxes.push_back(&b);
