@@ -332,11 +332,7 @@ void frmDo_VeBangthuoc::ResetScreen() {
   if (Drawing()) {
     HintShown = false;
     ImgGCdo.SetVisible(false);
-    btnClick[0].SetVisible(true);
-    btnClick[1].SetVisible(false);
-    imgclick[0].SetVisible(false);
-    imgclick[1].SetVisible(true);
-    imgclick[1].ZOrder(0);
+    ShowTool(0);
     ClearDrawing();
     return;
   }

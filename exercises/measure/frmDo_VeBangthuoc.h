@@ -107,6 +107,7 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   void CentreCross();
   void DrawSolutionSegment();
   void HintDrawing();
+  void ShowTool(int chosen);
   void HideTools();
   int AddPoint(int dotLeft, int dotTop);
   void RemovePoint(int i);

@@ -44,11 +44,7 @@ void frmDo_VeBangthuoc::ClearDrawing() {
 void frmDo_VeBangthuoc::ShowDrawing(int n) {
   required_ = n;
   swfdayso.SetVisible(false);
-  btnClick[0].SetVisible(true);
-  btnClick[1].SetVisible(false);
-  imgclick[0].SetVisible(false);
-  imgclick[1].SetVisible(true);
-  imgclick[1].ZOrder(0);
+  ShowTool(0);
   HintShown = false;
   Ruler2.Dragging = false;
   ImgRulers2.SetPicture(ui::LoadPicture(rulers::DrawingRulerPicture(unit_)));
@@ -56,6 +52,16 @@ void frmDo_VeBangthuoc::ShowDrawing(int n) {
   ImgRulers2.SetVisible(true);
   LblYc2.SetCaption("Hãy vẽ 1 đoạn thẳng có độ dài bằng " + std::to_string(n) + " " + unit_ + "?");
   LblYc2.SetVisible(true);
+}
+
+// The chosen tool shows its movie, the other one its inert picture.
+void frmDo_VeBangthuoc::ShowTool(int chosen) {
+  const int other = 1 - chosen;
+  btnClick[chosen].SetVisible(true);
+  btnClick[other].SetVisible(false);
+  imgclick[chosen].SetVisible(false);
+  imgclick[other].SetVisible(true);
+  imgclick[other].ZOrder(0);
 }
 
 void frmDo_VeBangthuoc::HideTools() {
@@ -78,21 +84,13 @@ void frmDo_VeBangthuoc::ToolCommand(int i, const std::string& command) {
 }
 
 void frmDo_VeBangthuoc::SelectEraseTool() {
-  btnClick[1].SetVisible(true);
-  btnClick[0].SetVisible(false);
-  imgclick[1].SetVisible(false);
-  imgclick[0].SetVisible(true);
-  imgclick[0].ZOrder(0);
+  ShowTool(1);
   EraseMode = true;
   DrawStep = 2;  // no point can be placed
 }
 
 void frmDo_VeBangthuoc::SelectDrawTool() {
-  btnClick[0].SetVisible(true);
-  btnClick[1].SetVisible(false);
-  imgclick[0].SetVisible(false);
-  imgclick[1].SetVisible(true);
-  imgclick[1].ZOrder(0);
+  ShowTool(0);
   EraseMode = LineStarted = LineFollowsMouse = false;
   DrawStep = 0;
 }

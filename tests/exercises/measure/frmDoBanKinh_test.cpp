@@ -125,24 +125,10 @@ TEST_F(RadiusTest, TheRulerAlwaysEndsOnTheBoard) {
   Play<frmDoBanKinh>("G3204", [&](frmDoBanKinh& s) {
     for (int turn = 0; turn < 3; ++turn) {
       driver.DblClick(s.ImgRulers);
-      for (int left = -16000; left <= 26000; left += 1400)
-        for (int top = -14000; top <= 20000; top += 1400) {
-          // The pointer is held by the ruler wherever it goes, also far off the window.
-          ui::Image& r = s.ImgRulers;
-          r.MouseDown(0, ui::kLeftButton, 0, 100, 100);
-          r.MouseMove(0, ui::kLeftButton, 0, static_cast<float>(left - r.Left() + 100),
-                      static_cast<float>(top - r.Top() + 100));
-          r.MouseUp(0, ui::kLeftButton, 0, 100, 100);
-          ASSERT_GE(r.Left(), 0) << left << ", " << top;
-          ASSERT_GE(r.Top(), 0) << left << ", " << top;
-          ASSERT_LE(r.Left() + r.Width(), s.Pic.Width()) << left << ", " << top;
-          ASSERT_LE(r.Top() + r.Height(), s.Pic.Height()) << left << ", " << top;
-        }
+      ExpectEveryDropEndsOnBoard(s.ImgRulers, s.Pic);
     }
     // Dropped far left and below, it comes to the board's bottom left corner.
-    s.ImgRulers.MouseDown(0, ui::kLeftButton, 0, 100, 100);
-    s.ImgRulers.MouseMove(0, ui::kLeftButton, 0, -9000, 9000);
-    s.ImgRulers.MouseUp(0, ui::kLeftButton, 0, 100, 100);
+    DropToolAt(s.ImgRulers, -9000, 9000);
     EXPECT_EQ(s.ImgRulers.Left(), 0);
     EXPECT_EQ(s.ImgRulers.Top() + s.ImgRulers.Height(), s.Pic.Height());
   });

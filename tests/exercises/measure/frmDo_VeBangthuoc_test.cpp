@@ -39,20 +39,6 @@ class RulerTest : public MeasureTest {
     driver.MouseMove(s.Pic, 0, 0, x, y);
     ClickBoard(s, x, y);
   }
-  // Drops `ruler` with its top-left corner at (left, top) of the board: the press, the pointer
-  // held by the ruler wherever it goes (also far off the window), the release.
-  static void DropAt(ui::Image& ruler, int left, int top) {
-    ruler.MouseDown(0, ui::kLeftButton, 0, 60, 60);
-    ruler.MouseMove(0, ui::kLeftButton, 0, static_cast<float>(left - ruler.Left() + 60),
-                    static_cast<float>(top - ruler.Top() + 60));
-    ruler.MouseUp(0, ui::kLeftButton, 0, 60, 60);
-  }
-  void ExpectWhollyOnBoard(const frmDo_VeBangthuoc& s, const ui::Image& r, int left, int top) {
-    ASSERT_GE(r.Left(), 0) << left << ", " << top;
-    ASSERT_GE(r.Top(), 0) << left << ", " << top;
-    ASSERT_LE(r.Left() + r.Width(), s.Pic.Width()) << left << ", " << top;
-    ASSERT_LE(r.Top() + r.Height(), s.Pic.Height()) << left << ", " << top;
-  }
   std::vector<const ui::Control*> FigureItems(const frmDo_VeBangthuoc& s) {
     std::vector<const ui::Control*> items = {&s.LblYc, &s.lblNote};
     for (int k = 0; k < 8; ++k) items.insert(items.end(), {&s.TxtDo[k], &s.LblName[2 * k], &s.LblName[2 * k + 1]});
@@ -163,27 +149,19 @@ TEST_F(RulerTest, TheRulersAlwaysEndOnTheBoard) {
   Play<frmDo_VeBangthuoc>("M2101", [&](frmDo_VeBangthuoc& s) {
     for (int turn = 0; turn < 3; ++turn) {
       driver.DblClick(s.ImgRulers);
-      for (int left = -16000; left <= 26000; left += 1400)
-        for (int top = -14000; top <= 20000; top += 1400) {
-          DropAt(s.ImgRulers, left, top);
-          ExpectWhollyOnBoard(s, s.ImgRulers, left, top);
-        }
+      ExpectEveryDropEndsOnBoard(s.ImgRulers, s.Pic);
     }
     // Its rules' place above the board comes down onto it.
-    DropAt(s.ImgRulers, 1000, -2000);
+    DropToolAt(s.ImgRulers, 1000, -2000);
     EXPECT_EQ(s.ImgRulers.Left(), 1000);
     EXPECT_EQ(s.ImgRulers.Top(), 0);
   });
   Play<frmDo_VeBangthuoc>("M2102", [&](frmDo_VeBangthuoc& s) {
-    for (int left = -16000; left <= 26000; left += 1400)
-      for (int top = -14000; top <= 20000; top += 1400) {
-        DropAt(s.ImgRulers2, left, top);
-        ExpectWhollyOnBoard(s, s.ImgRulers2, left, top);
-      }
-    DropAt(s.ImgRulers2, 300, 500);
+    ExpectEveryDropEndsOnBoard(s.ImgRulers2, s.Pic);
+    DropToolAt(s.ImgRulers2, 300, 500);
     EXPECT_EQ(s.ImgRulers2.Left(), 300);
     EXPECT_EQ(s.ImgRulers2.Top(), 1000);
-    DropAt(s.ImgRulers2, -5000, 3000);
+    DropToolAt(s.ImgRulers2, -5000, 3000);
     EXPECT_EQ(s.ImgRulers2.Left(), 0);
   });
 }

@@ -69,6 +69,26 @@ class MeasureTest : public ScreenFixture {
   }
 };
 
+// Drops `tool` with its top-left corner at (left, top) of its board: the press, the pointer held
+// by the tool wherever it goes (also far off the window), the release.
+inline void DropToolAt(ui::Control& tool, int left, int top) {
+  tool.MouseDown(0, ui::kLeftButton, 0, 60, 60);
+  tool.MouseMove(0, ui::kLeftButton, 0, static_cast<float>(left - tool.Left() + 60), static_cast<float>(top - tool.Top() + 60));
+  tool.MouseUp(0, ui::kLeftButton, 0, 60, 60);
+}
+
+// Dropped at a grid of places over and far beyond its board, the tool always ends wholly on it.
+inline void ExpectEveryDropEndsOnBoard(ui::Control& tool, const ui::Control& board) {
+  for (int left = -16000; left <= 26000; left += 1400)
+    for (int top = -14000; top <= 20000; top += 1400) {
+      DropToolAt(tool, left, top);
+      ASSERT_GE(tool.Left(), 0) << left << ", " << top;
+      ASSERT_GE(tool.Top(), 0) << left << ", " << top;
+      ASSERT_LE(tool.Left() + tool.Width(), board.Width()) << left << ", " << top;
+      ASSERT_LE(tool.Top() + tool.Height(), board.Height()) << left << ", " << top;
+    }
+}
+
 // The first two shown controls of one container whose rectangles meet, "" when none do; a
 // control that leaves its container counts as well.
 inline std::string FirstOverlap(const std::vector<const ui::Control*>& controls) {
