@@ -69,14 +69,9 @@ std::optional<int> DotGrid::Finish(int q, uint32_t colour) {
   const int p = *start_;
   start_.reset();
   if (Joined(p, q)) return std::nullopt;
-  JoinedSegment s;
-  s.from = p;
-  s.to = q;
-  s.colour = colour;
-  s.pupil = true;
-  segments_.push_back(s);
-  Join(p, q);
-  return static_cast<int>(segments_.size()) - 1;
+  const int k = AddSegment(p, q, colour);
+  Segment(k).pupil = true;
+  return k;
 }
 
 void DotGrid::Track(float x, float y) {
