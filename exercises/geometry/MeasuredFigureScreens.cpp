@@ -1,6 +1,7 @@
 #include "exercises/geometry/MeasuredFigureScreens.h"
 
 #include "exercises/geometry/frmGeomCircle.h"
+#include "exercises/geometry/frmGeomLines.h"
 #include "exercises/geometry/frmGeomRectangle.h"
 
 namespace ard {
@@ -8,6 +9,7 @@ namespace ard {
 void RegisterMeasuredFigureScreens() {
   RegisterExerciseScreen<frmGeomRectangle>();
   RegisterExerciseScreen<frmGeomCircle>();
+  RegisterExerciseScreen<frmGeomLines>();
 }
 
 }  // namespace ard

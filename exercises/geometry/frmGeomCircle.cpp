@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "exercises/geometry/MeasureBoard.h"
 #include "exercises/geometry/FigureProblems.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
@@ -36,50 +37,42 @@ FrameConfig CircleConfig() {
   return config;
 }
 
-ui::FontSpec Sans(double size, bool bold = true) { return {"Kestrova Sans Serif", size, bold, false, false, false}; }
 
-void Style(ui::Label& l, int left, int top, int width, int height, uint32_t colour, ui::FontSpec font) {
-  l.SetBackStyle(0);
-  l.SetForeColor(colour);
-  l.SetFont(std::move(font));
-  l.Move(left, top, width, height);
-}
 
-int Right(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
 frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()) {
   Pic.Move(600, 1140, 10950, 6090);
   Pic.SetBackColor(kBoxBack);
-  Style(lblcauhoi.Add(0), 1140, 600, 4215, 480, kYellow, {".VnTime", 18, true, true, false, false});
+  StyleBoardLabel(lblcauhoi.Add(0), 1140, 600, 4215, 480, kYellow, {".VnTime", 18, true, true, false, false});
   lblcauhoi[0].SetAutoSize(true);
-  Style(lblcauhoi.Add(1), 630, 1320, 5700, 1200, 12648384, Sans(13.5));
+  StyleBoardLabel(lblcauhoi.Add(1), 630, 1320, 5700, 1200, 12648384, BoardFont(13.5));
   lblcauhoi[1].SetWordWrap(true);
-  Style(lblcauhoi.Add(2), 2580, 2730, 1500, 420, kYellow, {".VnTime", 15.75, true, true, true, false});
+  StyleBoardLabel(lblcauhoi.Add(2), 2580, 2730, 1500, 420, kYellow, {".VnTime", 15.75, true, true, true, false});
   lblcauhoi[2].SetCaption("Lời giải:");
-  Style(lbldau.Add(0), 630, 3300, 4500, 435, kTyped, Sans(13.5, false));
+  StyleBoardLabel(lbldau.Add(0), 630, 3300, 4500, 435, kTyped, BoardFont(13.5, false));
   for (int i = 1; i <= 4; ++i) {
-    Style(lbldau.Add(i), 0, 0, 300, 480, kTyped, Sans(18));
+    StyleBoardLabel(lbldau.Add(i), 0, 0, 300, 480, kTyped, BoardFont(18));
     lbldau[i].SetAutoSize(true);
   }
-  Style(lblmu, 0, 0, 150, 270, kTyped, Sans(10));
+  StyleBoardLabel(lblmu, 0, 0, 150, 270, kTyped, BoardFont(10));
   lblmu.SetCaption("2");
   for (int i = 0; i < 3; ++i) {
     ui::TextBox& box = TxtNum.Add(i);
     box.SetBackColor(kBoxBack);
     box.SetForeColor(kTyped);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFont(Sans(18));
+    box.SetFont(BoardFont(18));
     box.SetMaxLength(kBoxLength);
     box.Move(0, 0, kBoxWidths[i], 555);
     box.SetVisible(false);
     AnswerBoxes.push_back(&box);
-    Style(lblda.Add(i), 0, 0, kBoxWidths[i], 450, kYellow, Sans(18));
+    StyleBoardLabel(lblda.Add(i), 0, 0, kBoxWidths[i], 450, kYellow, BoardFont(18));
     lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
-  Style(lblHelp, 1140, 4740, 2800, 435, kYellow, Sans(15));
+  StyleBoardLabel(lblHelp, 1140, 4740, 2800, 435, kYellow, BoardFont(15));
   lblHelp.SetVisible(false);
   Timer1.SetInterval(500);
   Timer1.SetEnabled(false);
@@ -96,7 +89,7 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   Shpoint.Move(0, 0, 75, 165);
   Line1.SetBorderColor(kYellow);
   Line1.SetBorderWidth(2);
-  Style(lb, 0, 0, 1800, 360, kTyped, {"Arial", 14, false, false, false, false});
+  StyleBoardLabel(lb, 0, 0, 1800, 360, kTyped, {"Arial", 14, false, false, false, false});
   lb.SetAlignment(ui::kAlignCenter);
   swfdayso.SetContainer(&Pic);
   swfdayso.Move(6900, 4700, 3600, 1260);
@@ -163,7 +156,7 @@ void frmGeomCircle::DrawCircle(double radius, CircleKind kind, const std::string
     Line1.SetPoints(w / 2 - r + 15, y, right, y);
     lb.SetCaption("D=" + std::to_string(gProblem.Operation) + unit);
   } else {
-    Line1.SetPoints(Right(Shpoint), y, right, y);
+    Line1.SetPoints(RightEdge(Shpoint), y, right, y);
     lb.SetCaption("R=" + SolutionLines::NumberText(radius) + unit);
   }
   const int middle = (Line1.X1() + Line1.X2()) / 2;
@@ -175,24 +168,24 @@ void frmGeomCircle::LayLine() {
   const int top = lbldau[0].Top() + lbldau[0].Height() + 150;
   TxtNum[0].Move(lblcauhoi[1].Left() + (line_.kind == CircleKind::Radius ? 150 : 200), top);
   TxtNum[0].SetVisible(true);
-  int x = Right(TxtNum[0]) + 50;
+  int x = RightEdge(TxtNum[0]) + 50;
   int label = 1;
   for (const std::string& item : line_.labels) {
     if (item.size() == 2 && item[0] == '#') {
       ui::TextBox& box = TxtNum[item[1] - '0'];
       box.Move(x, top);
       box.SetVisible(true);
-      x = Right(box) + 50;
+      x = RightEdge(box) + 50;
     } else if (item == "^2") {
-      lblmu.Move(Right(lbldau[label - 1]) + 20, lbldau[label - 1].Top() - 50);
+      lblmu.Move(RightEdge(lbldau[label - 1]) + 20, lbldau[label - 1].Top() - 50);
       lblmu.SetVisible(true);
-      x = Right(lblmu);
+      x = RightEdge(lblmu);
     } else {
       ui::Label& l = lbldau[label++];
       l.SetCaption(item);
       l.Move(x, item == ")" && lblmu.Visible() ? lbldau[label - 2].Top() : top + 50);
       l.SetVisible(true);
-      x = Right(l) + 50;
+      x = RightEdge(l) + 50;
     }
   }
   for (int i = 0; i <= line_.lastBox; ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exercises/geometry/FigureDrawing.h"
+#include "exercises/geometry/MeasureBoard.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
@@ -45,17 +46,9 @@ FrameConfig RectangleConfig() {
   return config;
 }
 
-void Style(ui::Label& l, int left, int top, int width, int height, uint32_t colour, ui::FontSpec font) {
-  l.SetBackStyle(0);
-  l.SetForeColor(colour);
-  l.SetFont(std::move(font));
-  l.Move(left, top, width, height);
-}
 
-ui::FontSpec Sans(double size, bool bold = true) { return {"Kestrova Sans Serif", size, bold, false, false, false}; }
 ui::FontSpec HeadingFont(double size) { return {".VnTime", size, true, true, true, false}; }
 
-int Right(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
@@ -63,29 +56,29 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   Pic.Move(630, 1200, 10950, 6090);
   Pic.SetBackColor(kBoxBack);
   Pic.Click = [this](int) { MoveTo(CurrentBox, true); };
-  Style(lblcauhoi.Add(0), 300, 330, 1260, 360, kYellowText, HeadingFont(15.75));
+  StyleBoardLabel(lblcauhoi.Add(0), 300, 330, 1260, 360, kYellowText, HeadingFont(15.75));
   lblcauhoi[0].SetCaption("Bài toán:");
-  Style(lblcauhoi.Add(1), 510, 870, 4920, 1500, kSentence, Sans(13.5));
+  StyleBoardLabel(lblcauhoi.Add(1), 510, 870, 4920, 1500, kSentence, BoardFont(13.5));
   lblcauhoi[1].SetWordWrap(true);
-  Style(lblcauhoi.Add(2), 270, 2520, 1260, 360, kYellowText, HeadingFont(15.75));
+  StyleBoardLabel(lblcauhoi.Add(2), 270, 2520, 1260, 360, kYellowText, HeadingFont(15.75));
   lblcauhoi[2].SetCaption("Lời giải:");
-  Style(lblcauhoi.Add(3), 270, 4530, 1300, 420, kYellowText, HeadingFont(18));
+  StyleBoardLabel(lblcauhoi.Add(3), 270, 4530, 1300, 420, kYellowText, HeadingFont(18));
   lblcauhoi[3].SetCaption("Đáp số:");
   for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
-  Style(lblCTraLoi, 390, 3060, 3435, 360, kTyped, Sans(13.5, false));
+  StyleBoardLabel(lblCTraLoi, 390, 3060, 3435, 360, kTyped, BoardFont(13.5, false));
   lblCTraLoi.SetAutoSize(true);
   for (int i = 0; i < 2; ++i) {
-    Style(lblNgoac.Add(i), i == 0 ? 540 : 3000, 3480, 165, 555, kTyped, Sans(24));
+    StyleBoardLabel(lblNgoac.Add(i), i == 0 ? 540 : 3000, 3480, 165, 555, kTyped, BoardFont(24));
     lblNgoac[i].SetCaption(i == 0 ? "(" : ")");
-    Style(LblBang.Add(i), 2960, 3540, 585, 555, kTyped, Sans(24));
+    StyleBoardLabel(LblBang.Add(i), 2960, 3540, 585, 555, kTyped, BoardFont(24));
     LblBang[i].SetCaption(" = ");
-    Style(lbldau.Add(i), 0, 3660, i == 0 ? 720 : 555, 360, kTyped, Sans(13.5));
+    StyleBoardLabel(lbldau.Add(i), 0, 3660, i == 0 ? 720 : 555, 360, kTyped, BoardFont(13.5));
     lbldau[i].SetAutoSize(true);
-    Style(lblMu.Add(i), 0, 0, 135, 240, kTyped, Sans(9.75));
+    StyleBoardLabel(lblMu.Add(i), 0, 0, 135, 240, kTyped, BoardFont(9.75));
     lblMu[i].SetCaption("2");
   }
   for (int i = 0; i < 4; ++i) {
-    Style(lblda.Add(i), 0, 0, 300, 450, kWorked, Sans(18));
+    StyleBoardLabel(lblda.Add(i), 0, 0, 300, 450, kWorked, BoardFont(18));
     lblda[i].SetAutoSize(true);
     lblda[i].SetVisible(false);
   }
@@ -99,7 +92,7 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
     box.SetBackColor(kBoxBack);
     box.SetForeColor(kTyped);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFont(Sans(18));
+    box.SetFont(BoardFont(18));
     box.SetVisible(false);
     AnswerBoxes.push_back(&box);
   }
@@ -116,7 +109,7 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   side.SetBorderWidth(2);
   side.SetVisible(false);
   for (int i = 0; i < 3; ++i) {
-    Style(lb.Add(i), 0, 0, 300, 330, kTyped, Sans(13.5, false));
+    StyleBoardLabel(lb.Add(i), 0, 0, 300, 330, kTyped, BoardFont(13.5, false));
     lb[i].SetAlignment(ui::kAlignCenter);
     lb[i].SetVisible(false);
   }
@@ -241,8 +234,8 @@ void frmGeomRectangle::LayLines() {
   // The result box of the calculation line and the answer box.
   const int result = figure == FigureKind::Trapezoid ? 8 : figure == FigureKind::Rhombus ? 4 : l.lastBox - 1;
   const int answer = l.lastBox;
-  int equalsLeft = Right(TxtNum[2]), equalsTop = 3540;
-  if (perimeterLine) equalsLeft = Right(TxtNum[4]);
+  int equalsLeft = RightEdge(TxtNum[2]), equalsTop = 3540;
+  if (perimeterLine) equalsLeft = RightEdge(TxtNum[4]);
   if (figure == FigureKind::Rhombus) equalsLeft = 3000, equalsTop = 3890;
   if (figure == FigureKind::Trapezoid) {
     equalsLeft = 4315, equalsTop = 3890;
@@ -250,17 +243,17 @@ void frmGeomRectangle::LayLines() {
   }
   LblBang[0].Move(equalsLeft, equalsTop);
   const int dauTop = figure == FigureKind::Rhombus ? 3890 : figure == FigureKind::Trapezoid ? 3980 : 3660;
-  lbldau[0].Move(Right(TxtNum[result]), dauTop);
+  lbldau[0].Move(RightEdge(TxtNum[result]), dauTop);
   const bool lower = figure == FigureKind::Rhombus || figure == FigureKind::Trapezoid;
   lblcauhoi[3].SetTop(lower ? 4980 : 4530);
   // The answer box keeps clear of the "Đáp số:" heading beside it.
-  TxtNum[answer].SetLeft(std::max(TxtNum[answer].Left(), Right(lblcauhoi[3]) + 50));
+  TxtNum[answer].SetLeft(std::max(TxtNum[answer].Left(), RightEdge(lblcauhoi[3]) + 50));
   // The answer's unit stands right after the answer box (for the rhombus, too, so as not to
   // cover its edge).
-  lbldau[1].Move(Right(TxtNum[answer]), figure == FigureKind::Rhombus ? 5100 : TxtNum[answer].Top() + 90);
+  lbldau[1].Move(RightEdge(TxtNum[answer]), figure == FigureKind::Rhombus ? 5100 : TxtNum[answer].Top() + 90);
   for (int i = 0; i < 2; ++i) {
     lblMu[i].SetVisible(area);
-    lblMu[i].Move(Right(lbldau[i]) - (i == 0 ? 200 : 0), lbldau[i].Top() - 60);
+    lblMu[i].Move(RightEdge(lbldau[i]) - (i == 0 ? 200 : 0), lbldau[i].Top() - 60);
   }
   // The worked solution, hidden until a wrong check reveals it.
   const WorkedLine& w = solution_.worked;
@@ -272,11 +265,11 @@ void frmGeomRectangle::LayLines() {
     return;
   }
   const bool rhombus = figure == FigureKind::Rhombus;
-  lblda[0].Move(rhombus ? Right(lbldau[0]) + 500 : Right(lblCTraLoi) + 200, rhombus ? 3700 : 2800);
+  lblda[0].Move(rhombus ? RightEdge(lbldau[0]) + 500 : RightEdge(lblCTraLoi) + 200, rhombus ? 3700 : 2800);
   const int barY = rhombus ? 4140 : 3240;
-  LinePChiaTrue.SetPoints(lblda[0].Left(), barY, Right(lblda[0]), barY);
+  LinePChiaTrue.SetPoints(lblda[0].Left(), barY, RightEdge(lblda[0]), barY);
   lblda[1].Move(lblda[0].Left() + lblda[0].Width() / 2 - 100, rhombus ? 4150 : 3250);
-  lblda[2].Move(Right(lblda[0]), rhombus ? 3930 : 3030);
+  lblda[2].Move(RightEdge(lblda[0]), rhombus ? 3930 : 3030);
   lblda[3].Move(lastLeft, lastTop);
 }
 

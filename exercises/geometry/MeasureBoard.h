@@ -1,0 +1,27 @@
+#pragma once
+// The look shared by the boards of the measuring screens: their fonts, a clear label of the
+// board, and the right edge that the next element of a line starts from.
+#include <cstdint>
+#include <utility>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+
+namespace ard::geometry {
+
+inline ui::FontSpec BoardFont(double size, bool bold = true) {
+  return {"Kestrova Sans Serif", size, bold, false, false, false};
+}
+
+inline void StyleBoardLabel(ui::Label& l, int left, int top, int width, int height, uint32_t colour,
+                            ui::FontSpec font) {
+  l.SetBackStyle(0);
+  l.SetForeColor(colour);
+  l.SetFont(std::move(font));
+  l.Move(left, top, width, height);
+}
+
+inline int RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
+
+}  // namespace ard::geometry

@@ -1,0 +1,347 @@
+#include "exercises/geometry/frmGeomLines.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "exercises/geometry/MeasureBoard.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/geometry/GeometryScreens.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace geometry;
+
+namespace {
+
+constexpr uint32_t kTyped = 16777215;   // white
+constexpr uint32_t kWrong = 12632256;   // grey
+constexpr uint32_t kHinted = 8454143;   // light yellow
+constexpr uint32_t kYellow = 65535;
+constexpr uint32_t kOrange = 33023;
+constexpr uint32_t kBoxBack = 32768;
+constexpr int kBoxWidths[] = {945, 975, 1005, 1005, 975, 1005, 1035};
+constexpr int kBoxLength = 4;
+constexpr const char* kNames[] = {"a", "b", "c", "d", "e"};
+constexpr int kNoteLeft[] = {1980, 1980, 3870, 3870, 1980}, kNoteTop[] = {2160, 2520, 2160, 2520, 2850};
+
+FrameConfig LinesConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 2;
+  config.gapSpan = 8100;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+
+
+
+std::string UnitOf(int level) {
+  static const char* const kUnits[] = {"m", "dm", "cm"};
+  return level >= 1 && level <= 3 ? kUnits[level - 1] : "";
+}
+
+}  // namespace
+
+frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfig()) {
+  Pic.Move(600, 1140, 10950, 6090);
+  Pic.SetBackColor(kBoxBack);
+  const ui::FontSpec heading{".VnTime", 15.75, true, true, true, false};
+  StyleBoardLabel(lblcauhoi.Add(0), 360, 300, 1500, 420, kYellow, heading);
+  lblcauhoi[0].SetCaption("Bài toán:");
+  StyleBoardLabel(lblcauhoi.Add(1), 570, 840, 5600, 990, 12648384, BoardFont(13.5));
+  lblcauhoi[1].SetWordWrap(true);
+  StyleBoardLabel(lblcauhoi.Add(2), 330, 3210, 1500, 420, kYellow, heading);
+  lblcauhoi[2].SetCaption("Lời giải:");
+  StyleBoardLabel(lblcauhoi.Add(3), 900, 5250, 1300, 420, kYellow, {".VnTime", 18, true, true, true, false});
+  lblcauhoi[3].SetCaption("Đáp số:");
+  for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
+  StyleBoardLabel(LblQuestion, 330, 3660, 4500, 400, kTyped, BoardFont(13.5, false));
+  LblQuestion.SetCaption("Độ dài đường gấp khúc là:");
+  lbNot.Add(0).SetVisible(false);
+  for (int i = 1; i <= 5; ++i) {
+    StyleBoardLabel(lbNot.Add(i), kNoteLeft[i - 1], kNoteTop[i - 1], 1800, 330, kTyped, BoardFont(13.5, false));
+    lbNot[i].SetVisible(false);
+  }
+  for (int i = 0; i < kPolylineBoxes; ++i) {
+    ui::TextBox& box = TxtNum.Add(i);
+    box.SetBackColor(kBoxBack);
+    box.SetForeColor(kTyped);
+    box.SetAlignment(ui::kAlignCenter);
+    box.SetFont(BoardFont(18));
+    box.SetMaxLength(kBoxLength);
+    box.Move(0, 4122, kBoxWidths[i], 495);
+    box.SetVisible(false);
+    AnswerBoxes.push_back(&box);
+    StyleBoardLabel(lbldau.Add(i), 0, 4200, 300, 420, kTyped, BoardFont(16));
+    lbldau[i].SetAutoSize(true);
+    lbldau[i].SetVisible(false);
+    StyleBoardLabel(lblda.Add(i), 0, 4680, kBoxWidths[i], 420, kYellow, BoardFont(16));
+    lblda[i].SetAlignment(ui::kAlignCenter);
+    lblda[i].SetVisible(false);
+  }
+  TxtNum[6].Move(2520, 5200);
+  Picnen.Move(6810, 150, 3825, 3825);
+  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  ui::Shape& mark = Shpoint.Add(0);
+  mark.SetShape(ui::kShapeCircle);
+  mark.SetFillStyle(ui::kFillSolid);
+  mark.SetFillColor(kOrange);
+  mark.SetBorderColor(kOrange);
+  mark.Move(0, 0, 75, 165);
+  mark.SetVisible(false);
+  ui::Line& segment = Line1.Add(0);
+  segment.SetBorderColor(kYellow);
+  segment.SetBorderWidth(2);
+  segment.SetVisible(false);
+  StyleBoardLabel(lb.Add(0), 0, 0, 240, 330, kTyped, BoardFont(13.5, false));
+  lb[0].SetVisible(false);
+  swfdayso.SetContainer(&Pic);
+  swfdayso.Move(6900, 4750, 3600, 1260);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  AnswerForeColor = kTyped;
+}
+
+int frmGeomLines::Total() const { return std::accumulate(lengths_.begin(), lengths_.end(), 0); }
+
+void frmGeomLines::Form_Activate() { MoveTo(FirstBox()); }
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmGeomLines::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  ProblemRecord& p = gProblem;
+  p.ProblemType = static_cast<int16_t>(RandomNumber(0, 1));
+  p.QuestionKind = static_cast<int16_t>(RandomNumber(0, 1));
+  p.UnitLevel = static_cast<int16_t>(RandomNumber(1, 3));
+  RandomGeomLines1(std::clamp<int16_t>(p.ProblemOption, 2, 5));
+}
+
+void frmGeomLines::DrawProblem() {
+  ProblemRecord& p = gProblem;
+  const int n = std::clamp<int>(p.ProblemOption, 1, 5);
+  // The lengths of this problem only: the entries after them are not read.
+  lengths_.assign(p.LengthList.begin() + 1, p.LengthList.begin() + 1 + n);
+  for (int& l : lengths_) l = std::max(l, 1);
+  full_ = p.QuestionKind == 0;
+  for (int i = 0; i < kPolylineBoxes; ++i) {
+    TxtNum[i].SetText("");
+    TxtNum[i].SetVisible(false);
+    TxtNum[i].SetForeColor(kTyped);
+    lbldau[i].SetVisible(false);
+    lblda[i].SetVisible(false);
+  }
+  for (int i = 1; i <= 5; ++i) lbNot[i].SetVisible(false);
+  const std::string u = UnitOf(p.UnitLevel);
+  DrawPolyline();
+  p.LengthList[static_cast<size_t>(n + 1)] = static_cast<int16_t>(std::min(Total(), 32767));
+  std::string sentence = "Tính độ dài đường gấp khúc với các đoạn có độ dài là: ";
+  for (int i = 1; i <= n; ++i) {
+    const std::string length = std::to_string(lengths_[static_cast<size_t>(i - 1)]) + " " + u;
+    lbNot[i].SetCaption(std::string(kNames[i - 1]) + ": " + length);
+    lbNot[i].SetVisible(true);
+    sentence += (i > 1 ? ", " : "") + length;
+  }
+  lblcauhoi[1].SetWidth(5600);
+  lblcauhoi[1].SetCaption(sentence + "?");
+  LayRows(u);
+  CurrentBox = FirstBox();
+}
+
+void frmGeomLines::DrawPolyline() {
+  for (int i = Shpoint.UBound(); i >= 1; --i) Shpoint.Unload(i);
+  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
+  for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
+  Shpoint[0].SetVisible(false);
+  Line1[0].SetVisible(false);
+  lb[0].SetVisible(false);
+  const bool staircase = gProblem.ProblemType == 1;
+  const int startX = staircase ? static_cast<int>(RandomNumber(10, 700)) : 0;
+  figure_ = PlacePolyline(lengths_, staircase, Picnen.Width(), Picnen.Height(), startX);
+  const int n = Count();
+  for (int i = 1; i <= n; ++i) {
+    ui::Line& line = Line1.Load(i);
+    line.SetPoints(figure_.x[static_cast<size_t>(i - 1)] + 40, figure_.y[static_cast<size_t>(i - 1)] + 70,
+                   figure_.x[static_cast<size_t>(i)] + 40, figure_.y[static_cast<size_t>(i)] + 70);
+    line.SetVisible(true);
+    ui::Label& letter = lb.Load(i);
+    letter.SetCaption(kNames[i - 1]);
+    const int midX = (figure_.x[static_cast<size_t>(i - 1)] + figure_.x[static_cast<size_t>(i)]) / 2;
+    const int midY = (figure_.y[static_cast<size_t>(i - 1)] + figure_.y[static_cast<size_t>(i)]) / 2;
+    letter.Move(midX - (staircase ? 130 : 50), midY - (staircase ? 50 : 0));
+    letter.SetVisible(true);
+  }
+  for (int j = 0; j <= n; ++j) {
+    ui::Shape& mark = Shpoint.Load(j + 1);
+    mark.Move(figure_.x[static_cast<size_t>(j)], figure_.y[static_cast<size_t>(j)]);
+    mark.SetVisible(true);
+    mark.ZOrder(0);
+  }
+}
+
+void frmGeomLines::LayRows(const std::string& unit) {
+  const int n = Count();
+  LblQuestion.SetVisible(full_);
+  lblcauhoi[2].SetVisible(full_);
+  lbldau[6].SetCaption("(" + unit + ")");
+  if (full_) {
+    int x = n == 5 ? 300 : 550;
+    for (int i = 0; i <= 5; ++i) {
+      TxtNum[i].SetLeft(x);
+      lbldau[i].SetCaption(i < n - 1 ? " + " : i == n - 1 ? " = " : "(" + unit + ")");
+      lbldau[i].SetLeft(RightEdge(TxtNum[i]) + 30);
+      x = RightEdge(lbldau[i]) + 30;
+      lblda[i].SetLeft(TxtNum[i].Left() + (TxtNum[i].Width() - lblda[i].Width()) / 2);
+      const bool shown = i <= n;
+      TxtNum[i].SetVisible(shown);
+      lbldau[i].SetVisible(shown);
+    }
+    lblcauhoi[3].SetTop(5250);
+    TxtNum[6].SetTop(5200);
+    imgWR.Move(2550, 3070);
+    swfWR.Move(3900, 2720);
+  } else {
+    lblcauhoi[3].SetTop(3700);
+    TxtNum[6].SetTop(3700);
+    imgWR.Move(6500, 4800);
+    swfWR.Move(8550, 4400);
+  }
+  TxtNum[6].SetVisible(true);
+  lbldau[6].Move(RightEdge(TxtNum[6]) + 30, TxtNum[6].Top());
+  lbldau[6].SetVisible(true);
+  lblda[6].Move(RightEdge(lbldau[6]) + 30, lbldau[6].Top() + 20);
+}
+
+// --- check, hint, reset ------------------------------------------------------------------------
+
+PolylineTexts frmGeomLines::Texts() const {
+  PolylineTexts t;
+  for (int i = 0; i < kPolylineBoxes; ++i) t[static_cast<size_t>(i)] = TxtNum[i].Visible() ? TxtNum[i].Text() : "";
+  return t;
+}
+
+bool frmGeomLines::CompareAnswers() {
+  verdict_ = JudgePolyline(lengths_, full_, Texts());
+  return verdict_.right;
+}
+
+void frmGeomLines::ShowSolution() {
+  // The k-th wrong term shows the k-th length no term matched; the sums show the total.
+  size_t k = 0;
+  const int n = Count();
+  for (int i = 0; i < kPolylineBoxes; ++i) {
+    if (!verdict_.wrong[static_cast<size_t>(i)]) continue;
+    std::string shown = std::to_string(Total());
+    if (full_ && i < n) shown = k < verdict_.left.size() ? std::to_string(verdict_.left[k++]) : "";
+    lblda[i].SetCaption(shown);
+    lblda[i].SetVisible(true);
+    TxtNum[i].SetForeColor(kWrong);
+  }
+}
+
+void frmGeomLines::RevealHint() {
+  const int c = CurrentBox;
+  if (!TxtNum.Exists(c) || !TxtNum[c].Visible()) return;
+  const int n = Count();
+  TxtNum[c].SetForeColor(kHinted);
+  int next = c;
+  if (c < n) {
+    const int length = HintLength(lengths_, Texts());
+    if (length >= 0) TxtNum[c].SetText(std::to_string(length));
+    next = c + 1;
+  } else {
+    TxtNum[c].SetText(std::to_string(Total()));
+    if (c == n) next = 6;
+  }
+  MoveTo(next);
+  if (TxtNum[next].Visible()) TxtNum[next].SetForeColor(kHinted);
+}
+
+void frmGeomLines::ResetScreen() {
+  swfdayso.SetVisible(true);
+  for (int i = 0; i < kPolylineBoxes; ++i) {
+    TxtNum[i].SetText("");
+    lblda[i].SetVisible(false);
+  }
+  MoveTo(FirstBox());
+}
+
+void frmGeomLines::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded()) MoveTo(FirstBox());
+}
+
+void frmGeomLines::InputTeacherData() {
+  ExerciseForm::InputTeacherData();
+  if (Loaded()) MoveTo(FirstBox());
+}
+
+// --- typing ------------------------------------------------------------------------------------
+
+void frmGeomLines::MoveTo(int box) {
+  if (!TxtNum.Exists(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  TxtNum[box].SetSelStart(ui::CharCount(TxtNum[box].Text()));
+}
+
+void frmGeomLines::KeyPressIn(int i, int& keyAscii) {
+  CurrentBox = i;
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (keyAscii < '0' || keyAscii > '9') {
+    keyAscii = 0;
+    return;
+  }
+  if (ui::CharCount(TxtNum[i].Text()) < kBoxLength) {
+    TxtNum[i].SetForeColor(kTyped);
+    return;
+  }
+  keyAscii = 0;
+  if (i < Count()) {
+    MoveTo(i + 1);
+    TxtNum[i + 1].SetSelStart(0);
+  }
+}
+
+void frmGeomLines::KeyDownIn(int i, int& keyCode) {
+  const int n = Count();
+  const bool sumShown = n < 6 && TxtNum[n].Visible();
+  int target = -1;
+  if (keyCode == ui::VK_LEFT && TxtNum[i].SelStart() == 0) target = i == 6 ? (sumShown ? n : -1) : i - 1;
+  if (keyCode == ui::VK_RIGHT && i < n) target = i + 1;
+  if (keyCode == ui::VK_DOWN && i != 6) target = 6;
+  if (keyCode == ui::VK_UP && i == 6 && sumShown) target = n;
+  if (target < 0 || !TxtNum[target].Visible()) return;
+  keyCode = 0;
+  MoveTo(target);
+}
+
+void frmGeomLines::PadKey(const std::string& text) {
+  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
+  ui::TextBox& box = TxtNum[CurrentBox];
+  if (ui::CharCount(box.Text()) < kBoxLength) {
+    box.SetText(box.Text() + text);
+    box.SetForeColor(kTyped);
+    MoveTo(CurrentBox);
+  } else if (CurrentBox < Count()) {
+    MoveTo(CurrentBox + 1);
+  }
+}
+
+}  // namespace ard
