@@ -7,6 +7,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
 
 namespace ard::geometry {
 
@@ -20,6 +21,15 @@ inline void StyleBoardLabel(ui::Label& l, int left, int top, int width, int heig
   l.SetForeColor(colour);
   l.SetFont(std::move(font));
   l.Move(left, top, width, height);
+}
+
+// An answer box of the solution lines, hidden until its line is laid out.
+inline void StyleAnswerBox(ui::TextBox& box, uint32_t back, uint32_t typed, double points) {
+  box.SetBackColor(back);
+  box.SetForeColor(typed);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetFont(BoardFont(points));
+  box.SetVisible(false);
 }
 
 inline int RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }

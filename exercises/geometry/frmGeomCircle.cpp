@@ -60,13 +60,9 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   lblmu.SetCaption("2");
   for (int i = 0; i < 3; ++i) {
     ui::TextBox& box = TxtNum.Add(i);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kTyped);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont(BoardFont(18));
+    StyleAnswerBox(box, kBoxBack, kTyped, 18);
     box.SetMaxLength(kBoxLength);
     box.Move(0, 0, kBoxWidths[i], 555);
-    box.SetVisible(false);
     AnswerBoxes.push_back(&box);
     StyleBoardLabel(lblda.Add(i), 0, 0, kBoxWidths[i], 450, kYellow, BoardFont(18));
     lblda[i].SetAlignment(ui::kAlignCenter);

@@ -72,13 +72,9 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfi
   }
   for (int i = 0; i < kPolylineBoxes; ++i) {
     ui::TextBox& box = TxtNum.Add(i);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kTyped);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont(BoardFont(18));
+    StyleAnswerBox(box, kBoxBack, kTyped, 18);
     box.SetMaxLength(kBoxLength);
     box.Move(0, 4122, kBoxWidths[i], 495);
-    box.SetVisible(false);
     AnswerBoxes.push_back(&box);
     StyleBoardLabel(lbldau.Add(i), 0, 4200, 300, 420, kTyped, BoardFont(16));
     lbldau[i].SetAutoSize(true);

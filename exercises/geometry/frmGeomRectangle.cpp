@@ -89,11 +89,7 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   LinePChiaTrue.SetBorderWidth(2);
   for (int i = 0; i < kLineBoxes; ++i) {
     ui::TextBox& box = TxtNum.Add(i);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kTyped);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont(BoardFont(18));
-    box.SetVisible(false);
+    StyleAnswerBox(box, kBoxBack, kTyped, 18);
     AnswerBoxes.push_back(&box);
   }
   Picnen.Move(5790, 210, 4845, 2745);
