@@ -70,6 +70,12 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
   ImgDapso.SetStretch(true);
   ImgDapso.SetPicture(CommonPicture("khac\\hinh\\dapso.gif"));
   ImgDapso.Move(690, 3870, 1305, 555);
+  lblDapso.SetBackStyle(0);
+  lblDapso.SetAlignment(ui::kAlignCenter);
+  lblDapso.SetForeColor(kInk);
+  lblDapso.SetFont({"Kestrova Sans Serif", 13, true, false, false, false});
+  lblDapso.SetCaption("Đáp số");
+  lblDapso.Move(690, 3960, 1305, 400);
   static const int kRowLabel[][2] = {{3060, 4440}, {2910, 5010}};
   static const int kBoxTop[] = {4410, 4980};
   for (int b = 0; b < 2; ++b) {
@@ -128,6 +134,7 @@ void frmHTruCau::DrawProblem() {
   }
   swfdayso.SetVisible(counting);
   ImgDapso.SetVisible(counting);
+  lblDapso.SetVisible(counting);
   for (int b = 0; b < 2; ++b) {
     lblTraLoi[b].SetVisible(counting);
     txtTraLoi[b].SetVisible(counting);

@@ -29,6 +29,7 @@ class frmHTruCau : public ExerciseForm {
   ui::ControlArray<ui::Shape> ShBorder{&pic, "ShBorder"};
   ui::ControlArray<ui::Label> lblNhay{&pic, "lblNhay"};  // element 0: the hidden mark copied
   ui::Image ImgDapso{&pic, "ImgDapso"};
+  ui::Label lblDapso{&pic, "lblDapso"};  // the plate's words, drawn over it
   ui::ControlArray<ui::Label> lblTraLoi{&pic, "lblTraLoi"};
   ui::ControlArray<ui::TextBox> txtTraLoi{&pic, "txtTraLoi"};
   ui::ControlArray<ui::Label> lblda{&pic, "lblda"};
