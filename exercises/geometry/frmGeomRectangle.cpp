@@ -173,6 +173,7 @@ void frmGeomRectangle::DrawProblem() {
       broken_ = !FillMeasures();
     } else {
       records_.clear();
+      chosen_ = -1;  // the teacher's measures make the built-in sentence
       measures_ = {gProblem.UnitLevel, gProblem.RealValue2, gProblem.RealValue3, gProblem.RealValue4};
     }
   }
@@ -196,7 +197,8 @@ void frmGeomRectangle::DrawProblem() {
   DrawFigure();
   if (figure < 1 || figure > 5) return;  // no figure, no problem
   const FigureSentence sentence =
-      chosen_ >= 0 ? RecordSentence(records_[static_cast<size_t>(chosen_)], measures_)
+      chosen_ >= 0 && static_cast<size_t>(chosen_) < records_.size()
+          ? RecordSentence(records_[static_cast<size_t>(chosen_)], measures_)
                    : BuiltInSentence(Figure(), Asked(), measures_);
   lblcauhoi[1].SetCaption(sentence.question);
   lblCTraLoi.SetCaption(sentence.answerLabel);
