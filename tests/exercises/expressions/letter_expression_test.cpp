@@ -1,4 +1,4 @@
-// The expressions with letters without the screen: the judge on the Parts' worked examples and
+// The expressions with letters without the screen: the judge on the worked examples and
 // on many drawn problems of every type (every step it takes keeps the value, wrong lines are
 // refused), the hint of the middle line, and teacher problems that divide by zero or do not come
 // out whole.

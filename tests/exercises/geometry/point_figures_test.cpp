@@ -1,4 +1,4 @@
-// The figures of the inside/outside screens: the spec'd clicks of each figure, agreement with an
+// The figures of the inside/outside screens: the given clicks of each figure, agreement with an
 // independent point-in-polygon test over a dense grid of the drawing area, and the fixed
 // candidates of the small layout.
 #include <gtest/gtest.h>
