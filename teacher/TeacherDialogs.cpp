@@ -7,6 +7,7 @@
 #include "teacher/frmInputClock.h"
 #include "teacher/frmInputData.h"
 #include "teacher/frmInputData2.h"
+#include "teacher/frmInputTinhtoanDL.h"
 
 namespace ard::teacher {
 
@@ -22,6 +23,7 @@ void RegisterDialog() {
 void RegisterTeacherDialogs() {
   RegisterDialog<frmInputData>();
   RegisterDialog<frmInputClock>();
+  RegisterDialog<frmInputTinhtoanDL>();
   // A mode whose panel is not built yet opens nothing: its screen keeps drawing its own problems.
   RegisterTeacherDialog(frmInputData2::kWindowName, [] {
     if (frmInputData2::HasPanel(gTeacherData.InputDataMode))

@@ -16,74 +16,19 @@
 #include "shell/Records.h"
 #include "state/TeacherData.h"
 #include "teacher/ClockChecks.h"
+#include "teacher/DialogControls.h"
 
 namespace ard::teacher {
+
+using namespace controls;
 
 namespace {
 
 constexpr int kClientWidth = 7300, kClientHeight = 5600;
 constexpr int kPanelLeft = 210, kPanelTop = 360, kPanelWidth = 6880, kPanelHeight = 4470;
-constexpr int kBoxHeight = 375, kRowHeight = 360;
-constexpr uint32_t kRefusalInk = 0x0000C0;  // dark red
-constexpr uint32_t kTypedInk = 0xFF00FF;    // magenta: what the teacher typed
 constexpr uint32_t kWindowText = 0x000000;
 
-void PlainLabel(ui::Label& l, int left, int top, int width, int height, std::string_view caption = {}) {
-  l.SetBackStyle(0);
-  l.SetFontSize(11);
-  l.Move(left, top, width, height);
-  if (!caption.empty()) l.SetCaption(caption);
-}
-
-void RefusalLabel(ui::Label& l, int left, int top, int width, int height) {
-  PlainLabel(l, left, top, width, height);
-  l.SetWordWrap(true);
-  l.SetForeColor(kRefusalInk);
-  l.SetVisible(false);
-}
-
-void Box(ui::TextBox& b, int left, int top, int width, int maxLength) {
-  b.Move(left, top, width, kBoxHeight);
-  b.SetFontSize(12);
-  b.SetMaxLength(maxLength);
-}
-
-void List(ui::ComboBox& c, int left, int top, int width, std::initializer_list<std::string_view> items) {
-  c.Move(left, top, width, kRowHeight);
-  c.SetFontSize(11);
-  c.SetStyle(2);
-  int value = 1;
-  for (std::string_view item : items) {
-    c.AddItem(item);
-    c.SetItemData(c.NewIndex(), value++);
-  }
-}
-
-void Option(ui::OptionButton& o, int left, int top, int width, std::string_view caption) {
-  o.Move(left, top, width, kRowHeight);
-  o.SetFontSize(11);
-  o.SetCaption(caption);
-}
-
-void Panel(ui::PictureBox& p) {
-  p.Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  p.SetBorderStyle(0);
-  p.SetVisible(false);
-}
-
-// A box that takes digits and Backspace only; a typed digit shows in magenta.
-void DigitsOnly(ui::TextBox& b) {
-  b.KeyPress = [&b](int, int& key) {
-    if (key == ui::VK_BACK) return;
-    if (key < '0' || key > '9') {
-      key = 0;
-      return;
-    }
-    b.SetForeColor(kTypedInk);
-  };
-}
-
-bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
+void Panel(ui::PictureBox& p) { controls::Panel(p, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight); }
 
 constexpr std::array<std::string_view, 5> kClockStyles = {"Hình tròn", "Hình hoa", "Đồng hồ đeo tay", "Hình ngôi nhà",
                                                           "Đồng hồ số"};

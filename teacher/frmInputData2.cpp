@@ -3,34 +3,17 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "state/TeacherData.h"
+#include "teacher/DialogControls.h"
 #include "teacher/NumberTriples.h"
 
 namespace ard::teacher {
+
+using namespace controls;
 
 namespace {
 
 constexpr int kClientWidth = 8475, kClientHeight = 6400;
 constexpr int kPanelLeft = 210, kPanelTop = 510, kPanelWidth = 8055, kPanelHeight = 5100;
-constexpr int kBoxHeight = 375, kRowHeight = 360;
-constexpr uint32_t kRefusalInk = 0x0000C0;  // dark red
-
-void PlainLabel(ui::Label& l, int left, int top, int width, std::string_view caption = {}) {
-  l.SetBackStyle(0);
-  l.SetFontSize(11);
-  l.Move(left, top, width, 300);
-  if (!caption.empty()) l.SetCaption(caption);
-}
-
-void List(ui::ComboBox& c, int left, int top, int width, std::initializer_list<std::pair<std::string_view, int>> items) {
-  c.Move(left, top, width, kRowHeight);
-  c.SetFontSize(11);
-  c.SetStyle(2);
-  for (const auto& [text, value] : items) {
-    c.AddItem(text);
-    c.SetItemData(c.NewIndex(), value);
-  }
-}
-
 constexpr std::string_view kResultCaptions[4] = {"a + b", "a - b", "a x b", "a : b"};
 
 }  // namespace
@@ -54,9 +37,9 @@ TriplesPanel::TriplesPanel(ui::Form& dialog)
   Picarr3chieu.SetBorderStyle(0);
   Picarr3chieu.SetVisible(false);
   PlainLabel(lblopt, 200, 260, 2000, "Chọn phép toán:");
-  List(Cboopt, 2200, 200, 1800, {{"Phép cộng", 0}, {"Phép trừ", 1}, {"Phép nhân", 2}, {"Phép chia", 3}});
+  NumberedList(Cboopt, 2200, 200, 1800, {{"Phép cộng", 0}, {"Phép trừ", 1}, {"Phép nhân", 2}, {"Phép chia", 3}});
   PlainLabel(lblPv, 4400, 260, 1800, "Chọn phạm vi:");
-  List(CmbPv, 6200, 200, 1100, {{"  20", 1}, {" 100", 2}, {"1000", 3}});
+  NumberedList(CmbPv, 6200, 200, 1100, {{"  20", 1}, {" 100", 2}, {"1000", 3}});
   fraKieuSinh.Move(200, 700, 7600, 760);
   fraKieuSinh.SetCaption("Kiểu sinh bộ dữ liệu tự động");
   fraKieuSinh.SetFontSize(11);

@@ -2,13 +2,22 @@
 // A teacher dialog opened from the teacher-data button of a landed screen, as the teacher does it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "exercises/Screens.h"
 #include "shell/ExerciseForm.h"
+#include "state/TeacherData.h"
 #include "teacher/TeacherDialogs.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::teacher {
+
+// Texts joined with "|" after each.
+inline std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += p + "|";
+  return out;
+}
 
 template <class Dialog>
 class DialogOnScreenTest : public screentest::ScreenFixture {
@@ -37,6 +46,19 @@ class DialogOnScreenTest : public screentest::ScreenFixture {
     });
     Press(s, screentest::kTeacherData);
     EXPECT_TRUE(shown) << s.Name() << " opened no " << Dialog::kWindowName;
+  }
+
+  // Opens the dialog in `mode` as a screen does, without the screen, and runs `step` on it.
+  void OpenInMode(int mode, std::function<void(Dialog&)> step) {
+    gTeacherData.InputDataMode = static_cast<short>(mode);
+    bool shown = false;
+    driver.ExpectModal(std::string(Dialog::kWindowName), [&](ui::Form& f) {
+      shown = true;
+      step(static_cast<Dialog&>(f));
+      if (f.Loaded()) f.Unload();
+    });
+    EXPECT_TRUE(OpenTeacherDialog(Dialog::kWindowName));
+    EXPECT_TRUE(shown) << mode;
   }
 };
 

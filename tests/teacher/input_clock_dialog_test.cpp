@@ -21,12 +21,6 @@ namespace {
 using namespace screentest;
 using Texts = std::vector<std::string>;
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += p + "|";
-  return out;
-}
-
 // One screen and its mode: what the teacher does in the dialog for valid and refused data, what
 // the record then holds and what the refusal says.
 struct ScreenCase {
@@ -222,21 +216,7 @@ const std::vector<ScreenCase>& Cases() {
   return cases;
 }
 
-class InputClockDialog : public DialogOnScreenTest<frmInputClock> {
- protected:
-  // Opens the dialog in `mode` as a screen does and runs `step` on it.
-  void OpenInMode(int mode, std::function<void(frmInputClock&)> step) {
-    gTeacherData.InputDataMode = static_cast<short>(mode);
-    bool shown = false;
-    driver.ExpectModal("frmInputClock", [&](ui::Form& f) {
-      shown = true;
-      step(static_cast<frmInputClock&>(f));
-      if (f.Loaded()) f.Unload();
-    });
-    EXPECT_TRUE(OpenTeacherDialog("frmInputClock"));
-    EXPECT_TRUE(shown) << mode;
-  }
-};
+using InputClockDialog = DialogOnScreenTest<frmInputClock>;
 
 TEST_F(InputClockDialog, EveryScreenOpensItsModeAndValidDataMakesItsNextProblem) {
   for (const ScreenCase& c : Cases()) {

@@ -10,6 +10,7 @@
 #include "exercises/Screens.h"
 #include "shell/ExerciseForm.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/teacher/dialog_support.h"
 #include "teacher/TeacherDialogs.h"
 #include "teacher/frmInputData.h"
 
@@ -31,12 +32,6 @@ struct ScreenCase {
   Texts refused;
   std::string message;
 };
-
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += p + "|";
-  return out;
-}
 
 const std::vector<ScreenCase>& Cases() {
   static const std::vector<ScreenCase> cases = {

@@ -1,0 +1,98 @@
+#pragma once
+// How the teacher dialogs set up their controls: labels, boxes, lists and options in the
+// dialogs' one font, panels at their place, and the key filters of the number boxes.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Lists.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard::teacher::controls {
+
+inline constexpr int kBoxHeight = 375, kRowHeight = 360;
+inline constexpr uint32_t kRefusalInk = 0x0000C0;  // dark red
+inline constexpr uint32_t kTypedInk = 0xFF00FF;    // magenta: what the teacher typed
+
+inline void PlainLabel(ui::Label& l, int left, int top, int width, int height, std::string_view caption = {}) {
+  l.SetBackStyle(0);
+  l.SetFontSize(11);
+  l.Move(left, top, width, height);
+  if (!caption.empty()) l.SetCaption(caption);
+}
+
+inline void PlainLabel(ui::Label& l, int left, int top, int width, std::string_view caption = {}) {
+  PlainLabel(l, left, top, width, 300, caption);
+}
+
+// A label for the panel's refusals, hidden until one comes.
+inline void RefusalLabel(ui::Label& l, int left, int top, int width, int height) {
+  PlainLabel(l, left, top, width, height);
+  l.SetWordWrap(true);
+  l.SetForeColor(kRefusalInk);
+  l.SetVisible(false);
+}
+
+inline void Box(ui::TextBox& b, int left, int top, int width, int maxLength) {
+  b.Move(left, top, width, kBoxHeight);
+  b.SetFontSize(12);
+  b.SetMaxLength(maxLength);
+}
+
+// A drop-down list whose entries carry the numbers 1, 2, ... in their order.
+inline void List(ui::ComboBox& c, int left, int top, int width, std::initializer_list<std::string_view> items) {
+  c.Move(left, top, width, kRowHeight);
+  c.SetFontSize(11);
+  c.SetStyle(2);
+  int value = 1;
+  for (std::string_view item : items) {
+    c.AddItem(item);
+    c.SetItemData(c.NewIndex(), value++);
+  }
+}
+
+// A drop-down list of entries with their own numbers.
+inline void NumberedList(ui::ComboBox& c, int left, int top, int width,
+                 std::initializer_list<std::pair<std::string_view, int>> items) {
+  c.Move(left, top, width, kRowHeight);
+  c.SetFontSize(11);
+  c.SetStyle(2);
+  for (const auto& [text, value] : items) {
+    c.AddItem(text);
+    c.SetItemData(c.NewIndex(), value);
+  }
+}
+
+inline void Option(ui::OptionButton& o, int left, int top, int width, std::string_view caption) {
+  o.Move(left, top, width, kRowHeight);
+  o.SetFontSize(11);
+  o.SetCaption(caption);
+}
+
+// A panel of the dialog, hidden until its mode shows it.
+inline void Panel(ui::PictureBox& p, int left, int top, int width, int height) {
+  p.Move(left, top, width, height);
+  p.SetBorderStyle(0);
+  p.SetVisible(false);
+}
+
+inline bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
+
+// Digits and Backspace only; a typed digit shows in magenta.
+inline void DigitsOnly(ui::TextBox& b) {
+  b.KeyPress = [&b](int, int& key) {
+    if (key == ui::VK_BACK) return;
+    if (!IsDigitKey(key)) {
+      key = 0;
+      return;
+    }
+    b.SetForeColor(kTypedInk);
+  };
+}
+
+}  // namespace ard::teacher::controls

@@ -1,0 +1,534 @@
+// The calculation data dialog opened from the teacher-data button of its ten screens: valid data
+// makes the screen's next problem, refused data shows its message with the dialog still open,
+// Cancel leaves every shared field as it was; then the behaviour of each panel's controls.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exercises/Screens.h"
+#include "platform/files/Paths.h"
+#include "platform/render/Png.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/ExerciseForm.h"
+#include "state/AppState.h"
+#include "teacher/TeacherDialogs.h"
+#include "teacher/frmInputTinhtoanDL.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/teacher/dialog_support.h"
+
+namespace ard::teacher {
+namespace {
+
+using namespace screentest;
+using Dialog = frmInputTinhtoanDL;
+
+struct ScreenCase {
+  const char* window;
+  int mode;  // -1: the screen's own operation
+  std::function<void(testing::TestDriver&, Dialog&)> valid;
+  std::function<void(const ProblemRecord&)> fields;
+  std::string answer;  // found among the screen's expected answers or in its problem ("" to skip)
+  std::function<void(testing::TestDriver&, Dialog&)> refused;
+  const ui::Label& (*label)(const Dialog&);
+  std::string message;
+};
+
+void Type(testing::TestDriver& driver, ui::ControlArray<ui::TextBox>& boxes, std::initializer_list<int> at,
+          std::initializer_list<const char*> texts) {
+  auto t = texts.begin();
+  for (int i : at) driver.Type(boxes[i], *t++);
+}
+
+// Metres and decimetres, two units, with carrying: 5 m 7 dm + 3 m 6 dm.
+void MetresAdded(testing::TestDriver& driver, Dialog& d) {
+  d.cmbPT.SetListIndex(0);
+  d.cmbDVdo.SetListIndex(3);
+  driver.Click(d.optKDTT[1]);
+  driver.Click(d.optPTDL[1]);
+  Type(driver, d.txtTimeAdd, {0, 1, 2, 3}, {"5", "7", "3", "6"});
+}
+
+void MetresRefused(testing::TestDriver& driver, Dialog& d) {
+  d.cmbPT.SetListIndex(0);
+  d.cmbDVdo.SetListIndex(3);
+  driver.Click(d.optKDTT[1]);
+  Type(driver, d.txtTimeAdd, {0, 1, 2, 3}, {"5", "7", "3", "6"});
+}
+
+void MetresFields(const ProblemRecord& r) {
+  EXPECT_EQ(r.Operation, 0);
+  EXPECT_EQ(r.ProblemVariant, 1);
+  EXPECT_EQ(r.UnitLevel, 3);
+  EXPECT_EQ(r.CompoundUnits, 1);
+  EXPECT_EQ(r.CarryMode, 1);
+  EXPECT_EQ(r.Amount1Major, 5);
+  EXPECT_EQ(r.Amount2Minor, 6);
+  EXPECT_EQ(r.ResultMajor, 9);
+  EXPECT_EQ(r.ResultMinor, 3);
+}
+
+const ui::Label& MeasureLabel(const Dialog& d) { return d.lblChuyAdd; }
+const ui::Label& MoneyLabel(const Dialog& d) { return d.Label1; }
+const ui::Label& TwoStepLabel(const Dialog& d) { return d.LblErrTQ2; }
+const ui::Label& FindXLabel(const Dialog& d) { return d.LblErrFindX; }
+const ui::Label& OneStepLabel(const Dialog& d) { return d.LblErrTQ1; }
+const ui::Label& ExpressionLabel(const Dialog& d) { return d.LblErrMathExpres; }
+
+const std::vector<ScreenCase>& Cases() {
+  static const std::vector<ScreenCase> cases = {
+      {"frmTinhtoanDLdoc", -1, MetresAdded, MetresFields, "", MetresRefused, MeasureLabel,
+       "Lỗi: Không nhập phép toán có nhớ."},
+      {"frmTinhToanDLDG", -1, MetresAdded, MetresFields, "", MetresRefused, MeasureLabel,
+       "Lỗi: Không nhập phép toán có nhớ."},
+      {"frmPhepToanTVN", 4,
+       [](auto& driver, auto& d) { Type(driver, d.txtTimeAdd, {4, 5, 6}, {"250", "300", "120"}); },
+       [](auto& r) {
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.MoneyRange, 1);
+         EXPECT_EQ(r.TermCountOption, 0);
+         EXPECT_EQ(r.Operand1, 250);
+         EXPECT_EQ(r.Operand3, 120);
+       },
+       "", [](auto& driver, auto& d) { Type(driver, d.txtTimeAdd, {4, 5, 6}, {"1000", "300", "120"}); }, MoneyLabel,
+       "Giá trị tiền  =>100 và <=999"},
+      {"frmCan", 5,
+       [](auto& driver, auto& d) {
+         driver.Click(d.Optdv[1]);
+         driver.Click(d.OptThaoTacCan[1]);
+       },
+       [](auto& r) {
+         EXPECT_EQ(r.ProblemType, 1);
+         EXPECT_EQ(r.ProblemOption, 1);
+       },
+       "", nullptr, nullptr, ""},
+      {"frmTQType1_General2", 6,
+       [](auto& driver, auto& d) {
+         driver.Click(d.OptSolution[1]);
+         Type(driver, d.Txtsh, {0, 1}, {"12", "30"});
+         EXPECT_EQ(d.Txtsh[2].Text(), "42");
+       },
+       [](auto& r) {
+         EXPECT_EQ(r.Operation, 1);
+         EXPECT_EQ(r.QuestionKind, 1);
+         EXPECT_EQ(r.ResultMajor, 12);
+         EXPECT_EQ(r.ProblemOption, 30);
+         EXPECT_EQ(r.ResultMinor, 42);
+       },
+       "",
+       [](auto& driver, auto& d) {
+         driver.Click(d.OptOp[1]);
+         Type(driver, d.Txtsh, {0, 1}, {"12", "30"});
+       },
+       TwoStepLabel, "Số thứ 2>=0!"},
+      {"frmFindX", 7,
+       [](auto& driver, auto& d) {
+         d.CboDangToan.SetListIndex(1);
+         Type(driver, d.txtConstA, {0, 1}, {"5", "7"});
+       },
+       [](auto& r) {
+         EXPECT_EQ(r.CarryMode, 2);
+         EXPECT_EQ(r.Operand1, 5);
+         EXPECT_EQ(r.Operand2, 7);
+         EXPECT_EQ(r.Result, 12);
+       },
+       "12",
+       [](auto& driver, auto& d) {
+         d.CboDangToan.SetListIndex(2);
+         Type(driver, d.txtConstA, {0, 1}, {"5", "7"});
+       },
+       FindXLabel, "Dữ liệu không hợp lệ. Điều kiện: a - b >= 0"},
+      {"frmTQType1_General", 8, [](auto& driver, auto& d) { Type(driver, d.Txtshtq1, {0, 1}, {"12", "30"}); },
+       [](auto& r) {
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.ResultMajor, 12);
+         EXPECT_EQ(r.ResultMinor, 30);
+       },
+       "",
+       [](auto& driver, auto& d) {
+         driver.Click(d.OptOp_tq1[3]);
+         Type(driver, d.Txtshtq1, {0, 1}, {"35", "6"});
+       },
+       OneStepLabel, "Số thứ nhất phải chia hết cho nhân tử!"},
+      {"frmMathExpres", 9,
+       [](auto& driver, auto& d) {
+         Type(driver, d.txtSoBT, {0, 1}, {"25", "10"});
+         driver.Type(d.txtDauBT[0], "-");
+       },
+       [](auto& r) {
+         EXPECT_EQ(r.ProblemVariant, 1);
+         EXPECT_EQ(r.Result, 25);
+         EXPECT_EQ(r.Operand1, 10);
+         EXPECT_EQ(r.Operator1, 1);
+         EXPECT_EQ(r.Operand2, 0);
+       },
+       "25 - 10",
+       [](auto& driver, auto& d) {
+         Type(driver, d.txtSoBT, {0, 1}, {"10", "25"});
+         driver.Type(d.txtDauBT[0], "-");
+       },
+       ExpressionLabel, "Lỗi: Số thứ nhất phải >= Số thứ hai"},
+      {"frmPhanLoai", 10, [](auto&, auto& d) { d.CboPhanLoai.SetListIndex(2); },
+       [](auto& r) {
+         EXPECT_EQ(r.LengthList[0], 1);
+         EXPECT_EQ(r.LengthList[1], 4);
+       },
+       "", nullptr, nullptr, ""},
+      {"frmXepHinh", 11,
+       [](auto&, auto& d) {
+         d.CboXepHinh.SetListIndex(2);
+         EXPECT_NE(d.ImgXepHinh.Picture(), nullptr);  // the screen's own figure
+       },
+       [](auto& r) { EXPECT_EQ(r.ProblemOption, 3); }, "", nullptr, nullptr, ""},
+  };
+  return cases;
+}
+
+using CalculationDialog = DialogOnScreenTest<Dialog>;
+
+TEST_F(CalculationDialog, EveryScreenOpensItsModeAndValidDataMakesItsNextProblem) {
+  gActivity.ActivityClass = 2;
+  for (const ScreenCase& c : Cases()) {
+    SCOPED_TRACE(c.window);
+    OnScreen(c.window, [&](ExerciseForm& s) {
+      const int problems = gScore.ProblemCount;
+      const int mode = c.mode < 0 ? gProblem.Operation : c.mode;
+      InDialog(s, [&](Dialog& d) {
+        EXPECT_EQ(d.Mode(), mode);
+        c.valid(driver, d);
+        driver.Click(d.Command1);
+        EXPECT_FALSE(d.Loaded());
+      });
+      EXPECT_TRUE(gTeacherData.InputDataOk);
+      c.fields(gProblem);
+      EXPECT_EQ(gScore.ProblemCount, problems);  // a teacher's problem does not count
+      if (!c.answer.empty()) {
+        const ui::Label* problem = s.Find<ui::Label>("lblDe");
+        const std::string shown = Joined(s.ExpectedAnswers) + (problem ? problem->Caption() : "");
+        EXPECT_NE(shown.find(c.answer), std::string::npos) << shown;
+      }
+      EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / (std::string(c.window) + "_teacher.png")).string()));
+      Press(s, kContinue);
+      EXPECT_EQ(gScore.ProblemCount, problems + 1);
+    });
+  }
+}
+
+TEST_F(CalculationDialog, RefusedDataShowsItsMessageWithTheDialogOpenAndCancelKeepsEverything) {
+  gActivity.ActivityClass = 2;
+  for (const ScreenCase& c : Cases()) {
+    SCOPED_TRACE(c.window);
+    OnScreen(c.window, [&](ExerciseForm& s) {
+      const ProblemRecord before = gProblem;
+      const std::string subCode = gDispatch.CurrentSubCode;
+      const std::vector<std::string> answers = s.ExpectedAnswers;
+      InDialog(s, [&](Dialog& d) {
+        if (c.refused) {
+          c.refused(driver, d);
+          driver.Click(d.Command1);
+          EXPECT_TRUE(d.Loaded());
+          EXPECT_FALSE(gTeacherData.InputDataOk);
+          EXPECT_TRUE(c.label(d).Visible());
+          EXPECT_EQ(c.label(d).Caption(), c.message);
+        } else {
+          c.valid(driver, d);  // a panel without checks: its picks are undone by Cancel
+        }
+        driver.Click(d.Command2);
+        EXPECT_FALSE(d.Loaded());
+      });
+      EXPECT_FALSE(gTeacherData.InputDataOk);
+      EXPECT_EQ(s.ExpectedAnswers, answers);
+      EXPECT_EQ(gDispatch.CurrentSubCode, subCode);
+      for (auto field : {&ProblemRecord::ProblemOption, &ProblemRecord::ProblemVariant, &ProblemRecord::UnitLevel,
+                         &ProblemRecord::ProblemType, &ProblemRecord::QuestionKind, &ProblemRecord::Operation,
+                         &ProblemRecord::CarryMode, &ProblemRecord::CompoundUnits})
+        EXPECT_EQ(gProblem.*field, before.*field);
+      for (auto field : {&ProblemRecord::Amount1Major, &ProblemRecord::ResultMajor, &ProblemRecord::Operand1,
+                         &ProblemRecord::Result})
+        EXPECT_EQ(gProblem.*field, before.*field);
+      EXPECT_EQ(gProblem.LengthList, before.LengthList);
+    });
+  }
+}
+
+TEST_F(CalculationDialog, MeasurePanelFollowsTheKindUnitAndFormat) {
+  OpenInMode(3, [&](Dialog& d) {
+    EXPECT_TRUE(d.picconDiv.Visible());
+    EXPECT_FALSE(d.picConAdd.Visible());
+    EXPECT_EQ(d.lblNhantu.Caption(), "Thừa số chia:");
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtTimeAdd[0]);
+    EXPECT_EQ(d.lblChuyAdd.Caption(), "Chú ý");
+    EXPECT_FALSE(d.Check1.Visible());
+    EXPECT_FALSE(d.optKDTT[1].Visible());  // millimetres have no smaller unit
+    EXPECT_FALSE(d.txtTimeAdd[1].Visible());
+    // Letters never reach a quantity box.
+    driver.Type(d.txtTimeAdd[0], "1a2");
+    EXPECT_EQ(d.txtTimeAdd[0].Text(), "12");
+    // Mass in kilograms and hectograms; a new unit empties the boxes.
+    driver.Click(d.optTime[3]);
+    EXPECT_TRUE(d.Check1.Visible());
+    EXPECT_EQ(d.Check1.Caption(), "Chọn độ đo lít");
+    d.cmbDVdo.SetListIndex(3);
+    EXPECT_EQ(d.txtTimeAdd[0].Text(), "");
+    driver.Click(d.optKDTT[1]);
+    EXPECT_TRUE(d.txtTimeAdd[1].Visible());
+    EXPECT_EQ(d.lblChu[0].Caption(), "kg");
+    EXPECT_EQ(d.lblChu[2].Caption(), "hg");
+    // The right arrow at the end of a box goes on to the next one shown.
+    driver.Type(d.txtTimeAdd[0], "7");
+    d.txtTimeAdd[0].SetSelStart(1);
+    driver.Key(ui::VK_RIGHT);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtTimeAdd[1]);
+    driver.Key(ui::VK_RIGHT);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtNhantu);
+    // Litres: the list locks on the kilogram, one unit only, labels "lit".
+    driver.Click(d.Check1);
+    EXPECT_FALSE(d.cmbDVdo.Enabled());
+    EXPECT_EQ(d.cmbDVdo.Text(), "Kilo gam");
+    EXPECT_FALSE(d.optKDTT[1].Visible());
+    EXPECT_FALSE(d.txtTimeAdd[1].Visible());
+    EXPECT_EQ(d.lblChu[0].Caption(), "lit");
+    driver.Click(d.Check1);
+    EXPECT_TRUE(d.cmbDVdo.Enabled());
+    EXPECT_TRUE(d.optKDTT[1].Visible());
+    EXPECT_EQ(d.lblChu[0].Caption(), "kg");
+    // Area: superscripts by the unit labels.
+    driver.Click(d.optTime[1]);
+    d.cmbDVdo.SetListIndex(3);
+    EXPECT_TRUE(d.lblMu[0].Visible());
+    EXPECT_EQ(d.lblMu[0].Caption(), "2");
+    EXPECT_GT(d.lblMu[0].Left(), d.lblChu[0].Left());
+    // Carrying turns the auto-fill off; without carrying it fills a quantity the check accepts.
+    driver.Click(d.optPTDL[1]);
+    EXPECT_FALSE(d.Command3.Enabled());
+    driver.Click(d.optPTDL[0]);
+    driver.Click(d.Command3);
+    EXPECT_FALSE(d.txtTimeAdd[0].Text().empty());
+    EXPECT_FALSE(d.txtNhantu.Text().empty());
+    driver.Click(d.Command1);
+    EXPECT_FALSE(d.Loaded());
+  });
+  EXPECT_TRUE(gTeacherData.InputDataOk);
+  EXPECT_EQ(gProblem.ProblemVariant, 2);
+  EXPECT_EQ(gProblem.Operation, 3);
+  EXPECT_GE(gProblem.ProblemOption, 2);
+}
+
+TEST_F(CalculationDialog, MoneyPanelSwapsTheThirdSumForAFactor) {
+  OpenInMode(4, [&](Dialog& d) {
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtTimeAdd[4]);
+    EXPECT_TRUE(d.picAdd.Visible());
+    driver.Click(d.optKPT[1]);
+    EXPECT_FALSE(d.picAdd.Visible());
+    d.cmbPTTien.SetListIndex(3);
+    EXPECT_TRUE(d.picMult.Visible());
+    EXPECT_FALSE(d.txtTimeAdd[5].Visible());
+    EXPECT_EQ(d.lblNhan.Caption(), "Thừa số chia:");
+    driver.Click(d.optTien[2]);
+    driver.Click(d.cmdTudongsinh);
+    EXPECT_FALSE(d.txtNhan.Text().empty());
+    driver.Click(d.Command1);
+    EXPECT_FALSE(d.Loaded());
+  });
+  EXPECT_EQ(gProblem.MoneyRange, 3);
+  EXPECT_EQ(gProblem.Operation, 3);
+  EXPECT_EQ(gProblem.Operand1 % gProblem.ProblemOption, 0);
+  EXPECT_GE(gProblem.Operand1, 10000);
+}
+
+TEST_F(CalculationDialog, ScalesAndChoicePanelsStartOnTheirFirstEntries) {
+  OpenInMode(5, [&](Dialog& d) {
+    EXPECT_TRUE(d.Label2.Visible());
+    driver.Click(d.Command1);
+  });
+  EXPECT_EQ(gProblem.ProblemType, 0);
+  EXPECT_EQ(gProblem.ProblemOption, 0);
+  OpenInMode(10, [&](Dialog& d) {
+    EXPECT_EQ(gProblem.LengthList[0], 1);
+    EXPECT_EQ(gProblem.LengthList[1], 2);
+    EXPECT_FALSE(d.lblErrPhanLoaiHinh.Visible());
+    d.CboPhanLoai.SetListIndex(5);
+    driver.Click(d.Command1);
+  });
+  EXPECT_EQ(gProblem.LengthList[0], 3);
+  EXPECT_EQ(gProblem.LengthList[1], 4);
+  // Figures 5 and 12 stand for figure 1.
+  for (int entry : {4, 11, 14}) {
+    OpenInMode(11, [&](Dialog& d) {
+      d.CboXepHinh.SetListIndex(entry);
+      driver.Click(d.Command1);
+    });
+    EXPECT_EQ(gProblem.ProblemOption, entry == 14 ? 15 : 1);
+  }
+}
+
+TEST_F(CalculationDialog, WordProblemTemplatesArePagedAndTheThirdNumberComputed) {
+  OpenInMode(6, [&](Dialog& d) {
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.Txtsh[0]);
+    ASSERT_FALSE(d.Templates().empty());
+    EXPECT_EQ(d.Lblde.Caption().substr(0, 3), "   ");
+    EXPECT_EQ(d.Lblde.Caption().find('+'), std::string::npos);
+    // Paging stops at both ends of the list.
+    while (d.TemplateIndex() > 0) driver.Click(d.CmdPrevious);
+    driver.Click(d.CmdPrevious);
+    EXPECT_EQ(d.TemplateIndex(), 0);
+    const int last = static_cast<int>(d.Templates().size()) - 1;
+    while (d.TemplateIndex() < last) driver.Click(d.CmdNext);
+    driver.Click(d.CmdNext);
+    EXPECT_EQ(d.TemplateIndex(), last);
+    const int16_t second = d.Templates()[static_cast<size_t>(last)]->vType2;
+    EXPECT_EQ(d.LblPt2.Caption(), second == 1 ? "Cộng" : "Trừ");
+    // Division: the quotient shows while typing, and a remainder is refused.
+    driver.Click(d.OptOp[3]);
+    EXPECT_EQ(d.Txtsh[0].Text(), "");
+    Type(driver, d.Txtsh, {0, 1}, {"7", "2"});
+    EXPECT_EQ(d.Txtsh[2].Text(), "3.5");
+    driver.Click(d.Command1);
+    EXPECT_EQ(d.LblErrTQ2.Caption(), "Số thứ nhất phải chia hết cho thừa số!");
+    driver.Click(d.CmdAuto);
+    driver.Click(d.Command1);
+    EXPECT_FALSE(d.Loaded());
+  });
+  EXPECT_EQ(gProblem.Operation, 4);
+  EXPECT_EQ(gProblem.ResultMajor, gProblem.ProblemOption * gProblem.ResultMinor);
+  OpenInMode(8, [&](Dialog& d) {
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.Txtshtq1[0]);
+    driver.Click(d.OptOp_tq1[2]);
+    EXPECT_EQ(d.lblTQ1[4].Caption(), "Nhân tử:(p)");
+    Type(driver, d.Txtshtq1, {0, 1}, {"12", "4"});
+    gProblem.ResultMinor = 99;
+    driver.Click(d.Command1);
+  });
+  EXPECT_EQ(gProblem.ProblemOption, 4);
+  EXPECT_EQ(gProblem.ResultMinor, 99);
+}
+
+TEST_F(CalculationDialog, AMissingTemplateFileIsRefusedInsideTheDialog) {
+  const std::filesystem::path folder = std::filesystem::path(ARDELUNE_TEST_TMP) / "broken";
+  std::filesystem::create_directories(folder / "Common" / "AnhDem" / "50x50");
+  for (const char* file : {"ContentQ.gif", "debaitd2.gif"})
+    std::ofstream(folder / "Common" / "AnhDem" / "50x50" / file) << "\r\n";
+  files::SetAppPath(folder.string());
+  for (int mode : {6, 8}) {
+    SCOPED_TRACE(mode);
+    OpenInMode(mode, [&](Dialog& d) {
+      const ui::Label& label = mode == 6 ? d.LblErrTQ2 : d.LblErrTQ1;
+      EXPECT_TRUE(label.Visible());
+      EXPECT_EQ(label.Caption(), mode == 6 ? "Du lieu da bi loi, ban co the cho dia vao cai dat lai de sua chua loi nay!"
+                                           : "Lỗi file ContentQ.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
+      ui::ControlArray<ui::TextBox>& boxes = mode == 6 ? d.Txtsh : d.Txtshtq1;
+      Type(driver, boxes, {0, 1}, {"12", "4"});
+      driver.Click(mode == 6 ? d.CmdAuto : d.Command9);
+      driver.Click(mode == 6 ? d.CmdNext : d.CmdNextTq1);
+      driver.Click(d.Command1);
+      EXPECT_TRUE(d.Loaded());
+      EXPECT_FALSE(gTeacherData.InputDataOk);
+      driver.Click(d.Command2);
+    });
+  }
+  files::SetAppPath(ARDELUNE_APP_DIR);
+}
+
+TEST_F(CalculationDialog, UnknownPanelOffersThePlacesOfItsKind) {
+  OpenInMode(7, [&](Dialog& d) {
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtConstA[0]);
+    // Every choice of the sum draws two or three known numbers afresh.
+    bool two = false, three = false;
+    for (int i = 0; i < 40 && !(two && three); ++i) {
+      d.CboDangToan.SetListIndex(1);
+      d.CboDangToan.SetListIndex(0);
+      const bool c = d.txtConstA[2].Visible();
+      (c ? three : two) = true;
+      EXPECT_EQ(d.OptViTriBien[2].Visible(), c);
+      EXPECT_EQ(d.OptViTriBien[0].Caption(), c ? "x + a + b = c" : "x + a = b");
+      EXPECT_EQ(d.Position(), 1);
+    }
+    EXPECT_TRUE(two && three);
+    // Kinds with one equation show it beside the places.
+    d.CboDangToan.SetListIndex(4);
+    EXPECT_FALSE(d.Frame10.Visible());
+    EXPECT_TRUE(d.LblViTriKhac.Visible());
+    EXPECT_EQ(d.LblViTriKhac.Caption(), "x : a = b");
+    d.CboDangToan.SetListIndex(3);
+    EXPECT_EQ(d.OptViTriBien[1].Caption(), "a x X = b");
+    driver.Click(d.OptViTriBien[1]);
+    driver.Click(d.OptKieuBien[2]);
+    driver.Click(d.OptCachGiai[1]);
+    // The auto-fill uses the generator of the kind.
+    driver.Click(d.Command6);
+    EXPECT_EQ(gDispatch.CurrentSubCode, "FFX2201");
+    EXPECT_FALSE(d.txtConstA[0].Text().empty());
+    driver.Click(d.Command1);
+    EXPECT_FALSE(d.Loaded());
+  });
+  EXPECT_EQ(gProblem.CarryMode, 4);
+  EXPECT_EQ(gProblem.CompoundUnits, 2);
+  EXPECT_EQ(gProblem.ProblemVariant, 3);
+  EXPECT_EQ(gProblem.ProblemType, 2);
+  EXPECT_EQ(static_cast<int64_t>(gProblem.Result) * gProblem.Operand1, gProblem.Operand2);
+}
+
+TEST_F(CalculationDialog, ExpressionRangesFollowTheFormAndTheAutoFillPassesTheCheck) {
+  OpenInMode(9, [&](Dialog& d) {
+    EXPECT_EQ(d.CboKieuBT.Text(), "Hỗn hợp");
+    EXPECT_EQ(d.CboDangCuthe.Text(), "X +/- Y");
+    EXPECT_EQ(d.TxtPvi1[0].Text(), "10");
+    EXPECT_EQ(d.TxtPvi1[1].Text(), "99");
+    EXPECT_EQ(d.TxtPvi1[0].MaxLength(), 2);
+    EXPECT_FALSE(d.CboPvi2.Enabled());
+    EXPECT_FALSE(d.txtSoBT[2].Visible());
+    // Form 5: both ranges, the larger digit choice sets both.
+    d.CboDangCuthe.SetListIndex(4);
+    EXPECT_EQ(d.CboPvi2.Text(), "1 chữ số");
+    EXPECT_EQ(d.TxtPvi2[0].Text(), "10");
+    EXPECT_EQ(d.TxtPvi2[1].Text(), "99");
+    d.CboPvi1.SetListIndex(2);
+    d.CboPvi2.SetListIndex(2);
+    EXPECT_EQ(d.TxtPvi2[0].Text(), "10");
+    EXPECT_EQ(d.TxtPvi2[1].Text(), "999");
+    EXPECT_EQ(d.TxtPvi2[0].MaxLength(), 3);
+    // A capital X is no sign.
+    d.CboDangCuthe.SetListIndex(2);
+    Type(driver, d.txtSoBT, {0, 1}, {"12", "3"});
+    driver.Type(d.txtDauBT[0], "X");
+    driver.Click(d.CmdMathExpresTestData);
+    EXPECT_EQ(d.LblErrMathExpres.Caption(), "Lỗi: Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!");
+    d.txtDauBT[0].SetText(":");
+    driver.Click(d.CmdMathExpresTestData);
+    EXPECT_EQ(d.LblErrMathExpres.Caption(), "Dữ liệu hợp lệ!");
+    EXPECT_TRUE(d.Loaded());
+    // An emptied range box stops the auto-fill.
+    d.TxtPvi1[1].SetText("");
+    driver.Click(d.Command7);
+    EXPECT_EQ(d.LblErrMathExpres.Caption(), "Bạn chưa nhập đúng phạm vi dữ liệu!");
+    // Every form's auto-fill gives an expression the check accepts.
+    for (int form = 0; form < 10; ++form)
+      for (int seed = 0; seed < 25; ++seed) {
+        SeedRandom(static_cast<uint32_t>(seed * 10 + form));
+        d.CboDangCuthe.SetListIndex(form);
+        driver.Click(d.Command7);
+        driver.Click(d.CmdMathExpresTestData);
+        EXPECT_EQ(d.LblErrMathExpres.Caption(), "Dữ liệu hợp lệ!")
+            << d.CboDangCuthe.Text() << ": " << d.txtSoBT[0].Text() << d.txtDauBT[0].Text() << d.txtSoBT[1].Text()
+            << d.txtDauBT[1].Text() << d.txtSoBT[2].Text();
+      }
+    driver.Click(d.Command1);
+    EXPECT_FALSE(d.Loaded());
+  });
+  EXPECT_EQ(gProblem.ProblemVariant, 10);
+}
+
+TEST_F(CalculationDialog, EveryPanelLooksRight) {
+  for (int mode = 0; mode <= 11; ++mode) {
+    OpenInMode(mode, [&](Dialog& d) {
+      if (mode != 5 && mode < 10) driver.Click(d.Command1);  // with the refusal of an empty panel
+      EXPECT_TRUE(
+          render::WriteFormPng(d, (Pictures() / ("frmInputTinhtoanDL_" + std::to_string(mode) + ".png")).string()));
+    });
+  }
+}
+
+}  // namespace
+}  // namespace ard::teacher
