@@ -13,7 +13,6 @@ using namespace controls;
 namespace {
 
 constexpr int kClientWidth = 8475, kClientHeight = 6400;
-constexpr int kPanelLeft = 210, kPanelTop = 510, kPanelWidth = 8055, kPanelHeight = 5100;
 constexpr std::string_view kResultCaptions[4] = {"a + b", "a - b", "a x b", "a : b"};
 
 }  // namespace
@@ -33,7 +32,7 @@ TriplesPanel::TriplesPanel(ui::Form& dialog)
       Command5(&Picarr3chieu, "Command5"),
       Command4(&Picarr3chieu, "Command4"),
       lblErrpic3Chieu(&Picarr3chieu, "lblErrpic3Chieu") {
-  Picarr3chieu.Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  Picarr3chieu.Move(kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight);
   Picarr3chieu.SetBorderStyle(0);
   Picarr3chieu.SetVisible(false);
   PlainLabel(lblopt, 200, 260, 2000, "Chọn phép toán:");
@@ -165,21 +164,38 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
-bool frmInputData2::HasPanel(int mode) { return mode == 8; }
+bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8; }
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
   mode_ = gTeacherData.InputDataMode;
-  if (mode_ == 8) triples.Load();
+  switch (mode_) {
+    case 2: figures.Load(); break;
+    case 3: cube.Load(); break;
+    case 8: triples.Load(); break;
+    default: break;
+  }
+  Activate = [this] {
+    if (mode_ == 3) cube.Focus();
+  };
 }
 
 bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
-  if (mode_ == 8) return triples.Check(record, message);
-  return false;
+  switch (mode_) {
+    case 2: return figures.Check(record, message);
+    case 3: return cube.Check(record, message);
+    case 8: return triples.Check(record, message);
+    default: return false;
+  }
 }
 
 void frmInputData2::ShowRefusal(const std::string& message) {
-  if (mode_ == 8) triples.ShowRefusal(message);
+  switch (mode_) {
+    case 2: figures.ShowRefusal(message); break;
+    case 3: cube.ShowRefusal(message); break;
+    case 8: triples.ShowRefusal(message); break;
+    default: break;
+  }
 }
 
 }  // namespace ard::teacher

@@ -1,8 +1,9 @@
 #pragma once
 // The multi-panel data dialog: one panel per InputDataMode, each a class of its own that builds
 // its controls inside the dialog, sets its defaults at load, checks at OK and shows its refusal.
-// The panel of the number puzzle (mode 8) is built; the dialog opens only for a mode whose panel
-// it has (HasPanel), so that the other screens keep their own problems.
+// The panels of the plane figures (mode 2), the cube and cuboid (mode 3) and the number puzzle
+// (mode 8) are built; the dialog opens only for a mode whose panel it has (HasPanel), so that the
+// other screens keep their own problems.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,12 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "teacher/DialogFrame.h"
+#include "teacher/FigurePanels.h"
 
 namespace ard::teacher {
+
+// Where every panel of the dialog stands.
+inline constexpr int kData2PanelLeft = 210, kData2PanelTop = 510, kData2PanelWidth = 8055, kData2PanelHeight = 5100;
 
 // The five columns of the number puzzle, typed or drawn.
 class TriplesPanel {
@@ -60,6 +65,8 @@ class frmInputData2 : public DialogFrame {
   // The modes whose panel is built.
   static bool HasPanel(int mode);
 
+  PlaneFigurePanel figures{*this};
+  CubePanel cube{*this};
   TriplesPanel triples{*this};
 
   int Mode() const { return mode_; }
