@@ -164,7 +164,7 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
-bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8; }
+bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8 || mode == 11 || mode == 12; }
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
@@ -173,6 +173,8 @@ void frmInputData2::LoadPanel() {
     case 2: figures.Load(); break;
     case 3: cube.Load(); break;
     case 8: triples.Load(); break;
+    case 11: average.Load(); break;
+    case 12: statistics.Load(); break;
     default: break;
   }
   Activate = [this] {
@@ -185,6 +187,8 @@ bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
     case 2: return figures.Check(record, message);
     case 3: return cube.Check(record, message);
     case 8: return triples.Check(record, message);
+    case 11: return average.Check(record, message);
+    case 12: return statistics.Check(record, message);
     default: return false;
   }
 }
@@ -194,6 +198,8 @@ void frmInputData2::ShowRefusal(const std::string& message) {
     case 2: figures.ShowRefusal(message); break;
     case 3: cube.ShowRefusal(message); break;
     case 8: triples.ShowRefusal(message); break;
+    case 11: average.ShowRefusal(message); break;
+    case 12: statistics.ShowRefusal(message); break;
     default: break;
   }
 }

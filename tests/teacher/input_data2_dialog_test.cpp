@@ -165,7 +165,7 @@ TEST_F(InputData2Dialog, ThePuzzleScreenTakesDrawnColumnsAndRefusesWrongTypedOne
 
 TEST_F(InputData2Dialog, ScreensOfPanelsNotBuiltOpenNothingAndTheDialogLooksRight) {
   gTeacherData.InputDataOk = true;
-  gTeacherData.InputDataMode = 11;
+  gTeacherData.InputDataMode = 13;
   EXPECT_TRUE(OpenTeacherDialog("frmInputData2"));
   EXPECT_FALSE(gTeacherData.InputDataOk);
 

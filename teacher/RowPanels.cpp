@@ -1,0 +1,369 @@
+#include "teacher/RowPanels.h"
+
+#include <algorithm>
+
+#include "platform/ui/Form.h"
+#include "problems/draw/Random.h"
+#include "shell/RandomData.h"
+#include "state/TeacherData.h"
+#include "teacher/DialogControls.h"
+#include "teacher/NumberText.h"
+#include "teacher/frmInputData2.h"
+
+namespace ard::teacher {
+
+using namespace controls;
+
+namespace {
+
+// The value of a box that takes digits (and ":"): its leading digits, "" counts 0.
+int64_t BoxValue(const std::string& text) {
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || v > 100000000000LL) break;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+// Digits (and the extra character) up to the box's length, shown in magenta; Backspace always.
+void Filter(ui::TextBox& b, char extra) {
+  b.KeyPress = [&b, extra](int, int& key) {
+    if (key == ui::VK_BACK) return;
+    if (!(IsDigitKey(key) || (extra != 0 && key == extra)) || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
+      key = 0;
+      return;
+    }
+    b.SetForeColor(kTypedInk);
+  };
+}
+
+void Place(ui::PictureBox& p) { Panel(p, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight); }
+
+// The range of a generated row: both bounds typed, the larger above the smaller by at least 7.
+std::string RangeRefusal(const std::string& min, const std::string& max, bool maxAboveMin, const char* tooClose) {
+  if (min.empty() || max.empty()) return "Bạn hãy nhập giá trị Min và Max";
+  const int64_t lo = BoxValue(min), hi = BoxValue(max);
+  if (maxAboveMin ? hi <= lo : hi < lo) return "Giá trị Max phải lớn hơn Min";
+  if (hi - lo < 7) return tooClose;
+  return {};
+}
+
+int64_t RowSum(const RowTexts& numbers, int count) {
+  int64_t sum = 0;
+  for (int i = 0; i < count && i < 6; ++i) sum += BoxValue(numbers[static_cast<size_t>(i)]);
+  return sum;
+}
+
+// The count list of both panels: "  2" to "  6".
+void CountList(ui::ComboBox& c, int left, int top) {
+  NumberedList(c, left, top, 1200, {{"  2", 2}, {"  3", 3}, {"  4", 4}, {"  5", 5}, {"  6", 6}});
+}
+
+int ListNumber(const ui::ComboBox& c, int fallback) {
+  return c.ListIndex() < 0 ? fallback : c.ItemData(c.ListIndex());
+}
+
+// The range row of both panels.
+void RangeRow(ui::ControlArray<ui::Label>& labels, int first, ui::ControlArray<ui::TextBox>& boxes, int top,
+              int minLength) {
+  PlainLabel(labels.Add(first), 200, top + 60, 2000, "Phạm vi sinh số:");
+  PlainLabel(labels.Add(first + 1), 2300, top + 60, 1400, "Giá trị Min");
+  Box(boxes.Add(0), 3700, top, 900, minLength);
+  PlainLabel(labels.Add(first + 2), 4900, top + 60, 1400, "Giá trị Max");
+  Box(boxes.Add(1), 6300, top, 1000, 4);
+}
+
+}  // namespace
+
+// --- average -----------------------------------------------------------------------------------
+
+bool CheckAverageData(const AverageEntry& e, std::string& message) {
+  message = RangeRefusal(e.min, e.max, true, "Max phải lớn hơn Min ít nhất 7 đơn vị");
+  if (!message.empty()) return false;
+  if (!e.direct) return true;
+  const int64_t sum = RowSum(e.numbers, e.count);
+  if (sum == 0) {
+    message = "Bạn chưa nhập đủ dữ liệu! ";
+    return false;
+  }
+  if (sum % e.count != 0) {
+    message = "Giá trị trung bình phải là giá trị nguyên! ";
+    return false;
+  }
+  return true;
+}
+
+AveragePanel::AveragePanel(ui::Form& dialog)
+    : PicTBcong(&dialog, "PicTBcong"),
+      lblCaption(&PicTBcong, "lblCaption"),
+      CmbTBC(&PicTBcong, "CmbTBC"),
+      txtInpMinMax(&PicTBcong, "txtInpMinMax"),
+      Check4(&PicTBcong, "Check4"),
+      cmdAutoTBC(&PicTBcong, "cmdAutoTBC"),
+      txtInpTBC(&PicTBcong, "txtInpTBC"),
+      lblErrTBC(&PicTBcong, "lblErrTBC") {
+  Place(PicTBcong);
+  PlainLabel(lblCaption.Add(0), 200, 260, 4000, "Số lượng số cần tính trung bình:");
+  CountList(CmbTBC, 4300, 200);
+  RangeRow(lblCaption, 1, txtInpMinMax, 700, 3);
+  Check4.Move(200, 1260, 3000, kRowHeight);
+  Check4.SetCaption("Nhập trực tiếp");
+  Check4.SetFontSize(11);
+  cmdAutoTBC.Move(5300, 1220, 2400, 450);
+  cmdAutoTBC.SetCaption("Tự động sinh");
+  cmdAutoTBC.SetFontSize(11);
+  for (int i = 0; i < 6; ++i) Box(txtInpTBC.Add(i), 200 + i * 1300, 1850, 1150, 4);
+  for (ui::TextBox& b : txtInpMinMax) Filter(b, 0);
+  for (ui::TextBox& b : txtInpTBC) Filter(b, 0);
+  RefusalLabel(lblErrTBC, 200, 2500, 7600, 700);
+
+  CmbTBC.Click = [this](int) { ChooseCount(); };
+  Check4.Click = [this](int) { cmdAutoTBC.SetVisible(Check4.Value() == 0); };
+  cmdAutoTBC.Click = [this](int) { Generate(); };
+}
+
+void AveragePanel::Load() {
+  PicTBcong.SetVisible(true);
+  CmbTBC.SetListIndex(0);
+  ChooseCount();
+  for (ui::TextBox& b : txtInpMinMax) b.SetText("");
+  lblErrTBC.SetVisible(false);
+  min_ = max_ = 0;
+}
+
+void AveragePanel::ChooseCount() {
+  count_ = ListNumber(CmbTBC, 2);
+  for (int i = 0; i < 6; ++i) {
+    txtInpTBC[i].SetVisible(i < count_);
+    txtInpTBC[i].SetText("");
+  }
+}
+
+AverageEntry AveragePanel::Entry() const {
+  AverageEntry e{count_, txtInpMinMax[0].Text(), txtInpMinMax[1].Text(), Check4.Value() == 1, {}};
+  for (int i = 0; i < 6; ++i) e.numbers[static_cast<size_t>(i)] = txtInpTBC[i].Text();
+  return e;
+}
+
+void AveragePanel::Generate() {
+  std::string message;
+  if (!CheckAverageData(Entry(), message)) {
+    ShowRefusal(message);
+    return;
+  }
+  min_ = static_cast<int32_t>(BoxValue(txtInpMinMax[0].Text()));
+  max_ = static_cast<int32_t>(BoxValue(txtInpMinMax[1].Text()));
+  const std::optional<std::vector<int32_t>> row = RandomWithAverage(max_, min_, count_);
+  if (!row) return;
+  for (int i = 0; i < count_; ++i) txtInpTBC[i].SetText(std::to_string((*row)[static_cast<size_t>(i + 1)]));
+  lblErrTBC.SetVisible(false);
+}
+
+bool AveragePanel::Check(ProblemRecord& record, std::string& message) {
+  if (!CheckAverageData(Entry(), message)) return false;
+  record.RealValue2 = min_;
+  record.RealValue3 = max_;
+  record.ProblemSize = static_cast<int16_t>(count_);
+  record.ValueList.assign(static_cast<size_t>(count_) + 1, 0);
+  for (int i = 0; i < count_; ++i)
+    record.ValueList[static_cast<size_t>(i + 1)] = static_cast<double>(BoxValue(txtInpTBC[i].Text()));
+  return true;
+}
+
+void AveragePanel::ShowRefusal(const std::string& message) {
+  lblErrTBC.SetCaption(message);
+  lblErrTBC.SetVisible(true);
+}
+
+// --- statistics --------------------------------------------------------------------------------
+
+std::string StatisticsRangeRefusal(const std::string& min, const std::string& max) {
+  return RangeRefusal(min, max, false, "Hiệu giữa Max và Min phải lớn hơn 7");
+}
+
+bool CheckStatisticsData(const StatisticsEntry& e, std::string& message) {
+  message = RangeRefusal(e.min, e.max, false, "Max phải lớn hơn Min ít nhất 7 đơn vị");
+  if (!message.empty()) return false;
+  if (e.kind == 8 && BoxValue(e.max) > 1000) {
+    message = "Giá trị Max bạn đặt quá lớn!";
+    return false;
+  }
+  if (!e.direct) return true;
+  if (e.kind != 8) {
+    for (int i = 0; i < e.count && i < 6; ++i)
+      if (e.numbers[static_cast<size_t>(i)].empty()) {
+        message = "Bạn chưa nhập đủ dữ liệu! ";
+        return false;
+      }
+    return true;
+  }
+  const int64_t sum = RowSum(e.numbers, e.count);
+  if (sum == 0) {
+    message = "Bạn chưa nhập đủ dữ liệu! ";
+    return false;
+  }
+  if (sum % e.count != 0) {
+    message = "Giá trị trung bình phải là giá trị nguyên! ";
+    return false;
+  }
+  return true;
+}
+
+StatisticsPanel::StatisticsPanel(ui::Form& dialog)
+    : PicTK(&dialog, "PicTK"),
+      lblCaption(&PicTK, "lblCaption"),
+      cmbThongke(&PicTK, "cmbThongke"),
+      txtInpMinMaxTK(&PicTK, "txtInpMinMaxTK"),
+      fraMucDo(&PicTK, "fraMucDo"),
+      optTypeTK(&fraMucDo, "optTypeTK"),
+      fraCauHoi(&PicTK, "fraCauHoi"),
+      optTypeCH(&fraCauHoi, "optTypeCH"),
+      cmbCHTK(&fraCauHoi, "cmbCHTK"),
+      Check5(&PicTK, "Check5"),
+      CmdAutoTK(&PicTK, "CmdAutoTK"),
+      txtInpTK(&PicTK, "txtInpTK"),
+      lblErrTK(&PicTK, "lblErrTK") {
+  Place(PicTK);
+  PlainLabel(lblCaption.Add(0), 200, 260, 3500, "Số phần tử dãy dữ liệu:");
+  CountList(cmbThongke, 3800, 200);
+  RangeRow(lblCaption, 1, txtInpMinMaxTK, 700, 2);
+  fraMucDo.Move(200, 1200, 3200, 1250);
+  fraMucDo.SetCaption("Mức độ");
+  fraMucDo.SetFontSize(11);
+  Option(optTypeTK.Add(0), 150, 360, 2800, "Đơn giản");
+  Option(optTypeTK.Add(1), 150, 760, 2800, "Nâng cao");
+  fraCauHoi.Move(3600, 1200, 4300, 1250);
+  fraCauHoi.SetCaption("Kiểu câu hỏi");
+  fraCauHoi.SetFontSize(11);
+  Option(optTypeCH.Add(0), 150, 360, 1500, "Tự động");
+  Option(optTypeCH.Add(1), 1750, 360, 2450, "Chọn mẫu câu hỏi:");
+  NumberedList(cmbCHTK, 150, 760, 4000,
+               {{"Tìm số hạng của dãy", 1},
+                {"Tìm số thứ tự của dãy", 2},
+                {"Đếm số lượng dãy số", 3},
+                {"Tính tổng các số trong dãy", 4},
+                {"Sắp xếp theo thứ tự tăng dần", 5},
+                {"Sắp xếp theo thứ tự giảm dần", 6},
+                {"So sánh hai số hạng", 7},
+                {"Tính giá trị trung bình", 8}});
+  Check5.Move(200, 2620, 3000, kRowHeight);
+  Check5.SetCaption("Nhập trực tiếp");
+  Check5.SetFontSize(11);
+  CmdAutoTK.Move(5300, 2580, 2400, 450);
+  CmdAutoTK.SetCaption("Tự động sinh");
+  CmdAutoTK.SetFontSize(11);
+  for (int i = 0; i < 6; ++i) Box(txtInpTK.Add(i), 200 + i * 1300, 3200, 1150, 4);
+  for (ui::TextBox& b : txtInpMinMaxTK) Filter(b, ':');
+  for (ui::TextBox& b : txtInpTK) Filter(b, ':');
+  RefusalLabel(lblErrTK, 200, 3800, 7600, 700);
+  lblErrTK.SetCaption("Chọn phép toán:");
+
+  cmbThongke.Click = [this](int) { ChooseCount(); };
+  cmbCHTK.Click = [this](int) { ChooseQuestion(); };
+  optTypeTK.On(&ui::OptionButton::Click, [this](int i) {
+    if (optTypeTK[i].Value()) level_ = i + 1;
+  });
+  optTypeCH.On(&ui::OptionButton::Click, [this](int i) {
+    if (optTypeCH[i].Value()) ChooseQuestionWay(i == 0);
+  });
+  Check5.Click = [this](int) {
+    const bool direct = Check5.Value() == 1;
+    for (int i = 0; i < 6; ++i) txtInpTK[i].SetVisible(direct && i < count_);
+    gTeacherData.DirectEntry = direct;
+  };
+  CmdAutoTK.Click = [this](int) { Generate(); };
+}
+
+void StatisticsPanel::Load() {
+  PicTK.SetVisible(true);
+  gTeacherData.DirectEntry = true;
+  for (ui::TextBox& b : txtInpTK) {
+    b.SetText("");
+    b.SetVisible(false);
+  }
+  Check5.SetValue(1);
+  cmbThongke.SetListIndex(0);
+  ChooseCount();
+  cmbCHTK.SetListIndex(0);
+  for (ui::TextBox& b : txtInpMinMaxTK) b.SetText("");
+  optTypeTK[0].SetValue(true);
+  level_ = 1;
+  optTypeCH[0].SetValue(true);
+  ChooseQuestionWay(true);
+  lblErrTK.SetVisible(false);
+}
+
+void StatisticsPanel::ChooseCount() {
+  count_ = ListNumber(cmbThongke, 2);
+  const bool direct = Check5.Value() == 1;
+  for (int i = 0; i < 6; ++i) {
+    txtInpTK[i].SetVisible(direct && i < count_);
+    txtInpTK[i].SetText("");
+  }
+}
+
+void StatisticsPanel::ChooseQuestion() {
+  kind_ = ListNumber(cmbCHTK, 1);
+  optTypeTK[kind_ <= 4 ? 0 : 1].SetValue(true);
+  level_ = kind_ <= 4 ? 1 : 2;
+  txtInpMinMaxTK[1].SetMaxLength(kind_ == 8 ? 3 : 4);
+}
+
+void StatisticsPanel::ChooseQuestionWay(bool drawn) {
+  drawn_ = drawn;
+  cmbCHTK.SetEnabled(!drawn);
+  if (drawn) DrawKind();
+}
+
+void StatisticsPanel::DrawKind() {
+  kind_ = static_cast<int>(level_ == 1 ? RandomNumber(1, 4) : RandomNumber(5, 8));
+  txtInpMinMaxTK[1].SetMaxLength(kind_ == 8 ? 3 : 4);
+}
+
+StatisticsEntry StatisticsPanel::Entry() const {
+  StatisticsEntry e{count_, kind_, txtInpMinMaxTK[0].Text(), txtInpMinMaxTK[1].Text(), Check5.Value() == 1, {}};
+  for (int i = 0; i < 6; ++i) e.numbers[static_cast<size_t>(i)] = txtInpTK[i].Text();
+  return e;
+}
+
+void StatisticsPanel::Generate() {
+  lblErrTK.SetVisible(false);
+  const std::string refusal = StatisticsRangeRefusal(txtInpMinMaxTK[0].Text(), txtInpMinMaxTK[1].Text());
+  if (!refusal.empty()) {
+    ShowRefusal(refusal);
+    return;
+  }
+  const int32_t lo = static_cast<int32_t>(BoxValue(txtInpMinMaxTK[0].Text()));
+  const int32_t hi = static_cast<int32_t>(BoxValue(txtInpMinMaxTK[1].Text()));
+  if (kind_ == 8) {
+    if (const std::optional<std::vector<int32_t>> row = RandomWithAverage(hi, lo, count_))
+      for (int i = 0; i < count_; ++i) txtInpTK[i].SetText(std::to_string((*row)[static_cast<size_t>(i + 1)]));
+  } else if (const std::optional<std::vector<int32_t>> row = PickDistinct(hi, lo, count_, true)) {
+    for (int i = 0; i < count_; ++i) txtInpTK[i].SetText(std::to_string((*row)[static_cast<size_t>(i)]));
+  }
+}
+
+bool StatisticsPanel::Check(ProblemRecord& record, std::string& message) {
+  if (!CheckStatisticsData(Entry(), message)) return false;
+  record.RealValue2 = static_cast<double>(BoxValue(txtInpMinMaxTK[0].Text()));
+  record.RealValue3 = static_cast<double>(BoxValue(txtInpMinMaxTK[1].Text()));
+  record.Operation = static_cast<int16_t>(count_);
+  if (drawn_) DrawKind();
+  record.ProblemSize = static_cast<int16_t>(kind_);
+  record.UnitLevel = static_cast<int16_t>(kind_ <= 4 ? 1 : 2);
+  if (Check5.Value() == 1) {
+    record.ValueList.assign(static_cast<size_t>(count_) + 1, 0);
+    const size_t from = kind_ == 8 ? 1 : 0;
+    for (int i = 0; i < count_; ++i)
+      record.ValueList[from + static_cast<size_t>(i)] = static_cast<double>(BoxValue(txtInpTK[i].Text()));
+  }
+  return true;
+}
+
+void StatisticsPanel::ShowRefusal(const std::string& message) {
+  lblErrTK.SetCaption(message);
+  lblErrTK.SetVisible(true);
+}
+
+}  // namespace ard::teacher
