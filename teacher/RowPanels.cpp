@@ -55,6 +55,20 @@ int64_t RowSum(const RowTexts& numbers, int count) {
   return sum;
 }
 
+// A typed row whose average is a whole number (an empty box counts 0, an all-empty row fails).
+bool HasWholeAverage(const RowTexts& numbers, int count, std::string& message) {
+  const int64_t sum = RowSum(numbers, count);
+  if (sum == 0) {
+    message = "Bạn chưa nhập đủ dữ liệu! ";
+    return false;
+  }
+  if (sum % count != 0) {
+    message = "Giá trị trung bình phải là giá trị nguyên! ";
+    return false;
+  }
+  return true;
+}
+
 // The count list of both panels: "  2" to "  6".
 void CountList(ui::ComboBox& c, int left, int top) {
   NumberedList(c, left, top, 1200, {{"  2", 2}, {"  3", 3}, {"  4", 4}, {"  5", 5}, {"  6", 6}});
@@ -82,16 +96,7 @@ bool CheckAverageData(const AverageEntry& e, std::string& message) {
   message = RangeRefusal(e.min, e.max, true, "Max phải lớn hơn Min ít nhất 7 đơn vị");
   if (!message.empty()) return false;
   if (!e.direct) return true;
-  const int64_t sum = RowSum(e.numbers, e.count);
-  if (sum == 0) {
-    message = "Bạn chưa nhập đủ dữ liệu! ";
-    return false;
-  }
-  if (sum % e.count != 0) {
-    message = "Giá trị trung bình phải là giá trị nguyên! ";
-    return false;
-  }
-  return true;
+  return HasWholeAverage(e.numbers, e.count, message);
 }
 
 AveragePanel::AveragePanel(ui::Form& dialog)
@@ -198,16 +203,7 @@ bool CheckStatisticsData(const StatisticsEntry& e, std::string& message) {
       }
     return true;
   }
-  const int64_t sum = RowSum(e.numbers, e.count);
-  if (sum == 0) {
-    message = "Bạn chưa nhập đủ dữ liệu! ";
-    return false;
-  }
-  if (sum % e.count != 0) {
-    message = "Giá trị trung bình phải là giá trị nguyên! ";
-    return false;
-  }
-  return true;
+  return HasWholeAverage(e.numbers, e.count, message);
 }
 
 StatisticsPanel::StatisticsPanel(ui::Form& dialog)
