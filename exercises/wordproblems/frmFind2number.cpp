@@ -1,0 +1,563 @@
+#include "exercises/wordproblems/frmFind2number.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "shell/DialogCom.h"
+#include "shell/Records.h"
+#include "shell/frmAnh.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace wordproblems;
+
+namespace {
+
+constexpr uint32_t kBoxBack = 32768;        // &H8000
+constexpr uint32_t kDesignText = 12640511;  // &HC0E0FF: the boxes' text at design and after a hint
+constexpr uint32_t kTyped = 16777215;       // white
+constexpr uint32_t kWrong = 12632256;       // &HC0C0C0
+constexpr uint32_t kWorked = 65535;         // yellow
+constexpr uint32_t kDiagramLabel = 0x80C0FF;  // light orange
+constexpr uint32_t kWhite = 16777215;
+
+// The board and its panels (twips; the panels inside the board).
+constexpr int kPicLeft = 600, kPicTop = 1460, kPicWidth = 10950, kPicHeight = 5940;
+constexpr int kPanelLeft = 200, kPanelTop = 1650, kPanelWidth = 10550, kPanelHeight = 4280;
+constexpr int kBoxHeight = 420, kBoxWidth = 1035, kDivisorWidth = 585;
+constexpr int kDiagramTop = 380, kDiagramHeight = 795;
+constexpr double kFontSize = 13.5;
+
+FrameConfig Find2Config() {
+  FrameConfig config;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 2;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+// The brace beside the two rows: a curly bracket opening to the left.
+ui::PicturePtr BracePicture() {
+  return ui::Picture::FromMemory(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"43\" viewBox=\"0 0 12 43\">"
+      "<path d=\"M2 2 Q6 2 6 8 L6 17 Q6 21.5 10 21.5 Q6 21.5 6 26 L6 35 Q6 41 2 41\" fill=\"none\" "
+      "stroke=\"#FFFFFF\" stroke-width=\"2\" stroke-linecap=\"round\"/></svg>");
+}
+
+void StyleEntry(ui::TextBox& box) {
+  box.SetBorderStyle(0);
+  box.SetBackColor(kBoxBack);
+  box.SetForeColor(kDesignText);
+  box.SetFont({"Kestrova Sans Serif", kFontSize, true});
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetMaxLength(6);
+  box.Move(0, 0, kBoxWidth, kBoxHeight);
+}
+
+void StyleDiagram(ui::PictureBox& box, ui::Image& brace, int width) {
+  box.SetBorderStyle(0);
+  box.SetBackColor(movie::palette::kNight);
+  box.Move(0, kDiagramTop, width, kDiagramHeight);
+  brace.SetStretch(true);
+  brace.SetPicture(BracePicture());
+  brace.Move(0, 0, twonum::kBraceWidth, twonum::kBraceHeight);
+  brace.SetVisible(false);
+}
+
+// The pieces of one panel, so that the two panels share their layout code.
+struct Panel {
+  ui::PictureBox& panel;
+  ui::ControlArray<ui::TextBox>& boxes;
+  ui::ControlArray<ui::Label>& signs;
+  ui::ControlArray<ui::Label>& answers;
+  ui::ControlArray<ui::Label>& units;
+  ui::ControlArray<ui::Label>& worked;
+  ui::Label& heading;
+  ui::ControlArray<ui::Label>& rows;
+  ui::PictureBox& diagram;
+};
+
+}  // namespace
+
+frmFind2number::frmFind2number() : ExerciseForm(std::string(kWindowName), Find2Config()) {
+  using movie::palette::kInk;
+  Pic.SetBorderStyle(0);
+  Pic.Move(kPicLeft, kPicTop, kPicWidth, kPicHeight);
+  StyleLabel(lblcauhoi.Add(0), 16, kInk);
+  lblcauhoi[0].SetCaption("Giải bài toán sau:");
+  lblcauhoi[0].Move(600, 290);
+  StyleLabel(LblDe, 13, kInk);
+  LblDe.SetAutoSize(false);
+  LblDe.SetWordWrap(true);
+  LblDe.Move(600, 900, 9840, 450);
+
+  for (ui::PictureBox* panel : {&pic1, &Pic2}) {
+    StylePanel(*panel);
+    panel->Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  }
+  StyleDiagram(Picnen, Img, twonum::kDiagramWidth);
+  StyleDiagram(Picnen2, Img2, 5295);
+
+  auto label = [](ui::Label& l, uint32_t colour) { StyleLabel(l, kFontSize, colour); };
+  for (int i = 0; i <= 10; ++i) StyleEntry(TxtNum.Add(i));
+  TxtNum[4].Move(0, 0, kDivisorWidth, kBoxHeight);
+  TxtNum[4].SetMaxLength(7);
+  TxtNum[4].SetText("2");
+  TxtNum[4].SetLocked(true);  // the fixed divisor
+  for (int i = 0; i <= 11; ++i) StyleEntry(TxtNum_2.Add(i));
+  for (int i = 0; i <= 8; ++i) label(lblgiai.Add(i), kWhite);
+  for (int i = 0; i <= 9; ++i) label(lblgiai2.Add(i), kWhite);
+  for (auto* a : {&lblda, &lblda2})
+    for (int i = 0; i <= 2; ++i) label(a->Add(i), kWhite);
+  lblda[0].SetCaption("Đáp số:");
+  lblda2[0].SetCaption("Đáp số:");
+  for (auto* a : {&lbldonvi, &lbldonvi2})
+    for (int i = 0; i <= 4; ++i) label(a->Add(i), kWhite);
+  for (auto* a : {&lbldapandung, &lbldaD})
+    for (int i = 0; i <= 4; ++i) {
+      label(a->Add(i), kWorked);
+      (*a)[i].SetVisible(false);
+    }
+  label(lblSolut.Add(2), kWhite);
+  label(lblSolut2.Add(2), kWhite);
+  for (auto* a : {&lblchuthich, &lblchuthich2})
+    for (int i = 0; i <= 1; ++i) label(a->Add(i), kWhite);
+  // Hidden patterns of the diagrams' lines and labels.
+  for (auto* lines : {&Line1, &Line2, &Line1_2, &Line2_2}) {
+    ui::Line& l = lines->Add(0);
+    l.SetBorderColor(kWhite);
+    l.SetBorderWidth(2);
+    l.SetVisible(false);
+  }
+  for (auto* marks : {&lb, &lb_2}) {
+    ui::Label& l = marks->Add(0);
+    StyleLabel(l, kFontSize, kDiagramLabel);
+    l.SetVisible(false);
+  }
+
+  // The pad and the feedback stand in the panel in use, in its lower right corner; the check
+  // hides the pad when the feedback comes, so they may share the corner.
+  swfdayso.Move(8150, 3150, 2250, 900);
+  swfWR.Move(7150, 2870, 1380, 1380);
+  imgWR.Move(8650, 3000, 1800, 1150);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum_2.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum_2.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  TxtNum_2.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  AnswerForeColor = kDesignText;
+  pic1.SetVisible(false);
+  Pic2.SetVisible(false);
+}
+
+ui::TextBox& frmFind2number::BoxAt(int box) const {
+  return problem_.kind == 1 ? TxtNum[std::clamp(box, 0, 10)] : TxtNum_2[std::clamp(box, 0, 11)];
+}
+
+bool frmFind2number::BoxShown(int box) const { return problem_.Shown(box); }
+
+twonum::Boxes frmFind2number::Typed() const {
+  twonum::Boxes t;
+  for (int k = 0; k < problem_.BoxCount(); ++k) t[static_cast<size_t>(k)] = BoxAt(k).Text();
+  return t;
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmFind2number::MakeProblem() {
+  // The reviews draw a new kind for every problem after the first.
+  const std::string& action = gDispatch.CurrentAction;
+  if (made_) {
+    if (action == "GT5104")
+      gDispatch.CurrentSubCode = static_cast<int>(RandomNumber(1, 2)) == 1 ? "FF2N4201b_1" : "FF2N4201a_1";
+    else if (action == "GT5105")
+      gDispatch.CurrentSubCode = static_cast<int>(RandomNumber(1, 2)) == 1 ? "FF2N4202b_2" : "FF2N4202a_2";
+    else if (action == "GT5103") {
+      static const char* const kCodes[] = {"FF2N4101a_1", "FF2N4101a_2", "FF2N4101a_0"};
+      gDispatch.CurrentSubCode = kCodes[static_cast<int>(RandomNumber(1, 3)) - 1];
+    }
+  }
+  made_ = true;
+  NewProblem(gDispatch.CurrentSubCode);
+  ProblemRecord& r = gProblem;
+  const int kind = r.ProblemType;
+  r.QuestionKind = static_cast<int16_t>(RandomNumber(1, 2));
+  r.ProblemLevel = 1;
+  if (kind == 2 || kind == 3) r.UnitLevel = 1;
+  story_.reset();
+  twonum::Ranges ranges = twonum::BuiltInRanges(r.ProblemLevel);
+  if (r.QuestionKind == 2) {
+    const std::string_view file = kind == 1   ? templates::kSumDifference
+                                  : kind == 2 ? templates::kSumRatio
+                                              : templates::kDifferenceRatio;
+    DataSource source;
+    source.Init(files::AppPath() + std::string(file), kind == 1 ? 5 : 6);
+    std::vector<std::pair<const Find2Number*, int16_t>> records;
+    const RecordList<Find2Number> plain = kind == 1 ? source.Search5() : RecordList<Find2Number>{};
+    const RecordList<Find2NumberB> withType = kind == 1 ? RecordList<Find2NumberB>{} : source.Search6();
+    for (const auto& p : plain) records.push_back({p.get(), int16_t{0}});
+    for (const auto& p : withType) records.push_back({p.get(), p->Ftype});
+    if (records.empty()) {
+      // A template file with no record is a damaged installation: say so once and go back.
+      broken_ = true;
+      const std::string name(file.substr(file.rfind('\\') + 1));
+      ShowMessageWindow("Lỗi file " + name + ". Bạn hãy gỡ chương trình đi rồi cài lại.");
+      return;
+    }
+    const auto index = static_cast<size_t>(RandomNumber(0, static_cast<double>(records.size()) - 1));
+    const Find2Number& t = *records[index].first;
+    story_ = twonum::Story{t.Content, t.X_unit, t.Y_unit, t.Unit};
+    ranges = twonum::RangesOf(t, records[index].second);
+  }
+  twonum::MakeNumbers(kind, story_.has_value(), kind == 1 ? 0 : r.UnitLevel, ranges, r);
+}
+
+void frmFind2number::PrepareScreen() {
+  Pic.SetAutoRedraw(true);
+  Pic.Surface().PaintPicture(Anh().picbang[1].Picture(), 0, 0, static_cast<float>(Pic.ScaleWidth()),
+                             static_cast<float>(Pic.ScaleHeight()));
+}
+
+void frmFind2number::InputTeacherData() {
+  teacher_ = true;
+  ExerciseForm::InputTeacherData();
+  teacher_ = false;
+  if (Loaded()) FocusFirstBox();
+}
+
+void frmFind2number::DrawProblem() {
+  if (broken_) {
+    gDispatch.StayInForm = false;
+    Unload();
+    return;
+  }
+  const ProblemRecord& r = gProblem;
+  const int kind = std::clamp<int>(r.ProblemType, 1, 3);
+  const int size = std::clamp<int>(r.ProblemSize, 1, 3);
+  if (teacher_) {
+    // The teacher's numbers; a template record is the one the dialog drew from the set it loaded.
+    story_.reset();
+    if (r.QuestionKind == 2) {
+      DataSource source;
+      const auto index = static_cast<size_t>(std::max<int>(0, r.ProblemOption));
+      if (kind == 1) {
+        const RecordList<Find2Number> list = source.Search5();
+        if (index < list.size()) story_ = twonum::Story{list[index]->Content, list[index]->X_unit, list[index]->Y_unit, list[index]->Unit};
+      } else {
+        const RecordList<Find2NumberB> list = source.Search6();
+        if (index < list.size()) story_ = twonum::Story{list[index]->Content, list[index]->X_unit, list[index]->Y_unit, list[index]->Unit};
+      }
+    }
+  }
+  const int diagramOption = kind == 1 ? 0 : r.UnitLevel;
+  problem_ = twonum::FromRecord(r, kind, size, diagramOption, story_, r.ProblemVariant, problem_.lastLineForm);
+
+  pic1.SetVisible(kind == 1);
+  Pic2.SetVisible(kind != 1);
+  ui::PictureBox& panel = kind == 1 ? pic1 : Pic2;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->SetContainer(&panel);
+  swfdayso.SetVisible(true);
+  AnswerBoxes.clear();
+  for (int k = 0; k < problem_.BoxCount(); ++k) AnswerBoxes.push_back(&BoxAt(k));
+
+  LblDe.SetCaption(problem_.Text());
+  // A story takes up to three lines under the heading.
+  const int textTop = story_ ? 720 : 900;
+  LblDe.Move(LblDe.Left(), textTop, LblDe.Width(), kPanelTop - 5 - textTop);
+  UnloadDiagram();
+  LayOut();
+  if (problem_.DiagramShown()) DrawDiagramOf();
+  if (!Loaded()) return;
+  CurrentBox = FirstBox();
+}
+
+// Captions, what shows, and every line laid out from left to right.
+void frmFind2number::LayOut() {
+  const twonum::Problem& p = problem_;
+  const bool one = p.kind == 1;
+  Panel pn{one ? pic1 : Pic2, one ? TxtNum : TxtNum_2, one ? lblgiai : lblgiai2, one ? lblda : lblda2,
+           one ? lbldonvi : lbldonvi2, one ? lbldapandung : lbldaD, one ? lblSolut[2] : lblSolut2[2],
+           one ? lblchuthich : lblchuthich2, one ? Picnen : Picnen2};
+  const std::vector<std::string> captions = p.LineCaptions();
+  for (size_t i = 0; i < captions.size(); ++i) pn.signs[static_cast<int>(i)].SetCaption(captions[i]);
+  const auto answers = p.AnswerCaptions();
+  pn.answers[1].SetCaption(answers[0]);
+  pn.answers[2].SetCaption(answers[1]);
+  const auto rows = p.RowCaptions();
+  pn.rows[0].SetCaption(rows[0]);
+  pn.rows[1].SetCaption(rows[1]);
+  const auto units = p.Units();
+  for (int i = 0; i < 5; ++i) pn.units[i].SetCaption(units[static_cast<size_t>(i)]);
+  for (int k = 0; k < p.BoxCount(); ++k) {
+    ui::TextBox& b = pn.boxes[k];
+    b.SetMaxLength(p.MaxLength(k));
+    // Each box as wide as the number it expects (the divisor keeps its own width).
+    const int digits = static_cast<int>(p.Expected(k, {}).size());
+    if (!one && (k == 5 || k == 6))
+      b.SetWidth(std::max(450, 300 * p.MaxLength(k)));
+    else if (!(one && k == 4))
+      b.SetWidth(std::max(600, 200 * digits + 300));
+  }
+
+  const bool lines = p.LinesShown(), diagram = p.DiagramShown();
+  // Tops of the three lines (first box, caption), "Đáp số:", and the two answers (caption, box).
+  struct Tops {
+    int box[3], caption[3], answersHeading, answerCaption[2], answerBox[2];
+  };
+  const Tops full{{1275, 1830, 2430}, {1290, 1860, 2460}, 2820, {3090, 3630}, {3060, 3600}};
+  const Tops shortTops{{500, 1080, 1680}, {540, 1110, 1710}, 2170, {2740, 3380}, {2710, 3350}};
+  const Tops onlyAnswers{{0, 0, 0}, {0, 0, 0}, 0, {900, 1440}, {870, 1410}};
+  const Tops& t = !lines ? onlyAnswers : diagram ? full : shortTops;
+
+  pn.heading.SetCaption(lines ? "Giải:" : "Đáp số:");
+  pn.heading.Move(200, lines ? 30 : 250);
+  pn.diagram.SetVisible(diagram);
+  for (int i = 0; i < 2; ++i) pn.rows[i].SetVisible(diagram);
+  pn.answers[0].SetVisible(lines);
+  pn.answers[0].Move(200, t.answersHeading);
+
+  const int captionLeft = one ? (p.story ? 200 : 1100) : (p.story ? 250 : 1200);
+  // A story's answers start right of "Đáp số:".
+  const int answerLeft = p.story ? 1400 : 2100;
+  // The elements of each line after its caption, in their order; box ids are >= 0, labels -1 - i.
+  const std::vector<std::vector<int>> order =
+      one ? std::vector<std::vector<int>>{{0, -2, 1, -3, 2}, {3, -5, 4, -6, 5}, {6, -8, 7, -9, 8}}
+          : std::vector<std::vector<int>>{{0, -2, 1, -3, 2}, {3, -5, 4, -6, 5, -7, 6}, {7, -9, 8, -10, 9}};
+  const int firstCaption[3] = {0, 3, one ? 6 : 7};
+  for (int line = 0; line < 3; ++line) {
+    ui::Label& caption = pn.signs[firstCaption[line]];
+    caption.Move(captionLeft, t.caption[line]);
+    caption.SetVisible(lines);
+    const ui::Control* previous = &caption;
+    for (int id : order[static_cast<size_t>(line)]) {
+      ui::Control& c = id >= 0 ? static_cast<ui::Control&>(pn.boxes[id]) : pn.signs[-1 - id];
+      c.Move(RightOf(*previous) + 50, id >= 0 ? t.box[line] : t.caption[line]);
+      c.SetVisible(lines);
+      previous = &c;
+    }
+    ui::Label& unit = pn.units[line];
+    unit.Move(RightOf(*previous) + 50, t.caption[line]);
+    unit.SetVisible(lines);
+    // The worked line after the unit (under the line there is no room between the rows).
+    pn.worked[line].Move(RightOf(unit) + 50, unit.Top());
+  }
+  // The answers: each box after its caption, both at the larger of the two lefts.
+  const int first = p.FirstAnswerBox();
+  int left = 0;
+  for (int i = 0; i < 2; ++i) {
+    pn.answers[i + 1].Move(answerLeft, t.answerCaption[i]);
+    pn.answers[i + 1].SetVisible(true);
+    left = std::max(left, RightOf(pn.answers[i + 1]) + 50);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::TextBox& b = pn.boxes[first + i];
+    b.Move(left, t.answerBox[i]);
+    b.SetVisible(true);
+    pn.units[3 + i].Move(RightOf(b) + 50, t.answerCaption[i]);
+    pn.units[3 + i].SetVisible(true);
+    pn.worked[3 + i].Move(RightOf(pn.units[3 + i]) + 50, t.answerCaption[i]);
+  }
+  // The diagram right of its row captions, the captions level with the rows.
+  pn.rows[0].Move(captionLeft, kDiagramTop + 300 - pn.rows[0].Height() / 2);
+  pn.rows[1].Move(captionLeft, kDiagramTop + 700 - pn.rows[1].Height() / 2);
+  const int captionsRight = std::max(RightOf(pn.rows[0]), RightOf(pn.rows[1]));
+  pn.diagram.Move(captionsRight + (one ? 50 : 200), kDiagramTop);
+  pn.panel.SetVisible(true);
+}
+
+void frmFind2number::UnloadDiagram() {
+  for (auto* lines : {&Line1, &Line2, &Line1_2, &Line2_2})
+    for (int i = lines->UBound(); i >= 1; --i) lines->Unload(i);
+  for (auto* marks : {&lb, &lb_2})
+    for (int i = marks->UBound(); i >= 1; --i) marks->Unload(i);
+  Img.SetVisible(false);
+  Img2.SetVisible(false);
+}
+
+// Rows and markers are members of Line1, ticks and connectors of Line2, labels of lb (the ratio
+// panel: Line1_2, Line2_2, lb_2); member 0 of each stays the hidden pattern.
+void frmFind2number::DrawDiagramOf() {
+  const bool one = problem_.kind == 1;
+  const twonum::Diagram d = twonum::DrawDiagram(problem_, twonum::kDiagramWidth);
+  ui::ControlArray<ui::Line>& rows = one ? Line1 : Line1_2;
+  ui::ControlArray<ui::Line>& ticks = one ? Line2 : Line2_2;
+  ui::ControlArray<ui::Label>& marks = one ? lb : lb_2;
+  ui::Image& brace = one ? Img : Img2;
+  for (const twonum::Segment& s : d.segments) {
+    ui::ControlArray<ui::Line>& into = s.y1 == s.y2 ? rows : ticks;
+    ui::Line& l = into.Load(into.UBound() + 1);
+    l.SetPoints(s.x1, s.y1, s.x2, s.y2);
+    l.SetBorderWidth(s.width);
+    l.SetBorderStyle(s.dotted ? 3 : 1);
+    l.SetVisible(true);
+  }
+  brace.SetVisible(d.brace);
+  brace.Move(d.braceLeft, d.braceTop);
+  for (const twonum::Mark& m : d.marks) {
+    ui::Label& l = marks.Load(marks.UBound() + 1);
+    l.SetCaption(m.text);
+    if (m.besideBrace)
+      l.Move(brace.Left() + brace.Width(), brace.Top() + brace.Height() / 5);
+    else
+      l.Move(m.centreX - l.Width() / 2, m.top);
+    l.SetVisible(true);
+  }
+}
+
+// --- check, solution, reset ---------------------------------------------------------------------
+
+bool frmFind2number::IsAnswered() const {
+  for (int k = 0; k < problem_.BoxCount(); ++k) {
+    if (problem_.kind == 1 && k == 4) continue;
+    if (BoxShown(k) && !BoxAt(k).Text().empty()) return true;
+  }
+  return false;
+}
+
+bool frmFind2number::CompareAnswers() {
+  const twonum::Verdict v = twonum::Judge(problem_, Typed());
+  for (int k = 0; k < problem_.BoxCount(); ++k)
+    if (v.wrong[static_cast<size_t>(k)]) BoxAt(k).SetForeColor(kWrong);
+  ui::ControlArray<ui::Label>& worked = Worked();
+  for (int i = 0; i < 5; ++i) {
+    worked[i].SetVisible(false);
+    // A worked line that would pass the panel's edge (the answers': the feedback) takes a smaller
+    // face.
+    worked[i].SetFont({"Kestrova Sans Serif", kFontSize, true});
+    worked[i].SetCaption(v.worked[static_cast<size_t>(i)]);
+    FitWidth(worked[i], i < 3 ? kPanelWidth - 80 : swfWR.Left() - 50, 9);
+  }
+  return v.right;
+}
+
+void frmFind2number::ShowSolution() {
+  for (ui::Label& l : Worked())
+    if (!l.Caption().empty()) l.SetVisible(true);
+}
+
+void frmFind2number::ClearScreen() {
+  // A new problem starts with every box in its design colour: a mark of the last check would
+  // otherwise stand on boxes nobody has typed into yet.
+  for (auto* boxes : {&TxtNum, &TxtNum_2})
+    for (ui::TextBox& b : *boxes) {
+      if (&b != &TxtNum[4]) b.SetText("");
+      b.SetForeColor(kDesignText);
+    }
+  for (auto* labels : {&lbldapandung, &lbldaD})
+    for (ui::Label& l : *labels) {
+      l.SetCaption("");
+      l.SetVisible(false);
+    }
+}
+
+void frmFind2number::ResetScreen() {
+  // The colours, the check count and the score stay.
+  for (int k = 0; k < problem_.BoxCount(); ++k)
+    if (!(problem_.kind == 1 && k == 4)) BoxAt(k).SetText("");
+  for (ui::Label& l : Worked()) l.SetVisible(false);
+  swfdayso.SetVisible(true);
+  FocusFirstBox();
+}
+
+void frmFind2number::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded()) FocusFirstBox();
+}
+
+void frmFind2number::FocusFirstBox() { MoveTo(FirstBox()); }
+
+// --- typing, pad, arrows, hint -----------------------------------------------------------------
+
+bool frmFind2number::Full(int box) const {
+  const ui::TextBox& b = BoxAt(box);
+  return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength();
+}
+
+void frmFind2number::MoveTo(int box) {
+  if (!BoxShown(box)) return;
+  CurrentBox = box;
+  ui::TextBox& b = BoxAt(box);
+  FocusBox(box);
+  CaretToEnd(b);
+}
+
+void frmFind2number::MoveOn() {
+  if (CurrentBox < problem_.BoxCount() - 1) MoveTo(CurrentBox + 1);
+}
+
+void frmFind2number::KeyPressIn(int box, int& keyAscii) {
+  if (!PadShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (!IsDigitKey(keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  CurrentBox = box;
+  if (Full(box)) {
+    keyAscii = 0;
+    MoveOn();
+    return;
+  }
+  BoxAt(box).SetForeColor(kTyped);
+}
+
+void frmFind2number::KeyDownIn(int box, int& keyCode) {
+  const ui::TextBox& b = BoxAt(box);
+  const int last = problem_.BoxCount() - 1, firstAnswer = problem_.FirstAnswerBox();
+  int to = -1;
+  switch (keyCode) {
+    case ui::VK_LEFT:
+    case ui::VK_UP:
+      if (box > 0 && (keyCode == ui::VK_UP || b.SelStart() == 0))
+        to = box == firstAnswer && !BoxShown(box - 1) ? box : box - 1;
+      break;
+    case ui::VK_RIGHT:
+    case ui::VK_DOWN:
+      if (box < last && b.SelStart() >= ui::CharCount(b.Text())) to = box + 1;
+      break;
+    default:
+      return;
+  }
+  if (to < 0) return;
+  keyCode = 0;
+  MoveTo(to);
+}
+
+void frmFind2number::PadKey(const std::string& text) {
+  if (!BoxShown(CurrentBox)) return;
+  if (Full(CurrentBox) || (problem_.kind == 1 && CurrentBox == 4)) {
+    MoveOn();
+    return;
+  }
+  ui::TextBox& b = BoxAt(CurrentBox);
+  b.SetText(b.Text() + text);
+  b.SetForeColor(kTyped);
+  MoveTo(CurrentBox);
+}
+
+// The frame has charged the hint's point.
+void frmFind2number::RevealHint() {
+  if (!BoxShown(CurrentBox)) return;
+  ui::TextBox& b = BoxAt(CurrentBox);
+  b.SetForeColor(kDesignText);
+  const std::string value = problem_.Expected(CurrentBox, Typed());
+  if (!value.empty()) b.SetText(value);
+  if (CurrentBox < problem_.BoxCount() - 1) CurrentBox += 1;
+  MoveTo(CurrentBox);
+}
+
+}  // namespace ard
