@@ -101,8 +101,8 @@ const LetteredDrawing kDrawings[kLetteredDrawings] = {
       "HG", "LQ", "QN", "NM", "ML"},
      {C{315, 170, 20}, C{355, 230, 20}, C{310, 285, 20}}},
     // 17: a rocket with its nose, its flame and two fins.
-    {{P{'A', 200, 20}, P{'G', 160, 80}, P{'K', 240, 80}, P{'B', 240, 190}, P{'N', 160, 200}, P{'M', 240, 235},
-      P{'H', 290, 250}, P{'D', 110, 250}, P{'C', 160, 250}, P{'O', 240, 250}, P{'I', 200, 305}},
+    {{P{'A', 200, 20}, P{'G', 160, 80}, P{'K', 240, 80}, P{'B', 240, 150}, P{'N', 160, 200}, P{'M', 240, 205},
+      P{'H', 290, 220}, P{'D', 110, 250}, P{'C', 160, 250}, P{'O', 240, 250}, P{'I', 200, 305}},
      {"GNC", "KBMO", "GK", "CO", "AG", "AK", "CI", "OI", "DN", "DC", "HB", "HM"},
      {}},
     // 18: a window of six panes with eight balls.
