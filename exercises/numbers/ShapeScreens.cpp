@@ -2,6 +2,7 @@
 
 #include "exercises/numbers/ShapeSorting.h"
 #include "exercises/numbers/frmClickIMG.h"
+#include "exercises/numbers/frmDemHinhYC.h"
 #include "exercises/numbers/frmGroupIMG.h"
 #include "exercises/numbers/frmNhanbietHinh.h"
 #include "exercises/numbers/frmPhanLoai.h"
@@ -18,6 +19,7 @@ void RegisterShapeScreens() {
   RegisterExerciseScreen<frmXepHinh>();
   RegisterExerciseScreen<frmToMau>();
   RegisterExerciseScreen<frmGroupIMG>();
+  RegisterExerciseScreen<frmDemHinhYC>();
 }
 
 FrameConfig NarrowBarConfig(std::string padMovie) {

@@ -1,7 +1,7 @@
 #pragma once
 // The shape screens: recognising figures, sorting object pictures by shape, finding objects
-// under flower cards, the triangle puzzle, colouring, counting shapes in composite drawings; and
-// what the object-picture screens share.
+// under flower cards, the triangle puzzle, colouring, counting shapes in composite drawings and
+// counting figures in lettered drawings; and what the object-picture screens share.
 #include <string>
 
 #include "shell/ExerciseForm.h"
