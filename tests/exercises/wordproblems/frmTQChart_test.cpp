@@ -182,7 +182,7 @@ TEST_F(ChartTest, TheAnswerExpectedIsTheOneReadOffEveryRecordsChart) {
   gSettings.ProblemsBeforeAsk = 10000;
   std::vector<ChartRecord> file;
   ReadRecords10(files::AppPath() + std::string(templates::kCharts), file);
-  for (const char* code : {"C4102", "C4103", "C5203"}) {
+  for (const char* code : {"C4101", "C4102", "C4103", "C5201", "C5202", "C5203"}) {
     std::map<int, std::set<int>> seen;  // chart kind -> records shown
     PlayCode<Screen>(code, [&](Screen& s) {
       for (int round = 0; round < 240; ++round) {
@@ -205,7 +205,7 @@ TEST_F(ChartTest, TheAnswerExpectedIsTheOneReadOffEveryRecordsChart) {
       for (const ChartRecord& r : file) records += r.Kind == kind;
       EXPECT_EQ(shown.size(), records) << code << " kind " << kind;
     }
-    EXPECT_EQ(seen.count(1), std::string(code) != "C5203" ? 1u : 0u) << code;
+    EXPECT_EQ(seen.count(1), std::string(code).rfind("C52", 0) == 0 ? 0u : 1u) << code;
   }
 }
 
@@ -241,6 +241,15 @@ TEST_F(ChartTest, TeacherValuesMakeTheChartAndLayouts) {
     EXPECT_EQ(Read(s).values, (std::vector<double>{30, 45, 12}));
     EXPECT_EQ(s.Bieudo.AxisMaximum(), 45);
     Shot(s, "bar3");
+    // Four columns from 1200, 1330 apart, each value a quarter into its name.
+    Teach(s, 1, 2, 2, {12, 30, 25, 8});
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(s.txtLabel4[i].Left(), 1200 + 1330 * i) << i;
+      EXPECT_EQ(s.txtLabel3[i].Left(), s.txtLabel4[i].Left() + s.txtLabel4[i].Width() / 4) << i;
+    }
+    EXPECT_FALSE(s.txtLabel4[4].Visible());
+    EXPECT_EQ(Worked(s, Read(s)), s.ExpectedAnswer());
+    Shot(s, "bar4");
     // Five columns at their lefts.
     Teach(s, 1, 3, 3, {120, 95, 40, 88, 101});
     for (int i = 0; i < 5; ++i) EXPECT_EQ(s.txtLabel4[i].Left(), 840 + 1200 * i) << i;
@@ -248,6 +257,12 @@ TEST_F(ChartTest, TeacherValuesMakeTheChartAndLayouts) {
     EXPECT_EQ(s.Bieudo.AxisMaximum(), 165);
     Shot(s, "bar5");
 
+    // A pie of three, its third slice blue too.
+    Teach(s, 2, 1, 2, {100, 250, 150});
+    EXPECT_EQ(s.BieudoPie.ColumnColor(3), kBlue);
+    EXPECT_EQ(s.txtLabel[1].Caption(), "50%");
+    EXPECT_FALSE(s.txtLabel[3].Visible());
+    Shot(s, "pie3");
     // A pie of four: the third slice blue; the shares written round it and in the legend.
     Teach(s, 2, 2, 1, {400, 200, 300, 100});
     EXPECT_TRUE(s.PicChartPie.Visible());
