@@ -11,6 +11,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -486,6 +487,13 @@ SurfacePlace RowsSurface(ui::Control& c) {
   return {&rows.Surface(), 0, 0, rows.Width(), rows.Height()};
 }
 
+// The chart draws its plot, background included, on its own surface.
+void PaintChart(Pixmap&, const PaintContext&) {}
+SurfacePlace ChartSurface(ui::Control& c) {
+  auto& chart = static_cast<ui::Chart&>(c);
+  return {&chart.Surface(), 0, 0, chart.Width(), chart.Height()};
+}
+
 }  // namespace
 
 // --- forms -----------------------------------------------------------------------------------------------
@@ -611,6 +619,7 @@ void RegisterBuiltinPainters() {
   RegisterPainter("ListView", PaintRows, RowsSurface);
   RegisterPainter("TreeView", PaintRows, RowsSurface);
   RegisterPainter("Grid", PaintRows, RowsSurface);
+  RegisterPainter("Chart", PaintChart, ChartSurface);
 }
 
 // --- registry and helpers ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/Color.h"
+#include "platform/ui/DrawnSurface.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/TextBox.h"  // CharCount, ByteOffset
 
@@ -25,16 +26,7 @@ void RowsControl::Invalidate() {
 }
 
 Canvas& RowsControl::Surface() {
-  Canvas& c = surface_.Get(Width(), Height());
-  if (c.WidthTwips() != Width() || c.HeightTwips() != Height()) {
-    c.Resize(Width(), Height());
-    drawn_ = false;
-  }
-  if (!drawn_) {
-    Draw(c);
-    drawn_ = true;
-  }
-  return c;
+  return RedrawnSurface(surface_, Width(), Height(), drawn_, [this](Canvas& c) { Draw(c); });
 }
 
 std::string RowsControl::Fit(const FontSpec& font, const std::string& text, int width) {
@@ -66,15 +58,7 @@ float RowsControl::ThumbTop(float trackTop, float trackHeight, int above, int co
   return trackTop + trackHeight * static_cast<float>(above) / static_cast<float>(std::max(count, 1));
 }
 
-void RowsControl::BeginDraw(Canvas& c) const {
-  c.Cls(BackColor());
-  c.DrawWidth = 1;
-  c.DrawStyle = kDrawSolid;
-  c.FillStyle = kFillTransparent;
-  const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
-  // The back colour is painted as a figure so that every replay shows it.
-  c.Line(0, 0, w - 1, h - 1, BackColor(), 2);
-}
+void RowsControl::BeginDraw(Canvas& c) const { BeginSurfaceDrawing(c, BackColor(), Width(), Height()); }
 
 void RowsControl::DrawScrollBar(Canvas& c, float left, float trackTop, int above, int shown, int count) const {
   const float w = static_cast<float>(Width()), h = static_cast<float>(Height());

@@ -1,0 +1,354 @@
+#include "exercises/wordproblems/frmTQChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "exercises/wordproblems/CalculatorPage.h"
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/charts/BarCharts.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordProblems.h"
+#include "shell/DialogCom.h"
+#include "shell/Helpers.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace charts;
+
+namespace {
+
+// Windows colour numbers (0x00BBGGRR).
+constexpr uint32_t kAnswerText = 33023;   // &H80FF orange: the box and the hint
+constexpr uint32_t kTyped = 0xFF00FF;     // magenta: what the pupil typed
+constexpr uint32_t kBlue = 0xFF0000, kMagenta = 0xFF00FF;
+constexpr uint32_t kPanelBack = 0xFFFFFF;
+constexpr int kMaxChars = 7;
+
+// Places on the form and in the panels (twips).
+constexpr int kLeft = 360, kPanelTop = 1740, kPanelWidth = 9000, kPanelHeight = 4300;
+constexpr int kChartWidth = 6900, kChartHeight = 3950;
+constexpr int kNameWidth = 1150, kNameHeight = 330, kValueHeight = 240;
+constexpr int kQuestionTop = 6070, kAnswerTop = 6680;
+// The pie: its centre column and the top of its round inside BieudoPie, and its radius.
+constexpr int kPieX = 2610, kPieY = 705, kPieRadius = 1645, kShareHeight = 250;
+
+FrameConfig ChartConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 1;
+  config.wrongColor = kAnswerText;  // a wrong answer keeps its colour
+  return config;
+}
+
+void StyleSmall(ui::Label& l, double size, uint32_t color, bool bold) {
+  l.SetBackStyle(0);
+  l.SetForeColor(color);
+  l.SetFont({"Kestrova Sans Serif", size, bold});
+  l.SetAutoSize(false);
+  l.SetWordWrap(false);
+}
+
+void StyleLegend(ui::Frame& frame, const char* caption) {
+  frame.SetCaption(caption);
+  frame.SetBackColor(kPanelBack);
+  frame.SetForeColor(movie::palette::kInk);
+  frame.SetFont({"Kestrova Sans Serif", 9, true});
+}
+
+// The rows of a legend: a colour swatch and its caption, rows 0..4.
+void AddLegendRows(ui::ControlArray<ui::Label>& captions, ui::ControlArray<ui::Label>& swatches, int captionWidth) {
+  for (int i = 0; i < kMaxColumns; ++i) {
+    ui::Label& swatch = swatches.Add(i);
+    swatch.SetBackStyle(1);
+    swatch.SetBorderStyle(1);
+    swatch.Move(180, 420 + i * 340, 240, 240);
+    ui::Label& caption = captions.Add(i);
+    StyleSmall(caption, 10, movie::palette::kInk, false);
+    caption.Move(500, 400 + i * 340, captionWidth, 290);
+  }
+}
+
+}  // namespace
+
+frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig()) {
+  using namespace movie::palette;
+  using wordproblems::StyleLabel;
+  for (int i = 0; i < 4; ++i) StyleLabel(LblQuestion.Add(i), i == 2 ? 13 : 12, i == 1 ? kNight : kInk);
+  ui::Label& text = LblQuestion[0];
+  text.SetAutoSize(false);
+  text.SetWordWrap(true);
+  text.Move(kLeft, 1120, kPanelWidth, 600);
+  ui::Label& question = LblQuestion[1];
+  question.SetAutoSize(false);
+  question.SetWordWrap(true);
+  question.Move(kLeft, kQuestionTop, 7095, 590);
+  LblQuestion[2].SetCaption("Đáp số:");
+  LblQuestion[2].Move(kLeft, kAnswerTop + 30);
+
+  txtanser.SetBackColor(kWhite);
+  txtanser.SetForeColor(kAnswerText);
+  txtanser.SetAlignment(ui::kAlignCenter);
+  txtanser.SetMaxLength(kMaxChars);
+  txtanser.SetFont({"Kestrova Sans Serif", 14, true});
+  txtanser.Move(1560, kAnswerTop, 1500, 400);
+  LblQuestion[3].Move(3160, kAnswerTop + 30);
+  StyleLabel(LblAnser, 12, wordproblems::kAnswerLabel);
+  LblAnser.SetBackStyle(1);  // readable on any part of the background
+  LblAnser.SetBackColor(kNight);
+  LblAnser.SetVisible(false);
+
+  for (ui::PictureBox* panel : {&PicChartBar, &PicChartPie}) {
+    panel->SetBorderStyle(0);
+    panel->SetBackColor(kPanelBack);
+    panel->Move(kLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  }
+  Bieudo.Move(0, 0, kChartWidth, kChartHeight);
+  Bieudo.SetFont({"Kestrova Sans Serif", 8, false});
+  for (int i = 0; i < kMaxColumns; ++i) {
+    ui::Label& name = txtLabel4.Add(i);
+    StyleSmall(name, 10, kInk, true);
+    name.SetAlignment(ui::kAlignCenter);
+    name.Move(0, 0, kNameWidth, kNameHeight);
+    ui::Label& value = txtLabel3.Add(i);
+    StyleSmall(value, 8, kInk, true);
+    value.SetHeight(kValueHeight);
+  }
+  StyleLegend(fraLegend, "Chú giải biểu đồ:");
+  fraLegend.Move(6960, 300, 1980, 2200);
+  AddLegendRows(LbLegent, Lbllegent, 1420);
+
+  BieudoPie.SetChartType(ui::kChartPie2d);
+  BieudoPie.Move(0, 0, 5400, kPanelHeight);
+  BieudoPie.SetPlot(kPieX - kPieRadius, kPieY, 2 * kPieRadius, 2 * kPieRadius);
+  for (int i = 0; i < kMaxColumns; ++i) {
+    ui::Label& share = txtLabel.Add(i);
+    StyleSmall(share, 9, kInk, true);
+    share.SetHeight(kShareHeight);
+  }
+  StyleLegend(fraLegendPie, "Chú thích:");
+  fraLegendPie.Move(5600, 300, 3300, 2200);
+  AddLegendRows(LbLegentPie, LbllegentPie, 2700);
+  PicChartPie.SetVisible(false);
+
+  swfdayso.Move(8280, 6100, 3600, 1260);
+  AnswerBoxes = {&txtanser};
+  AnswerLabels = {&LblAnser};
+  AnswerForeColor = kAnswerText;
+  txtanser.KeyPress = [this](int, int& keyAscii) { TypeKey(keyAscii); };
+}
+
+void frmTQChart::MakeProblem() {
+  // The mixed activity draws its sub-code again for every problem after the first.
+  if (gDispatch.CurrentAction == "C4104" && problemsMade_ > 0) {
+    static const char* const kCodes[] = {"C4101", "C4102", "C4103"};
+    gDispatch.CurrentSubCode = kCodes[static_cast<int>(RandomNumber(1, 3)) - 1];
+  }
+  ++problemsMade_;
+  NewProblem(gDispatch.CurrentSubCode);
+  LoadChartProblem(gProblem.ProblemType);
+}
+
+void frmTQChart::LoadChartProblem(int kind) {
+  records_.clear();
+  ReadRecords10(files::AppPath() + std::string(templates::kCharts), records_);
+  FilterRecordsByLevel(records_, static_cast<int16_t>(kind));
+  std::vector<int> drawable;
+  for (size_t i = 1; i < records_.size(); ++i)
+    if (IsDrawable(records_[i], kind == 1 ? 1 : 2)) drawable.push_back(static_cast<int>(i));
+  values_.clear();
+  gProblem.ProblemOption = 0;
+  if (drawable.empty()) return;
+  const int index = drawable[static_cast<size_t>(RandomNumber(0, static_cast<double>(drawable.size()) - 1))];
+  gProblem.ProblemOption = static_cast<int16_t>(index);
+  const ChartRecord& r = records_[static_cast<size_t>(index)];
+  // As many values as the record names categories.
+  const int count = static_cast<int>(CategoryNames(r).size());
+  std::vector<double> drawn;
+  if (kind == 1) {
+    RandomTQChart1(count, r.MinValue, r.MaxValue, drawn);
+  } else {
+    int32_t total = 0;
+    RandomTQChart2(static_cast<int16_t>(count), r.MinValue, r.MaxValue, total, drawn);
+    gProblem.ResultMajor = total;
+  }
+  for (int i = 1; i <= count && static_cast<size_t>(i) < drawn.size(); ++i) values_.push_back(drawn[static_cast<size_t>(i)]);
+}
+
+void frmTQChart::DrawProblem() {
+  problem_.reset();
+  const int option = gProblem.ProblemOption;
+  if (option >= 1 && static_cast<size_t>(option) < records_.size())
+    problem_ = BuildChartProblem(records_[static_cast<size_t>(option)], gProblem.ProblemType, gProblem.QuestionKind,
+                                 values_, gProblem.ResultMajor);
+  if (!problem_) {  // no record of the kind that can be drawn: back to the lesson
+    ShowMessageWindow("Dữ liệu của bài toán bị lỗi. Bạn hãy chọn bài khác.");
+    Unload();
+    return;
+  }
+  const ChartProblem& p = *problem_;
+  LblQuestion[0].SetCaption(p.text);
+  LblQuestion[1].SetCaption(p.questionText);
+  LblQuestion[3].SetCaption("(" + p.unit + ")");
+  // The answer row follows the question: one line or two.
+  const bool oneLine = ui::TextWidthTwips(LblQuestion[1].Font(), p.questionText) <= LblQuestion[1].Width() - 60;
+  const int answerTop = oneLine ? kQuestionTop + 380 : kAnswerTop;
+  LblQuestion[1].SetHeight(oneLine ? 330 : 590);
+  txtanser.SetTop(answerTop);
+  LblQuestion[2].SetTop(answerTop + 30);
+  LblQuestion[3].SetTop(answerTop + 30);
+  txtanser.SetText("");
+  txtanser.SetForeColor(kAnswerText);
+  SetExpected(0, calc::CommaNumber(p.expected));
+  LblAnser.SetVisible(false);
+  if (p.kind == 1)
+    ShowBars(p);
+  else
+    ShowPie(p);
+}
+
+void frmTQChart::ShowBars(const ChartProblem& p) {
+  PicChartBar.SetVisible(true);
+  PicChartPie.SetVisible(false);
+  const int n = static_cast<int>(p.names.size());
+  const ColumnRow row = ColumnRowFor(n);
+  Bieudo.SetChartType(ui::kChartBar2d);
+  Bieudo.SetColumnCount(n);
+  Bieudo.SetAxisMaximum(p.axisTop);
+  // The plot runs from the axis top, where a value label of the top value starts, down to 0; each
+  // column stands over the middle of its name.
+  const int plotTop = ValueLabelTop(0, kChartHeight, p.axisTop, p.axisTop) + kValueHeight;
+  Bieudo.SetPlot(row.firstLeft + kNameWidth / 2 - row.step / 2, plotTop, row.step * n, kChartHeight - 860);
+  const int nameTop = plotTop + kChartHeight - 860 + 40;
+  for (int i = 0; i < kMaxColumns; ++i) {
+    const bool shown = i < n;
+    for (ui::Label* l : {&txtLabel4[i], &txtLabel3[i], &LbLegent[i], &Lbllegent[i]}) l->SetVisible(shown);
+    if (!shown) continue;
+    const std::string& name = p.names[static_cast<size_t>(i)];
+    const double value = p.values[static_cast<size_t>(i)];
+    const std::string number = calc::CommaNumber(value);
+    ui::Label& nameBox = txtLabel4[i];
+    nameBox.SetCaption(name);
+    nameBox.Move(row.firstLeft + i * row.step, nameTop);
+    ui::Label& valueBox = txtLabel3[i];
+    valueBox.SetCaption(number);
+    valueBox.SetWidth(100 * (static_cast<int>(number.size()) + 1));
+    valueBox.Move(nameBox.Left() + nameBox.Width() / row.valueDivisor,
+                  ValueLabelTop(Bieudo.Top(), kChartHeight, p.axisTop, value));
+    LbLegent[i].SetCaption(name);
+    Bieudo.SetColumn(i + 1);
+    Bieudo.SetColumnLabel(name);
+    Bieudo.SetData(value);
+    Lbllegent[i].SetBackColor(Bieudo.ColumnColor(i + 1));
+  }
+}
+
+void frmTQChart::ShowPie(const ChartProblem& p) {
+  PicChartPie.SetVisible(true);
+  PicChartBar.SetVisible(false);
+  const int n = static_cast<int>(p.names.size());
+  BieudoPie.SetColumnCount(n);
+  // Slice 3 stands out: blue, or magenta with slice 5 blue in a pie of five.
+  for (int i = 1; i <= n; ++i) BieudoPie.SetColumnColor(i, ui::Chart::DefaultColumnColor(i));
+  if (n >= 3) BieudoPie.SetColumnColor(3, n >= 5 ? kMagenta : kBlue);
+  if (n >= 5) BieudoPie.SetColumnColor(5, kBlue);
+  double before = 0;
+  for (int i = 0; i < kMaxColumns; ++i) {
+    const bool shown = i < n;
+    for (ui::Label* l : {&txtLabel[i], &LbLegentPie[i], &LbllegentPie[i]}) l->SetVisible(shown);
+    if (!shown) continue;
+    const double share = p.shares[static_cast<size_t>(i)];
+    const std::string text = ShareText(share);
+    BieudoPie.SetColumn(i + 1);
+    BieudoPie.SetColumnLabel(p.names[static_cast<size_t>(i)]);
+    BieudoPie.SetData(p.values[static_cast<size_t>(i)]);
+    ui::Label& label = txtLabel[i];
+    label.SetCaption(text);
+    label.SetWidth(150 * static_cast<int>(text.size()));
+    label.SetForeColor(i == 2 ? BieudoPie.ColumnColor(3) : movie::palette::kInk);
+    // The middle of the slice, clockwise from the top.
+    const double angle = (2 * before + share) * 3.14 / 100;
+    before += share;
+    const PieOffset at = PlacePieLabel(kPieRadius, angle, label.Width(), label.Height());
+    label.Move(BieudoPie.Left() + kPieX + static_cast<int>(std::lround(at.dx)),
+               BieudoPie.Top() + kPieY + static_cast<int>(std::lround(at.dy)));
+    LbLegentPie[i].SetCaption(p.names[static_cast<size_t>(i)] + " (" + text + ")");
+    LbllegentPie[i].SetBackColor(BieudoPie.ColumnColor(i + 1));
+  }
+}
+
+bool frmTQChart::IsRight(int, const std::string& typed) const {
+  return problem_ && IsDigitsOnly(typed) && text::Val(typed) == problem_->expected;
+}
+
+bool frmTQChart::CompareAnswers() { return IsRight(0, txtanser.Text()); }  // the box keeps its colour
+
+void frmTQChart::ShowSolution() {
+  LblAnser.Move(txtanser.Left() + txtanser.Width() / 2 - LblAnser.Width() / 2, txtanser.Top() + txtanser.Height() + 20);
+  ExerciseForm::ShowSolution();
+}
+
+void frmTQChart::RevealHint() {
+  if (!problem_) return;
+  txtanser.SetForeColor(kAnswerText);
+  txtanser.SetText(ExpectedAnswers.empty() ? std::string() : ExpectedAnswers[0]);
+  FocusBox(0);
+}
+
+void frmTQChart::ResetScreen() {
+  ExerciseForm::ResetScreen();
+  txtanser.SetForeColor(kAnswerText);
+}
+
+void frmTQChart::TypeKey(int& keyAscii) {
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const bool allowed = (keyAscii >= 48 && keyAscii <= 58) || keyAscii == 44;
+  if (!allowed || ui::CharCount(txtanser.Text()) >= kMaxChars) {
+    keyAscii = 0;
+    return;
+  }
+  txtanser.SetForeColor(kTyped);
+}
+
+void frmTQChart::PadKey(const std::string& text) {
+  if (ui::CharCount(txtanser.Text()) >= kMaxChars) return;
+  txtanser.SetForeColor(kTyped);
+  if (ui::CharCount(txtanser.Text()) + ui::CharCount(text) <= kMaxChars) txtanser.SetText(txtanser.Text() + text);
+  txtanser.SetSelStart(ui::CharCount(txtanser.Text()));
+  FocusBox(0);
+}
+
+void frmTQChart::InputTeacherData() {
+  gTeacherData.InputDataMode = 4;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+  // The dialog chose one of the records of the kind and typed its values (ChoiceList from 1).
+  records_.clear();
+  ReadRecords10(files::AppPath() + std::string(templates::kCharts), records_);
+  FilterRecordsByLevel(records_, gProblem.ProblemType);
+  values_.clear();
+  const int option = gProblem.ProblemOption;
+  if (option >= 1 && static_cast<size_t>(option) < records_.size()) {
+    const size_t count = CategoryNames(records_[static_cast<size_t>(option)]).size();
+    for (size_t i = 1; i <= count; ++i) values_.push_back(i < gProblem.ChoiceList.size() ? gProblem.ChoiceList[i] : 0);
+  }
+  ClearProblem();
+  ShowProblem();  // the teacher's problem: no NewProblem, and it does not count
+  FocusBox(0);
+}
+
+}  // namespace ard
