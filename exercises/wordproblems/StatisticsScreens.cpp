@@ -1,6 +1,7 @@
 #include "exercises/wordproblems/StatisticsScreens.h"
 
 #include "exercises/wordproblems/frmCalculate.h"
+#include "exercises/wordproblems/frmTQMapScale.h"
 #include "exercises/wordproblems/frmTQPercentRation.h"
 #include "exercises/wordproblems/frmThongkeDL.h"
 
@@ -10,6 +11,7 @@ void RegisterStatisticsScreens() {
   RegisterExerciseScreen<frmCalculate>();
   RegisterExerciseScreen<frmThongkeDL>();
   RegisterExerciseScreen<frmTQPercentRation>();
+  RegisterExerciseScreen<frmTQMapScale>();
 }
 
 }  // namespace ard
