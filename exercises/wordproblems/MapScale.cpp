@@ -108,6 +108,13 @@ bool SameMapNumber(MapNumber a, MapNumber b) {
   return a.digits == b.digits && a.places == b.places;
 }
 
+std::vector<int> UsableMapRecords(const std::vector<MapRecord>& records) {
+  std::vector<int> usable;
+  for (size_t i = 1; i < records.size(); ++i)
+    if (records[i].Distance > 0) usable.push_back(static_cast<int>(i));
+  return usable;
+}
+
 std::optional<MapNumber> MapLengthFor(int64_t distanceKm, int64_t scale, int mapUnit) {
   if (distanceKm <= 0 || scale <= 0 || mapUnit < 0 || mapUnit > 2) return std::nullopt;
   const auto inMapUnit = TimesTen(distanceKm, 6 - mapUnit);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/Records.h"
 
@@ -39,6 +40,10 @@ struct MapScaleData {
   // The two places of a map record, or none: points A and B, or a segment.
   std::optional<MapRecord> places;
 };
+
+// The indexes (from 1) of the records a problem can take: a line the reader could not take
+// stands as an empty record without a distance.
+std::vector<int> UsableMapRecords(const std::vector<MapRecord>& records);
 
 // Box slots of the screen: the number boxes txtso 0..6 and the unit boxes txtDvi 0..3 after
 // them (slot 7 + i).

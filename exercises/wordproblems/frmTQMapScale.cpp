@@ -132,12 +132,11 @@ void frmTQMapScale::PickMapProblem() {
   ProblemRecord& r = gProblem;
   r.ProblemSize = static_cast<int16_t>(RandomNumber(0, 1));
   r.QuestionKind = static_cast<int16_t>(RandomNumber(0, 1));
-  std::vector<int> usable;  // a line the reader could not take holds no distance
+  std::vector<int> usable;
   if (r.ProblemSize == 1) {
     ReadRecords5(files::AppPath() + std::string(templates::kMaps), MapRecords);
-    for (size_t i = 1; i < MapRecords.size(); ++i)
-      if (MapRecords[i].Distance > 0) usable.push_back(static_cast<int>(i));
-    if (usable.empty()) r.ProblemSize = 0;
+    usable = UsableMapRecords(MapRecords);
+    if (usable.empty()) r.ProblemSize = 0;  // no place to take: the numbers of a segment
   }
   if (r.ProblemSize == 0) {
     RandomTQMapScale1(r.ProblemOption, r.ProblemVariant, r.ExtraNumber1, r.ExtraNumber2, r.Result, r.ResultDecimals);

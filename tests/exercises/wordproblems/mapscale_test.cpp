@@ -98,6 +98,14 @@ TEST(MapScaleProblem, TextsAndWhatEachBoxExpects) {
     EXPECT_FALSE(BuildMapScaleProblem(d)) << d.direction << " " << d.mapUnit << " " << d.realUnit << " " << d.scale;
 }
 
+TEST(MapScaleProblem, OnlyRecordsWithADistanceMakeProblems) {
+  const MapRecord none;  // what a line of the wrong shape leaves
+  EXPECT_EQ(UsableMapRecords({none, Places(1, "Hà Nội", "Huế", 660), none, Places(0, "Hà Nội", "Băng Cốc", 1000)}),
+            (std::vector<int>{1, 3}));
+  EXPECT_TRUE(UsableMapRecords({none}).empty());
+  EXPECT_TRUE(UsableMapRecords({}).empty());
+}
+
 TEST(MapScaleProblem, BoxLengthsFollowTheWidestNumber) {
   struct Case {
     MapScaleData d;
@@ -440,6 +448,9 @@ TEST_F(MapScaleTest, KeysPadHintAndSolution) {
     EXPECT_FALSE(s.LblPhepTinh[1].Visible());
     EXPECT_TRUE(s.swfdayso.Visible());
     EXPECT_EQ(s.CurrentBox, 2);
+    driver.Click(s.txtDvi[2]);
+    PadKey(s, "1");
+    EXPECT_EQ(s.txtDvi[2].Text(), "1") << "a digit of the pad goes in without brackets";
     // The hint: the partner's factor, the unit, and a revealed box that still costs.
     GiveSegment(s, 1, true, 1, 6, 4000, 3000, 0, 120);
     gScore.Score = 10;
