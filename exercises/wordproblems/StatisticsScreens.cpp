@@ -2,6 +2,7 @@
 
 #include "exercises/wordproblems/frmCalculate.h"
 #include "exercises/wordproblems/frmTQChart.h"
+#include "exercises/wordproblems/frmTQMapScale.h"
 #include "exercises/wordproblems/frmTQPercentRation.h"
 #include "exercises/wordproblems/frmThongkeDL.h"
 
@@ -12,6 +13,7 @@ void RegisterStatisticsScreens() {
   RegisterExerciseScreen<frmThongkeDL>();
   RegisterExerciseScreen<frmTQPercentRation>();
   RegisterExerciseScreen<frmTQChart>();
+  RegisterExerciseScreen<frmTQMapScale>();
 }
 
 }  // namespace ard

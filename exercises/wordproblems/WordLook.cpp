@@ -28,6 +28,18 @@ void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold) {
   label.SetFont({"Kestrova Sans Serif", size, bold});
 }
 
+void StyleStoryHeading(ui::Label& title, ui::Label& text, int left) {
+  using namespace movie::palette;
+  StyleLabel(title, 15, kYellow);
+  title.SetCaption("Giải bài toán sau:");
+  title.Move(left, 1400);
+  StyleLabel(text, 13, kWhite);
+  text.SetAutoSize(false);
+  text.SetWordWrap(true);
+  text.SetBackStyle(1);
+  text.SetBackColor(kStoryBoard);
+}
+
 int BoxWidth(double size, int chars) {
   // A digit of the bold sans face is a little over half the font size wide (20 twips a point).
   return static_cast<int>(std::lround(size * 12.5 * chars)) + 160;

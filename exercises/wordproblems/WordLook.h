@@ -3,6 +3,7 @@
 // the panel, label and box styles, and the small helpers of their key handling.
 #include <cstdint>
 
+#include "platform/movie/Palette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
@@ -18,6 +19,7 @@ constexpr uint32_t kLightGrey = 14737632;   // (224, 224, 224): a wrong box of t
 constexpr uint32_t kHintText = 8454143;     // (255, 255, 128): a box the hint filled
 constexpr uint32_t kMagenta = 16711935;     // (255, 0, 255): a wrong box of the picture screens
 constexpr uint32_t kAnswerLabel = 65535;    // yellow: the expected answers
+constexpr uint32_t kStoryBoard = movie::Rgb(0x2B, 0x4C, 0x7E);  // behind the problem text
 
 // The frame of these screens: background `background` of the picture store, the pad of digits
 // and signs in a column.
@@ -27,6 +29,9 @@ FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallow
 void StylePanel(ui::PictureBox& panel);
 // An auto-sized transparent label in the program's sans face.
 void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
+// The heading "Giải bài toán sau:" at (left, 1400) and the problem text under it, wrapped on
+// the dark board (the caller places the text).
+void StyleStoryHeading(ui::Label& title, ui::Label& text, int left);
 // A green answer box of `chars` characters with centred text.
 void StyleBox(ui::TextBox& box, double size, int chars);
 // The width of a box of `chars` characters at font size `size`.

@@ -25,7 +25,7 @@ namespace {
 constexpr uint32_t kTyped = kBoxText;  // light yellow
 constexpr uint32_t kWrong = 33023;     // &H80FF orange
 constexpr uint32_t kHinted = 16777215;  // white
-constexpr uint32_t kBoard = movie::Rgb(0x2B, 0x4C, 0x7E);
+constexpr uint32_t kBoard = kStoryBoard;
 constexpr int kAnswerBox = 6, kBoxHeight = 450;
 constexpr int kPanelLeft = 480, kPanelTop = 3300, kPanelWidth = 8880, kPanelHeight = 2250;
 
@@ -42,14 +42,7 @@ bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Te
 
 frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName), PercentConfig()) {
   using namespace movie::palette;
-  StyleLabel(lblTitle, 15, kYellow);
-  lblTitle.SetCaption("Giải bài toán sau:");
-  lblTitle.Move(kPanelLeft, 1400);
-  StyleLabel(LblDeB, 13, kWhite);
-  LblDeB.SetAutoSize(false);
-  LblDeB.SetWordWrap(true);
-  LblDeB.SetBackStyle(1);
-  LblDeB.SetBackColor(kBoard);
+  StyleStoryHeading(lblTitle, LblDeB, kPanelLeft);
   LblDeB.Move(kPanelLeft, 1900, 8790, 1000);
   Pic2.SetBorderStyle(0);
   Pic2.SetBackColor(kBoard);

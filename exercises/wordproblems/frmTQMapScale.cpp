@@ -1,0 +1,450 @@
+#include "exercises/wordproblems/frmTQMapScale.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/wordproblems/WordLook.h"
+#include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/wordproblems/WordProblems.h"
+#include "shell/Layout.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
+
+namespace ard {
+
+using namespace wordproblems;
+
+namespace {
+constexpr uint32_t kTyped = kBoxText;    // light yellow &HC0FFFF
+constexpr uint32_t kWrong = 33023;       // orange &H80FF
+constexpr uint32_t kHinted = 16777215;   // white
+constexpr int kBoxHeight = 450, kGap = 15;
+constexpr int kPanelLeft = 480, kPanelWidth = 8880;
+constexpr int kMapWidth = 1650, kTextWidth = kPanelWidth - kMapWidth - 120;
+constexpr int kSolutionTop = 3000, kSolutionHeight = 3100;
+constexpr int kAnswerTop = 6180, kAnswerOnlyTop = 3840, kAnswerHeight = 700;
+constexpr int kCharWidth = 250;  // twips a character of a number box
+constexpr double kBoxFont = 14;
+
+FrameConfig MapScaleConfig() {
+  FrameConfig config;
+  config.background = 3;
+  config.padMovie = "daysodonvi.swf";
+  config.pictureSet = 2;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+void StyleMapBox(ui::TextBox& b) {
+  b.SetBorderStyle(0);
+  b.SetBackColor(kBoxBack);
+  b.SetForeColor(kTyped);
+  b.SetFont({"Kestrova Sans Serif", kBoxFont, true});
+  b.SetAlignment(ui::kAlignCenter);
+  b.SetHeight(kBoxHeight);
+}
+
+bool IsDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+}  // namespace
+
+frmTQMapScale::frmTQMapScale() : ExerciseForm(std::string(kWindowName), MapScaleConfig()) {
+  using namespace movie::palette;
+  StyleStoryHeading(lblTitle, LblDeB, kPanelLeft);
+  LblDeB.SetFontSize(12);  // four lines for the longest names of places
+  LblDeB.Move(kPanelLeft, 1780, kTextWidth, 1180);
+  imgMap.SetStretch(true);
+  imgMap.Move(kPanelLeft + kPanelWidth - kMapWidth, 1800, kMapWidth, 1100);
+
+  for (ui::PictureBox* panel : {&PicGiai, &PicDS}) {
+    panel->SetBorderStyle(0);
+    panel->SetBackColor(kStoryBoard);
+  }
+  PicGiai.Move(kPanelLeft, kSolutionTop, kPanelWidth, kSolutionHeight);
+  PicDS.Move(kPanelLeft, kAnswerTop, kPanelWidth, kAnswerHeight);
+  StyleLabel(LblGiai, 12, kYellow);
+  LblGiai.SetCaption("Giải:");
+  LblGiai.Move(60, 60);
+  StyleLabel(LblTraLoi.Add(0), 12, kWhite);
+  LblTraLoi[0].SetLeft(300);
+  StyleLabel(LblDS, 14, kYellow);
+  LblDS.SetCaption("Đáp số:");
+  LblDS.Move(100, 150);
+
+  for (int i = 0; i < kNumberBoxes; ++i) StyleMapBox(i == kAnswerNumber ? txtso.Add(i, &PicDS) : txtso.Add(i));
+  for (int i = 0; i < kUnitBoxes; ++i) {
+    ui::TextBox& b = i == 3 ? txtDvi.Add(i, &PicDS) : txtDvi.Add(i);
+    StyleMapBox(b);
+    b.SetMaxLength(i == 2 ? 4 : 2);
+    b.SetWidth(i == 2 ? 1000 : 700);
+  }
+  for (int i = 0; i < 2; ++i) {
+    StyleLabel(LblBang.Add(i), 14, kWhite);
+    LblBang[i].SetCaption("=");
+  }
+  for (int i = 0; i < 3; ++i) StyleLabel(i == 2 ? LblPhepTinh.Add(i, &PicDS) : LblPhepTinh.Add(i), 12, kGreen);
+  swfdayso.Move(9480, 5150, 2400, 1800);  // three rows of six keys under the feedback picture
+  swfdayso.ZOrder(0);
+
+  AnswerBoxes.clear();
+  for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
+  for (ui::TextBox& b : txtDvi) AnswerBoxes.push_back(&b);
+  AnswerForeColor = kTyped;
+  txtso.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
+  txtDvi.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(UnitSlot(i), k); });
+  txtso.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { ArrowKey(i, k); });
+  txtDvi.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { ArrowKey(UnitSlot(i), k); });
+  txtso.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  txtDvi.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = UnitSlot(i); });
+}
+
+ui::TextBox& frmTQMapScale::BoxAt(int slot) {
+  slot = std::clamp(slot, 0, kMapBoxes - 1);
+  return IsUnitSlot(slot) ? txtDvi[slot - kNumberBoxes] : txtso[slot];
+}
+
+void frmTQMapScale::MoveTo(int slot, bool caretAtEnd) {
+  CurrentBox = std::clamp(slot, 0, kMapBoxes - 1);
+  ui::TextBox& b = BoxAt(CurrentBox);
+  FocusBox(CurrentBox);
+  CurrentBox = std::clamp(slot, 0, kMapBoxes - 1);  // even where the focus cannot go
+  b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
+}
+
+bool frmTQMapScale::Full(int slot) {
+  const ui::TextBox& b = BoxAt(slot);
+  return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength();
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmTQMapScale::PickMapProblem() {
+  ProblemRecord& r = gProblem;
+  r.ProblemSize = static_cast<int16_t>(RandomNumber(0, 1));
+  r.QuestionKind = static_cast<int16_t>(RandomNumber(0, 1));
+  std::vector<int> usable;
+  if (r.ProblemSize == 1) {
+    ReadRecords5(files::AppPath() + std::string(templates::kMaps), MapRecords);
+    usable = UsableMapRecords(MapRecords);
+    if (usable.empty()) r.ProblemSize = 0;  // no place to take: the numbers of a segment
+  }
+  if (r.ProblemSize == 0) {
+    RandomTQMapScale1(r.ProblemOption, r.ProblemVariant, r.ExtraNumber1, r.ExtraNumber2, r.Result, r.ResultDecimals);
+    return;
+  }
+  r.ProblemVariant = 6;
+  r.TermCountOption = static_cast<int16_t>(usable[static_cast<size_t>(RandomNumber(0, static_cast<double>(usable.size()) - 1))]);
+  r.ExtraNumber2 = MapRecords[static_cast<size_t>(r.TermCountOption)].Distance;
+  RandomTQMapScale2(r.ExtraNumber2, r.ProblemOption, r.ExtraNumber1, r.Result, r.ResultDecimals);
+}
+
+std::optional<MapScaleData> frmTQMapScale::DataFromRecord() const {
+  const ProblemRecord& r = gProblem;
+  MapScaleData d;
+  d.direction = r.ProblemType;
+  d.full = r.QuestionKind == 0;
+  d.mapUnit = r.ProblemOption;
+  d.realUnit = r.ProblemVariant;
+  d.scale = r.ExtraNumber1;
+  d.distance = r.ExtraNumber2;
+  d.length = {r.Result, r.ResultDecimals};
+  if (r.ProblemSize == 1) {
+    const int i = r.TermCountOption;
+    if (i < 1 || i >= static_cast<int>(MapRecords.size())) return std::nullopt;
+    d.places = MapRecords[static_cast<size_t>(i)];
+  }
+  return d;
+}
+
+std::optional<MapScaleProblem> frmTQMapScale::FromRecord() const {
+  const auto d = DataFromRecord();
+  return d ? BuildMapScaleProblem(*d) : std::nullopt;
+}
+
+void frmTQMapScale::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  PickMapProblem();
+  problem_ = FromRecord();
+  // The generators always make a problem; should a record ever not, the numbers of a segment do.
+  for (int guard = 0; !problem_ && guard < 20; ++guard) {
+    ProblemRecord& r = gProblem;
+    r.ProblemSize = 0;
+    RandomTQMapScale1(r.ProblemOption, r.ProblemVariant, r.ExtraNumber1, r.ExtraNumber2, r.Result, r.ResultDecimals);
+    problem_ = FromRecord();
+  }
+}
+
+void frmTQMapScale::DrawProblem() {
+  for (int slot = 0; slot < kMapBoxes; ++slot) {
+    ui::TextBox& b = BoxAt(slot);
+    b.SetText("");
+    b.SetForeColor(kTyped);
+  }
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+  judged_.fill(true);
+  if (!problem_) return;
+  const MapScaleProblem& p = *problem_;
+  LblDeB.SetWidth(kTextWidth);
+  LblDeB.SetCaption(p.text);
+  const char* picture = !p.data.places ? "DoanThangAB" : p.data.places->MapKind == 0 ? "BanDoTheGioi" : "BanDoVietNam";
+  imgMap.SetPicture(CommonPicture(std::string("Khac\\BanDo\\") + picture + ".gif"));
+  LblTraLoi[0].SetCaption(p.sentence);
+  ExpectedAnswers.assign(p.expected.begin(), p.expected.end());
+  for (int slot = 0; slot < kMapBoxes; ++slot) BoxAt(slot).SetTag(p.expected[static_cast<size_t>(slot)]);
+  for (int i = 0; i < 3; ++i) LblPhepTinh[i].SetCaption(p.lines[static_cast<size_t>(i)]);
+  Place();
+  CurrentBox = p.firstBox;
+}
+
+// The rows left to right: 15 twips between boxes, the "=" signs without gaps. Boxes take 250
+// twips a character; numbers too long for the panel at that width share what room there is.
+void frmTQMapScale::Place() {
+  const MapScaleProblem& p = *problem_;
+  const bool full = p.data.full;
+  const bool one = p.data.direction == 1;
+  PicGiai.SetVisible(full);
+  PicDS.SetTop(full ? kAnswerTop : kAnswerOnlyTop);
+  const auto limit = [&](int slot) { return p.limits[static_cast<size_t>(slot)]; };
+  const int left = LblTraLoi[0].Left() + 200;
+  const int fixed = left + 3 * kGap + 400 + LblBang[1].Width() + txtDvi[2].Width() + 100;
+  const int chars = limit(2) + limit(4) + limit(5);
+  int cw = kCharWidth;
+  if (full && fixed + chars * cw > kPanelWidth) cw = std::max(120, (kPanelWidth - fixed) / chars);
+  const double font = std::min(kBoxFont, kBoxFont * cw / 180.0);
+  for (int slot = 0; slot < kNumberBoxes; ++slot) {
+    ui::TextBox& b = txtso[slot];
+    b.SetMaxLength(limit(slot));
+    b.SetWidth(slot == 3 ? 400 : std::max(cw * limit(slot), 400));
+    b.SetFont({"Kestrova Sans Serif", font, true});
+  }
+  txtso[6].SetWidth(std::max(kCharWidth * limit(6), 400));
+  txtso[6].SetFont({"Kestrova Sans Serif", kBoxFont, true});
+
+  const int operationTop = one ? 930 : 1890, conversionTop = one ? 1890 : 510;
+  LblTraLoi[0].SetTop(one ? 510 : 1470);
+  for (int slot = 2; slot <= 5; ++slot) txtso[slot].SetTop(operationTop);
+  txtDvi[2].SetTop(operationTop);
+  LblBang[1].SetTop(operationTop + 30);
+  txtso[2].SetLeft(left);
+  PutRightOf(txtso[3], txtso[2], kGap);
+  PutRightOf(txtso[4], txtso[3], kGap);
+  PutRightOf(LblBang[1], txtso[4], 0);
+  PutRightOf(txtso[5], LblBang[1], 0);
+  PutRightOf(txtDvi[2], txtso[5], kGap);
+  LblPhepTinh[1].Move(txtso[3].Left(), operationTop + 540);
+
+  for (ui::TextBox* b : {&txtso[0], &txtso[1], &txtDvi[0], &txtDvi[1]}) b->SetTop(conversionTop);
+  LblBang[0].SetTop(conversionTop + 30);
+  txtso[0].SetLeft(left);
+  PutRightOf(txtDvi[0], txtso[0], kGap);
+  PutRightOf(LblBang[0], txtDvi[0], 0);
+  PutRightOf(txtso[1], LblBang[0], 0);
+  PutRightOf(txtDvi[1], txtso[1], kGap);
+  LblPhepTinh[0].Move(txtso[0].Left() + txtso[0].Width() / 2, conversionTop + 600);
+
+  PutRightOf(txtso[6], LblDS, 150);
+  txtso[6].SetTop(120);
+  txtDvi[3].Move(RightOf(txtso[6]) + kGap, 120);
+  LblPhepTinh[2].Move(RightOf(txtDvi[3]) + 300, 190);
+}
+
+// --- answers -----------------------------------------------------------------------------------
+
+bool frmTQMapScale::IsAnswered() const {
+  for (const ui::TextBox* b : AnswerBoxes)
+    if (b && b->IsShown() && !b->Text().empty()) return true;
+  return false;
+}
+
+bool frmTQMapScale::CompareAnswers() {
+  if (!problem_) return false;
+  std::array<std::string, kMapBoxes> typed;
+  for (int slot = 0; slot < kMapBoxes; ++slot) typed[static_cast<size_t>(slot)] = BoxAt(slot).Text();
+  judged_ = JudgeMapScale(*problem_, typed);
+  bool all = true;
+  for (int slot = 0; slot < kMapBoxes; ++slot)
+    if (!judged_[static_cast<size_t>(slot)]) {
+      BoxAt(slot).SetForeColor(kWrong);
+      all = false;
+    }
+  return all;
+}
+
+void frmTQMapScale::ShowSolution() {
+  const auto wrong = [&](std::initializer_list<int> slots) {
+    for (int s : slots)
+      if (!judged_[static_cast<size_t>(s)]) return true;
+    return false;
+  };
+  LblPhepTinh[0].SetVisible(wrong({0, UnitSlot(0), 1, UnitSlot(1)}));
+  LblPhepTinh[1].SetVisible(wrong({2, 3, 4, 5, UnitSlot(2)}));
+  LblPhepTinh[2].SetVisible(wrong({kAnswerNumber, kAnswerUnit}));
+}
+
+void frmTQMapScale::RevealHint() {
+  if (!problem_) return;
+  const int slot = std::clamp(CurrentBox, 0, kMapBoxes - 1);
+  ui::TextBox& b = BoxAt(slot);
+  if (!b.Text().empty() && b.ForeColor() == kHinted) {
+    MoveTo(slot);
+    return;
+  }
+  std::array<std::string, kMapBoxes> typed;
+  for (int s = 0; s < kMapBoxes; ++s) typed[static_cast<size_t>(s)] = BoxAt(s).Text();
+  b.SetForeColor(kHinted);
+  b.SetText(text::Replace(MapScaleHint(*problem_, slot, typed), ".", ","));
+  MoveTo(MapSlotAfterFull(problem_->data.direction, slot));
+}
+
+void frmTQMapScale::ClearScreen() {
+  for (int slot = 0; slot < kMapBoxes; ++slot) {
+    ui::TextBox& b = BoxAt(slot);
+    b.SetText("");
+    b.SetForeColor(kTyped);
+  }
+  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
+  judged_.fill(true);
+}
+
+void frmTQMapScale::ResetScreen() {
+  ClearScreen();
+  swfdayso.SetVisible(true);
+  MoveTo(problem_ ? problem_->firstBox : 0);
+}
+
+// --- keys and the pad --------------------------------------------------------------------------
+
+// Number boxes take digits and the signs ("/" and ";" written ":", "*" "x", "." ","), unit boxes
+// digits, the letters of the units and brackets. A full box loses the key and hands over.
+void frmTQMapScale::BoxKeyPress(int slot, int& keyAscii) {
+  CurrentBox = slot;
+  if (FeedbackShown()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const bool unit = IsUnitSlot(slot);
+  const std::string signs = unit ? "kKmMdDcC()" : "+-*;/:,.x";
+  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || signs.find(static_cast<char>(keyAscii)) != std::string::npos;
+  ui::TextBox& b = BoxAt(slot);
+  if (!accepted) {
+    keyAscii = 0;
+    CaretToEnd(b);
+    return;
+  }
+  if (Full(slot)) {
+    keyAscii = 0;
+    MoveTo(MapSlotAfterFull(problem_ ? problem_->data.direction : 1, slot));
+    return;
+  }
+  b.SetForeColor(kTyped);
+  if (unit) return;
+  if (keyAscii == '/' || keyAscii == ';') keyAscii = ':';
+  if (keyAscii == '*') keyAscii = 'x';
+  if (keyAscii == '.') keyAscii = ',';
+}
+
+void frmTQMapScale::ArrowKey(int slot, int& keyCode) {
+  CurrentBox = slot;
+  if (!problem_) return;
+  MapArrow key;
+  switch (keyCode) {
+    case ui::VK_LEFT: key = MapArrow::Left; break;
+    case ui::VK_RIGHT: key = MapArrow::Right; break;
+    case ui::VK_UP: key = MapArrow::Up; break;
+    case ui::VK_DOWN: key = MapArrow::Down; break;
+    default: return;
+  }
+  const ui::TextBox& b = BoxAt(slot);
+  const bool atStart = b.SelStart() == 0 && b.SelLength() == 0;
+  const bool atEnd = b.SelStart() >= ui::CharCount(b.Text());
+  const auto move = MapArrowMove(problem_->data.direction, PicGiai.Visible(), slot, key, atStart, atEnd);
+  if (!move) return;
+  keyCode = 0;
+  MoveTo(move->slot, move->caretAtEnd);
+}
+
+void frmTQMapScale::PadKey(const std::string& text) {
+  if (!problem_ || text.empty()) return;
+  const int slot = std::clamp(CurrentBox, 0, kMapBoxes - 1);
+  ui::TextBox& b = BoxAt(slot);
+  const std::string add = slot == UnitSlot(2) && !IsDigits(text) ? "(" + text + ")" : text;
+  if (b.MaxLength() == 0 || ui::CharCount(b.Text()) + ui::CharCount(add) <= b.MaxLength()) {
+    b.SetForeColor(kTyped);
+    b.SetText(b.Text() + add);
+  }
+  MoveTo(Full(slot) ? MapSlotAfterFull(problem_->data.direction, slot) : slot);
+}
+
+void frmTQMapScale::Form_Activate() {
+  if (problem_) MoveTo(CurrentBox);
+}
+
+void frmTQMapScale::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded() && problem_) MoveTo(problem_->firstBox);
+}
+
+// The teacher's problem: typed numbers (ProblemSize 0), or a map record (1) whose distance gets
+// a scale and a map length: the teacher's scale when the dialog gave one, with the teacher's map
+// unit (cm when none is given), else drawn as for a pupil. Data that make no problem are refused
+// and the problem shown stays.
+void frmTQMapScale::InputTeacherData() {
+  const ProblemRecord before = gProblem;
+  gProblem.ExtraNumber1 = 0;   // what the dialog leaves here is the teacher's scale
+  gProblem.ProblemOption = -1;
+  gTeacherData.InputDataMode = 1;
+  gTeacherData.InputDataOk = false;
+  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) {
+    gProblem = before;
+    return;
+  }
+  ProblemRecord& r = gProblem;
+  std::optional<MapNumber> teacherLength;
+  if (r.ProblemSize == 1) {
+    ReadRecords5(files::AppPath() + std::string(templates::kMaps), MapRecords);
+    const int i = r.TermCountOption;
+    if (i >= 1 && i < static_cast<int>(MapRecords.size()) && MapRecords[static_cast<size_t>(i)].Distance > 0) {
+      r.ProblemVariant = 6;
+      r.ExtraNumber2 = MapRecords[static_cast<size_t>(i)].Distance;
+      if (r.ExtraNumber1 > 0) {
+        if (r.ProblemOption < 0 || r.ProblemOption > 2) r.ProblemOption = 1;
+        teacherLength = MapLengthFor(r.ExtraNumber2, r.ExtraNumber1, r.ProblemOption);
+        if (!teacherLength) r.ExtraNumber1 = 0;  // no exact map length: refused below
+      } else {
+        RandomTQMapScale2(r.ExtraNumber2, r.ProblemOption, r.ExtraNumber1, r.Result, r.ResultDecimals);
+      }
+    }
+  }
+  std::optional<MapScaleProblem> built;
+  auto data = DataFromRecord();
+  if (data && (r.ProblemSize != 1 || r.ExtraNumber1 > 0)) {
+    if (teacherLength) {
+      data->length = *teacherLength;
+      // The record keeps 32 bits of it; the problem keeps the whole length.
+      r.Result = static_cast<int32_t>(std::clamp<int64_t>(teacherLength->digits, INT32_MIN, INT32_MAX));
+      r.ResultDecimals = static_cast<int16_t>(teacherLength->places);
+    }
+    built = BuildMapScaleProblem(*data);
+  }
+  if (!built) {
+    gProblem = before;
+    return;
+  }
+  problem_ = built;
+  ClearProblem();
+  ShowProblem();
+  MoveTo(problem_->firstBox);
+}
+
+}  // namespace ard
