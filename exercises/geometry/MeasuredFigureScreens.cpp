@@ -3,6 +3,7 @@
 #include "exercises/geometry/frmGeomCircle.h"
 #include "exercises/geometry/frmGeomLines.h"
 #include "exercises/geometry/frmGeomRectangle.h"
+#include "exercises/geometry/frmGeomTriangle.h"
 
 namespace ard {
 
@@ -10,6 +11,7 @@ void RegisterMeasuredFigureScreens() {
   RegisterExerciseScreen<frmGeomRectangle>();
   RegisterExerciseScreen<frmGeomCircle>();
   RegisterExerciseScreen<frmGeomLines>();
+  RegisterExerciseScreen<frmGeomTriangle>();
 }
 
 }  // namespace ard

@@ -1,0 +1,313 @@
+#include "exercises/geometry/frmGeomTriangle.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exercises/geometry/CircleLine.h"
+#include "exercises/geometry/MeasureBoard.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/geometry/GeometryScreens.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace geometry;
+
+namespace {
+
+constexpr uint32_t kTyped = 16777215;     // white
+constexpr uint32_t kWrong = 12632256;     // grey
+constexpr uint32_t kYellow = 65535;
+constexpr uint32_t kLightGreen = 12648384;
+constexpr uint32_t kBoxBack = 32768;
+constexpr int kBoxLength = 6;
+constexpr int kNoteLeft[] = {1800, 1800, 3690, 3690}, kNoteTop[] = {2520, 2880, 2520, 2880};
+constexpr int kHelpLeft[] = {1650, 2190, 2460}, kHelpTop[] = {5190, 5010, 5370};
+
+FrameConfig TriangleConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = 1;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+}  // namespace
+
+frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), TriangleConfig()) {
+  Pic.Move(600, 1140, 10950, 6090);
+  Pic.SetBackColor(kBoxBack);
+  const ui::FontSpec heading{".VnTime", 15.75, true, true, true, false};
+  StyleBoardLabel(lblcauhoi.Add(0), 360, 510, 1500, 420, kYellow, heading);
+  lblcauhoi[0].SetCaption("Bài toán:");
+  StyleBoardLabel(lblcauhoi.Add(1), 510, 1080, 4700, 1380, kLightGreen, BoardFont(12.75));
+  lblcauhoi[1].SetWordWrap(true);
+  StyleBoardLabel(lblcauhoi.Add(3), 720, 4060, 1300, 420, kYellow, heading);
+  lblcauhoi[3].SetCaption("Đáp số:");
+  for (int i : {0, 3}) lblcauhoi[i].SetAutoSize(true);
+  lbNot.Add(0).SetVisible(false);
+  for (int i = 1; i <= 4; ++i) {
+    StyleBoardLabel(lbNot.Add(i), kNoteLeft[i - 1], kNoteTop[i - 1], 1700, 330, kTyped, BoardFont(13.5, false));
+    lbNot[i].SetVisible(false);
+  }
+  StyleAnswerBox(TxtNum, kBoxBack, kTyped, 18);
+  TxtNum.Move(2250, 4020, 1425, 495);
+  TxtNum.SetMaxLength(kBoxLength);
+  TxtNum.SetVisible(true);
+  AnswerBoxes.push_back(&TxtNum);
+  StyleBoardLabel(lbldau, 3750, 4050, 525, 420, kLightGreen, BoardFont(15));
+  lbldau.SetAutoSize(true);
+  StyleBoardLabel(Lblmu.Add(0), 0, 3980, 135, 240, kLightGreen, BoardFont(9));
+  Lblmu[0].SetCaption("2");
+  Lblmu[0].SetVisible(false);
+  StyleBoardLabel(lblda, 0, 0, 1425, 420, kYellow, BoardFont(16));
+  lblda.SetAlignment(ui::kAlignCenter);
+  lblda.SetVisible(false);
+  AnswerLabels.push_back(&lblda);
+  for (int i = 0; i < 3; ++i) {
+    ui::FontSpec font = BoardFont(15);
+    font.Underline = i == 1;  // the fraction's bar under a x h
+    StyleBoardLabel(lblHelp.Add(i), kHelpLeft[i], kHelpTop[i], 300, 360, kYellow, font);
+    lblHelp[i].SetAutoSize(true);
+    lblHelp[i].SetVisible(false);
+  }
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(false);
+  Timer1.Tick = [this](int) { FadeHint(); };
+  Picnen.Move(5460, 300, 4965, 3855);
+  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  Shape1.SetShape(ui::kShapeRectangle);
+  Shape1.SetBorderColor(49152);
+  Shape1.SetBorderWidth(2);
+  Shape1.Move(15, 15, 4935, 3825);
+  ui::Shape& mark = Shpoint.Add(0);
+  mark.SetShape(ui::kShapeCircle);
+  mark.SetFillStyle(ui::kFillSolid);
+  mark.SetFillColor(kYellow);
+  mark.SetBorderColor(kYellow);
+  mark.Move(0, 0, kMarkWidth, kMarkHeight);
+  mark.SetVisible(false);
+  ui::Line& side = Line1.Add(0);
+  side.SetBorderColor(kYellow);
+  side.SetBorderWidth(2);
+  side.SetVisible(false);
+  StyleBoardLabel(lb.Add(0), 0, 0, 240, 435, kTyped, BoardFont(18, false));
+  lb[0].SetAutoSize(true);
+  lb[0].SetVisible(false);
+  swfdayso.SetContainer(&Pic);
+  swfdayso.Move(6600, 4550, 3600, 1260);
+  swfWR.SetContainer(&Pic);
+  swfWR.Move(4700, 4400, 1500, 1500);
+  imgWR.SetContainer(&Pic);
+  imgWR.Move(7300, 4500, 2220, 1425);
+
+  TxtNum.KeyPress = [this](int, int& k) { KeyPressIn(k); };
+  // The fading hint stops with the screen.
+  Unloading = [this](int&) { Timer1.SetEnabled(false); };
+  AnswerForeColor = kTyped;
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmGeomTriangle::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  gProblem.UnitLevel = static_cast<int16_t>(RandomNumber(1, 3));
+}
+
+void frmGeomTriangle::InputTeacherData() {
+  teacher_ = true;
+  ExerciseForm::InputTeacherData();
+  teacher_ = false;
+}
+
+void frmGeomTriangle::BuildFigure() {
+  ProblemRecord& p = gProblem;
+  auto& l = p.LengthList;
+  // The teacher's measures stand as given; otherwise the generators draw them.
+  switch (PlaneQuestionOf(p.ProblemType, p.QuestionKind)) {
+    case PlaneQuestion::TrianglePerimeter:
+      if (!teacher_) RandomGeomTriangle2(l[1], l[2], l[3], 1);
+      figure_ = TriangleFromSides(l[1], l[2], l[3]);
+      break;
+    case PlaneQuestion::TriangleArea:
+      if (!teacher_) {
+        double height = 0;
+        int32_t places = 0;
+        RandomGeomTriangle3(height, l[1], places);
+        p.RealValue1 = height;
+      }
+      figure_ = TriangleFromBase(l[1], p.RealValue1, AreaFoot(l[1]));
+      break;
+    case PlaneQuestion::QuadrilateralPerimeter: {
+      SideDraw redraw;
+      if (!teacher_)
+        redraw = [](PlaneSides& s) {
+          int16_t a = 0, b = 0, c = 0, d = 0;
+          RandomGeomTriangle1(a, b, c, d, 1);
+          s = {a, b, c, d};
+        };
+      figure_ = QuadrilateralFromSides({l[1], l[2], l[3], l[4]}, redraw);
+      const PlaneSides& s = figure_.sides;
+      l[1] = static_cast<int16_t>(s.a);
+      l[2] = static_cast<int16_t>(s.b);
+      l[3] = static_cast<int16_t>(s.c);
+      l[4] = static_cast<int16_t>(s.d);
+      break;
+    }
+  }
+  if (figure_.question != PlaneQuestion::TriangleArea)
+    l[5] = static_cast<int16_t>(std::min(PlaneAnswer(figure_), 32767.0));
+  PlaceOnPanel(figure_, Picnen.Width(), Picnen.Height());
+}
+
+void frmGeomTriangle::DrawProblem() {
+  ProblemRecord& p = gProblem;
+  // The dialog passes its unit in the option.
+  if (teacher_) p.UnitLevel = p.ProblemOption;
+  Timer1.SetEnabled(false);
+  for (ui::Label& l : lblHelp) l.SetVisible(false);
+  BuildFigure();
+  const std::string unit = PlaneUnit(p.UnitLevel);
+  ShowMeasures(unit);
+  DrawFigure();
+  const std::string answer = PlaneAnswerText(figure_);
+  SetExpected(0, answer);
+  TxtNum.SetMaxLength(std::max<int>(kBoxLength, static_cast<int>(answer.size())));
+  TxtNum.SetText("");
+  TxtNum.SetForeColor(kTyped);
+  lblda.SetVisible(false);
+  CurrentBox = 0;
+}
+
+void frmGeomTriangle::ShowMeasures(const std::string& unit) {
+  lblcauhoi[1].SetWidth(4700);
+  lblcauhoi[1].SetCaption(PlaneSentence(figure_, unit));
+  const std::vector<std::string> notes = PlaneNotes(figure_, unit);
+  for (int i = 1; i <= 4; ++i) {
+    const bool shown = static_cast<size_t>(i) <= notes.size();
+    lbNot[i].SetCaption(shown ? notes[static_cast<size_t>(i - 1)] : "");
+    lbNot[i].SetVisible(shown);
+  }
+  lbldau.SetCaption(unit);
+  const bool area = figure_.question == PlaneQuestion::TriangleArea;
+  Lblmu[0].Move(RightEdge(lbldau) + 15, lbldau.Top() - 60);
+  Lblmu[0].SetVisible(area);
+}
+
+void frmGeomTriangle::Side(int from, int to, const char* letter, bool lettered) {
+  const auto& x = figure_.x;
+  const auto& y = figure_.y;
+  const size_t p = static_cast<size_t>(from), q = static_cast<size_t>(to);
+  ui::Line& line = Line1.Load(Line1.UBound() + 1);
+  line.SetPoints(x[p] + 40, y[p] + 70, x[q] + 40, y[q] + 70);
+  line.SetVisible(true);
+  ui::Label& l = lb.Load(lb.UBound() + 1);
+  l.SetCaption(letter);
+  const int midX = (x[p] + x[q]) / 2, midY = (y[p] + y[q]) / 2;
+  // The base's letter stands under it, the height's right of it, the other letters over their
+  // sides, so that a flat figure keeps its letters apart.
+  const bool height = from == 3 && to == 2, base = from == 0 && to == 1;
+  l.Move(height ? midX + 50 : midX - 50, height || base ? midY : midY - l.Height());
+  l.SetVisible(lettered);
+  l.ZOrder(0);
+}
+
+void frmGeomTriangle::DrawFigure() {
+  for (int i = Shpoint.UBound(); i >= 1; --i) Shpoint.Unload(i);
+  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
+  for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
+  Shpoint[0].SetVisible(false);
+  Line1[0].SetVisible(false);
+  lb[0].SetVisible(false);
+  if (!figure_.closed) return;  // four sides that make no quadrilateral: the measures only
+  const bool quad = figure_.question == PlaneQuestion::QuadrilateralPerimeter;
+  const bool area = figure_.question == PlaneQuestion::TriangleArea;
+  if (quad) {
+    Side(0, 1, "a", true);
+    Side(3, 0, "b", true);
+    Side(5, 1, "d", true);
+    Side(3, 5, "c", true);
+  } else {
+    Side(0, 1, "a", true);
+    Side(3, 0, area ? "h" : "b", !area);
+    Side(3, 1, area ? "" : "c", !area);
+    if (area) Side(3, 2, "h", true);
+  }
+  const int points = quad ? 6 : 4;
+  for (int i = 0; i < points; ++i) {
+    ui::Shape& mark = Shpoint.Load(i + 1);
+    mark.Move(figure_.x[static_cast<size_t>(i)], figure_.y[static_cast<size_t>(i)]);
+    // The feet of the heights are not drawn, but for the height of the area.
+    mark.SetVisible(quad ? i != 2 && i != 4 : i != 2 || area);
+    mark.ZOrder(0);
+  }
+}
+
+// --- check, hint, reset ------------------------------------------------------------------------
+
+bool frmGeomTriangle::CompareAnswers() { return JudgePlaneAnswer(TxtNum.Text(), PlaneAnswer(figure_)); }
+
+void frmGeomTriangle::ShowSolution() {
+  lblda.SetCaption(PlaneAnswerText(figure_));
+  lblda.Move(TxtNum.Left() + (TxtNum.Width() - lblda.Width()) / 2, TxtNum.Top() + TxtNum.Height());
+  lblda.SetVisible(true);
+  TxtNum.SetForeColor(kWrong);
+}
+
+void frmGeomTriangle::RevealHint() {
+  // The formula, no box filled; it fades away over four seconds.
+  const std::array<std::string, 3> hint = PlaneHint(figure_.question);
+  for (int i = 0; i < 3; ++i) {
+    lblHelp[i].SetForeColor(kYellow);
+    lblHelp[i].SetCaption(hint[static_cast<size_t>(i)]);
+    lblHelp[i].SetVisible(i == 0 || !hint[static_cast<size_t>(i)].empty());
+  }
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(true);
+  FocusBox(0);
+}
+
+void frmGeomTriangle::FadeHint() {
+  const std::optional<uint32_t> next = FadeStep(lblHelp[0].ForeColor());
+  if (next) {
+    for (ui::Label& l : lblHelp) l.SetForeColor(*next);
+    return;
+  }
+  for (ui::Label& l : lblHelp) l.SetVisible(false);
+  Timer1.SetEnabled(false);
+}
+
+// --- typing ------------------------------------------------------------------------------------
+
+void frmGeomTriangle::KeyPressIn(int& keyAscii) {
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  const std::string& text = TxtNum.Text();
+  // A half unit of area is written with a decimal comma.
+  const bool comma = keyAscii == ',' && figure_.question == PlaneQuestion::TriangleArea &&
+                     text.find(',') == std::string::npos;
+  if (((keyAscii >= '0' && keyAscii <= '9') || comma) && ui::CharCount(text) < TxtNum.MaxLength()) {
+    TxtNum.SetForeColor(kTyped);
+    return;
+  }
+  keyAscii = 0;
+}
+
+void frmGeomTriangle::PadKey(const std::string& text) {
+  if (ui::CharCount(TxtNum.Text()) >= TxtNum.MaxLength()) return;
+  TxtNum.SetText(TxtNum.Text() + text);
+  TxtNum.SetForeColor(kTyped);
+  FocusBox(0);
+  TxtNum.SetSelStart(ui::CharCount(TxtNum.Text()));
+}
+
+}  // namespace ard
