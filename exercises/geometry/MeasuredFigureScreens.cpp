@@ -1,6 +1,7 @@
 #include "exercises/geometry/MeasuredFigureScreens.h"
 
 #include "exercises/geometry/frmGeomCircle.h"
+#include "exercises/geometry/frmGeomCube.h"
 #include "exercises/geometry/frmGeomLines.h"
 #include "exercises/geometry/frmGeomRectangle.h"
 
@@ -10,6 +11,7 @@ void RegisterMeasuredFigureScreens() {
   RegisterExerciseScreen<frmGeomRectangle>();
   RegisterExerciseScreen<frmGeomCircle>();
   RegisterExerciseScreen<frmGeomLines>();
+  RegisterExerciseScreen<frmGeomCube>();
 }
 
 }  // namespace ard
