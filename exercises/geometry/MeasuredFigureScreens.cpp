@@ -1,6 +1,7 @@
 #include "exercises/geometry/MeasuredFigureScreens.h"
 
 #include "exercises/geometry/frmGeomCircle.h"
+#include "exercises/geometry/frmGeomCube.h"
 #include "exercises/geometry/frmGeomLines.h"
 #include "exercises/geometry/frmGeomRectangle.h"
 #include "exercises/geometry/frmGeomTriangle.h"
@@ -12,6 +13,7 @@ void RegisterMeasuredFigureScreens() {
   RegisterExerciseScreen<frmGeomCircle>();
   RegisterExerciseScreen<frmGeomLines>();
   RegisterExerciseScreen<frmGeomTriangle>();
+  RegisterExerciseScreen<frmGeomCube>();
 }
 
 }  // namespace ard

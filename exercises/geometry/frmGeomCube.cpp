@@ -1,0 +1,496 @@
+#include "exercises/geometry/frmGeomCube.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/geometry/FigureProblems.h"
+#include "exercises/geometry/MeasureBoard.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/Keys.h"
+#include "problems/NewProblem.h"
+#include "problems/draw/Random.h"
+#include "problems/geometry/GeometryScreens.h"
+#include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
+
+namespace ard {
+
+using namespace geometry;
+
+namespace {
+
+constexpr uint32_t kTyped = 16777215;   // white
+constexpr uint32_t kWrong = 12632256;   // grey
+constexpr uint32_t kHinted = 65535;     // yellow
+constexpr uint32_t kYellow = 65535;
+constexpr uint32_t kMeasure = 12648447; // pale yellow
+constexpr uint32_t kBoxBack = 32768;    // dark green
+constexpr int kBoxHeight = 390;
+constexpr int kSigns = 20;
+
+FrameConfig CubeConfig() {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangsophay.swf";
+  config.pictureSet = 2;
+  config.gapSpan = 8100;
+  config.wrongColor = kWrong;
+  return config;
+}
+
+ui::FontSpec VnTime(double size, bool underline = false) { return {".VnTime", size, true, true, underline, false}; }
+
+// The fonts of the row labels by index: signs in the sans-serif, captions and units in .VnTime;
+// a row caption in a size that keeps it clear of the drawing.
+ui::FontSpec SignFont(int i, bool caption) {
+  if (caption) return VnTime(12);
+  switch (i) {
+    case 1: case 2: case 3: case 7: case 8: case 11: case 12: case 15: case 16: case 17: return BoardFont(16);
+    default: return VnTime(14);
+  }
+}
+
+int Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+// Centred vertically on `on`.
+int CentredTop(const ui::Control& c, const ui::Control& on) { return on.Top() + on.Height() / 2 - c.Height() / 2; }
+
+}  // namespace
+
+frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), CubeConfig()) {
+  Pic.Move(600, 1170, 10950, 6090);
+  Pic.SetBackColor(kBoxBack);
+  StyleBoardLabel(lblcauhoi.Add(0), 600, 150, 6270, 480, kYellow, VnTime(18, true));
+  lblcauhoi[0].SetAlignment(ui::kAlignCenter);
+  StyleBoardLabel(lblcauhoi.Add(1), 300, 720, 6570, 945, kTyped, VnTime(12));
+  lblcauhoi[1].SetWordWrap(true);
+  StyleBoardLabel(lblcauhoi.Add(2), 2490, 1680, 1500, 420, kYellow, VnTime(18, true));
+  lblcauhoi[2].SetCaption("Lời giải:");
+  lblcauhoi[2].SetAutoSize(true);
+  StyleBoardLabel(lblcauhoi.Add(3), 0, 0, 1300, 420, kYellow, VnTime(18, true));
+  lblcauhoi[3].SetCaption("Đáp số:");
+  lblcauhoi[3].SetAutoSize(true);
+  for (int i = 0; i < kSigns; ++i) {
+    StyleBoardLabel(lbldau.Add(i), 570, 2130, 300, 360, kTyped, SignFont(i, i == 0));
+    lbldau[i].SetAutoSize(true);
+    lbldau[i].SetVisible(false);
+  }
+  for (int i = 0; i < 4; ++i) {
+    StyleBoardLabel(lblmu.Add(i), 0, 0, 150, 270, kTyped, BoardFont(12));
+    lblmu[i].SetAutoSize(true);
+    lblmu[i].SetVisible(false);
+  }
+  for (int i = 0; i < kCubeBoxes; ++i) {
+    ui::TextBox& box = TxtNum.Add(i);
+    StyleAnswerBox(box, kBoxBack, kTyped, 13.5);
+    box.SetHeight(kBoxHeight);
+    AnswerBoxes.push_back(&box);
+  }
+  for (int i = 0; i < 5; ++i) {
+    StyleBoardLabel(lblda.Add(i), 0, 0, 300, 300, kYellow, BoardFont(12));
+    lblda[i].SetAutoSize(true);
+    lblda[i].SetVisible(false);
+  }
+  Picnen.Move(7380, 180, 3345, 3345);
+  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  StyleBoardLabel(lb.Add(0), 0, 0, 300, 330, kMeasure, {"Arial", 14, false, false, false, false});
+  lb[0].SetAutoSize(true);
+  ui::Line& edge = Line1.Add(0);
+  edge.SetBorderColor(kYellow);
+  edge.SetBorderWidth(3);
+  swfdayso.SetContainer(&Pic);
+  swfdayso.Move(6930, 4440, 3975, 1275);
+  swfWR.SetContainer(&Pic);
+  swfWR.Move(8880, 4410, 1500, 1500);
+  imgWR.SetContainer(&Pic);
+  imgWR.Move(7050, 4830, 1800, 1200);
+
+  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  AnswerForeColor = kTyped;
+}
+
+// --- the problem -------------------------------------------------------------------------------
+
+void frmGeomCube::MakeProblem() {
+  NewProblem(gDispatch.CurrentSubCode);
+  ProblemRecord& p = gProblem;
+  // The unit and the form are drawn whatever the code.
+  p.UnitLevel = static_cast<int16_t>(RandomNumber(0, 3));
+  p.ProblemSize = static_cast<int16_t>(RandomNumber(0, 1));
+  if (p.ProblemType == 0) RandomGeomCube1(p.RealValue1);
+  else RandomGeomCube2(p.RealValue1, p.RealValue2, p.RealValue3);
+}
+
+void frmGeomCube::DrawProblem() {
+  const ProblemRecord& p = gProblem;
+  swfWR.Move(8880, 4410);
+  imgWR.Move(7050, 4830);
+  swfdayso.Move(6930, 4440);
+  Picnen.SetVisible(true);
+  for (int i = 0; i < kCubeBoxes; ++i) {
+    TxtNum[i].SetText("");
+    TxtNum[i].SetVisible(false);
+  }
+  for (ui::Label& l : lblda) l.SetVisible(false);
+  for (ui::Label& l : lblmu) l.SetVisible(false);
+  for (ui::Label& l : lbldau) l.SetVisible(false);
+  lblcauhoi[1].SetWidth(6570);
+  lblcauhoi[3].SetVisible(false);
+  verdict_ = {};
+  const bool known = (p.ProblemType == 0 || p.ProblemType == 1) && p.QuestionKind >= 1 && p.QuestionKind <= 3;
+  if (!known) {
+    // A code this screen does not know: nothing to show or to answer.
+    solution_ = {};
+    lblcauhoi[0].SetCaption("");
+    lblcauhoi[1].SetCaption("");
+    for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
+    for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
+    Line1[0].SetVisible(false);
+    lb[0].SetVisible(false);
+    return;
+  }
+  const bool cuboid = p.ProblemType == 1;
+  const CubeAsk ask = static_cast<CubeAsk>(p.QuestionKind);
+  solution_ = MakeCuboidSolution(cuboid, ask, p.ProblemSize == 1, p.RealValue1, p.RealValue2, p.RealValue3,
+                                 UnitSymbol(p.UnitLevel));
+  DrawSolid();
+  lblcauhoi[1].SetCaption(solution_.statement);
+  lblcauhoi[0].SetCaption(solution_.title);
+  if (cuboid && ask == CubeAsk::Total) {
+    // The feedback of the longest layout sits over the drawing, and the pad rises above its
+    // last row.
+    imgWR.Move(7100, 780);
+    swfWR.Move(8880, 360);
+    swfdayso.Move(6930, 3540);
+  }
+  for (int i = 0; i < kSigns; ++i) {
+    const bool caption = i == 0 || (cuboid && ask != CubeAsk::Volume && (i == 6 || (ask == CubeAsk::Total && (i == 10 || i == 14))));
+    lbldau[i].SetFont(SignFont(i, caption));
+    lbldau[i].SetCaption(solution_.signs[static_cast<size_t>(i)]);
+  }
+  for (int i = 0; i < 4; ++i) lblmu[i].SetCaption(ask == CubeAsk::Volume ? "3" : "2");
+  for (int i = 0; i < kCubeBoxes; ++i) {
+    const CubeBox& b = solution_.boxes[static_cast<size_t>(i)];
+    TxtNum[i].SetWidth(b.width);
+    TxtNum[i].SetMaxLength(b.maxLength);
+  }
+  for (int i = 0; i < 5; ++i) lblda[i].SetCaption(solution_.worked[static_cast<size_t>(i)]);
+  if (solution_.shortForm) LayShortForm();
+  else if (solution_.FactorSet()) LayFactorRows();
+  else LayAreaRows();
+  for (int i = 0; i < kCubeBoxes; ++i) TxtNum[i].SetVisible(solution_.Shown(i));
+  CurrentBox = solution_.firstBox;
+}
+
+void frmGeomCube::DrawSolid() {
+  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
+  for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
+  const ProblemRecord& p = gProblem;
+  const bool cuboid = solution_.cuboid;
+  picture_ = cuboid ? DrawCuboidPicture(p.RealValue1, p.RealValue2, p.RealValue3, Picnen.Width(), Picnen.Height())
+                    : DrawCubePicture(p.RealValue1, Picnen.Width(), Picnen.Height());
+  const auto& x = picture_.x;
+  const auto& y = picture_.y;
+  // A measure stays inside the drawing, however long its number.
+  auto place = [this](ui::Label& l, int left, int top) {
+    l.Move(std::clamp(left, 0, std::max(0, Picnen.Width() - l.Width())),
+           std::clamp(top, 0, std::max(0, Picnen.Height() - l.Height())));
+    l.SetVisible(true);
+    l.ZOrder(0);
+  };
+  lb[0].SetCaption(SolutionLines::NumberText(p.RealValue1));
+  place(lb[0], (x[0] + x[1]) / 2 - lb[0].Width() / 2, y[0] - lb[0].Height());
+  if (cuboid) {
+    ui::Label& width = lb.Load(1);
+    width.SetCaption(SolutionLines::NumberText(p.RealValue2));
+    place(width, (x[1] + x[6]) / 2 + 20, (y[1] + y[6]) / 2 - width.Height());
+    ui::Label& height = lb.Load(2);
+    height.SetCaption(SolutionLines::NumberText(p.RealValue3));
+    place(height, x[0], (y[0] + y[3]) / 2 - height.Height() / 2 - 20);
+    // A low or short front face has no room for both numbers: the height goes left of its edge.
+    if (height.Top() + height.Height() > lb[0].Top() && RightEdge(height) > lb[0].Left())
+      place(height, x[0] - height.Width() - 30, height.Top());
+  }
+  for (int e = 0; e < static_cast<int>(kCuboidEdges.size()); ++e) {
+    ui::Line& line = e == 0 ? Line1[0] : Line1.Load(e);
+    const auto [from, to] = kCuboidEdges[static_cast<size_t>(e)];
+    line.SetPoints(x[static_cast<size_t>(from)], y[static_cast<size_t>(from)], x[static_cast<size_t>(to)],
+                   y[static_cast<size_t>(to)]);
+    line.SetBorderWidth(HiddenCuboidEdge(e) ? 1 : 3);
+    line.SetBorderStyle(HiddenCuboidEdge(e) ? 4 : 1);
+    line.SetVisible(true);
+  }
+}
+
+// A row of boxes and labels, each starting at the previous one's right edge.
+namespace {
+
+struct Row {
+  int x = 0;
+  int signTop = 0;
+  bool signPlaced = false;
+  int boxTop = 0;
+  void Box(ui::TextBox& b) {
+    b.Move(x, boxTop);
+    x = RightEdge(b);
+  }
+  // A sign or unit: the first is centred on the box before it, the later ones take its top.
+  void Sign(ui::Label& l, const ui::Control& after) {
+    if (!signPlaced) signTop = CentredTop(l, after);
+    signPlaced = true;
+    l.Move(x, signTop);
+    l.SetVisible(true);
+    x = RightEdge(l);
+  }
+};
+
+void Superscript(ui::Label& mu, const ui::Label& unit, int extra) {
+  mu.Move(RightEdge(unit) + extra, unit.Top() - 60);
+  mu.SetVisible(true);
+}
+
+// The answer row: "Đáp số:", its box, the unit and its superscript.
+void AnswerRow(ui::Label& heading, ui::TextBox& box, ui::Label& unit, ui::Label& mu, int below, int extra,
+                      bool visible) {
+  heading.SetVisible(visible);
+  box.Move(RightEdge(heading) + 100, heading.Top() + below);
+  unit.Move(RightEdge(box), CentredTop(unit, box));
+  unit.SetVisible(true);
+  Superscript(mu, unit, extra);
+}
+
+}  // namespace
+
+// `count` boxes from `firstBox`, each followed by its sign or unit from `firstSign` on, the
+// signs centred on the first box.
+void frmGeomCube::Chain(int left, int top, int firstBox, int count, int firstSign) {
+  Row row;
+  row.x = left;
+  row.boxTop = top;
+  for (int k = 0; k < count; ++k) {
+    row.Box(TxtNum[firstBox + k]);
+    ui::Label& sign = lbldau[firstSign + k];
+    row.Sign(sign, TxtNum[firstBox]);
+    // The unit at the end stands centred on the row, its superscript clear of the caption above.
+    if (k == count - 1) sign.SetTop(CentredTop(sign, TxtNum[firstBox]));
+  }
+}
+
+void frmGeomCube::LayFactorRows() {
+  const int l0 = lbldau[0].Left(), t0 = lbldau[0].Top(), h0 = lbldau[0].Height();
+  const bool cube = !solution_.cuboid;
+  lbldau[0].SetVisible(true);
+  Chain(l0 + (cube ? 150 : 200), t0 + h0 + (cube ? 100 : 150), 0, 4, 1);
+  Superscript(lblmu[0], lbldau[4], 0);
+  lblcauhoi[3].Move(l0 + 200, Bottom(cube ? TxtNum[3] : TxtNum[0]) + (cube ? 500 : 300));
+  AnswerRow(lblcauhoi[3], TxtNum[4], lbldau[5], lblmu[1], 80, cube ? 0 : 20, true);
+}
+
+void frmGeomCube::LayAreaRows() {
+  const int l0 = lbldau[0].Left(), t0 = lbldau[0].Top(), h0 = lbldau[0].Height();
+  const bool total = solution_.ask == CubeAsk::Total;
+  const int gap = total ? 50 : 100;
+  lbldau[0].SetVisible(true);
+  // (a + b) x 2 = P
+  lbldau[1].Move(l0 + 150, t0 + h0 + 50);
+  lbldau[1].SetVisible(true);
+  Row first;
+  first.x = RightEdge(lbldau[1]);
+  first.boxTop = lbldau[1].Top() + 80;
+  first.Box(TxtNum[0]);
+  first.Sign(lbldau[2], TxtNum[0]);
+  first.Box(TxtNum[1]);
+  lbldau[3].Move(first.x, lbldau[1].Top());
+  lbldau[3].SetVisible(true);
+  first.x = RightEdge(lbldau[3]);
+  first.Box(TxtNum[2]);
+  first.Sign(lbldau[4], TxtNum[0]);
+  first.Box(TxtNum[3]);
+  first.Sign(lbldau[5], TxtNum[0]);
+  lblda[0].Move(RightEdge(lbldau[5]) + 50, lbldau[5].Top());
+  // The product rows under their captions.
+  auto caption = [&](int label, const ui::Control& above) {
+    lbldau[label].Move(l0, Bottom(above) + gap);
+    lbldau[label].SetVisible(true);
+  };
+  auto product = [&](int box, int sign) {
+    const int top = total ? Bottom(lbldau[sign - 1]) + 50 : lbldau[sign - 1].Top() + h0 + 100;
+    Chain(TxtNum[0].Left(), top, box, 3, sign);
+  };
+  caption(6, TxtNum[0]);
+  product(4, 7);
+  Superscript(lblmu[0], lbldau[9], total ? 0 : 20);
+  lblda[1].Move(RightEdge(lblmu[0]) + (total ? 80 : 100), lbldau[9].Top());
+  if (!total) {
+    lblcauhoi[3].Move(l0 + 200, Bottom(TxtNum[4]) + 200);
+    AnswerRow(lblcauhoi[3], TxtNum[7], lbldau[10], lblmu[1], 80, 20, true);
+    lblda[2].Move(RightEdge(lblmu[1]) + 50, lbldau[10].Top());
+    return;
+  }
+  caption(10, TxtNum[4]);
+  product(7, 11);
+  Superscript(lblmu[1], lbldau[13], 0);
+  lblda[2].Move(RightEdge(lblmu[1]) + 80, lbldau[13].Top());
+  // S + B x 2 = T
+  caption(14, TxtNum[7]);
+  Chain(TxtNum[0].Left(), Bottom(lbldau[14]) + 50, 10, 4, 15);
+  Superscript(lblmu[2], lbldau[18], 0);
+  lblda[3].Move(RightEdge(lbldau[14]) + 30, lbldau[14].Top());
+  lblcauhoi[3].Move(l0 + 200, std::max(Bottom(TxtNum[10]), Bottom(lbldau[15])));
+  AnswerRow(lblcauhoi[3], TxtNum[14], lbldau[19], lblmu[3], 100, 20, true);
+  lblda[4].Move(RightEdge(lblmu[3]) + 80, lbldau[19].Top());
+}
+
+void frmGeomCube::LayShortForm() {
+  const int l0 = lbldau[0].Left(), t0 = lbldau[0].Top(), h0 = lbldau[0].Height();
+  const int answer = solution_.lastBox;
+  if (solution_.FactorSet()) {
+    lbldau[0].SetVisible(true);
+    if (solution_.cuboid) lblcauhoi[3].Move(l0 + 500, t0 + h0 + 200);
+    else lblcauhoi[3].Move(l0 + 700, 2640);
+    AnswerRow(lblcauhoi[3], TxtNum[4], lbldau[5], lblmu[1], 80, solution_.cuboid ? 20 : 0, false);
+    return;
+  }
+  // The caption of the last row stands in the place of the first.
+  const bool total = solution_.ask == CubeAsk::Total;
+  const int caption = total ? 14 : 6, unit = total ? 19 : 10, mu = total ? 3 : 1, label = total ? 4 : 2;
+  lbldau[caption].Move(l0, t0);
+  lbldau[caption].SetVisible(true);
+  lblcauhoi[3].Move(l0 + 200, t0 + h0 + 200);
+  AnswerRow(lblcauhoi[3], TxtNum[answer], lbldau[unit], lblmu[mu], total ? 100 : 80, 20, false);
+  lblda[label].Move(RightEdge(lblmu[mu]) + (total ? 80 : 50), lbldau[unit].Top());
+}
+
+// --- check, solution, hint, reset --------------------------------------------------------------
+
+CubeTexts frmGeomCube::Texts() const {
+  CubeTexts t;
+  for (int i = 0; i < kCubeBoxes; ++i) t[static_cast<size_t>(i)] = solution_.Shown(i) ? TxtNum[i].Text() : "";
+  return t;
+}
+
+bool frmGeomCube::CompareAnswers() {
+  if (solution_.lastBox == 0) return false;
+  verdict_ = solution_.Judge(Texts());
+  for (int i = 0; i < kCubeBoxes; ++i)
+    if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kWrong);
+  // The feedback of the total area covers the drawing.
+  if (verdict_.right && solution_.cuboid && solution_.ask == CubeAsk::Total) Picnen.SetVisible(false);
+  return verdict_.right;
+}
+
+void frmGeomCube::ShowSolution() {
+  if (solution_.lastBox == 0) return;
+  if (solution_.FactorSet()) {
+    const std::array<std::string, 5> shown = solution_.Revealed(verdict_);
+    for (int i = 0; i < 5; ++i) {
+      const std::string& text = shown[static_cast<size_t>(i)];
+      if (text.empty()) continue;
+      ui::Label& l = lblda[i];
+      l.SetCaption(text);
+      l.Move(TxtNum[i].Left() + TxtNum[i].Width() / 2 - l.Width() / 2, Bottom(TxtNum[i == 4 ? 4 : 0]));
+      l.SetVisible(true);
+    }
+    return;
+  }
+  const bool total = solution_.ask == CubeAsk::Total;
+  if (solution_.shortForm) {
+    lblda[total ? 4 : 2].SetVisible(true);
+    return;
+  }
+  for (int i = 0; i <= (total ? 4 : 2); ++i) lblda[i].SetVisible(true);
+  Picnen.SetVisible(false);
+}
+
+void frmGeomCube::RevealHint() {
+  const int c = CurrentBox;
+  if (!solution_.Shown(c) || solution_.lastBox == 0) return;
+  const CubeHint hint = solution_.Hint(c, Texts());
+  TxtNum[c].SetText(hint.text);
+  TxtNum[c].SetForeColor(kHinted);
+  MoveTo(!hint.stay && c < solution_.lastBox ? c + 1 : c);
+}
+
+void frmGeomCube::ResetScreen() {
+  // The texts go; colours and marks stay until the next key.
+  swfdayso.SetVisible(true);
+  for (ui::TextBox& box : TxtNum) box.SetText("");
+  for (ui::Label& l : lblda) l.SetVisible(false);
+  Picnen.SetVisible(true);
+  FocusFirstBox();
+}
+
+// --- focus and typing --------------------------------------------------------------------------
+
+void frmGeomCube::FocusFirstBox() { MoveTo(solution_.firstBox); }
+
+void frmGeomCube::Form_Activate() { FocusFirstBox(); }
+
+void frmGeomCube::NextProblem() {
+  ExerciseForm::NextProblem();
+  if (Loaded()) FocusFirstBox();
+}
+
+void frmGeomCube::InputTeacherData() {
+  ExerciseForm::InputTeacherData();
+  if (Loaded()) FocusFirstBox();
+}
+
+void frmGeomCube::MoveTo(int box) {
+  if (!solution_.Shown(box)) return;
+  CurrentBox = box;
+  FocusBox(box);
+  TxtNum[box].SetSelStart(ui::CharCount(TxtNum[box].Text()));
+}
+
+void frmGeomCube::KeyPressIn(int i, int& keyAscii) {
+  CurrentBox = i;
+  if (!swfdayso.Visible()) {
+    keyAscii = 0;
+    return;
+  }
+  if (keyAscii == ui::VK_BACK) return;
+  if (!CubeBoxAccepts(keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  ui::TextBox& box = TxtNum[i];
+  if (ui::CharCount(box.Text()) >= box.MaxLength()) {
+    // A full box drops the key and hands over; the pupil types it again there.
+    keyAscii = 0;
+    if (i < solution_.lastBox) MoveTo(i + 1);
+    return;
+  }
+  box.SetForeColor(kTyped);
+}
+
+void frmGeomCube::KeyDownIn(int i, int& keyCode) {
+  const int caret = TxtNum[i].SelStart();
+  const bool atEnd = caret >= ui::CharCount(TxtNum[i].Text());
+  int target = -1;
+  if (i > solution_.firstBox && (keyCode == ui::VK_UP || (keyCode == ui::VK_LEFT && caret == 0))) target = i - 1;
+  if (i < solution_.lastBox && (keyCode == ui::VK_DOWN || (keyCode == ui::VK_RIGHT && atEnd))) target = i + 1;
+  if (!solution_.Shown(target)) return;
+  keyCode = 0;
+  MoveTo(target);
+}
+
+void frmGeomCube::PadKey(const std::string& text) {
+  const int c = CurrentBox;
+  if (!solution_.Shown(c) || solution_.lastBox == 0) return;
+  ui::TextBox& box = TxtNum[c];
+  if (text == "thua") {
+    box.SetText("");
+  } else if (ui::CharCount(box.Text()) < box.MaxLength()) {
+    box.SetText(box.Text() + text);
+    box.SetForeColor(kTyped);
+  } else if (c < solution_.lastBox) {
+    MoveTo(c + 1);  // a full box hands over without taking the key
+    return;
+  }
+  MoveTo(c);
+}
+
+}  // namespace ard
