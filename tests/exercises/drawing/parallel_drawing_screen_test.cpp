@@ -4,8 +4,11 @@
 #include "tests/exercises/drawing/drawing_support.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "exercises/drawing/frmVeDTVuongGocSongSong.h"
+#include "shell/WordLists.h"
+#include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -373,6 +376,54 @@ TEST_F(ParallelDrawingTest, TeacherDataAndTools) {
     EXPECT_EQ(s.TaskType(), 1);
     EXPECT_TRUE(s.Free().Points().empty());
   });
+}
+
+// Problem after problem of both codes: each one can be shown and answered right.
+TEST_F(ParallelDrawingTest, EveryProblemCanBeShownAndAnswered) {
+  gFrame.LimitProblems = false;
+  for (const char* code : {"G4105", "G4106"}) {
+    PlayCode<frmVeDTVuongGocSongSong>(code, [&](frmVeDTVuongGocSongSong& s) {
+      int tasks[3] = {};
+      for (int k = 0; k < 120; ++k) {
+        SCOPED_TRACE(k);
+        ++tasks[s.TaskType()];
+        if (s.TaskType() == 1) {
+          const ThroughPointTask& t = s.Through();
+          EXPECT_LT(t.c % 10, 9);
+          EXPECT_LT(t.c / 10, 5);
+          EXPECT_EQ(t.a, t.c < 10 ? 10 : 0);
+          EXPECT_EQ(t.b, t.a + t.c % 10 + 1);
+          for (int i = 0; i < 3; ++i) EXPECT_TRUE(s.shCham[i].Visible());
+          EXPECT_EQ(s.lblPoint[2].Caption(), "C");
+          const BoardSegment ab = GridSegment(t.a, t.b);
+          EXPECT_EQ(s.Line1[1].X1(), ab.x1);
+          EXPECT_EQ(s.Line1[1].X2(), ab.x2);
+          DrawFreeLine(s, RightF(s));
+        } else {
+          const auto& given = s.GivenPoints();
+          EXPECT_GE(given.size(), 10u);
+          EXPECT_LE(given.size(), 20u);
+          EXPECT_TRUE(std::adjacent_find(given.begin(), given.end(), std::greater_equal<int>()) == given.end());
+          EXPECT_EQ(s.lblPoint[int(given.size()) - 1].Caption(), PointLetters()[given.size() - 1]);
+          const auto hint = HintSegments(s.Relation(), given);
+          if (hint.size() == 2 && Reachable(s, hint[0].first) && Reachable(s, hint[0].second) &&
+              Reachable(s, hint[1].first) && Reachable(s, hint[1].second)) {
+            JoinPoints(s, hint[0].first, hint[0].second);
+            JoinPoints(s, hint[1].first, hint[1].second);
+          } else {
+            Press(s, kHint);
+          }
+        }
+        EXPECT_TRUE(s.IsDrawingComplete() || (s.TaskType() == 2 && s.HintGiven()));
+        if (s.IsDrawingComplete()) {
+          EXPECT_TRUE(s.JudgeRelation());
+        }
+        Press(s, kContinue);
+      }
+      EXPECT_GT(tasks[1], 20);
+      EXPECT_GT(tasks[2], 20);
+    });
+  }
 }
 
 }  // namespace
