@@ -2,7 +2,8 @@
 """Writes the ruler pictures of the length screens into data/Common/Khac/Rulers/.
 
 thuoc<unit><n>.svg are the measuring rulers (n = 1 falling to the right like the figure's slanted
-segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers. They are
+segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers, thuoc<n>.svg the plain ruler of the parallel and
+perpendicular drawing screen (n = 1 level, 2 upright, 3 rising at 45 degrees). They are
 drawn at the boards' scale: 840 twips (56 pixels) per centimetre, 1680 twips (112 pixels) per
 decimetre. The numbers are stroked paths, so that the pictures need no font and stay sharp at
 any size. Run from the top of the source tree."""
@@ -100,6 +101,11 @@ def main():
     for unit, (n, px) in drawing.items():
         with open(os.path.join(out, "thuoc%s.svg" % unit), "w") as f:
             f.write(svg(unit, n, px, 8, 44, 0.0))
+    # Level, 8 cm on a ruler of 7575 x 600 twips (505 x 40 pixels); turned, 6 cm, so that it fits
+    # the board's height.
+    for k, cm, angle in ((1, 8, 0.0), (2, 6, -90.0), (3, 6, -45.0)):
+        with open(os.path.join(out, "thuoc%d.svg" % k), "w") as f:
+            f.write(svg("", cm, 56, 27.5, 38, angle))
 
 
 if __name__ == "__main__":

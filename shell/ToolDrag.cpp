@@ -49,4 +49,16 @@ void ToolDrag::Place(ui::Control& tool, ToolSpot at) {
   ToolTop = at.top;
 }
 
+void ToolDrag::Bind(ui::Control& tool, bool toFront, std::function<void()> doubleClick) {
+  tool.MouseDown = [this, &tool, toFront](int, int, int, float x, float y) {
+    if (toFront) tool.ZOrder(0);
+    Start(tool, x, y);
+  };
+  tool.MouseMove = [this, &tool](int, int, int, float x, float y) { Move(tool, x, y); };
+  tool.MouseUp = [this, &tool](int, int, int, float, float) { Drop(tool); };
+  tool.DblClick = [doubleClick = std::move(doubleClick)](int) {
+    if (doubleClick) doubleClick();
+  };
+}
+
 }  // namespace ard

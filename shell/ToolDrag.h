@@ -4,6 +4,8 @@
 // the drop the screen's pull-back rules bring a tool dropped too far out back, after which it is
 // kept on the board so that the pupil can always take it again. Moving a tool changes nothing
 // of the problem or of its judgement.
+#include <functional>
+
 #include "platform/ui/Control.h"
 
 namespace ard {
@@ -33,6 +35,9 @@ class ToolDrag {
   void Drop(ui::Control& tool);
   // Puts the tool at `at`, kept on the board as after a drop (the pull-back rules aside).
   void Place(ui::Control& tool, ToolSpot at);
+  // Binds the tool's press, moves and release to this drag (a pressed tool comes to the front
+  // when `toFront` says so) and its double-click to `doubleClick`.
+  void Bind(ui::Control& tool, bool toFront, std::function<void()> doubleClick);
 
   bool Dragging = false;
   float GrabX = 0, GrabY = 0;

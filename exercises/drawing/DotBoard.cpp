@@ -131,7 +131,9 @@ void DotBoard::Track(float x, float y) {
 }
 
 void DotBoard::LeftBoard() {
-  if (Grid.Drawing() && !OnBoard(pic_)) Cancel();
+  if (OnBoard(pic_)) return;
+  Cancel();
+  if (PointerGone) PointerGone();
 }
 
 void DotBoard::Cancel() {

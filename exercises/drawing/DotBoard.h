@@ -55,6 +55,8 @@ class DotBoard {
   std::function<void(int segment)> Finished;
   std::function<bool(int mark)> MarkClicked;  // false: the click does nothing
   uint32_t FinishedColour = kPupilOrange;
+  // After the pointer has left the board (for what else the screen draws with the mouse).
+  std::function<void()> PointerGone;
 
   // Makes `count` points (hidden), once when the screen loads.
   void BuildPoints(int count);

@@ -1,6 +1,7 @@
 #include "exercises/drawing/DrawingToolScreens.h"
 
 #include "exercises/drawing/frmNhanBietGoc.h"
+#include "exercises/drawing/frmVeDTVuongGocSongSong.h"
 #include "exercises/drawing/frmsongsong_vuonggoc.h"
 
 namespace ard {
@@ -8,6 +9,7 @@ namespace ard {
 void RegisterDrawingToolScreens() {
   RegisterExerciseScreen<frmNhanBietGoc>();
   RegisterExerciseScreen<frmsongsong_vuonggoc>();
+  RegisterExerciseScreen<frmVeDTVuongGocSongSong>();
 }
 
 }  // namespace ard
