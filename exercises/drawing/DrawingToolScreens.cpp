@@ -1,5 +1,6 @@
 #include "exercises/drawing/DrawingToolScreens.h"
 
+#include "exercises/drawing/frmDoveTrungDiem.h"
 #include "exercises/drawing/frmNhanBietGoc.h"
 #include "exercises/drawing/frmsongsong_vuonggoc.h"
 
@@ -8,6 +9,7 @@ namespace ard {
 void RegisterDrawingToolScreens() {
   RegisterExerciseScreen<frmNhanBietGoc>();
   RegisterExerciseScreen<frmsongsong_vuonggoc>();
+  RegisterExerciseScreen<frmDoveTrungDiem>();
 }
 
 }  // namespace ard
