@@ -1,6 +1,7 @@
 #include "exercises/drawing/DrawingToolScreens.h"
 
 #include "exercises/drawing/frmDoveTrungDiem.h"
+#include "exercises/drawing/frmDrawCircle.h"
 #include "exercises/drawing/frmNhanBietGoc.h"
 #include "exercises/drawing/frmsongsong_vuonggoc.h"
 
@@ -10,6 +11,7 @@ void RegisterDrawingToolScreens() {
   RegisterExerciseScreen<frmNhanBietGoc>();
   RegisterExerciseScreen<frmsongsong_vuonggoc>();
   RegisterExerciseScreen<frmDoveTrungDiem>();
+  RegisterExerciseScreen<frmDrawCircle>();
 }
 
 }  // namespace ard
