@@ -4,6 +4,10 @@
 thuoc<unit><n>.svg are the measuring rulers (n = 1 falling to the right like the figure's slanted
 segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers, thuoc<n>.svg the plain ruler of the parallel and
 perpendicular drawing screen (n = 1 level, 2 upright, 3 rising at 45 degrees). They are
+segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers,
+thuocTD<unit><n>.svg the rulers of the midpoint screen (n = 1 level, 2 falling, 3 rising; each
+with its top edge at a fixed place in the picture and room above it for the pupil's click) and
+thuoccompa.svg the short centimetre ruler of the compass screen. They are
 drawn at the boards' scale: 840 twips (56 pixels) per centimetre, 1680 twips (112 pixels) per
 decimetre. The numbers are stroked paths, so that the pictures need no font and stay sharp at
 any size. Run from the top of the source tree."""
@@ -44,9 +48,12 @@ def text(s, cx, top, size):
     return "".join(out)
 
 
-def ruler_body(unit, length_units, px_per_unit, margin, height):
-    """The level ruler, its zero `margin` pixels from its left edge: (width, svg body)."""
-    width = margin * 2 + length_units * px_per_unit + (18 if unit else 0)
+def ruler_body(unit, length_units, px_per_unit, margin, height, width=None, first_label=0):
+    """The level ruler, its zero `margin` pixels from its left edge: (width, svg body). A given
+    width that leaves no room beside the end marks keeps their numbers inside the body."""
+    tight = width is not None
+    if width is None:
+        width = margin * 2 + length_units * px_per_unit + (18 if unit else 0)
     parts = ['<rect x="1" y="1" width="%.2f" height="%.2f" rx="3" fill="%s" fill-opacity="0.9" stroke="%s" stroke-width="1.5"/>'
              % (width - 2, height - 2, BODY, INK)]
     ticks = []
@@ -62,9 +69,13 @@ def ruler_body(unit, length_units, px_per_unit, margin, height):
         ticks.append("M%.2f 1.5 L%.2f %.2f" % (x, x, 1.5 + t))
     parts.append('<path d="%s" stroke="%s" stroke-width="1" fill="none"/>' % (" ".join(ticks), INK))
     labels = []
-    for i in range(length_units + 1):
+    for i in range(first_label, length_units + 1):
         n = str(i * 10) if unit == "mm" else str(i)
-        labels.append(text(n, margin + i * px_per_unit, 16, 10))
+        cx = margin + i * px_per_unit
+        if tight:
+            half = ((len(n) - 1) * ADVANCE + 6) / 2 + 2
+            cx = min(max(cx, half), width - half)
+        labels.append(text(n, cx, 16, 10))
     if unit:
         labels.append(text(unit, width - margin - 7, height - 13, 10))
     parts.append('<g fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round">%s</g>'
@@ -87,6 +98,39 @@ def svg(unit, length_units, px_per_unit, margin, height, angle_deg):
             '<g transform="translate(%.3f %.3f) rotate(%.4f)">%s</g>\n</svg>\n' % (bw, bh, bw, bh, tx, ty, angle_deg, body))
 
 
+def svg_placed(body_w, body, height, angle_deg, start, size):
+    """The ruler turned by angle_deg with the top-left corner of its body at `start` (pixels) in
+    a picture of `size` pixels."""
+    a = math.radians(angle_deg)
+    # The body's outline is drawn one pixel inside its box: that pixel goes before the start.
+    tx = start[0] - (math.cos(a) - math.sin(a))
+    ty = start[1] - (math.sin(a) + math.cos(a))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            '<g transform="translate(%.3f %.3f) rotate(%.4f)">%s</g>\n</svg>\n'
+            % (size[0], size[1], size[0], size[1], tx, ty, angle_deg, body))
+
+
+def midpoint_rulers(out):
+    """The rulers of the midpoint screen, 15 twips to the pixel, each picture with its body across
+    its middle. Their top edges: picture 1 level
+    at y 2220 twips across the whole width; picture 2 from (360, 0) falling through
+    (7470, 4500); picture 3 rising from (0, 4290) to (7260, 0). Each is ten centimetres (five
+    decimetres) long, its zero at the left end."""
+    length, height = 562, 40
+    falling = math.degrees(math.atan2(4500, 7470 - 360))
+    rising = -math.degrees(math.atan2(4290, 7260))
+    places = {1: (0.0, (0, 148), (562, 336)), 2: (falling, (24, 0), (500, 336)), 3: (rising, (0, 286), (506, 322))}
+    for unit, (n, px) in {"cm": (10, 56), "mm": (10, 56), "dm": (5, 112)}.items():
+        w, body = ruler_body(unit, n, px, 1, height, width=length)
+        for k, (angle, start, size) in places.items():
+            with open(os.path.join(out, "thuocTD%s%d.svg" % (unit, k)), "w") as f:
+                f.write(svg_placed(w, body, height, angle, start, size))
+    # The compass screen's ruler: 505 x 40 pixels, nine centimetres marked 1 to 9.
+    w, body = ruler_body("", 9, 56, 0.5, 40, width=505, first_label=1)
+    with open(os.path.join(out, "thuoccompa.svg"), "w") as f:
+        f.write(svg_placed(w, body, 40, 0.0, (0, 0), (505, 40)))
+
+
 def main():
     out = "data/Common/Khac/Rulers"
     # The slant of the figure's falling segments and of its rising ones.
@@ -106,6 +150,7 @@ def main():
     for k, cm, angle in ((1, 8, 0.0), (2, 6, -90.0), (3, 6, -45.0)):
         with open(os.path.join(out, "thuoc%d.svg" % k), "w") as f:
             f.write(svg("", cm, 56, 27.5, 38, angle))
+    midpoint_rulers(out)
 
 
 if __name__ == "__main__":

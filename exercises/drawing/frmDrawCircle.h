@@ -1,0 +1,93 @@
+#pragma once
+// frmDrawCircle: a circle of centre O and a radius of 1 to 3 centimetres drawn the way one
+// draws with a compass. The pupil presses on O, moves (a rubber band follows) and clicks the
+// radius end A level with O, which makes the radius horizontal; then picks the compass up at A
+// and goes round O: the pen point keeps to the circle of that radius and leaves a trail, until
+// a click on the board puts the compass down. A draggable centimetre ruler measures the
+// radius. The check wants the radius within 50 twips and the trail through the points west,
+// east, north and south of O. The screen makes its own problems.
+#include <string>
+#include <string_view>
+
+#include "exercises/drawing/CompassCircle.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/Timer.h"
+#include "shell/ExerciseForm.h"
+#include "shell/ToolDrag.h"
+
+namespace ard {
+
+class frmDrawCircle : public ExerciseForm {
+ public:
+  static constexpr std::string_view kWindowName = "frmDrawCircle";
+  frmDrawCircle();
+
+  ui::PictureBox Pic{this, "Pic"};
+  ui::Label LblYc{&Pic, "LblYc"};
+  ui::Label lblThongBao{&Pic, "lblThongBao"};
+  ui::ControlArray<ui::OptionButton> OptEna_Ruler{&Pic, "OptEna_Ruler"};
+  // Element 0 of each array is the model the run-time elements are loaded from: O's dot,
+  // letter and hit image, the radius line and the trace dot; element 1 belongs to A.
+  ui::ControlArray<ui::Line> Line2{&Pic, "Line2"};
+  ui::ControlArray<ui::Shape> Shpoint{&Pic, "Shpoint"};
+  ui::ControlArray<ui::Shape> shCham2{&Pic, "shCham2"};
+  ui::ControlArray<ui::Label> LblPoint2{&Pic, "LblPoint2"};
+  ui::Shape ShCircle{&Pic, "ShCircle"};  // the hint's model circle
+  ui::Line bankinh{&Pic, "bankinh"};     // and its radius
+  // The compass standing on the drawn radius: its needle leg, its pencil leg and its head.
+  ui::ControlArray<ui::Line> CompassLeg{&Pic, "CompassLeg"};
+  ui::Shape CompassHead{&Pic, "CompassHead"};
+  ui::Image ImgRulers{&Pic, "ImgRulers"};
+  ui::ControlArray<ui::Image> ImgTron2{&Pic, "ImgTron2"};
+  ui::Timer Timer1{this, "Timer1"};
+
+  // The state of the drawing.
+  bool RadiusStarted = false, RadiusDrawing = false, RadiusDone = false, PenDown = false;
+  float LastX = 0, LastY = 0;
+  int RadiusLength = 0;
+  drawing::Cardinals Reached;
+  int BlinkCount = 0;
+  double ProblemRadius = 1;
+  ToolDrag Tools;
+  int TraceDots() const { return Shpoint.Count() - 1; }
+
+  void StartRadius();
+  void EndRadius(float x, float y);
+  void PickUpCompass();
+  void PutCompassDown();
+  void PicMouseMove(float x, float y);
+  void ShowRuler(int index);
+  void BlinkTick();
+  bool JudgeCircle();
+
+  void ButtonPress(int index) override;
+  void CheckAnswer() override;
+  bool IsAnswered() const override { return Line2.Exists(1); }
+
+ protected:
+  void MakeProblem() override;
+  void DrawProblem() override;
+  bool CompareAnswers() override { return JudgeCircle(); }
+  void ShowSolution() override {}
+  void RevealHint() override;
+  void ResetScreen() override;
+  void ClearScreen() override {}
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 30); }
+
+ private:
+  void WriteInstruction();
+  void ClearDrawing();
+  // A radius being drawn is dropped and a compass that is up is put down: leaving the board
+  // and every button end what the mouse was doing.
+  void EndWhatIsInProgress();
+  void DropRadius();
+  void PlaceCompass();
+
+  bool madeOne_ = false;
+};
+
+}  // namespace ard
