@@ -2,12 +2,11 @@
 """Writes the ruler pictures of the length screens into data/Common/Khac/Rulers/.
 
 thuoc<unit><n>.svg are the measuring rulers (n = 1 falling to the right like the figure's slanted
-segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers, thuoc<n>.svg the plain ruler of the parallel and
-perpendicular drawing screen (n = 1 level, 2 upright, 3 rising at 45 degrees). They are
-segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers,
-thuocTD<unit><n>.svg the rulers of the midpoint screen (n = 1 level, 2 falling, 3 rising; each
-with its top edge at a fixed place in the picture and room above it for the pupil's click) and
-thuoccompa.svg the short centimetre ruler of the compass screen. They are
+segments, 2 level, 3 rising to the right), thuoc<unit>.svg the level drawing rulers, thuoc<n>.svg
+the plain ruler of the parallel and perpendicular drawing screen (n = 1 level, 2 upright, 3 rising
+at 45 degrees), thuocTD<unit><n>.svg the rulers of the midpoint screen (n = 1 level, 2 falling,
+3 rising; each with its top edge at a fixed place in the picture and room above it for the
+pupil's click) and thuoccompa.svg the short centimetre ruler of the compass screen. They are
 drawn at the boards' scale: 840 twips (56 pixels) per centimetre, 1680 twips (112 pixels) per
 decimetre. The numbers are stroked paths, so that the pictures need no font and stay sharp at
 any size. Run from the top of the source tree."""
