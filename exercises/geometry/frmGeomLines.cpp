@@ -212,7 +212,7 @@ void frmGeomLines::LayRows(const std::string& unit) {
     lblcauhoi[3].SetTop(3700);
     TxtNum[6].SetTop(3700);
     imgWR.Move(6500, 4800);
-    swfWR.Move(8550, 4400);
+    swfWR.Move(8550, 4200);  // whole on the board: it stands 1800 twips tall
   }
   TxtNum[6].SetVisible(true);
   lbldau[6].Move(RightEdge(TxtNum[6]) + 30, TxtNum[6].Top());
