@@ -1,0 +1,25 @@
+#include "teacher/frmInputCalenders.h"
+
+#include "state/TeacherData.h"
+
+namespace ard::teacher {
+
+frmInputCalenders::frmInputCalenders() : PanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset) {}
+
+PanelMaker frmInputCalenders::MakerFor(std::string_view code) {
+  const int n = code.size() == 2 && code[0] >= '0' && code[0] <= '9' && code[1] >= '0' && code[1] <= '9'
+                    ? (code[0] - '0') * 10 + (code[1] - '0')
+                    : 0;
+  switch (n) {
+    default: return nullptr;
+  }
+}
+
+bool frmInputCalenders::HasPanel() { return MakerFor(gTeacherData.InputDataCode) != nullptr; }
+
+std::unique_ptr<DialogPanel> frmInputCalenders::MakePanel() {
+  const PanelMaker make = MakerFor(gTeacherData.InputDataCode);
+  return make ? make(*this) : nullptr;
+}
+
+}  // namespace ard::teacher

@@ -1,0 +1,32 @@
+#include "teacher/frmInputDiemDt.h"
+
+#include "state/TeacherData.h"
+
+namespace ard::teacher {
+
+namespace {
+
+// The panel of a selector that shows none.
+struct EmptyPanel : DialogPanel {
+  explicit EmptyPanel(ui::Form&) {}
+};
+
+}  // namespace
+
+frmInputDiemDt::frmInputDiemDt() : PanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset) {}
+
+PanelMaker frmInputDiemDt::MakerFor(int mode) {
+  switch (mode) {
+    case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
+    default: return nullptr;
+  }
+}
+
+bool frmInputDiemDt::HasPanel() { return MakerFor(gTeacherData.InputDataMode) != nullptr; }
+
+std::unique_ptr<DialogPanel> frmInputDiemDt::MakePanel() {
+  const PanelMaker make = MakerFor(gTeacherData.InputDataMode);
+  return make ? make(*this) : nullptr;
+}
+
+}  // namespace ard::teacher

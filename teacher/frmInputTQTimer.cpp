@@ -1,0 +1,22 @@
+#include "teacher/frmInputTQTimer.h"
+
+#include "state/TeacherData.h"
+
+namespace ard::teacher {
+
+frmInputTQTimer::frmInputTQTimer() : PanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset) {}
+
+PanelMaker frmInputTQTimer::MakerFor(int mode) {
+  switch (mode) {
+    default: return nullptr;
+  }
+}
+
+bool frmInputTQTimer::HasPanel() { return MakerFor(gTeacherData.InputDataMode) != nullptr; }
+
+std::unique_ptr<DialogPanel> frmInputTQTimer::MakePanel() {
+  const PanelMaker make = MakerFor(gTeacherData.InputDataMode);
+  return make ? make(*this) : nullptr;
+}
+
+}  // namespace ard::teacher
