@@ -502,12 +502,22 @@ struct Painter::Impl {
       if (background) {
         SDL_RenderSetClipRect(renderer, &d);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-        SDL_RenderFillRect(renderer, &d);
-        const Rgba work = FromWin(ui::kColorApplicationWorkspace);
-        SDL_SetRenderDrawColor(renderer, work.r, work.g, work.b, 255);
         const SDL_Rect w = Intersect(scene, d);
-        if (!Empty(w)) SDL_RenderFillRect(renderer, &w);
+        // The letterbox only where the scene leaves the damage uncovered: each pixel filled once.
+        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+        if (Empty(w)) {
+          SDL_RenderFillRect(renderer, &d);
+        } else {
+          const SDL_Rect bands[4] = {{d.x, d.y, d.w, w.y - d.y},
+                                     {d.x, w.y + w.h, d.w, d.y + d.h - (w.y + w.h)},
+                                     {d.x, w.y, w.x - d.x, w.h},
+                                     {w.x + w.w, w.y, d.x + d.w - (w.x + w.w), w.h}};
+          for (const SDL_Rect& b : bands)
+            if (!Empty(b)) SDL_RenderFillRect(renderer, &b);
+          const Rgba work = FromWin(ui::kColorApplicationWorkspace);
+          SDL_SetRenderDrawColor(renderer, work.r, work.g, work.b, 255);
+          SDL_RenderFillRect(renderer, &w);
+        }
       }
       for (const Item& it : items) {
         const SDL_Rect c = Intersect(it.clip, d);

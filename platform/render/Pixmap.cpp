@@ -93,7 +93,23 @@ inline void BlendPixel(uint32_t& d, float r, float g, float b, float a) {
         static_cast<uint32_t>(b + 0.5f);
     return;
   }
-  const float da = static_cast<float>(d >> 24) * (1.0f / 255.0f);
+  const uint32_t dAlpha = d >> 24;
+  if (dAlpha == 0) {
+    // Over nothing: the colour itself, as opaque as the cover.
+    d = (static_cast<uint32_t>(a * 255.0f + 0.5f) << 24) | (static_cast<uint32_t>(r + 0.5f) << 16) |
+        (static_cast<uint32_t>(g + 0.5f) << 8) | static_cast<uint32_t>(b + 0.5f);
+    return;
+  }
+  if (dAlpha == 255) {
+    // Over an opaque pixel (most of them): a mix that stays opaque.
+    const float keep = 1 - a;
+    auto mix = [&](float sc, uint32_t dc) {
+      return static_cast<uint32_t>(std::min(255.0f, sc * a + static_cast<float>(dc) * keep + 0.5f));
+    };
+    d = 0xFF000000u | (mix(r, (d >> 16) & 0xFF) << 16) | (mix(g, (d >> 8) & 0xFF) << 8) | mix(b, d & 0xFF);
+    return;
+  }
+  const float da = static_cast<float>(dAlpha) * (1.0f / 255.0f);
   const float keep = da * (1 - a);
   const float oa = a + keep;
   const float inv = 1.0f / oa;
@@ -476,24 +492,28 @@ void Pixmap::Blend(const SDL_Surface* src, int x, int y, float opacity) {
   for (int py = y0; py < y1; ++py) {
     const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (py - y) * src->pitch);
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + py * surface_->pitch);
+    const uint32_t* from = s - x;
     for (int px = x0; px < x1;) {
+      // Clear stretches (most of a line of text) are skipped whole.
+      if ((from[px] >> 24) == 0) {
+        ++px;
+        while (px + 4 <= x1 && ((from[px] | from[px + 1] | from[px + 2] | from[px + 3]) >> 24) == 0) px += 4;
+        continue;
+      }
       // Opaque stretches (most of a picture) are copied whole.
       if (opacity >= 1) {
         int end = px;
-        const uint32_t* from = s - x;
         while (end + 4 <= x1 && (from[end] & from[end + 1] & from[end + 2] & from[end + 3]) >> 24 == 255) end += 4;
         while (end < x1 && (from[end] >> 24) == 255) ++end;
         if (end > px) {
-          std::memcpy(d + px, s + (px - x), static_cast<size_t>(end - px) * sizeof(uint32_t));
+          std::memcpy(d + px, from + px, static_cast<size_t>(end - px) * sizeof(uint32_t));
           px = end;
           continue;
         }
       }
-      const uint32_t v = s[px - x];
-      const uint32_t a = v >> 24;
-      if (a != 0)
-        BlendPixel(d[px], static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF),
-                   static_cast<float>(v & 0xFF), static_cast<float>(a) / 255.0f * opacity);
+      const uint32_t v = from[px];
+      BlendPixel(d[px], static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF),
+                 static_cast<float>(v & 0xFF), static_cast<float>(v >> 24) / 255.0f * opacity);
       ++px;
     }
   }
