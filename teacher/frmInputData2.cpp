@@ -164,7 +164,10 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
-bool frmInputData2::HasPanel(int mode) { return mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 8 || mode == 11 || mode == 12; }
+bool frmInputData2::HasPanel(int mode) {
+  return mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11 ||
+         mode == 12 || mode == 13;
+}
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
@@ -175,8 +178,11 @@ void frmInputData2::LoadPanel() {
     case 3: cube.Load(); break;
     case 4: chart.Load(); break;
     case 8: triples.Load(); break;
+    case 9: calculator.Load(); break;
+    case 10: commonDenominator.Load(); break;
     case 11: average.Load(); break;
     case 12: statistics.Load(); break;
+    case 13: decimalFraction.Load(); break;
     default: break;
   }
   Activate = [this] {
@@ -192,8 +198,11 @@ bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
     case 3: return cube.Check(record, message);
     case 4: return chart.Check(record, message);
     case 8: return triples.Check(record, message);
+    case 9: return calculator.Check(record, message);
+    case 10: return commonDenominator.Check(record, message);
     case 11: return average.Check(record, message);
     case 12: return statistics.Check(record, message);
+    case 13: return decimalFraction.Check(record, message);
     default: return false;
   }
 }
@@ -205,8 +214,11 @@ void frmInputData2::ShowRefusal(const std::string& message) {
     case 3: cube.ShowRefusal(message); break;
     case 4: chart.ShowRefusal(message); break;
     case 8: triples.ShowRefusal(message); break;
+    case 9: calculator.ShowRefusal(message); break;
+    case 10: commonDenominator.ShowRefusal(message); break;
     case 11: average.ShowRefusal(message); break;
     case 12: statistics.ShowRefusal(message); break;
+    case 13: decimalFraction.ShowRefusal(message); break;
     default: break;
   }
 }
