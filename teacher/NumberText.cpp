@@ -62,6 +62,15 @@ int64_t NaturalValue(std::string_view text) {
   return v;
 }
 
+int64_t LeadingDigits(std::string_view text) {
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || v > 100000000000LL) break;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
 int CompareDecimal(std::string_view a, std::string_view b) {
   auto split = [](std::string_view t, std::string_view& whole, std::string_view& frac) {
     const size_t mark = t.find_first_of(".,");

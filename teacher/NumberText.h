@@ -21,6 +21,10 @@ bool NaturalBelow(std::string_view text, int64_t limit);
 // The value of a digit text of at most 18 digits.
 int64_t NaturalValue(std::string_view text);
 
+// The value of a box that takes digits (and ":"): its leading digits, "" counts 0; it stops
+// growing once past 12 digits.
+int64_t LeadingDigits(std::string_view text);
+
 // Decimal texts ("12", "0.45", "3,5") by value: -1, 0 or 1.
 int CompareDecimal(std::string_view a, std::string_view b);
 

@@ -16,16 +16,6 @@ using namespace controls;
 
 namespace {
 
-// The value of a box that takes digits (and ":"): its leading digits, "" counts 0.
-int64_t BoxValue(const std::string& text) {
-  int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9' || v > 100000000000LL) break;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
 // Digits (and the extra character) up to the box's length, shown in magenta; Backspace always.
 void Filter(ui::TextBox& b, char extra) {
   b.KeyPress = [&b, extra](int, int& key) {
@@ -43,7 +33,7 @@ void Place(ui::PictureBox& p) { Panel(p, kData2PanelLeft, kData2PanelTop, kData2
 // The range of a generated row: both bounds typed, the larger above the smaller by at least 7.
 std::string RangeRefusal(const std::string& min, const std::string& max, bool maxAboveMin, const char* tooClose) {
   if (min.empty() || max.empty()) return "Bạn hãy nhập giá trị Min và Max";
-  const int64_t lo = BoxValue(min), hi = BoxValue(max);
+  const int64_t lo = LeadingDigits(min), hi = LeadingDigits(max);
   if (maxAboveMin ? hi <= lo : hi < lo) return "Giá trị Max phải lớn hơn Min";
   if (hi - lo < 7) return tooClose;
   return {};
@@ -51,7 +41,7 @@ std::string RangeRefusal(const std::string& min, const std::string& max, bool ma
 
 int64_t RowSum(const RowTexts& numbers, int count) {
   int64_t sum = 0;
-  for (int i = 0; i < count && i < 6; ++i) sum += BoxValue(numbers[static_cast<size_t>(i)]);
+  for (int i = 0; i < count && i < 6; ++i) sum += LeadingDigits(numbers[static_cast<size_t>(i)]);
   return sum;
 }
 
@@ -157,8 +147,8 @@ void AveragePanel::Generate() {
     ShowRefusal(message);
     return;
   }
-  min_ = static_cast<int32_t>(BoxValue(txtInpMinMax[0].Text()));
-  max_ = static_cast<int32_t>(BoxValue(txtInpMinMax[1].Text()));
+  min_ = static_cast<int32_t>(LeadingDigits(txtInpMinMax[0].Text()));
+  max_ = static_cast<int32_t>(LeadingDigits(txtInpMinMax[1].Text()));
   const std::optional<std::vector<int32_t>> row = RandomWithAverage(max_, min_, count_);
   if (!row) return;
   for (int i = 0; i < count_; ++i) txtInpTBC[i].SetText(std::to_string((*row)[static_cast<size_t>(i + 1)]));
@@ -172,7 +162,7 @@ bool AveragePanel::Check(ProblemRecord& record, std::string& message) {
   record.ProblemSize = static_cast<int16_t>(count_);
   record.ValueList.assign(static_cast<size_t>(count_) + 1, 0);
   for (int i = 0; i < count_; ++i)
-    record.ValueList[static_cast<size_t>(i + 1)] = static_cast<double>(BoxValue(txtInpTBC[i].Text()));
+    record.ValueList[static_cast<size_t>(i + 1)] = static_cast<double>(LeadingDigits(txtInpTBC[i].Text()));
   return true;
 }
 
@@ -190,7 +180,7 @@ std::string StatisticsRangeRefusal(const std::string& min, const std::string& ma
 bool CheckStatisticsData(const StatisticsEntry& e, std::string& message) {
   message = RangeRefusal(e.min, e.max, false, "Max phải lớn hơn Min ít nhất 7 đơn vị");
   if (!message.empty()) return false;
-  if (e.kind == 8 && BoxValue(e.max) > 1000) {
+  if (e.kind == 8 && LeadingDigits(e.max) > 1000) {
     message = "Giá trị Max bạn đặt quá lớn!";
     return false;
   }
@@ -330,8 +320,8 @@ void StatisticsPanel::Generate() {
     ShowRefusal(refusal);
     return;
   }
-  const int32_t lo = static_cast<int32_t>(BoxValue(txtInpMinMaxTK[0].Text()));
-  const int32_t hi = static_cast<int32_t>(BoxValue(txtInpMinMaxTK[1].Text()));
+  const int32_t lo = static_cast<int32_t>(LeadingDigits(txtInpMinMaxTK[0].Text()));
+  const int32_t hi = static_cast<int32_t>(LeadingDigits(txtInpMinMaxTK[1].Text()));
   if (kind_ == 8) {
     if (const std::optional<std::vector<int32_t>> row = RandomWithAverage(hi, lo, count_))
       for (int i = 0; i < count_; ++i) txtInpTK[i].SetText(std::to_string((*row)[static_cast<size_t>(i + 1)]));
@@ -342,8 +332,8 @@ void StatisticsPanel::Generate() {
 
 bool StatisticsPanel::Check(ProblemRecord& record, std::string& message) {
   if (!CheckStatisticsData(Entry(), message)) return false;
-  record.RealValue2 = static_cast<double>(BoxValue(txtInpMinMaxTK[0].Text()));
-  record.RealValue3 = static_cast<double>(BoxValue(txtInpMinMaxTK[1].Text()));
+  record.RealValue2 = static_cast<double>(LeadingDigits(txtInpMinMaxTK[0].Text()));
+  record.RealValue3 = static_cast<double>(LeadingDigits(txtInpMinMaxTK[1].Text()));
   record.Operation = static_cast<int16_t>(count_);
   if (drawn_) DrawKind();
   record.ProblemSize = static_cast<int16_t>(kind_);
@@ -352,7 +342,7 @@ bool StatisticsPanel::Check(ProblemRecord& record, std::string& message) {
     record.ValueList.assign(static_cast<size_t>(count_) + 1, 0);
     const size_t from = kind_ == 8 ? 1 : 0;
     for (int i = 0; i < count_; ++i)
-      record.ValueList[from + static_cast<size_t>(i)] = static_cast<double>(BoxValue(txtInpTK[i].Text()));
+      record.ValueList[from + static_cast<size_t>(i)] = static_cast<double>(LeadingDigits(txtInpTK[i].Text()));
   }
   return true;
 }

@@ -164,42 +164,61 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
-bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8 || mode == 11 || mode == 12; }
+bool frmInputData2::HasPanel(int mode) {
+  return mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11 ||
+         mode == 12 || mode == 13;
+}
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
   mode_ = gTeacherData.InputDataMode;
   switch (mode_) {
+    case 1: mapScale.Load(); break;
     case 2: figures.Load(); break;
     case 3: cube.Load(); break;
+    case 4: chart.Load(); break;
     case 8: triples.Load(); break;
+    case 9: calculator.Load(); break;
+    case 10: commonDenominator.Load(); break;
     case 11: average.Load(); break;
     case 12: statistics.Load(); break;
+    case 13: decimalFraction.Load(); break;
     default: break;
   }
   Activate = [this] {
     if (mode_ == 3) cube.Focus();
+    if (mode_ == 4) chart.Focus();
   };
 }
 
 bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
   switch (mode_) {
+    case 1: return mapScale.Check(record, message);
     case 2: return figures.Check(record, message);
     case 3: return cube.Check(record, message);
+    case 4: return chart.Check(record, message);
     case 8: return triples.Check(record, message);
+    case 9: return calculator.Check(record, message);
+    case 10: return commonDenominator.Check(record, message);
     case 11: return average.Check(record, message);
     case 12: return statistics.Check(record, message);
+    case 13: return decimalFraction.Check(record, message);
     default: return false;
   }
 }
 
 void frmInputData2::ShowRefusal(const std::string& message) {
   switch (mode_) {
+    case 1: mapScale.ShowRefusal(message); break;
     case 2: figures.ShowRefusal(message); break;
     case 3: cube.ShowRefusal(message); break;
+    case 4: chart.ShowRefusal(message); break;
     case 8: triples.ShowRefusal(message); break;
+    case 9: calculator.ShowRefusal(message); break;
+    case 10: commonDenominator.ShowRefusal(message); break;
     case 11: average.ShowRefusal(message); break;
     case 12: statistics.ShowRefusal(message); break;
+    case 13: decimalFraction.ShowRefusal(message); break;
     default: break;
   }
 }

@@ -110,6 +110,8 @@ void frmChuyenDoiSTP::MakeProblem() {
 // --- showing a problem --------------------------------------------------------------------------
 
 void frmChuyenDoiSTP::DrawProblem() {
+  // A teacher's problem without a typed fraction leaves the fraction of its kind to the screen.
+  if (gProblem.Denominator == 0) RandomData();
   StopBlinking();
   kind_ = gProblem.ProblemVariant;
   locked_ = false;

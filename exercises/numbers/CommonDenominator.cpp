@@ -33,11 +33,7 @@ DenominatorKind KindOfSubCode(int unitLevel) {
 }
 
 DenominatorKind KindOfTeacherChoice(int problemSize) {
-  switch (problemSize) {
-    case 2: return DenominatorKind::Coprime;
-    case 3: return DenominatorKind::Multiple;
-    default: return DenominatorKind::Any;
-  }
+  return KindOfSubCode(problemSize);
 }
 
 FractionPair MakeFractions(DenominatorKind kind, int32_t range) {

@@ -13,7 +13,7 @@ enum class DenominatorKind { Coprime = 1, Multiple = 2, CommonFactor = 3, Any = 
 
 // The kind a sub-code stores in UnitLevel (1 coprime, 2 multiple, 3 common factor, other: any).
 DenominatorKind KindOfSubCode(int unitLevel);
-// The kind the teacher's dialog stores in ProblemSize (1 any, 2 coprime, 3 multiple, other: any).
+// The kind the teacher's dialog stores in ProblemSize: numbered as the sub-codes number them.
 DenominatorKind KindOfTeacherChoice(int problemSize);
 
 struct FractionPair {

@@ -138,8 +138,7 @@ void frmquydongMS::InputTeacherData() {
 }
 
 void frmquydongMS::DrawProblem() {
-  // The teacher's dialog stores the range in UnitLevel and numbers its kinds its own way
-  // (1 any, 2 coprime, 3 multiple) in ProblemSize.
+  // The teacher's dialog stores the range in UnitLevel and the kind in ProblemSize.
   if (teacherData_ && !gTeacherData.DirectEntry) {
     const numbers::FractionPair drawn =
         numbers::MakeFractions(numbers::KindOfTeacherChoice(gProblem.ProblemSize), gProblem.UnitLevel);

@@ -165,7 +165,7 @@ TEST_F(InputData2Dialog, ThePuzzleScreenTakesDrawnColumnsAndRefusesWrongTypedOne
 
 TEST_F(InputData2Dialog, ScreensOfPanelsNotBuiltOpenNothingAndTheDialogLooksRight) {
   gTeacherData.InputDataOk = true;
-  gTeacherData.InputDataMode = 13;
+  gTeacherData.InputDataMode = 14;
   EXPECT_TRUE(OpenTeacherDialog("frmInputData2"));
   EXPECT_FALSE(gTeacherData.InputDataOk);
 

@@ -69,10 +69,11 @@ TEST(CommonDenominator, JudgedByCrossProductsOverOneDenominator) {
   EXPECT_EQ(s.numerator1, "2x4");
   EXPECT_EQ(s.numerator2, "1x3");
   EXPECT_EQ(s.lcd, 12);
-  // The teacher's kinds, and the sub-codes' kinds.
-  EXPECT_EQ(KindOfTeacherChoice(1), DenominatorKind::Any);
-  EXPECT_EQ(KindOfTeacherChoice(2), DenominatorKind::Coprime);
-  EXPECT_EQ(KindOfTeacherChoice(3), DenominatorKind::Multiple);
+  // The teacher's kinds, numbered as the sub-codes' kinds.
+  EXPECT_EQ(KindOfTeacherChoice(1), DenominatorKind::Coprime);
+  EXPECT_EQ(KindOfTeacherChoice(2), DenominatorKind::Multiple);
+  EXPECT_EQ(KindOfTeacherChoice(3), DenominatorKind::CommonFactor);
+  EXPECT_EQ(KindOfTeacherChoice(4), DenominatorKind::Any);
   EXPECT_EQ(KindOfSubCode(3), DenominatorKind::CommonFactor);
   EXPECT_EQ(KindOfSubCode(4), DenominatorKind::Any);
 }
