@@ -164,7 +164,8 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
-bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8 || mode == 11 || mode == 12; }
+bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8 || mode == 11 || mode == 12 ||
+                                          mode == 5; }
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
@@ -175,6 +176,7 @@ void frmInputData2::LoadPanel() {
     case 8: triples.Load(); break;
     case 11: average.Load(); break;
     case 12: statistics.Load(); break;
+    case 5: expression.Load(); break;
     default: break;
   }
   Activate = [this] {
@@ -189,6 +191,7 @@ bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
     case 8: return triples.Check(record, message);
     case 11: return average.Check(record, message);
     case 12: return statistics.Check(record, message);
+    case 5: return expression.Check(record, message);
     default: return false;
   }
 }
@@ -200,6 +203,7 @@ void frmInputData2::ShowRefusal(const std::string& message) {
     case 8: triples.ShowRefusal(message); break;
     case 11: average.ShowRefusal(message); break;
     case 12: statistics.ShowRefusal(message); break;
+    case 5: expression.ShowRefusal(message); break;
     default: break;
   }
 }

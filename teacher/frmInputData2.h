@@ -2,7 +2,7 @@
 // The multi-panel data dialog: one panel per InputDataMode, each a class of its own that builds
 // its controls inside the dialog, sets its defaults at load, checks at OK and shows its refusal.
 // The panels of the plane figures (mode 2), the cube and cuboid (mode 3), the number puzzle
-// (mode 8), the average (mode 11) and the statistics row (mode 12) are built; the dialog opens only for a mode whose panel it has (HasPanel), so that the
+// (mode 8), the average (mode 11), the statistics row (mode 12) and the expression with letters (mode 5) are built; the dialog opens only for a mode whose panel it has (HasPanel), so that the
 // other screens keep their own problems.
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "teacher/DialogFrame.h"
+#include "teacher/ExpressionPanel.h"
 #include "teacher/FigurePanels.h"
 #include "teacher/RowPanels.h"
 
@@ -71,6 +72,7 @@ class frmInputData2 : public DialogFrame {
   TriplesPanel triples{*this};
   AveragePanel average{*this};
   StatisticsPanel statistics{*this};
+  ExpressionPanel expression{*this};
 
   int Mode() const { return mode_; }
 
