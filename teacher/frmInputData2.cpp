@@ -165,7 +165,7 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
 bool frmInputData2::HasPanel(int mode) { return mode == 2 || mode == 3 || mode == 8 || mode == 11 || mode == 12 ||
-                                          mode == 5; }
+                                          mode == 5 || mode == 6 || mode == 7; }
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
@@ -177,6 +177,8 @@ void frmInputData2::LoadPanel() {
     case 11: average.Load(); break;
     case 12: statistics.Load(); break;
     case 5: expression.Load(); break;
+    case 6: unitReduction.Load(); break;
+    case 7: motion.Load(); break;
     default: break;
   }
   Activate = [this] {
@@ -192,6 +194,8 @@ bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
     case 11: return average.Check(record, message);
     case 12: return statistics.Check(record, message);
     case 5: return expression.Check(record, message);
+    case 6: return unitReduction.Check(record, message);
+    case 7: return motion.Check(record, message);
     default: return false;
   }
 }
@@ -204,6 +208,8 @@ void frmInputData2::ShowRefusal(const std::string& message) {
     case 11: average.ShowRefusal(message); break;
     case 12: statistics.ShowRefusal(message); break;
     case 5: expression.ShowRefusal(message); break;
+    case 6: unitReduction.ShowRefusal(message); break;
+    case 7: motion.ShowRefusal(message); break;
     default: break;
   }
 }

@@ -2,7 +2,7 @@
 // The multi-panel data dialog: one panel per InputDataMode, each a class of its own that builds
 // its controls inside the dialog, sets its defaults at load, checks at OK and shows its refusal.
 // The panels of the plane figures (mode 2), the cube and cuboid (mode 3), the number puzzle
-// (mode 8), the average (mode 11), the statistics row (mode 12) and the expression with letters (mode 5) are built; the dialog opens only for a mode whose panel it has (HasPanel), so that the
+// (mode 8), the average (mode 11), the statistics row (mode 12) the expression with letters (mode 5), the reduction to the unit (mode 6) and motion (mode 7) are built; the dialog opens only for a mode whose panel it has (HasPanel), so that the
 // other screens keep their own problems.
 #include <memory>
 #include <string>
@@ -17,6 +17,7 @@
 #include "teacher/DialogFrame.h"
 #include "teacher/ExpressionPanel.h"
 #include "teacher/FigurePanels.h"
+#include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
 
 namespace ard::teacher {
@@ -73,6 +74,8 @@ class frmInputData2 : public DialogFrame {
   AveragePanel average{*this};
   StatisticsPanel statistics{*this};
   ExpressionPanel expression{*this};
+  UnitReductionPanel unitReduction{*this};
+  MotionPanel motion{*this};
 
   int Mode() const { return mode_; }
 
