@@ -95,4 +95,17 @@ inline void DigitsOnly(ui::TextBox& b) {
   };
 }
 
+// Digits (and the extra characters) up to the box's length, shown in magenta; Backspace always.
+inline void NumberFilter(ui::TextBox& b, std::string_view extra) {
+  b.KeyPress = [&b, extra](int, int& key) {
+    if (key == ui::VK_BACK) return;
+    const bool accepted = IsDigitKey(key) || (key > 0 && key < 128 && extra.find(static_cast<char>(key)) != extra.npos);
+    if (!accepted || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
+      key = 0;
+      return;
+    }
+    b.SetForeColor(kTypedInk);
+  };
+}
+
 }  // namespace ard::teacher::controls

@@ -37,19 +37,6 @@ double LeadingValue(const std::string& text) {
   return value;
 }
 
-// Digits (and the extra characters) up to the box's length, shown in magenta; Backspace always.
-void Filter(ui::TextBox& b, std::string_view extra) {
-  b.KeyPress = [&b, extra](int, int& key) {
-    if (key == ui::VK_BACK) return;
-    const bool accepted = IsDigitKey(key) || (key > 0 && key < 128 && extra.find(static_cast<char>(key)) != extra.npos);
-    if (!accepted || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
-      key = 0;
-      return;
-    }
-    b.SetForeColor(kTypedInk);
-  };
-}
-
 void Place(ui::PictureBox& p) { Panel(p, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight); }
 
 }  // namespace
@@ -172,11 +159,11 @@ PlaneFigurePanel::PlaneFigurePanel(ui::Form& dialog)
   for (int i : {0, 1}) {
     PlainLabel(LblCanh.Add(i), 600, 3060 + i * 450, 3100);
     Box(txtCanh.Add(i), 3800, 3000 + i * 450, 1300, 5);
-    Filter(txtCanh[i], "");
+    NumberFilter(txtCanh[i], "");
   }
   PlainLabel(lblDgCao, 600, 3960, 3100);
   Box(txtDgCao, 3800, 3900, 1300, 5);
-  Filter(txtDgCao, ":");
+  NumberFilter(txtDgCao, ":");
   RefusalLabel(LblErr, 200, 4400, 7600, 650);
 
   cmbHinh.Click = [this](int) { ChooseShape(); };
@@ -350,7 +337,7 @@ CubePanel::CubePanel(ui::Form& dialog)
   for (int i = 0; i < 3; ++i) {
     PlainLabel(LblCanh.Add(2 + i), 600, 3800 + i * 420, 2900);
     Box(txtValueCube.Add(i), 3500, 3740 + i * 420, 1300, 5);
-    Filter(txtValueCube[i], ":.");
+    NumberFilter(txtValueCube[i], ":.");
   }
   Command3.Move(5400, 3720, 2400, 450);
   Command3.SetCaption("Tự động sinh DL");

@@ -16,18 +16,6 @@ using namespace controls;
 
 namespace {
 
-// Digits (and the extra character) up to the box's length, shown in magenta; Backspace always.
-void Filter(ui::TextBox& b, char extra) {
-  b.KeyPress = [&b, extra](int, int& key) {
-    if (key == ui::VK_BACK) return;
-    if (!(IsDigitKey(key) || (extra != 0 && key == extra)) || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
-      key = 0;
-      return;
-    }
-    b.SetForeColor(kTypedInk);
-  };
-}
-
 void Place(ui::PictureBox& p) { Panel(p, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight); }
 
 // The range of a generated row: both bounds typed, the larger above the smaller by at least 7.
@@ -109,8 +97,8 @@ AveragePanel::AveragePanel(ui::Form& dialog)
   cmdAutoTBC.SetCaption("Tự động sinh");
   cmdAutoTBC.SetFontSize(11);
   for (int i = 0; i < 6; ++i) Box(txtInpTBC.Add(i), 200 + i * 1300, 1850, 1150, 4);
-  for (ui::TextBox& b : txtInpMinMax) Filter(b, 0);
-  for (ui::TextBox& b : txtInpTBC) Filter(b, 0);
+  for (ui::TextBox& b : txtInpMinMax) NumberFilter(b, "");
+  for (ui::TextBox& b : txtInpTBC) NumberFilter(b, "");
   RefusalLabel(lblErrTBC, 200, 2500, 7600, 700);
 
   CmbTBC.Click = [this](int) { ChooseCount(); };
@@ -240,8 +228,8 @@ StatisticsPanel::StatisticsPanel(ui::Form& dialog)
   CmdAutoTK.SetCaption("Tự động sinh");
   CmdAutoTK.SetFontSize(11);
   for (int i = 0; i < 6; ++i) Box(txtInpTK.Add(i), 200 + i * 1300, 3200, 1150, 4);
-  for (ui::TextBox& b : txtInpMinMaxTK) Filter(b, ':');
-  for (ui::TextBox& b : txtInpTK) Filter(b, ':');
+  for (ui::TextBox& b : txtInpMinMaxTK) NumberFilter(b, ":");
+  for (ui::TextBox& b : txtInpTK) NumberFilter(b, ":");
   RefusalLabel(lblErrTK, 200, 3800, 7600, 700);
   lblErrTK.SetCaption("Chọn phép toán:");
 

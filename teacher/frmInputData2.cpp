@@ -164,10 +164,7 @@ void TriplesPanel::ShowRefusal(const std::string& message) {
 
 frmInputData2::frmInputData2() : DialogFrame(std::string(kWindowName), "Nhập dữ liệu", kClientWidth, kClientHeight) {}
 
-bool frmInputData2::HasPanel(int mode) {
-  return mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11 ||
-         mode == 12 || mode == 13;
-}
+bool frmInputData2::HasPanel(int mode) { return mode >= 1 && mode <= 13; }
 
 void frmInputData2::LoadPanel() {
   gProblem.ProblemSize = 0;
@@ -177,6 +174,9 @@ void frmInputData2::LoadPanel() {
     case 2: figures.Load(); break;
     case 3: cube.Load(); break;
     case 4: chart.Load(); break;
+    case 5: expression.Load(); break;
+    case 6: unitReduction.Load(); break;
+    case 7: motion.Load(); break;
     case 8: triples.Load(); break;
     case 9: calculator.Load(); break;
     case 10: commonDenominator.Load(); break;
@@ -197,6 +197,9 @@ bool frmInputData2::CheckPanel(ProblemRecord& record, std::string& message) {
     case 2: return figures.Check(record, message);
     case 3: return cube.Check(record, message);
     case 4: return chart.Check(record, message);
+    case 5: return expression.Check(record, message);
+    case 6: return unitReduction.Check(record, message);
+    case 7: return motion.Check(record, message);
     case 8: return triples.Check(record, message);
     case 9: return calculator.Check(record, message);
     case 10: return commonDenominator.Check(record, message);
@@ -213,6 +216,9 @@ void frmInputData2::ShowRefusal(const std::string& message) {
     case 2: figures.ShowRefusal(message); break;
     case 3: cube.ShowRefusal(message); break;
     case 4: chart.ShowRefusal(message); break;
+    case 5: expression.ShowRefusal(message); break;
+    case 6: unitReduction.ShowRefusal(message); break;
+    case 7: motion.ShowRefusal(message); break;
     case 8: triples.ShowRefusal(message); break;
     case 9: calculator.ShowRefusal(message); break;
     case 10: commonDenominator.ShowRefusal(message); break;

@@ -1,10 +1,7 @@
 #pragma once
 // The multi-panel data dialog: one panel per InputDataMode, each a class of its own that builds
 // its controls inside the dialog, sets its defaults at load, checks at OK and shows its refusal.
-// The panels of the map scale (mode 1), the plane figures (mode 2), the chart (mode 4), the calculator (mode 9), the common
-// denominator (mode 10), the decimal fractions (mode 13), the cube and cuboid (mode 3), the number puzzle
-// (mode 8), the average (mode 11) and the statistics row (mode 12) are built; the dialog opens only for a mode whose panel it has (HasPanel), so that the
-// other screens keep their own problems.
+// Every mode from 1 to 13 has its panel; the dialog opens for no other mode (HasPanel).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,8 +14,10 @@
 #include "platform/ui/TextBox.h"
 #include "teacher/CalculatorPanels.h"
 #include "teacher/DialogFrame.h"
+#include "teacher/ExpressionPanel.h"
 #include "teacher/FigurePanels.h"
 #include "teacher/MapChartPanels.h"
+#include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
 
 namespace ard::teacher {
@@ -79,6 +78,9 @@ class frmInputData2 : public DialogFrame {
   CalculatorPanel calculator{*this};
   CommonDenominatorPanel commonDenominator{*this};
   DecimalFractionPanel decimalFraction{*this};
+  ExpressionPanel expression{*this};
+  UnitReductionPanel unitReduction{*this};
+  MotionPanel motion{*this};
 
   int Mode() const { return mode_; }
 

@@ -5,7 +5,6 @@
 
 #include "exercises/expressions/ExpressionJudge.h"
 #include "exercises/expressions/ExpressionNumbers.h"
-#include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Draw.h"
 #include "problems/expressions/Expressions.h"
 #include "shell/Helpers.h"
@@ -454,29 +453,7 @@ std::optional<std::string> HintFor(const Problem& pr, int slot, const Boxes& box
 
 void DrawLetterNumbers(ProblemRecord& rec) {
   DrawExpressionSizes(rec, 1);
-  const int32_t L = rec.Amount1Major, H = rec.Amount2Major, lo = rec.Amount1Minor, hi = rec.Amount2Minor;
-  auto addSub = [] { return static_cast<int16_t>(RandomInt(0, 1)); };
-  auto mulDiv = [] { return static_cast<int16_t>(RandomInt(2, 3)); };
-  int16_t& o1 = rec.Operator1;
-  int16_t& o2 = rec.Operator2;
-  switch (rec.ProblemVariant) {
-    case 1: case 2: o1 = addSub(); RandomTwoTerms(L, H, o1, rec.Result, rec.Operand1); break;
-    case 3: case 4: o1 = mulDiv(); RandomMulDivTerms(L, H, lo, hi, o1, rec.Result, rec.Operand1); break;
-    case 5: case 7:
-      o1 = addSub(); o2 = addSub();
-      RandomThreeTerms(L, H, o1, o2, rec.Result, rec.Operand1, rec.Operand2);
-      break;
-    case 6:
-      o1 = mulDiv(); o2 = mulDiv();
-      RandomThreeTermsMulDiv(L, H, lo, hi, o1, o2, rec.Result, rec.Operand1, rec.Operand2);
-      break;
-    case 8: o1 = addSub(); o2 = addSub(); RandomBracketTerms(L, H, o1, o2, rec.Result, rec.Operand1, rec.Operand2); break;
-    case 9:
-      o1 = mulDiv(); o2 = addSub();
-      RandomBracketTermsMulDiv(L, H, lo, hi, o1, o2, rec.Result, rec.Operand1, rec.Operand2);
-      break;
-    default: break;
-  }
+  DrawLetterTerms(rec);
 }
 
 }  // namespace ard::letters

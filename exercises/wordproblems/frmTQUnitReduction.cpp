@@ -377,13 +377,18 @@ void frmTQUnitReduction::InputTeacherData() {
   gTeacherData.InputDataOk = false;
   if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
   const ProblemRecord& r = gProblem;
+  // The teacher's template is one of every template of the kind, as the dialog listed them.
+  DataSource source;
+  source.Init(files::AppPath() + std::string(templates::kUnitRate), 3);
+  RecordList<Datastructure1> records = source.Search3(r.ProblemType == 1 ? 1 : 2, 3);
   const int variant = r.ProblemVariant;
-  if (variant < 0 || variant >= static_cast<int>(records_.size()) ||
-      !BuildUnitProblem(*records_[static_cast<size_t>(variant)], r.ProblemType == 1 ? 1 : 2,
+  if (variant < 0 || variant >= static_cast<int>(records.size()) ||
+      !BuildUnitProblem(*records[static_cast<size_t>(variant)], r.ProblemType == 1 ? 1 : 2,
                         {r.RealValue2, r.ProblemOption, r.ProblemMax, r.RealValue3})) {
     gProblem = before;
     return;
   }
+  records_ = std::move(records);
   ClearProblem();
   ShowProblem();
   MoveTo(Walk().First());

@@ -139,18 +139,31 @@ void frmTQphysics::MoveTo(int id) {
 // ---------------------------------------------------------------------------------------------
 // Making and drawing a problem.
 
+namespace {
+// The templates of the record's kind (and, for the time, its level).
+RecordList<TQphysics> MotionRecords(const ProblemRecord& r) {
+  DataSource source;
+  source.Init(files::AppPath() + std::string(templates::kMotion), 7);
+  if (r.ProblemType == 1 || r.ProblemType == 2) return source.Search7(r.ProblemType, -1);
+  if (r.ProblemType == 3) return source.Search8(3, std::to_string(r.UnitLevel));
+  return {};
+}
+
+std::optional<MotionProblem> ProblemOf(const RecordList<TQphysics>& records, const ProblemRecord& r) {
+  if (r.ProblemSize < 0 || r.ProblemSize >= static_cast<int>(records.size())) return std::nullopt;
+  const int level = r.ProblemType == 3 ? r.UnitLevel : 0;
+  const TQphysics& record = *records[static_cast<size_t>(r.ProblemSize)];
+  if (record.TQType != r.ProblemType || (r.ProblemType == 3 && record.SubType != level)) return std::nullopt;
+  const int32_t t = r.ProblemType == 3 && level == 1 ? r.Operation : r.ResultMajor;
+  return BuildMotionProblem(record, r.ProblemType, level, {r.RealValue1, r.RealValue2, t});
+}
+}  // namespace
+
 void frmTQphysics::MakeProblem() {
   NewProblem(gDispatch.CurrentSubCode);
   ProblemRecord& r = gProblem;
   r.QuestionKind = static_cast<int16_t>(r.ProblemType == 3 ? 0 : RandomNumber(0, 1));
-  DataSource source;
-  source.Init(files::AppPath() + std::string(templates::kMotion), 7);
-  records_.clear();
-  if (r.ProblemType == 1 || r.ProblemType == 2) {
-    records_ = source.Search7(r.ProblemType, -1);
-  } else if (r.ProblemType == 3) {
-    records_ = source.Search8(3, std::to_string(r.UnitLevel));
-  }
+  records_ = MotionRecords(r);
   if (records_.empty()) return;
   r.ProblemSize = static_cast<int16_t>(RandomNumber(0, static_cast<double>(records_.size()) - 1));
   const TQphysics& t = *records_[static_cast<size_t>(r.ProblemSize)];
@@ -170,16 +183,6 @@ void frmTQphysics::MakeProblem() {
   }
 }
 
-namespace {
-std::optional<MotionProblem> ProblemOf(const RecordList<TQphysics>& records, const ProblemRecord& r) {
-  if (r.ProblemSize < 0 || r.ProblemSize >= static_cast<int>(records.size())) return std::nullopt;
-  const int level = r.ProblemType == 3 ? r.UnitLevel : 0;
-  const TQphysics& record = *records[static_cast<size_t>(r.ProblemSize)];
-  if (record.TQType != r.ProblemType || (r.ProblemType == 3 && record.SubType != level)) return std::nullopt;
-  const int32_t t = r.ProblemType == 3 && level == 1 ? r.Operation : r.ResultMajor;
-  return BuildMotionProblem(record, r.ProblemType, level, {r.RealValue1, r.RealValue2, t});
-}
-}  // namespace
 
 void frmTQphysics::DrawProblem() {
   ClearScreen();
@@ -646,10 +649,13 @@ void frmTQphysics::InputTeacherData() {
   gTeacherData.InputDataOk = false;
   if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
   gProblem.QuestionKind = 0;
-  if (!ProblemOf(records_, gProblem)) {
+  // The teacher's template is one of the templates of the kind the dialog listed.
+  RecordList<TQphysics> records = MotionRecords(gProblem);
+  if (!ProblemOf(records, gProblem)) {
     gProblem = before;
     return;
   }
+  records_ = std::move(records);
   ClearProblem();
   ShowProblem();
   FocusFirstBox();

@@ -1,5 +1,6 @@
 #include "problems/expressions/Expressions.h"
 
+#include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Draw.h"
 
 namespace ard {
@@ -208,6 +209,32 @@ void RandomBracketTermsMulDiv(int32_t min, int32_t max, int32_t lo, int32_t hi, 
     a = Mul(v, R(AtLeastOne(min, v), Quot(max, v)));
   }
   Store(a, b, c, x, y, z);
+}
+
+void DrawLetterTerms(ProblemRecord& rec) {
+  const int32_t L = rec.Amount1Major, H = rec.Amount2Major, lo = rec.Amount1Minor, hi = rec.Amount2Minor;
+  auto addSub = [] { return static_cast<int16_t>(RandomInt(0, 1)); };
+  auto mulDiv = [] { return static_cast<int16_t>(RandomInt(2, 3)); };
+  int16_t& o1 = rec.Operator1;
+  int16_t& o2 = rec.Operator2;
+  switch (rec.ProblemVariant) {
+    case 1: case 2: o1 = addSub(); RandomTwoTerms(L, H, o1, rec.Result, rec.Operand1); break;
+    case 3: case 4: o1 = mulDiv(); RandomMulDivTerms(L, H, lo, hi, o1, rec.Result, rec.Operand1); break;
+    case 5: case 7:
+      o1 = addSub(); o2 = addSub();
+      RandomThreeTerms(L, H, o1, o2, rec.Result, rec.Operand1, rec.Operand2);
+      break;
+    case 6:
+      o1 = mulDiv(); o2 = mulDiv();
+      RandomThreeTermsMulDiv(L, H, lo, hi, o1, o2, rec.Result, rec.Operand1, rec.Operand2);
+      break;
+    case 8: o1 = addSub(); o2 = addSub(); RandomBracketTerms(L, H, o1, o2, rec.Result, rec.Operand1, rec.Operand2); break;
+    case 9:
+      o1 = mulDiv(); o2 = addSub();
+      RandomBracketTermsMulDiv(L, H, lo, hi, o1, o2, rec.Result, rec.Operand1, rec.Operand2);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace ard

@@ -6,6 +6,8 @@
 // An operator pair outside a generator's shape leaves the three outputs as they were.
 #include <cstdint>
 
+#include "state/ProblemRecord.h"
+
 namespace ard {
 
 // x op1 y op2 z, op1 and op2 in {+, -}, left to right.
@@ -28,5 +30,10 @@ void RandomMathExpres4(int32_t min, int32_t max, int32_t lo, int32_t hi, int16_t
 // x op1 (y op2 z) with op1 in {x, :} and op2 in {+, -}.
 void RandomBracketTermsMulDiv(int32_t min, int32_t max, int32_t lo, int32_t hi, int16_t op1, int16_t op2, int32_t& x,
                               int32_t& y, int32_t& z);
+
+// The signs and numbers of an expression with letters of pattern record.ProblemVariant (1 to 9),
+// within the term range Amount1Major..Amount2Major and the factor range Amount1Minor..Amount2Minor:
+// Operator1, Operator2 and Result, Operand1, Operand2. Another pattern leaves the record as it was.
+void DrawLetterTerms(ProblemRecord& record);
 
 }  // namespace ard
