@@ -17,12 +17,12 @@ using namespace controls;
 namespace {
 
 // Where a row's caption and its list stand.
-constexpr int kCaptionLeft = 200, kCaptionWidth = 3700, kListLeft = 3950, kListWidth = 2700;
+constexpr int kCaptionLeft = 200, kListLeft = 3950, kListWidth = 2700;
 constexpr uint32_t kRedInk = 0x0000FF;  // red
 
-void Row(ui::Label& caption, ui::ComboBox& list, int top, std::string_view text) {
-  PlainLabel(caption, kCaptionLeft, top + 60, kCaptionWidth, text);
-  list.Move(kListLeft, top, kListWidth, kRowHeight);
+void Row(ui::Label& caption, ui::ComboBox& list, int top, std::string_view text, int listLeft = kListLeft) {
+  PlainLabel(caption, kCaptionLeft, top + 60, listLeft - kCaptionLeft - 50, text);
+  list.Move(listLeft, top, kListLeft + kListWidth - listLeft, kRowHeight);
   list.SetFontSize(11);
   list.SetStyle(2);
 }
@@ -607,9 +607,9 @@ PointOnLinePanel::PointOnLinePanel(ui::Form& dialog)
       lblDiemTrenNgoai(&Pic, "lblDiemTrenNgoai"),
       CboDuongThangDoanThang(&Pic, "CboDuongThangDoanThang"),
       CboDiemTrenNgoai(&Pic, "CboDiemTrenNgoai") {
-  Row(lblDuongThang, CboDuongThangDoanThang, 400, "Chọn đường thẳng hoặc đoạn thẳng:");
+  Row(lblDuongThang, CboDuongThangDoanThang, 400, "Chọn đường thẳng hoặc đoạn thẳng:", 4450);
   Fill(CboDuongThangDoanThang, {"Đường thẳng", "Đoạn thẳng"});
-  Row(lblDiemTrenNgoai, CboDiemTrenNgoai, 1000, "Chọn vị trí:");
+  Row(lblDiemTrenNgoai, CboDiemTrenNgoai, 1000, "Chọn vị trí:", 4450);
   Fill(CboDiemTrenNgoai, {"Nằm trên", "Không nằm trên"});
   CboDuongThangDoanThang.Click = [this](int) {
     gProblem.ProblemType = static_cast<int16_t>(CboDuongThangDoanThang.ListIndex() + 1);

@@ -189,6 +189,7 @@ TEST_F(ChoiceDialog, EveryScreenShowsThePickedProblemAndCancelKeepsItsOwn) {
        [](frmInputDiemDt& d) {
          auto& p = d.PanelAs<AddLinePanel>();
          EXPECT_TRUE(p.mau[1].Visible());
+         for (int n = 1; n <= 10; ++n) EXPECT_NE(p.mau[n].Picture(), nullptr) << "sample " << n;
          p.CboHinhKeThem.SetListIndex(2);
          for (int n = 1; n <= 10; ++n) EXPECT_EQ(p.mau[n].Visible(), n == 3) << n;
          EXPECT_EQ(p.mau[3].Left(), 990);
