@@ -1,6 +1,7 @@
 #include "teacher/frmInputDiemDt.h"
 
 #include "state/TeacherData.h"
+#include "teacher/ChoicePanels.h"
 
 namespace ard::teacher {
 
@@ -17,7 +18,20 @@ frmInputDiemDt::frmInputDiemDt() : PanelDialog(std::string(kWindowName), "Nhập
 
 PanelMaker frmInputDiemDt::MakerFor(int mode) {
   switch (mode) {
+    case 1: return &MakePanelOf<JoinFigurePanel>;
+    case 2: return &MakePanelOf<JoinSegmentsPanel>;
+    case 6: return &MakePanelOf<PointsInOutPanel>;
+    case 7: return &MakePanelOf<InOutFigurePanel>;
+    case 8: return &MakePanelOf<SegmentColourPanel>;
+    case 9: return &MakePanelOf<PointCountPanel>;
+    case 10: return &MakePanelOf<CountShapePanel>;
+    case 11: return &MakePanelOf<AddLinePanel>;
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
+    case 14: return &MakePanelOf<ColourQuestionPanel>;
+    case 16: return &MakePanelOf<SolidsPanel>;
+    case 25: return &MakePanelOf<ClickImagePanel>;
+    case 26: return &MakePanelOf<GroupImagePanel>;
+    case 28: return &MakePanelOf<PointOnLinePanel>;
     default: return nullptr;
   }
 }
