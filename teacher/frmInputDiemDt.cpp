@@ -1,6 +1,7 @@
 #include "teacher/frmInputDiemDt.h"
 
 #include "state/TeacherData.h"
+#include "teacher/FigureLinePanels.h"
 
 namespace ard::teacher {
 
@@ -18,6 +19,9 @@ frmInputDiemDt::frmInputDiemDt() : PanelDialog(std::string(kWindowName), "Nhập
 PanelMaker frmInputDiemDt::MakerFor(int mode) {
   switch (mode) {
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
+    case 17: return &MakePanelOf<PolylinePanel>;
+    case 18: return &MakePanelOf<TrianglePanel>;
+    case 23: return &MakePanelOf<CirclePanel>;
     default: return nullptr;
   }
 }
