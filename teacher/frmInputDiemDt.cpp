@@ -2,6 +2,7 @@
 
 #include "state/TeacherData.h"
 #include "teacher/FigureLinePanels.h"
+#include "teacher/MeasurePanels.h"
 
 namespace ard::teacher {
 
@@ -18,10 +19,17 @@ frmInputDiemDt::frmInputDiemDt() : PanelDialog(std::string(kWindowName), "Nhập
 
 PanelMaker frmInputDiemDt::MakerFor(int mode) {
   switch (mode) {
+    case 3: return &MakePanelOf<RulerMeasurePanel>;
+    case 4: return &MakePanelOf<RulerDrawPanel>;
+    case 5: return &MakePanelOf<SegmentLengthsPanel>;
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
     case 17: return &MakePanelOf<PolylinePanel>;
     case 18: return &MakePanelOf<TrianglePanel>;
     case 23: return &MakePanelOf<CirclePanel>;
+    case 27: return &MakePanelOf<RadiusPanel>;
+    case 29: return &MakePanelOf<MidpointPanel>;
+    case 30: return &MakePanelOf<CompassPanel>;
+    case 32: return &MakePanelOf<LitrePanel>;
     default: return nullptr;
   }
 }
