@@ -68,6 +68,12 @@ inline void NumberedList(ui::ComboBox& c, int left, int top, int width,
   }
 }
 
+inline void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption) {
+  b.Move(left, top, width, 450);
+  b.SetCaption(caption);
+  b.SetFontSize(11);
+}
+
 inline void Option(ui::OptionButton& o, int left, int top, int width, std::string_view caption) {
   o.Move(left, top, width, kRowHeight);
   o.SetFontSize(11);

@@ -2,6 +2,8 @@
 
 #include "state/TeacherData.h"
 #include "teacher/ChoicePanels.h"
+#include "teacher/FigureLinePanels.h"
+#include "teacher/MeasurePanels.h"
 
 namespace ard::teacher {
 
@@ -20,6 +22,9 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
   switch (mode) {
     case 1: return &MakePanelOf<JoinFigurePanel>;
     case 2: return &MakePanelOf<JoinSegmentsPanel>;
+    case 3: return &MakePanelOf<RulerMeasurePanel>;
+    case 4: return &MakePanelOf<RulerDrawPanel>;
+    case 5: return &MakePanelOf<SegmentLengthsPanel>;
     case 6: return &MakePanelOf<PointsInOutPanel>;
     case 7: return &MakePanelOf<InOutFigurePanel>;
     case 8: return &MakePanelOf<SegmentColourPanel>;
@@ -29,9 +34,16 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
     case 14: return &MakePanelOf<ColourQuestionPanel>;
     case 16: return &MakePanelOf<SolidsPanel>;
+    case 17: return &MakePanelOf<PolylinePanel>;
+    case 18: return &MakePanelOf<TrianglePanel>;
+    case 23: return &MakePanelOf<CirclePanel>;
     case 25: return &MakePanelOf<ClickImagePanel>;
     case 26: return &MakePanelOf<GroupImagePanel>;
+    case 27: return &MakePanelOf<RadiusPanel>;
     case 28: return &MakePanelOf<PointOnLinePanel>;
+    case 29: return &MakePanelOf<MidpointPanel>;
+    case 30: return &MakePanelOf<CompassPanel>;
+    case 32: return &MakePanelOf<LitrePanel>;
     default: return nullptr;
   }
 }

@@ -47,12 +47,6 @@ void Group(ui::Frame& f, int left, int top, int width, int height, std::string_v
   f.SetBorderStyle(0);
 }
 
-void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption) {
-  b.Move(left, top, width, 450);
-  b.SetCaption(caption);
-  b.SetFontSize(11);
-}
-
 void Panel(ui::PictureBox& p) { controls::Panel(p, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight); }
 
 void Inner(ui::PictureBox& p, int top, int height) {

@@ -1,0 +1,374 @@
+#include "teacher/FigureLinePanels.h"
+
+#include <cmath>
+
+#include "platform/ui/Form.h"
+#include "problems/draw/Random.h"
+#include "problems/geometry/GeometryScreens.h"
+#include "shell/Layout.h"
+#include "state/ProblemRecord.h"
+#include "teacher/DialogControls.h"
+
+namespace ard::teacher {
+
+using namespace controls;
+
+namespace {
+
+constexpr uint32_t kWindowText = 0x80000008u;
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kGrey = 8421504;  // &H808080
+constexpr uint32_t kMagenta = 0xFF00FF;
+
+// Digits (and the characters of `extra`) while the box has room, Enter and the rest dropped,
+// Backspace always; an accepted key gives the text `ink`.
+void LengthKeys(ui::TextBox& b, uint32_t ink) {
+  b.KeyPress = [&b, ink](int, int& key) {
+    if (key == ui::VK_BACK) return;
+    if (!IsDigitKey(key) || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
+      key = 0;
+      return;
+    }
+    b.SetForeColor(ink);
+  };
+}
+
+void Group(ui::Frame& f, int left, int top, int width, int height, std::string_view caption = {}) {
+  f.Move(left, top, width, height);
+  f.SetFontSize(11);
+  if (caption.empty()) f.SetBorderStyle(0);
+  else f.SetCaption(caption);
+}
+
+int ListValue(const ui::ComboBox& c, int fallback) {
+  return c.ListIndex() < 0 ? fallback : c.ItemData(c.ListIndex());
+}
+
+}  // namespace
+
+std::string PolylinePicturePath(int representation, bool chosen) {
+  return CommonPath(std::string("HinhHoc\\DuongGapKhuc") + (representation == 1 ? "2" : "1") + (chosen ? "chon" : "") +
+                    ".gif");
+}
+
+// --- the polyline ------------------------------------------------------------------------------
+
+PolylinePanel::PolylinePanel(ui::Form& dialog) : BoxPanel(dialog, "PicGeomLine") {
+  PlainLabel(Label1.Add(0), 120, 420, 2300, "Chọn kiểu thể hiện:");
+  for (int k : {0, 1}) {
+    const int left = 2500 + k * 2200;
+    ui::Shape& frame = Shape2.Add(k);
+    frame.SetShape(ui::kShapeRectangle);
+    frame.SetBorderWidth(2);
+    frame.Move(left - 45, 15, 2010, 1140);
+    for (ui::ControlArray<ui::Image>* images : {&Image2, &Image1}) {
+      ui::Image& image = images->Add(k);
+      image.SetStretch(true);
+      image.SetPicture(ui::LoadPicture(PolylinePicturePath(k, images == &Image1)));
+      image.Move(left, 60, 1920, 1050);
+    }
+  }
+  PlainLabel(Label1.Add(1), 120, 1380, 4700, "Số lượng các đoạn của đường gấp khúc:");
+  NumberedList(Cbocount, 4900, 1320, 900, {{"2", 1}, {"3", 2}, {"4", 3}, {"5", 4}});
+  PlainLabel(Label1.Add(2), 120, 1840, 4300, "Đơn vị đo độ dài:");
+  List(CboDv, 4900, 1780, 900, {"m", "dm", "cm"});
+  PlainLabel(Label1.Add(3), 120, 2300, 4300, "Độ dài các đường gấp khúc:");
+  for (int i = 0; i < 5; ++i) {
+    Box(TxtInput.Add(i), 120 + i * 900, 2660, 750, 3);
+    LengthKeys(TxtInput[i], kWindowText);
+  }
+  Button(Command7, 4800, 2620, 1900, "Tự động sinh");
+  PlainLabel(Label1.Add(4), 120, 3260, 2200, "Kiểu thể hiện bài:");
+  Group(fraTypeSolut, 2400, 3200, 4300, 400);
+  Option(OptTypeSolut.Add(0), 0, 0, 1600, "Đầy đủ");
+  Option(OptTypeSolut.Add(1), 1800, 0, 1800, "Ngắn gọn");
+  RefusalLabel(Lblloi2, 120, 3680, 6640, 700);
+
+  Image2.On(&ui::Image::Click, [this](int k) { Choose(k); });
+  Image1.On(&ui::Image::Click, [this](int k) { Choose(k); });
+  Cbocount.Click = [this](int) { ChooseCount(); };
+  Command7.Click = [this](int) { Generate(); };
+}
+
+void PolylinePanel::Load() {
+  Lblloi2.SetVisible(false);
+  representation_ = 2;
+  for (int i = 0; i < 5; ++i) {
+    TxtInput[i].SetText("");
+    TxtInput[i].SetVisible(i < 2);
+  }
+  for (int k : {0, 1}) {
+    Image1[k].SetVisible(false);
+    Image2[k].SetVisible(true);
+    Image2[k].ZOrder(0);
+    Shape2[k].SetBorderColor(kGrey);
+  }
+  Cbocount.SetListIndex(0);
+  CboDv.SetListIndex(0);
+  OptTypeSolut[0].SetValue(true);
+}
+
+void PolylinePanel::Activate() { TxtInput[0].SetFocus(); }
+
+void PolylinePanel::Choose(int representation) {
+  for (int k : {0, 1}) {
+    const bool chosen = k == representation;
+    Image1[k].Move(Image2[k].Left(), Image2[k].Top(), Image2[k].Width(), Image2[k].Height());
+    Image1[k].SetVisible(chosen);
+    if (chosen) Image1[k].ZOrder(0);
+    Shape2[k].SetBorderColor(chosen ? kMagenta : kGrey);
+  }
+  representation_ = representation;
+}
+
+void PolylinePanel::ChooseCount() {
+  count_ = ListValue(Cbocount, 1) + 1;
+  for (int i = 0; i < 5; ++i) {
+    TxtInput[i].SetText("");
+    TxtInput[i].SetVisible(i < count_);
+  }
+  Lblloi2.SetVisible(false);
+}
+
+void PolylinePanel::Generate() {
+  RandomGeomLines1(static_cast<int16_t>(count_));
+  for (int i = 0; i < count_; ++i)
+    TxtInput[i].SetText(std::to_string(gProblem.LengthList[static_cast<size_t>(i + 1)]));
+  Lblloi2.SetVisible(false);
+}
+
+bool PolylinePanel::Check(ProblemRecord& record, std::string& message) {
+  PolylineEntry e;
+  e.count = count_;
+  e.representation = representation_;
+  e.style = OptTypeSolut[1].Value() ? 1 : 0;
+  e.unit = ListValue(CboDv, 1);
+  for (int i = 0; i < 5; ++i) e.lengths[static_cast<size_t>(i)] = TxtInput[i].Text();
+  return CheckPolylineData(e, record, message);
+}
+
+void PolylinePanel::ShowRefusal(const std::string& message) {
+  Lblloi2.SetCaption(message);
+  Lblloi2.SetVisible(true);
+}
+
+// --- the triangle and quadrilateral ------------------------------------------------------------
+
+TrianglePanel::TrianglePanel(ui::Form& dialog) : BoxPanel(dialog, "PicGeomTriangle") {
+  PlainLabel(Label1.Add(0), 120, 200, 2400, "Chọn kiểu hình:");
+  Group(fraType, 2600, 140, 4200, 400);
+  Option(OptType.Add(0), 0, 0, 1700, "Tam giác");
+  Option(OptType.Add(1), 1900, 0, 1700, "Tứ giác");
+  PlainLabel(Label1.Add(1), 120, 680, 2400, "Kiểu bài toán:");
+  Group(fraTypEvalu, 2600, 620, 4200, 400);
+  Option(OptTypEvalu.Add(0), 0, 0, 1800, "Tính chu vi");
+  Option(OptTypEvalu.Add(1), 1900, 0, 2200, "Tính diện tích");
+  PlainLabel(Label8, 120, 1160, 6600);
+  for (int i = 0; i < 4; ++i) {
+    Box(TxtInpValue.Add(i), 120 + i * 1000, 1540, 850, 3);
+    LengthKeys(TxtInpValue[i], kMagenta);
+  }
+  Button(Command3, 4500, 1500, 2250, "Tự động sinh");
+  PlainLabel(Label1.Add(2), 120, 2160, 3400, "Đơn vị đo:");
+  List(CmbUnit, 3600, 2100, 1000, {"m", "dm", "cm"});
+  PlainLabel(Label1.Add(3), 120, 2620, 3400, "Số chữ số thập phân cần tính:");
+  List(CmbNum, 3600, 2560, 1000, {"1", "2"});
+  Button(Command4, 4500, 2080, 2250, "Kiểm tra dữ liệu");
+  RefusalLabel(LblLoitriangle, 120, 3140, 6640, 900);
+
+  OptType.On(&ui::OptionButton::Click, [this](int i) {
+    if (OptType[i].Value()) ChooseFigure(i);
+  });
+  OptTypEvalu.On(&ui::OptionButton::Click, [this](int i) {
+    if (OptTypEvalu[i].Value()) ChooseQuestion(i);
+  });
+  Command3.Click = [this](int) { Generate(); };
+  Command4.Click = [this](int) { CheckOnly(); };
+}
+
+void TrianglePanel::Load() {
+  LblLoitriangle.SetVisible(false);
+  for (int i = 0; i < 4; ++i) TxtInpValue[i].SetText("");
+  OptType[0].SetValue(true);
+  ChooseFigure(0);
+  OptTypEvalu[0].SetValue(true);
+  ChooseQuestion(0);
+  CmbNum.SetListIndex(0);
+  CmbUnit.SetListIndex(0);
+}
+
+void TrianglePanel::ShowBoxes(int count, const char* caption) {
+  for (int i = 0; i < 4; ++i) {
+    if (i < count) TxtInpValue[i].SetText("");
+    TxtInpValue[i].SetVisible(i < count);
+  }
+  Label8.SetCaption(caption);
+}
+
+void TrianglePanel::ChooseFigure(int figure) {
+  figure_ = figure;
+  if (figure == 1) {
+    ShowBoxes(4, "Thông tin các cạnh tứ giác:");
+    OptTypEvalu[1].SetVisible(false);
+  } else {
+    OptTypEvalu[1].SetVisible(true);
+    if (question_ == 1) ShowBoxes(2, "Thông tin chiều cao, cạnh đáy tam giác:");
+    else ShowBoxes(3, "Thông tin các cạnh tam giác:");
+  }
+  LblLoitriangle.SetVisible(false);
+}
+
+void TrianglePanel::ChooseQuestion(int question) {
+  question_ = question;
+  OptType[1].SetVisible(true);
+  if (figure_ == 0 && question == 1) {
+    OptType[1].SetVisible(false);
+    ShowBoxes(2, "Thông tin chiều cao, cạnh đáy tam giác:");
+  } else if (figure_ == 1) {
+    ShowBoxes(4, "Thông tin về các cạnh tứ giác:");
+  } else {
+    ShowBoxes(3, "Thông tin về các cạnh tam giác:");
+  }
+  LblLoitriangle.SetVisible(false);
+}
+
+PlaneFigureSides TrianglePanel::Entry() const {
+  PlaneFigureSides e;
+  e.figure = figure_;
+  e.question = figure_ == 1 ? 0 : question_;
+  e.decimals = ListValue(CmbNum, 1);
+  e.unit = ListValue(CmbUnit, 1);
+  for (int i = 0; i < 4; ++i) e.values[static_cast<size_t>(i)] = TxtInpValue[i].Text();
+  return e;
+}
+
+void TrianglePanel::CheckOnly() {
+  ProblemRecord scratch = gProblem;
+  std::string message;
+  LblLoitriangle.SetCaption(CheckFigureSides(Entry(), scratch, message) ? "Dữ liệu đã được kiểm tra hợp lệ!" : message);
+  LblLoitriangle.SetVisible(true);
+}
+
+void TrianglePanel::Generate() {
+  LblLoitriangle.SetVisible(false);
+  auto show = [this](int i, double v) { TxtInpValue[i].SetText(std::to_string(static_cast<int>(v))); };
+  if (figure_ == 1) {
+    int16_t a = 0, b = 0, c = 0, d = 0;
+    for (;;) {
+      RandomGeomTriangle1(a, b, c, d, 1);
+      const QuadOffsets o = QuadrilateralOffsets(a, b, c, d);
+      if (o.lo > o.hi) continue;
+      const double g = RandomNumber(o.lo, o.hi);
+      const double h = std::sqrt(b * b - g * g);
+      if (!(h > 0)) continue;
+      const double e = std::sqrt(h * h + (a - g) * (a - g));
+      double cos1 = (a - g) / e;
+      const double angle1 = ArcCosDeg(cos1);
+      double t = (e * e + d * d - c * c) / (2 * e * d);
+      // Only a cosine strictly between -1 and 1 makes the last corner.
+      if (!(t > -1 && t < 1)) continue;
+      const double angle2 = ArcCosDeg(t);
+      if (angle2 > 10 && angle1 + angle2 < 170) break;
+    }
+    show(0, a);
+    show(1, b);
+    show(2, c);
+    show(3, d);
+  } else if (question_ == 1) {
+    double height = 0;
+    int16_t base = 0;
+    int32_t choice = 0;
+    RandomGeomTriangle3(height, base, choice);
+    show(0, height);
+    show(1, base);
+  } else {
+    int16_t a = 0, b = 0, c = 0;
+    RandomGeomTriangle2(a, b, c, 1);
+    show(0, a);
+    show(1, b);
+    show(2, c);
+  }
+}
+
+bool TrianglePanel::Check(ProblemRecord& record, std::string& message) {
+  return CheckFigureData(Entry(), record, message);
+}
+
+void TrianglePanel::ShowRefusal(const std::string& message) {
+  LblLoitriangle.SetCaption(message);
+  LblLoitriangle.SetVisible(true);
+}
+
+// --- the circle --------------------------------------------------------------------------------
+
+CirclePanel::CirclePanel(ui::Form& dialog) : BoxPanel(dialog, "PicCircle") {
+  Group(fraChonBt, 120, 60, 6640, 820, "Chọn bài toán:");
+  Option(OptchonBt.Add(0), 150, 340, 3150, "Tính chu vi đường tròn");
+  Option(OptchonBt.Add(1), 3400, 340, 3150, "Tính diện tích hình tròn");
+  Group(fraBk, 120, 980, 6640, 820, " ");
+  Option(OptBk.Add(0), 150, 340, 2000, "Bán kính");
+  Option(OptBk.Add(1), 2400, 340, 2000, "Đường kính");
+  PlainLabel(Label1.Add(0), 120, 1980, 3000, "Nhập trực tiếp dữ liệu:");
+  PlainLabel(lblnhan, 420, 2440, 1800);
+  Box(TxtValueBt, 2300, 2380, 1200, 6);
+  LengthKeys(TxtValueBt, kRed);
+  PlainLabel(Label1.Add(1), 120, 2960, 2100, "Chọn đơn vị đo:");
+  NumberedList(Cbodv1, 2300, 2900, 1200, {{"mm", 0}, {"cm", 1}, {"dm", 2}, {"m", 3}});
+  RefusalLabel(LoIpiCircle, 120, 3480, 6640, 800);
+
+  OptchonBt.On(&ui::OptionButton::Click, [this](int i) {
+    if (OptchonBt[i].Value()) ChooseProblem(i + 1);
+  });
+  OptBk.On(&ui::OptionButton::Click, [this](int i) {
+    if (OptBk[i].Value()) ChooseGiven(i + 1);
+  });
+}
+
+void CirclePanel::Load() {
+  LoIpiCircle.SetVisible(false);
+  Cbodv1.SetListIndex(1);
+  OptBk[0].SetValue(true);
+  ChooseGiven(1);
+  OptchonBt[0].SetValue(true);
+  ChooseProblem(1);
+}
+
+// The box is named by what it takes: a diameter only when one is asked for.
+void CirclePanel::NameValue() { lblnhan.SetCaption(given_ == 2 && problem_ == 1 ? "Đường kính:" : "Bán kính:"); }
+
+void CirclePanel::ChooseProblem(int problem) {
+  problem_ = problem;
+  if (problem == 2) {
+    fraBk.SetCaption("Tính diện tích hình tròn:");
+    OptBk[1].SetVisible(false);
+  } else {
+    fraBk.SetCaption("Tính chu vi hình tròn theo:");
+    OptBk[1].SetVisible(true);
+  }
+  NameValue();
+  TxtValueBt.SetText("");
+  LoIpiCircle.SetVisible(false);
+}
+
+void CirclePanel::ChooseGiven(int given) {
+  given_ = given;
+  NameValue();
+  TxtValueBt.SetText("");
+  LoIpiCircle.SetVisible(false);
+}
+
+bool CirclePanel::Check(ProblemRecord& record, std::string& message) {
+  CircleEntry e;
+  e.problem = problem_;
+  e.given = given_;
+  e.unit = ListValue(Cbodv1, 1);
+  e.value = TxtValueBt.Text();
+  return CheckCircleData(e, record, message);
+}
+
+void CirclePanel::ShowRefusal(const std::string& message) {
+  LoIpiCircle.SetCaption(message);
+  LoIpiCircle.SetVisible(true);
+}
+
+}  // namespace ard::teacher
