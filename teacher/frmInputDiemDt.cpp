@@ -1,6 +1,7 @@
 #include "teacher/frmInputDiemDt.h"
 
 #include "state/TeacherData.h"
+#include "teacher/SequencePanels.h"
 
 namespace ard::teacher {
 
@@ -17,7 +18,10 @@ frmInputDiemDt::frmInputDiemDt() : PanelDialog(std::string(kWindowName), "Nhập
 
 PanelMaker frmInputDiemDt::MakerFor(int mode) {
   switch (mode) {
+    case 12: return &MakePanelOf<SequencePanel>;
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
+    case 15: return &MakePanelOf<RomanPanel>;
+    case 31: return &MakePanelOf<ChainPanel>;
     default: return nullptr;
   }
 }
