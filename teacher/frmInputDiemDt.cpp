@@ -2,6 +2,7 @@
 
 #include "state/TeacherData.h"
 #include "teacher/SequencePanels.h"
+#include "teacher/WordProblemPanels.h"
 
 namespace ard::teacher {
 
@@ -21,6 +22,8 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
     case 12: return &MakePanelOf<SequencePanel>;
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
     case 15: return &MakePanelOf<RomanPanel>;
+    case 19: return &MakePanelOf<PercentPanel>;
+    case 20: return &MakePanelOf<TwoNumberPanel>;
     case 31: return &MakePanelOf<ChainPanel>;
     default: return nullptr;
   }
