@@ -1,6 +1,7 @@
 #include "teacher/frmInputDiemDt.h"
 
 #include "state/TeacherData.h"
+#include "teacher/PropertyPanels.h"
 #include "teacher/SequencePanels.h"
 #include "teacher/WordProblemPanels.h"
 
@@ -24,6 +25,8 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
     case 15: return &MakePanelOf<RomanPanel>;
     case 19: return &MakePanelOf<PercentPanel>;
     case 20: return &MakePanelOf<TwoNumberPanel>;
+    case 21: return &MakePanelOf<AdditionPanel>;
+    case 22: return &MakePanelOf<ProductPanel>;
     case 31: return &MakePanelOf<ChainPanel>;
     default: return nullptr;
   }
