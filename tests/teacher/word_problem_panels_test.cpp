@@ -235,6 +235,24 @@ TEST_F(WordProblemDialog, TypedNumbersOfAPercentageTemplatePassAndTheScreenTells
   });
 }
 
+// The screen finds the drawn record among the templates of the question type, so a later
+// question pick draws again among that type's records.
+TEST_F(WordProblemDialog, APercentageTemplateIsDrawnAmongTheRecordsOfTheQuestionType) {
+  OpenInMode(19, [&](frmInputDiemDt& d) {
+    auto& p = d.PanelAs<PercentPanel>();
+    driver.Click(p.OptProbType[1]);
+    for (int16_t type : {int16_t{2}, int16_t{3}, int16_t{1}}) {
+      driver.Click(p.OptTypeQue[type - 1]);
+      const RecordList<PercentRatio> records = DataSource().Search4(type);
+      ASSERT_FALSE(records.empty());
+      ASSERT_LT(static_cast<size_t>(p.DrawnRecord()), records.size());
+      const PercentRatio& t = *records[static_cast<size_t>(p.DrawnRecord())];
+      EXPECT_EQ(p.Limits().minA, static_cast<int32_t>(t.minA));
+      EXPECT_EQ(p.Limits().maxP, static_cast<int32_t>(t.MaxP));
+    }
+  });
+}
+
 TEST_F(WordProblemDialog, PercentageAutoFillGivesNumbersThatPass) {
   OpenInMode(19, [&](frmInputDiemDt& d) {
     auto& p = d.PanelAs<PercentPanel>();
