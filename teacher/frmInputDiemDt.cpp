@@ -4,6 +4,9 @@
 #include "teacher/ChoicePanels.h"
 #include "teacher/FigureLinePanels.h"
 #include "teacher/MeasurePanels.h"
+#include "teacher/PropertyPanels.h"
+#include "teacher/SequencePanels.h"
+#include "teacher/WordProblemPanels.h"
 
 namespace ard::teacher {
 
@@ -31,11 +34,17 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
     case 9: return &MakePanelOf<PointCountPanel>;
     case 10: return &MakePanelOf<CountShapePanel>;
     case 11: return &MakePanelOf<AddLinePanel>;
+    case 12: return &MakePanelOf<SequencePanel>;
     case 13: return &MakePanelOf<EmptyPanel>;  // a selector without a panel: OK writes nothing
     case 14: return &MakePanelOf<ColourQuestionPanel>;
+    case 15: return &MakePanelOf<RomanPanel>;
     case 16: return &MakePanelOf<SolidsPanel>;
     case 17: return &MakePanelOf<PolylinePanel>;
     case 18: return &MakePanelOf<TrianglePanel>;
+    case 19: return &MakePanelOf<PercentPanel>;
+    case 20: return &MakePanelOf<TwoNumberPanel>;
+    case 21: return &MakePanelOf<AdditionPanel>;
+    case 22: return &MakePanelOf<ProductPanel>;
     case 23: return &MakePanelOf<CirclePanel>;
     case 25: return &MakePanelOf<ClickImagePanel>;
     case 26: return &MakePanelOf<GroupImagePanel>;
@@ -43,6 +52,7 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
     case 28: return &MakePanelOf<PointOnLinePanel>;
     case 29: return &MakePanelOf<MidpointPanel>;
     case 30: return &MakePanelOf<CompassPanel>;
+    case 31: return &MakePanelOf<ChainPanel>;
     case 32: return &MakePanelOf<LitrePanel>;
     default: return nullptr;
   }

@@ -1,16 +1,9 @@
 #include "exercises/expressions/PropertyNumbers.h"
 
 #include "problems/arithmetic/OperationProperties.h"
-#include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Draw.h"
 
 namespace ard::props {
-namespace {
-
-constexpr int32_t kProductLimit = 999999999;
-
-}  // namespace
-
 int32_t RangeTop(int index) {
   static const int32_t tops[] = {999999, 99, 999, 9999, 99999};
   return index >= 0 && index <= 4 ? tops[index] : 0;
@@ -30,24 +23,7 @@ bool DrawNumbers(int type, int rangeIndex, int sizeIndex, Numbers& out, const st
     const int32_t top = fallback ? 999 : max, factorTop = fallback ? 9 : hi;
     int32_t a = 0, b = 0, c = 0;
     int16_t pattern = 0;
-    switch (type) {
-      case 1: RandomOperation2_1(lo, factorTop, a, b, kProductLimit); break;
-      case 2: RandomOperation2_2(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 3: RandomOperation2_3(min, top, a, b, c, pattern, kProductLimit); break;
-      case 4: RandomOperation2_4(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 5: RandomOperation2_5(min, top, a, b, kProductLimit); break;
-      case 6: RandomOperation2_6(min, top, lo, factorTop, a, b, c, 999); break;
-      case 7: RandomOperation2_7(min, top, a, b, kProductLimit); break;
-      case 8: RandomOperation2_8(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 9: RandomOperation2_9(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 10: RandomOperation2_10(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 11: RandomOperation2_11(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 12: RandomOperation2_13(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 13: RandomOperation2_14(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 14: RandomOperation2_15(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      case 15: RandomOperation2_12(min, top, lo, factorTop, a, b, c, kProductLimit); break;
-      default: return false;
-    }
+    if (!RandomOperation2Of(type, min, top, lo, factorTop, a, b, c, pattern)) return false;
     Numbers n{a, b, c, pattern, type == 1 ? RandomInt(1, 2) : 1};
     if (CanBuild(type, n) && (fallback || !fits || fits(n))) {
       out = n;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Draw.h"
 
 namespace ard {
@@ -136,6 +137,29 @@ void RandomOperation2_14(int32_t minA, int32_t maxA, int32_t minK, int32_t maxK,
   a = ToI32(first);
   b = ToI32(second);
   k = ToI32(kk);
+}
+
+bool RandomOperation2Of(int type, int32_t lo1, int32_t hi1, int32_t lo2, int32_t hi2, int32_t& a, int32_t& b,
+                        int32_t& c, int16_t& pattern) {
+  constexpr int32_t kLimit = 999999999;
+  switch (type) {
+    case 1: RandomOperation2_1(lo2, hi2, a, b, kLimit); return true;
+    case 2: RandomOperation2_2(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 3: RandomOperation2_3(lo1, hi1, a, b, c, pattern, kLimit); return true;
+    case 4: RandomOperation2_4(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 5: RandomOperation2_5(lo1, hi1, a, b, kLimit); return true;
+    case 6: RandomOperation2_6(lo1, hi1, lo2, hi2, a, b, c, 999); return true;
+    case 7: RandomOperation2_7(lo1, hi1, a, b, kLimit); return true;
+    case 8: RandomOperation2_8(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 9: RandomOperation2_9(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 10: RandomOperation2_10(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 11: RandomOperation2_11(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 12: RandomOperation2_13(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 13: RandomOperation2_14(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 14: RandomOperation2_15(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    case 15: RandomOperation2_12(lo1, hi1, lo2, hi2, a, b, c, kLimit); return true;
+    default: return false;
+  }
 }
 
 }  // namespace ard

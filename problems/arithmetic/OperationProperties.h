@@ -21,4 +21,11 @@ void RandomOperation2_13(int32_t minA, int32_t maxA, int32_t minK, int32_t maxK,
 void RandomOperation2_14(int32_t minA, int32_t maxA, int32_t minK, int32_t maxK, int32_t& a, int32_t& b, int32_t& k,
                          int32_t limit);
 
+// The numbers of multiplication and division statement `type` (1 to 15) with its generator:
+// (lo1, hi1) the range of the addends and dividends, (lo2, hi2) the factor range, products
+// within 999999999 (999 for a number times a difference); `pattern` for type 3 only. False for
+// any other type.
+bool RandomOperation2Of(int type, int32_t lo1, int32_t hi1, int32_t lo2, int32_t hi2, int32_t& a, int32_t& b,
+                        int32_t& c, int16_t& pattern);
+
 }  // namespace ard
