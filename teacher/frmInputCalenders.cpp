@@ -1,6 +1,7 @@
 #include "teacher/frmInputCalenders.h"
 
 #include "state/TeacherData.h"
+#include "teacher/CalendarDialogParts.h"
 
 namespace ard::teacher {
 
@@ -11,6 +12,8 @@ PanelMaker frmInputCalenders::MakerFor(std::string_view code) {
                     ? (code[0] - '0') * 10 + (code[1] - '0')
                     : 0;
   switch (n) {
+    case 9: return &MakePanelOf<LinePairsPanel>;
+    case 10: return &MakePanelOf<AnglesPanel>;
     default: return nullptr;
   }
 }
