@@ -2,6 +2,7 @@
 
 #include "state/TeacherData.h"
 #include "teacher/CalendarDialogParts.h"
+#include "teacher/CalendarPanels.h"
 
 namespace ard::teacher {
 
@@ -12,6 +13,9 @@ PanelMaker frmInputCalenders::MakerFor(std::string_view code) {
                     ? (code[0] - '0') * 10 + (code[1] - '0')
                     : 0;
   switch (n) {
+    case 1: return &MakePanelOf<MonthPagePanel>;
+    case 2: return &MakePanelOf<YearPagePanel>;
+    case 3: return &MakePanelOf<WeekPanel>;
     case 9: return &MakePanelOf<LinePairsPanel>;
     case 10: return &MakePanelOf<AnglesPanel>;
     default: return nullptr;
