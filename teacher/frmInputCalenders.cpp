@@ -3,6 +3,7 @@
 #include "state/TeacherData.h"
 #include "teacher/CalendarDialogParts.h"
 #include "teacher/CalendarPanels.h"
+#include "teacher/MeasureConversionPanels.h"
 
 namespace ard::teacher {
 
@@ -16,6 +17,8 @@ PanelMaker frmInputCalenders::MakerFor(std::string_view code) {
     case 1: return &MakePanelOf<MonthPagePanel>;
     case 2: return &MakePanelOf<YearPagePanel>;
     case 3: return &MakePanelOf<WeekPanel>;
+    case 5: return &MakePanelOf<ConversionPanel>;
+    case 6: return &MakePanelOf<ComparisonPanel>;
     case 9: return &MakePanelOf<LinePairsPanel>;
     case 10: return &MakePanelOf<AnglesPanel>;
     default: return nullptr;
