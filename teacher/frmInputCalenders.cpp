@@ -4,6 +4,7 @@
 #include "teacher/CalendarDialogParts.h"
 #include "teacher/CalendarPanels.h"
 #include "teacher/MeasureConversionPanels.h"
+#include "teacher/MoneyPanels.h"
 
 namespace ard::teacher {
 
@@ -19,6 +20,8 @@ PanelMaker frmInputCalenders::MakerFor(std::string_view code) {
     case 3: return &MakePanelOf<WeekPanel>;
     case 5: return &MakePanelOf<ConversionPanel>;
     case 6: return &MakePanelOf<ComparisonPanel>;
+    case 7: return &MakePanelOf<ShoppingPanel>;
+    case 8: return &MakePanelOf<MoneyKindsPanel>;
     case 9: return &MakePanelOf<LinePairsPanel>;
     case 10: return &MakePanelOf<AnglesPanel>;
     default: return nullptr;
