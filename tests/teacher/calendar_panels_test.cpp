@@ -174,6 +174,19 @@ int OfferedYear(const ui::ComboBox& years, bool leap) {
 TEST_F(CalendarDialog, YearPagesFromTheTwoPageCalendar) {
   OnScreen("frmCalender2", [&](ExerciseForm& f) {
     auto& s = dynamic_cast<frmCalender2&>(f);
+    // Cancel: the load's calendar kind and every pick stay out of the record.
+    const ProblemRecord before = gProblem;
+    InDialog(s, [&](frmInputCalenders& d) {
+      auto& p = d.PanelAs<YearPagePanel>();
+      p.CboQuest.SetListIndex(4);
+      p.CboNam.SetListIndex(0);
+      driver.Click(d.Command2);
+    });
+    EXPECT_FALSE(gTeacherData.InputDataOk);
+    EXPECT_EQ(gProblem.CalendarKind, before.CalendarKind);
+    EXPECT_EQ(gProblem.YearNumber, before.YearNumber);
+    EXPECT_EQ(gProblem.ProblemOption, before.ProblemOption);
+
     InDialog(s, [&](frmInputCalenders& d) {
       auto& p = d.PanelAs<YearPagePanel>();
       EXPECT_EQ(p.CboNam.Text(), std::to_string(CurrentYear()));

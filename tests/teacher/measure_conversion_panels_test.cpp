@@ -253,6 +253,22 @@ TEST_F(MeasureDialog, ComparisonFromTheComparisonScreen) {
   OnScreen("frmSoSanhDL", [&](ExerciseForm& f) {
     auto& s = dynamic_cast<frmSoSanhDL&>(f);
     const std::string subCode = gDispatch.CurrentSubCode;
+    const ProblemRecord before = gProblem;
+    const int expected = s.Expected();
+    InDialog(s, [&](frmInputCalenders& d) {
+      auto& p = d.PanelAs<ComparisonPanel>();
+      driver.Type(p.boxes.Txt[0], "123456");
+      driver.Type(p.boxes.Txt[2], "5");
+      driver.Click(d.Command1);
+      EXPECT_EQ(p.LabelloiSS.Caption(), "Không nhập số tự nhiên vượt quá 5 chữ số");
+      driver.Click(d.Command2);
+    });
+    EXPECT_FALSE(gTeacherData.InputDataOk);
+    EXPECT_EQ(gProblem.Amount1Major, before.Amount1Major);
+    EXPECT_EQ(gProblem.ProblemSize, before.ProblemSize);
+    EXPECT_EQ(s.Expected(), expected);
+    EXPECT_EQ(gDispatch.CurrentSubCode, subCode);
+
     InDialog(s, [&](frmInputCalenders& d) {
       auto& p = d.PanelAs<ComparisonPanel>();
       EXPECT_EQ(ui::App::Get().ActiveControl(), &p.boxes.Txt[0]);
