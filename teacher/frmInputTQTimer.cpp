@@ -1,6 +1,7 @@
 #include "teacher/frmInputTQTimer.h"
 
 #include "state/TeacherData.h"
+#include "teacher/TimeOperationPanel.h"
 
 namespace ard::teacher {
 
@@ -8,6 +9,7 @@ frmInputTQTimer::frmInputTQTimer() : PanelDialog(std::string(kWindowName), "Nháº
 
 PanelMaker frmInputTQTimer::MakerFor(int mode) {
   switch (mode) {
+    case 4: return &MakePanelOf<TimeOperationPanel>;
     default: return nullptr;
   }
 }
