@@ -2,6 +2,7 @@
 
 #include "state/TeacherData.h"
 #include "teacher/TimeOperationPanel.h"
+#include "teacher/TimeStoryPanels.h"
 
 namespace ard::teacher {
 
@@ -9,6 +10,9 @@ frmInputTQTimer::frmInputTQTimer() : PanelDialog(std::string(kWindowName), "Nháº
 
 PanelMaker frmInputTQTimer::MakerFor(int mode) {
   switch (mode) {
+    case 1: return &MakePanelOf<DayTimePanel>;
+    case 2: return &MakePanelOf<DateStoryPanel>;
+    case 3: return &MakePanelOf<YearStoryPanel>;
     case 4: return &MakePanelOf<TimeOperationPanel>;
     default: return nullptr;
   }
