@@ -1,6 +1,8 @@
 #include "teacher/frmInputTQTimer.h"
 
 #include "state/TeacherData.h"
+#include "teacher/TimeOperationPanel.h"
+#include "teacher/TimeStoryPanels.h"
 
 namespace ard::teacher {
 
@@ -8,6 +10,10 @@ frmInputTQTimer::frmInputTQTimer() : PanelDialog(std::string(kWindowName), "Nháº
 
 PanelMaker frmInputTQTimer::MakerFor(int mode) {
   switch (mode) {
+    case 1: return &MakePanelOf<DayTimePanel>;
+    case 2: return &MakePanelOf<DateStoryPanel>;
+    case 3: return &MakePanelOf<YearStoryPanel>;
+    case 4: return &MakePanelOf<TimeOperationPanel>;
     default: return nullptr;
   }
 }

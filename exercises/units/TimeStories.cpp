@@ -103,8 +103,6 @@ std::string GetDateStory(int story, int type, int d1, int m1, int y1, int days, 
   }
 }
 
-int32_t CenturyOf(int32_t year) { return year % 100 == 0 ? year / 100 : year / 100 + 1; }
-
 YearQuestion GetYearQuestion(int kind, int32_t year, int32_t year2, int32_t century, int32_t position,
                              int32_t years, const std::vector<YearEvent>& history,
                              const std::vector<YearEvent>& inventions) {
@@ -131,8 +129,11 @@ YearQuestion GetYearQuestion(int kind, int32_t year, int32_t year2, int32_t cent
       break;
     }
     case 6: {
+      // The teacher may pick both events from either list.
       const YearEvent* a = EventOfYear(history, year);
+      if (!a) a = EventOfYear(inventions, year);
       const YearEvent* b = EventOfYear(inventions, year2);
+      if (!b) b = EventOfYear(history, year2);
       q.expected = N(years);
       q.maxLength = 4;
       if (a && b) {

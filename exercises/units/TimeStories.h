@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "problems/calendar/Calendar.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::units {
@@ -32,9 +33,6 @@ ClockStory GetClockStory(int group, int story, int type, bool kemForm, int32_t h
 
 // story 1..3, type 1 (find the end date) or 2 (find the number of days).
 std::string GetDateStory(int story, int type, int d1, int m1, int y1, int days, int d2, int m2, int y2);
-
-// The century of a year: 1900 is in century 19, 1901 in century 20.
-int32_t CenturyOf(int32_t year);
 
 struct YearQuestion {
   std::string text;

@@ -56,6 +56,8 @@ int16_t WeekdayNumber(const CalendarDate& date) {
   return static_cast<int16_t>(w + 1);
 }
 
+int32_t CenturyOf(int32_t year) { return year % 100 == 0 ? year / 100 : year / 100 + 1; }
+
 int32_t CurrentYear() {
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   return static_cast<int32_t>(static_cast<int>(std::chrono::year_month_day(today).year()));

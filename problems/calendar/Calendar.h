@@ -24,6 +24,8 @@ int16_t WeekdayNumber(const CalendarDate& date);
 int64_t DaySerial(const CalendarDate& date);
 CalendarDate DateFromSerial(int64_t serial);
 int32_t CurrentYear();
+// The century of a year: 1900 is in century 19, 1901 in century 20.
+int32_t CenturyOf(int32_t year);
 
 void MonthInfo(int16_t& firstWeekday, int16_t& daysInMonth, int16_t month, int16_t year);
 std::string WeekdayName(int16_t day, int16_t month, int16_t year);

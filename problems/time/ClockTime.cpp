@@ -180,10 +180,13 @@ void RandomT5205c(int16_t kind, int16_t pattern, int32_t& major, int32_t& minor,
 }
 
 void RandomT5205d(int16_t kind, int16_t pattern, int32_t& major, int32_t& minor, int16_t& divisor) {
-  int32_t d = 0, r = 0;
-  StoryPartAndFactor(kind, pattern, d, r);
-  const int32_t e = RandomInt(1, 59);
-  // The dividend is r times (d, e), carried at 60; the answer is (d, e).
+  int32_t d = 0, r = 0, e = 0;
+  // The dividend is r times (d, e), carried at 60; the answer is (d, e). A dividend whose smaller
+  // part comes out 0 is no problem the story may tell, so it is drawn again.
+  do {
+    StoryPartAndFactor(kind, pattern, d, r);
+    e = RandomInt(1, 59);
+  } while ((e * r) % 60 == 0);
   minor = (e * r) % 60;
   major = d * r + (e * r) / 60;
   divisor = ToI16(r);
