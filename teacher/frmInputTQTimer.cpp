@@ -1,6 +1,7 @@
 #include "teacher/frmInputTQTimer.h"
 
 #include "state/TeacherData.h"
+#include "teacher/NumberShapePanels.h"
 
 namespace ard::teacher {
 
@@ -8,6 +9,11 @@ frmInputTQTimer::frmInputTQTimer() : PanelDialog(std::string(kWindowName), "Nháº
 
 PanelMaker frmInputTQTimer::MakerFor(int mode) {
   switch (mode) {
+    case 7: return &MakePanelOf<LitrePanel>;
+    case 8: return &MakePanelOf<DivisibilityPanel>;
+    case 9: return &MakePanelOf<MixedPairPanel>;
+    case 10: return &MakePanelOf<ConversionPanel>;
+    case 11: return &MakePanelOf<ShapePanel>;
     default: return nullptr;
   }
 }
