@@ -1,6 +1,7 @@
 #include "teacher/frmInputTQTimer.h"
 
 #include "state/TeacherData.h"
+#include "teacher/MoneyExchangePanels.h"
 #include "teacher/NumberShapePanels.h"
 
 namespace ard::teacher {
@@ -9,6 +10,8 @@ frmInputTQTimer::frmInputTQTimer() : PanelDialog(std::string(kWindowName), "Nháº
 
 PanelMaker frmInputTQTimer::MakerFor(int mode) {
   switch (mode) {
+    case 5: return &MakePanelOf<MoneyComparisonPanel>;
+    case 6: return &MakePanelOf<MoneyChangePanel>;
     case 7: return &MakePanelOf<LitrePanel>;
     case 8: return &MakePanelOf<DivisibilityPanel>;
     case 9: return &MakePanelOf<MixedPairPanel>;
