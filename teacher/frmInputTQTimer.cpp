@@ -3,6 +3,8 @@
 #include "state/TeacherData.h"
 #include "teacher/TimeOperationPanel.h"
 #include "teacher/TimeStoryPanels.h"
+#include "teacher/MoneyExchangePanels.h"
+#include "teacher/NumberShapePanels.h"
 
 namespace ard::teacher {
 
@@ -14,6 +16,13 @@ PanelMaker frmInputTQTimer::MakerFor(int mode) {
     case 2: return &MakePanelOf<DateStoryPanel>;
     case 3: return &MakePanelOf<YearStoryPanel>;
     case 4: return &MakePanelOf<TimeOperationPanel>;
+    case 5: return &MakePanelOf<MoneyComparisonPanel>;
+    case 6: return &MakePanelOf<MoneyChangePanel>;
+    case 7: return &MakePanelOf<LitrePanel>;
+    case 8: return &MakePanelOf<DivisibilityPanel>;
+    case 9: return &MakePanelOf<MixedPairPanel>;
+    case 10: return &MakePanelOf<ConversionPanel>;
+    case 11: return &MakePanelOf<ShapePanel>;
     default: return nullptr;
   }
 }
