@@ -57,12 +57,6 @@ void NumberKeys(ui::TextBox& b, char extra, uint32_t ink, bool refocus) {
   };
 }
 
-void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption) {
-  b.Move(left, top, width, 420);
-  b.SetCaption(caption);
-  b.SetFontSize(11);
-}
-
 void Tick(ui::CheckBox& c, int left, int top, int width, std::string_view caption) {
   c.Move(left, top, width, kRowHeight);
   c.SetCaption(caption);
