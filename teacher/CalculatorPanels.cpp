@@ -186,7 +186,7 @@ CalculatorPanel::CalculatorPanel(ui::Form& dialog)
   Box(txtSo1.Add(0), 1900, 2000, 1300, 8);
   PlainLabel(lblName.Add(3), 3400, 2060, 1400, "Số thứ hai");
   Box(txtSo1.Add(1), 4800, 2000, 1300, 8);
-  Button(cmdMTinhTestDL1, 6400, 1980, 1400, "Kiểm tra");
+  Button(cmdMTinhTestDL1, 6400, 1980, 1400, "Kiểm tra", 420);
   fraPercent.Move(200, 2500, 7650, 1350);
   fraPercent.SetCaption("Chọn dạng toán tỷ số phần trăm");
   fraPercent.SetFontSize(11);
@@ -199,7 +199,7 @@ CalculatorPanel::CalculatorPanel(ui::Form& dialog)
   Box(txtSo1.Add(2), 4200, 3940, 1300, 8);
   PlainLabel(lblName.Add(19), 2500, 4400, 1700, "Số thứ 2");
   Box(txtSo1.Add(3), 4200, 4340, 1300, 8);
-  Button(cmdMTinhTestDL2, 5900, 4130, 1400, "Kiểm tra");
+  Button(cmdMTinhTestDL2, 5900, 4130, 1400, "Kiểm tra", 420);
   RefusalLabel(lblMTinhErr, 200, 4780, 7600, 300);
   lblMTinhErr.SetCaption("Lỗi");
   for (int i = 0; i < 4; ++i) NumberKeys(txtSo1[i], '.', kWindowFrameInk, true);
@@ -349,8 +349,8 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
     Box(txtInp.Add(2 * f + 1), left + 2450, 3000, 900, 4);
   }
   for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], 0, kTypedInk, false);
-  Button(cmdAutDL, 200, 3600, 2600, "Tự động sinh");
-  Button(cmdTestQdms, 3000, 3600, 2600, "Kiểm tra");
+  Button(cmdAutDL, 200, 3600, 2600, "Tự động sinh", 420);
+  Button(cmdTestQdms, 3000, 3600, 2600, "Kiểm tra", 420);
   RefusalLabel(lblErrQdms, 200, 4200, 7600, 600);
 
   cmbPvqd.Click = [this](int) {
@@ -499,7 +499,7 @@ DecimalFractionPanel::DecimalFractionPanel(ui::Form& dialog)
   Box(txtPs.Add(0), 400, 3200, 1300, 5);
   PlainLabel(lblGach, 1800, 3260, 200, "/");
   Box(txtPs.Add(1), 2100, 3200, 1300, 5);
-  Button(Command8, 3800, 3180, 1800, "Kiểm tra");
+  Button(Command8, 3800, 3180, 1800, "Kiểm tra", 420);
   RefusalLabel(lblLoiChuyendoiSTP, 200, 3800, 7600, 900);
 
   optDangofChuyendoiSTP.On(&ui::OptionButton::Click, [this](int i) {

@@ -68,8 +68,8 @@ inline void NumberedList(ui::ComboBox& c, int left, int top, int width,
   }
 }
 
-inline void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption) {
-  b.Move(left, top, width, 450);
+inline void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption, int height = 450) {
+  b.Move(left, top, width, height);
   b.SetCaption(caption);
   b.SetFontSize(11);
 }

@@ -98,7 +98,7 @@ std::optional<int16_t> SignCode(const std::string& text) {
   return std::nullopt;
 }
 
-bool CheckExpressionData(const ExpressionEntry& e, ExpressionNumbers& numbers, std::string& message) {
+bool CheckExpressionData(const LetterExpressionEntry& e, ExpressionNumbers& numbers, std::string& message) {
   numbers = {};
   auto fail = [&](std::string text) {
     message = std::move(text);
@@ -374,8 +374,8 @@ void ExpressionPanel::ChooseMulRange() {
   EmptyEntry();
 }
 
-ExpressionEntry ExpressionPanel::Entry() const {
-  ExpressionEntry e;
+LetterExpressionEntry ExpressionPanel::Entry() const {
+  LetterExpressionEntry e;
   e.pattern = pattern_;
   for (int i = 0; i < 3; ++i) e.numbers[static_cast<size_t>(i)] = txtSoBT[i].Visible() ? txtSoBT[i].Text() : "";
   for (int i = 0; i < 2; ++i) e.signs[static_cast<size_t>(i)] = txtDauBT[i].Visible() ? txtDauBT[i].Text() : "";

@@ -19,7 +19,7 @@ namespace ard::teacher {
 
 // The boxes of the panel for pattern 1 .. 9; `third` and `sign2` count only where shown (patterns
 // above 4).
-struct ExpressionEntry {
+struct LetterExpressionEntry {
   int pattern = 1;
   std::array<std::string, 3> numbers;
   std::array<std::string, 2> signs;
@@ -33,7 +33,7 @@ struct ExpressionNumbers {
 
 // Checks the entry step by step and stops at the first failure with its message; on success the
 // message is "Dữ liệu hợp lệ!" and `numbers` holds the three numbers.
-bool CheckExpressionData(const ExpressionEntry& e, ExpressionNumbers& numbers, std::string& message);
+bool CheckExpressionData(const LetterExpressionEntry& e, ExpressionNumbers& numbers, std::string& message);
 
 // The operator code of a sign box: "0" or "+" 0, "1" or "-" 1, "2" or "x" 2, "3" or ":" 3.
 std::optional<int16_t> SignCode(const std::string& text);
@@ -79,7 +79,7 @@ class ExpressionPanel {
   void Generate();
   // The check button: the result shown, the pass flag kept.
   bool RunCheck();
-  ExpressionEntry Entry() const;
+  LetterExpressionEntry Entry() const;
 
   int kind_ = 1, pattern_ = 1, addDigits_ = 0, mulDigits_ = 0;
   ExpressionNumbers checked_;

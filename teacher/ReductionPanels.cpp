@@ -40,11 +40,6 @@ std::optional<int64_t> Tenths(double x) {
 // A template index from first to last drawn at random.
 int DrawIndex(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
 
-void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption) {
-  b.Move(left, top, width, 400);
-  b.SetCaption(caption);
-  b.SetFontSize(11);
-}
 
 void TemplateLabel(ui::Label& l, int left, int top, int width, int height) {
   PlainLabel(l, left, top, width, height);
@@ -107,9 +102,9 @@ UnitReductionPanel::UnitReductionPanel(ui::Form& dialog)
     OptDangBai[i].SetFontSize(10);
   }
   PlainLabel(lblChonDe, 150, 1180, 1500, "Chọn đề bài:");
-  Button(cmdDeTruocSau.Add(0), 2600, 1120, 1600, "Đề trước");
-  Button(cmdDeTruocSau.Add(1), 4300, 1120, 1600, "Đề sau");
-  Button(cmdDeNgauNhienTQUnit, 6000, 1120, 1900, "Ngẫu nhiên đề");
+  Button(cmdDeTruocSau.Add(0), 2600, 1120, 1600, "Đề trước", 400);
+  Button(cmdDeTruocSau.Add(1), 4300, 1120, 1600, "Đề sau", 400);
+  Button(cmdDeNgauNhienTQUnit, 6000, 1120, 1900, "Ngẫu nhiên đề", 400);
   TemplateLabel(LblDeTQUnitRe, 150, 1580, 7750, 820);
   LblDeTQUnitRe.SetBorderStyle(1);
   fraTrinhB.Move(100, 2480, 7850, 1180);
@@ -131,8 +126,8 @@ UnitReductionPanel::UnitReductionPanel(ui::Form& dialog)
     Box(txtXPQ.Add(i), kLefts[i] + 450, 3760, 950, kLengths[i]);
     NumberFilter(txtXPQ[i], "");
   }
-  Button(CmdSinhDL, 150, 4260, 2500, "Tự động sinh DL");
-  Button(CmdKiemTraDL, 2800, 4260, 2500, "Kiểm tra DL");
+  Button(CmdSinhDL, 150, 4260, 2500, "Tự động sinh DL", 400);
+  Button(CmdKiemTraDL, 2800, 4260, 2500, "Kiểm tra DL", 400);
   RefusalLabel(LblErrTQUnit, 150, 4740, 7750, 320);
   LblErrTQUnit.SetCaption("Chú ý");
 
@@ -348,7 +343,7 @@ MotionPanel::MotionPanel(ui::Form& dialog)
   fraMau.SetCaption("Mẫu bài toán:");
   fraMau.SetFontSize(11);
   TemplateLabel(LblContent, 120, 290, 7600, 900);
-  Button(cmdRD, 4950, 3260, 3000, "Chuyển mẫu bài toán-->");
+  Button(cmdRD, 4950, 3260, 3000, "Chuyển mẫu bài toán-->", 400);
   PlainLabel(lblNhap, 150, 3320, 2000, "Nhập dữ liệu:");
   static constexpr std::string_view kBoxes[3] = {"Quãng đường:", "Vận tốc:", "Thời gian:"};
   static constexpr int kLabelLefts[3] = {150, 2950, 5150}, kLabelWidths[3] = {1700, 1000, 1200};
@@ -357,8 +352,8 @@ MotionPanel::MotionPanel(ui::Form& dialog)
     Box(TxtInpPhysic.Add(i), kLabelLefts[i] + kLabelWidths[i], 3740, 1050, 9);
     NumberFilter(TxtInpPhysic[i], ":,");
   }
-  Button(CmdTest, 150, 4240, 2900, "Sinh dữ liệu tự động");
-  Button(CmdTestPhysic, 3200, 4240, 2500, "Kiểm tra dữ liệu");
+  Button(CmdTest, 150, 4240, 2900, "Sinh dữ liệu tự động", 400);
+  Button(CmdTestPhysic, 3200, 4240, 2500, "Kiểm tra dữ liệu", 400);
   RefusalLabel(LblErrPhysic, 150, 4730, 7750, 330);
   LblErrPhysic.SetCaption("Lỗi");
 

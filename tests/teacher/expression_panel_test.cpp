@@ -12,9 +12,9 @@
 namespace ard::teacher {
 namespace {
 
-ExpressionEntry Entry(int pattern, std::string f, std::string s1, std::string s, std::string s2 = "",
+LetterExpressionEntry Entry(int pattern, std::string f, std::string s1, std::string s, std::string s2 = "",
                       std::string t = "") {
-  ExpressionEntry e;
+  LetterExpressionEntry e;
   e.pattern = pattern;
   e.numbers = {std::move(f), std::move(s), std::move(t)};
   e.signs = {std::move(s1), std::move(s2)};
@@ -27,17 +27,17 @@ ExpressionEntry Entry(int pattern, std::string f, std::string s1, std::string s,
 
 TEST(ExpressionPanel, TheCheckStopsAtTheFirstFailingStep) {
   const std::string wrong = "Nhập sai dữ liệu. ";
-  ExpressionEntry noMax = Entry(1, "5", "+", "3");
+  LetterExpressionEntry noMax = Entry(1, "5", "+", "3");
   noMax.addMax = "";
-  ExpressionEntry badMin = Entry(1, "5", "+", "3");
+  LetterExpressionEntry badMin = Entry(1, "5", "+", "3");
   badMin.addMin = "010";
-  ExpressionEntry crossed = Entry(3, "6", ":", "3");
+  LetterExpressionEntry crossed = Entry(3, "6", ":", "3");
   crossed.mulMin = "9";
   crossed.mulMax = "1";
-  ExpressionEntry badMul9 = Entry(9, "6", ":", "2", "+", "1");
+  LetterExpressionEntry badMul9 = Entry(9, "6", ":", "2", "+", "1");
   badMul9.mulMax = "9:";
   const struct {
-    ExpressionEntry entry;
+    LetterExpressionEntry entry;
     std::string message;
   } rows[] = {
       {noMax, "Nhập thiếu dữ liệu."},
