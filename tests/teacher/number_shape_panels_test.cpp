@@ -297,6 +297,12 @@ TEST_F(NumberShapeDialog, RefusalsStayInTheDialogAndCancelChangesNothing) {
 }
 
 TEST_F(NumberShapeDialog, DivisibilityDefaultsNoticesAndTopics) {
+  // OK at once takes the defaults: mixed variant and topic, mixed level, 10 to 99.
+  OpenInMode(8, [&](Dialog& d) { driver.Click(d.Command1); });
+  EXPECT_TRUE(gTeacherData.InputDataOk);
+  EXPECT_EQ(std::vector<int32_t>({gProblem.ProblemVariant, gProblem.ProblemType, gProblem.QuestionKind,
+                                  gProblem.Amount1Major, gProblem.Amount2Major}),
+            std::vector<int32_t>({0, 0, 2, 10, 99}));
   OpenInMode(8, [&](Dialog& d) {
     DivisibilityPanel& p = d.PanelAs<DivisibilityPanel>();
     EXPECT_TRUE(p.OptKieuChiaHet[0].Value());
