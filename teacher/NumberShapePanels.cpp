@@ -116,7 +116,7 @@ bool CheckFractionConversionData(const FractionConversionEntry& e, ProblemRecord
 
 // --- litres ------------------------------------------------------------------------------------
 
-LitrePanel::LitrePanel(ui::Form& dialog)
+LitreKindPanel::LitreKindPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicLit"),
       lblName(&Pic, "lblName"),
       CboLitType(&Pic, "CboLitType"),
@@ -131,14 +131,14 @@ LitrePanel::LitrePanel(ui::Form& dialog)
   CboLitType.Click = [this](int) { ChooseType(); };
 }
 
-void LitrePanel::Load() {
+void LitreKindPanel::Load() {
   lblSoPTinh.SetVisible(false);
   CboSoPTinh.SetVisible(false);
   CboLitType.SetListIndex(0);
   ChooseType();
 }
 
-void LitrePanel::ChooseType() {
+void LitreKindPanel::ChooseType() {
   if (CboLitType.ListIndex() < 0) return;
   type_ = static_cast<int16_t>(CboLitType.ItemData(CboLitType.ListIndex()));
   if (type_ != 3 && type_ != 4) return;
@@ -151,7 +151,7 @@ void LitrePanel::ChooseType() {
   CboSoPTinh.SetVisible(true);
 }
 
-bool LitrePanel::Check(ProblemRecord& record, std::string&) {
+bool LitreKindPanel::Check(ProblemRecord& record, std::string&) {
   record.ProblemType = type_;
   if (type_ == 3 || type_ == 4) record.ProblemSize = static_cast<int16_t>(LeadingWhole(CboSoPTinh.Text()));
   return true;
@@ -338,7 +338,7 @@ void MixedPairPanel::ShowRefusal(const std::string& message) {
 
 // --- fraction and mixed-number conversion ------------------------------------------------------
 
-ConversionPanel::ConversionPanel(ui::Form& dialog)
+MixedConversionPanel::MixedConversionPanel(ui::Form& dialog)
     : BoxPanel(dialog, "picChuyPsHs"),
       Label5(&Pic, "Label5"),
       optChuyenPsHs(&Pic, "optChuyenPsHs"),
@@ -372,7 +372,7 @@ ConversionPanel::ConversionPanel(ui::Form& dialog)
   chkNhapPS.Click = [this](int) { ChooseDirect(); };
 }
 
-void ConversionPanel::Load() {
+void MixedConversionPanel::Load() {
   LblLoiChuyenHsPs.SetVisible(false);
   for (int i = 0; i < 3; ++i) TxtPso[i].SetText("");
   chkNhapPS.SetValue(1);
@@ -382,7 +382,7 @@ void ConversionPanel::Load() {
   txtPviChuyenPsHs.SetText("50");
 }
 
-void ConversionPanel::ChooseDirection(int16_t direction) {
+void MixedConversionPanel::ChooseDirection(int16_t direction) {
   direction_ = direction;
   const bool whole = direction == 2;
   TxtPso[0].SetVisible(whole);
@@ -391,20 +391,20 @@ void ConversionPanel::ChooseDirection(int16_t direction) {
   for (int i : {1, 2}) TxtPso[i].SetLeft(whole ? 5160 : 4230);
 }
 
-void ConversionPanel::ChooseDirect() {
+void MixedConversionPanel::ChooseDirect() {
   const bool direct = chkNhapPS.Value() == 1;
   for (int i = 0; i < 3; ++i) TxtPso[i].SetEnabled(direct);
   Line1[2].SetBorderColor(direct ? kBarInk : kBarOff);
 }
 
-bool ConversionPanel::Check(ProblemRecord& record, std::string& message) {
+bool MixedConversionPanel::Check(ProblemRecord& record, std::string& message) {
   return CheckFractionConversionData({direction_, chkNhapPS.Value() == 1, txtPviChuyenPsHs.Text(),
                               TxtPso[0].Visible() ? TxtPso[0].Text() : std::string(), TxtPso[1].Text(),
                               TxtPso[2].Text()},
                              record, message);
 }
 
-void ConversionPanel::ShowRefusal(const std::string& message) {
+void MixedConversionPanel::ShowRefusal(const std::string& message) {
   LblLoiChuyenHsPs.SetCaption(message);
   LblLoiChuyenHsPs.SetVisible(true);
 }

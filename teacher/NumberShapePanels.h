@@ -47,9 +47,9 @@ bool CheckFractionConversionData(const FractionConversionEntry& e, ProblemRecord
 
 // --- panels ------------------------------------------------------------------------------------
 
-class LitrePanel : public BoxPanel {
+class LitreKindPanel : public BoxPanel {
  public:
-  explicit LitrePanel(ui::Form& dialog);
+  explicit LitreKindPanel(ui::Form& dialog);
 
   ui::ControlArray<ui::Label> lblName;
   ui::ComboBox CboLitType;
@@ -109,9 +109,9 @@ class MixedPairPanel : public BoxPanel {
   void ShowRefusal(const std::string& message) override;
 };
 
-class ConversionPanel : public BoxPanel {
+class MixedConversionPanel : public BoxPanel {
  public:
-  explicit ConversionPanel(ui::Form& dialog);
+  explicit MixedConversionPanel(ui::Form& dialog);
 
   ui::ControlArray<ui::Label> Label5;
   ui::ControlArray<ui::OptionButton> optChuyenPsHs;

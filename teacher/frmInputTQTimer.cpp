@@ -18,10 +18,10 @@ PanelMaker frmInputTQTimer::MakerFor(int mode) {
     case 4: return &MakePanelOf<TimeOperationPanel>;
     case 5: return &MakePanelOf<MoneyComparisonPanel>;
     case 6: return &MakePanelOf<MoneyChangePanel>;
-    case 7: return &MakePanelOf<LitrePanel>;
+    case 7: return &MakePanelOf<LitreKindPanel>;
     case 8: return &MakePanelOf<DivisibilityPanel>;
     case 9: return &MakePanelOf<MixedPairPanel>;
-    case 10: return &MakePanelOf<ConversionPanel>;
+    case 10: return &MakePanelOf<MixedConversionPanel>;
     case 11: return &MakePanelOf<ShapePanel>;
     default: return nullptr;
   }

@@ -163,7 +163,7 @@ std::vector<ScreenCase> Cases() {
   return {
       {"frmdoluongLit", 7,
        [](testing::TestDriver&, Dialog& d) {
-         LitrePanel& p = d.PanelAs<LitrePanel>();
+         LitreKindPanel& p = d.PanelAs<LitreKindPanel>();
          p.CboLitType.SetListIndex(2);
          p.CboSoPTinh.SetListIndex(1);
        },
@@ -219,7 +219,7 @@ std::vector<ScreenCase> Cases() {
        "Bạn chưa nhập đủ dữ liệu!"},
       {"frmChuyendoiHS", 10,
        [](testing::TestDriver& driver, Dialog& d) {
-         ConversionPanel& p = d.PanelAs<ConversionPanel>();
+         MixedConversionPanel& p = d.PanelAs<MixedConversionPanel>();
          driver.Click(p.optChuyenPsHs[1]);
          TypeBoxes(driver, p.TxtPso, {"2", "1", "3"});
        },
@@ -230,7 +230,7 @@ std::vector<ScreenCase> Cases() {
          EXPECT_EQ(gProblem.Denominator, 3);
          EXPECT_NE(Joined(s.ExpectedAnswers).find("7|"), std::string::npos) << Joined(s.ExpectedAnswers);
        },
-       [](testing::TestDriver&, Dialog& d) { d.PanelAs<ConversionPanel>().txtPviChuyenPsHs.SetText(""); },
+       [](testing::TestDriver&, Dialog& d) { d.PanelAs<MixedConversionPanel>().txtPviChuyenPsHs.SetText(""); },
        "Bạn chưa nhập phạm vi số!"},
       {"frmNhanbietHinh", 11,
        [](testing::TestDriver&, Dialog& d) { d.PanelAs<ShapePanel>().cboChonHinh.SetListIndex(12); },
@@ -356,7 +356,7 @@ TEST_F(NumberShapeDialog, DivisibilityDefaultsNoticesAndTopics) {
 TEST_F(NumberShapeDialog, PanelsWithoutChecksCloseOnTheirDefaults) {
   gProblem.ProblemSize = 9;
   OpenInMode(7, [&](Dialog& d) {
-    LitrePanel& p = d.PanelAs<LitrePanel>();
+    LitreKindPanel& p = d.PanelAs<LitreKindPanel>();
     EXPECT_FALSE(p.CboSoPTinh.Visible());
     p.CboLitType.SetListIndex(3);
     EXPECT_EQ(p.lblSoPTinh.Caption(), "Số số trừ:");
@@ -375,7 +375,7 @@ TEST_F(NumberShapeDialog, PanelsWithoutChecksCloseOnTheirDefaults) {
 
 TEST_F(NumberShapeDialog, ConversionPanelPlacesTheFractionByDirection) {
   OpenInMode(10, [&](Dialog& d) {
-    ConversionPanel& p = d.PanelAs<ConversionPanel>();
+    MixedConversionPanel& p = d.PanelAs<MixedConversionPanel>();
     EXPECT_EQ(p.txtPviChuyenPsHs.Text(), "50");
     EXPECT_EQ(p.chkNhapPS.Value(), 1);
     EXPECT_FALSE(p.TxtPso[0].Visible());
