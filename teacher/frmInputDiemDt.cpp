@@ -4,6 +4,7 @@
 #include "teacher/ChoicePanels.h"
 #include "teacher/FigureLinePanels.h"
 #include "teacher/MeasurePanels.h"
+#include "teacher/PhysicsPanel.h"
 #include "teacher/PropertyPanels.h"
 #include "teacher/SequencePanels.h"
 #include "teacher/WordProblemPanels.h"
@@ -46,6 +47,7 @@ PanelMaker frmInputDiemDt::MakerFor(int mode) {
     case 21: return &MakePanelOf<AdditionPanel>;
     case 22: return &MakePanelOf<ProductPanel>;
     case 23: return &MakePanelOf<CirclePanel>;
+    case 24: return &MakePanelOf<PhysicsPanel>;  // opened by no screen
     case 25: return &MakePanelOf<ClickImagePanel>;
     case 26: return &MakePanelOf<GroupImagePanel>;
     case 27: return &MakePanelOf<RadiusPanel>;

@@ -64,9 +64,9 @@ TEST(MeasurePanels, LitresAreAWholeNumberFromTenToFifty) {
   for (const auto& row : rows) EXPECT_EQ(LitreRefusal(row.typed), row.message) << row.typed;
 }
 
-using MeasureDialog = DialogOnScreenTest<frmInputDiemDt>;
+using RulerAndLengthDialog = DialogOnScreenTest<frmInputDiemDt>;
 
-TEST_F(MeasureDialog, RulerScreenMeasuresTheSegmentsPicked) {
+TEST_F(RulerAndLengthDialog, RulerScreenMeasuresTheSegmentsPicked) {
   OnScreen("frmDo_VeBangthuoc", [&](ExerciseForm& s) {
     auto& screen = static_cast<frmDo_VeBangthuoc&>(s);
     gTeacherData.InputDataCode = "1";
@@ -109,7 +109,7 @@ TEST_F(MeasureDialog, RulerScreenMeasuresTheSegmentsPicked) {
   });
 }
 
-TEST_F(MeasureDialog, RulerScreenDrawsTheLengthPicked) {
+TEST_F(RulerAndLengthDialog, RulerScreenDrawsTheLengthPicked) {
   OnScreen("frmDo_VeBangthuoc", [&](ExerciseForm& s) {
     auto& screen = static_cast<frmDo_VeBangthuoc&>(s);
     gTeacherData.InputDataCode = "2";
@@ -129,7 +129,7 @@ TEST_F(MeasureDialog, RulerScreenDrawsTheLengthPicked) {
   });
 }
 
-TEST_F(MeasureDialog, FigureLengthsScreenLabelsItsSixSegments) {
+TEST_F(RulerAndLengthDialog, FigureLengthsScreenLabelsItsSixSegments) {
   OnScreen("frmDoDoDai", [&](ExerciseForm& s) {
     InDialog(s, [&](frmInputDiemDt& d) {
       SegmentLengthsPanel& p = d.PanelAs<SegmentLengthsPanel>();
@@ -150,7 +150,7 @@ TEST_F(MeasureDialog, FigureLengthsScreenLabelsItsSixSegments) {
   });
 }
 
-TEST_F(MeasureDialog, PickedCircleAndMidpointReachTheScreenOnlyAfterOk) {
+TEST_F(RulerAndLengthDialog, PickedCircleAndMidpointReachTheScreenOnlyAfterOk) {
   OnScreen("frmDoBanKinh", [&](ExerciseForm& s) {
     auto& screen = static_cast<frmDoBanKinh&>(s);
     const ProblemRecord before = gProblem;
@@ -200,7 +200,7 @@ TEST_F(MeasureDialog, PickedCircleAndMidpointReachTheScreenOnlyAfterOk) {
   });
 }
 
-TEST_F(MeasureDialog, CompassRadiusReadsItsDecimalComma) {
+TEST_F(RulerAndLengthDialog, CompassRadiusReadsItsDecimalComma) {
   OnScreen("frmDrawCircle", [&](ExerciseForm& s) {
     InDialog(s, [&](frmInputDiemDt& d) {
       CompassPanel& p = d.PanelAs<CompassPanel>();
@@ -215,7 +215,7 @@ TEST_F(MeasureDialog, CompassRadiusReadsItsDecimalComma) {
   });
 }
 
-TEST_F(MeasureDialog, LitreScreenPoursTheTypedLitresFromTheContainerPicked) {
+TEST_F(RulerAndLengthDialog, LitreScreenPoursTheTypedLitresFromTheContainerPicked) {
   OnScreen("frmtruLit", [&](ExerciseForm& s) {
     InDialog(s, [&](frmInputDiemDt& d) {
       LitrePanel& p = d.PanelAs<LitrePanel>();

@@ -151,9 +151,9 @@ TEST(MoneyExchangePanels, AmountToChangeByRangeAndLevels) {
       }
 }
 
-using MoneyDialog = DialogOnScreenTest<Dialog>;
+using MoneyExchangeDialog = DialogOnScreenTest<Dialog>;
 
-TEST_F(MoneyDialog, ComparisonScreenShowsTheTypedSides) {
+TEST_F(MoneyExchangeDialog, ComparisonScreenShowsTheTypedSides) {
   OnScreen("frmSoSanhTVN", [&](ExerciseForm& s) {
     const ProblemRecord before = gProblem;
     // Refused, then Cancel: nothing the screen reads changes.
@@ -218,7 +218,7 @@ TEST_F(MoneyDialog, ComparisonScreenShowsTheTypedSides) {
   });
 }
 
-TEST_F(MoneyDialog, AmountBoxesPassTheCaretOnAtTheirEdges) {
+TEST_F(MoneyExchangeDialog, AmountBoxesPassTheCaretOnAtTheirEdges) {
   OpenInMode(5, [&](Dialog& d) {
     MoneyComparisonPanel& p = d.PanelAs<MoneyComparisonPanel>();
     driver.Type(p.TxtTienVN[1], "77");
@@ -240,7 +240,7 @@ TEST_F(MoneyDialog, AmountBoxesPassTheCaretOnAtTheirEdges) {
   });
 }
 
-TEST_F(MoneyDialog, ExchangeScreenTakesTheAmountAndItsNotes) {
+TEST_F(MoneyExchangeDialog, ExchangeScreenTakesTheAmountAndItsNotes) {
   OnScreen("frmDoiTienTVN", [&](ExerciseForm& s) {
     const ProblemRecord before = gProblem;
     InDialog(s, [&](Dialog& d) {

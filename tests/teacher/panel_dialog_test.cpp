@@ -7,6 +7,8 @@
 #include "teacher/frmInputCalenders.h"
 #include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
+#include "teacher/PhysicsPanel.h"
+#include "platform/ui/App.h"
 #include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {
@@ -22,6 +24,42 @@ TEST_F(PointsDialogTest, TheSelectorWithoutAPanelConfirmsAndWritesNothing) {
   });
   EXPECT_TRUE(gTeacherData.InputDataOk);
   EXPECT_EQ(gProblem.ProblemType, 7);
+}
+
+// The motion panel no screen opens: every kind shows a template of its own kind, the boxes take
+// numbers and move on when full, OK keeps only the template drawn and Cancel not even that.
+TEST_F(PointsDialogTest, TheMotionPanelDrawsATemplateOfTheKindPicked) {
+  gProblem.ProblemType = 7;
+  gProblem.ProblemSize = 99;
+  OpenInMode(24, [&](frmInputDiemDt& d) {
+    auto& p = d.PanelAs<PhysicsPanel>();
+    for (int kind = 1; kind <= 3; ++kind) {
+      p.OptTphysic[kind - 1].SetValue(true);
+      EXPECT_EQ(p.Kind(), kind);
+      ASSERT_FALSE(p.Templates().empty()) << kind;
+      for (const auto& t : p.Templates()) EXPECT_EQ(t->TQType, kind);
+      ASSERT_GE(gProblem.ProblemSize, 0);
+      ASSERT_LT(static_cast<size_t>(gProblem.ProblemSize), p.Templates().size());
+      EXPECT_FALSE(p.LblContent.Caption().empty()) << kind;
+    }
+    driver.Type(p.TxtInpPhysic[0], "12a:5,x");
+    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,");
+    driver.Type(p.TxtInpPhysic[0], "7");
+    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,7");
+    driver.Type(p.TxtInpPhysic[0], "8");
+    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,7");
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.TxtInpPhysic[1]);
+    const int16_t drawn = gProblem.ProblemSize;
+    d.PressOk();
+    EXPECT_TRUE(gTeacherData.InputDataOk);
+    EXPECT_EQ(gProblem.ProblemSize, drawn);
+  });
+  EXPECT_EQ(gProblem.ProblemType, 7);
+
+  gProblem.ProblemSize = 99;
+  OpenInMode(24, [&](frmInputDiemDt& d) { d.Command2.Click(0); });
+  EXPECT_FALSE(gTeacherData.InputDataOk);
+  EXPECT_EQ(gProblem.ProblemSize, 99);
 }
 
 TEST_F(PointsDialogTest, SelectorsOutsideEveryDialogOpenNothing) {

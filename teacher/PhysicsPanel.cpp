@@ -1,0 +1,93 @@
+#include "teacher/PhysicsPanel.h"
+
+#include "platform/files/Paths.h"
+#include "platform/ui/Keys.h"
+#include "problems/draw/Random.h"
+#include "shell/Helpers.h"
+#include "state/ProblemRecord.h"
+#include "teacher/DialogControls.h"
+
+namespace ard::teacher {
+
+using namespace controls;
+
+namespace {
+
+constexpr uint32_t kTypedPhysicsInk = 0xC0FFFF;
+
+}  // namespace
+
+PhysicsPanel::PhysicsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhysic") {
+  fraDang.Move(100, 0, 6680, 1250);
+  fraDang.SetCaption("Chọn dạng toán");
+  fraDang.SetFontSize(11);
+  static constexpr std::string_view kKinds[3] = {"Dạng toán tính vận tốc", "Dạng toán tính quãng đường",
+                                                 "Dạng toán tính thời gian"};
+  for (int i = 0; i < 3; ++i) Option(OptTphysic.Add(i), 150, 280 + i * 310, 6300, kKinds[i]);
+  fraMau.Move(100, 1320, 6680, 1300);
+  fraMau.SetCaption("Mẫu bài toán:");
+  fraMau.SetFontSize(11);
+  PlainLabel(LblContent, 120, 290, 6440, 950);
+  LblContent.SetWordWrap(true);
+  LblContent.SetFontSize(10);
+  Button(CmdNext, 3580, 2680, 3200, "Chuyển mẫu bài toán-->", 400);
+  PlainLabel(lblNhap, 150, 3180, 2000, "Nhập dữ liệu:");
+  static constexpr std::string_view kBoxes[3] = {"Quãng đường:", "Vận tốc:", "Thời gian:"};
+  static constexpr int kLefts[3] = {150, 2450, 4500}, kLabelWidths[3] = {1350, 900, 1000};
+  for (int i = 0; i < 3; ++i) {
+    PlainLabel(lblInp.Add(i), kLefts[i], 3600, kLabelWidths[i], kBoxes[i]);
+    Box(TxtInpPhysic.Add(i), kLefts[i] + kLabelWidths[i], 3540, 850, 6);
+  }
+  Button(CmdTestPhysic, 150, 3990, 2500, "Kiểm tra dữ liệu", 400);
+  Button(CmdTest, 2800, 3990, 2900, "Sinh dữ liệu tự động", 400);
+  RefusalLabel(LblErrPhysic, 150, 4420, 6600, 330);
+  LblErrPhysic.SetVisible(false);
+
+  OptTphysic.On(&ui::OptionButton::Click, [this](int i) {
+    if (OptTphysic[i].Value()) ChooseKind(i);
+  });
+  CmdNext.Click = [this](int) { DrawTemplate(); };
+  // Digits, ":" and ","; a full box or Enter moves on to the next box.
+  TxtInpPhysic.On(&ui::TextBox::KeyPress, [this](int i, int& key) {
+    if (key == ui::VK_BACK) return;
+    ui::TextBox& b = TxtInpPhysic[i];
+    if (key == ui::VK_RETURN || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
+      key = 0;
+      if (i < 2) TxtInpPhysic[i + 1].SetFocus();
+      return;
+    }
+    if (!(IsDigitKey(key) || key == ':' || key == ',')) {
+      key = 0;
+      return;
+    }
+    b.SetForeColor(kTypedPhysicsInk);
+  });
+}
+
+void PhysicsPanel::Load() {
+  OptTphysic[0].SetValue(false);
+  OptTphysic[0].SetValue(true);
+}
+
+void PhysicsPanel::ChooseKind(int index) {
+  kind_ = index + 1;
+  DataSource source;
+  source.Init(files::AppPath() + std::string(templates::kMotion), 7);
+  templates_ = source.Search7(static_cast<int16_t>(kind_), -1);
+  DrawTemplate();
+  for (ui::TextBox& b : TxtInpPhysic) b.SetText("");
+}
+
+void PhysicsPanel::DrawTemplate() {
+  // A file without a template of the kind leaves nothing to show and the first index.
+  if (templates_.empty()) {
+    gProblem.ProblemSize = 0;
+    LblContent.SetCaption("");
+    return;
+  }
+  gProblem.ProblemSize =
+      static_cast<int16_t>(RandomNumber(0, static_cast<double>(templates_.size()) - 1));
+  LblContent.SetCaption(TrimTabs(templates_[static_cast<size_t>(gProblem.ProblemSize)]->Content));
+}
+
+}  // namespace ard::teacher
