@@ -164,8 +164,8 @@ TEST_F(QuyDongTest, PlayedFromItsActionCodeAnyCommonDenominatorIsRight) {
   });
 }
 
-// The teacher's choice of kind is numbered 1 any, 2 coprime, 3 multiple, with the range in
-// UnitLevel: the screen draws what the teacher chose.
+// The teacher's choice of kind is numbered 1 coprime, 2 multiple, 3 common factor, 4 any, with
+// the range in UnitLevel: the screen draws what the teacher chose.
 TEST_F(QuyDongTest, TheTeachersKindAndRangeAreReadTheDialogsWay) {
   gActivity.ExerciseMode = 3;
   PlayCode<frmquydongMS>("P42112", [&](frmquydongMS& s) {
@@ -173,7 +173,7 @@ TEST_F(QuyDongTest, TheTeachersKindAndRangeAreReadTheDialogsWay) {
       Give(s, [] {
         gTeacherData.DirectEntry = false;
         gProblem.UnitLevel = 50;
-        gProblem.ProblemSize = 3;
+        gProblem.ProblemSize = 2;
       });
       const numbers::FractionPair p = s.Fractions();
       EXPECT_TRUE(p.b % p.d == 0 || p.d % p.b == 0) << p.b << " " << p.d;
@@ -181,7 +181,7 @@ TEST_F(QuyDongTest, TheTeachersKindAndRangeAreReadTheDialogsWay) {
       Give(s, [] {
         gTeacherData.DirectEntry = false;
         gProblem.UnitLevel = 20;
-        gProblem.ProblemSize = 2;
+        gProblem.ProblemSize = 1;
       });
       EXPECT_EQ(std::gcd(s.Fractions().b, s.Fractions().d), 1);
     }

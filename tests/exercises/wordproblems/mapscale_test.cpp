@@ -603,15 +603,21 @@ TEST_F(MapScaleTest, TheTeachersScaleAndRefusedData) {
   });
 }
 
-// The program's own dialogs: the map-scale panel of the multi-panel dialog is not there yet.
-TEST_F(MapScaleTest, WithoutItsPanelTheDataButtonOpensNothing) {
+// The program's own dialog: closing it without OK keeps the problem shown and the count.
+TEST_F(MapScaleTest, ClosingItsDataDialogKeepsTheProblem) {
   StartScreens(5, &RegisterStatisticsScreens, {});
   teacher::RegisterTeacherDialogs();
   Play<frmTQMapScale>("C4202", [&](frmTQMapScale& s) {
     ASSERT_TRUE(s.btnFlash[kTeacherData].Visible());
     const std::string shown = s.LblDeB.Caption();
     const int count = gScore.ProblemCount;
+    bool shownDialog = false;
+    driver.ExpectModal("frmInputData2", [&](ui::Form& f) {
+      shownDialog = true;
+      f.Unload();
+    });
     Press(s, kTeacherData);
+    EXPECT_TRUE(shownDialog);
     EXPECT_EQ(s.LblDeB.Caption(), shown);
     EXPECT_EQ(gScore.ProblemCount, count);
     EXPECT_TRUE(s.Loaded());
