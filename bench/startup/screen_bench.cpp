@@ -5,7 +5,7 @@
 // the driver's clock, every frame is drawn as the window would draw it) and what that idling costs
 // on a CPU (timers and painting; the window's copy to the display is not included).
 //
-//   screen_bench [--scale PERCENT] [--png PREFIX]   (PREFIX-player.png, PREFIX-frmNgang.png
+//   screen_bench [--scale PERCENT] [--cold ROUNDS] [--png PREFIX]   (PREFIX-player.png, PREFIX-frmNgang.png
 //                                                    at 800 x 600 and at 1920 x 1080 pixels)
 #include <SDL2/SDL.h>
 
@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/BindProgram.h"
 #include "state/DispatchState.h"
@@ -142,9 +143,11 @@ Idle IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
 int main(int argc, char** argv) {
   double scale = 1.0;
   std::string png;
+  int coldRounds = 9;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--scale") scale = std::atof(argv[i + 1]) / 100.0;
     if (std::string(argv[i]) == "--png") png = argv[i + 1];
+    if (std::string(argv[i]) == "--cold") coldRounds = std::max(1, std::atoi(argv[i + 1]));
   }
   // The work area at 100 % and as a full-screen window of 1920 x 1080 shows it (1080 / 600).
   auto shots = [&png](const std::string& name) {
@@ -187,11 +190,16 @@ int main(int argc, char** argv) {
           rss = RssKib();
           shots(s.Name());
           idleScreen = IdleFrames(driver, screen, 1000);
-          screen.painter->DropCaches();
-          const auto t = Clock::now();
-          screen.painter->PaintWorkArea({}, true);
-          SDL_RenderFlush(screen.renderer);
-          cold = Ms(t, Clock::now());
+          std::vector<double> colds;
+          for (int r = 0; r < coldRounds; ++r) {
+            screen.painter->DropCaches();
+            const auto t = Clock::now();
+            screen.painter->PaintWorkArea({}, true);
+            SDL_RenderFlush(screen.renderer);
+            colds.push_back(Ms(t, Clock::now()));
+          }
+          std::sort(colds.begin(), colds.end());
+          cold = colds[colds.size() / 2];
         }
         s.Unload();
       };
@@ -205,7 +213,7 @@ int main(int argc, char** argv) {
   std::printf("scale %.0f %%, set-up %.1f ms\n", scale * 100, Ms(started, Clock::now()) - opens[0] - opens[1] - opens[2]);
   std::printf("first exercise screen (frmNgang): %.1f ms from the click to its first frame\n", opens[0]);
   std::printf("later screen (frmAddSub2Row): %.1f ms; frmNgang again: %.1f ms\n", opens[1], opens[2]);
-  std::printf("whole screen drawn cold: %.2f ms\n", cold);
+  std::printf("whole screen drawn cold: %.2f ms (median of %d)\n", cold, coldRounds);
   std::printf("resident with the screen open: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
   for (const auto& [name, idle] : {std::pair{"player", idlePlayer}, std::pair{"exercise screen", idleScreen}})
     std::printf(

@@ -107,6 +107,9 @@ struct Painter::Impl {
   std::vector<ui::Control*> visited;
   Overlays overlays;
   bool forceActive = false;  // a form drawn alone looks as it does in use
+  // The form being visited lies wholly under another: its items keep their textures for when it
+  // shows again, but nothing of it is painted, shown or marked clean.
+  bool hidden = false;
 
   Impl(SDL_Renderer* r, bool t) : renderer(r), track(t) {}
   ~Impl() { Drop(); }
@@ -176,6 +179,10 @@ struct Painter::Impl {
   // Registers an item for this frame, records what it damages.
   Entry* Begin(const Key& key, const SDL_Rect& rect, const SDL_Rect& clip, bool& fresh) {
     if (Empty(rect) || Empty(Intersect(rect, clip))) return nullptr;
+    if (hidden) {
+      if (auto it = entries.find(key); it != entries.end()) it->second.seen = frame;
+      return nullptr;
+    }
     Entry& e = entries[key];
     fresh = e.seen == 0;
     if (!fresh && (!Same(e.rect, rect) || !Same(e.clip, clip))) {
@@ -315,7 +322,7 @@ struct Painter::Impl {
       if (!c->Visible()) continue;
       const KindPainter* p = PainterFor(c->Kind());
       if (!p) continue;
-      visited.push_back(c);
+      if (!hidden) visited.push_back(c);
       SDL_Rect rect = ScreenRect(*c);
       float ox = 0, oy = 0, bw = 0, bh = 0;
       if (auto* line = ui::As<ui::Line>(c)) {
@@ -342,8 +349,15 @@ struct Painter::Impl {
     }
   }
 
+  // Where the form shows anything: its window and the shadow beside it.
+  SDL_Rect Footprint(const ui::Form& f) const {
+    const SDL_Rect outer = ScreenRect(f);
+    const int d = std::max(2, RoundPx(3 * view.scale));
+    return f.BorderStyle() != 0 ? Union(outer, {outer.x + d, outer.y + d, outer.w, outer.h}) : outer;
+  }
+
   void Form(ui::Form& f, const SDL_Rect& clip) {
-    visited.push_back(&f);
+    if (!hidden) visited.push_back(&f);
     const SDL_Rect outer = ScreenRect(f);
     ControlState st = StateOf(f);
     st.closeHover = overlays.closeHover == &f;
@@ -577,8 +591,12 @@ const std::vector<SDL_Rect>& Painter::PaintWorkArea(const Overlays& overlays, bo
     // Each window is drawn with the rectangles of the windows above it, which hide it there.
     m.covers.clear();
     for (size_t j = i + 1; j < shown.size(); ++j) m.covers.push_back(m.ScreenRect(*shown[j]));
+    const SDL_Rect footprint = Intersect(m.Footprint(*shown[i]), scene);
+    m.hidden = std::any_of(m.covers.begin(), m.covers.end(),
+                           [&](const SDL_Rect& above) { return Same(Intersect(footprint, above), footprint); });
     m.Form(*shown[i], scene);
   }
+  m.hidden = false;
   m.covers.clear();
   m.Overlay(scene, true);
   m.Evict();

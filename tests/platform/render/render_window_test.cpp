@@ -378,6 +378,19 @@ TEST_F(RenderWindow, WhatShowsNoNewPixelIsNotShownAgain) {
     ASSERT_FALSE(painter.PaintWorkArea(none).empty());
     f->lblMark.SetCaption("8 điểm");
     EXPECT_TRUE(painter.PaintWorkArea(none).empty());
+    {
+      // Nothing of the hidden window is drawn at all: a fresh painter keeps only the top one.
+      SDL_Surface* t2 = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(t2);
+      {
+        Painter fresh(r2, false);
+        fresh.SetView(ard::render::FitView(P(800), P(600), 800, 600));
+        fresh.PaintWorkArea(none);
+        EXPECT_EQ(fresh.CachedItems(), 1u);
+      }
+      SDL_DestroyRenderer(r2);
+      SDL_FreeSurface(t2);
+    }
     // Half hidden: shown.
     over->Move(P(650), 0, P(150), P(600));
     painter.PaintWorkArea(none);
@@ -390,6 +403,34 @@ TEST_F(RenderWindow, WhatShowsNoNewPixelIsNotShownAgain) {
     for (const SDL_Rect& d : damage) SDL_UnionRect(&all, &d, &all);
     EXPECT_LE(all.x, 650);
     EXPECT_GE(all.x + all.w, 800);
+
+    // Changed while wholly hidden, then uncovered: the window shows exactly what a painter that
+    // never saw the cover draws.
+    over = std::make_shared<Form>("frmOver");
+    over->SetBorderStyle(0);
+    over->Move(0, 0, P(800), P(600));
+    over->Show();
+    painter.PaintWorkArea(none);
+    f->lblMark.SetCaption("6 điểm");
+    f->picBang.Surface().Line(P(60), P(10), P(10), P(60), 0xFF0000, 2);
+    EXPECT_TRUE(painter.PaintWorkArea(none).empty());
+    over->Unload();
+    ASSERT_FALSE(painter.PaintWorkArea(none).empty());
+    SDL_RenderFlush(r);
+    SDL_Surface* t2 = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(t2);
+    {
+      Painter fresh(r2, false);
+      fresh.SetView(ard::render::FitView(P(800), P(600), 800, 600));
+      fresh.PaintWorkArea(none);
+      SDL_RenderFlush(r2);
+    }
+    int differ = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) differ += rendertest::Near(rendertest::At(target, x, y), rendertest::At(t2, x, y), 0) ? 0 : 1;
+    EXPECT_EQ(differ, 0);
+    SDL_DestroyRenderer(r2);
+    SDL_FreeSurface(t2);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
