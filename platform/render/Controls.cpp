@@ -65,7 +65,12 @@ void Border(Pixmap& pm, const PaintContext& ctx, Rgba c, float r = 0) {
 void DrawPicture(Pixmap& pm, const ui::PicturePtr& p, float x, float y, float w, float h, float opacity = 1) {
   if (!p) return;
   const int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
-  if (SDL_Surface* s = p->Raster(pw, ph)) pm.Blend(s, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), opacity);
+  const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+  if (const std::vector<uint32_t>* runs = p->Runs(pw, ph)) {
+    pm.BlendRuns(*runs, pw, ph, px, py, opacity);
+  } else if (SDL_Surface* s = p->Raster(pw, ph)) {
+    pm.Blend(s, px, py, opacity);
+  }
 }
 
 void DrawPictureNatural(Pixmap& pm, const PaintContext& ctx, const ui::PicturePtr& p, float x, float y, float opacity = 1) {
@@ -500,12 +505,16 @@ SurfacePlace ChartSurface(ui::Control& c) {
 
 void PaintFormClient(Pixmap& pm, const PaintContext& ctx) {
   auto& f = static_cast<ui::Form&>(ctx.control);
-  pm.Clear(Back(f));
-  DrawPictureNatural(pm, ctx, f.Picture(), 0, 0);
-  // The window's texture holds its background from now on; a drawing is drawn again (or read
-  // back from the raster store) on the rare repaint of the whole client.
-  if (const ui::PicturePtr& back = f.Picture(); back && back->IsVector() && pm.Width() * pm.Height() >= kReleasedPixels)
-    back->ReleaseRasters();
+  // A background kept as opaque runs that fills the client leaves nothing of the back colour.
+  bool opaque = false;
+  const ui::PicturePtr& pic = f.Picture();
+  const int pw = pic ? static_cast<int>(std::lround(ctx.Px(pic->WidthTwips()))) : 0;
+  const int ph = pic ? static_cast<int>(std::lround(ctx.Px(pic->HeightTwips()))) : 0;
+  if (!(pic && pw >= pm.Width() && ph >= pm.Height() && pic->Runs(pw, ph, &opaque) && opaque)) pm.Clear(Back(f));
+  DrawPictureNatural(pm, ctx, pic, 0, 0);
+  // The window's texture holds its background from now on; the picture keeps it as runs for
+  // the rare repaint of the whole client.
+  if (pic && pic->IsVector() && pm.Width() * pm.Height() >= kReleasedPixels) pic->ReleaseRasters(std::max(1, pw), std::max(1, ph));
   if (auto* box = dynamic_cast<ui::MsgBoxForm*>(&f); box && box->IconKind()) {
     // The message box icon, where the box leaves room for it (a margin in from the corner).
     const float size = ctx.Px(480), x = ctx.Px(180), y = ctx.Px(180);

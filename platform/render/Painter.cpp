@@ -111,7 +111,14 @@ struct Painter::Impl {
   // shows again, but nothing of it is painted, shown or marked clean.
   bool hidden = false;
 
-  Impl(SDL_Renderer* r, bool t) : renderer(r), track(t) {}
+  // The software renderer keeps a texture's pixels as plain memory: items are painted straight
+  // into their textures, with no pixmap to fill, copy and free on the way.
+  bool direct = false;
+
+  Impl(SDL_Renderer* r, bool t) : renderer(r), track(t) {
+    SDL_RendererInfo info{};
+    direct = r && SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name) == "software";
+  }
   ~Impl() { Drop(); }
 
   void Drop() {
@@ -149,18 +156,55 @@ struct Painter::Impl {
     return st;
   }
 
+  // Makes the entry's texture w x h (new ones come cleared); false when it cannot be had.
+  bool EnsureTexture(Entry& e, int w, int h, bool& created) {
+    created = false;
+    if (e.tex && e.texW == w && e.texH == h) return true;
+    if (e.tex) SDL_DestroyTexture(e.tex);
+    e.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                              direct ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    e.texW = w;
+    e.texH = h;
+    created = e.tex != nullptr;
+    return created;
+  }
+
+  // A pixmap over the entry's own texture, cleared to transparent, the texture locked until
+  // Seal. Invalid where the renderer does not allow it (then a separate pixmap is uploaded).
+  Pixmap OpenTexture(Entry& e, int w, int h) {
+    if (!direct) return {};
+    bool created = false;
+    if (!EnsureTexture(e, w, h, created)) return {};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.tex, nullptr, &pixels, &pitch) != 0) return {};
+    Pixmap pm = Pixmap::Over(pixels, w, h, pitch);
+    if (!pm.Valid()) {
+      SDL_UnlockTexture(e.tex);
+      return {};
+    }
+    if (!created) pm.Clear();
+    return pm;
+  }
+
+  // Ends the painting of an opened texture.
+  void Seal(Entry& e, const Pixmap& pm) {
+    SetOpacity(e, pm);
+    SDL_UnlockTexture(e.tex);
+  }
+
   // Turns a finished pixmap into the entry's texture.
   void Upload(Entry& e, const Pixmap& pm) {
-    const int w = pm.Width(), h = pm.Height();
-    if (!e.tex || e.texW != w || e.texH != h) {
-      if (e.tex) SDL_DestroyTexture(e.tex);
-      e.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-      e.texW = w;
-      e.texH = h;
-      if (!e.tex) return;
-    }
+    bool created = false;
+    if (!EnsureTexture(e, pm.Width(), pm.Height(), created)) return;
     SDL_Surface* s = pm.Surface();
     SDL_UpdateTexture(e.tex, nullptr, s->pixels, s->pitch);
+    SetOpacity(e, pm);
+  }
+
+  void SetOpacity(Entry& e, const Pixmap& pm) {
+    const int w = pm.Width(), h = pm.Height();
+    const SDL_Surface* s = pm.Surface();
     // Opaque textures are copied, not blended: much cheaper on the software renderer.
     bool opaque = true;
     for (int y = 0; y < h && opaque; ++y) {
@@ -219,13 +263,18 @@ struct Painter::Impl {
     const bool stale = fresh || e->solid || dirty || !e->tex || e->state != state || e->sig != sig ||
                        e->texW != rect.w || e->texH != rect.h;
     if (stale) {
-      Pixmap pm(rect.w, rect.h);
-      if (!pm.Valid()) return;
-      paint(pm);
+      if (Pixmap over = OpenTexture(*e, rect.w, rect.h); over.Valid()) {
+        paint(over);
+        Seal(*e, over);
+      } else {
+        Pixmap pm(rect.w, rect.h);
+        if (!pm.Valid()) return;
+        paint(pm);
+        Upload(*e, pm);
+      }
       e->solid = false;
       e->state = state;
       e->sig = sig;
-      Upload(*e, pm);
       Damage(Intersect(rect, clip));
     }
     if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
@@ -256,6 +305,29 @@ struct Painter::Impl {
       if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
       return;
     }
+    // A repaint that comes out as the texture already shows (a decoration ticking between its
+    // moves) is neither uploaded nor shown again. Only small items are compared: large ones
+    // change for other reasons and would pay for the comparison every time.
+    const bool comparable = e->tex && !e->solid && e->texW == rect.w && e->texH == rect.h &&
+                            static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels;
+    if (stale && !canvas) {
+      if (Pixmap over = OpenTexture(*e, rect.w, rect.h); over.Valid()) {
+        PaintContext ctx{c, view.scale, st, originX, originY, boxW, boxH};
+        paint(over, ctx);
+        const uint64_t pixels = comparable ? Fingerprint(over) : 0;
+        const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
+        Seal(*e, over);
+        e->pixels = pixels;
+        e->canvas = nullptr;
+        e->solid = false;
+        e->state = st.Bits();
+        e->sig = 0;
+        e->keep = Pixmap();
+        if (!unchanged) Damage(Intersect(rect, clip));
+        items.push_back({rect, clip, e->tex, e->opaque, false, {}});
+        return;
+      }
+    }
     Pixmap fresh_pm;
     Pixmap* pm = &fresh_pm;
     if (stale) {
@@ -280,11 +352,6 @@ struct Painter::Impl {
       e->canvasGeneration = canvas->Generation();
       e->canvasOps = canvas->OperationCount();
     }
-    // A repaint that comes out as the texture already shows (a decoration ticking between its
-    // moves) is neither uploaded nor shown again. Only small items are compared: large ones
-    // change for other reasons and would pay for the comparison every time.
-    const bool comparable = e->tex && !e->solid && e->texW == rect.w && e->texH == rect.h &&
-                            static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels;
     // The first drawing of an item takes no fingerprint: a cold frame pays nothing for this.
     const uint64_t pixels = comparable ? Fingerprint(*pm) : 0;
     const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
@@ -513,7 +580,16 @@ struct Painter::Impl {
   void Draw(bool background) {
     const SDL_Rect scene = view.Scene();
     for (const SDL_Rect& d : damage) {
-      if (background) {
+      // What lies under the topmost opaque item that covers the whole damage is never seen.
+      size_t first = items.size();
+      while (first > 0) {
+        const Item& it = items[first - 1];
+        if (it.opaque && Same(Intersect(Intersect(it.rect, it.clip), d), d)) break;
+        --first;
+      }
+      const bool covered = first > 0;
+      first = covered ? first - 1 : 0;
+      if (background && !covered) {
         SDL_RenderSetClipRect(renderer, &d);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         const SDL_Rect w = Intersect(scene, d);
@@ -533,7 +609,8 @@ struct Painter::Impl {
           SDL_RenderFillRect(renderer, &w);
         }
       }
-      for (const Item& it : items) {
+      for (size_t i = first; i < items.size(); ++i) {
+        const Item& it = items[i];
         const SDL_Rect c = Intersect(it.clip, d);
         if (Empty(c) || Empty(Intersect(c, it.rect))) continue;
         SDL_RenderSetClipRect(renderer, &c);

@@ -234,6 +234,13 @@ Pixmap::Pixmap(int w, int h) {
   ResetClip();
 }
 
+Pixmap Pixmap::Over(void* pixels, int w, int h, int pitch) {
+  Pixmap pm;
+  if (pixels && w > 0 && h > 0) pm.surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  pm.ResetClip();
+  return pm;
+}
+
 Pixmap::~Pixmap() { SDL_FreeSurface(surface_); }
 
 Pixmap::Pixmap(Pixmap&& o) noexcept : surface_(std::exchange(o.surface_, nullptr)), clip_(o.clip_) {}
@@ -479,6 +486,37 @@ void Pixmap::StrokePolygon(std::vector<Pt> pts, float width, Rgba c, const std::
   StrokePolyline(pts, width, c, false, dash);
 }
 
+namespace {
+
+// Pixels [x0, x1) of a row: from[px] blended over d[px].
+void BlendRow(uint32_t* d, const uint32_t* from, int x0, int x1, float opacity) {
+  for (int px = x0; px < x1;) {
+    // Clear stretches (most of a line of text) are skipped whole.
+    if ((from[px] >> 24) == 0) {
+      ++px;
+      while (px + 4 <= x1 && ((from[px] | from[px + 1] | from[px + 2] | from[px + 3]) >> 24) == 0) px += 4;
+      continue;
+    }
+    // Opaque stretches (most of a picture) are copied whole.
+    if (opacity >= 1) {
+      int end = px;
+      while (end + 4 <= x1 && (from[end] & from[end + 1] & from[end + 2] & from[end + 3]) >> 24 == 255) end += 4;
+      while (end < x1 && (from[end] >> 24) == 255) ++end;
+      if (end > px) {
+        std::memcpy(d + px, from + px, static_cast<size_t>(end - px) * sizeof(uint32_t));
+        px = end;
+        continue;
+      }
+    }
+    const uint32_t v = from[px];
+    BlendPixel(d[px], static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF),
+               static_cast<float>(v & 0xFF), static_cast<float>(v >> 24) / 255.0f * opacity);
+    ++px;
+  }
+}
+
+}  // namespace
+
 void Pixmap::Blend(const SDL_Surface* src, int x, int y, float opacity) {
   if (!surface_ || !src || opacity <= 0) return;
   SDL_Surface* converted = nullptr;
@@ -492,32 +530,58 @@ void Pixmap::Blend(const SDL_Surface* src, int x, int y, float opacity) {
   for (int py = y0; py < y1; ++py) {
     const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (py - y) * src->pitch);
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + py * surface_->pitch);
-    const uint32_t* from = s - x;
-    for (int px = x0; px < x1;) {
-      // Clear stretches (most of a line of text) are skipped whole.
-      if ((from[px] >> 24) == 0) {
-        ++px;
-        while (px + 4 <= x1 && ((from[px] | from[px + 1] | from[px + 2] | from[px + 3]) >> 24) == 0) px += 4;
-        continue;
-      }
-      // Opaque stretches (most of a picture) are copied whole.
-      if (opacity >= 1) {
-        int end = px;
-        while (end + 4 <= x1 && (from[end] & from[end + 1] & from[end + 2] & from[end + 3]) >> 24 == 255) end += 4;
-        while (end < x1 && (from[end] >> 24) == 255) ++end;
-        if (end > px) {
-          std::memcpy(d + px, from + px, static_cast<size_t>(end - px) * sizeof(uint32_t));
-          px = end;
-          continue;
-        }
-      }
-      const uint32_t v = from[px];
-      BlendPixel(d[px], static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF),
-                 static_cast<float>(v & 0xFF), static_cast<float>(v >> 24) / 255.0f * opacity);
-      ++px;
-    }
+    BlendRow(d, s - x, x0, x1, opacity);
   }
   SDL_FreeSurface(converted);
+}
+
+void Pixmap::BlendRuns(const std::vector<uint32_t>& runs, int w, int h, int x, int y, float opacity) {
+  if (!surface_ || opacity <= 0 || w <= 0 || h <= 0) return;
+  const int x0 = std::max(x, clip_.x), y0 = std::max(y, clip_.y);
+  const int x1 = std::min(x + w, clip_.x + clip_.w), y1 = std::min(y + h, clip_.y + clip_.h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int64_t total = static_cast<int64_t>(w) * h, end = static_cast<int64_t>(y1 - y) * w;
+  // Pixels [col, col + n) of picture row `row`, each `one` or taken from `lit`.
+  auto span = [&](int row, int col, int n, const uint32_t* lit, uint32_t one) {
+    const int py = y + row;
+    const int a = std::max(x + col, x0), b = std::min(x + col + n, x1);
+    if (py < y0 || a >= b) return;
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + py * surface_->pitch);
+    if (lit) {
+      BlendRow(d, lit - (x + col), a, b, opacity);
+    } else if ((one >> 24) == 255 && opacity >= 1) {
+      std::fill(d + a, d + b, one);
+    } else if ((one >> 24) != 0) {
+      const float alpha = static_cast<float>(one >> 24) / 255.0f * opacity;
+      for (int px = a; px < b; ++px)
+        BlendPixel(d[px], static_cast<float>((one >> 16) & 0xFF), static_cast<float>((one >> 8) & 0xFF),
+                   static_cast<float>(one & 0xFF), alpha);
+    }
+  };
+  int64_t pos = 0;
+  size_t i = 0;
+  while (i < runs.size() && pos < end) {
+    const uint32_t head = runs[i++];
+    const int64_t count = head & 0x7FFFFFFFu;
+    if (count == 0 || count > total - pos) return;
+    const uint32_t* lit = nullptr;
+    uint32_t one = 0;
+    if (head & 0x80000000u) {
+      if (i >= runs.size()) return;
+      one = runs[i++];
+    } else {
+      if (static_cast<size_t>(count) > runs.size() - i) return;
+      lit = runs.data() + i;
+      i += static_cast<size_t>(count);
+    }
+    for (int64_t done = 0; done < count;) {
+      const int row = static_cast<int>((pos + done) / w), col = static_cast<int>((pos + done) % w);
+      const int n = static_cast<int>(std::min<int64_t>(count - done, w - col));
+      span(row, col, n, lit ? lit + done : nullptr, one);
+      done += n;
+    }
+    pos += count;
+  }
 }
 
 int Pixmap::DrawText(const ui::FontSpec& font, double scale, std::string_view utf8, float x, float y, Rgba c) {

@@ -42,6 +42,8 @@ class Pixmap {
  public:
   Pixmap() = default;
   Pixmap(int w, int h);
+  // Draws into memory owned by someone else (a texture's pixels), left as they are.
+  static Pixmap Over(void* pixels, int w, int h, int pitch);
   ~Pixmap();
   Pixmap(const Pixmap&) = delete;
   Pixmap& operator=(const Pixmap&) = delete;
@@ -74,6 +76,9 @@ class Pixmap {
 
   // Blends an ARGB8888 straight-alpha surface with its top-left corner at (x, y).
   void Blend(const SDL_Surface* src, int x, int y, float opacity = 1);
+  // The same for a w x h picture kept as runs (ui::raster_store::Pack): runs of one colour are
+  // filled or skipped whole. Nothing is drawn past where the runs stop making sense.
+  void BlendRuns(const std::vector<uint32_t>& runs, int w, int h, int x, int y, float opacity = 1);
 
   // Text in a font at `scale` target pixels per 100 % pixel, its top-left corner at (x, y).
   // Returns the width drawn, in pixels.

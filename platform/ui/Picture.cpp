@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -444,8 +445,44 @@ SDL_Surface* Picture::Raster(int pxW, int pxH) const {
   return surface;
 }
 
-void Picture::ReleaseRasters() const {
-  if (IsVector()) PictureCacheAccess::DropRasters(*this);
+void Picture::ReleaseRasters(int keptW, int keptH) const {
+  if (!IsVector()) return;
+  const SDL_Surface* kept = nullptr;
+  if (native_ && native_->w == keptW && native_->h == keptH) kept = native_;
+  for (const Sized& s : sized_)
+    if (s.surface->w == keptW && s.surface->h == keptH) kept = s.surface;
+  if (kept && kept->format->format == SDL_PIXELFORMAT_ARGB8888 && !(runsW_ == keptW && runsH_ == keptH)) {
+    const size_t n = static_cast<size_t>(keptW) * static_cast<size_t>(keptH);
+    runs_.clear();
+    if (kept->pitch == keptW * static_cast<int>(sizeof(uint32_t))) {
+      raster_store::Pack(static_cast<const uint32_t*>(kept->pixels), n, runs_);
+    } else {
+      std::vector<uint32_t> px(n);
+      for (int y = 0; y < keptH; ++y)
+        std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(keptW),
+                    static_cast<const uint8_t*>(kept->pixels) + static_cast<size_t>(y) * static_cast<size_t>(kept->pitch),
+                    static_cast<size_t>(keptW) * sizeof(uint32_t));
+      raster_store::Pack(px.data(), n, runs_);
+    }
+    runsOpaque_ = true;
+    for (size_t i = 0; i < runs_.size() && runsOpaque_;) {
+      const uint32_t head = runs_[i++];
+      const size_t count = head & 0x7FFFFFFFu;
+      const size_t pixels = head & 0x80000000u ? 1 : count;
+      for (size_t k = 0; k < pixels && i + k < runs_.size(); ++k) runsOpaque_ = runsOpaque_ && (runs_[i + k] >> 24) == 255;
+      i += pixels;
+    }
+    runs_.shrink_to_fit();
+    runsW_ = keptW;
+    runsH_ = keptH;
+  }
+  PictureCacheAccess::DropRasters(*this);
+}
+
+const std::vector<uint32_t>* Picture::Runs(int pxW, int pxH, bool* opaque) const {
+  if (runs_.empty() || pxW != runsW_ || pxH != runsH_) return nullptr;
+  if (opaque) *opaque = runsOpaque_;
+  return &runs_;
 }
 
 uint32_t Picture::PixelAt(int xTwips, int yTwips) const {

@@ -36,8 +36,14 @@ class Picture {
   SDL_Surface* Raster(int pxW, int pxH) const;
 
   // Frees what a drawing keeps of its rasters (a bitmap keeps its pixels): for a large
-  // background once it is composed into its window, which holds it from then on.
-  void ReleaseRasters() const;
+  // background once it is composed into its window, which holds it from then on. The raster
+  // of keptW x keptH, if there is one, is kept as runs (see Runs).
+  void ReleaseRasters(int keptW = 0, int keptH = 0) const;
+  // The picture at pxW x pxH as runs of pixels (raster_store::Pack), kept by ReleaseRasters:
+  // a window drawn again from scratch draws its background from these, a small part of the
+  // raster's size, without rasterising or reading anything. nullptr when not kept. opaque:
+  // whether every pixel of it is.
+  const std::vector<uint32_t>* Runs(int pxW, int pxH, bool* opaque = nullptr) const;
 
   bool HasTransparency() const;
   // The pixel under a point given in twips from the top-left corner, at the intrinsic size:
@@ -72,6 +78,9 @@ class Picture {
   int nativeW_ = 0, nativeH_ = 0;
   mutable int hasTransparency_ = -1;  // -1: not looked yet
   mutable std::vector<Sized> sized_;  // other sizes, a few at a time
+  mutable std::vector<uint32_t> runs_;  // one released raster as runs, of runsW_ x runsH_
+  mutable int runsW_ = 0, runsH_ = 0;
+  mutable bool runsOpaque_ = false;
   friend struct PictureCacheAccess;
 };
 

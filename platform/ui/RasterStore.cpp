@@ -50,8 +50,8 @@ struct Header {
   uint64_t docSize;
 };
 
-// Runs of one pixel as (count | 0x80000000, pixel), other stretches as (count, pixels...):
-// the drawings are mostly flat colour, so a background shrinks to a small part of its size.
+}  // namespace
+
 void Pack(const uint32_t* px, size_t n, std::vector<uint32_t>& out) {
   size_t i = 0;
   while (i < n) {
@@ -94,6 +94,8 @@ bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
   }
   return o == n;
 }
+
+namespace {
 
 // Removes the least recently used entries beyond the limit.
 void Trim(const fs::path& dir) {

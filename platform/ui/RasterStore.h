@@ -7,8 +7,11 @@
 // ~/.cache/Ardelune/rasters) and keeps the most recently used rasters only.
 #include <SDL2/SDL_surface.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace ard::ui::raster_store {
 
@@ -26,6 +29,12 @@ SDL_Surface* Find(std::string_view doc, int w, int h);
 bool Has(std::string_view doc, int w, int h);
 // Keeps the raster of the document at its size; silently nothing when the store is unwritable.
 void Keep(std::string_view doc, const SDL_Surface* argb);
+
+// Pixels as runs: (count | 0x80000000, pixel) for a run of one pixel, (count, pixels...) for
+// other stretches. Drawings are mostly flat colour, so a background packs to a small part of
+// its size. Unpack fills exactly n pixels, false when the runs do not make n.
+void Pack(const uint32_t* px, size_t n, std::vector<uint32_t>& out);
+bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n);
 
 // The store's folder (created on first use); empty when there is no home to put it in.
 const std::filesystem::path& Folder();
