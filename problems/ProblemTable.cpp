@@ -990,81 +990,95 @@ void CompileAction(Toks all, RowContext& cx, Entry& e) {
 
 }  // namespace
 
-struct ProblemTable::Impl {
-  std::vector<std::unique_ptr<Entry>> entries;  // one per listed sub-code, in table order
-  std::unordered_map<std::string, const Entry*> first;
-  std::vector<std::string> errors;
-  std::vector<std::string> conflicts;
+// A row as written: its sub-codes and what it does. Rows are compiled for a sub-code the first
+// time that sub-code is asked for, so a start or a first problem pays for one row, not a
+// thousand.
+struct SourceRow {
+  size_t number = 0;  // from 1, table rows first, then option rows
+  bool option = false;
+  std::string action;                          // a table row's action
+  std::vector<std::pair<std::string, std::string>> cells;  // an option row's slots and values
+  std::vector<std::string> codes;
+  std::string expandError;  // the codes could not be read: the row has no entries
+};
 
-  void Add(std::unique_ptr<Entry> e) {
-    auto [it, inserted] = first.emplace(e->code, e.get());
-    if (!inserted && it->second->desc != e->desc)
-      conflicts.push_back(e->code + ": \"" + it->second->desc + "\" and \"" + e->desc + "\"");
-    if (!e->error.empty()) errors.push_back(e->error);
-    entries.push_back(std::move(e));
+struct ProblemTable::Impl {
+  ArgumentSets sets = ArgumentSets::Generators;
+  std::vector<SourceRow> rows;
+  // One per listed sub-code, in table order; compiled on first use.
+  struct Slot {
+    size_t row, index;
+    mutable std::unique_ptr<Entry> entry;
+  };
+  std::vector<Slot> slots;
+  std::unordered_map<std::string, size_t> first;  // a sub-code's deciding slot
+
+  const Entry& Compiled(const Slot& slot) const {
+    if (slot.entry) return *slot.entry;
+    const SourceRow& row = rows[slot.row];
+    auto e = std::make_unique<Entry>();
+    e->code = row.codes[slot.index];
+    e->row = row.number;
+    RowContext cx{row.codes, slot.index, sets, std::nullopt, {}};
+    try {
+      if (row.option) {
+        for (const auto& [field, cell] : row.cells) {
+          const std::vector<Token> value = Lex(cell);
+          Step st = CompileAssign(Token{Token::Name, field}, value, cx);
+          e->desc += (e->desc.empty() ? "" : "; ") + st.desc;
+          e->steps.push_back(std::move(st));
+        }
+        if (e->steps.empty()) Fail("an option row that stores nothing");
+      } else {
+        CompileAction(Lex(row.action), cx, *e);
+      }
+    } catch (const CompileError& err) {
+      e->steps.clear();
+      e->error = "row " + std::to_string(row.number) + " (" + e->code + "): " + err.message;
+    }
+    e->missing = std::move(cx.missing);
+    slot.entry = std::move(e);
+    return *slot.entry;
   }
 
   const Entry* Find(std::string_view code) const {
     auto it = first.find(std::string(code));
-    return it == first.end() ? nullptr : it->second;
+    return it == first.end() ? nullptr : &Compiled(slots[it->second]);
   }
 };
 
 ProblemTable::ProblemTable(std::span<const TableRow> rows, std::span<const OptionRow> options, ArgumentSets sets)
     : impl_(std::make_unique<Impl>()) {
-  size_t rowNumber = 0;
-  auto compileRow = [&](std::string_view codesText, auto&& compileFor) {
-    ++rowNumber;
-    std::vector<std::string> codes;
+  impl_->sets = sets;
+  auto addRow = [&](SourceRow row, std::string_view codesText) {
+    row.number = impl_->rows.size() + 1;
     try {
-      codes = ExpandCodes(codesText);
+      row.codes = ExpandCodes(codesText);
     } catch (const CompileError& err) {
-      impl_->errors.push_back("row " + std::to_string(rowNumber) + " (" + std::string(codesText) + "): " + err.message);
-      return;
+      row.expandError = "row " + std::to_string(row.number) + " (" + std::string(codesText) + "): " + err.message;
     }
-    for (size_t i = 0; i < codes.size(); ++i) {
-      auto e = std::make_unique<Entry>();
-      e->code = codes[i];
-      e->row = rowNumber;
-      RowContext cx{codes, i, sets, std::nullopt, {}};
-      try {
-        compileFor(cx, *e);
-      } catch (const CompileError& err) {
-        e->steps.clear();
-        e->error = "row " + std::to_string(rowNumber) + " (" + codes[i] + "): " + err.message;
-      }
-      e->missing = std::move(cx.missing);
-      impl_->Add(std::move(e));
+    const size_t at = impl_->rows.size();
+    for (size_t i = 0; i < row.codes.size(); ++i) {
+      impl_->first.emplace(row.codes[i], impl_->slots.size());
+      impl_->slots.push_back({at, i, nullptr});
     }
+    impl_->rows.push_back(std::move(row));
   };
-  for (const TableRow& row : rows) {
-    std::vector<Token> toks;
-    std::string lexError;
-    try {
-      toks = Lex(row.action);
-    } catch (const CompileError& err) {
-      lexError = err.message;
-    }
-    compileRow(row.codes, [&](RowContext& cx, Entry& e) {
-      if (!lexError.empty()) Fail(lexError);
-      CompileAction(toks, cx, e);
-    });
+  for (const TableRow& r : rows) {
+    SourceRow row;
+    row.action = std::string(r.action);
+    addRow(std::move(row), r.codes);
   }
-  for (const OptionRow& row : options) {
+  for (const OptionRow& r : options) {
+    SourceRow row;
+    row.option = true;
     const std::pair<std::string_view, std::string_view> cells[] = {
-        {"ProblemType", row.problemType},       {"QuestionKind", row.questionKind},
-        {"ProblemVariant", row.problemVariant}, {"ProblemOption", row.problemOption},
-        {"ProblemSize", row.problemSize},       {"UnitLevel", row.unitLevel}};
-    compileRow(row.codes, [&](RowContext& cx, Entry& e) {
-      for (const auto& [field, cell] : cells) {
-        if (cell == "\xE2\x80\x93") continue;  // – : the row does not store this slot
-        const std::vector<Token> value = Lex(cell);
-        Step s = CompileAssign(Token{Token::Name, std::string(field)}, value, cx);
-        e.desc += (e.desc.empty() ? "" : "; ") + s.desc;
-        e.steps.push_back(std::move(s));
-      }
-      if (e.steps.empty()) Fail("an option row that stores nothing");
-    });
+        {"ProblemType", r.problemType},       {"QuestionKind", r.questionKind},
+        {"ProblemVariant", r.problemVariant}, {"ProblemOption", r.problemOption},
+        {"ProblemSize", r.problemSize},       {"UnitLevel", r.unitLevel}};
+    for (const auto& [field, cell] : cells)
+      if (cell != "\xE2\x80\x93") row.cells.emplace_back(field, cell);  // – : the row does not store this slot
+    addRow(std::move(row), r.codes);
   }
 }
 
@@ -1087,25 +1101,49 @@ std::vector<std::string> ProblemTable::UnavailableReasons(std::string_view subCo
   return why;
 }
 
-size_t ProblemTable::SubCodeSlots() const { return impl_->entries.size(); }
+size_t ProblemTable::SubCodeSlots() const { return impl_->slots.size(); }
 
 std::vector<std::string> ProblemTable::SubCodes() const {
   std::vector<std::string> codes;
   std::set<std::string> seen;
-  for (const auto& e : impl_->entries)
-    if (seen.insert(e->code).second) codes.push_back(e->code);
+  for (const auto& slot : impl_->slots) {
+    const std::string& code = impl_->rows[slot.row].codes[slot.index];
+    if (seen.insert(code).second) codes.push_back(code);
+  }
   return codes;
 }
 
-std::vector<std::string> ProblemTable::Errors() const { return impl_->errors; }
+std::vector<std::string> ProblemTable::Errors() const {
+  std::vector<std::string> errors;
+  size_t next = 0;  // slots lie in row order
+  for (size_t r = 0; r < impl_->rows.size(); ++r) {
+    if (!impl_->rows[r].expandError.empty()) errors.push_back(impl_->rows[r].expandError);
+    for (; next < impl_->slots.size() && impl_->slots[next].row == r; ++next)
+      if (const Entry& e = impl_->Compiled(impl_->slots[next]); !e.error.empty()) errors.push_back(e.error);
+  }
+  return errors;
+}
 
 std::vector<std::string> ProblemTable::MissingGenerators() const {
   std::set<std::string> names;
-  for (const auto& e : impl_->entries) names.insert(e->missing.begin(), e->missing.end());
+  for (const auto& slot : impl_->slots) {
+    const Entry& e = impl_->Compiled(slot);
+    names.insert(e.missing.begin(), e.missing.end());
+  }
   return {names.begin(), names.end()};
 }
 
-std::vector<std::string> ProblemTable::ConflictingRepeats() const { return impl_->conflicts; }
+std::vector<std::string> ProblemTable::ConflictingRepeats() const {
+  std::vector<std::string> conflicts;
+  for (size_t i = 0; i < impl_->slots.size(); ++i) {
+    const Entry& e = impl_->Compiled(impl_->slots[i]);
+    const size_t deciding = impl_->first.at(e.code);
+    if (deciding == i) continue;
+    const Entry& d = impl_->Compiled(impl_->slots[deciding]);
+    if (d.desc != e.desc) conflicts.push_back(e.code + ": \"" + d.desc + "\" and \"" + e.desc + "\"");
+  }
+  return conflicts;
+}
 
 std::vector<std::string> ProblemTable::GeneratorsOf(std::string_view subCode) const {
   std::vector<std::string> names;

@@ -512,6 +512,7 @@ void PaintFormClient(Pixmap& pm, const PaintContext& ctx) {
   const int ph = pic ? static_cast<int>(std::lround(ctx.Px(pic->HeightTwips()))) : 0;
   if (!(pic && pw >= pm.Width() && ph >= pm.Height() && pic->Runs(pw, ph, &opaque) && opaque)) pm.Clear(Back(f));
   DrawPictureNatural(pm, ctx, pic, 0, 0);
+  ctx.opaque = Back(f).a == 255;
   // The window's texture holds its background from now on; the picture keeps it as runs for
   // the rare repaint of the whole client.
   if (pic && pic->IsVector() && pm.Width() * pm.Height() >= kReleasedPixels) pic->ReleaseRasters(std::max(1, pw), std::max(1, ph));

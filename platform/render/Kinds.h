@@ -38,6 +38,10 @@ struct PaintContext {
   // The control's own box in the pixmap; 0: the whole pixmap. A pixmap may reach beyond the box
   // (a line's pen, the last glyph of a transparent caption).
   float boxWidth = 0, boxHeight = 0;
+  // Set by a paint function that left every pixel of its pixmap opaque (a form's client, which
+  // is its back colour or an opaque picture under everything): its texture need not be looked
+  // through to know that.
+  mutable bool opaque = false;
 
   // Twips to pixels at this scale (lengths; positions add the origin).
   float Px(double twips) const { return static_cast<float>(twips * scale / ui::kTwipsPerPixel); }

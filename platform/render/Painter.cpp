@@ -187,9 +187,14 @@ struct Painter::Impl {
     return pm;
   }
 
-  // Ends the painting of an opened texture.
-  void Seal(Entry& e, const Pixmap& pm) {
-    SetOpacity(e, pm);
+  // Ends the painting of an opened texture; known: the painter said it is opaque.
+  void Seal(Entry& e, const Pixmap& pm, bool knownOpaque = false) {
+    if (knownOpaque) {
+      e.opaque = true;
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_NONE);
+    } else {
+      SetOpacity(e, pm);
+    }
     SDL_UnlockTexture(e.tex);
   }
 
@@ -316,7 +321,7 @@ struct Painter::Impl {
         paint(over, ctx);
         const uint64_t pixels = comparable ? Fingerprint(over) : 0;
         const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
-        Seal(*e, over);
+        Seal(*e, over, ctx.opaque);
         e->pixels = pixels;
         e->canvas = nullptr;
         e->solid = false;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/ui/Color.h"
+#include "platform/ui/FillPixels.h"
 
 namespace ard::render {
 
@@ -264,7 +265,7 @@ void Pixmap::ResetClip() { clip_ = {0, 0, Width(), Height()}; }
 
 void Pixmap::Clear(Rgba c) {
   if (!surface_ || clip_.w <= 0 || clip_.h <= 0) return;
-  SDL_FillRect(surface_, &clip_, ToArgbPixel(c));
+  ui::FillPixels(surface_, &clip_, ToArgbPixel(c));
 }
 
 void Pixmap::FillRect(float x, float y, float w, float h, Rgba c) {
@@ -273,7 +274,7 @@ void Pixmap::FillRect(float x, float y, float w, float h, Rgba c) {
   if (c.a == 255 && x == std::floor(x) && y == std::floor(y) && w == std::floor(w) && h == std::floor(h)) {
     SDL_Rect r{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
     SDL_Rect clipped;
-    if (SDL_IntersectRect(&r, &clip_, &clipped)) SDL_FillRect(surface_, &clipped, ToArgbPixel(c));
+    if (SDL_IntersectRect(&r, &clip_, &clipped)) ui::FillPixels(surface_, &clipped, ToArgbPixel(c));
     return;
   }
   Cover(Path::Rect(x, y, w, h).contours, c, 0, 1, {});

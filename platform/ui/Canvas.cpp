@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/ui/Color.h"
+#include "platform/ui/FillPixels.h"
 
 namespace ard::ui {
 
@@ -1009,7 +1010,7 @@ void Canvas::Resize(int wTwips, int hTwips) {
   if (pw > 0 && ph > 0) {
     next = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
     if (next) {
-      SDL_FillRect(next, nullptr, ToArgb(backColor_));
+      FillPixels(next, nullptr, ToArgb(backColor_));
       if (raster_) {
         SDL_SetSurfaceBlendMode(raster_, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(raster_, nullptr, next, nullptr);
@@ -1049,7 +1050,7 @@ bool Canvas::SameDrawing(const Canvas& other) const {
 void Canvas::Cls(uint32_t backColor, const PicturePtr& background) {
   backColor_ = backColor;
   if (raster_) {
-    SDL_FillRect(raster_, nullptr, ToArgb(backColor));
+    FillPixels(raster_, nullptr, ToArgb(backColor));
     if (background) {
       BlitBlended(background->Raster(background->WidthPixels(), background->HeightPixels()), raster_, 0, 0);
     }
@@ -1213,7 +1214,7 @@ void Canvas::Replay(SDL_Renderer* renderer, float originX, float originY, float 
     if (!area.Empty()) {
       SDL_Surface* layer = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
       if (layer) {
-        SDL_FillRect(layer, nullptr, 0);
+        FillPixels(layer, nullptr, 0);
         for (size_t i = 0; i < run.size(); ++i) {
           for (const Part& part : run[i]) {
             const Rect r = Intersect(part.bounds, area);
