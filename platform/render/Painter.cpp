@@ -187,6 +187,17 @@ struct Painter::Impl {
     return pm;
   }
 
+  // The entry's texture as it is, locked for drawing more over it until Seal.
+  Pixmap LockTexture(Entry& e) {
+    if (!direct || !e.tex) return {};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.tex, nullptr, &pixels, &pitch) != 0) return {};
+    Pixmap pm = Pixmap::Over(pixels, e.texW, e.texH, pitch);
+    if (!pm.Valid()) SDL_UnlockTexture(e.tex);
+    return pm;
+  }
+
   // Ends the painting of an opened texture; known: the painter said it is opaque.
   void Seal(Entry& e, const Pixmap& pm, bool knownOpaque = false) {
     if (knownOpaque) {
@@ -298,7 +309,10 @@ struct Painter::Impl {
                  e->texH != rect.h || e->canvas != canvas;
     size_t replayFrom = 0;
     if (!stale && canvas) {
-      if (canvas->Generation() != e->canvasGeneration || canvas->OperationCount() < e->canvasOps || !e->keep.Valid()) {
+      // Drawings added since are replayed over what the item shows, which its texture keeps
+      // (or, where the texture cannot be drawn in, the kept pixmap).
+      if (canvas->Generation() != e->canvasGeneration || canvas->OperationCount() < e->canvasOps ||
+          (!direct && !e->keep.Valid())) {
         stale = true;
       } else if (canvas->Version() != e->canvasVersion) {
         replayFrom = e->canvasOps;  // only drawings were added: replay the new ones
@@ -315,34 +329,26 @@ struct Painter::Impl {
     // change for other reasons and would pay for the comparison every time.
     const bool comparable = e->tex && !e->solid && e->texW == rect.w && e->texH == rect.h &&
                             static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels;
-    if (stale && !canvas) {
-      if (Pixmap over = OpenTexture(*e, rect.w, rect.h); over.Valid()) {
-        PaintContext ctx{c, view.scale, st, originX, originY, boxW, boxH};
-        paint(over, ctx);
-        const uint64_t pixels = comparable ? Fingerprint(over) : 0;
-        const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
-        Seal(*e, over, ctx.opaque);
-        e->pixels = pixels;
-        e->canvas = nullptr;
-        e->solid = false;
-        e->state = st.Bits();
-        e->sig = 0;
-        e->keep = Pixmap();
-        if (!unchanged) Damage(Intersect(rect, clip));
-        items.push_back({rect, clip, e->tex, e->opaque, false, {}});
-        return;
+    Pixmap over = direct ? (stale ? OpenTexture(*e, rect.w, rect.h) : LockTexture(*e)) : Pixmap();
+    if (!over.Valid() && !stale && !e->keep.Valid()) {
+      stale = true;  // nothing holds what the item showed: drawn again whole
+      replayFrom = 0;
+    }
+    Pixmap own;
+    Pixmap* pm = &over;
+    if (!over.Valid()) {
+      if (stale) {
+        own = Pixmap(rect.w, rect.h);
+        if (!own.Valid()) return;
+        pm = &own;
+      } else {
+        pm = &e->keep;
       }
     }
-    Pixmap fresh_pm;
-    Pixmap* pm = &fresh_pm;
+    PaintContext ctx{c, view.scale, st, originX, originY, boxW, boxH};
     if (stale) {
-      fresh_pm = Pixmap(rect.w, rect.h);
-      if (!fresh_pm.Valid()) return;
-      PaintContext ctx{c, view.scale, st, originX, originY, boxW, boxH};
-      paint(fresh_pm, ctx);
+      paint(*pm, ctx);
       replayFrom = 0;
-    } else {
-      pm = &e->keep;
     }
     if (canvas) {
       // The surface's corner in pixmap pixels; the replay stays inside its box.
@@ -360,17 +366,20 @@ struct Painter::Impl {
     // The first drawing of an item takes no fingerprint: a cold frame pays nothing for this.
     const uint64_t pixels = comparable ? Fingerprint(*pm) : 0;
     const bool unchanged = comparable && pixels != 0 && pixels == e->pixels;
+    if (over.Valid()) {
+      // A drawing surface may leave pixels clear whatever the paint function said.
+      Seal(*e, over, ctx.opaque && !canvas);
+      e->keep = Pixmap();
+    } else {
+      if (!unchanged) Upload(*e, *pm);
+      if (!canvas) e->keep = Pixmap();
+      else if (stale) e->keep = std::move(own);
+    }
     e->pixels = pixels;
     e->canvas = canvas;
     e->solid = false;
     e->state = st.Bits();
     e->sig = 0;
-    if (!unchanged) Upload(*e, *pm);
-    if (canvas) {
-      if (stale) e->keep = std::move(fresh_pm);
-    } else {
-      e->keep = Pixmap();
-    }
     if (!unchanged) Damage(Intersect(rect, clip));
     if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
   }
