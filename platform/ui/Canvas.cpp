@@ -670,6 +670,38 @@ SDL_Surface* RenderText(const FontSpec& font, double scale, const std::string& t
   return s;
 }
 
+// Lines of text as rendered, the most recently used kept: a decoration shows the same words on
+// every frame of its animation, only elsewhere.
+std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, const std::string& text, uint32_t color) {
+  struct Line {
+    FontSpec font;
+    int px;
+    std::string text;
+    uint32_t color;
+    std::shared_ptr<SDL_Surface> surface;
+  };
+  static std::vector<Line> lines;  // the most recent last
+  constexpr size_t kKept = 48;
+  const int px = FontPixelSize(font, scale);
+  for (size_t i = lines.size(); i-- > 0;) {
+    const Line& l = lines[i];
+    if (l.px == px && l.color == color && l.text == text && l.font == font) {
+      std::shared_ptr<SDL_Surface> found = l.surface;
+      if (i + 1 != lines.size()) {
+        Line moved = std::move(lines[i]);
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        lines.push_back(std::move(moved));
+      }
+      return found;
+    }
+  }
+  std::shared_ptr<SDL_Surface> surface(RenderText(font, scale, text, color), SDL_FreeSurface);
+  if (!surface) return surface;
+  if (lines.size() >= kKept) lines.erase(lines.begin());
+  lines.push_back({font, px, text, color, surface});
+  return surface;
+}
+
 // --- replay: anti-aliased coverage at the target's resolution ----------------------------------
 // SDL's own software renderer rounds geometry to whole pixels, so smooth edges are computed
 // here: polygons are scan-converted with exact horizontal coverage on eight sub-rows a pixel,
@@ -935,7 +967,7 @@ SDL_Rect ImageRect(const Canvas::Op& op, const Transform& tf) {
 SDL_Surface* TextFor(const Canvas::Op& op, float scale) {
   const int px = FontPixelSize(op.font, scale);
   if (!op.textSurface || op.textPx != px) {
-    op.textSurface.reset(RenderText(op.font, scale, op.text, op.color), SDL_FreeSurface);
+    op.textSurface = CachedText(op.font, scale, op.text, op.color);
     op.textPx = px;
   }
   return op.textSurface.get();
@@ -1065,9 +1097,7 @@ void Canvas::Record(Op&& op) {
   ++version_;
   if (op.kind == Op::Kind::Text || op.kind == Op::Kind::Image) {
     if (op.kind == Op::Kind::Text && raster_) {
-      SDL_Surface* s = RenderText(op.font, 1.0, op.text, op.color);
-      BlitBlended(s, raster_, RoundPx(op.x1 / kTwips), RoundPx(op.y1 / kTwips));
-      SDL_FreeSurface(s);
+      BlitBlended(CachedText(op.font, 1.0, op.text, op.color).get(), raster_, RoundPx(op.x1 / kTwips), RoundPx(op.y1 / kTwips));
     } else if (op.kind == Op::Kind::Image && raster_) {
       const int px = RoundPx(op.x1 / kTwips), py = RoundPx(op.y1 / kTwips);
       const int pw = RoundPx((op.x1 + op.x2) / kTwips) - px, ph = RoundPx((op.y1 + op.y2) / kTwips) - py;
