@@ -384,13 +384,25 @@ struct Painter::Impl {
     if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
   }
 
+  // Four independent lanes of two pixels each step, so the multiplications overlap.
   static uint64_t Fingerprint(const Pixmap& pm) {
     const SDL_Surface* s = pm.Surface();
-    uint64_t h = 14695981039346656037ull;
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t lane[4] = {1, 2, 3, 4};
     for (int y = 0; y < s->h; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < s->w; ++x) h = (h ^ row[x]) * 1099511628211ull;
+      int x = 0;
+      for (; x + 8 <= s->w; x += 8)
+        for (int k = 0; k < 4; ++k) {
+          const uint64_t v = (static_cast<uint64_t>(row[x + 2 * k]) << 32) | row[x + 2 * k + 1];
+          lane[k] = (lane[k] ^ v) * kMul;
+          lane[k] ^= lane[k] >> 29;
+        }
+      for (; x < s->w; ++x) lane[0] = ((lane[0] ^ row[x]) * kMul) ^ (lane[0] >> 31);
+      lane[1] = (lane[1] ^ static_cast<uint64_t>(y)) * kMul;  // rows of another width never line up
     }
+    uint64_t h = 14695981039346656037ull;
+    for (uint64_t l : lane) h = ((h ^ l) * kMul) ^ (h >> 27);
     return h | 1;  // never 0, which means "not taken"
   }
 

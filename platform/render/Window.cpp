@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ctime>
 #include <fstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/files/Paths.h"
@@ -45,7 +46,20 @@ long StatusKib(const char* field) {
   return -1;
 }
 long PeakRssKib() { return StatusKib("VmHWM:"); }
-long RssKib() { return StatusKib("VmRSS:"); }
+// The resident size from /proc/self/statm: the benchmark asks for it on every frame, and the
+// full status text costs the kernel many times more to write out.
+long RssKib() {
+  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return StatusKib("VmRSS:");
+  char buf[128];
+  const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  if (n <= 0) return StatusKib("VmRSS:");
+  buf[n] = '\0';
+  long size = 0, resident = 0;
+  if (std::sscanf(buf, "%ld %ld", &size, &resident) != 2) return StatusKib("VmRSS:");
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 long long MonotonicNs() {
   timespec ts{};
