@@ -175,15 +175,8 @@ struct Painter::Impl {
     if (!direct) return {};
     bool created = false;
     if (!EnsureTexture(e, w, h, created)) return {};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(e.tex, nullptr, &pixels, &pitch) != 0) return {};
-    Pixmap pm = Pixmap::Over(pixels, w, h, pitch);
-    if (!pm.Valid()) {
-      SDL_UnlockTexture(e.tex);
-      return {};
-    }
-    if (!created) pm.Clear();
+    Pixmap pm = LockTexture(e);
+    if (pm.Valid() && !created) pm.Clear();
     return pm;
   }
 
@@ -442,10 +435,13 @@ struct Painter::Impl {
     }
   }
 
+  // How far a window's shadow lies below and right of it.
+  int ShadowOffset() const { return std::max(2, RoundPx(3 * view.scale)); }
+
   // Where the form shows anything: its window and the shadow beside it.
   SDL_Rect Footprint(const ui::Form& f) const {
     const SDL_Rect outer = ScreenRect(f);
-    const int d = std::max(2, RoundPx(3 * view.scale));
+    const int d = ShadowOffset();
     return f.BorderStyle() != 0 ? Union(outer, {outer.x + d, outer.y + d, outer.w, outer.h}) : outer;
   }
 
@@ -460,7 +456,7 @@ struct Painter::Impl {
       const bool fills = f.Left() <= 0 && f.Top() <= 0 && f.Width() >= app.WorkAreaWidth() && f.Height() >= app.WorkAreaHeight();
       const int hair = std::max(1, RoundPx(view.scale));
       if (!fills) {
-        const int d = std::max(2, RoundPx(3 * view.scale));
+        const int d = ShadowOffset();
         Solid({&f, kShadow}, {outer.x + d, outer.y + d, outer.w, outer.h}, clip, Rgba{0, 0, 0, 46});
       }
       const Rgba outline = st.active ? Rgba{30, 80, 150, 255} : Rgba{140, 140, 150, 255};
