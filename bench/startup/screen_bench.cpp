@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 0);
   const auto started = Clock::now();
   testing::Driver driver;
+  // An 800 x 600 screen, which the exercise screens fill.
+  ui::App::Get().SetWorkArea(12000, 9000);
   driver.SetFailureReporter([](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
   files::SetAppPath(ARDELUNE_APP_DIR);
   BindProgram();

@@ -164,17 +164,20 @@ void Movie::Redraw() {
   ui::Canvas& c = Surface();
   StandIn* s = standIn_.get();
   const bool draws = s && Width() > 0 && Height() > 0;
-  // Decorations tick more often than they change: a frame that draws what is already there
-  // keeps the old drawing, so nothing is repainted for it. The frame is first only recorded,
-  // which costs little beside drawing it into the canvas' pixels.
-  if (draws && !c.Empty()) {
-    ui::Canvas frame = c.Sketch();
-    frame.Cls(0);
-    s->Draw(*this, frame, static_cast<float>(Width()), static_cast<float>(Height()));
-    if (frame.SameDrawing(c)) return;
+  if (!draws) {
+    c.Cls(0);
+    MarkDirty(ui::kDirtyContent);
+    return;
   }
-  c.Cls(0);
-  if (draws) s->Draw(*this, c, static_cast<float>(Width()), static_cast<float>(Height()));
+  // A frame is only recorded: the renderer draws it from the recording, and nothing reads the
+  // points of a movie, so the canvas keeps no pixels of its own. Decorations tick more often
+  // than they change: a frame that draws what is already there keeps the old drawing, so
+  // nothing is repainted for it.
+  ui::Canvas frame = c.Sketch();
+  frame.Cls(0);
+  s->Draw(*this, frame, static_cast<float>(Width()), static_cast<float>(Height()));
+  if (!c.Empty() && frame.SameDrawing(c)) return;
+  c = std::move(frame);
   MarkDirty(ui::kDirtyContent);
 }
 

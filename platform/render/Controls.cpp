@@ -478,7 +478,6 @@ void PaintLine(Pixmap& pm, const PaintContext& ctx) {
 }
 
 // A movie draws everything it shows, background included, on its own surface.
-void PaintMovie(Pixmap&, const PaintContext&) {}
 SurfacePlace MovieSurface(ui::Control& c) {
   auto& m = static_cast<movie::Movie&>(c);
   return {&m.Surface(), 0, 0, m.Width(), m.Height()};
@@ -486,14 +485,12 @@ SurfacePlace MovieSurface(ui::Control& c) {
 
 // The list view, the tree view and the grid draw themselves, border and scroll bar included, on
 // their own surfaces.
-void PaintRows(Pixmap&, const PaintContext&) {}
 SurfacePlace RowsSurface(ui::Control& c) {
   auto& rows = static_cast<ui::RowsControl&>(c);
   return {&rows.Surface(), 0, 0, rows.Width(), rows.Height()};
 }
 
 // The chart draws its plot, background included, on its own surface.
-void PaintChart(Pixmap&, const PaintContext&) {}
 SurfacePlace ChartSurface(ui::Control& c) {
   auto& chart = static_cast<ui::Chart&>(c);
   return {&chart.Surface(), 0, 0, chart.Width(), chart.Height()};
@@ -625,11 +622,11 @@ void RegisterBuiltinPainters() {
   RegisterPainter("Image", PaintImage);
   RegisterPainter("Shape", PaintShape);
   RegisterPainter("Line", PaintLine);
-  RegisterPainter("Movie", PaintMovie, MovieSurface);
-  RegisterPainter("ListView", PaintRows, RowsSurface);
-  RegisterPainter("TreeView", PaintRows, RowsSurface);
-  RegisterPainter("Grid", PaintRows, RowsSurface);
-  RegisterPainter("Chart", PaintChart, ChartSurface);
+  RegisterPainter("Movie", PaintNothing, MovieSurface);
+  RegisterPainter("ListView", PaintNothing, RowsSurface);
+  RegisterPainter("TreeView", PaintNothing, RowsSurface);
+  RegisterPainter("Grid", PaintNothing, RowsSurface);
+  RegisterPainter("Chart", PaintNothing, ChartSurface);
 }
 
 // --- registry and helpers ---------------------------------------------------------------------------------
@@ -640,6 +637,8 @@ std::vector<KindPainter>& Registry() {
   return r;
 }
 }  // namespace
+
+void PaintNothing(Pixmap&, const PaintContext&) {}
 
 void RegisterPainter(std::string_view kind, PaintFn paint, SurfaceFn surface) {
   const ui::KindId id = ui::RegisterKind(kind);

@@ -58,6 +58,9 @@ struct SurfacePlace {
   int left = 0, top = 0, width = 0, height = 0;  // twips; the replay is clipped to this box
 };
 using SurfaceFn = SurfacePlace (*)(ui::Control& c);
+// The paint function of a kind that shows nothing but its drawing surface, its own background
+// included (a movie, a list view, a chart).
+void PaintNothing(Pixmap& pm, const PaintContext& ctx);
 
 void RegisterPainter(std::string_view kind, PaintFn paint, SurfaceFn surface = nullptr);
 struct KindPainter {

@@ -86,6 +86,9 @@ struct Painter::Impl {
     SDL_Rect rect{}, clip{};
     uint64_t seen = 0;
     uint64_t pixels = 0;  // fingerprint of the texture's pixels (0: not taken)
+    uint64_t placed = 0;  // where a surface-only item's drawing landed (0: not known)
+    // It lay under a window above while it may have changed: painted again when it shows.
+    bool covered = false;
   };
   struct Item {
     SDL_Rect rect, clip;
@@ -231,11 +234,21 @@ struct Painter::Impl {
 
   // Registers an item for this frame, records what it damages.
   Entry* Begin(const Key& key, const SDL_Rect& rect, const SDL_Rect& clip, bool& fresh) {
-    if (Empty(rect) || Empty(Intersect(rect, clip))) return nullptr;
+    const SDL_Rect shows = Intersect(rect, clip);
+    if (Empty(rect) || Empty(shows)) return nullptr;
     if (hidden) {
       if (auto it = entries.find(key); it != entries.end()) it->second.seen = frame;
       return nullptr;
     }
+    // An item wholly under a window above (a label ticking on the window beneath a modal one)
+    // is not painted; it is marked clean all the same, so it is painted when it shows again.
+    for (const SDL_Rect& above : covers)
+      if (Same(Intersect(shows, above), shows)) {
+        Entry& e = entries[key];
+        e.seen = frame;
+        e.covered = true;
+        return nullptr;
+      }
     Entry& e = entries[key];
     fresh = e.seen == 0;
     if (!fresh && (!Same(e.rect, rect) || !Same(e.clip, clip))) {
@@ -269,7 +282,7 @@ struct Painter::Impl {
     bool fresh = false;
     Entry* e = Begin(key, rect, clip, fresh);
     if (!e) return;
-    const bool stale = fresh || e->solid || dirty || !e->tex || e->state != state || e->sig != sig ||
+    const bool stale = fresh || e->solid || e->covered || dirty || !e->tex || e->state != state || e->sig != sig ||
                        e->texW != rect.w || e->texH != rect.h;
     if (stale) {
       if (Pixmap over = OpenTexture(*e, rect.w, rect.h); over.Valid()) {
@@ -282,6 +295,7 @@ struct Painter::Impl {
         Upload(*e, pm);
       }
       e->solid = false;
+      e->covered = false;
       e->state = state;
       e->sig = sig;
       Damage(Intersect(rect, clip));
@@ -298,8 +312,8 @@ struct Painter::Impl {
     const ControlState st = StateOf(c);
     const SurfacePlace place = surface ? surface(c) : SurfacePlace{};
     const ui::Canvas* canvas = place.canvas && !place.canvas->Empty() ? place.canvas : nullptr;
-    bool stale = fresh || e->solid || Dirty(c) || !e->tex || e->state != st.Bits() || e->texW != rect.w ||
-                 e->texH != rect.h || e->canvas != canvas;
+    bool stale = fresh || e->solid || e->covered || Dirty(c) || !e->tex || e->state != st.Bits() ||
+                 e->texW != rect.w || e->texH != rect.h || e->canvas != canvas;
     size_t replayFrom = 0;
     if (!stale && canvas) {
       // Drawings added since are replayed over what the item shows, which its texture keeps
@@ -316,6 +330,31 @@ struct Painter::Impl {
     if (!stale && (!canvas || replayFrom == SIZE_MAX)) {
       if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
       return;
+    }
+    // The surface's corner in the item's pixels; the replay stays inside its box.
+    double ox = 0, oy = 0;
+    SDL_Rect box{};
+    uint64_t placed = 0;
+    if (canvas) {
+      ox = view.X(c.ScreenLeft() + place.left) - rect.x;
+      oy = view.Y(c.ScreenTop() + place.top) - rect.y;
+      box = {RoundPx(ox), RoundPx(oy), RoundPx(ox + place.width * view.PerTwip()) - RoundPx(ox),
+             RoundPx(oy + place.height * view.PerTwip()) - RoundPx(oy)};
+      if (paint == PaintNothing) {
+        // An item that shows only its drawing, drawn anew where everything lands on the pixels
+        // it did (a decoration whose figures moved by less than a pixel), shows as it was.
+        placed = canvas->PlacedDigest(static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(view.scale), box);
+        const bool same = stale && !fresh && e->tex && !e->solid && !e->covered && e->canvas == canvas &&
+                          e->state == st.Bits() && e->texW == rect.w && e->texH == rect.h &&
+                          (direct || e->keep.Valid()) && placed == e->placed;
+        if (same) {
+          e->canvasVersion = canvas->Version();
+          e->canvasGeneration = canvas->Generation();
+          e->canvasOps = canvas->OperationCount();
+          items.push_back({rect, clip, e->tex, e->opaque, false, {}});
+          return;
+        }
+      }
     }
     // A repaint that comes out as the texture already shows (a decoration ticking between its
     // moves) is neither uploaded nor shown again. Only small items are compared: large ones
@@ -344,11 +383,6 @@ struct Painter::Impl {
       replayFrom = 0;
     }
     if (canvas) {
-      // The surface's corner in pixmap pixels; the replay stays inside its box.
-      const double ox = view.X(c.ScreenLeft() + place.left) - rect.x;
-      const double oy = view.Y(c.ScreenTop() + place.top) - rect.y;
-      SDL_Rect box{RoundPx(ox), RoundPx(oy), RoundPx(ox + place.width * view.PerTwip()) - RoundPx(ox),
-                   RoundPx(oy + place.height * view.PerTwip()) - RoundPx(oy)};
       SDL_SetClipRect(pm->Surface(), &box);
       canvas->Replay(pm->Surface(), static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(view.scale), replayFrom);
       SDL_SetClipRect(pm->Surface(), nullptr);
@@ -369,8 +403,10 @@ struct Painter::Impl {
       else if (stale) e->keep = std::move(own);
     }
     e->pixels = pixels;
+    e->placed = placed;
     e->canvas = canvas;
     e->solid = false;
+    e->covered = false;
     e->state = st.Bits();
     e->sig = 0;
     if (!unchanged) Damage(Intersect(rect, clip));

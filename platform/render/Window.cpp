@@ -47,13 +47,13 @@ long StatusKib(const char* field) {
 }
 long PeakRssKib() { return StatusKib("VmHWM:"); }
 // The resident size from /proc/self/statm: the benchmark asks for it on every frame, and the
-// full status text costs the kernel many times more to write out.
+// full status text costs the kernel many times more to write out. The file stays open and is
+// read again from its start, which spares a path walk a frame.
 long RssKib() {
-  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  static const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return StatusKib("VmRSS:");
   char buf[128];
-  const ssize_t n = ::read(fd, buf, sizeof buf - 1);
-  ::close(fd);
+  const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
   if (n <= 0) return StatusKib("VmRSS:");
   buf[n] = '\0';
   long size = 0, resident = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -1279,6 +1280,58 @@ void Canvas::Replay(SDL_Renderer* renderer, float originX, float originY, float 
     for (const Part& part : run.back()) runBounds = Union(runBounds, part.bounds);
   }
   flush();
+}
+
+namespace {
+// Mixes words into a 64-bit digest.
+struct Digest {
+  uint64_t h = 14695981039346656037ull;
+  void Add(uint64_t v) {
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  void Add(float v) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+  void Add(int a, int b) { Add(static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b)); }
+  void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
+  void Add(std::string_view s) {
+    Add(static_cast<uint64_t>(s.size()));
+    for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+  }
+};
+}  // namespace
+
+uint64_t Canvas::PlacedDigest(float originX, float originY, float scale, const SDL_Rect& clip) const {
+  Digest d;
+  d.Add(clip.x, clip.y);
+  d.Add(clip.w, clip.h);
+  d.Add(static_cast<uint64_t>(ops_.size()));
+  const Transform tf{originX, originY, scale};
+  for (const Op& op : ops_) {
+    d.Add(static_cast<uint64_t>(op.kind));
+    if (op.kind == Op::Kind::Text) {
+      // What TextFor renders and where TextRect puts it.
+      d.Add(op.font.Name);
+      d.Add(static_cast<uint64_t>(op.font.Bold) | static_cast<uint64_t>(op.font.Italic) << 1 |
+            static_cast<uint64_t>(op.font.Underline) << 2 | static_cast<uint64_t>(op.font.Strikethrough) << 3);
+      d.Add(static_cast<uint64_t>(FontPixelSize(op.font, scale)));
+      d.Add(op.text);
+      d.Add(static_cast<uint64_t>(op.color));
+      d.Add(RoundPx(tf.ox + op.x1 / kTwips * tf.s), RoundPx(tf.oy + op.y1 / kTwips * tf.s));
+    } else if (op.kind == Op::Kind::Image) {
+      const SDL_Rect r = ImageRect(op, tf);
+      d.Add(op.picture ? op.picture->Serial() : 0);
+      d.Add(r.x, r.y);
+      d.Add(r.w, r.h);
+    } else {
+      for (float v : {op.x1, op.y1, op.x2, op.y2, originX, originY, scale}) d.Add(v);
+      d.Add(op.start);
+      d.Add(op.end);
+      d.Add(static_cast<uint64_t>(op.color) << 32 | op.fillColor);
+      d.Add(op.width, op.style);
+      d.Add(op.mode, op.fill);
+    }
+  }
+  return d.h | 1;
 }
 
 void Canvas::Replay(SDL_Surface* target, float originX, float originY, float scale, size_t firstOperation) const {

@@ -94,6 +94,11 @@ class Canvas {
   // a way to draw one figure sharply at any scale.)
   void Replay(SDL_Renderer* renderer, float originX, float originY, float scale, size_t firstOperation = 0) const;
   void Replay(SDL_Surface* target, float originX, float originY, float scale, size_t firstOperation = 0) const;
+  // A digest of what Replay onto a surface clipped to `clip` draws at this origin and scale:
+  // two canvases with the same digest draw the same pixels there. Pictures and text count
+  // where they land, in whole pixels (a figure moved by less than a pixel draws as before),
+  // other figures exactly as recorded. Never 0.
+  uint64_t PlacedDigest(float originX, float originY, float scale, const SDL_Rect& clip) const;
 
   // The 1x raster (ARGB8888), nullptr before the first Resize to a non-empty size.
   const SDL_Surface* Raster() const { return raster_; }

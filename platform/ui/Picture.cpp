@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -323,6 +324,11 @@ struct PictureCacheAccess {
     }
   }
 };
+
+uint64_t Picture::NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Picture::~Picture() {
   while (!sized_.empty()) PictureCacheAccess::Drop(*this, sized_.size() - 1);

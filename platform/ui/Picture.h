@@ -28,6 +28,8 @@ class Picture {
   int HeightPixels() const { return nativeH_; }
   bool IsVector() const { return !svg_.empty() || draw_ != nullptr; }
   const std::filesystem::path& Path() const { return path_; }
+  // Tells this picture from every other made in this run, freed ones included.
+  uint64_t Serial() const { return serial_; }
 
   // The picture at pxW x pxH pixels (32-bit ARGB, straight alpha). Cached per size: asking
   // again for the same size returns the same surface without work. The surface belongs to the
@@ -70,6 +72,8 @@ class Picture {
   SDL_Surface* Render(int pxW, int pxH) const;
   const SDL_Surface* Native() const;
 
+  static uint64_t NextSerial();
+  uint64_t serial_ = NextSerial();
   std::filesystem::path path_;
   std::string svg_;                  // the document, for rasterising at the sizes it is drawn
   Drawer draw_;                      // or the code that draws it

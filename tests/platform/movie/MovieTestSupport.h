@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,8 +76,15 @@ class MovieTest : public ::testing::Test {
     ClickAt(m, spot->CenterX(), spot->CenterY());
   }
 
-  // The colour (0x00BBGGRR) the movie shows at a point of its own twips.
-  static uint32_t ColorAt(Movie& m, float x, float y) { return m.Surface().Point(x, y); }
+  // The colour (0x00BBGGRR) the movie shows at a point of its own twips, over black, at 100 %.
+  static uint32_t ColorAt(Movie& m, float x, float y) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF000000);
+    m.Surface().Replay(s, -std::floor(x / 15), -std::floor(y / 15), 1);
+    const uint32_t v = *static_cast<const uint32_t*>(s->pixels);
+    SDL_FreeSurface(s);
+    return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+  }
 
   // Writes what the movie shows, at twice the 100 % size over a light grey ground, to
   // ARDELUNE_TEST_TMP/<name>.png, and returns the path.

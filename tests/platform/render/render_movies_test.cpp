@@ -11,7 +11,9 @@
 
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieTable.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Png.h"
+#include "platform/render/View.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/Ui.h"
 #include "tests/platform/render/RenderSupport.h"
@@ -104,4 +106,57 @@ TEST(RenderMovies, AMissingMovieLeavesItsControlEmpty) {
   SurfacePtr s(ard::render::RenderForm(*form));
   ASSERT_TRUE(s);
   EXPECT_EQ(CountNot(s.get(), 0, 0, 200, 150, kMagenta, 0), 0);
+}
+
+// Decorations as the main window shows them, ticking for three seconds under a painter that
+// keeps what it drew: every frame is exactly what a painter drawing everything afresh shows,
+// and a tick whose figures moved by less than a pixel draws nothing.
+TEST(RenderMovies, DecorationsShowEachFrameAsAFreshDrawingWould) {
+  ard::testing::TestDriver driver;
+  App::Get().SetWorkArea(P(400), P(200));
+  auto form = std::make_shared<Form>("frmDecorations");
+  form->SetBorderStyle(0);
+  form->Move(0, 0, P(400), P(200));
+  const std::string khac = std::string(ARDELUNE_APP_DIR) + "\\Common\\Flash\\Khac\\";
+  std::vector<std::unique_ptr<ard::movie::Movie>> movies;
+  auto add = [&](const std::string& movie, int x, int y, int w, int h) {
+    movies.push_back(std::make_unique<ard::movie::Movie>(form.get(), "swf" + std::to_string(movies.size())));
+    movies.back()->Move(P(x), P(y), P(w), P(h));
+    movies.back()->SetMovie(khac + movie);
+  };
+  for (int i = 0; i < 4; ++i) add("star.swf", 10 + 40 * i, 10, 28, 28);
+  add("Kestrova.swf", 10, 60, 200, 60);
+  add("Chuot hoa.swf", 260, 40, 120, 120);
+  form->Show();
+  for (const double scale : {1.0, 1.8}) {
+    SCOPED_TRACE(scale);
+    const ard::render::View view = ard::render::ScaledView(P(400), P(200), scale);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, view.sceneWidth, view.sceneHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
+    {
+      ard::render::Painter painter(r, true);
+      painter.SetView(view);
+      painter.PaintWorkArea({}, true);
+      int ticks = 0, moved = 0, undrawn = 0, differing = 0;
+      for (; ticks < 36; ++ticks) {
+        std::vector<uint64_t> before;
+        for (const auto& m : movies) before.push_back(m->Surface().Version());
+        driver.AdvanceClock(80);
+        bool changed = false;
+        for (size_t i = 0; i < movies.size(); ++i) changed = changed || movies[i]->Surface().Version() != before[i];
+        const bool drew = !painter.PaintWorkArea({}).empty();
+        SDL_RenderFlush(r);
+        moved += changed;
+        undrawn += changed && !drew;
+        SurfacePtr fresh(ard::render::RenderWorkArea(scale));
+        ASSERT_TRUE(fresh);
+        for (int y = 0; y < view.sceneHeight; ++y)
+          for (int x = 0; x < view.sceneWidth; ++x) differing += !Near(At(target.get(), x, y), At(fresh.get(), x, y), 0);
+      }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(moved, ticks / 2);
+      EXPECT_GT(undrawn, 0);
+    }
+    SDL_DestroyRenderer(r);
+  }
 }

@@ -31,6 +31,20 @@ namespace {
 
 constexpr int P(int px) { return px * kTwipsPerPixel; }
 
+// A painter that keeps what it drew, on an 800 x 600 surface that keeps its pixels.
+struct KeptPicture {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  std::unique_ptr<Painter> painter = std::make_unique<Painter>(renderer, true);
+  KeptPicture() { painter->SetView(ard::render::FitView(P(800), P(600), 800, 600)); }
+  ~KeptPicture() {
+    painter.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+  const std::vector<SDL_Rect>& Paint() { return painter->PaintWorkArea({}); }
+};
+
 // A full-screen exercise-like form: a picture box that records mouse input and a text box that
 // records keys.
 class frmInput : public Form {
@@ -135,6 +149,25 @@ class RenderWindow : public ::testing::Test {
     e.text.windowID = SDL_GetWindowID(window.Sdl());
     SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
     Push(e);
+  }
+
+  // Pixels of an 800 x 600 picture that differ from what a painter drawing everything afresh
+  // shows.
+  static int DifferFromFresh(const SDL_Surface* target) {
+    SDL_Surface* t2 = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(t2);
+    {
+      Painter fresh(r2, false);
+      fresh.SetView(ard::render::FitView(P(800), P(600), 800, 600));
+      fresh.PaintWorkArea({});
+      SDL_RenderFlush(r2);
+    }
+    int differ = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) differ += rendertest::Near(rendertest::At(target, x, y), rendertest::At(t2, x, y), 0) ? 0 : 1;
+    SDL_DestroyRenderer(r2);
+    SDL_FreeSurface(t2);
+    return differ;
   }
 
   Window window;
@@ -417,23 +450,30 @@ TEST_F(RenderWindow, WhatShowsNoNewPixelIsNotShownAgain) {
     over->Unload();
     ASSERT_FALSE(painter.PaintWorkArea(none).empty());
     SDL_RenderFlush(r);
-    SDL_Surface* t2 = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(t2);
-    {
-      Painter fresh(r2, false);
-      fresh.SetView(ard::render::FitView(P(800), P(600), 800, 600));
-      fresh.PaintWorkArea(none);
-      SDL_RenderFlush(r2);
-    }
-    int differ = 0;
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) differ += rendertest::Near(rendertest::At(target, x, y), rendertest::At(t2, x, y), 0) ? 0 : 1;
-    EXPECT_EQ(differ, 0);
-    SDL_DestroyRenderer(r2);
-    SDL_FreeSurface(t2);
+    EXPECT_EQ(DifferFromFresh(target), 0);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
+}
+
+TEST_F(RenderWindow, AControlUnderAWindowAboveShowsWhatItBecameThere) {
+  auto f = Start(800, 600);
+  KeptPicture kept;
+  kept.Paint();
+  // A small window over the mark alone: the rest of the form still shows.
+  auto over = std::make_shared<Form>("frmOver");
+  over->SetBorderStyle(0);
+  over->Move(P(580), P(10), P(150), P(60));
+  over->Show();
+  ASSERT_FALSE(kept.Paint().empty());
+  f->lblMark.SetCaption("5 điểm");
+  EXPECT_TRUE(kept.Paint().empty());
+  f->lblMark.SetCaption("4 điểm");
+  EXPECT_TRUE(kept.Paint().empty());
+  over->Unload();
+  ASSERT_FALSE(kept.Paint().empty());
+  SDL_RenderFlush(kept.renderer);
+  EXPECT_EQ(DifferFromFresh(kept.target), 0);
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
