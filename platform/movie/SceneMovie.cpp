@@ -53,6 +53,15 @@ struct Item {
   double x = 0.5, y = 0.5, size = 0.3, radius = 0.35, delay = 0, cycles = 1, width = 0.92;
   int count = 1;
   uint32_t back = draw::kNone, on = draw::kNone;  // a text's own back, the colour it stands on
+  // A text's size and lines as last fitted, for the box they were fitted in: the box stays the
+  // same from frame to frame, and measuring the words is most of a frame's work.
+  struct Fit {
+    float boxW = -1, boxH = -1;
+    double points = 0;
+    std::vector<std::string> lines;
+    float textW = 0, lineH = 0;
+  };
+  mutable Fit fit;
 };
 
 // "key=value" words of an item line after its first two words.
@@ -189,23 +198,31 @@ class SceneMovie : public StandIn {
     // A back leaves a margin round the words.
     const float boxW = static_cast<float>(it.width * w) * (backed ? 0.86f : 1.0f);
     const float boxH = static_cast<float>(it.size * h) * (backed ? 0.8f : 1.0f);
-    std::vector<std::string> lines{it.text};
-    double pts = std::floor(draw::FitFontSize(it.text, boxW, boxH, true, 72));
-    for (size_t i = it.text.find(' '); i != std::string::npos; i = it.text.find(' ', i + 1)) {
-      std::vector<std::string> two{it.text.substr(0, i), it.text.substr(i + 1)};
-      const double p2 = std::floor(std::min(draw::FitFontSize(two[0], boxW, boxH / 2, true, 72),
-                                            draw::FitFontSize(two[1], boxW, boxH / 2, true, 72)));
-      if (p2 > pts) {
-        pts = p2;
-        lines = std::move(two);
+    Item::Fit& fit = it.fit;
+    if (fit.boxW != boxW || fit.boxH != boxH) {
+      fit.boxW = boxW;
+      fit.boxH = boxH;
+      fit.lines = {it.text};
+      fit.points = std::floor(draw::FitFontSize(it.text, boxW, boxH, true, 72));
+      for (size_t i = it.text.find(' '); i != std::string::npos; i = it.text.find(' ', i + 1)) {
+        std::vector<std::string> two{it.text.substr(0, i), it.text.substr(i + 1)};
+        const double p2 = std::floor(std::min(draw::FitFontSize(two[0], boxW, boxH / 2, true, 72),
+                                              draw::FitFontSize(two[1], boxW, boxH / 2, true, 72)));
+        if (p2 > fit.points) {
+          fit.points = p2;
+          fit.lines = std::move(two);
+        }
       }
+      ui::FontSpec f;
+      f.Size = fit.points;
+      f.Bold = true;
+      fit.textW = 0;
+      for (const std::string& l : fit.lines) fit.textW = std::max(fit.textW, static_cast<float>(ui::TextWidthTwips(f, l)));
+      fit.lineH = static_cast<float>(ui::TextHeightTwips(f));
     }
-    ui::FontSpec f;
-    f.Size = pts;
-    f.Bold = true;
-    float textW = 0;
-    for (const std::string& l : lines) textW = std::max(textW, static_cast<float>(ui::TextWidthTwips(f, l)));
-    const float lineH = static_cast<float>(ui::TextHeightTwips(f));
+    const std::vector<std::string>& lines = fit.lines;
+    const double pts = fit.points;
+    const float textW = fit.textW, lineH = fit.lineH;
     const float pad = backed ? lineH * 0.3f : 0;
     MovieCaption c;
     for (const std::string& l : lines) c.text += (c.text.empty() ? "" : "\n") + l;
