@@ -312,8 +312,10 @@ struct Painter::Impl {
     const ControlState st = StateOf(c);
     const SurfacePlace place = surface ? surface(c) : SurfacePlace{};
     const ui::Canvas* canvas = place.canvas && !place.canvas->Empty() ? place.canvas : nullptr;
-    bool stale = fresh || e->solid || e->covered || Dirty(c) || !e->tex || e->state != st.Bits() ||
-                 e->texW != rect.w || e->texH != rect.h || e->canvas != canvas;
+    // The texture shows this control as it looks now, drawing and properties aside.
+    const bool fits = !fresh && !e->solid && !e->covered && e->tex && e->state == st.Bits() && e->texW == rect.w &&
+                      e->texH == rect.h && e->canvas == canvas;
+    bool stale = !fits || Dirty(c);
     size_t replayFrom = 0;
     if (!stale && canvas) {
       // Drawings added since are replayed over what the item shows, which its texture keeps
@@ -344,10 +346,7 @@ struct Painter::Impl {
         // An item that shows only its drawing, drawn anew where everything lands on the pixels
         // it did (a decoration whose figures moved by less than a pixel), shows as it was.
         placed = canvas->PlacedDigest(static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(view.scale), box);
-        const bool same = stale && !fresh && e->tex && !e->solid && !e->covered && e->canvas == canvas &&
-                          e->state == st.Bits() && e->texW == rect.w && e->texH == rect.h &&
-                          (direct || e->keep.Valid()) && placed == e->placed;
-        if (same) {
+        if (stale && fits && (direct || e->keep.Valid()) && placed == e->placed) {
           e->canvasVersion = canvas->Version();
           e->canvasGeneration = canvas->Generation();
           e->canvasOps = canvas->OperationCount();
