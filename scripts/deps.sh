@@ -6,7 +6,7 @@
 set -euo pipefail
 purpose="${1:-run}"
 BUILD=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ lld pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev nettle-dev
   espeak-ng lame
 )
