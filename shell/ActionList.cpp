@@ -101,16 +101,21 @@ std::string EncodeActionList(const std::vector<ActionListEntry>& list) {
   return out;
 }
 
-std::vector<ActionListEntry> DecodeActionList(std::string_view bytes) {
-  std::vector<ActionListEntry> list;
+ActionListParse ParseActionList(std::string_view bytes) {
+  ActionListParse parse;
+  parse.fileBytes = bytes.size();
   Reader in(bytes);
   while (!in.AtEnd()) {
     ActionListEntry e;
     if (!ReadRecord(in, e)) break;  // a record cut short is not an element
-    list.push_back(std::move(e));
+    parse.records.push_back(std::move(e));
+    parse.wholeBytes = in.Position();
   }
-  return list;
+  parse.damaged = parse.wholeBytes != parse.fileBytes;
+  return parse;
 }
+
+std::vector<ActionListEntry> DecodeActionList(std::string_view bytes) { return ParseActionList(bytes).records; }
 
 std::string_view GroupName(int16_t group) {
   if (group < 1 || group > 10) return "Không xác định";

@@ -22,6 +22,7 @@
 // Element 0 of ActionList is no catalogue entry: every reader works on elements 1 and up.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,21 @@ struct ActionListEntry {
 
 // The shared list, indexed from 0; its highest index is what the windows call UBound.
 inline std::vector<ActionListEntry> gActionList;
-inline void ResetActionList() { gActionList.clear(); }
+
+// When ActionList came from a damaged file: that file (as the reader was given it) and how much
+// of it was read. WriteActionList asks before it writes the shorter list over that file.
+struct ActionListDamage {
+  std::string file;
+  size_t records = 0;
+  size_t wholeBytes = 0;
+  size_t fileBytes = 0;
+};
+inline std::optional<ActionListDamage> gActionListDamage;
+
+inline void ResetActionList() {
+  gActionList.clear();
+  gActionListDamage.reset();
+}
 
 // The records as file bytes. A fixed text is cut to its width (PrevID to its first 6
 // characters), a counted text to 65,535 bytes.
@@ -58,6 +73,20 @@ void AppendActionRecord(std::string& out, const ActionListEntry& e);
 // The complete records of the bytes, in file order; bytes after the last complete record do not
 // form an element. Nothing is allocated beyond what the bytes hold.
 std::vector<ActionListEntry> DecodeActionList(std::string_view bytes);
+
+// The records of the bytes and whether they were all of it. A file is damaged when bytes are
+// left after the last whole record: a record cut short, or a count that runs past the end (a
+// file cut off, overwritten, or saved as text by another program). Nothing else is: every byte
+// sequence made of whole records, whatever they hold, is what the writer makes of some list, and
+// writing those records gives the same bytes back, so a list read clean loses nothing when it is
+// saved. A damaged file's records are those before the damage; saving them loses the rest.
+struct ActionListParse {
+  std::vector<ActionListEntry> records;
+  bool damaged = false;
+  size_t wholeBytes = 0;  // the bytes the records came from; the damage starts there
+  size_t fileBytes = 0;
+};
+ActionListParse ParseActionList(std::string_view bytes);
 
 // The name the picker shows for a topic group; "Không xác định" outside 1..10.
 std::string_view GroupName(int16_t group);
@@ -70,16 +99,20 @@ inline constexpr std::uint64_t kMaxActionListBytes = 64u << 20;
 
 // Replaces ActionList with the records of the file. When the file cannot be read, or is empty,
 // the user is told "Loi doc file ActionList: " and why; an unreadable file leaves ActionList as it
-// was (false), an empty one gives an empty list. True when ActionList now holds the file's list.
+// was (false), an empty one gives an empty list. A damaged file (see ParseActionList) gives the
+// records before the damage, is told with the file's name and the number of records read, and is
+// remembered in gActionListDamage. True when ActionList now holds what the file gave.
 bool ReadActionList(std::string_view path);
-// Writes elements 0 to UBound to the file, replacing it whole and atomically. A failure is told
-// to the user: "Loi ghi file ActionList" and why.
-void WriteActionList(std::string_view path);
+// Writes elements 0 to UBound to the file, replacing it whole and atomically. Over the damaged
+// file the list was read from, it first asks the user (Yes/No) and writes only on Yes. A failure
+// is told to the user: "Loi ghi file ActionList: " and why. True when the file was written.
+bool WriteActionList(std::string_view path);
 
 // The messages, for the windows and the tests.
 inline constexpr std::string_view kReadActionListFailed = "Loi doc file ActionList: ";
-inline constexpr std::string_view kWriteActionListFailed = "Loi ghi file ActionList";
-// Why a write into a folder that cannot be written failed.
-inline constexpr std::string_view kFolderNotWritableText = "Thu muc chi doc, khong the ghi file vao thu muc nay!";
+inline constexpr std::string_view kWriteActionListFailed = "Loi ghi file ActionList: ";
+// What a damaged file is told as, and the question before a list read from it is written back.
+std::string DamagedActionListText(const ActionListDamage& damage);
+std::string OverwriteDamagedActionListQuestion(const ActionListDamage& damage);
 
 }  // namespace ard

@@ -8,7 +8,6 @@
 
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
-#include "platform/text/Tcvn3.h"
 #include "platform/text/Utf8.h"
 #include "problems/draw/Random.h"
 
@@ -18,19 +17,6 @@ namespace {
 
 std::string CommaForDot(std::string_view text) { return text::Replace(text, ".", ","); }
 std::string DotForComma(std::string_view text) { return text::Replace(text, ",", "."); }
-
-// The ANSI (code page 1252) upper-case of one byte, as the original applied it to TCVN3 text.
-unsigned char UpperCp1252(unsigned char b) {
-  if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 0x20);
-  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 0x20);
-  switch (b) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: return b;
-  }
-}
 
 }  // namespace
 
@@ -192,48 +178,15 @@ std::string NormalizeAnswerText(std::string_view text) {
   std::string s = text::Trim(text);
   s = text::Replace(text::Replace(s, ".", ""), ",", "");
   while (s.find("  ") != std::string::npos) s = text::Replace(s, "  ", " ");
-  std::string out;
-  out.reserve(s.size());
-  size_t pos = 0;
-  while (pos < s.size()) {
-    const char32_t cp = text::NextCodePoint(s, pos);
-    const int byte = text::CodePointToTcvn3Byte(cp);
-    // A character TCVN3 cannot hold had no byte to upper-case: it stays as it is.
-    if (byte < 0) text::AppendUtf8(out, cp);
-    else text::AppendUtf8(out, text::Tcvn3ByteToCodePoint(UpperCp1252(static_cast<unsigned char>(byte))));
-  }
-  return out;
+  return TCVNUcaseStr(s);
 }
 
 std::string TrimTabs(std::string_view text) { return text::Replace(text::Trim(text), "\t", ""); }
 
-std::string TCVNUcaseStr(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t start = pos;
-    char32_t cp = text::NextCodePoint(text, pos);
-    switch (cp) {
-      case U'â': cp = U'Â'; break;
-      case U'ă': cp = U'Ă'; break;
-      case U'ô': cp = U'Ô'; break;
-      case U'ê': cp = U'Ê'; break;
-      case U'ư': cp = U'Ư'; break;
-      case U'ơ': cp = U'Ơ'; break;
-      case U'đ': cp = U'Đ'; break;
-      default:
-        if (cp >= U'a' && cp <= U'z') cp -= 0x20;
-        else {
-          // Untouched bytes stay exactly as they were, ill-formed ones included.
-          out.append(text.substr(start, pos - start));
-          continue;
-        }
-    }
-    text::AppendUtf8(out, cp);
-  }
-  return out;
-}
+// Upper-cased on the UTF-8 text, where every toned letter has its own capital. TCVN3 has no codes
+// for toned capitals, so a rule on its bytes either leaves toned letters apart from their capitals
+// or, as a code-page upper-case of the bytes does, sends some onto other letters (ẫ onto ộ).
+std::string TCVNUcaseStr(std::string_view text) { return text::UCase(text); }
 
 void SetAppPath() {
   std::string exe(4096, '\0');

@@ -2,7 +2,7 @@
 // Small shared numeric and text helpers of the program: random whole numbers, powers and
 // logarithms, divisors, extremes and sorting of lists, decimal numbers written as text or as
 // scaled integers (m with n places: m / 10^n), tests and normalisation of typed answers, and the
-// TCVN3 upper-casing used to compare Vietnamese answers. All are pure functions of their
+// upper-casing used to compare Vietnamese answers. All are pure functions of their
 // arguments except RandomBetween and SetAppPath.
 //
 // Decimal texts accept "," and "." alike; texts the helpers make use "," (the pupils' notation).
@@ -103,13 +103,13 @@ bool IsDigitsOnly(std::string_view text);   // "0", "12"; not "", "007", "1a"
 bool IsDecimalText(std::string_view text);  // "0,5", "12.75"; not "05", ".5", "5.", "1.2.3"
 bool NotInSet(std::string_view ch, std::string_view set);  // ch (one character) is none of set's
 
-// Trimmed, without "." and ",", single blanks, upper-cased by the code-page-1252 rule applied to
-// the TCVN3 bytes (as the original compared answers; it also folds some toned letters together,
-// on both sides of a comparison alike).
+// Trimmed, without "." and ",", single blanks, upper-cased by TCVNUcaseStr.
 std::string NormalizeAnswerText(std::string_view text);
 // Blanks off both ends, then every tab removed. Every field of the template files passes here.
 std::string TrimTabs(std::string_view text);
-// a-z and the seven TCVN3 letters â ă ô ê ư ơ đ to their capitals; toned letters unchanged.
+// Every Latin letter to its capital: a-z, đ and each Vietnamese vowel with its tone ("ẫ" to
+// "Ẫ"), so that answers compare without regard to case while every letter, tone and mark stays
+// distinct. Other characters, ill-formed bytes included, stay as they are.
 std::string TCVNUcaseStr(std::string_view text);
 
 // Points the program folder (AppPath) at the folder of the running program.

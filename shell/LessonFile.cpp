@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
+#include "platform/text/Nfc.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
 #include "shell/RecordFields.h"
@@ -145,6 +147,58 @@ LessonDecodeStatus DecodeLesson(LessonByteSource& in, LessonFile& out) {
 LessonDecodeStatus DecodeLesson(std::string_view bytes, LessonFile& out) {
   MemorySource source(bytes);
   return DecodeLesson(source, out);
+}
+
+namespace {
+
+// Adds the character, quoted (“😀”), to a list of such, unless it is there already.
+void AddQuoted(std::string& list, char32_t cp) {
+  std::string quoted = "“";
+  text::AppendUtf8(quoted, cp);
+  quoted += "”";
+  if (list.find(quoted) == std::string::npos) list += (list.empty() ? "" : ", ") + quoted;
+}
+
+}  // namespace
+
+std::string FixedTextProblem(std::string_view what, std::string_view utf8, size_t width) {
+  const std::string composed = text::ComposeVietnamese(utf8);
+  std::string lost;  // each character the file would not hold as it is, once, in the order typed
+  bool tonedCapital = false;
+  size_t length = 0;
+  for (size_t pos = 0; pos < composed.size(); ++length) {
+    const char32_t cp = text::NextCodePoint(composed, pos);
+    const int byte = text::CodePointToTcvn3Byte(cp);
+    if (byte >= 0 && text::Tcvn3ByteToCodePoint(static_cast<unsigned char>(byte)) == cp) continue;
+    tonedCapital = tonedCapital || byte >= 0;  // held, but as its small letter
+    AddQuoted(lost, cp);
+  }
+  if (!lost.empty()) {
+    std::string message = std::string(what) + " có ký tự mà tệp bài giảng (bảng mã TCVN3) không lưu được: " + lost +
+                          ". Hãy xóa hoặc thay các ký tự này!";
+    if (tonedCapital) message += " Bảng mã này không có chữ hoa có dấu, hãy viết các chữ ấy bằng chữ thường.";
+    return message;
+  }
+  if (length > width)
+    return std::string(what) + " dài " + std::to_string(length) + " ký tự, tệp bài giảng chỉ lưu được " +
+           std::to_string(width) + " ký tự. Hãy viết ngắn lại!";
+  return {};
+}
+
+std::string TypedCharactersLostText(std::string_view what, std::string_view lost) {
+  std::string list;
+  for (size_t pos = 0; pos < lost.size();) AddQuoted(list, text::NextCodePoint(lost, pos));
+  return std::string(what) + ": tệp bài giảng (bảng mã TCVN3) không lưu được ký tự " + list +
+         ", nên ký tự này không được gõ vào.";
+}
+
+std::string LessonInfoProblem(std::string_view name, std::string_view description, std::string_view author) {
+  for (const auto& [what, value] : {std::pair{"Tên bài học", name}, std::pair{"Mô tả ngắn", description},
+                                    std::pair{"Tác giả bài giảng", author}}) {
+    std::string problem = FixedTextProblem(what, value, kLessonTextWidth);
+    if (!problem.empty()) return problem;
+  }
+  return {};
 }
 
 double TodayOleDate() {

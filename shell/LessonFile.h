@@ -97,6 +97,16 @@ class LessonByteSource {
 LessonDecodeStatus DecodeLesson(LessonByteSource& source, LessonFile& out);
 LessonDecodeStatus DecodeLesson(std::string_view bytes, LessonFile& out);
 
+// Why a text would not be stored as it stands in a fixed text of `width` bytes: it holds
+// characters TCVN3 has no code for (they would become "?", a toned capital its small letter), or
+// more than `width` characters (the rest would be cut); empty when it would. `what` names the
+// field in the message ("Tên bài học").
+std::string FixedTextProblem(std::string_view what, std::string_view utf8, size_t width);
+// What is said when `lost`, characters TCVN3 cannot hold, is typed into the box of `what`.
+std::string TypedCharactersLostText(std::string_view what, std::string_view lost);
+// The first such problem of a lesson's name, description and author; empty when all three fit.
+std::string LessonInfoProblem(std::string_view name, std::string_view description, std::string_view author);
+
 // Date helpers for Created (OLE Automation dates).
 double TodayOleDate();
 

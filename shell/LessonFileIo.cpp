@@ -11,7 +11,9 @@
 #include "platform/files/Files.h"
 #include "platform/system/ErrorText.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypingLoss.h"
 #include "shell/CheckPassword.h"
+#include "shell/FileErrors.h"
 #include "shell/Passwords.h"
 
 namespace ard {
@@ -31,11 +33,6 @@ class FileSource : public LessonByteSource {
   std::FILE* file_;
   uint64_t size_ = 0;
 };
-
-// The system's description of a failure, as the original showed its error text.
-std::string ErrorText(int error, const char* fallback) {
-  return error != 0 ? sys::ErrnoDescription(error) : std::string(fallback);
-}
 
 void ShowError(const std::string& text) { ui::MsgBox(sys::ErrorDescription(text), ui::vbOKOnly); }
 
@@ -57,8 +54,8 @@ bool ReadLessonFile(std::string_view path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr, std::fclose);
     if (fd >= 0 && !file) ::close(fd);
     if (!file) {
-      // A named pipe or a device is no lesson file.
-      ShowError(errno == ENXIO ? std::string("Path/File access error") : ErrorText(errno, "Path/File access error"));
+      const int error = errno;
+      ShowError(FileFailureText(path, FileAccess::Read, error));
       gLesson.LessonOpenOk = false;
       return false;
     }
@@ -108,14 +105,33 @@ bool WriteLessonFile(std::string_view path, LessonFile& lesson) {
     ui::MsgBox(kReadOnlyLessonText, ui::vbOKOnly, "Thong bao");
     return false;
   }
+  // A name, description or author that the file cannot hold as it stands is not saved altered.
+  if (const std::string problem = LessonInfoProblem(lesson.LessonName, lesson.Description, lesson.Author);
+      !problem.empty()) {
+    ui::MsgBox(problem, ui::vbOKOnly);
+    return false;
+  }
   lesson.ReadPassword = SecurePasswordField(lesson.ReadPassword);
   lesson.ModifyPassword = SecurePasswordField(lesson.ModifyPassword);
+  // A device or a pipe is never replaced by a file.
+  if (IsSpecialFile(path)) {
+    ShowError(std::string(kNotDataFileText));
+    return false;
+  }
   errno = 0;
   if (!files::WriteFileAtomic(real, EncodeLesson(lesson))) {
-    ShowError(ErrorText(errno, "Path/File access error"));
+    const int error = errno;
+    ShowError(FileFailureText(path, FileAccess::Write, error));
     return false;
   }
   return true;
+}
+
+void WatchLessonTextBox(ui::Control& box, std::string_view what) {
+  ui::WatchTypingLoss(box, [what = std::string(what)](ui::Control&, std::string_view lost) {
+    ui::MsgBox(TypedCharactersLostText(what, lost), ui::vbOKOnly | ui::vbExclamation);
+    return true;
+  });
 }
 
 }  // namespace ard

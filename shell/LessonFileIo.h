@@ -9,6 +9,10 @@
 
 namespace ard {
 
+namespace ui {
+class Control;
+}
+
 struct LessonState {
   LessonFile CurrentLesson;  // the open lesson
   std::string LessonPath;    // its full path; set by the main window and the new-lesson dialog
@@ -29,8 +33,13 @@ bool ReadLessonFile(std::string_view path);
 // Writes the lesson (CurrentLesson or a working copy of it) to the path. Clear-text passwords
 // of the record are turned into their digest form first, in the record too. The file is
 // replaced whole and atomically: a failed write leaves the old file as it was. False, after
-// telling the user why, when the file is read-only or cannot be written.
+// telling the user why, when the file is read-only or cannot be written, or when the lesson's
+// name, description or author would not be stored as it stands (LessonInfoProblem).
 bool WriteLessonFile(std::string_view path, LessonFile& lesson);
+
+// Watches a box whose text goes into a fixed text of the lesson file (`what` names it): a
+// character TCVN3 cannot hold is told as it is typed and left out, never stored as "?".
+void WatchLessonTextBox(ui::Control& box, std::string_view what);
 
 // The messages these procedures show.
 inline constexpr std::string_view kWrongVersionText = "File su dung khong dung phien ban!";

@@ -1,6 +1,7 @@
 #include "shell/NhapActionList.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -9,9 +10,9 @@
 #include "dispatch/RunAction.h"
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
-#include "platform/system/ErrorText.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "shell/FileErrors.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
 
@@ -524,16 +525,25 @@ void NhapActionList::MergeGroupFiles() {
   std::vector<ActionListEntry> merged;
   for (const std::string& name : GroupFileNames()) {
     const std::filesystem::path file = files::AppFile("\\Data\\Ok\\" + name);
+    errno = 0;
     const std::optional<std::string> bytes = files::ReadFile(file, kMaxActionListBytes);
     if (!bytes) {
-      ui::MsgBox("Loi: " + sys::ErrorDescription(files::FileExists(file) ? "Permission denied" : "File not found") + " (" + name +
-                 ")");
+      const int error = errno;
+      ui::MsgBox("Loi: " + FileFailureText(file.string(), FileAccess::Read, error, kMaxActionListBytes) + " (" + name + ")");
       return;
     }
-    std::vector<ActionListEntry> part = DecodeActionList(*bytes);
-    merged.insert(merged.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    ActionListParse part = ParseActionList(*bytes);
+    // A merged list without the records a damaged group file still holds would be short of them
+    // without a word: nothing is merged until that file is mended.
+    if (part.damaged) {
+      ui::MsgBox("Loi: " + DamagedActionListText({file.string(), part.records.size(), part.wholeBytes, part.fileBytes}));
+      return;
+    }
+    merged.insert(merged.end(), std::make_move_iterator(part.records.begin()),
+                  std::make_move_iterator(part.records.end()));
   }
   gActionList = std::move(merged);
+  gActionListDamage.reset();
   const std::string target = files::AppPath() + "\\Data\\OK\\FullAction.act";
   WriteActionList(target);
   // The editor goes on with the merged list, so a later change is written to it and never over

@@ -72,6 +72,7 @@ frmEditMathFile::frmEditMathFile() : Form("frmEditMathFile") {
     ui::TextBox& t = txtMota.Add(i);
     t.SetFontSize(11);
     t.Move(3420, 1440 + i * 600, 7020, 420);
+    WatchLessonTextBox(t, i == 0 ? "Tên bài học" : "Mô tả ngắn");
   }
 
   lsvActivity.Move(1560, 3720, 9420, 3900);
@@ -302,6 +303,8 @@ frmEditMathFile2::frmEditMathFile2() : Form("frmEditMathFile2") {
     r.label.SetForeColor(kInk);
     r.label.Move(240, r.top + 45, 2400, 285);
     r.box.Move(2640, r.top, 5400, 360);
+    const std::string_view caption = r.caption;
+    WatchLessonTextBox(r.box, caption.substr(0, caption.size() - 1));  // named by its caption, less the ":"
   }
   chkUsePassword.SetCaption("Sử dụng mật khẩu bảo vệ");
   chkUsePassword.SetBackColor(kCream);
@@ -365,6 +368,13 @@ void frmEditMathFile2::Command1_Click() {
   const LessonFile& current = gLesson.CurrentLesson;
   if (txtTenBH.Text().empty()) {
     ui::MsgBox("Ban chua nhap ten bai hoc!");
+    return;
+  }
+  // Said before anything is saved: a text the lesson file would store cut or with "?".
+  if (const std::string problem =
+          LessonInfoProblem(text::Trim(txtTenBH.Text()), text::Trim(TxtMota.Text()), text::Trim(txtTacgia.Text()));
+      !problem.empty()) {
+    ui::MsgBox(problem);
     return;
   }
   const bool ticked = chkUsePassword.Value() == 1;

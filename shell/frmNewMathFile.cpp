@@ -122,6 +122,9 @@ frmNewMathFile::frmNewMathFile() : Form("frmNewMathFile") {
   txtTenTep.LostFocus = [this](int) {
     if (!txtTenTep.Text().empty()) CmdChonND.SetEnabled(true);
   };
+  WatchLessonTextBox(txtTenBaiHoc, "Tên bài học");
+  WatchLessonTextBox(txtMoTaNgan, "Mô tả ngắn");
+  WatchLessonTextBox(txtTacgia, "Tác giả bài giảng");
   Command1.Click = [this](int) { std::make_shared<frmChonThuMuc>(this)->ShowModal(); };
   CmdChonND.Click = [this](int) { CmdChonND_Click(); };
   cmdDongY.Click = [this](int) { cmdDongY_Click(); };
@@ -170,6 +173,13 @@ void frmNewMathFile::CmdChonND_Click() {
 void frmNewMathFile::cmdDongY_Click() {
   if (txtTenBaiHoc.Text().empty() || txtTenTep.Text().empty() || txtThuMuc.Text().empty()) {
     ui::MsgBox("Ban chua nhap du thong tin");
+    return;
+  }
+  // Said before anything is saved: a text the lesson file would store cut or with "?".
+  if (const std::string problem = LessonInfoProblem(text::Trim(txtTenBaiHoc.Text()), text::Trim(txtMoTaNgan.Text()),
+                                                    text::Trim(txtTacgia.Text()));
+      !problem.empty()) {
+    ui::MsgBox(problem);
     return;
   }
   const bool usePassword = chkUsePassword.Value() == 1;

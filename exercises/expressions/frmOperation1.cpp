@@ -29,6 +29,8 @@ FrameConfig Operation1Config() {
   config.padMovie = "mangso.swf";
   config.pictureSet = 1;
   config.wrongColor = kWrongText;
+  // Without the solution setting a wrong check shows no feedback: the grey boxes are the sign.
+  config.wrongFeedbackWithSolutionOnly = true;
   return config;
 }
 

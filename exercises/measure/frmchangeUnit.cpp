@@ -145,8 +145,9 @@ bool frmchangeUnit::LayOutLine() {
   for (int i = 0; i < 3; ++i) lblmu[i].Move(RightOf(lblvaluenew[i]) + 10, lineTop - 80);
   lblDA.SetCaption(line_.expected[0]);
   LblDA2.SetCaption(line_.expected[1]);
-  lblDA.Move(txtKetQua.Left() + 20, BottomOf(txtKetQua) + 120);
-  LblDA2.Move(Txtketqua2.Left() + 20, BottomOf(Txtketqua2) + 120);
+  // Each expected text stands over its box, 20 twips in from the box's left edge.
+  lblDA.Move(txtKetQua.Left() + 20, txtKetQua.Top() - lblDA.Height());
+  LblDA2.Move(Txtketqua2.Left() + 20, Txtketqua2.Top() - LblDA2.Height());
   return fits;
 }
 

@@ -1,14 +1,13 @@
 #include "exercises/numbers/FigureKinds.h"
 
-#include <algorithm>
-
 #include "problems/draw/Random.h"
 #include "shell/RandomData.h"
 
 namespace ard::numbers {
 namespace {
 
-// The lists as separated text ("h18;h19", "h102,h103"): names that stand twice are kept once.
+// The lists as separated text ("h18;h19", "h102,h103"), entry by entry: a name that stands
+// twice is two entries.
 std::vector<std::string> Names(std::string_view list) {
   std::vector<std::string> names;
   size_t start = 0;
@@ -16,7 +15,7 @@ std::vector<std::string> Names(std::string_view list) {
     size_t end = list.find_first_of(";,", start);
     if (end == std::string_view::npos) end = list.size();
     std::string name(list.substr(start, end - start));
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    if (!name.empty()) names.push_back(std::move(name));
     start = end + 1;
   }
   return names;
@@ -29,7 +28,7 @@ std::vector<FigureKind> BuildKindTable() {
     const char* wrong;
   };
   static constexpr Row kRows[kFigureKinds] = {
-      {"hình tam giác", "h18;h19;h20;h22;h23;h24;h25;h26;h27;h28",
+      {"tam giác", "h18;h19;h20;h22;h23;h24;h25;h26;h27;h28",
        "h102,h103,h104,h105,h106,h107,h110,h91,h1,h4,h33,h45,h51,h61,h85"},
       {"hình vuông", "h4;h72;h68;h69;h70;h71;h67",
        "h102,h103,h104,h105,h106,h107,h110,h91,h93,h108,h33,h30,h11,h2,h87,h96"},

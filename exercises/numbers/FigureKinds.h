@@ -15,7 +15,7 @@ constexpr int kFigurePlaces = 4;
 
 struct FigureKind {
   std::string name;
-  std::vector<std::string> right;  // picture names (h1..h112), each once
+  std::vector<std::string> right;  // picture names (h1..h112) in list order; one listed twice is two entries
   std::vector<std::string> wrong;
 };
 
@@ -31,9 +31,9 @@ struct FigureDeal {
   std::vector<int> rightPlaces;  // in drawing order: the place of right picture i
 };
 
-// One problem of the kind: rightCount (1..3) different right pictures on different places, the
-// other places filled in place order with different wrong pictures. Every entry of a list can
-// be drawn, and a picture never shows twice.
+// One problem of the kind: rightCount (1..3) different entries of the right list on different
+// places, the other places filled in place order with different entries of the wrong list.
+// Every entry of a list can be drawn; a picture that its list names twice can show twice.
 FigureDeal DealFigures(int kind);
 
 }  // namespace ard::numbers

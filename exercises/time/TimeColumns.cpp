@@ -1,6 +1,7 @@
 #include "exercises/time/TimeColumns.h"
 
 #include "problems/quantities/Units.h"
+#include "worksheets/TwoUnitOrder.h"
 
 namespace ard::clock {
 namespace {
@@ -24,6 +25,8 @@ TimeColumns TimeColumns::Sum(int unit, int operation, int64_t A, int64_t a, int6
   SetUnits(t, unit);
   const int64_t f = t.factor;
   t.kind = operation == 0 ? Kind::Add : Kind::Subtract;
+  // A smaller time less a larger one is written (line, rows and boxes) the other way round.
+  if (t.kind == Kind::Subtract) arith::LargerQuantityFirst(A, a, B, b, f);
   t.line = Quantity(t, A, a) + (operation == 0 ? " + " : " - ") + Quantity(t, B, b);
   t.row1Major = A;
   t.row1Minor = a;

@@ -13,7 +13,8 @@ namespace ard::clock {
 struct TimeColumns {
   enum class Kind { Add, Subtract, Multiply };
 
-  // unit: the larger unit's index (1, 2, 3, 4, 6, 7). operation 0 adds, any other subtracts.
+  // unit: the larger unit's index (1, 2, 3, 4, 6, 7). operation 0 adds, any other subtracts,
+  // always the smaller quantity from the larger (the operands change places when needed).
   static TimeColumns Sum(int unit, int operation, int64_t A, int64_t a, int64_t B, int64_t b);
   static TimeColumns Product(int unit, int64_t n, int64_t A, int64_t a);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "worksheets/Division.h"
+#include "worksheets/TwoUnitOrder.h"
 
 namespace ard::units {
 namespace {
@@ -57,11 +58,7 @@ ColumnCalc AddSubtractColumns(bool subtract, int64_t a1, int64_t b1, int64_t a2,
     c.G = total % f;
     return c;
   }
-  if (a1 * f + b1 < a2 * f + b2) {
-    std::swap(a1, a2);
-    std::swap(b1, b2);
-    c.swapped = true;
-  }
+  c.swapped = arith::LargerQuantityFirst(a1, b1, a2, b2, f);
   // k larger units move into the smaller column (k < 0 gives units back), so that the smaller
   // column's difference lies in 0..f-1.
   const int64_t B = FloorMod(b1 - b2, f);

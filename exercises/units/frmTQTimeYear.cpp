@@ -1,5 +1,7 @@
 #include "exercises/units/frmTQTimeYear.h"
 
+#include <algorithm>
+
 #include "exercises/units/UnitsLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
@@ -16,7 +18,11 @@ namespace ard {
 using namespace units;
 
 namespace {
-constexpr int kAnswerTop = 2760, kBoxHeight = 480;
+// The answer line stands under the month page (top 180, 2850 high), so that the box label of
+// the leap-year question stays clear of the page beside it.
+constexpr int kAnswerTop = 3090, kBoxHeight = 480;
+// The question keeps this much room before the month page or the board's right edge.
+constexpr int kQuestionMargin = 120;
 }  // namespace
 
 frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsConfig(1, "daysodoc.swf", kCyanText)) {
@@ -32,7 +38,7 @@ frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsCon
   StyleLabel(lblda.Add(0), 16, kYellow);
   lblda[0].SetTop(kAnswerTop + 20);
   StyleLabel(lblda.Add(1), 16, kGreen);
-  lblda[1].SetTop(kAnswerTop + kBoxHeight + 240);
+  lblda[1].SetTop(kAnswerTop + kBoxHeight + 120);
   lblda[1].SetVisible(false);
   swfdayso.Move(2880, 5700, 3600, 1260);
   AnswerBoxes = {&txtda[0]};
@@ -95,13 +101,15 @@ void frmTQTimeYear::DrawProblem() {
   }
   SetExpected(0, question_.expected);
   // The February page beside a leap-year question; no day of an earlier problem is marked on it.
+  // The question is 5730 twips wide beside the page and 7430 without it, as far as the page or
+  // the board leaves room.
   if (kind == 3 && p.TimeQuestionFlag != 0) {
-    lblcauhoi.Move(635, 360, 4500, 2200);
+    lblcauhoi.Move(635, 360, std::min(5730, PicCalender.Pic.Left() - kQuestionMargin - 635), 2200);
     gProblem.Date1Day = 0;
     PicCalender.Fill(2, static_cast<int16_t>(p.ResultMinor));
     PicCalender.SetVisible(true);
   } else {
-    lblcauhoi.Move(1835, 360, 6600, 2200);
+    lblcauhoi.Move(1835, 360, std::min(7430, Pic.Width() - kQuestionMargin - 1835), 2200);
     PicCalender.SetVisible(false);
   }
   lblda[1].SetVisible(false);

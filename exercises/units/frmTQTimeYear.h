@@ -25,7 +25,7 @@ class frmTQTimeYear : public ExerciseForm {
   ui::Label lblcauhoi{&Pic, "lblcauhoi"};
   ui::ControlArray<ui::TextBox> txtda{&Pic, "txtda"};
   ui::ControlArray<ui::Label> lblda{&Pic, "lblda"};  // 0 the box label, 1 the worked answer
-  units::MonthPageView PicCalender{&Pic, "PicCalender", 5760, 360};
+  units::MonthPageView PicCalender{&Pic, "PicCalender", 5760, 180};
 
   const units::YearQuestion& Question() const { return question_; }
   void PadKey(const std::string& text) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 
 #include "platform/text/Nfc.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/SysInfo.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TypingLoss.h"
 
 namespace ard::ui {
 
@@ -34,7 +36,19 @@ void EraseValue(V& v, P p) {
   v.erase(std::remove(v.begin(), v.end(), p), v.end());
 }
 
+std::map<const Control*, TypingLossWatcher>& TypingLossWatchers() {
+  static std::map<const Control*, TypingLossWatcher> watchers;
+  return watchers;
+}
+
 }  // namespace
+
+void WatchTypingLoss(Control& control, TypingLossWatcher watcher) {
+  if (watcher)
+    TypingLossWatchers()[&control] = std::move(watcher);
+  else
+    TypingLossWatchers().erase(&control);
+}
 
 App& App::Get() {
   static App app;
@@ -152,6 +166,7 @@ void App::SendToBack(Form& f) {
 void App::Forget(Control* c) {
   if (!c) return;
   Release(c);
+  TypingLossWatchers().erase(c);
   if (focus_ == c) focus_ = nullptr;
   if (lastClick_ == c) lastClick_ = nullptr;
   if (caret_.owner == c) caret_ = {};
@@ -759,6 +774,24 @@ void App::Text(std::string_view utf8) {
     ard::text::AppendUtf8(again, composed);
     text = ard::text::ComposeVietnamese(again + text.substr(pos));
     Char(8);
+  }
+  // What TCVN3 cannot hold would reach the control as "?": a watched control is told first and
+  // may have those characters left out.
+  Form* keyForm = KeyForm();
+  Control* target = focus_ && keyForm && focus_->form_ == keyForm ? focus_ : nullptr;
+  const auto watcher = TypingLossWatchers().find(target);
+  if (target && watcher != TypingLossWatchers().end()) {
+    std::string lost, kept;
+    for (size_t p = 0; p < text.size();) {
+      const size_t start = p;
+      const char32_t cp = ard::text::NextCodePoint(text, p);
+      (ard::text::CodePointToTcvn3Byte(cp) < 0 ? lost : kept).append(text, start, p - start);
+    }
+    // A copy: the watcher may stop watching, or the control go, while it runs.
+    if (!lost.empty() && TypingLossWatcher(watcher->second)(*target, lost)) {
+      text = kept;
+      if (text.empty()) return;
+    }
   }
   std::string bytes = ard::text::Utf8ToTcvn3(text);
   for (char b : bytes) Char(static_cast<unsigned char>(b));

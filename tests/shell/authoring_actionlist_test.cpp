@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
@@ -12,6 +15,8 @@
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
 #include "shell/ActionList.h"
+#include "shell/FileErrors.h"
+#include "shell/LessonFileIo.h"
 #include "shell_support.h"
 #include "tests/platform/files/FifoWatchdog.h"
 
@@ -109,24 +114,202 @@ TEST_F(AuthoringActionList, RoundTripKeepsEveryByteAndTheUnassignedElementZero) 
 TEST_F(AuthoringActionList, DecoderTakesOnlyCompleteRecords) {
   const std::vector<ActionListEntry> list = SmallList();
   const std::string bytes = EncodeActionList(list);
+  const size_t three = EncodeActionList({list[0], list[1], list[2]}).size();
   struct Case {
     const char* what;
     std::string bytes;
     size_t records;
+    bool damaged;
+    size_t wholeBytes;  // where the bytes no record takes begin
   };
   const Case cases[] = {
-      {"nothing", "", 0},
-      {"fewer bytes than one record", bytes.substr(0, 100), 0},
-      {"three and a half records", bytes.substr(0, bytes.size() - 10), 3},
-      {"extra bytes after the last record", bytes + std::string("\x07\x00" "ABC", 5), 4},
+      {"nothing", "", 0, false, 0},
+      {"four whole records", bytes, 4, false, bytes.size()},
+      {"fewer bytes than one record", bytes.substr(0, 100), 0, true, 0},
+      {"three and a half records", bytes.substr(0, bytes.size() - 10), 3, true, three},
+      {"extra bytes after the last record", bytes + std::string("\x07\x00" "ABC", 5), 4, true, bytes.size()},
       // A count that claims more than the file holds ends the list there.
-      {"a counted text past the end", bytes + std::string("\xFF\xFF", 2) + std::string(400, 'z'), 4},
+      {"a counted text past the end", bytes + std::string("\xFF\xFF", 2) + std::string(400, 'z'), 4, true,
+       bytes.size()},
   };
   for (const Case& c : cases) {
     const std::vector<ActionListEntry> got = DecodeActionList(c.bytes);
     EXPECT_EQ(got.size(), c.records) << c.what;
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], list[i]) << c.what;
+    const ActionListParse parse = ParseActionList(c.bytes);
+    EXPECT_EQ(parse.records, got) << c.what;
+    EXPECT_EQ(parse.damaged, c.damaged) << c.what;
+    EXPECT_EQ(parse.wholeBytes, c.wholeBytes) << c.what;
+    EXPECT_EQ(parse.fileBytes, c.bytes.size()) << c.what;
   }
+}
+
+// Whole records are never damage, whatever they hold: every file the writer makes reads clean
+// and its records write the same bytes back, so saving a list read clean loses nothing.
+TEST_F(AuthoringActionList, EveryFileTheWriterMakesReadsCleanAndWritesBackTheSameBytes) {
+  std::vector<std::vector<ActionListEntry>> lists = {SmallList(), {ActionListEntry{}}, {ActionListEntry{}, ActionListEntry{}}};
+  ActionListEntry odd = Entry("ID có dấu", "", 0, 0, "", 255, "", 0, 0);
+  odd.Name = std::string(300, 'n');                 // cut to its 255
+  odd.Notes = std::string(70000, 'x');              // cut to the 65,535 a count can say
+  odd.Path.clear();
+  for (int b = 0; b < 256; ++b) odd.ActionID.push_back(static_cast<char>(b));  // not even UTF-8
+  lists.push_back({ActionListEntry{}, odd, Entry("N111", "Các số đến 10", 1, 1, "", 0, "", 1, 1)});
+  // Lists of random records, their texts of random bytes and lengths.
+  std::mt19937 random(7);
+  for (int n = 0; n < 40; ++n) {
+    std::vector<ActionListEntry> list;
+    const int records = static_cast<int>(random() % 6);
+    for (int r = 0; r < records; ++r) {
+      auto bytes = [&](size_t most) {
+        std::string t(random() % (most + 1), '\0');
+        for (char& c : t) c = static_cast<char>(random() % 256);
+        return t;
+      };
+      ActionListEntry e;
+      e.ID = text::Tcvn3ToUtf8(bytes(8));
+      e.Name = text::Tcvn3ToUtf8(bytes(255));
+      e.Group = static_cast<uint8_t>(random());
+      e.Level = static_cast<uint8_t>(random());
+      e.PrevID = text::Tcvn3ToUtf8(bytes(6));
+      e.Type = static_cast<uint8_t>(random());
+      e.ActionID = text::Tcvn3ToUtf8(bytes(10));
+      e.Path = text::Tcvn3ToUtf8(bytes(40));
+      e.Class = static_cast<uint8_t>(random());
+      e.HocKy = static_cast<uint8_t>(random());
+      e.Notes = text::Tcvn3ToUtf8(bytes(300));
+      list.push_back(e);
+    }
+    lists.push_back(list);
+  }
+  const auto file = Scratch() / "viet.act";
+  for (size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE(i);
+    gActionList = lists[i];
+    ASSERT_TRUE(WriteActionList(file.string()));
+    const std::string written = shelltest::ReadAll(file);
+    const ActionListParse parse = ParseActionList(written);
+    EXPECT_FALSE(parse.damaged);
+    EXPECT_EQ(parse.records.size(), lists[i].size());
+    EXPECT_EQ(EncodeActionList(parse.records), written);
+    if (written.empty()) continue;  // an empty list is an empty file, told as such
+    gActionList.clear();
+    EXPECT_TRUE(ReadActionList(file.string()));
+    EXPECT_FALSE(gActionListDamage.has_value());
+  }
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+
+  // The catalogue shipped with the program.
+  const auto shipped = files::ReadFile(files::AppFile("\\Common\\Data\\FullAction.act"));
+  ASSERT_TRUE(shipped.has_value());
+  const ActionListParse parse = ParseActionList(*shipped);
+  EXPECT_FALSE(parse.damaged);
+  EXPECT_EQ(EncodeActionList(parse.records), *shipped);
+  EXPECT_TRUE(ReadActionList(files::AppPath() + "\\Common\\Data\\FullAction.act"));
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+// A file the reader cannot take whole is told with its name and what could be read; the list
+// holds the records before the damage and remembers where it came from.
+TEST_F(AuthoringActionList, ADamagedFileIsToldWithItsNameAndTheRecordsRead) {
+  const std::string catalogue = files::ReadFile(files::AppFile("\\Common\\Data\\FullAction.act")).value_or("");
+  ASSERT_GT(catalogue.size(), 1000u);
+  const std::vector<ActionListEntry> shipped = DecodeActionList(catalogue);
+  ASSERT_GT(shipped.size(), 2u);
+  // The catalogue's last record begins where its other records end.
+  const std::vector<ActionListEntry> allButLast(shipped.begin(), shipped.end() - 1);
+  const size_t lastStarts = EncodeActionList(allButLast).size();
+
+  std::string longId = catalogue;
+  longId[0] = '\xFF';
+  longId[1] = '\xFF';
+  // A text editor's save: UTF-16 with its byte-order mark, or plain text. The first two bytes
+  // read as an ID count larger than the whole file.
+  const std::string utf16("\xFF\xFE" "N\0" "1\0" "1\0" "1\0" "\r\0" "\n\0", 14);
+  const std::string plain = "N111;Cac so den 10;1;1\r\nN112;Dem hinh;1;2\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    size_t records;
+    size_t wholeBytes;
+  };
+  const Case cases[] = {
+      {"less the last byte.act", catalogue.substr(0, catalogue.size() - 1), shipped.size() - 1, lastStarts},
+      {"utf16.act", utf16, 0, 0},
+      {"text.act", plain, 0, 0},
+      // 1,000,000 zero bytes: 3,649 records of 274 zeros each, and 174 bytes over.
+      {"zeros.act", std::string(1000000, '\0'), 3649, 3649 * 274},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (Scratch() / c.name).string();
+    shelltest::WriteAll(path, c.bytes);
+    gActionList = SmallList();
+    driver.AnswerMsgBox(ui::vbOK);
+    EXPECT_TRUE(ReadActionList(path));
+    ASSERT_FALSE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              "Loi doc file ActionList: Tệp “" + path + "” bị hỏng: chỉ đọc được " + std::to_string(c.records) +
+                  " bản ghi; " + std::to_string(c.bytes.size() - c.wholeBytes) + " byte cuối tệp, từ byte " +
+                  std::to_string(c.wholeBytes) + ", không thành bản ghi trọn vẹn.");
+    EXPECT_EQ(gActionList.size(), c.records);
+    ASSERT_TRUE(gActionListDamage.has_value());
+    EXPECT_EQ(gActionListDamage->file, path);
+    EXPECT_EQ(gActionListDamage->records, c.records);
+  }
+  // An ID count of 65,535 in the first record: what follows is read out of step until a
+  // record runs past the end.
+  const std::string path = (Scratch() / "long id.act").string();
+  shelltest::WriteAll(path, longId);
+  driver.AnswerMsgBox(ui::vbOK);
+  EXPECT_TRUE(ReadActionList(path));
+  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Loi doc file ActionList: Tệp “" + path + "” bị hỏng: chỉ đọc được ", 0), 0u);
+  EXPECT_LT(gActionList.size(), shipped.size());
+  EXPECT_TRUE(gActionListDamage.has_value());
+
+  // A clean file read after it forgets the damage.
+  const auto clean = Scratch() / "clean.act";
+  shelltest::WriteAll(clean, EncodeActionList(SmallList()));
+  EXPECT_TRUE(ReadActionList(clean.string()));
+  EXPECT_FALSE(gActionListDamage.has_value());
+}
+
+// The list read from a damaged file is written over that file only on the user's Yes.
+TEST_F(AuthoringActionList, AListReadFromADamagedFileIsWrittenOverItOnlyOnYes) {
+  const auto file = Scratch() / "hong.act";
+  const std::string damaged = EncodeActionList(SmallList()) + std::string("\x04\x00" "N11", 5);
+  shelltest::WriteAll(file, damaged);
+  driver.AnswerMsgBox(ui::vbOK);
+  ASSERT_TRUE(ReadActionList(file.string()));
+  ASSERT_EQ(gActionList, SmallList());
+  gActionList.pop_back();
+
+  // No: nothing is written. The question says what would be lost, in Vietnamese.
+  driver.AnswerMsgBox(ui::vbNo);
+  EXPECT_FALSE(WriteActionList(file.string()));
+  const testing::MessageBoxRecord question = driver.MessageBoxes().back();
+  EXPECT_EQ(question.prompt, "Tệp “" + file.string() +
+                                 "” bị hỏng: khi mở chỉ đọc được 4 bản ghi, 5 byte cuối tệp không đọc được. Nếu ghi "
+                                 "danh sách đang sửa đè lên tệp này, phần không đọc được sẽ mất hẳn.\nBạn có muốn ghi "
+                                 "đè lên tệp không?");
+  EXPECT_EQ(question.flags & ui::vbYesNo, ui::vbYesNo);
+  EXPECT_EQ(shelltest::ReadAll(file), damaged);
+
+  // Another file is written without a question, and the damaged one still asks.
+  const size_t boxes = driver.MessageBoxes().size();
+  EXPECT_TRUE(WriteActionList((Scratch() / "ban sao.act").string()));
+  EXPECT_EQ(driver.MessageBoxes().size(), boxes);
+  // The same file by another spelling of its path asks too.
+  driver.AnswerMsgBox(ui::vbNo);
+  EXPECT_FALSE(WriteActionList((Scratch() / "." / "HONG.ACT").string()));
+  EXPECT_EQ(driver.MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(shelltest::ReadAll(file), damaged);
+
+  // Yes: written, and from then on the file holds the list, so no more questions.
+  driver.AnswerMsgBox(ui::vbYes);
+  EXPECT_TRUE(WriteActionList(file.string()));
+  EXPECT_EQ(shelltest::ReadAll(file), EncodeActionList(gActionList));
+  EXPECT_TRUE(WriteActionList(file.string()));
+  EXPECT_EQ(driver.MessageBoxes().size(), boxes + 2);
 }
 
 TEST_F(AuthoringActionList, LongTextsAreCutToTheirFields) {
@@ -173,76 +356,125 @@ TEST_F(AuthoringActionList, ReadAndWriteThroughFiles) {
   EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
-TEST_F(AuthoringActionList, FailuresAreToldAndKeepTheList) {
-  gActionList = SmallList();
-  // A missing file: the message, and the list as it was.
-  driver.AnswerMsgBox(ui::vbOK);
-  ReadActionList((Scratch() / "missing.act").string());
-  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "Loi doc file ActionList: Không tìm thấy tệp");
-  EXPECT_EQ(gActionList, SmallList());
-
-  // An empty file: an empty list and the same message.
-  const auto empty = Scratch() / "empty.act";
-  shelltest::WriteAll(empty, "");
-  driver.AnswerMsgBox(ui::vbOK);
-  ReadActionList(empty.string());
-  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
-  EXPECT_EQ(driver.MessageBoxes()[1].prompt.rfind("Loi doc file ActionList: ", 0), 0u);
-  EXPECT_TRUE(gActionList.empty());
-
-  // Writing: no file opened yet, a missing folder, a read-only file. The old file stays whole.
-  gActionList = SmallList();
-  const auto locked = Scratch() / "locked.act";
-  shelltest::WriteAll(locked, "old bytes");
-  ::chmod(locked.c_str(), 0444);
-  const std::pair<std::string, std::string> writes[] = {
-      {"", "Loi ghi file ActionListBad file name or number"},
-      {(Scratch() / "no/such/folder.act").string(), "Loi ghi file ActionListKhông tìm thấy thư mục"},
-      {locked.string(), "Loi ghi file ActionListKhông được phép truy cập tệp"},
-  };
-  for (const auto& [path, message] : writes) {
-    driver.AnswerMsgBox(ui::vbOK);
-    WriteActionList(path);
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, message) << path;
-  }
-  EXPECT_EQ(shelltest::ReadAll(locked), "old bytes");
-}
-
-// Only a regular file is an action list: a named pipe or a device is refused at once, with the
-// list as it was, and never read until memory runs out.
-TEST_F(AuthoringActionList, APipeOrADeviceIsRefusedAtOnce) {
-  gActionList = SmallList();
+TEST_F(AuthoringActionList, ReadFailuresNameTheCauseAndKeepTheList) {
+  const auto folder = Scratch() / "thu muc";
+  std::filesystem::create_directories(folder);
   const auto fifo = Scratch() / "pipe.act";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo.string(), std::string("/dev/zero"), Scratch().string()}) {
+  // A file larger than any list (sparse: it takes no room on the disk).
+  const auto huge = Scratch() / "huge.act";
+  shelltest::WriteAll(huge, "");
+  std::filesystem::resize_file(huge, 70u << 20);
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Chưa có tên tệp"},
+      {(Scratch() / "missing.act").string(), "Không tìm thấy tệp"},
+      {(Scratch() / "no/such/folder.act").string(), "Không tìm thấy thư mục"},
+      {folder.string(), "Đây là một thư mục, không phải tệp"},
+      // A named pipe or a device is refused at once, never waited on or read until memory runs out.
+      {fifo.string(), "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
+      {"/dev/zero", "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
+      {huge.string(), "Tệp quá lớn (hơn 64 MB)"},
+  };
+  for (const auto& [path, cause] : cases) {
     SCOPED_TRACE(path);
     filestest::FifoWatchdog watchdog(fifo);
+    gActionList = SmallList();
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadActionList(path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + sys::ErrorDescription("Path/File access error"));
+    ASSERT_FALSE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + cause);
     EXPECT_EQ(gActionList, SmallList());
   }
+
+  // An empty file: an empty list, told as such.
+  const auto empty = Scratch() / "empty.act";
+  shelltest::WriteAll(empty, "");
+  driver.AnswerMsgBox(ui::vbOK);
+  EXPECT_TRUE(ReadActionList(empty.string()));
+  EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: Tệp rỗng, không có bản ghi nào");
+  EXPECT_TRUE(gActionList.empty());
 }
 
-// A folder that cannot be written says so, not that the device failed.
-TEST_F(AuthoringActionList, AReadOnlyFolderIsToldAsSuch) {
-  gActionList = SmallList();
-  const auto folder = Scratch() / "chi doc";
+// The action-list and the lesson writers tell each cause in the same words; the old file stays
+// whole. Tests run as root, who may write anything: a read-only file or folder is one without
+// write permission for anyone, and a full disk is an error injected into the write.
+TEST_F(AuthoringActionList, WriteFailuresNameTheCauseInBothWriters) {
+  const auto readOnly = Scratch() / "chi doc";
+  std::filesystem::create_directories(readOnly);
+  shelltest::WriteAll(readOnly / "old.act", "old bytes");
+  ::chmod(readOnly.c_str(), 0555);
+  const auto folder = Scratch() / "thu muc";
   std::filesystem::create_directories(folder);
-  shelltest::WriteAll(folder / "old.act", "old bytes");
-  ::chmod(folder.c_str(), 0555);
-  for (const char* name : {"new.act", "old.act"}) {
+  const std::string plain = (Scratch() / "list.act").string();
+  shelltest::WriteAll(plain, "old bytes");
+  auto failWith = [](int error) {
+    return std::function<bool(files::WriteStep)>([error](files::WriteStep step) {
+      if (step != files::WriteStep::Writing) return false;
+      errno = error;
+      return true;
+    });
+  };
+  struct Case {
+    std::string path;
+    std::function<bool(files::WriteStep)> fault;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"", nullptr, "Chưa có tên tệp"},
+      {(Scratch() / "no/such/folder.act").string(), nullptr, "Không tìm thấy thư mục"},
+      {folder.string(), nullptr, "Đây là một thư mục, không phải tệp"},
+      {(readOnly / "new.act").string(), nullptr, "Thư mục chỉ cho phép đọc, không thể ghi tệp vào thư mục này"},
+      {(readOnly / "old.act").string(), nullptr, "Thư mục chỉ cho phép đọc, không thể ghi tệp vào thư mục này"},
+      {plain, failWith(ENOSPC), "Ổ đĩa đã đầy"},
+      {plain, failWith(EDQUOT), "Ổ đĩa đã đầy"},
+      {plain, failWith(EIO), "Lỗi đọc ghi ổ đĩa"},
+      {plain, failWith(EACCES), "Không được phép truy cập tệp"},
+      // A device is never replaced by a file: /dev/full stays the device it is.
+      {"/dev/full", nullptr, "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.cause);
+    files::SetWriteFaultForTesting(c.fault);
+    gActionList = SmallList();
     driver.AnswerMsgBox(ui::vbOK);
-    WriteActionList((folder / name).string());
-    EXPECT_EQ(driver.MessageBoxes().back().prompt,
-              "Loi ghi file ActionListThu muc chi doc, khong the ghi file vao thu muc nay!")
-        << name;
+    EXPECT_FALSE(WriteActionList(c.path));
+    ASSERT_FALSE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi ghi file ActionList: " + c.cause);
+    LessonFile lesson;
+    driver.AnswerMsgBox(ui::vbOK);
+    EXPECT_FALSE(WriteLessonFile(c.path, lesson));
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, c.cause);
+    files::SetWriteFaultForTesting(nullptr);
   }
-  ::chmod(folder.c_str(), 0755);
-  EXPECT_EQ(shelltest::ReadAll(folder / "old.act"), "old bytes");
-  EXPECT_FALSE(files::FileExists(folder / "new.act"));
+  struct stat st {};
+  ASSERT_EQ(::stat("/dev/full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(shelltest::ReadAll(plain), "old bytes");
+  ::chmod(readOnly.c_str(), 0755);
+  EXPECT_EQ(shelltest::ReadAll(readOnly / "old.act"), "old bytes");
+  EXPECT_FALSE(files::FileExists(readOnly / "new.act"));
+
+  // A read-only file: the action list says so; the lesson has its own words for it.
+  const auto locked = Scratch() / "locked.act";
+  shelltest::WriteAll(locked, "old bytes");
+  ::chmod(locked.c_str(), 0444);
+  driver.AnswerMsgBox(ui::vbOK);
+  EXPECT_FALSE(WriteActionList(locked.string()));
+  EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi ghi file ActionList: Tệp chỉ cho phép đọc, không ghi được");
+  EXPECT_EQ(shelltest::ReadAll(locked), "old bytes");
+}
+
+// Access denied on reading cannot be made for root, who reads every file: the cause then comes
+// from the system's error, as for the writers.
+TEST(FileFailureTexts, ASystemErrorOnAFileThatIsThereNamesItsCause) {
+  const std::string file = std::string(ARDELUNE_APP_DIR) + "/Common/Data/FullAction.act";
+  const std::pair<int, std::string_view> cases[] = {
+      {EACCES, "Không được phép truy cập tệp"},
+      {EIO, "Lỗi đọc ghi ổ đĩa"},
+      {0, "Không đọc được tệp"},
+  };
+  for (const auto& [error, cause] : cases) EXPECT_EQ(FileFailureText(file, FileAccess::Read, error), cause) << error;
 }
 
 // The catalogue shipped with the program.

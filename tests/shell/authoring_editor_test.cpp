@@ -252,6 +252,46 @@ TEST_F(AuthoringListEditor, DeleteMoveFindAndTestLogic) {
     EXPECT_FALSE(editor_->FindControl(b)->Enabled()) << b;
 }
 
+// A file cut short in its tenth record opens with the nine records before the cut; no change is
+// written over it until the user says Yes, so what the editor could not read is not lost by an edit.
+TEST_F(AuthoringListEditor, AFileCutShortIsNotOverwrittenWithoutAYes) {
+  std::string bytes = shelltest::ReadAll(file_);
+  const std::string whole = bytes;
+  bytes += EncodeActionList({Rec("N1110", 1, 1, 1, 2, "N111")}).substr(0, 100);
+  shelltest::WriteAll(file_, bytes);
+  driver.AnswerMsgBox(ui::vbOK);
+  editor_->OpenListFile(file_.string());
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            "Loi doc file ActionList: Tệp “" + file_.string() + "” bị hỏng: chỉ đọc được 10 bản ghi; 100 byte cuối tệp, từ byte " +
+                std::to_string(whole.size()) + ", không thành bản ghi trọn vẹn.");
+  EXPECT_EQ(editor_->CurrentListFile(), file_.string());
+  EXPECT_EQ(editor_->GridActionList.Rows(), 10);
+
+  // A delete asks; No leaves the file as it was (the grid shows the change).
+  Row(9);
+  driver.AnswerMsgBox(ui::vbYes);  // the delete's own question
+  driver.AnswerMsgBox(ui::vbNo);   // overwrite the damaged file?
+  driver.Click(*editor_, "cmdDelete");
+  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Tệp “" + file_.string() + "” bị hỏng: khi mở chỉ đọc được 10 bản ghi", 0), 0u);
+  EXPECT_NE(driver.MessageBoxes().back().flags & ui::vbYesNo, 0);
+  EXPECT_EQ(shelltest::ReadAll(file_), bytes);
+  EXPECT_EQ(editor_->GridActionList.Rows(), 9);
+
+  // The next change asks again; Yes writes the list the editor holds.
+  Row(1);
+  editor_->tbName.SetText("Đổi tên");
+  driver.AnswerMsgBox(ui::vbYes);
+  driver.Click(*editor_, "cmdUpdate");
+  EXPECT_EQ(File().size(), 9u);
+  EXPECT_EQ(File()[1].Name, "Đổi tên");
+  EXPECT_EQ(shelltest::ReadAll(file_), EncodeActionList(gActionList));
+  const size_t boxes = driver.MessageBoxes().size();
+  Row(3);
+  driver.Click(*editor_, "cmdUp");
+  EXPECT_EQ(driver.MessageBoxes().size(), boxes);  // no more questions
+  EXPECT_EQ(File()[2].ID, "N113");
+}
+
 TEST_F(AuthoringListEditor, MergingTheTenGroupFiles) {
   files::SetAppPath(Scratch().string());
   const auto folder = Scratch() / "Data" / "Ok";
@@ -272,6 +312,22 @@ TEST_F(AuthoringListEditor, MergingTheTenGroupFiles) {
   EXPECT_FALSE(files::FileExists(folder / "FullAction.act"));
 
   std::filesystem::rename(folder / "moved.act", folder / "7ToanDo.act");
+
+  // A damaged group file: told with its name, and nothing is merged.
+  const std::string group4 = shelltest::ReadAll(folder / "4Time.act");
+  shelltest::WriteAll(folder / "4Time.act", group4.substr(0, group4.size() - 1));
+  driver.AnswerMsgBox(ui::vbOK);
+  driver.Click(*editor_, "cmdMerge");
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            "Loi: Tệp “" + files::AppFile("\\Data\\Ok\\4Time.act").string() + "” bị hỏng: chỉ đọc được 2 bản ghi; " +
+                std::to_string(group4.size() - 1 - EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
+                " byte cuối tệp, từ byte " +
+                std::to_string(EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
+                ", không thành bản ghi trọn vẹn.");
+  EXPECT_EQ(gActionList.size(), 1u);
+  EXPECT_FALSE(files::FileExists(folder / "FullAction.act"));
+  shelltest::WriteAll(folder / "4Time.act", group4);
+
   driver.Click(*editor_, "cmdMerge");
   ASSERT_EQ(gActionList.size(), 30u);  // every file's own first record included
   EXPECT_EQ(gActionList[0].ID, "R1");

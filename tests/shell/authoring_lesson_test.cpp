@@ -177,6 +177,12 @@ TEST_F(AuthoringLesson, TheDialogChecksWhatTheTeacherTyped) {
          d.txtPW[1].SetText("lan");
        },
        "Xac nhan mat khau chi doc chua chinh xac!"},
+      {"a name with a letter TCVN3 cannot hold",
+       [](frmNewMathFile& d) { d.txtTenBaiHoc.SetText("Ôn tập ★"); },
+       "Tên bài học có ký tự mà tệp bài giảng (bảng mã TCVN3) không lưu được: “★”. Hãy xóa hoặc thay các ký tự này!"},
+      {"a description of 256 characters",
+       [](frmNewMathFile& d) { d.txtMoTaNgan.SetText(std::string(256, 'm')); },
+       "Mô tả ngắn dài 256 ký tự, tệp bài giảng chỉ lưu được 255 ký tự. Hãy viết ngắn lại!"},
       {"a wrong modify confirmation",
        [](frmNewMathFile& d) {
          d.chkUsePassword.SetValue(1);
@@ -446,6 +452,92 @@ TEST_F(AuthoringEditor, TheInformationDialogAsksForTheOldPasswords) {
   EXPECT_EQ(written.UsePassword, 0);
   EXPECT_TRUE(IsBlankPassword(written.ReadPassword));
   EXPECT_TRUE(IsBlankPassword(written.ModifyPassword));
+}
+
+// The lesson file holds 255 TCVN3 characters in each of the name, the description and the
+// author. A character TCVN3 cannot hold is told as it is typed and left out; a text that would
+// still be stored cut or altered is told when the information is accepted, and not saved.
+TEST_F(AuthoringEditor, TheInformationDialogRefusesATextTheFileWouldNotHoldAsTyped) {
+  const std::string before = shelltest::ReadAll(file_);
+  {
+    auto d = std::make_shared<frmEditMathFile2>();
+    d->Show();
+    d->txtTenBH.SetText("");
+    driver.AnswerMsgBox(ui::vbOK);
+    driver.Type(*d, "txtTenBH", "Bài vui 😀!");
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(driver.MessageBoxes()[0].prompt,
+              "Tên bài học: tệp bài giảng (bảng mã TCVN3) không lưu được ký tự “😀”, nên ký tự này không được gõ vào.");
+    EXPECT_EQ(d->txtTenBH.Text(), "Bài vui !");
+    d->TxtMota.SetText("");
+    driver.AnswerMsgBox(ui::vbOK);
+    driver.AnswerMsgBox(ui::vbOK);
+    driver.Type(*d, "TxtMota", "Toán 中文");
+    ASSERT_EQ(driver.MessageBoxes().size(), 3u);
+    EXPECT_EQ(driver.MessageBoxes()[2].prompt,
+              "Mô tả ngắn: tệp bài giảng (bảng mã TCVN3) không lưu được ký tự “文”, nên ký tự này không được gõ vào.");
+    EXPECT_EQ(d->TxtMota.Text(), "Toán ");
+    // Letters TCVN3 holds, and a typed "?", go in without a word.
+    d->txtTacgia.SetText("");
+    driver.Type(*d, "txtTacgia", "Cô Lan?");
+    EXPECT_EQ(d->txtTacgia.Text(), "Cô Lan?");
+    EXPECT_EQ(driver.MessageBoxes().size(), 3u);
+    EXPECT_EQ(shelltest::ReadAll(file_), before);
+    d->Unload();
+  }
+
+  const std::string cut = "Hãy xóa hoặc thay các ký tự này!";
+  struct Case {
+    const char* box;
+    std::string text;  // put into the box otherwise than by typing
+    std::string message;
+  };
+  const Case cases[] = {
+      {"txtTenBH", std::string(256, 'a'),
+       "Tên bài học dài 256 ký tự, tệp bài giảng chỉ lưu được 255 ký tự. Hãy viết ngắn lại!"},
+      {"txtTenBH", "Bài " + std::string(60, 'x') + " " + std::string(200, 'y'),
+       "Tên bài học dài 265 ký tự, tệp bài giảng chỉ lưu được 255 ký tự. Hãy viết ngắn lại!"},
+      {"txtTenBH", "Bài vui 😀", "Tên bài học có ký tự mà tệp bài giảng (bảng mã TCVN3) không lưu được: “😀”. " + cut},
+      {"TxtMota", "Toán 中文 中", "Mô tả ngắn có ký tự mà tệp bài giảng (bảng mã TCVN3) không lưu được: “中”, “文”. " + cut},
+      {"txtTacgia", "Cô Ánh", "Tác giả bài giảng có ký tự mà tệp bài giảng (bảng mã TCVN3) không lưu được: “Á”. " + cut +
+                                  " Bảng mã này không có chữ hoa có dấu, hãy viết các chữ ấy bằng chữ thường."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto d = std::make_shared<frmEditMathFile2>();
+    d->Show();
+    static_cast<ui::TextBox&>(driver.Find(*d, c.box)).SetText(c.text);
+    driver.AnswerMsgBox(ui::vbOK);
+    driver.Click(*d, "Command1");
+    ASSERT_FALSE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, c.message);
+    EXPECT_TRUE(d->Loaded());  // the dialog stays, the text in place
+    EXPECT_EQ(shelltest::ReadAll(file_), before);
+    d->Unload();
+  }
+
+  // Letters TCVN3 holds, up to 255 of them, are saved as typed: a letter typed as a base and
+  // its marks is stored composed.
+  auto d = std::make_shared<frmEditMathFile2>();
+  d->Show();
+  const std::string longest = std::string(250, 'a') + "ấ ườn";  // 255 characters
+  d->txtTenBH.SetText(longest);
+  d->txtTacgia.SetText("Co\u0302 La\u0300n");  // "Cô Làn" in decomposed form
+  driver.Click(*d, "Command1");
+  EXPECT_FALSE(d->Loaded());
+  EXPECT_EQ(FileLesson(file_).LessonName, longest);
+  EXPECT_EQ(FileLesson(file_).Author, "Cô Làn");
+
+  // The writer itself never saves such a text (the editor's name box reaches the lesson in
+  // memory before the dialog checks it).
+  LessonFile l = gLesson.CurrentLesson;
+  l.LessonName = std::string(300, 'n');
+  const std::string saved = shelltest::ReadAll(file_);
+  driver.AnswerMsgBox(ui::vbOK);
+  EXPECT_FALSE(WriteLessonFile(file_.string(), l));
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            "Tên bài học dài 300 ký tự, tệp bài giảng chỉ lưu được 255 ký tự. Hãy viết ngắn lại!");
+  EXPECT_EQ(shelltest::ReadAll(file_), saved);
 }
 
 }  // namespace

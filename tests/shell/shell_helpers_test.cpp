@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/Tcvn3.h"
@@ -142,15 +144,17 @@ TEST(ShellHelpers, TypedAnswerTests) {
 TEST(ShellHelpers, TextNormalisation) {
   EXPECT_EQ(NormalizeAnswerText("  12.345,6   met  "), "123456 MET");
   EXPECT_EQ(NormalizeAnswerText("a   b"), "A B");
-  // Both sides of a comparison fold alike, whatever the byte rule does to toned letters.
   EXPECT_EQ(NormalizeAnswerText("ba mươi"), NormalizeAnswerText(" BA  mươi "));
+  EXPECT_EQ(NormalizeAnswerText(" Ba  mươi, lăm. "), "BA MƯƠI LĂM");
   EXPECT_EQ(TrimTabs("  \tab\tc  "), "abc");
   EXPECT_EQ(TrimTabs(" \t x \t "), " x ");  // blanks inside the tabs stay
 
-  // ư and the small letters follow the rule; the toned ờ has no capital in the font.
-  EXPECT_EQ(TCVNUcaseStr("đường"), "ĐƯờNG");
+  // Toned letters have their capitals too: UTF-8 holds them, though TCVN3 does not.
+  EXPECT_EQ(TCVNUcaseStr("đường"), "ĐƯỜNG");
   EXPECT_EQ(TCVNUcaseStr("âăôêươđ xyz"), "ÂĂÔÊƯƠĐ XYZ");
-  EXPECT_EQ(TCVNUcaseStr("á"), "á");
+  EXPECT_EQ(TCVNUcaseStr("á"), "Á");
+  EXPECT_EQ(TCVNUcaseStr("Abc 12-+*/:,.?"), "ABC 12-+*/:,.?");
+  EXPECT_EQ(TCVNUcaseStr("a\xFF\xC3"), "A\xFF\xC3");  // ill-formed bytes stay as they were
   EXPECT_EQ(TCVNUcaseStr(""), "");
   // The same mapping on TCVN3 bytes: A9 A8 AB AA AD AC AE to A2 A1 A4 A3 A6 A5 A7.
   const unsigned char lower[] = {0xA9, 0xA8, 0xAB, 0xAA, 0xAD, 0xAC, 0xAE};
@@ -159,6 +163,59 @@ TEST(ShellHelpers, TextNormalisation) {
     const std::string from = text::Tcvn3ToUtf8(std::string(1, static_cast<char>(lower[i])));
     EXPECT_EQ(text::Utf8ToTcvn3(TCVNUcaseStr(from)), std::string(1, static_cast<char>(upper[i]))) << i;
   }
+}
+
+// Every Vietnamese letter, written out with its capital: the twelve vowels with no tone and the
+// five tones (grave, acute, hook, tilde, dot below), đ and the other consonants of a-z.
+struct LetterPair {
+  const char* lower;
+  const char* upper;
+};
+constexpr LetterPair kVietnameseLetters[] = {
+    {"a", "A"}, {"à", "À"}, {"á", "Á"}, {"ả", "Ả"}, {"ã", "Ã"}, {"ạ", "Ạ"},
+    {"ă", "Ă"}, {"ằ", "Ằ"}, {"ắ", "Ắ"}, {"ẳ", "Ẳ"}, {"ẵ", "Ẵ"}, {"ặ", "Ặ"},
+    {"â", "Â"}, {"ầ", "Ầ"}, {"ấ", "Ấ"}, {"ẩ", "Ẩ"}, {"ẫ", "Ẫ"}, {"ậ", "Ậ"},
+    {"e", "E"}, {"è", "È"}, {"é", "É"}, {"ẻ", "Ẻ"}, {"ẽ", "Ẽ"}, {"ẹ", "Ẹ"},
+    {"ê", "Ê"}, {"ề", "Ề"}, {"ế", "Ế"}, {"ể", "Ể"}, {"ễ", "Ễ"}, {"ệ", "Ệ"},
+    {"i", "I"}, {"ì", "Ì"}, {"í", "Í"}, {"ỉ", "Ỉ"}, {"ĩ", "Ĩ"}, {"ị", "Ị"},
+    {"o", "O"}, {"ò", "Ò"}, {"ó", "Ó"}, {"ỏ", "Ỏ"}, {"õ", "Õ"}, {"ọ", "Ọ"},
+    {"ô", "Ô"}, {"ồ", "Ồ"}, {"ố", "Ố"}, {"ổ", "Ổ"}, {"ỗ", "Ỗ"}, {"ộ", "Ộ"},
+    {"ơ", "Ơ"}, {"ờ", "Ờ"}, {"ớ", "Ớ"}, {"ở", "Ở"}, {"ỡ", "Ỡ"}, {"ợ", "Ợ"},
+    {"u", "U"}, {"ù", "Ù"}, {"ú", "Ú"}, {"ủ", "Ủ"}, {"ũ", "Ũ"}, {"ụ", "Ụ"},
+    {"ư", "Ư"}, {"ừ", "Ừ"}, {"ứ", "Ứ"}, {"ử", "Ử"}, {"ữ", "Ữ"}, {"ự", "Ự"},
+    {"y", "Y"}, {"ỳ", "Ỳ"}, {"ý", "Ý"}, {"ỷ", "Ỷ"}, {"ỹ", "Ỹ"}, {"ỵ", "Ỵ"},
+    {"đ", "Đ"},
+    {"b", "B"}, {"c", "C"}, {"d", "D"}, {"f", "F"}, {"g", "G"}, {"h", "H"}, {"j", "J"},
+    {"k", "K"}, {"l", "L"}, {"m", "M"}, {"n", "N"}, {"p", "P"}, {"q", "Q"}, {"r", "R"},
+    {"s", "S"}, {"t", "T"}, {"v", "V"}, {"w", "W"}, {"x", "X"}, {"z", "Z"},
+};
+
+TEST(ShellHelpers, AnswersCompareWithoutCaseButKeepEveryLetterToneAndMark) {
+  ASSERT_EQ(std::size(kVietnameseLetters), 12u * 6u + 1u + 20u);
+  using Fold = std::string (*)(std::string_view);
+  const struct {
+    const char* name;
+    Fold fold;
+  } folds[] = {{"TCVNUcaseStr", &TCVNUcaseStr}, {"NormalizeAnswerText", &NormalizeAnswerText}};
+  for (const auto& f : folds) {
+    SCOPED_TRACE(f.name);
+    for (const LetterPair& a : kVietnameseLetters) {
+      EXPECT_EQ(f.fold(a.lower), a.upper) << a.lower;
+      EXPECT_EQ(f.fold(a.upper), a.upper) << a.upper;
+      for (const LetterPair& b : kVietnameseLetters) {
+        if (&a == &b) continue;
+        EXPECT_NE(f.fold(a.lower), f.fold(b.lower)) << a.lower << " " << b.lower;
+        EXPECT_NE(f.fold(a.lower), f.fold(b.upper)) << a.lower << " " << b.upper;
+        EXPECT_NE(f.fold(a.upper), f.fold(b.upper)) << a.upper << " " << b.upper;
+      }
+    }
+  }
+  // Words whose letters differ only in a tone or a mark stay apart in any case.
+  const struct {
+    const char* typed;
+    const char* expected;
+  } apart[] = {{"mẫt", "Một"}, {"bẩn", "bốn"}, {"chýn", "Chín"}, {"phốy", "PHẨY"}, {"ĐI", "di"}, {"ử", "Ệ"}};
+  for (const auto& c : apart) EXPECT_NE(NormalizeAnswerText(c.typed), NormalizeAnswerText(c.expected)) << c.typed;
 }
 
 }  // namespace

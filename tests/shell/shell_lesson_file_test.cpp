@@ -247,8 +247,8 @@ TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
     const char* message;
   } cases[] = {
       {(Scratch() / "Missing.math").string(), "File su dung khong dung phien ban!"},
-      {fifo.string(), "Path/File access error"},
-      {"/dev/zero", "Path/File access error"},
+      {fifo.string(), "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
+      {"/dev/zero", "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -34,8 +34,8 @@ TEST(AngleSets, FoldedAnswers) {
     const char* folded;
   };
   const Case cases[] = {
-      {"vuông", "VUÔNG"}, {" VUÔNG ", "VUÔNG"}, {"vuong", "VUONG"}, {"c.ó,", "Có"},
-      {"  không ", "KHÔNG"}, {"a  b   c", "A B C"}, {"bẹt", "BẹT"},
+      {"vuông", "VUÔNG"}, {" VUÔNG ", "VUÔNG"}, {"vuong", "VUONG"}, {"c.ó,", "CÓ"},
+      {"  không ", "KHÔNG"}, {"a  b   c", "A B C"}, {"bẹt", "BẸT"}, {"BẸT", "BẸT"},
   };
   for (const Case& c : cases) EXPECT_EQ(FoldedAngleAnswer(c.typed), c.folded) << c.typed;
   EXPECT_NE(FoldedAngleAnswer("vuong"), FoldedAngleAnswer("vuông"));

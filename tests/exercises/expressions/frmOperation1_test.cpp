@@ -1,5 +1,5 @@
 // frmOperation1 played as a pupil plays it, from each action code: the right answer scores at
-// the first check, a wrong one is greyed and shows its answer labels, the wrong feedback also
+// the first check, a wrong one is greyed and shows its answer labels, no wrong feedback
 // without the solution setting, marks that do not carry over to the next problem, the hint,
 // Reset, the keys and the pad, the teacher's problem, the continue question; and many drawn
 // problems of every kind on the board, clear of one another, with boxes long enough.
@@ -112,7 +112,7 @@ TEST_F(Operation1Test, EachKindPlaysRightWrongHintResetAndContinue) {
   }
 }
 
-TEST_F(Operation1Test, WrongWithoutTheSolutionStillShowsTheFeedback) {
+TEST_F(Operation1Test, WrongWithoutTheSolutionShowsOnlyTheGreyBoxes) {
   gSettings.ShowSolutionFlag = false;
   PlayCode<frmOperation1>("FOP1_4101", [&](frmOperation1& s) {
     Press(s, kCheck);  // nothing typed: nothing happens
@@ -122,7 +122,9 @@ TEST_F(Operation1Test, WrongWithoutTheSolutionStillShowsTheFeedback) {
     PadChars(s, "0");
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
-    EXPECT_TRUE(s.imgWR.Visible());
+    EXPECT_EQ(gScore.CheckCount, 1);
+    EXPECT_FALSE(s.imgWR.Visible());
+    EXPECT_FALSE(s.swfWR.Visible());
     EXPECT_EQ(s.TxtNum[0].ForeColor(), kWrong);
     EXPECT_FALSE(s.LblDaD[0].Visible());
   });

@@ -78,9 +78,29 @@ TEST(DecimalFraction, EveryDrawnKindIsAnswerable) {
   }
 }
 
+// The least decimal fraction equal to t/m, worked out apart: the first 10^k, k = 1..6, that
+// makes t x 10^k a multiple of m.
+Fraction64 LeastByPowersOfTen(int64_t t, int64_t m) {
+  int64_t power = 1;
+  for (int k = 1; k <= 6; ++k) {
+    power *= 10;
+    if (t * power % m == 0) return {t * power / m, power};
+  }
+  ADD_FAILURE() << t << "/" << m << " has no decimal fraction";
+  return {};
+}
+
 class DecimalFractionScreen : public DecimalScreenTest {
  protected:
   void Tick(frmChuyenDoiSTP& s, int i) { driver.Click(s.ImgCheck[i]); }
+  void GiveFraction(frmChuyenDoiSTP& s, int kind, int num, int den) {
+    Give(s, [=] {
+      gProblem.ProblemVariant = static_cast<int16_t>(kind);
+      gProblem.UnitLevel = 1;
+      gProblem.Numerator = num;
+      gProblem.Denominator = den;
+    });
+  }
 };
 
 TEST_F(DecimalFractionScreen, KindOneTicksTheDecimalFractions) {
@@ -129,8 +149,11 @@ TEST_F(DecimalFractionScreen, KindTwoTakesAnyEqualDecimalFraction) {
     gScore.Score = 0;
     PlayCode<frmChuyenDoiSTP>(code, [&](frmChuyenDoiSTP& s) {
       EXPECT_EQ(s.ProblemKind(), 2);
-      const std::string tu = s.txtPS[0].Tag(), mau = s.txtPS[1].Tag();
+      // The given fraction as the pupil reads it, and its least decimal fraction worked out here.
+      const Fraction64 least = LeastByPowersOfTen(std::stoll(s.LblTuDB[1].Caption()), std::stoll(s.LblMauDB[1].Caption()));
+      const std::string tu = std::to_string(least.numerator), mau = std::to_string(least.denominator);
       EXPECT_EQ(s.txtPS[0].MaxLength(), static_cast<int>(tu.size()));
+      EXPECT_EQ(s.txtPS[1].MaxLength(), static_cast<int>(mau.size()));
       driver.Click(s.txtPS[0]);
       driver.TypeHere(tu);
       EXPECT_TRUE(s.txtPS[0].HasFocus() || s.txtPS[1].HasFocus());
@@ -170,6 +193,27 @@ TEST_F(DecimalFractionScreen, KindTwoTakesAnyEqualDecimalFraction) {
   });
 }
 
+// Each box of a decimal fraction holds a natural number written without a leading zero: 05/10
+// and 5/010 are not ways to write 1/2, however the text reached the boxes; 5/10 is.
+TEST_F(DecimalFractionScreen, KindTwoRefusesLeadingZeros) {
+  Play<frmChuyenDoiSTP>("frmChuyenDoiSTP", [&](frmChuyenDoiSTP& s) {
+    struct Case {
+      const char* numerator;
+      const char* denominator;
+      bool right;
+    } cases[] = {{"5", "10", true}, {"05", "10", false}, {"5", "010", false}, {"0", "10", false}, {"5", "1", false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.numerator) + "/" + c.denominator);
+      GiveFraction(s, 2, 1, 2);
+      s.txtPS[0].SetText(c.numerator);
+      s.txtPS[1].SetText(c.denominator);
+      Press(s, kCheck);
+      EXPECT_EQ(gScore.LastCheckRight, c.right);
+      EXPECT_EQ(s.txtPS[0].ForeColor() == 255u, !c.right);
+    }
+  });
+}
+
 TEST_F(DecimalFractionScreen, KindThreeComparesTheDecimalAsANumber) {
   for (const char* code : {"P51106", "P51107"}) {
     SCOPED_TRACE(code);
@@ -201,6 +245,16 @@ TEST_F(DecimalFractionScreen, KindThreeComparesTheDecimalAsANumber) {
     driver.TypeHere("0,50");  // equal values are right
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
+    // 75/10 is 7,5: a decimal is written without leading zeros, trailing ones do no harm.
+    for (const auto& [typed, right] : {std::pair{"7,5", true}, {"7,50", true}, {"07,5", false}, {"007,5", false},
+                                       {"7.5", true}, {",75", false}, {"75", false}}) {
+      SCOPED_TRACE(typed);
+      give(75, 10);
+      driver.Click(s.txtKetQua);
+      driver.TypeHere(typed);
+      Press(s, kCheck);
+      EXPECT_EQ(gScore.LastCheckRight, right);
+    }
     give(12345, 100000);  // longer than six characters: the box takes it all
     EXPECT_EQ(s.lblDADang3.Caption(), "0,12345");
     driver.Click(s.txtKetQua);

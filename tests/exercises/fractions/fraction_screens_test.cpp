@@ -1,7 +1,8 @@
 // The fraction screens played as a pupil: opened from their action codes, answered right at the
 // first check, continued until the question and closed by No; worked problems through the
-// teacher's data with typing, the pad, hints, wrong checks and the solution; and every sub-code
-// drawn many times giving boxes the pupil can fill.
+// teacher's data with typing, the pad, hints, wrong checks and the solution; drawn sums and
+// simplifications worked out in the test, with equal forms that are not the least refused; and
+// every sub-code drawn many times giving boxes the pupil can fill.
 #include "tests/exercises/fractions/fractions_support.h"
 
 #include "exercises/fractions/FractionComparison.h"
@@ -12,6 +13,9 @@
 #include "exercises/fractions/frmPSRutGon.h"
 #include "platform/ui/Keys.h"
 #include "state/DispatchState.h"
+
+#include <utility>
+#include <vector>
 
 namespace ard::fractionstest {
 namespace {
@@ -300,6 +304,151 @@ TEST_F(FractionsTest, SimplifyingAcceptsOnlyLowestTerms) {
     EXPECT_EQ(s.txtDiv.Text(), "2");
     EXPECT_TRUE(s.txtDiv.HasFocus());
   });
+}
+
+// Euclid's greatest common divisor, for working out lowest terms apart from the screens.
+int64_t Euclid(int64_t x, int64_t y) {
+  while (y != 0) {
+    const int64_t r = x % y;
+    x = y;
+    y = r;
+  }
+  return x;
+}
+
+int64_t Number(const ui::Label& label) { return std::stoll(label.Caption()); }
+
+// Writes the numbers into the boxes of those indexes (a keyboard could not always: each box is
+// as long as its expected text).
+void Fill(FractionScreen& s, const std::vector<std::pair<int, int64_t>>& numbers) {
+  for (const auto& [box, value] : numbers) s.Boxes().at(static_cast<size_t>(box))->SetText(std::to_string(value));
+}
+
+// Drawn sums and differences of every family and level, worked out here from the fractions on
+// the screen: the step over the least common denominator when the result reduces or is zero,
+// then the lowest terms or the whole number. That answer is right; the same value over a larger
+// common denominator, or reduced only part of the way, is refused.
+TEST_F(FractionsTest, SumsWantTheLeastCommonDenominatorAndTheLowestTerms) {
+  gFrame.LimitProblems = false;
+  Open<frmPSCongTru>("42051", [&](frmPSCongTru& s) {
+    // 1/2 + 1/3 written as 10/12 is refused; 5/6 is right.
+    Give(s, [] { Fractions(1, 2, 1, 3, 0); });
+    Fill(s, {{1, 10}, {2, 12}});
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(s.txtSo[1].ForeColor(), kWrongBox);
+    EXPECT_EQ(s.txtSo[2].ForeColor(), kWrongBox);
+    Give(s, [] { Fractions(1, 2, 1, 3, 0); });
+    Fill(s, {{1, 5}, {2, 6}});
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+
+    for (const char* stem : {"4205", "4206", "4207", "4208"})
+      for (int level = 1; level <= 9; ++level) {
+        gDispatch.CurrentAction = gDispatch.CurrentSubCode = stem + std::to_string(level);
+        for (int round = 0; round < 4; ++round) {
+          SCOPED_TRACE(gDispatch.CurrentSubCode + " round " + std::to_string(round));
+          Press(s, kContinue);
+          const int64_t a = Number(s.lblTu[1]), b = Number(s.lblMau[1]), c = Number(s.lblTu[0]), d = Number(s.lblMau[0]);
+          const bool add = s.lblDauCong[0].Visible();
+          const int64_t L = b / Euclid(b, d) * d;
+          const int64_t N = add ? a * (L / b) + c * (L / d) : a * (L / b) - c * (L / d);
+          ASSERT_GE(N, 0);
+          const int64_t g = N == 0 ? L : Euclid(N, L), n = N / g, m = L / g;
+          const bool raw = N == 0 || g > 1, whole = m == 1;
+          std::vector<std::pair<int, int64_t>> right;
+          if (raw) right = {{0, N}, {3, L}};
+          if (whole) right.emplace_back(4, n);
+          else right.insert(right.end(), {{1, n}, {2, m}});
+          std::vector<std::string> shape(5, "");
+          for (const auto& [box, value] : right) shape[static_cast<size_t>(box)] = "[]";
+          EXPECT_EQ(Shown(s.Boxes()), shape) << a << "/" << b << (add ? " + " : " - ") << c << "/" << d;
+          Fill(s, right);
+          Press(s, kCheck);
+          EXPECT_TRUE(gScore.LastCheckRight) << a << "/" << b << (add ? " + " : " - ") << c << "/" << d;
+
+          // The same value written with both terms doubled where the screen asks for lowest
+          // terms, or over twice the least common denominator where it asks for the step.
+          std::vector<std::pair<int, int64_t>> equal = right;
+          bool doubled = false;
+          for (auto& [box, value] : equal)
+            if (whole ? box == 0 || box == 3 : box == 1 || box == 2) {
+              value *= 2;
+              doubled = true;
+            }
+          if (!doubled) continue;  // a whole number over 1 has no other form to try
+          Give(s, [&] { Fractions(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d), add ? 0 : 1); });
+          Fill(s, equal);
+          Press(s, kCheck);
+          EXPECT_FALSE(gScore.LastCheckRight) << a << "/" << b << (add ? " + " : " - ") << c << "/" << d;
+        }
+      }
+  });
+}
+
+// Drawn fractions to simplify, worked out here: the lowest terms t/g over m/g, or the whole
+// number; under the mixed-number codes the reduced step, the whole part and the proper fraction
+// left. That answer is right; the fraction left as given (14/4 for 7/2), reduced only part of the
+// way, or a mixed number whose fraction is not proper (2 3/2 for 3 1/2) is refused.
+TEST_F(FractionsTest, SimplifyingWantsTheLowestTermsAndAProperMixedNumber) {
+  gFrame.LimitProblems = false;
+  for (const char* code : {"4203", "4203a", "4203b", "4204", "4204a", "4204b"}) {
+    const int16_t option = std::string(code).rfind("4204", 0) == 0 ? 1 : 0;
+    Open<frmPSRutGon>(code, [&](frmPSRutGon& s) {
+      for (int round = 0; round < 15; ++round) {
+        if (round > 0) Press(s, kContinue);
+        const int64_t t = Number(s.lblTu), m = Number(s.lblMau);
+        SCOPED_TRACE(std::string(code) + " " + std::to_string(t) + "/" + std::to_string(m));
+        const int64_t g = Euclid(t, m), e = t / g, f = m / g, W = e / f, r = e % f;
+        // Boxes: 0 whole part, 1 over 2 the final fraction, 3 over 4 the reduced step.
+        std::vector<std::pair<int, int64_t>> right;
+        if (f == 1) {
+          right = {{0, e}};
+        } else if (option == 0) {
+          right = {{1, e}, {2, f}};
+        } else {
+          if (g > 1) right = {{3, e}, {4, f}};
+          if (W > 0) right.emplace_back(0, W);
+          right.insert(right.end(), {{1, r}, {2, f}});
+        }
+        std::vector<std::string> shape(5, "");
+        for (const auto& [box, value] : right) shape[static_cast<size_t>(box)] = "[]";
+        EXPECT_EQ(Shown(s.Boxes()), shape);
+        Fill(s, right);
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight);
+        if (f == 1) continue;  // a whole number has no other form to try
+
+        auto again = [&] {
+          Give(s, [&] {
+            gProblem.Numerator = static_cast<int32_t>(t);
+            gProblem.Denominator = static_cast<int32_t>(m);
+            gProblem.ProblemOption = option;
+          });
+        };
+        // The fraction as given where it reduces, else both terms doubled: equal, not lowest.
+        const int64_t k = g > 1 ? g : 2;
+        std::vector<std::pair<int, int64_t>> unreduced = right;
+        for (auto& [box, value] : unreduced)
+          if (option == 0 ? box == 1 || box == 2 : g > 1 ? box == 3 || box == 4 : box == 1 || box == 2) value *= k;
+        again();
+        Fill(s, unreduced);
+        Press(s, kCheck);
+        EXPECT_FALSE(gScore.LastCheckRight);
+        if (option == 0 || W == 0) continue;
+        // A whole part one short and the fraction past one: equal, but no mixed number.
+        std::vector<std::pair<int, int64_t>> improper = right;
+        for (auto& [box, value] : improper) {
+          if (box == 0) value -= 1;
+          if (box == 1) value += f;
+        }
+        again();
+        Fill(s, improper);
+        Press(s, kCheck);
+        EXPECT_FALSE(gScore.LastCheckRight);
+      }
+    });
+  }
 }
 
 TEST_F(FractionsTest, MultiplyingAndDividing) {

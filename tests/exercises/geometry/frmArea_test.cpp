@@ -124,7 +124,14 @@ TEST_F(AreaTest, EveryDrawnRegionFitsAndIsAnswerable) {
       EXPECT_EQ(RegionInDrawing(s), n);
       EXPECT_LE(std::to_string(n).size(), 2u) << "the box holds the answer";
       EXPECT_TRUE(s.imgAnh[0].Visible() != s.imgAnh[1].Visible());
-      Press(s, kHint);
+      // The squares counted in the drawing are the answer: typed, or what the hint writes.
+      const std::string counted = std::to_string(RegionInDrawing(s));
+      if (round % 2 == 0) {
+        Type(counted);
+      } else {
+        Press(s, kHint);
+        EXPECT_EQ(s.txtDA.Text(), counted);
+      }
       Press(s, kCheck);
       ASSERT_TRUE(gScore.LastCheckRight) << "round " << round;
       Press(s, kContinue);

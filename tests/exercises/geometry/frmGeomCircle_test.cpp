@@ -1,9 +1,12 @@
 // The circle screen: the line of each question over many seeds evaluating to the true
 // circumference or area and fitting its boxes; the text comparison with the radius factors in
 // either order; the circle inside its panel with the measure the sentence gives; the screen
-// played from its codes with the fading hint that stops, the teacher's diameter drawn as given.
+// played from its codes, each line worked out from the sentence's measure with 3,14 and the result
+// of a confused formula refused, with the fading hint that stops, the teacher's diameter drawn as
+// given.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "exercises/geometry/CircleLine.h"
 #include "exercises/geometry/MeasuredFigureScreens.h"
@@ -11,6 +14,7 @@
 #include "exercises/geometry/frmGeomCircle.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {
@@ -78,8 +82,27 @@ class GeomCircleTest : public MeasureTest {
     StartScreens(37, &RegisterMeasuredFigureScreens, {"frmInputDiemDt"});
     gSettings.GiftDisplay = false;
   }
-  void TypeLine(frmGeomCircle& s) {
-    for (int i = 0; i <= s.Line().lastBox; ++i) driver.Type(s.TxtNum[i], s.Line().expected[static_cast<size_t>(i)]);
+  // The line worked out from the measure the sentence gives, by the textbook: r x 2 x 3,14 = C,
+  // D x 3,14 = C, r x r x 3,14 = S; with `wrong` the result of the formula a pupil confuses it
+  // with (no factor 2, twice the diameter, the circumference for the area).
+  static std::vector<std::string> LineOf(const std::string& code, const std::string& sentence, bool wrong = false) {
+    const std::vector<Exact> n = NumbersIn(sentence);
+    EXPECT_EQ(n.size(), 1u) << sentence;
+    const Exact x = n.empty() ? Exact{} : n[0];
+    const bool diameter = code == "G5204", area = code == "G5205";
+    const Exact truth = diameter ? x * kPi314 : area ? x * x * kPi314 : x * Whole(2) * kPi314;
+    Exact result = truth;
+    if (wrong) {
+      result = diameter ? Whole(2) * x * kPi314 : area ? x * Whole(2) * kPi314 : x * kPi314;
+      if (result == truth) result = result + Whole(1);  // r = 2: r x r is r x 2
+    }
+    if (diameter) return {Written(x), Written(result)};
+    return {Written(x), area ? Written(x) : "2", Written(result)};
+  }
+  void TypeLine(frmGeomCircle& s, const std::string& code, bool wrong = false) {
+    const std::vector<std::string> line = LineOf(code, s.lblcauhoi[1].Caption(), wrong);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(s.TxtNum[static_cast<int>(i)].Visible(), i < line.size()) << "box " << i;
+    for (size_t i = 0; i < line.size(); ++i) driver.Type(s.TxtNum[static_cast<int>(i)], line[i]);
   }
   static void ExpectInside(const frmGeomCircle& s) {
     EXPECT_GE(s.ShCircle.Left(), 0);
@@ -124,10 +147,10 @@ TEST_F(GeomCircleTest, EachCodePlayedRightAndWrong) {
       EXPECT_FALSE(gScore.LastCheckRight);
       EXPECT_EQ(s.TxtNum[0].ForeColor(), 12632256u);
       EXPECT_TRUE(s.lblda[0].Visible());
-      EXPECT_EQ(s.lblda[0].Caption(), s.Line().expected[0]);
+      EXPECT_EQ(s.lblda[0].Caption(), LineOf(c.code, s.lblcauhoi[1].Caption())[0]) << "the measure the sentence gives";
       Press(s, kReset);
       EXPECT_FALSE(s.lblda[0].Visible());
-      TypeLine(s);
+      TypeLine(s, c.code);
       Press(s, kCheck);
       EXPECT_TRUE(gScore.LastCheckRight);
       EXPECT_EQ(gScore.Score, score) << "not at the first check";
@@ -135,11 +158,19 @@ TEST_F(GeomCircleTest, EachCodePlayedRightAndWrong) {
         Press(s, kContinue);
         ASSERT_TRUE(s.Loaded());
         ExpectInside(s);
-        TypeLine(s);
+        TypeLine(s, c.code);
         Press(s, kCheck);
-        EXPECT_TRUE(gScore.LastCheckRight);
+        EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
       }
       EXPECT_EQ(gScore.Score, score + 5 * gScore.PointsPerRight);
+      // The result of a confused formula is refused, with only the result box greyed.
+      Press(s, kContinue);
+      TypeLine(s, c.code, true);
+      Press(s, kCheck);
+      EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      EXPECT_EQ(gScore.Score, score + 5 * gScore.PointsPerRight);
+      const int last = c.code == std::string("G5204") ? 1 : 2;
+      for (int i = 0; i <= last; ++i) EXPECT_EQ(s.TxtNum[i].ForeColor() == 12632256u, i == last) << i;
     });
   }
 }

@@ -2,9 +2,11 @@
 // measures expecting lines that evaluate to the true area or volume, fitting their boxes and
 // judged right with the factors in any allowed order; the judge, the revealed solution and the
 // hint on the awkward orders; the solid drawn to scale inside its panel; the screen played from
-// each of its codes, in both forms, with keys, pad, hint, Reset, Continue and the question.
+// each of its codes, in both forms, the rows worked out from the sentence's measures and another
+// question's measure refused, with keys, pad, hint, Reset, Continue and the question.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {
@@ -318,9 +321,45 @@ class GeomCubeTest : public MeasureTest {
     StartScreens(41, &RegisterMeasuredFigureScreens, {"frmInputData2"});
     gSettings.GiftDisplay = false;
   }
-  void TypeLine(frmGeomCube& s, int except = -1) {
-    for (int i = 0; i < kCubeBoxes; ++i)
-      if (s.TxtNum[i].Visible() && i != except) driver.Type(s.TxtNum[i], s.Solution().boxes[static_cast<size_t>(i)].expected);
+  // Types the rows worked out from the sentence's measures by the textbook formulas, box by box:
+  // the cube's a x a x 4 (6, or a) = R; the cuboid's (a + b) x 2 = P, P x c = S, a x b = B,
+  // S + B x 2 = T, or a x b x c = V; the short form only the answer. With `wrong` the answer box
+  // holds the measure another question asks for. The boxes on the screen are those of the rows.
+  void TypeLine(frmGeomCube& s, bool wrong = false) {
+    const bool cuboid = gProblem.ProblemType == 1;
+    const int ask = gProblem.QuestionKind;
+    const std::vector<Exact> n = NumbersIn(s.lblcauhoi[1].Caption());
+    ASSERT_EQ(n.size(), cuboid ? 3u : 1u) << s.lblcauhoi[1].Caption();
+    const Exact a = n[0], b = cuboid ? n[1] : a, c = cuboid ? n[2] : a;
+    const Exact P = (a + b) * Whole(2), S = P * c, B = a * b, T = S + B * Whole(2), V = a * b * c;
+    const std::string A = Written(a);
+    std::map<int, std::string> line;
+    Exact answer, other;
+    if (!cuboid) {
+      answer = ask == 1 ? S : ask == 2 ? T : V;
+      other = ask == 2 ? S : T;
+      line = {{0, A}, {1, A}, {2, ask == 1 ? "4" : ask == 2 ? "6" : A}, {3, Written(answer)}, {4, Written(answer)}};
+    } else if (ask == 1) {
+      answer = S;
+      other = T;
+      line = {{0, A}, {1, Written(b)}, {2, "2"}, {3, Written(P)}, {4, Written(P)}, {5, Written(c)}, {6, Written(S)},
+              {7, Written(S)}};
+    } else if (ask == 2) {
+      answer = T;
+      other = S;
+      line = {{0, A},          {1, Written(b)},  {2, "2"},         {3, Written(P)},  {4, Written(P)},
+              {5, Written(c)}, {6, Written(S)},  {7, A},           {8, Written(b)},  {9, Written(B)},
+              {10, Written(S)}, {11, Written(B)}, {12, "2"},        {13, Written(T)}, {14, Written(T)}};
+    } else {
+      answer = V;
+      other = T;
+      line = {{0, A}, {1, Written(b)}, {2, Written(c)}, {3, Written(V)}, {4, Written(V)}};
+    }
+    const int last = line.rbegin()->first;
+    if (!s.TxtNum[0].Visible()) line = {{last, Written(answer)}};  // the short form
+    if (wrong) line[last] = Written(other == answer ? answer + Whole(1) : other);
+    for (int i = 0; i < kCubeBoxes; ++i) EXPECT_EQ(s.TxtNum[i].Visible(), line.count(i) == 1) << "box " << i;
+    for (const auto& [box, text] : line) driver.Type(s.TxtNum[box], text);
   }
   void GiveCube(frmGeomCube& s, int solid, int ask, int size, double a, double b = 0, double c = 0) {
     Give(s, [=] {
@@ -406,6 +445,18 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
         TypeLine(s);
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      }
+      // The measure of another question in the answer box is refused, that box alone greyed.
+      Press(s, kContinue);
+      TypeLine(s, true);
+      const int before = gScore.Score;
+      Press(s, kCheck);
+      EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      EXPECT_EQ(gScore.Score, before);
+      for (int i = 0; i < kCubeBoxes; ++i) {
+        if (s.TxtNum[i].Visible()) {
+          EXPECT_EQ(s.TxtNum[i].ForeColor() == kGrey, i == s.Solution().lastBox) << i;
+        }
       }
     });
   }

@@ -1,7 +1,8 @@
 // The polyline screen: the drawing fits its area with segments proportional to the lengths for
 // every generated line and for a teacher's lengths of 1 or of 999; terms in any order, each
-// length used once; the screen played from its codes in both kinds, with the hint, Reset and a
-// teacher's line after a longer one.
+// length used once; the screen played from its codes in both kinds, the total worked out from the
+// sentence's lengths and one without a segment refused, with the hint, Reset and a teacher's line
+// after a longer one.
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -12,6 +13,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {
@@ -77,14 +79,19 @@ class GeomLinesTest : public MeasureTest {
     gSettings.GiftDisplay = false;
     gSettings.ProblemsBeforeAsk = 50;
   }
-  void TypeLine(frmGeomLines& s) {
-    const int n = static_cast<int>(s.Lengths().size());
+  // Types the sum of the lengths the sentence lists, its terms backwards (any order is right),
+  // and the total worked out here; with `wrong` a total without the last segment.
+  void TypeLine(frmGeomLines& s, bool wrong = false) {
+    const std::vector<Exact> lengths = NumbersIn(s.lblcauhoi[1].Caption());
+    const int n = static_cast<int>(lengths.size());
+    ASSERT_TRUE(n >= 2 && n <= 5) << s.lblcauhoi[1].Caption();
+    Exact total;
+    for (int i = 0; i < n - (wrong ? 1 : 0); ++i) total = total + lengths[static_cast<size_t>(i)];
     if (s.Full()) {
-      for (int i = n - 1; i >= 0; --i)  // the terms backwards: any order is right
-        driver.Type(s.TxtNum[n - 1 - i], std::to_string(s.Lengths()[static_cast<size_t>(i)]));
-      driver.Type(s.TxtNum[n], std::to_string(s.Total()));
+      for (int i = n - 1; i >= 0; --i) driver.Type(s.TxtNum[n - 1 - i], Written(lengths[static_cast<size_t>(i)]));
+      driver.Type(s.TxtNum[n], Written(total));
     }
-    driver.Type(s.TxtNum[6], std::to_string(s.Total()));
+    driver.Type(s.TxtNum[6], Written(total));
   }
   static std::vector<const ui::Control*> Board(const frmGeomLines& s) {
     std::vector<const ui::Control*> c = {&s.lblcauhoi[0], &s.lblcauhoi[1], &s.lblcauhoi[2], &s.lblcauhoi[3],
@@ -127,6 +134,14 @@ TEST_F(GeomLinesTest, EachCodeAnsweredInBothKinds) {
         EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
         EXPECT_EQ(gScore.Score, score + gScore.PointsPerRight);
       }
+      // A total that leaves a segment out is refused.
+      Press(s, kContinue);
+      const int score = gScore.Score;
+      TypeLine(s, true);
+      Press(s, kCheck);
+      EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      EXPECT_EQ(gScore.Score, score);
+      EXPECT_EQ(s.TxtNum[6].ForeColor(), 12632256u);
     });
   }
 }

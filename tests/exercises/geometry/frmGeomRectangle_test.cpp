@@ -1,10 +1,13 @@
 // The perimeter-and-area screen played from its action codes: every layout answered right at
-// the first check and drawn to a picture without overlaps; a wrong line marked with only its
-// groups of the worked solution shown; keys, pad, hint, Reset, Continue and the question; the
-// teacher's measures and file records; a template file without a record for the figure.
+// the first check with the line worked out in the test from the sentence's measures by the
+// textbook formulas, and a line with the measure of a wrong formula refused; every layout drawn
+// to a picture without overlaps; a wrong line marked with only its groups of the worked solution
+// shown; keys, pad, hint, Reset, Continue and the question; the teacher's measures and file
+// records; a template file without a record for the figure.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,12 +16,82 @@
 #include "platform/files/Paths.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {
 namespace {
 
 using geometry::kLineBoxes;
+
+// Box index and text of the line the pupil writes, by the layouts' box numbers.
+using Line = std::map<int, std::string>;
+
+// The measures the sentence states, in its order: the square's side a; the two sides, diagonals
+// or bases a and b; the parallelogram's base a and height h; the trapezoid's a, b and h.
+struct Given {
+  Exact a, b, h;
+};
+
+Given Measures(int figure, int question, const std::string& sentence) {
+  const std::vector<Exact> n = NumbersIn(sentence);
+  const size_t count = figure == 1 ? 1 : figure == 5 ? 3 : 2;
+  EXPECT_EQ(n.size(), count) << sentence;
+  if (n.size() != count) return {};
+  Given g{n[0], {}, {}};
+  if (figure == 3 && question == 2) g.h = n[1];
+  else if (count >= 2) g.b = n[1];
+  if (count == 3) g.h = n[2];
+  return g;
+}
+
+// The measure asked, by the textbook: P = 4a or 2 (a + b); S = a x a, a x b, a x h, a x b / 2
+// or (a + b) / 2 x h.
+Exact Truth(int figure, int question, const Given& g) {
+  const bool perimeter = question == 1;
+  switch (figure) {
+    case 1: return perimeter ? Whole(4) * g.a : g.a * g.a;
+    case 2: return perimeter ? Whole(2) * (g.a + g.b) : g.a * g.b;
+    case 3: return perimeter ? Whole(2) * (g.a + g.b) : g.a * g.h;
+    case 4: return Half(g.a * g.b);
+    default: return Half(g.a + g.b) * g.h;
+  }
+}
+
+// What a pupil gets with the formula of the other question (or without halving), never the truth.
+Exact WrongMeasure(int figure, int question, const Given& g) {
+  Exact wrong;
+  switch (figure) {
+    case 1: wrong = question == 1 ? g.a * g.a : Whole(4) * g.a; break;
+    case 2: wrong = question == 1 ? g.a * g.b : Whole(2) * (g.a + g.b); break;
+    case 3: wrong = question == 1 ? g.a * g.b : Whole(2) * (g.a + g.h); break;
+    case 4: wrong = g.a * g.b; break;
+    default: wrong = (g.a + g.b) * g.h; break;
+  }
+  return wrong == Truth(figure, question, g) ? wrong + Whole(1) : wrong;
+}
+
+// The solution line of the layout with `result` in its result and answer boxes.
+Line LineOf(int figure, int question, const Given& g, const Exact& result) {
+  const std::string a = Written(g.a), b = Written(g.b), h = Written(g.h), r = Written(result);
+  if (figure == 4) return {{0, a}, {1, "x"}, {2, b}, {3, "2"}, {4, r}, {5, r}};
+  if (figure == 5) {
+    const std::string m = Written(Half(g.a + g.b));
+    return {{0, a}, {1, "+"}, {2, b}, {9, "2"}, {3, "x"}, {4, h}, {5, m}, {6, "x"}, {7, h}, {8, r}, {10, r}};
+  }
+  if (question == 1 && figure != 1) return {{0, a}, {1, "+"}, {2, b}, {3, "x"}, {4, "2"}, {5, r}, {6, r}};
+  const std::string first = figure == 1 && question == 1 ? "4" : a;
+  const std::string second = figure == 1 ? a : figure == 3 ? h : b;
+  return {{0, first}, {1, "x"}, {2, second}, {3, r}, {4, r}};
+}
+
+// The result and answer boxes of the layout.
+std::vector<int> ResultBoxes(int figure, int question) {
+  if (figure == 4) return {4, 5};
+  if (figure == 5) return {8, 10};
+  if (question == 1 && figure != 1) return {5, 6};
+  return {3, 4};
+}
 
 class GeomRectangleTest : public MeasureTest {
  protected:
@@ -28,13 +101,18 @@ class GeomRectangleTest : public MeasureTest {
     gSettings.GiftDisplay = false;
   }
 
-  // Types the expected line box by box, as the pupil does on the keyboard.
-  void TypeLine(frmGeomRectangle& s, const std::vector<int>& skip = {}) {
-    for (int i = 0; i < kLineBoxes; ++i) {
-      if (!s.TxtNum[i].Visible() || std::find(skip.begin(), skip.end(), i) != skip.end()) continue;
-      std::string keys = s.Lines().boxes[static_cast<size_t>(i)].expected;
+  // Types the line worked out from the sentence box by box, as the pupil does on the keyboard,
+  // with the true measure, or with `wrong`'s measure in the result and answer boxes. The boxes
+  // on the screen are exactly those of the line.
+  void TypeLine(frmGeomRectangle& s, bool wrong = false) {
+    const int figure = gProblem.ProblemVariant, question = gProblem.ProblemType;
+    const Given g = Measures(figure, question, s.lblcauhoi[1].Caption());
+    const Line line = LineOf(figure, question, g, wrong ? WrongMeasure(figure, question, g) : Truth(figure, question, g));
+    for (int i = 0; i < kLineBoxes; ++i) EXPECT_EQ(s.TxtNum[i].Visible(), line.count(i) == 1) << "box " << i;
+    for (const auto& [box, text] : line) {
+      std::string keys = text;
       std::replace(keys.begin(), keys.end(), 'x', '*');  // the times key
-      driver.Type(s.TxtNum[i], keys);
+      driver.Type(s.TxtNum[box], keys);
     }
   }
 
@@ -86,6 +164,16 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
       }
+      // The measure of a wrong formula is refused at the first check: no points, and the
+      // result and answer boxes marked.
+      Press(s, kContinue);
+      ASSERT_TRUE(s.Loaded());
+      const int before = gScore.Score;
+      TypeLine(s, true);
+      Press(s, kCheck);
+      EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      EXPECT_EQ(gScore.Score, before);
+      for (int box : ResultBoxes(c.figure, c.question)) EXPECT_EQ(s.TxtNum[box].ForeColor(), 33023u) << box;
     });
   }
 }

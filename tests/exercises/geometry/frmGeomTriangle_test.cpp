@@ -2,7 +2,8 @@
 // with its sides proportional to the numbers shown and wholly on its panel, the answer the
 // figure's true perimeter or area; a quadrilateral whose sides no whole offset places, and one
 // that cannot close, built without an endless search; a half unit of area typed with a decimal
-// comma; the screen played from its codes with the hint that fades and stops.
+// comma; the screen played from its codes, the answer worked out from the sentence's measures and
+// a side left out or an area not halved refused, with the hint that fades and stops.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {
@@ -183,7 +185,24 @@ class GeomTriangleTest : public MeasureTest {
     }
     EXPECT_EQ(FirstOverlap(letters), "");
   }
-  void Answer(frmGeomTriangle& s) { driver.Type(s.TxtNum, PlaneAnswerText(s.Figure())); }
+  // The answer worked out from the sentence: the sum of the sides it lists, or for an area
+  // ("chiều cao là h ..., cạnh đáy là a ...") a x h / 2; with `wrong` the sum without its last
+  // side, or a x h without the halving.
+  static std::string AnswerOf(const std::string& sentence, bool wrong = false) {
+    const std::vector<Exact> n = NumbersIn(sentence);
+    if (sentence.find("diện tích") != std::string::npos) {
+      EXPECT_EQ(n.size(), 2u) << sentence;
+      if (n.size() != 2) return "";
+      return Written(wrong ? n[1] * n[0] : Half(n[1] * n[0]));
+    }
+    EXPECT_TRUE(n.size() == 3 || n.size() == 4) << sentence;
+    Exact sum;
+    for (size_t i = 0; i + (wrong ? 1 : 0) < n.size(); ++i) sum = sum + n[i];
+    return Written(sum);
+  }
+  void Answer(frmGeomTriangle& s, bool wrong = false) {
+    driver.Type(s.TxtNum, AnswerOf(s.lblcauhoi[1].Caption(), wrong));
+  }
 };
 
 TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
@@ -218,7 +237,7 @@ TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
       EXPECT_FALSE(gScore.LastCheckRight);
       EXPECT_EQ(s.TxtNum.ForeColor(), 12632256u);
       EXPECT_TRUE(s.lblda.Visible());
-      EXPECT_EQ(s.lblda.Caption(), PlaneAnswerText(s.Figure()));
+      EXPECT_EQ(s.lblda.Caption(), AnswerOf(s.lblcauhoi[1].Caption()));
       EXPECT_EQ(FirstOverlap(Board(s)), "");
       if (c.picture && std::string(c.code) == "G5201") Png(s, "geom_triangle_wrong");
       driver.Type(s.TxtNum, "5");
@@ -237,8 +256,15 @@ TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
         EXPECT_EQ(FirstOverlap(Board(s)), "");
         Answer(s);
         Press(s, kCheck);
-        EXPECT_TRUE(gScore.LastCheckRight);
+        EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
       }
+      EXPECT_EQ(gScore.Score, score + 20 * gScore.PointsPerRight);
+      // A side left out, or the area not halved, is refused.
+      Press(s, kContinue);
+      Answer(s, true);
+      Press(s, kCheck);
+      EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
+      EXPECT_EQ(s.TxtNum.ForeColor(), 12632256u);
       EXPECT_EQ(gScore.Score, score + 20 * gScore.PointsPerRight);
     });
   }

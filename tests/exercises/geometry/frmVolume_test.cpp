@@ -91,7 +91,14 @@ TEST_F(VolumeTest, EverySolidFitsAndIsAnswerable) {
       ASSERT_GE(n, 1);
       ASSERT_LE(n, 15);
       EXPECT_EQ(SolidInDrawing(s), n);
-      Press(s, kHint);
+      // The cubes counted in the drawing are the answer: typed, or what the hint writes.
+      const std::string counted = std::to_string(SolidInDrawing(s));
+      if (round % 2 == 0) {
+        Type(counted);
+      } else {
+        Press(s, kHint);
+        EXPECT_EQ(s.txtDA.Text(), counted);
+      }
       Press(s, kCheck);
       ASSERT_TRUE(gScore.LastCheckRight) << "round " << round;
     }

@@ -30,6 +30,25 @@ std::string Written(const std::vector<LineItem>& side) {
   return s;
 }
 
+// Where an expected text shows after a wrong check: over its box (its bottom on the box's top,
+// 20 twips in from the box's left edge), on the board and clear of everything on the line.
+std::string AnswerPlace(const frmchangeUnit& s, const ui::Label& answer, const ui::TextBox& box) {
+  if (answer.Top() + answer.Height() != box.Top() || answer.Left() != box.Left() + 20)
+    return answer.Name() + " is not over its box";
+  if (answer.Top() < 0 || answer.Left() + answer.Width() > s.picTable.Width())
+    return answer.Name() + " leaves the board";
+  std::vector<const ui::Control*> line = {&s.LblBang, &s.txtKetQua, &s.Txtketqua2};
+  for (const ui::Label& l : s.lblvaluenew) line.push_back(&l);
+  for (const ui::Label& l : s.lblmu) line.push_back(&l);
+  for (const ui::Control* c : line) {
+    if (!c->Visible()) continue;
+    const bool apart = answer.Left() + answer.Width() <= c->Left() || c->Left() + c->Width() <= answer.Left() ||
+                       answer.Top() + answer.Height() <= c->Top() || c->Top() + c->Height() <= answer.Top();
+    if (!apart) return answer.Name() + " / " + c->Name() + "(" + std::to_string(c->Index()) + ")";
+  }
+  return {};
+}
+
 TEST(ConversionLine, ArrangementsByKindShapeDirectionAndSide) {
   struct Case {
     ConversionProblem p;
@@ -140,6 +159,7 @@ TEST_F(MeasureTest, ConversionWrongBoxesHintsAndTheirColours) {
     EXPECT_EQ(s.txtKetQua.ForeColor(), 16777088u);
     EXPECT_TRUE(s.lblDA.Visible());
     EXPECT_EQ(s.lblDA.Caption(), "12,345");
+    EXPECT_EQ(AnswerPlace(s, s.lblDA, s.txtKetQua), "");
     Type("5");
     EXPECT_EQ(s.txtKetQua.Text(), "12,3") << "keys are swallowed after a check";
     Png(s, "changeunit_wrong");
@@ -174,6 +194,8 @@ TEST_F(MeasureTest, ConversionWrongBoxesHintsAndTheirColours) {
     EXPECT_EQ(FirstOverlap({&s.lblvaluenew[0], &s.LblBang, &s.txtKetQua, &s.Txtketqua2, &s.lblDA, &s.LblDA2,
                             &s.lblvaluenew[1]}),
               "");
+    EXPECT_EQ(AnswerPlace(s, s.lblDA, s.txtKetQua), "");
+    EXPECT_EQ(AnswerPlace(s, s.LblDA2, s.Txtketqua2), "");
     Png(s, "changeunit_mass");
     // Hints: box 1, then box 2, each a point while there are any.
     Press(s, kReset);
@@ -237,6 +259,10 @@ TEST_F(MeasureTest, ConversionEverySubCodeIsExactFitsAndCanBeAnswered) {
         EXPECT_EQ(FirstOverlap({&s.lblvaluenew[0], &s.lblvaluenew[1], &s.lblvaluenew[2], &s.LblBang, &s.txtKetQua,
                                 &s.Txtketqua2}),
                   "");
+        EXPECT_EQ(AnswerPlace(s, s.lblDA, s.txtKetQua), "");
+        if (s.Txtketqua2.Visible()) {
+          EXPECT_EQ(AnswerPlace(s, s.LblDA2, s.Txtketqua2), "");
+        }
         Press(s, kHint);
         if (s.Txtketqua2.Visible()) Press(s, kHint);
         Press(s, kCheck);

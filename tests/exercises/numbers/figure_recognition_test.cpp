@@ -33,52 +33,70 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-TEST(FigureKinds, ListsHoldEachPictureOnceApartAndOnDisk) {
+// The twelve kind names, as the question writes them.
+const char* const kKindNames[kFigureKinds] = {
+    "tam giác",       "hình vuông", "hình tròn",         "hình chữ nhật",   "tứ giác",  "hình thang",
+    "hình bình hành", "hình thoi",  "hình hộp chữ nhật", "hình lập phương", "hình cầu", "hình trụ"};
+
+int Occurrences(const std::vector<std::string>& list, const std::string& name) {
+  return static_cast<int>(std::count(list.begin(), list.end(), name));
+}
+
+TEST(FigureKinds, NamesAndListsApartAndOnDisk) {
   const std::filesystem::path folder = std::filesystem::path(ARDELUNE_SOURCE_DIR) / "data/Common/HinhHoc/Geomertry";
   for (int kind = 1; kind <= kFigureKinds; ++kind) {
     const auto& k = FigureKindAt(kind);
     SCOPED_TRACE(k.name);
+    EXPECT_EQ(numbers::FigureQuestion(kind), std::string("Hình nào dưới đây là ") + kKindNames[kind - 1] + "?");
     EXPECT_GE(k.wrong.size(), 3u);
-    EXPECT_EQ(std::set<std::string>(k.right.begin(), k.right.end()).size(), k.right.size());
-    EXPECT_EQ(std::set<std::string>(k.wrong.begin(), k.wrong.end()).size(), k.wrong.size());
     for (const auto& name : k.right) {
       EXPECT_FALSE(Contains(k.wrong, name)) << name;
       EXPECT_TRUE(std::filesystem::exists(folder / (name + ".svg"))) << name;
     }
     for (const auto& name : k.wrong) EXPECT_TRUE(std::filesystem::exists(folder / (name + ".svg"))) << name;
   }
-  EXPECT_EQ(numbers::FigureQuestion(1), "Hình nào dưới đây là hình tam giác?");
-  EXPECT_EQ(numbers::FigureQuestion(12), "Hình nào dưới đây là hình trụ?");
-  // Kind 7 names the square h4 twice and kind 12 names three spheres twice: once each here.
-  EXPECT_EQ(FigureKindAt(7).right.size(), 19u);
-  EXPECT_EQ(FigureKindAt(12).wrong.size(), 28u);
+  // The lists keep their entries as written: kind 7 names the square h4 twice among 20 right
+  // pictures, kind 12 the spheres h79, h84 and h83 twice among 31 wrong ones.
+  EXPECT_EQ(FigureKindAt(7).right.size(), 20u);
+  EXPECT_EQ(Occurrences(FigureKindAt(7).right, "h4"), 2);
+  EXPECT_EQ(FigureKindAt(12).wrong.size(), 31u);
+  for (const char* sphere : {"h79", "h84", "h83"}) EXPECT_EQ(Occurrences(FigureKindAt(12).wrong, sphere), 2) << sphere;
 }
 
-// Over many deals of every kind: one to three right pictures, four different pictures, each from
-// its own list, and every entry of both lists (the first ones too) comes up.
-TEST(FigureKinds, DealsCoverEveryEntryWithoutRepeats) {
+// Over many deals of every kind: one to three right pictures, each from its own list, every
+// entry of both lists (the first ones too) comes up, and a picture shows in two places only when
+// its list names it twice, as kinds 7 and 12 do.
+TEST(FigureKinds, DealsCoverEveryEntryAndRepeatOnlyTwiceListedPictures) {
   SeedRandom(5);
   for (int kind = 1; kind <= kFigureKinds; ++kind) {
     const auto& k = FigureKindAt(kind);
     SCOPED_TRACE(k.name);
     std::set<std::string> seen;
     std::set<int> counts;
-    for (int round = 0; round < 600; ++round) {
+    int repeats = 0;
+    for (int round = 0; round < 3000; ++round) {
       const numbers::FigureDeal deal = DealFigures(kind);
       counts.insert(deal.rightCount);
       ASSERT_EQ(static_cast<int>(deal.rightPlaces.size()), deal.rightCount);
-      ASSERT_EQ(std::set<std::string>(deal.picture.begin(), deal.picture.end()).size(), 4u);
       int rights = 0;
       for (int p = 0; p < kFigurePlaces; ++p) {
         const std::string& name = deal.picture[static_cast<size_t>(p)];
-        rights += deal.right[static_cast<size_t>(p)];
-        EXPECT_TRUE(Contains(deal.right[static_cast<size_t>(p)] ? k.right : k.wrong, name)) << name;
+        const bool right = deal.right[static_cast<size_t>(p)];
+        rights += right;
+        const std::vector<std::string>& list = right ? k.right : k.wrong;
+        EXPECT_TRUE(Contains(list, name)) << name;
         seen.insert(name);
+        const int shown = static_cast<int>(std::count(deal.picture.begin(), deal.picture.end(), name));
+        ASSERT_LE(shown, Occurrences(list, name)) << name;
+        if (shown > 1) ++repeats;
       }
       EXPECT_EQ(rights, deal.rightCount);
     }
     EXPECT_EQ(counts, (std::set<int>{1, 2, 3}));
-    EXPECT_EQ(seen.size(), k.right.size() + k.wrong.size());
+    std::set<std::string> listed(k.right.begin(), k.right.end());
+    listed.insert(k.wrong.begin(), k.wrong.end());
+    EXPECT_EQ(seen, listed);
+    EXPECT_EQ(repeats > 0, kind == 7 || kind == 12);
   }
 }
 

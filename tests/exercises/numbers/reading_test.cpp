@@ -266,6 +266,54 @@ TEST_F(ReadingScreenTest, DecimalsAndFractionsLongReadingsAndSpeech) {
   });
 }
 
+// A reading with one letter's tone or mark wrong is refused; the right reading is taken in any
+// mixture of small and capital letters. The readings are written out here as a Vietnamese reader
+// says the numbers. Keys give no toned capitals (the box takes its letters as TCVN3 bytes), so
+// the readings with toned capitals are put into the box as a paste would.
+TEST_F(ReadingScreenTest, AWrongToneIsRefusedInAnyCaseTheRightReadingIsNot) {
+  gActivity.ExerciseMode = 3;
+  gSettings.GiftDisplay = false;  // the points add up past a reward; no reward window here
+  enum Entry { Keys, Paste };
+  const struct {
+    double value;
+    int places;  // 0 for a whole number
+    Entry entry;
+    const char* reading;
+    bool right;
+  } cases[] = {
+      {105, 0, Keys, "mẫt trăm linh năm", false},   {105, 0, Paste, "MẪT TRĂM LINH NĂM", false},
+      {105, 0, Keys, "một trăm linh năm", true},    {105, 0, Keys, "MộT TRĂM LINH NĂM", true},
+      {105, 0, Paste, "MỘT TRĂM LINH NĂM", true},   {105, 0, Paste, "mỘt TrĂm LiNh NĂm", true},
+      {9, 0, Keys, "chýn", false},                  {9, 0, Paste, "CHÝN", false},
+      {9, 0, Keys, "CHíN", true},                   {9, 0, Paste, "chÍn", true},
+      {4, 0, Keys, "bẩn", false},                   {4, 0, Paste, "BỐN", true},
+      {125, 1, Keys, "Mười hai phốy năm", false},   {125, 1, Paste, "MƯỜI HAI PHỐY NĂM", false},
+      {125, 1, Keys, "mười hai phẩy năm", true},    {125, 1, Paste, "MƯỜI HAI PHẨY NĂM", true},
+  };
+  PlayCode<frmVietDocSo>("1211", [&](frmVietDocSo& s) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.reading);
+      Give(s, [&] {
+        gProblem.ProblemSize = c.places > 0 ? 2 : 1;
+        gProblem.RealValue1 = c.value;
+        gProblem.ResultDecimals = static_cast<int16_t>(c.places);
+        gProblem.QuestionKind = 1;
+      });
+      driver.Click(s.txtVietSo);
+      if (c.entry == Keys) driver.TypeHere(c.reading);
+      else s.txtVietSo.SetText(c.reading);
+      ASSERT_EQ(s.txtVietSo.Text(), c.reading);
+      const int before = gScore.Score;
+      Press(s, kCheck);
+      EXPECT_EQ(gScore.LastCheckRight, c.right);
+      EXPECT_EQ(gScore.Score, before + (c.right ? gScore.PointsPerRight : 0));
+      if (!c.right) {
+        EXPECT_EQ(s.txtVietSo.ForeColor(), 8421631u);
+      }
+    }
+  });
+}
+
 // The test's bar is close, reset, speak, continue: its third button speaks, its fourth goes on
 // and scores what was typed.
 TEST_F(ReadingScreenTest, TheTestsBarActsByItsButtons) {

@@ -2,9 +2,13 @@
 // drawn many times against arithmetic in the smaller unit, and both screens played as a pupil.
 #include "tests/exercises/time/time_support.h"
 
+#include <algorithm>
+#include <array>
+
 #include "exercises/time/TimeColumns.h"
 #include "exercises/time/frmClockAdd.h"
 #include "exercises/time/frmClockMulti.h"
+#include "exercises/units/QuantityColumns.h"
 #include "problems/quantities/Units.h"
 #include "problems/time/ClockTime.h"
 #include "state/DispatchState.h"
@@ -48,6 +52,50 @@ TEST(TimeColumns, WorkedNumbersOfSumsAndProducts) {
     EXPECT_EQ(Boxes(c.t), c.boxes);
     EXPECT_EQ(c.t.rawText, c.raw);
     EXPECT_EQ(c.t.normalText, c.normal);
+  }
+}
+
+// Subtractions worked by hand in the smaller unit: both quantities as totals (1 giờ 40 phút is
+// 100 phút), the difference of the larger less the smaller, and the rows as the columns write
+// them, larger first, with one unit borrowed when the smaller parts need it. The quantity column
+// engine, given the same numbers, writes the same rows and results.
+TEST(TimeColumns, SubtractionsWorkedInTheSmallerUnit) {
+  struct Case {
+    int unit;
+    int64_t A, a, B, b;
+    int64_t f, first, second;  // smaller units in one larger; the two quantities in smaller units
+    const char *line, *rows;
+  } cases[] = {
+      {2, 5, 10, 2, 40, 60, 310, 160, "5 giờ 10 phút - 2 giờ 40 phút", "4 70 2 40"},
+      {2, 3, 10, 1, 45, 60, 190, 105, "3 giờ 10 phút - 1 giờ 45 phút", "2 70 1 45"},
+      {2, 7, 45, 7, 5, 60, 465, 425, "7 giờ 45 phút - 7 giờ 5 phút", "7 45 7 5"},
+      // The smaller time first: written the other way round (not -2 giờ 25 phút).
+      {2, 1, 40, 3, 15, 60, 100, 195, "3 giờ 15 phút - 1 giờ 40 phút", "2 75 1 40"},
+      {2, 1, 5, 2, 0, 60, 65, 120, "2 giờ 0 phút - 1 giờ 5 phút", "1 60 1 5"},
+      {2, 0, 20, 0, 50, 60, 20, 50, "0 giờ 50 phút - 0 giờ 20 phút", "0 50 0 20"},
+      {1, 4, 10, 6, 5, 60, 250, 365, "6 phút 5 giây - 4 phút 10 giây", "5 65 4 10"},
+      {3, 1, 20, 2, 3, 24, 44, 51, "2 ngày 3 giờ - 1 ngày 20 giờ", "1 27 1 20"},
+      {2, 2, 30, 2, 30, 60, 150, 150, "2 giờ 30 phút - 2 giờ 30 phút", "2 30 2 30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const TimeColumns t = TimeColumns::Sum(c.unit, 1, c.A, c.a, c.B, c.b);
+    ASSERT_EQ(t.factor, c.f);
+    const int64_t difference = c.first > c.second ? c.first - c.second : c.second - c.first;
+    EXPECT_EQ(t.line, c.line);
+    const std::string rows = std::to_string(t.row1Major) + " " + std::to_string(t.row1Minor) + " " +
+                             std::to_string(t.row2Major) + " " + std::to_string(t.row2Minor);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(t.row1Major * c.f + t.row1Minor, std::max(c.first, c.second)) << "borrowing keeps the first time";
+    for (int box : {0, 2}) {
+      EXPECT_EQ(t.Expected(box), std::to_string(difference / c.f)) << box;
+      EXPECT_EQ(t.Expected(box + 1), std::to_string(difference % c.f)) << box + 1;
+    }
+    const units::ColumnCalc q = units::AddSubtractColumns(true, c.A, c.a, c.B, c.b, c.f);
+    EXPECT_EQ(std::to_string(q.row1Major) + " " + std::to_string(q.row1Minor) + " " + std::to_string(q.secondMajor) +
+                  " " + std::to_string(q.secondMinor),
+              rows);
+    EXPECT_EQ((std::array<int64_t, 4>{q.A, q.B, q.C, q.G}), t.expected);
   }
 }
 

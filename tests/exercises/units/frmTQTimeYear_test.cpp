@@ -8,12 +8,19 @@
 
 #include "exercises/units/frmTQTimeYear.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/measure/measure_support.h"
 
 namespace ard::unitstest {
 namespace {
 
+using measuretest::FirstOverlap;
 using units::kCyanText;
 using units::kEntryText;
+
+// The question, the answer line, the worked answer and the month page: on the board, apart.
+std::string Crowded(const frmTQTimeYear& s) {
+  return FirstOverlap({&s.lblcauhoi, &s.txtda[0], &s.lblda[0], &s.lblda[1], &s.PicCalender.Pic});
+}
 
 void Kind(int kind, int year, int century = 0, int position = 0) {
   gProblem.UnitLevel = static_cast<int16_t>(kind);
@@ -58,6 +65,7 @@ TEST_F(UnitsTest, YearQuestionsEveryKindCanBeAnswered) {
       EXPECT_FALSE(s.lblcauhoi.Caption().empty()) << "kind " << kind << " year " << p.ResultMinor;
       EXPECT_LE(ui::CharCount(s.Question().expected), s.txtda[0].MaxLength());
       EXPECT_EQ(s.PicCalender.Visible(), kind == 3);
+      EXPECT_EQ(Crowded(s), "");
       const int32_t y = p.ResultMinor;
       if (kind == 1 || kind == 4) {
         const int32_t c = (y - 1) / 100 + 1;  // 1 to 100 in century 1
@@ -103,6 +111,8 @@ TEST_F(UnitsTest, YearQuestionsYesNoColoursAndWorkedAnswers) {
     EXPECT_NE(kCyanText, kEntryText);
     EXPECT_EQ(s.lblda[1].Caption(), "Năm 1900 không là năm nhuận");
     EXPECT_TRUE(s.lblda[1].Visible());
+    EXPECT_EQ(s.lblcauhoi.Left(), 635);
+    EXPECT_EQ(Crowded(s), "");
     Png(s, "tqtimeyear_leap_wrong");
     Give(s, [] { Kind(3, 2000); });
     Type("CÓ");
@@ -126,6 +136,8 @@ TEST_F(UnitsTest, YearQuestionsYesNoColoursAndWorkedAnswers) {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(s.lblda[1].Caption(), " Năm 2000");
+    EXPECT_EQ(s.lblcauhoi.Left(), 1835);
+    EXPECT_EQ(Crowded(s), "");
     Png(s, "tqtimeyear_nth_wrong");
     // The century of a year, with the hint.
     Give(s, [] { Kind(1, 1901, 20); });
