@@ -1,9 +1,11 @@
 // A plain driver for a fuzz target, for compilers without libFuzzer (g++). It takes the same
 // command line as libFuzzer for what the project uses: corpus folders or files, -max_total_time=,
-// -runs=, -max_len=, -seed=, -timeout=, -artifact_prefix= (other -flags are ignored). Every corpus
-// input runs once; then random mutations of them run until the time or the run count is used up.
-// There is no coverage feedback, so it finds less than libFuzzer, but it runs under the same
-// sanitizers and keeps the input that failed. Given only files, it replays them and ends.
+// -runs=, -max_len=, -seed=, -timeout=, -rss_limit_mb=, -malloc_limit_mb=, -artifact_prefix=
+// (other -flags are ignored). Every corpus input runs once (cut to max_len, as libFuzzer does);
+// then random mutations of them run until the time or the run count is used up. There is no
+// coverage feedback, so it finds less than libFuzzer, but it runs under the same sanitizers, fails
+// as libFuzzer does on an input that runs too long or takes too much memory, and keeps the input
+// that failed. Given only files, it replays them and ends.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -26,6 +28,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
+                                                         void (*freeHook)(const volatile void*)) __attribute__((weak));
 
 namespace {
 
@@ -36,7 +40,9 @@ using Clock = std::chrono::steady_clock;
 const Bytes* gCurrent = nullptr;
 std::string gCrashPath;
 std::string gTimeoutPath;
+std::string gMemoryPath;
 std::atomic<int64_t> gStartedMs{-1};
+size_t gMallocLimit = 0;  // bytes; 0: none
 
 int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
@@ -62,6 +68,35 @@ void WriteArtifact(const std::string& path) {
 
 void OnDeath() { WriteArtifact(gCrashPath); }
 
+void OutOfMemory(const char* what) {
+  WriteArtifact(gMemoryPath);
+  const char note[] = "\n==standalone fuzz driver: out of memory: ";
+  [[maybe_unused]] ssize_t w = ::write(2, note, sizeof note - 1);
+  w = ::write(2, what, std::strlen(what));
+  w = ::write(2, "\n", 1);
+  std::_Exit(71);
+}
+
+// One allocation above the limit while an input runs (the sanitizer's allocator calls this).
+void OnMalloc(const volatile void*, size_t size) {
+  if (gMallocLimit != 0 && size > gMallocLimit && gStartedMs.load(std::memory_order_relaxed) >= 0)
+    OutOfMemory("one allocation above -malloc_limit_mb");
+}
+void OnFree(const volatile void*) {}
+
+// The resident size of the process in bytes, from /proc (0 when it cannot be read).
+size_t ResidentBytes() {
+  char buffer[128] = {};
+  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+  ::close(fd);
+  if (n <= 0) return 0;
+  unsigned long long total = 0, resident = 0;
+  if (std::sscanf(buffer, "%llu %llu", &total, &resident) != 2) return 0;
+  return static_cast<size_t>(resident) * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 void OnSignal(int sig) {
   WriteArtifact(gCrashPath);
   ::signal(sig, SIG_DFL);
@@ -79,9 +114,13 @@ void RunOne(const Bytes& input) {
   gStartedMs.store(-1, std::memory_order_relaxed);
 }
 
-Bytes ReadFile(const std::filesystem::path& p) {
+// The file's first maxLen bytes.
+Bytes ReadFile(const std::filesystem::path& p, size_t maxLen = ~size_t{0}) {
   std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  Bytes out;
+  for (std::istreambuf_iterator<char> it(in), end; it != end && out.size() < maxLen; ++it)
+    out.push_back(static_cast<uint8_t>(*it));
+  return out;
 }
 
 void Mutate(Bytes& b, const std::vector<Bytes>& corpus, size_t maxLen, std::mt19937_64& rng) {
@@ -142,7 +181,7 @@ void Mutate(Bytes& b, const std::vector<Bytes>& corpus, size_t maxLen, std::mt19
 }  // namespace
 
 int main(int argc, char** argv) {
-  long maxTotalTime = 0, runs = -1, timeout = 0;
+  long maxTotalTime = 0, runs = -1, timeout = 0, rssLimitMb = 2048, mallocLimitMb = -1;
   size_t maxLen = 4096;
   uint64_t seed = static_cast<uint64_t>(NowMs());
   std::string artifactPrefix = "./";
@@ -159,6 +198,8 @@ int main(int argc, char** argv) {
     else if (const char* v4 = value("-seed=")) seed = std::strtoull(v4, nullptr, 10);
     else if (const char* v5 = value("-timeout=")) timeout = std::atol(v5);
     else if (const char* v6 = value("-artifact_prefix=")) artifactPrefix = v6;
+    else if (const char* v7 = value("-rss_limit_mb=")) rssLimitMb = std::atol(v7);
+    else if (const char* v8 = value("-malloc_limit_mb=")) mallocLimitMb = std::atol(v8);
     else if (!a.empty() && a[0] == '-') continue;
     else if (std::filesystem::is_directory(a)) dirs.emplace_back(a);
     else files.emplace_back(a);
@@ -166,6 +207,30 @@ int main(int argc, char** argv) {
 
   for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::signal(sig, OnSignal);
   if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(OnDeath);
+
+  // As libFuzzer: the memory limits are in megabytes, 0 switches one off, and one allocation
+  // may take what the whole process may unless -malloc_limit_mb says otherwise.
+  if (mallocLimitMb < 0) mallocLimitMb = rssLimitMb;
+  gMemoryPath = artifactPrefix + "oom";
+  gMallocLimit = static_cast<size_t>(std::max(mallocLimitMb, 0L)) << 20;
+  if (gMallocLimit != 0 && __sanitizer_install_malloc_and_free_hooks != nullptr)
+    __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+  const size_t rssLimit = static_cast<size_t>(std::max(rssLimitMb, 0L)) << 20;
+  if (timeout > 0 || rssLimit > 0) {
+    gTimeoutPath = artifactPrefix + "timeout";
+    std::thread([timeout, rssLimit] {
+      for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int64_t started = gStartedMs.load(std::memory_order_relaxed);
+        if (timeout > 0 && started >= 0 && NowMs() - started > timeout * 1000) {
+          WriteArtifact(gTimeoutPath);
+          std::fprintf(stderr, "==standalone fuzz driver: an input ran longer than %ld s\n", timeout);
+          std::_Exit(70);
+        }
+        if (rssLimit > 0 && started >= 0 && ResidentBytes() > rssLimit) OutOfMemory("the process is above -rss_limit_mb");
+      }
+    }).detach();
+  }
 
   std::vector<Bytes> corpus;
   for (const auto& f : files) corpus.push_back(ReadFile(f));
@@ -177,23 +242,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& d : dirs)
     for (const auto& e : std::filesystem::recursive_directory_iterator(d))
-      if (e.is_regular_file() && e.file_size() <= maxLen) corpus.push_back(ReadFile(e.path()));
+      if (e.is_regular_file()) corpus.push_back(ReadFile(e.path(), maxLen));
   corpus.emplace_back();  // the empty input is always worth a try
-
-  if (timeout > 0) {
-    gTimeoutPath = artifactPrefix + "timeout";
-    std::thread([timeout] {
-      for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const int64_t started = gStartedMs.load(std::memory_order_relaxed);
-        if (started >= 0 && NowMs() - started > timeout * 1000) {
-          WriteArtifact(gTimeoutPath);
-          std::fprintf(stderr, "==standalone fuzz driver: an input ran longer than %ld s\n", timeout);
-          std::_Exit(70);
-        }
-      }
-    }).detach();
-  }
 
   std::printf("Standalone fuzz driver: seed %llu, %zu corpus inputs\n", static_cast<unsigned long long>(seed),
               corpus.size());

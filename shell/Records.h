@@ -145,4 +145,22 @@ void FilterRecordsByLevel(std::vector<ChartRecord>& records, int16_t level);
 // The items of a file's text as sequential text input reads them (for tests and tools).
 std::vector<std::string> ReadTextItems(std::string_view text);
 
+// The parsing of the loaders above, on a file's bytes (TCVN3 text), with no file and no message
+// (RecordParse.cpp). For kinds 0 to 7, DataSource::Init's records; any other kind gives none.
+// badNumber: a record was left out for a field that is not a number (Init's message).
+struct TemplateParse {
+  RecordSet records;
+  bool badNumber = false;
+};
+TemplateParse ParseTemplateRecords(std::string_view bytes, int kind);
+// ReadRecords10's and ReadRecords5's records, element 0 first; wrongCount and badNumber say
+// which of their messages is due (badNumber's first).
+template <class Record>
+struct RecordArrayParse {
+  std::vector<Record> records;
+  bool wrongCount = false, badNumber = false;
+};
+RecordArrayParse<ChartRecord> ParseChartRecords(std::string_view bytes);
+RecordArrayParse<MapRecord> ParseMapRecords(std::string_view bytes);
+
 }  // namespace ard

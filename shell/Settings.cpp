@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/Files.h"
 #include "platform/system/Process.h"
@@ -26,33 +26,36 @@ struct SettingKey {
   const char* firstRunValue;
   const char* repairValue;
   ValueForm form;
-  bool zeroNeedsRepair;
+  // The numbers the options dialog stores under the key; any other number is repaired as an
+  // empty value is. The repair value itself is always taken, so that a repair settles: "7"
+  // minutes (below the minutes box) and "True" (0) under the two kind keys.
+  SettingRange range;
 };
+
+constexpr SettingRange kNoRange{0, 0};
 
 // The file's keys in their order: the order of reading, of the first run and of WriteSettings.
 constexpr std::array<SettingKey, 9> kKeys{{
-    {"PRACTICE", "giftDisplay", "giftDisplay", "True", "True", ValueForm::Boolean, false},
-    {"PRACTICE", "showSolution", "ShowSolution", "True", "True", ValueForm::Boolean, false},
-    {"PRACTICE", "showMessage", "ShowMessage", "1", "1", ValueForm::Number, false},
-    {"PRACTICE", "correct_in_form", "Correct_In_Form", "4", "4", ValueForm::Number, true},
-    {"PRACTICE", "diemthuong", "diemthuong", "30", "30", ValueForm::Number, true},
-    {"INFOARDELUNE", "TimeDefaulse", "Timedefaulse", "10", "7", ValueForm::Number, false},
-    {"INFOARDELUNE", "KieutomauND", "KieuTomauND", "2", "True", ValueForm::Number, false},
-    {"INFOARDELUNE", "AppCodeDefault", "AppCodeDefault", "2", "True", ValueForm::Number, false},
-    {"INFOARDELUNE", "ShowInforBH", "ShowInforBH", "False", "True", ValueForm::Boolean, false},
+    {"PRACTICE", "giftDisplay", "giftDisplay", "True", "True", ValueForm::Boolean, kNoRange},
+    {"PRACTICE", "showSolution", "ShowSolution", "True", "True", ValueForm::Boolean, kNoRange},
+    // Its two feedback ticks give 0 to 3.
+    {"PRACTICE", "showMessage", "ShowMessage", "1", "1", ValueForm::Number, {0, 3}},
+    {"PRACTICE", "correct_in_form", "Correct_In_Form", "4", "4", ValueForm::Number,
+     {kProblemsBox.low - 1, kProblemsBox.high - 1}},
+    {"PRACTICE", "diemthuong", "diemthuong", "30", "30", ValueForm::Number, kRewardPointsBox},
+    {"INFOARDELUNE", "TimeDefaulse", "Timedefaulse", "10", "7", ValueForm::Number, kMinutesBox},
+    // The two colouring ticks give 1 or 2, and so does the kind box.
+    {"INFOARDELUNE", "KieutomauND", "KieuTomauND", "2", "True", ValueForm::Number, {1, 2}},
+    {"INFOARDELUNE", "AppCodeDefault", "AppCodeDefault", "2", "True", ValueForm::Number, {1, 2}},
+    {"INFOARDELUNE", "ShowInforBH", "ShowInforBH", "False", "True", ValueForm::Boolean, kNoRange},
 }};
 
 constexpr size_t kBufferSize = 255;
 
-// The number at the start of the text (0 for none), halves to even. A value outside the
-// variable's range is held at the nearest end of it.
-template <class T>
-T NumberValue(const std::string& text) {
-  double v = text::RoundHalfEven(text::Val(text));
-  if (std::isnan(v)) v = 0;
-  if (v < std::numeric_limits<T>::min()) v = std::numeric_limits<T>::min();
-  if (v > std::numeric_limits<T>::max()) v = std::numeric_limits<T>::max();
-  return static_cast<T>(v);
+// The number at the start of the text (0 for none), halves to even.
+double NumberValue(const std::string& text) {
+  const double v = text::RoundHalfEven(text::Val(text));
+  return std::isnan(v) ? 0 : v;
 }
 
 std::string BoolText(bool v) { return v ? "True" : "False"; }
@@ -114,35 +117,46 @@ bool WriteDefaultSettings() {
 bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, uint8_t& feedbackStyle,
                   int16_t& problemsBeforeAsk, int16_t& defaultMinutes, uint8_t& listColouring,
                   uint8_t& defaultKind, bool& showDetails) {
+  // The reads and the repairs work on one reading of the file; the repairs are written together
+  // once the nine keys read well, in the order they were made.
+  sys::ProfileSnapshot file(SettingsFilePath());
+  std::vector<sys::ProfileEntry> repairs;
   // Each repair mends one key for good, so the read settles after at most one pass per key.
   for (size_t pass = 0; pass <= kKeys.size(); ++pass) {
-    // Read again each pass: the first repair in a read-only program folder makes the user's copy.
-    const std::filesystem::path file = SettingsFilePath();
     bool repaired = false;
     for (size_t i = 0; i < kKeys.size() && !repaired; ++i) {
       const SettingKey& k = kKeys[i];
-      const std::string value = sys::GetPrivateProfileString(k.section, k.key, "", file, kBufferSize);
+      const std::string value = file.Get(k.section, k.key, "", kBufferSize);
       bool needsRepair = value.empty();
-      if (!needsRepair) {
+      if (!needsRepair && k.form == ValueForm::Number) {
+        const double v = NumberValue(value);
+        needsRepair = !k.range.Holds(v) && v != NumberValue(k.repairValue);
+        // Every range, and every repair value, lies within its variable's type.
+        if (!needsRepair) {
+          switch (i) {
+            case 2: feedbackStyle = static_cast<uint8_t>(v); break;
+            case 3: problemsBeforeAsk = static_cast<int16_t>(v); break;
+            case 4: rewardPoints = static_cast<int16_t>(v); break;
+            case 5: defaultMinutes = static_cast<int16_t>(v); break;
+            case 6: listColouring = static_cast<uint8_t>(v); break;
+            case 7: defaultKind = static_cast<uint8_t>(v); break;
+          }
+        }
+      } else if (!needsRepair) {
         const bool flag = value == "True";
         switch (i) {
           case 0: giftDisplay = flag; break;
           case 1: showSolution = flag; break;
-          case 2: feedbackStyle = NumberValue<uint8_t>(value); break;
-          case 3: problemsBeforeAsk = NumberValue<int16_t>(value); needsRepair = problemsBeforeAsk == 0; break;
-          case 4: rewardPoints = NumberValue<int16_t>(value); needsRepair = rewardPoints == 0; break;
-          case 5: defaultMinutes = NumberValue<int16_t>(value); break;
-          case 6: listColouring = NumberValue<uint8_t>(value); break;
-          case 7: defaultKind = NumberValue<uint8_t>(value); break;
           case 8: showDetails = flag; break;
         }
       }
       if (needsRepair) {
-        if (!sys::WritePrivateProfileString(k.section, k.repairedKey, k.repairValue, SettingsWritePath())) return false;
+        file.Set(k.section, k.repairedKey, k.repairValue);
+        repairs.push_back({k.section, k.repairedKey, k.repairValue});
         repaired = true;
       }
     }
-    if (!repaired) return true;
+    if (!repaired) return repairs.empty() || sys::WritePrivateProfileStrings(repairs, SettingsWritePath());
   }
   return false;  // a key that keeps reading back as broken: the file cannot be mended
 }

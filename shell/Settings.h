@@ -21,10 +21,22 @@ std::filesystem::path SettingsFilePath();
 // short leaves no half-written file to be repaired with other values).
 bool WriteDefaultSettings();
 
+// What the options dialog's three number boxes let through: a tick click brings a box of digits
+// into these bounds. The problems box shows ProblemsBeforeAsk + 1.
+struct SettingRange {
+  int16_t low, high;
+  constexpr bool Holds(double v) const { return v >= low && v <= high; }
+};
+inline constexpr SettingRange kRewardPointsBox{10, 100};  // txtDT: "diemthuong"
+inline constexpr SettingRange kProblemsBox{3, 100};       // txtBai: "correct_in_form" + 1
+inline constexpr SettingRange kMinutesBox{10, 60};        // TxtTime: "TimeDefaulse"
+
 // Reads the nine keys in the file's order into the variables (callers pass gSettings' fields).
-// A key that needs repair (empty; 0 for "correct_in_form" and "diemthuong") gets its repair
-// value written and the read starts again from the first key. False when a repair write failed
-// (the caller tells the user and ends the program).
+// A key that needs repair (empty, or a number the options dialog could not have stored: 0 for
+// "correct_in_form" and "diemthuong" among them) gets its repair value and the read starts
+// again from the first key. The file is read once and the repairs are written at the end, in
+// one replace of the file. False when that write failed (the caller tells the user and ends the
+// program).
 bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, uint8_t& feedbackStyle,
                   int16_t& problemsBeforeAsk, int16_t& defaultMinutes, uint8_t& listColouring,
                   uint8_t& defaultKind, bool& showDetails);

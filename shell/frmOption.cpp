@@ -1,6 +1,7 @@
 #include "shell/frmOption.h"
 
 #include <iterator>
+#include <utility>
 
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
@@ -119,9 +120,14 @@ frmOption::frmOption() : Form("frmOption") {
       if (!OptionBoxAcceptsKey(box->Text(), key)) key = 0;
     };
   }
-  txtDT.LostFocus = [this](int) { Range(txtDT, 10, 10, 100, 100); };
-  txtBai.LostFocus = [this](int) { Range(txtBai, 5, 5, 100, 99); };
-  TxtTime.LostFocus = [this](int) { Range(TxtTime, 10, 10, 60, 60); };
+  txtDT.LostFocus = [this](int) {
+    Range(txtDT, kRewardPointsBox.low, kRewardPointsBox.low, kRewardPointsBox.high, kRewardPointsBox.high);
+  };
+  // Leaving the problems box asks for more than a tick click does and gives 99 above 100.
+  txtBai.LostFocus = [this](int) { Range(txtBai, 5, 5, kProblemsBox.high, 99); };
+  TxtTime.LostFocus = [this](int) {
+    Range(TxtTime, kMinutesBox.low, kMinutesBox.low, kMinutesBox.high, kMinutesBox.high);
+  };
   btnChapNhan.Click = [this](int) { btnChapNhan_Click(); };
   btnBoqua.Click = [this](int) { Unload(); };
   Load = [this] { Form_Load(); };
@@ -161,9 +167,9 @@ void frmOption::Range(ui::TextBox& box, int low, int lowText, int high, int high
 }
 
 void frmOption::RangeForTick() {
-  Range(txtDT, 10, 10, 100, 100);
-  Range(txtBai, 3, 3, 100, 100);
-  Range(TxtTime, 10, 10, 60, 60);
+  const std::pair<ui::TextBox*, SettingRange> boxes[] = {
+      {&txtDT, kRewardPointsBox}, {&txtBai, kProblemsBox}, {&TxtTime, kMinutesBox}};
+  for (const auto& [box, range] : boxes) Range(*box, range.low, range.low, range.high, range.high);
 }
 
 void frmOption::ImgCheck_Click(int i) {

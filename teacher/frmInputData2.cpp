@@ -15,6 +15,20 @@ namespace {
 constexpr int kClientWidth = 8475, kClientHeight = 6400;
 constexpr std::string_view kResultCaptions[4] = {"a + b", "a - b", "a x b", "a : b"};
 
+// The generate button: five columns from the generator of the operation, range and carrying, a
+// column drawn once more when its first number repeats that of the column before.
+void DrawColumns(TriplesPanel& p) {
+  int32_t previous = -1;
+  for (int c = 0; c < kTripleColumns; ++c) {
+    NumberTriple t = DrawTriple(p.Operation(), p.Range(), p.Carrying());
+    if (c > 0 && t.First == previous) t = DrawTriple(p.Operation(), p.Range(), p.Carrying());
+    previous = t.First;
+    p.Txtsohoa[3 * c].SetText(std::to_string(t.First));
+    p.Txtsohoa[3 * c + 1].SetText(std::to_string(t.Second));
+    p.Txtsohoa[3 * c + 2].SetText(std::to_string(t.Third));
+  }
+}
+
 }  // namespace
 
 TriplesPanel::TriplesPanel(ui::Form& dialog)
@@ -104,17 +118,7 @@ TriplesPanel::TriplesPanel(ui::Form& dialog)
     key = 0;
     Txtsohoa[i].SetFocus();
   });
-  Command5.Click = [this](int) {
-    int32_t previous = -1;
-    for (int c = 0; c < kTripleColumns; ++c) {
-      NumberTriple t = DrawTriple(operation_, range_, carrying_);
-      if (c > 0 && t.First == previous) t = DrawTriple(operation_, range_, carrying_);
-      previous = t.First;
-      Txtsohoa[3 * c].SetText(std::to_string(t.First));
-      Txtsohoa[3 * c + 1].SetText(std::to_string(t.Second));
-      Txtsohoa[3 * c + 2].SetText(std::to_string(t.Third));
-    }
-  };
+  Command5.Click = [this](int) { DrawColumns(*this); };
   Command4.Click = [this](int) {
     TripleTexts texts;
     for (int k = 0; k < 3 * kTripleColumns; ++k) texts[static_cast<size_t>(k)] = Txtsohoa[k].Text();
@@ -151,6 +155,13 @@ void TriplesPanel::Load() {
 bool TriplesPanel::Check(ProblemRecord& record, std::string& message) {
   message.clear();
   if (lblErrpic3Chieu.Visible()) return false;  // the compute refusal stands
+  // With generated entry the boxes are locked: columns not drawn yet are drawn now, so that OK
+  // on the panel as it opens takes five columns of its operation, range and carrying.
+  if (OptChon2[0].Value()) {
+    bool complete = true;
+    for (int k = 0; k < 3 * kTripleColumns; ++k) complete = complete && !Txtsohoa[k].Text().empty();
+    if (!complete) DrawColumns(*this);
+  }
   TripleTexts texts;
   for (int k = 0; k < 3 * kTripleColumns; ++k) texts[static_cast<size_t>(k)] = Txtsohoa[k].Text();
   return CheckTriples(operation_, texts, record, message);

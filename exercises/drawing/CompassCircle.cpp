@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace ard::drawing {
 
@@ -46,9 +47,30 @@ void ScanTrail(Cardinals& c, const std::vector<CirclePoint>& trail, double cx, i
   }
 }
 
+double TurningAbout(const std::vector<CirclePoint>& trail, double cx, double cy) {
+  double turned = 0;
+  for (size_t i = 1; i < trail.size(); ++i) {
+    const double from = std::atan2(trail[i - 1].y - cy, trail[i - 1].x - cx);
+    double step = std::atan2(trail[i].y - cy, trail[i].x - cx) - from;
+    // The short way round.
+    if (step > std::numbers::pi) step -= 2 * std::numbers::pi;
+    if (step < -std::numbers::pi) step += 2 * std::numbers::pi;
+    if (std::abs(step) <= std::numbers::pi / 2) turned += step;
+  }
+  return turned * 180 / std::numbers::pi;
+}
+
+bool GoesRound(const std::vector<CirclePoint>& trail, double cx, double cy, int r) {
+  for (const CirclePoint& p : trail)
+    if (std::abs(std::hypot(p.x - cx, p.y - cy) - r) > 50) return false;
+  return std::abs(TurningAbout(trail, cx, cy)) >= 300;
+}
+
 bool RadiusRight(int radiusLength, double R) { return std::abs(radiusLength - 840 * R) <= 50; }
 
-bool CircleRight(const Cardinals& c, int radiusLength, double R) { return c.All() && RadiusRight(radiusLength, R); }
+bool CircleRight(const std::vector<CirclePoint>& trail, int radiusLength, double R) {
+  return RadiusRight(radiusLength, R) && GoesRound(trail, kCentreX, kCentreY, radiusLength);
+}
 
 std::string WrongCircleMessage(const Cardinals& c, int radiusLength, double R) {
   if (!RadiusRight(radiusLength, R)) {

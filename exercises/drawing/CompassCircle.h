@@ -1,7 +1,8 @@
 #pragma once
 // What the compass screen judges, without the controls: where the pen point lies on the circle
 // for a mouse position, which of the four points west, east, north and south of the centre the
-// arc has passed, the verdict with its message, and the pull-back of its dropped ruler.
+// arc has passed, whether the trail goes round the centre, the verdict with its message, and the
+// pull-back of its dropped ruler.
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,10 +37,19 @@ void NoteArcPoint(Cardinals& c, CirclePoint pen, double x, double cx, int r);
 // from the 30th dot on, until all four are found; a shorter trail is not looked at.
 void ScanTrail(Cardinals& c, const std::vector<CirclePoint>& trail, double cx, int r);
 
+// How far a trail turns about the centre, in degrees: the signed sum of the turns from each
+// point to the next, so that going back undoes going forth. A step of more than 90 degrees is
+// the pen point jumping across the circle, not tracing it, and turns nothing.
+double TurningAbout(const std::vector<CirclePoint>& trail, double cx, double cy);
+// The trail goes round the centre: every point lies within 50 twips of the radius r from it,
+// and the trail turns at least 300 degrees about it.
+bool GoesRound(const std::vector<CirclePoint>& trail, double cx, double cy, int r);
+
 // The radius R in centimetres is drawn at 840 twips to the centimetre, within 50 twips.
 bool RadiusRight(int radiusLength, double R);
-bool CircleRight(const Cardinals& c, int radiusLength, double R);
-// The message of a wrong check.
+// Right when the radius is and its trail (round the centre O) goes round.
+bool CircleRight(const std::vector<CirclePoint>& trail, int radiusLength, double R);
+// The message of a wrong check; the four points of the arc tell a missing arc from a wrong one.
 std::string WrongCircleMessage(const Cardinals& c, int radiusLength, double R);
 // R as the instruction writes it, with a comma for its decimal sign: "1", "1,5", ...
 std::string RadiusText(double R);

@@ -16,30 +16,46 @@
 
 namespace ard::drawing {
 
+// A board or a point the pupil draws on takes every press as a press. A pupil who starts the
+// next segment where the last one ended presses the same control again at once, and the
+// platform reports that second press of a double click as DblClick in place of MouseDown.
+template <class Base>
+class TakesEveryPress : public Base {
+ public:
+  using Base::Base;
+  bool WantsDoubleClicks() const override { return false; }
+};
+using DrawingBoard = TakesEveryPress<ui::PictureBox>;
+
 // The board, and the hit areas on it: both tell when the pointer goes.
-class JoinBoard : public ui::PictureBox {
+class JoinBoard : public DrawingBoard {
  public:
-  using ui::PictureBox::PictureBox;
+  using DrawingBoard::DrawingBoard;
   std::function<void()> PointerLeft;
 
  protected:
   void OnMouseLeave() override;
 };
 
-class HitArea : public ui::Image {
+class HitArea : public TakesEveryPress<ui::Image> {
  public:
-  using ui::Image::Image;
+  using TakesEveryPress<ui::Image>::TakesEveryPress;
   std::function<void()> PointerLeft;
 
  protected:
   void OnMouseLeave() override;
 };
 
-// A point's letter lets the pointer through to the board beneath.
-class PointLetter : public ui::Label {
+// A text on a board (a point's letter, a message over the drawing) lets the pointer through to
+// the board beneath.
+class BoardText : public ui::Label {
  public:
   using ui::Label::Label;
   bool HitTestable() const override { return false; }
+};
+class PointLetter : public BoardText {
+ public:
+  using BoardText::BoardText;
 };
 
 class DotBoard {

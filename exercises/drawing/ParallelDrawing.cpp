@@ -6,7 +6,9 @@
 
 namespace ard::drawing {
 
-DotPlace GridDot(int index) { return {460 + 840 * (index % kGridColumns), 1550 + 800 * (index / kGridColumns)}; }
+DotPlace GridDot(int index) {
+  return {460 + kColumnStep * (index % kGridColumns), 1550 + kRowStep * (index / kGridColumns)};
+}
 
 BoardSegment GridSegment(int from, int to) {
   const DotPlace a = GridDot(from), b = GridDot(to);
@@ -77,22 +79,40 @@ std::vector<std::pair<int, int>> HintSegments(int relation, const std::vector<in
   return out;
 }
 
-int64_t SquaredLength(int x1, int y1, int x2, int y2) {
-  const int64_t dx = x2 - x1, dy = y2 - y1;
-  return dx * dx + dy * dy;
+namespace {
+
+// A segment's direction in grid steps, (dx / 840, dy / 800), scaled by 840 x 800 so that it
+// stays whole. Directions are compared in steps because the pupil sees the cells as squares:
+// the two diagonals of a cell are at a right angle there, though not in twips.
+struct GridDirection {
+  int64_t x = 0, y = 0;
+  bool None() const { return x == 0 && y == 0; }
+};
+
+GridDirection DirectionOf(const BoardSegment& s) {
+  return {int64_t{s.x2 - s.x1} * kRowStep, int64_t{s.y2 - s.y1} * kColumnStep};
 }
+
+bool SameSegment(const BoardSegment& a, const BoardSegment& b) {
+  const bool forwards = a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+  const bool backwards = a.x1 == b.x2 && a.y1 == b.y2 && a.x2 == b.x1 && a.y2 == b.y1;
+  return forwards || backwards;
+}
+
+}  // namespace
 
 bool RelationJudge::FreeLine(DotPlace p, DotPlace q) const {
   if (relation_ == kPerpendicular) {
     if (p.top == q.top) return false;
     const int upper = std::min(p.top, q.top), lower = std::max(p.top, q.top);
     if (!(upper <= c_.top && c_.top <= lower && upper <= abY_ && abY_ <= lower)) return false;
-    return std::abs(p.left - c_.left) <= 40;  // the other end may lie anywhere sideways
+    // Both ends in C's column: a line through C that leans aside is not upright.
+    return std::abs(p.left - c_.left) <= 40 && std::abs(q.left - c_.left) <= 40;
   }
   if (p.left == q.left) return false;
   const int west = std::min(p.left, q.left), east = std::max(p.left, q.left);
   if (!(west <= c_.left && c_.left <= east)) return false;
-  return std::abs(p.top - c_.top) <= 40;
+  return std::abs(p.top - c_.top) <= 40 && std::abs(q.top - c_.top) <= 40;
 }
 
 bool RelationJudge::HintLine(DotPlace d) const {
@@ -104,30 +124,15 @@ bool RelationJudge::Segments(const BoardSegment& s1, const BoardSegment& s2) con
 }
 
 bool RelationJudge::Perpendicular(const BoardSegment& s1, const BoardSegment& s2) const {
-  const bool vertical1 = s1.x1 == s1.x2, vertical2 = s2.x1 == s2.x2;
-  const bool level1 = s1.y1 == s1.y2, level2 = s2.y1 == s2.y2;
-  if (vertical1) return level2;
-  if (vertical2) return level1;
-  if (level1 || level2) return false;
-  // Both slanted. The ratio of whole squared lengths is compared exactly: as a quotient of
-  // rounded square roots it would be 0.2, 0.5 or 0.8 only when the rounding happened to agree.
-  const int leftX = s1.x1 < s1.x2 ? s1.x1 : s1.x2, leftY = s1.x1 < s1.x2 ? s1.y1 : s1.y2;
-  const int rightX = s2.x1 > s2.x2 ? s2.x1 : s2.x2, rightY = s2.x1 > s2.x2 ? s2.y1 : s2.y2;
-  const int64_t c2 = SquaredLength(leftX, leftY, rightX, rightY);
-  const int64_t sum = SquaredLength(s1.x1, s1.y1, s1.x2, s1.y2) + SquaredLength(s2.x1, s2.y1, s2.x2, s2.y2);
-  if (c2 == 0 || 5 * c2 == sum || 2 * c2 == sum || 5 * c2 == 4 * sum) return true;
-  return sum <= c2 && 20 * c2 < 21 * sum;  // 1 <= r < 1.05
+  const GridDirection a = DirectionOf(s1), b = DirectionOf(s2);
+  if (a.None() || b.None()) return false;
+  return a.x * b.x + a.y * b.y == 0;
 }
 
 bool RelationJudge::Parallel(const BoardSegment& s1, const BoardSegment& s2) const {
-  const int64_t d2 = SquaredLength(s1.x1, s1.y1, s2.x2, s2.y2);
-  if (d2 == 0) return true;  // s2 ends where s1 begins: no angle to compare
-  const int64_t a2 = SquaredLength(s1.x1, s1.y1, s1.x2, s1.y2), b2 = SquaredLength(s2.x1, s2.y1, s2.x2, s2.y2);
-  const int64_t e2 = SquaredLength(s1.x2, s1.y2, s2.x2, s2.y2), f2 = SquaredLength(s1.x1, s1.y1, s2.x1, s2.y1);
-  const double d = std::sqrt(static_cast<double>(d2));
-  const double k1 = static_cast<double>(d2 + a2 - e2) / (2 * d * std::sqrt(static_cast<double>(a2)));
-  const double k2 = static_cast<double>(d2 + b2 - f2) / (2 * d * std::sqrt(static_cast<double>(b2)));
-  return std::abs(std::cos(k1) - std::cos(k2)) <= 5e-7;
+  const GridDirection a = DirectionOf(s1), b = DirectionOf(s2);
+  if (a.None() || b.None() || SameSegment(s1, s2)) return false;
+  return a.x * b.y - a.y * b.x == 0;
 }
 
 void FreeDrawing::Clear() { *this = FreeDrawing{}; }

@@ -2,9 +2,8 @@
 // Drawing parallel and perpendicular segments on the 60-point dot grid, as plain data: the
 // places of the grid, the given segment AB under (or over) a point C, the pupil's free points
 // and the one free line drawn from them, the hint's solutions, and the judge that decides
-// whether a drawing holds the asked relation. The judge's rules are fixed geometric tests with
-// fixed constants, not exact tests of the relation; ratios of lengths are compared exactly on
-// whole squared lengths.
+// whether a drawing holds the asked relation. Joined segments are judged exactly on their
+// directions in grid steps; the free line, drawn by hand, within a fixed tolerance.
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -17,8 +16,10 @@ namespace ard::drawing {
 // The relation a problem asks for.
 enum RelationKind { kPerpendicular = 1, kParallel = 2 };
 
-// The grid: point i = 10 x row + column, rows 0..5, columns 0..9.
+// The grid: point i = 10 x row + column, rows 0..5, columns 0..9. Columns stand 840 twips
+// apart and rows 800; the pupil sees the cells as squares.
 constexpr int kGridColumns = 10, kGridRows = 6, kGridDots = kGridColumns * kGridRows;
+constexpr int kColumnStep = 840, kRowStep = 800;
 
 // A dot's place (its top-left corner); its anchor, where segments meet it, is 50 twips right
 // and down.
@@ -58,15 +59,15 @@ class RelationJudge {
   explicit RelationJudge(int relation, DotPlace c = {}, int abY = 0) : relation_(relation), c_(c), abY_(abY) {}
 
   // A free line through C: p is the point placed last, q the one before it. Perpendicular: the
-  // line spans C's top and AB's y, and p lies within 40 twips of C's left; parallel: it spans
-  // C's left and p lies within 40 twips of C's top.
+  // line spans C's top and AB's y, and both ends lie within 40 twips of C's left (so it stands
+  // upright, as AB lies level); parallel: it spans C's left and both ends lie within 40 twips
+  // of C's top.
   bool FreeLine(DotPlace p, DotPlace q) const;
   // The hint's line from C to D: D in C's column (perpendicular) or row (parallel).
   bool HintLine(DotPlace d) const;
-  // Two joined segments. Perpendicular: a vertical and a horizontal one; two slanted ones by
-  // the ratio r = c^2 / (a^2 + b^2) of the squared lengths (c from s1's left end to s2's right
-  // end), right when r is 0, 1/5, 1/2 or 4/5 exactly or 1 <= r < 1.05. Parallel: the cosines of
-  // the angles at s1's first end and at s2's second end towards each other agree in size.
+  // Two joined segments, by their directions in grid steps (dx1, dy1) and (dx2, dy2):
+  // perpendicular when dx1 dx2 + dy1 dy2 = 0, parallel when dx1 dy2 - dy1 dx2 = 0 and they are
+  // not one segment drawn twice. Segments need not meet; two on one line are parallel.
   bool Segments(const BoardSegment& s1, const BoardSegment& s2) const;
 
  private:
@@ -76,9 +77,6 @@ class RelationJudge {
   DotPlace c_;
   int abY_;
 };
-
-// The squared distance of two points, exactly.
-int64_t SquaredLength(int x1, int y1, int x2, int y2);
 
 // The pupil's free points (E and F) and the free line drawn from one of them: a click places E,
 // a press on a free point starts the line, which follows the mouse, and the next click places F

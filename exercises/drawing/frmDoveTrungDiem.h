@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "exercises/drawing/DotBoard.h"
 #include "exercises/drawing/MidpointRuler.h"
 #include "platform/movie/Movie.h"
 #include "platform/ui/ControlArray.h"
@@ -24,7 +25,7 @@ class frmDoveTrungDiem : public ExerciseForm {
   static constexpr std::string_view kWindowName = "frmDoveTrungDiem";
   frmDoveTrungDiem();
 
-  ui::PictureBox Pic{this, "Pic"};
+  drawing::DrawingBoard Pic{this, "Pic"};  // a quick second press places the mark again
   ui::Label LblYc{&Pic, "LblYc"};
   ui::ControlArray<ui::Line> LineDo{&Pic, "LineDo"};
   ui::ControlArray<ui::Shape> shChamDo{&Pic, "shChamDo"};

@@ -56,6 +56,9 @@ frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   LblYc.Move(690, 300, 8700, 360);
   StyleText(lblThongBao, kRed, 12);
   lblThongBao.Move(1440, 5280, 5400, 360);
+  // A message too long for the width takes a second line below the first.
+  lblThongBao.SetWordWrap(true);
+  lblThongBao.SetAutoSize(true);
   lblThongBao.SetVisible(false);
   const char* const options[] = {"Hiện thước", "Ẩn thước"};
   for (int i = 0; i < 2; ++i) {
@@ -121,6 +124,11 @@ frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   ImgTron2.On(&ui::Image::MouseDown, [this](int i, int, int, float, float) {
     if (i == 0) StartRadius();
     else PickUpCompass();
+  });
+  // A hit image keeps the mouse it was pressed with: the moves over it, and those of a press on
+  // A held round O, draw on the board as well.
+  ImgTron2.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) {
+    PicMouseMove(static_cast<float>(ImgTron2[i].Left()) + x, static_cast<float>(ImgTron2[i].Top()) + y);
   });
   Pic.MouseDown = [this](int, int, int, float x, float y) { EndRadius(x, y); };
   Pic.MouseMove = [this](int, int, int, float x, float y) { PicMouseMove(x, y); };
@@ -320,8 +328,9 @@ bool frmDrawCircle::JudgeCircle() {
   std::vector<CirclePoint> trail;
   for (int i = 1; i <= Shpoint.UBound(); ++i)
     if (const ui::Shape* dot = Shpoint.Find(i)) trail.push_back({double(dot->Left()), double(dot->Top())});
+  // The four points of the arc only choose the message of a wrong check.
   ScanTrail(Reached, trail, kCentreX, RadiusLength);
-  return CircleRight(Reached, RadiusLength, ProblemRadius);
+  return CircleRight(trail, RadiusLength, ProblemRadius);
 }
 
 void frmDrawCircle::CheckAnswer() {

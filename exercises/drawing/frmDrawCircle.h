@@ -3,13 +3,14 @@
 // draws with a compass. The pupil presses on O, moves (a rubber band follows) and clicks the
 // radius end A level with O, which makes the radius horizontal; then picks the compass up at A
 // and goes round O: the pen point keeps to the circle of that radius and leaves a trail, until
-// a click on the board puts the compass down. A draggable centimetre ruler measures the
-// radius. The check wants the radius within 50 twips and the trail through the points west,
-// east, north and south of O. The screen makes its own problems.
+// a click on the board, or letting go of the button held down from A round O, puts the compass
+// down. A draggable centimetre ruler measures the radius. The check wants the radius within 50
+// twips and the trail going round O. The screen makes its own problems.
 #include <string>
 #include <string_view>
 
 #include "exercises/drawing/CompassCircle.h"
+#include "exercises/drawing/DotBoard.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
@@ -26,23 +27,25 @@ class frmDrawCircle : public ExerciseForm {
   static constexpr std::string_view kWindowName = "frmDrawCircle";
   frmDrawCircle();
 
-  ui::PictureBox Pic{this, "Pic"};
-  ui::Label LblYc{&Pic, "LblYc"};
-  ui::Label lblThongBao{&Pic, "lblThongBao"};
+  // The texts and letters on the board let the pointer through: the pen is traced wherever the
+  // mouse goes over it.
+  drawing::DrawingBoard Pic{this, "Pic"};
+  drawing::BoardText LblYc{&Pic, "LblYc"};
+  drawing::BoardText lblThongBao{&Pic, "lblThongBao"};
   ui::ControlArray<ui::OptionButton> OptEna_Ruler{&Pic, "OptEna_Ruler"};
   // Element 0 of each array is the model the run-time elements are loaded from: O's dot,
   // letter and hit image, the radius line and the trace dot; element 1 belongs to A.
   ui::ControlArray<ui::Line> Line2{&Pic, "Line2"};
   ui::ControlArray<ui::Shape> Shpoint{&Pic, "Shpoint"};
   ui::ControlArray<ui::Shape> shCham2{&Pic, "shCham2"};
-  ui::ControlArray<ui::Label> LblPoint2{&Pic, "LblPoint2"};
+  ui::ControlArray<drawing::PointLetter> LblPoint2{&Pic, "LblPoint2"};
   ui::Shape ShCircle{&Pic, "ShCircle"};  // the hint's model circle
   ui::Line bankinh{&Pic, "bankinh"};     // and its radius
   // The compass standing on the drawn radius: its needle leg, its pencil leg and its head.
   ui::ControlArray<ui::Line> CompassLeg{&Pic, "CompassLeg"};
   ui::Shape CompassHead{&Pic, "CompassHead"};
   ui::Image ImgRulers{&Pic, "ImgRulers"};
-  ui::ControlArray<ui::Image> ImgTron2{&Pic, "ImgTron2"};
+  ui::ControlArray<drawing::HitArea> ImgTron2{&Pic, "ImgTron2"};
   ui::Timer Timer1{this, "Timer1"};
 
   // The state of the drawing.

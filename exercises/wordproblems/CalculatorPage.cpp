@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -20,11 +19,16 @@ int64_t Scale(int64_t m, int by) {
   return m;
 }
 
-// The value of a typed number with "," or "." as the decimal sign; false for anything else.
-bool ValueOf(const std::string& text, double& out) {
+// A number in one written form: "." for the decimal sign and no trailing zeros after it, so that
+// "4,00", "4.0" and "4" read alike; false for anything that is not a decimal number.
+bool Canonical(const std::string& text, std::string& out) {
   std::string s = text::Replace(text::Trim(text), ",", ".");
   if (!IsDecimalText(s)) return false;
-  out = std::strtod(s.c_str(), nullptr);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  out = s;
   return true;
 }
 
@@ -71,7 +75,6 @@ CalculatorPage Describe(const ProblemRecord& r, int page, int kind, bool teacher
       first = CommaNumber(r.RealValue2);
       second = CommaNumber(r.RealValue3);
       p.expected = text::CStr(r.RealValue1);
-      p.byValue = true;
     } else {
       first = FormatScaledDecimal(r.Operand1, r.Operand1Decimals, true);
       second = FormatScaledDecimal(r.Operand2, r.Operand2Decimals, true);
@@ -79,7 +82,8 @@ CalculatorPage Describe(const ProblemRecord& r, int page, int kind, bool teacher
       switch (r.Operation) {
         case 0:
         case 1: {
-          // Both in the longer count of places, and the answer keeps them all ("4,00").
+          // Both in the longer count of places; the written answer keeps them all ("4,00"), so
+          // that the box has room for it as well as for the calculator's "4".
           const int places = std::max(places1, places2);
           const int64_t a = Scale(r.Operand1, places - places1), b = Scale(r.Operand2, places - places2);
           p.expected = FormatScaledDecimal(static_cast<double>(r.Operation == 0 ? a + b : a - b), places, false);
@@ -97,7 +101,6 @@ CalculatorPage Describe(const ProblemRecord& r, int page, int kind, bool teacher
   }
   if (page == kPercentage) {
     p.kind = kind < 1 || kind > 3 ? 1 : kind;
-    p.byValue = true;
     const double percent = teacher ? r.RealValue1 : r.RealValue1 / std::pow(10.0, r.ResultDecimals);
     const std::string a = CommaNumber(r.RealValue2), b = CommaNumber(r.RealValue3), pc = CommaNumber(percent);
     switch (p.kind) {
@@ -124,12 +127,8 @@ CalculatorPage Describe(const ProblemRecord& r, int page, int kind, bool teacher
 
 bool IsRightAnswer(const CalculatorPage& p, const std::string& typed) {
   if (p.page == kKeyGuide) return true;
-  const std::string t = text::Trim(typed);
-  // The box takes either decimal sign; an operation's answer must still keep its places.
-  if (!p.byValue) return text::Replace(t, ".", ",") == p.expected;
-  double a = 0, b = 0;
-  if (!ValueOf(t, a) || !ValueOf(p.expected, b)) return false;
-  return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+  std::string a, b;
+  return Canonical(typed, a) && Canonical(p.expected, b) && a == b;
 }
 
 }  // namespace ard::calc

@@ -15,8 +15,7 @@ struct CalculatorPage {
   int kind = 0;              // percentage: 1 the ratio, 2 a part of a number, 3 the number from a part
   std::string question;      // LblCauhoi
   std::string line;          // lblso(0)
-  std::string expected;      // what the calculator shows
-  bool byValue = false;      // "12,5" and "12.5" are the same answer
+  std::string expected;      // the answer, shown after a wrong check and written by the hint
   bool boxUnderLine = false; // the answer box goes under the line instead of beside it
 };
 
@@ -27,8 +26,9 @@ int DrawNumbers(ProblemRecord& r, int page);
 // The page for the record. teacher: the numbers are the teacher's (RealValue1..3, P not scaled).
 CalculatorPage Describe(const ProblemRecord& r, int page, int kind, bool teacher);
 
-// A typed answer against the page: the exact text for a random operation (its decimal places
-// count), the value otherwise; the key guide takes anything.
+// A typed answer against the page, by its value: "4", "4,00" and "4.00" are one answer, as the
+// calculator shows a sum without the trailing zeros that the written answer keeps; the key
+// guide takes anything.
 bool IsRightAnswer(const CalculatorPage& p, const std::string& typed);
 
 // A number written with a decimal comma, as the pupil reads it.

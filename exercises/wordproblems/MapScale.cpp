@@ -167,7 +167,7 @@ std::optional<MapScaleProblem> BuildMapScaleProblem(const MapScaleData& d) {
                "dài thật là bao nhiêu " + R + "?";
       p.sentence = "Độ dài trên thực tế là:";
     } else {
-      p.text = "Cho một bản đồ tỷ lệ 1: " + k + ". Hai vi trí A, B trên thực tế cách nhau " + shown +
+      p.text = "Cho một bản đồ tỷ lệ 1: " + k + ". Hai vị trí A, B trên thực tế cách nhau " + shown +
                ". Hỏi trên bản đồ " + "hai vị trí A, B cách nhau bao nhiêu " + M + "?";
       p.sentence = "Trên bản đồ hai vị trí này cách nhau:";
     }

@@ -95,13 +95,19 @@ class CalculatorMovie : public StandIn {
     return -1;
   }
 
+  // The display holds kMaxDigits digits: a result is rounded to as many decimal places as its
+  // whole part leaves room for (0,333333333), then written without trailing zeros.
   static std::string Show(double v) {
     if (!std::isfinite(v) || std::abs(v) >= 1e10) return "Lỗi";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6f", v);
+    int whole = 1;
+    for (double w = std::abs(v); w >= 10 && whole < static_cast<int>(kMaxDigits); w /= 10) ++whole;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(kMaxDigits) - whole, v);
     std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s.find('.') != std::string::npos) {
+      while (!s.empty() && s.back() == '0') s.pop_back();
+      if (!s.empty() && s.back() == '.') s.pop_back();
+    }
     if (s == "-0") s = "0";
     std::replace(s.begin(), s.end(), '.', ',');
     return s;

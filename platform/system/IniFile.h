@@ -2,6 +2,11 @@
 // The lines of a profile (INI) file, kept as they stand so that a change rewrites one line and
 // leaves comments, blank lines and the order of everything else alone. Sections and keys match
 // without regard to ASCII case, and the first of several equal names is the one that counts.
+//
+// The lines are 8-bit text (TCVN3 for the program's files). A file that an editor saved as UTF-16
+// (with its byte-order mark, either byte order) is decoded to that text on reading and written
+// back as UTF-16 in its byte order; a line that was not changed is written back exactly as it
+// was read, so that characters TCVN3 cannot hold (in a comment, say) are not lost.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,8 +18,10 @@ namespace ard::sys {
 class IniDocument {
  public:
   // Lines may end in CR LF, LF or CR alone; a UTF-8 byte-order mark at the start is skipped.
+  // In a UTF-16 file a lone last byte is no character and is dropped.
   static IniDocument Parse(std::string_view bytes);
-  // Every line ends in CR LF; a byte-order mark that was read is written back.
+  // Every line ends in CR LF; a byte-order mark that was read is written back, and a UTF-16
+  // file stays UTF-16.
   std::string Serialize() const;
 
   // The text after the "=" of the key, exactly as it stands; nullopt when there is no such key.
@@ -35,8 +42,17 @@ class IniDocument {
   std::size_t SectionEnd(std::size_t header) const;
   std::size_t FindKey(std::size_t header, std::string_view key) const;
 
-  std::vector<std::string> lines_;
-  bool bom_ = false;
+  enum class Encoding { Bytes, Utf8WithMark, Utf16Le, Utf16Be };
+  struct Line {
+    std::string text;
+    // In a UTF-16 file, the line's code units as they were read (empty for a line made or
+    // changed since): written back in place of an encoding of text.
+    std::string units;
+  };
+  static void ParseUtf16(std::string_view bytes, bool bigEndian, std::vector<Line>& lines);
+
+  std::vector<Line> lines_;
+  Encoding encoding_ = Encoding::Bytes;
 };
 
 // Blanks (spaces and tabs) off both ends.

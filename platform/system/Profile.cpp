@@ -33,22 +33,27 @@ bool Rewrite(const std::filesystem::path& fileName, Change change) {
 
 }  // namespace
 
+ProfileSnapshot::ProfileSnapshot(const std::filesystem::path& fileName) {
+  if (auto bytes = files::ReadFile(fileName, kMaxProfileBytes)) doc_ = IniDocument::Parse(*bytes);
+}
+
+std::string ProfileSnapshot::Get(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                 std::size_t bufferSize) const {
+  if (auto raw = doc_.Find(section, key)) {
+    std::string_view value = TrimBlanks(*raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    return Cut(value, bufferSize);
+  }
+  while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+  return Cut(defaultValue, bufferSize);
+}
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue,
                                     const std::filesystem::path& fileName,
                                     std::size_t bufferSize) {
-  if (auto bytes = files::ReadFile(fileName, kMaxProfileBytes)) {
-    IniDocument doc = IniDocument::Parse(*bytes);
-    if (auto raw = doc.Find(section, key)) {
-      std::string_view value = TrimBlanks(*raw);
-      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-          value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-      return Cut(value, bufferSize);
-    }
-  }
-  while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-  return Cut(defaultValue, bufferSize);
+  return ProfileSnapshot(fileName).Get(section, key, defaultValue, bufferSize);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

@@ -1,15 +1,19 @@
 #pragma once
 // The Windows profile functions on INI files such as the settings file Ardelune.ini. They work
 // on the file's bytes (TCVN3 for the program's files); the *Utf8 forms convert at the call.
-// Sections and keys match without regard to case. A write keeps every other line of the file,
-// writes CR LF line ends and replaces the file atomically. Only a regular file of at most
-// kMaxProfileBytes is read (a settings file is a few hundred bytes): anything else reads as a
-// missing file and cannot be written.
+// A file saved as UTF-16 with its byte-order mark is read as that text and stays UTF-16 when it
+// is written, as on Windows (IniFile.h). Sections and keys match without regard to case. A
+// write keeps every other line of the file, writes CR LF line ends and replaces the file
+// atomically. Only a regular file of at most kMaxProfileBytes is read (a settings file is a few
+// hundred bytes): anything else reads as a missing file and cannot be written.
 #include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/system/IniFile.h"
 
 namespace ard::sys {
 
@@ -43,6 +47,25 @@ bool WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std
 bool DeletePrivateProfileKey(std::string_view section, std::string_view key,
                              const std::filesystem::path& fileName);
 bool DeletePrivateProfileSection(std::string_view section, const std::filesystem::path& fileName);
+
+// A profile file read once, for a reader of many keys: Get gives what GetPrivateProfileString
+// gives for the file as it was read, and Set changes this copy only (the file is written with
+// WritePrivateProfileStrings), so that a reader can see its own changes before writing them all
+// in one replace of the file.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const std::filesystem::path& fileName);
+  explicit ProfileSnapshot(IniDocument doc) : doc_(std::move(doc)) {}
+
+  std::string Get(std::string_view section, std::string_view key, std::string_view defaultValue,
+                  std::size_t bufferSize = 255) const;
+  void Set(std::string_view section, std::string_view key, std::string_view value) {
+    doc_.Set(section, key, value);
+  }
+
+ private:
+  IniDocument doc_;
+};
 
 // The same with UTF-8 texts; the file holds TCVN3. The cut to bufferSize - 1 applies to the
 // file's bytes, as it does for the original.

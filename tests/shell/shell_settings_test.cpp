@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <tuple>
 
 #include "platform/files/Files.h"
 #include "platform/system/Profile.h"
+#include "platform/text/Utf8.h"
 #include "shell/Settings.h"
 #include "shell_support.h"
 #include "state/AppState.h"
@@ -27,6 +30,43 @@ class ShellSettings : public shelltest::ShellTest {
   }
 
   std::filesystem::path app_;
+};
+
+// How often a file is opened and replaced while the object lives: the opens as the kernel
+// reports them for the folder (the closes are watched too, since the kernel reports two equal
+// events in a row as one), the replaces at the file layer's rename step.
+class FileUse {
+ public:
+  FileUse(const std::filesystem::path& folder, const std::filesystem::path& file)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(file.filename().string()) {
+    EXPECT_GE(::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE), 0);
+    files::SetWriteFaultForTesting([this](files::WriteStep s) {
+      writes_ += s == files::WriteStep::Renaming;
+      return false;
+    });
+  }
+  ~FileUse() {
+    files::SetWriteFaultForTesting(nullptr);
+    ::close(fd_);
+  }
+  int Writes() const { return writes_; }
+  int Opens() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+        opens_ += (e->mask & IN_OPEN) != 0 && e->len > 0 && name_ == e->name;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    }
+    return opens_;
+  }
+
+ private:
+  int fd_;
+  std::string name_;
+  int writes_ = 0;
+  int opens_ = 0;
 };
 
 TEST_F(ShellSettings, FirstRunWritesTheNineValuesInOrderAndReadsThemBack) {
@@ -57,7 +97,11 @@ TEST_F(ShellSettings, MissingSectionIsRepairedKeyByKeyWithTheRepairValues) {
   shelltest::WriteAll(Ini(),
                       "[PRACTICE]\r\ngiftDisplay=True\r\nshowSolution=True\r\nshowMessage=1\r\n"
                       "correct_in_form=4\r\ndiemthuong=30\r\n");
+  FileUse use(app_, Ini());
   ASSERT_TRUE(ReadSettings());
+  // Once to read the nine keys, once more by the write, which starts from the file as it is.
+  EXPECT_EQ(use.Opens(), 2);
+  EXPECT_EQ(use.Writes(), 1) << "the four repairs in one replace of the file";
   EXPECT_EQ(gSettings.DefaultMinutes, 7);
   EXPECT_EQ(gSettings.ListColouring, 0);  // "True" read as a number
   EXPECT_EQ(gSettings.DefaultKind, 0);
@@ -69,6 +113,18 @@ TEST_F(ShellSettings, MissingSectionIsRepairedKeyByKeyWithTheRepairValues) {
             "ShowInforBH=True\r\n");
 }
 
+// A file that needs no repair is read once and never written.
+TEST_F(ShellSettings, ASoundFileIsReadOnceAndNotWritten) {
+  ASSERT_TRUE(WriteDefaultSettings());
+  FileUse use(app_, Ini());
+  ASSERT_TRUE(ReadSettings());
+  EXPECT_EQ(use.Opens(), 1);
+  EXPECT_EQ(use.Writes(), 0);
+}
+
+// Each case: the first-run file with one key set (or left out), then what the program takes and
+// what the file holds afterwards. A number the options dialog could not have stored is repaired
+// as an empty value is; the repair value itself is always taken.
 TEST_F(ShellSettings, ValueFormsAndRepairs) {
   struct Case {
     const char* key;
@@ -83,31 +139,71 @@ TEST_F(ShellSettings, ValueFormsAndRepairs) {
       {"correct_in_form", "0", "4", 4},
       {"diemthuong", "0", "30", 30},
       {"showMessage", "0", "0", 0},                // no feedback at all: kept
-      {"TimeDefaulse", "0", "0", 0},
       {"diemthuong", "12.5", "12.5", 12},          // halves to even
       {"correct_in_form", "4.5", "4.5", 4},
       {"correct_in_form", "5.5", "5.5", 6},
       {"showMessage", "abc", "abc", 0},            // not a number, not empty: 0
       {"TimeDefaulse", "15 phut", "15 phut", 15},
-      {"showMessage", "300", "300", 255},          // held inside its 8-bit variable
-      {"TimeDefaulse", "99999", "99999", 32767},
+      // The reward points box: 10 to 100.
+      {"diemthuong", "-30", "30", 30},
+      {"diemthuong", "9", "30", 30},
+      {"diemthuong", "10", "10", 10},
+      {"diemthuong", "100", "100", 100},
+      {"diemthuong", "101", "30", 30},
+      {"diemthuong", "99999", "30", 30},
+      // The problems box, 3 to 100, shows one more than the file holds.
+      {"correct_in_form", "-3", "4", 4},
+      {"correct_in_form", "1", "4", 4},
+      {"correct_in_form", "2", "2", 2},
+      {"correct_in_form", "99", "99", 99},
+      {"correct_in_form", "100", "4", 4},
+      // The minutes box: 10 to 60; 7 is the repair value.
+      {"TimeDefaulse", "-32769", "7", 7},
+      {"TimeDefaulse", "0", "7", 7},
+      {"TimeDefaulse", "9", "7", 7},
+      {"TimeDefaulse", "7", "7", 7},
+      {"TimeDefaulse", "10", "10", 10},
+      {"TimeDefaulse", "60", "60", 60},
+      {"TimeDefaulse", "61", "7", 7},
+      {"TimeDefaulse", "99999", "7", 7},
+      // The feedback ticks: 0 to 3.
+      {"showMessage", "3", "3", 3},
+      {"showMessage", "4", "1", 1},
+      {"showMessage", "-1", "1", 1},
+      {"showMessage", "300", "1", 1},
+      // The colouring ticks and the kind box: 1 or 2; "True" (0) is their repair value.
+      {"KieutomauND", "1", "1", 1},
+      {"KieutomauND", "3", "True", 0},
+      {"KieutomauND", "0", "0", 0},
+      {"AppCodeDefault", "2", "2", 2},
+      {"AppCodeDefault", "5", "True", 0},
+      {"AppCodeDefault", "-1", "True", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + (c.value ? c.value : "<missing>"));
     ASSERT_TRUE(WriteDefaultSettings());
-    const bool practice = std::string(c.key) != "TimeDefaulse";
+    const std::string key = c.key;
+    const bool practice = key != "TimeDefaulse" && key != "KieutomauND" && key != "AppCodeDefault";
     const char* section = practice ? "PRACTICE" : "INFOARDELUNE";
     if (c.value) sys::WritePrivateProfileString(section, c.key, c.value, Ini());
     else sys::DeletePrivateProfileKey(section, c.key, Ini());
+    const std::string before = shelltest::ReadAll(Ini());
     gSettings = Settings{};
+    FileUse use(app_, Ini());
     ASSERT_TRUE(ReadSettings());
     EXPECT_EQ(Get(section, c.key), c.afterRead);
+    const bool kept = c.value && std::string(c.value) == c.afterRead;
+    EXPECT_EQ(use.Writes(), kept ? 0 : 1);
+    if (kept) {
+      EXPECT_EQ(shelltest::ReadAll(Ini()), before);
+    }
     const Settings& s = gSettings;
-    const std::string key = c.key;
     const int got = key == "giftDisplay"       ? (s.GiftDisplay ? -1 : 0)
                     : key == "correct_in_form" ? s.ProblemsBeforeAsk
                     : key == "diemthuong"      ? s.RewardPoints
                     : key == "showMessage"     ? s.FeedbackStyle
+                    : key == "KieutomauND"     ? s.ListColouring
+                    : key == "AppCodeDefault"  ? s.DefaultKind
                                                : s.DefaultMinutes;
     EXPECT_EQ(got, c.read);
     std::filesystem::remove(Ini());
@@ -185,6 +281,45 @@ TEST_F(ShellSettings, AnyLineEndAndAByteOrderMarkKeepTheValues) {
     ASSERT_TRUE(ReadSettings());
     EXPECT_EQ(Nine(gSettings), Nine(kSaved));
     EXPECT_EQ(shelltest::ReadAll(Ini()), bytes) << "nothing needed repair";
+  }
+}
+
+// The text as another editor saves it in UTF-16, with the byte-order mark.
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char32_t cp : text::DecodeUtf8(utf8)) {
+    const char high = static_cast<char>(cp >> 8), low = static_cast<char>(cp & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  }
+  return out;
+}
+
+// A settings file saved as UTF-16 is read as text: its values are taken, and a repair keeps it
+// UTF-16, with its other lines as they were (a character TCVN3 cannot hold among them).
+TEST_F(ShellSettings, AFileSavedAsUtf16IsReadAndStaysUtf16) {
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "UTF-16 BE" : "UTF-16 LE");
+    const std::string saved = Utf16(kSavedByTheDialog, bigEndian);
+    shelltest::WriteAll(Ini(), saved);
+    gSettings = Settings{};
+    {
+      FileUse use(app_, Ini());
+      ASSERT_TRUE(ReadSettings());
+      EXPECT_EQ(use.Writes(), 0);
+    }
+    EXPECT_EQ(Nine(gSettings), Nine(kSaved));
+    EXPECT_EQ(shelltest::ReadAll(Ini()), saved) << "nothing needed repair";
+
+    const std::string comment = "; Cài đặt của lớp 3A \u2713\r\n";
+    std::string missingKey = comment + kSavedByTheDialog;
+    missingKey.erase(missingKey.find("ShowInforBH=True\r\n"));
+    shelltest::WriteAll(Ini(), Utf16(missingKey, bigEndian));
+    gSettings = Settings{};
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(gSettings.RewardPoints, 45);
+    EXPECT_TRUE(gSettings.ShowDetails);
+    EXPECT_EQ(shelltest::ReadAll(Ini()), Utf16(comment + kSavedByTheDialog, bigEndian));
   }
 }
 

@@ -135,6 +135,7 @@ class Play {
   // Plays the code; the failures, each with what is needed to replay it.
   uint64_t Events() const { return monkey_.Count(); }
   int Screens() const { return screens_; }
+  int HandOvers() const { return handOvers_; }
 
   std::vector<std::string> Run() {
     gCurrent = {code_, runSeed_, seed_, &monkey_};
@@ -160,6 +161,10 @@ class Play {
   }
 
  private:
+  // The play of a dialog, or of one screen of the activity. A screen that opens while the one
+  // before was not ended by the sweep has replaced it by itself (a hand-over: Continue on some
+  // screens opens the other screen of a pair for the next problem) and plays on in the same
+  // Window, so a chain of hand-overs gets the events of one screen and a long chain is no hang.
   struct Window {
     int events = 0;
     int continuePresses = 0;
@@ -214,8 +219,16 @@ class Play {
     auto [it, fresh] = windows_.try_emplace(&f);
     Window& w = it->second;
     if (fresh && IsExerciseScreen(f.Name())) {
-      ++screens_;
-      monkey_.Note("screen " + f.Name() + " opens (" + std::to_string(screens_) + ")");
+      if (screenPlaying_) {
+        ++handOvers_;
+        monkey_.Note("screen " + f.Name() + " takes over screen " + std::to_string(screens_) + " (hand-over " +
+                     std::to_string(handOvers_) + ")");
+      } else {
+        screen_ = Window{};
+        screenPlaying_ = true;
+        ++screens_;
+        monkey_.Note("screen " + f.Name() + " opens (" + std::to_string(screens_) + ")");
+      }
     }
     if (&f == player_)
       PlayerStep(f);
@@ -226,7 +239,7 @@ class Play {
     else if (auto* question = dynamic_cast<Dialog*>(&f))
       QuestionStep(*question);
     else if (IsExerciseScreen(f.Name()))
-      ScreenStep(f, w);
+      ScreenStep(f, screen_);
     else
       DialogStep(f, w);
     CheckInvariants();
@@ -241,7 +254,8 @@ class Play {
       for (ui::Form* f : ui::App::Get().ModalStack()) names += " " + f->Name();
       Fail("modal windows nest " + std::to_string(depth) + " deep:" + names);
     }
-    // Every window gets its events and then ends: far more input than that means a loop.
+    // Every screen of the activity (with the screens it hands over to) and every dialog gets its
+    // events and then ends: far more input than that means a loop.
     const uint64_t most = static_cast<uint64_t>(settings_.screensPerCode + 2) *
                           static_cast<uint64_t>(settings_.eventsPerScreen + kMostContinuePresses + 4) * 4;
     if (monkey_.Count() > most) Fail("the windows keep asking for input: a hang after " + std::to_string(most) + " events");
@@ -295,18 +309,16 @@ class Play {
     Window* screen = TopScreen();
     const bool no = screen && screen->finishing && screen->goOn;
     monkey_.Note(std::string("the question: ") + (no ? "No" : "Yes"));
+    if (no) screenPlaying_ = false;  // the screen that opens next is the activity's next one
     if (!monkey_.ClickIfReachable(no ? static_cast<ui::Control&>(question.cmdKhong) : question.cmdCo))
       Fail("the question's buttons cannot be reached");
   }
 
-  // The innermost exercise screen open.
+  // The play of the exercise screen open (the dispatcher opens one at a time).
   Window* TopScreen() {
     const auto& modal = ui::App::Get().ModalStack();
     for (auto it = modal.rbegin(); it != modal.rend(); ++it)
-      if (IsExerciseScreen((*it)->Name())) {
-        auto w = windows_.find(*it);
-        return w == windows_.end() ? nullptr : &w->second;
-      }
+      if (IsExerciseScreen((*it)->Name())) return screenPlaying_ ? &screen_ : nullptr;
     return nullptr;
   }
 
@@ -333,6 +345,7 @@ class Play {
       if (next && monkey_.ClickIfReachable(*next)) return;
     }
     // A screen without the question, or one that did not end by it: one of its ways out.
+    screenPlaying_ = false;
     ui::Control* close = monkey_.Below(2) ? f.FindControl("btnFlash", kClose) : f.FindControl("ImgClose");
     if (close && monkey_.ClickIfReachable(*close)) return;
     if (ui::Control* icon = f.FindControl("ImgClose"); icon && monkey_.ClickIfReachable(*icon)) return;
@@ -365,7 +378,9 @@ class Play {
   std::map<ui::Form*, Window> windows_;
   ui::Form* player_ = nullptr;
   bool started_row_ = false;
-  int screens_ = 0;
+  Window screen_;               // the play of the activity's screen now open
+  bool screenPlaying_ = false;  // a screen is open that the sweep has not ended
+  int screens_ = 0, handOvers_ = 0;
 };
 
 // The per-process program folder (its own settings file, the built program's data) and the
@@ -439,7 +454,7 @@ TEST_P(ActivitySweep, EveryCodeSurvivesAPupil) {
   const auto table = ActionTable();
   const size_t first = GetParam() * kCodesPerShard;
   const size_t last = std::min(first + kCodesPerShard, table.size());
-  int played = 0, screens = 0;
+  int played = 0, screens = 0, handOvers = 0;
   uint64_t events = 0;
   for (size_t i = first; i < last; ++i) {
     const std::string code(table[i].code);
@@ -450,11 +465,12 @@ TEST_P(ActivitySweep, EveryCodeSurvivesAPupil) {
       for (const std::string& failure : play.Run()) ADD_FAILURE() << failure;
       ++played;
       screens += play.Screens();
+      handOvers += play.HandOvers();
       events += play.Events();
     }
   }
-  std::printf("activity sweep: %d plays of action codes %zu to %zu, %d screens, %llu events\n", played, first,
-              last - 1, screens, static_cast<unsigned long long>(events));
+  std::printf("activity sweep: %d plays of action codes %zu to %zu, %d screens (%d hand-overs), %llu events\n",
+              played, first, last - 1, screens, handOvers, static_cast<unsigned long long>(events));
 }
 
 // One test case per block of codes, so that ctest plays the blocks side by side.

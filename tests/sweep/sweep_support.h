@@ -13,7 +13,9 @@
 namespace ard::sweep {
 
 // The sweep's settings. The defaults are those of the test suite; a longer run on demand sets
-//   ARDELUNE_SWEEP_EVENTS   events per screen (default 200)
+//   ARDELUNE_SWEEP_EVENTS   events per screen (default 200); a screen that hands over to another
+//                           by itself (Continue opening the other screen of a pair) shares its
+//                           events with that one
 //   ARDELUNE_SWEEP_SEEDS    seeds, separated by commas or blanks, or "a-b" for a range
 //                           (default 1); every code is played once per seed
 //   ARDELUNE_SWEEP_SCREENS  screens played per code and seed before the close button (default 2)

@@ -163,6 +163,65 @@ TEST_F(InputData2Dialog, ThePuzzleScreenTakesDrawnColumnsAndRefusesWrongTypedOne
   });
 }
 
+// The panel opens on generated entry with its boxes locked and empty: OK then takes five
+// columns drawn for the operation and range shown, and the screen builds its puzzle from them.
+TEST_F(InputData2Dialog, OkOnGeneratedEntryTakesColumnsOfThePanelsChoices) {
+  const struct {
+    int operation, rangeIndex;  // list indexes as the teacher picks them; -1 leaves the default
+  } cases[] = {{-1, -1}, {1, 1}, {2, 2}, {3, 0}, {3, 2}};
+  OnScreen("frmDienSo3chieu", [&](ExerciseForm& s) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.operation) + " " + std::to_string(c.rangeIndex));
+      const int operation = c.operation < 0 ? 0 : c.operation;  // the panel opens on addition
+      InDialog(s, [&](frmInputData2& d) {
+        TriplesPanel& p = d.triples;
+        if (c.operation >= 0) p.Cboopt.SetListIndex(c.operation);
+        if (c.rangeIndex >= 0) p.CmbPv.SetListIndex(c.rangeIndex);
+        ASSERT_TRUE(p.OptChon2[0].Value());
+        EXPECT_EQ(p.Txtsohoa[0].Text(), "");
+        driver.Click(d.Command1);
+        EXPECT_FALSE(d.Loaded());
+        EXPECT_FALSE(p.lblErrpic3Chieu.Visible());
+      });
+      EXPECT_TRUE(gTeacherData.InputDataOk);
+      EXPECT_EQ(gProblem.ProblemOption, operation);
+      ASSERT_EQ(gProblem.NumberTriples.size(), 5u);
+      ASSERT_EQ(s.ExpectedAnswers.size(), 15u);
+      for (size_t k = 0; k < 5; ++k) {
+        const int64_t a = gProblem.NumberTriples[k].First, b = gProblem.NumberTriples[k].Second,
+                      r = gProblem.NumberTriples[k].Third;
+        EXPECT_GE(a, 0);
+        EXPECT_GE(b, 0);
+        switch (operation) {
+          case 0: EXPECT_EQ(a + b, r) << k; break;
+          case 1: EXPECT_EQ(a - b, r) << k; break;
+          case 2: EXPECT_EQ(a * b, r) << k; break;
+          default:
+            EXPECT_NE(b, 0) << k;
+            EXPECT_EQ(b * r, a) << k;
+            break;
+        }
+        // The puzzle shows the columns as the dialog gave them.
+        EXPECT_EQ(s.ExpectedAnswers[3 * k], std::to_string(a));
+        EXPECT_EQ(s.ExpectedAnswers[3 * k + 1], std::to_string(b));
+        EXPECT_EQ(s.ExpectedAnswers[3 * k + 2], std::to_string(r));
+      }
+    }
+
+    // Direct entry with boxes left empty is the teacher's to complete: OK keeps the dialog open.
+    InDialog(s, [&](frmInputData2& d) {
+      TriplesPanel& p = d.triples;
+      driver.Click(p.OptChon2[1]);
+      driver.Type(p.Txtsohoa[0], "4");
+      driver.Click(d.Command1);
+      EXPECT_TRUE(d.Loaded());
+      EXPECT_EQ(p.Txtsohoa[1].Text(), "");
+      driver.Click(d.Command2);
+    });
+    EXPECT_FALSE(gTeacherData.InputDataOk);
+  });
+}
+
 TEST_F(InputData2Dialog, ScreensOfPanelsNotBuiltOpenNothingAndTheDialogLooksRight) {
   gTeacherData.InputDataOk = true;
   gTeacherData.InputDataMode = 14;

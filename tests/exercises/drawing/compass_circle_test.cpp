@@ -1,9 +1,13 @@
-// The compass screen: the pen point on the circle, the four points of the arc, the verdict and
-// its messages, the ruler's pull-back, and the screen played as a pupil drawing circles right
-// and wrong, with the hint's blink and the teacher's radius.
+// The compass screen: the pen point on the circle, the four points of the arc, the trail going
+// round the centre, the verdict and its messages, the ruler's pull-back, and the screen played
+// as a pupil drawing circles right and wrong through the pointer's routing, with the hint's
+// blink and the teacher's radius.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+
+#include "platform/ui/Fonts.h"
 
 #include "exercises/drawing/CompassCircle.h"
 #include "exercises/drawing/frmDrawCircle.h"
@@ -14,6 +18,39 @@ namespace {
 
 using namespace drawing;
 using namespace drawingtest;
+
+// The mouse going round O at distance d, from `from` to `to` degrees counter-clockwise from east
+// (clockwise when `to` is less), and d swinging by `wobble` five times a turn, as a hand does.
+std::vector<CirclePoint> ArcPath(double d, int from, int to, int step = 3, double wobble = 0) {
+  std::vector<CirclePoint> path;
+  const int dir = to >= from ? 1 : -1;
+  for (int deg = from; dir * (to - deg) >= 0; deg += dir * step) {
+    const double t = deg * M_PI / 180, at = d + wobble * std::sin(5 * t);
+    path.push_back({kCentreX + at * std::cos(t), kCentreY - at * std::sin(t)});
+  }
+  return path;
+}
+
+// Across the circle of radius r from its west point to its east point, the mouse swinging
+// above and below it: the pen touches the west, north, south and east bands and never goes round.
+std::vector<CirclePoint> ZigZag(int r) {
+  std::vector<CirclePoint> path;
+  for (int k = 0; k <= 20; ++k) {
+    double x = kCentreX - r + 2.0 * r * k / 20;
+    if (k == 9 || k == 10) x = kCentreDotLeft + 20 * (k - 9);  // above, then below O
+    const double y = k == 0 || k == 20 ? kCentreY : k % 2 ? kCentreY - 1.3 * r : kCentreY + 1.3 * r;
+    path.push_back({x, y});
+  }
+  return path;
+}
+
+// The trail the screen leaves for a mouse path: the pen point of every move, at whole twips.
+std::vector<CirclePoint> TrailOf(const std::vector<CirclePoint>& mouse, int r) {
+  std::vector<CirclePoint> trail;
+  for (const CirclePoint& m : mouse)
+    if (const auto pen = ArcPoint(m.x, m.y, kCentreX, kCentreY, r)) trail.push_back({std::round(pen->x), std::round(pen->y)});
+  return trail;
+}
 
 TEST(CompassCircle, ThePenPointKeepsToTheCircleWithinTheBand) {
   for (int r : {840, 1260, 2520})
@@ -42,7 +79,7 @@ TEST(CompassCircle, RadiusMessagesAndTheShortTrail) {
                           {2050, 2.5, true}, {2150, 2.5, true}, {2049, 2.5, false}, {2490, 3, true}};
   for (const Radius& c : radii) EXPECT_EQ(RadiusRight(c.length, c.R), c.right) << c.length << " " << c.R;
 
-  Cardinals none, westOnly, threeQuarters{true, true, true, false}, all{true, true, true, true};
+  Cardinals none, westOnly, threeQuarters{true, true, true, false};
   westOnly.west = true;
   struct Message {
     const Cardinals* reached;
@@ -56,9 +93,6 @@ TEST(CompassCircle, RadiusMessagesAndTheShortTrail) {
       {&threeQuarters, 840, "Bạn chưa vẽ được đường tròn hoàn chỉnh"},
   };
   for (const Message& m : messages) EXPECT_EQ(WrongCircleMessage(*m.reached, m.length, 1), m.text) << m.length;
-  EXPECT_TRUE(CircleRight(all, 840, 1));
-  EXPECT_FALSE(CircleRight(threeQuarters, 840, 1));
-  EXPECT_FALSE(CircleRight(all, 900, 1));
 
   // The judge looks at a trail from its 30th dot on: 29 dots on the four points find nothing.
   const int r = 840;
@@ -80,6 +114,52 @@ TEST(CompassCircle, RadiusMessagesAndTheShortTrail) {
 
   for (auto [R, text] : {std::pair{1.0, "1"}, {1.5, "1,5"}, {2.0, "2"}, {2.5, "2,5"}, {3.0, "3"}})
     EXPECT_EQ(RadiusText(R), text);
+}
+
+// Traces made from geometry: a circle is one whose trail goes round O (300 degrees or more)
+// with a radius of R centimetres; an arc short of that, a zig-zag through the four bands, a
+// trail that goes back on itself or a circle of another radius is not.
+TEST(CompassCircle, RightOnlyWhenTheTrailGoesRound) {
+  struct Case {
+    const char* what;
+    std::vector<CirclePoint> mouse;
+    int radius;
+    double R;
+    bool right;
+  };
+  auto backAndForth = ArcPath(1680, 0, 200);
+  for (auto part : {ArcPath(1680, 200, 0), ArcPath(1680, 0, 200)}) backAndForth.insert(backAndForth.end(), part.begin(), part.end());
+  const Case cases[] = {
+      {"a whole turn", ArcPath(840, 0, 360), 840, 1, true},
+      {"a whole turn clockwise from the west", ArcPath(2100, 180, -180), 2100, 2.5, true},
+      {"a whole turn by a shaking hand", ArcPath(2520, 0, 360, 4, 300), 2520, 3, true},
+      {"310 degrees", ArcPath(1260, 0, 310), 1260, 1.5, true},
+      {"a slow hand, a point every twelve degrees", ArcPath(1680, 0, 360, 12), 1680, 2, true},
+      {"three quarters of a turn", ArcPath(1680, 0, 270), 1680, 2, false},
+      {"290 degrees", ArcPath(1260, 0, 290), 1260, 1.5, false},
+      {"back and forth over 200 degrees", backAndForth, 1680, 2, false},
+      {"a zig-zag through the four bands", ZigZag(840), 840, 1, false},
+      {"a zig-zag through the four bands, larger", ZigZag(2520), 2520, 3, false},
+      {"a whole turn of 1.5 cm for 2 cm", ArcPath(1260, 0, 360), 1260, 2, false},
+      {"a whole turn of 1 cm for 3 cm", ArcPath(840, 0, 360), 840, 3, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<CirclePoint> trail = TrailOf(c.mouse, c.radius);
+    ASSERT_EQ(trail.size(), c.mouse.size()) << c.what << ": every move leaves a pen point";
+    EXPECT_EQ(CircleRight(trail, c.radius, c.R), c.right) << c.what;
+  }
+  // The zig-zag does reach the four bands the arc is told by.
+  for (int r : {840, 2520}) {
+    Cardinals reached;
+    for (const CirclePoint& m : ZigZag(r)) NoteArcPoint(reached, *ArcPoint(m.x, m.y, kCentreX, kCentreY, r), m.x, kCentreX, r);
+    EXPECT_TRUE(reached.All()) << r;
+  }
+  // A trail that leaves the circle does not go round on it.
+  std::vector<CirclePoint> off = TrailOf(ArcPath(840, 0, 360), 840);
+  off[40] = {kCentreX + 1000 * std::cos(120 * M_PI / 180), kCentreY - 1000 * std::sin(120 * M_PI / 180)};
+  EXPECT_FALSE(GoesRound(off, kCentreX, kCentreY, 840));
+  off[40] = {kCentreX + 880 * std::cos(120 * M_PI / 180), kCentreY - 880 * std::sin(120 * M_PI / 180)};
+  EXPECT_TRUE(GoesRound(off, kCentreX, kCentreY, 840)) << "40 twips out is on the circle";
 }
 
 TEST(CompassRulerDrop, RulesAndEveryDropWithinReach) {
@@ -125,24 +205,32 @@ class CompassScreenTest : public DrawingScreenTest {
     driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
     driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
   }
-  // Picks the compass up at A and goes round from `from` to `to` degrees (counter-clockwise
-  // from east), then clicks the board to put it down. The moves go to the board as the pointer
-  // passes over it (the letter A, which follows the pen, may lie under the pointer).
-  void Trace(frmDrawCircle& s, int from, int to, int step = 3) {
+  // Picks the compass up at A and moves the mouse along `path` (twips on the board), through
+  // the pointer's routing as a pupil's mouse goes: pressed on A and held down to the end of the
+  // path, where the button is let go, or clicked on A, moved without a button and ended by a
+  // click on the board. Returns how many moves went over the letter A or the compass's pencil
+  // leg, which follow the pen.
+  int TracePath(frmDrawCircle& s, const std::vector<CirclePoint>& path, bool held = true) {
     driver.MouseDown(s.ImgTron2[1]);
-    driver.MouseUp(s.ImgTron2[1]);
-    ASSERT_TRUE(s.PenDown);
-    const double r = s.RadiusLength;
-    float x = 0, y = 0;
-    for (int deg = from; deg <= to; deg += step) {
-      const double t = deg * M_PI / 180;
-      x = float(kCentreX + r * std::cos(t));
-      y = float(kCentreY - r * std::sin(t));
-      s.Pic.MouseMove(0, 0, 0, x, y);
+    if (!held) driver.MouseUp(s.ImgTron2[1]);
+    EXPECT_TRUE(s.PenDown);
+    const auto inside = [](const ui::Control& c, const CirclePoint& p) {
+      return c.Visible() && p.x >= c.Left() && p.x < c.Left() + c.Width() && p.y >= c.Top() && p.y < c.Top() + c.Height();
+    };
+    int over = 0;
+    for (const CirclePoint& p : path) {
+      over += inside(s.LblPoint2[1], p) || inside(s.CompassLeg[1], p);
+      driver.MouseMove(s.Pic, held ? ui::kLeftButton : 0, 0, float(p.x), float(p.y));
     }
-    s.Pic.MouseDown(0, ui::kLeftButton, 0, x, y);
-    s.Pic.MouseUp(0, ui::kLeftButton, 0, x, y);
+    const CirclePoint end = path.back();
+    if (!held) driver.MouseDown(s.Pic, ui::kLeftButton, 0, float(end.x), float(end.y));
+    driver.MouseUp(s.Pic, ui::kLeftButton, 0, float(end.x), float(end.y));
     EXPECT_FALSE(s.PenDown);
+    return over;
+  }
+  // Goes round from `from` to `to` degrees (counter-clockwise from east) on the drawn circle.
+  void Trace(frmDrawCircle& s, int from, int to, int step = 3, bool held = true) {
+    TracePath(s, ArcPath(s.RadiusLength, from, to, step), held);
   }
 };
 
@@ -176,6 +264,72 @@ TEST_F(CompassScreenTest, CirclesDrawnFromTheActivityScoreAndContinue) {
     ContinueUntilTheQuestion(s);
   });
   EXPECT_TRUE(ui::App::Get().Forms().empty());
+}
+
+// Round O by hand through the pointer's routing, held down from A or clicked at A and moved:
+// the moves over the letter A and the compass that follow the pen draw as well, every move
+// leaves its dot, and the circle is right.
+TEST_F(CompassScreenTest, EveryMoveRoundOTracesOverTheCompassAndItsLetter) {
+  gActivity.ExerciseMode = 3;
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    int overCompass = 0;
+    for (double R : {1.0, 2.0, 3.0})
+      for (bool held : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "R " << R << (held ? ", held down" : ", clicked"));
+        Ask(s, R);
+        DrawRadius(s, float(kCentreX + 840 * R), float(kCentreY + 30));
+        ASSERT_TRUE(s.RadiusDone);
+        const std::vector<CirclePoint> path = ArcPath(s.RadiusLength, 0, 360, 3, 180);
+        overCompass += TracePath(s, path, held);
+        EXPECT_EQ(s.TraceDots(), int(path.size())) << "every move leaves its dot";
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight);
+        if (R == 2.0 && held) Png(s, "circle_traced_by_hand");
+        Press(s, kReset);
+      }
+    EXPECT_GT(overCompass, 0) << "the path went over what follows the pen";
+  });
+}
+
+// A wrong check's message takes the lines it needs within the board, and lets the pen go on
+// round beneath it.
+TEST_F(CompassScreenTest, TheMessageHasRoomForItsLinesAndThePenGoesOnBeneathIt) {
+  gActivity.ExerciseMode = 3;
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    Ask(s, 3);
+    DrawRadius(s, float(kCentreX + 2520), float(kCentreY));
+    Trace(s, 0, 200);
+    Press(s, kCheck);
+    ASSERT_TRUE(s.lblThongBao.Visible());
+    ASSERT_EQ(s.lblThongBao.Caption(), "Bạn chưa vẽ được đường tròn hoàn chỉnh");
+    const ui::Label& message = s.lblThongBao;
+    const auto lines = ui::WrapText(message.Font(), message.Caption(), message.Width());
+    EXPECT_GE(message.Height(), int(lines.size()) * ui::TextHeightTwips(message.Font()));
+    EXPECT_LE(message.Top() + message.Height(), s.Pic.ScaleHeight()) << "within the board";
+    EXPECT_LE(message.Left() + message.Width(), s.Pic.ScaleWidth());
+    Png(s, "circle_message");
+    // Picked up again, the pen goes on past the south point, under the message.
+    const std::vector<CirclePoint> path = ArcPath(s.RadiusLength, 200, 380);
+    const int before = s.TraceDots();
+    TracePath(s, path);
+    EXPECT_EQ(s.TraceDots() - before, int(path.size()));
+    EXPECT_TRUE(s.JudgeCircle());
+  });
+}
+
+// The mouse swinging across O from the west point to the east point reaches all four points
+// the arc is told by, and is no circle.
+TEST_F(CompassScreenTest, AZigZagThroughTheFourPointsIsNoCircle) {
+  gActivity.ExerciseMode = 3;
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    Ask(s, 2);
+    DrawRadius(s, float(kCentreX + 1680), float(kCentreY));
+    TracePath(s, ZigZag(s.RadiusLength));
+    EXPECT_TRUE(s.Reached.All());
+    Press(s, kCheck);
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(s.lblThongBao.Caption(), "Bạn chưa vẽ được đường tròn hoàn chỉnh");
+  });
 }
 
 TEST_F(CompassScreenTest, WrongCirclesTheirMessagesAndTheRefusedRadius) {
@@ -292,7 +446,7 @@ TEST_F(CompassScreenTest, LeavingTheBoardOrPressingAButtonEndsWhatTheMouseWasDoi
     EXPECT_FALSE(s.ImgRulers.Visible());
     driver.Click(s.OptEna_Ruler[0]);
     EXPECT_FALSE(s.ImgRulers.Visible()) << "not while the compass is up";
-    s.Pic.MouseMove(0, 0, 0, float(kCentreX), float(kCentreY - 840));
+    driver.MouseMove(s.Pic, 0, 0, float(kCentreX), float(kCentreY - 840));
     driver.MouseMove(static_cast<ui::Control&>(s), 0, 0, 200.0f, 4000.0f);
     EXPECT_FALSE(s.PenDown);
     EXPECT_TRUE(s.ImgTron2[1].Visible());
@@ -307,7 +461,7 @@ TEST_F(CompassScreenTest, LeavingTheBoardOrPressingAButtonEndsWhatTheMouseWasDoi
     // Sideways beyond the band the compass goes down as well.
     driver.MouseDown(s.ImgTron2[1]);
     driver.MouseUp(s.ImgTron2[1]);
-    s.Pic.MouseMove(0, 0, 0, float(kCentreX + 840 + 800), float(kCentreY));
+    driver.MouseMove(s.Pic, 0, 0, float(kCentreX + 840 + 800), float(kCentreY));
     EXPECT_FALSE(s.PenDown);
 
     // The ruler, shown again, dropped far off comes back onto the board.

@@ -2,6 +2,7 @@
 // Set-up of the tests that play the join screens: the screens and their teacher dialog
 // registered, segments drawn with the mouse from point to point, and what the board shows.
 #include <string>
+#include <vector>
 
 #include "exercises/drawing/DotBoard.h"
 #include "exercises/drawing/DotGridScreens.h"
@@ -31,6 +32,44 @@ class DotScreenTest : public DrawingScreenTest {
   template <class Screen>
   void Join(Screen& s, char a, char b) {
     Join(s, s.Board.Grid.Find(a), s.Board.Grid.Find(b));
+  }
+  // Joins the points of `chain` one after another at a natural pace: each segment starts with
+  // a quick second press on the point where the last one ended, which the platform delivers as
+  // the second press of a double click.
+  template <class Screen>
+  void JoinChainQuickly(Screen& s, const std::vector<int>& chain) {
+    PressOn(s.Imgtron[chain[0]]);
+    for (size_t k = 1; k < chain.size(); ++k) {
+      driver.MouseMove(s.Imgtron[chain[k]]);
+      if (k + 1 < chain.size())
+        driver.DblClick(s.Imgtron[chain[k]]);
+      else
+        PressOn(s.Imgtron[chain[k]]);
+    }
+  }
+  // A chain of up to `count` segments from point 0 of the board, each to the first shown point
+  // not yet joined to where the chain stands.
+  static std::vector<int> ChainOfSegments(drawing::DotGrid grid, int count) {
+    std::vector<int> chain{0};
+    for (int k = 0; k < count; ++k) {
+      int next = -1;
+      for (int q = 0; q < static_cast<int>(grid.Points().size()) && next < 0; ++q)
+        if (grid.Point(q).shown && !grid.Joined(chain.back(), q)) next = q;
+      if (next < 0) break;
+      grid.Join(chain.back(), next);
+      chain.push_back(next);
+    }
+    return chain;
+  }
+  // Every segment of the chain stands on the board, in its order.
+  static void ExpectChainDrawn(const drawing::DotGrid& grid, const std::vector<int>& chain) {
+    const auto& segments = grid.Segments();
+    ASSERT_EQ(segments.size(), chain.size() - 1);
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      EXPECT_EQ(segments[k].from, chain[k]) << "segment " << k;
+      EXPECT_EQ(segments[k].to, chain[k + 1]) << "segment " << k;
+      EXPECT_TRUE(segments[k].visible) << "segment " << k;
+    }
   }
 
   // Lines of the board that show, the one following the mouse included.

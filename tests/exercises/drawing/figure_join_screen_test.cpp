@@ -58,6 +58,22 @@ class FigureJoinTest : public DotScreenTest {
   }
 };
 
+// Seven segments drawn in a row at a natural pace: each starts with a quick second press where
+// the last one ended, and none is lost.
+TEST_F(FigureJoinTest, AQuickPressWhereTheLastSegmentEndedStartsTheNext) {
+  Play<frmNoiHinhYC>("frmNoiHinhYC", [&](frmNoiHinhYC& s) {
+    for (const Figure& f : {Figure{kSquares, 1, 3}, Figure{kRectangles, 1, 1}}) {
+      SCOPED_TRACE(::testing::Message() << "set " << f.set);
+      Ask(s, f.kind, f.n, f.set);
+      const std::vector<int> chain = ChainOfSegments(s.Board.Grid, 7);
+      ASSERT_EQ(chain.size(), 8u);
+      JoinChainQuickly(s, chain);
+      ExpectChainDrawn(s.Board.Grid, chain);
+      EXPECT_FALSE(s.Board.Grid.Drawing());
+    }
+  });
+}
+
 TEST_F(FigureJoinTest, EveryFigureDrawnFromItsAnswerIsRightAndOneSegmentMoreOrLessIsWrong) {
   bool extraTried = false;
   Play<frmNoiHinhYC>("frmNoiHinhYC", [&](frmNoiHinhYC& s) {

@@ -30,6 +30,22 @@ class JoinPointsTest : public DotScreenTest {
   }
 };
 
+// Round the given points and back to the first at a natural pace: each segment starts with a
+// quick second press where the last one ended, and none is lost.
+TEST_F(JoinPointsTest, AQuickPressWhereTheLastSegmentEndedStartsTheNext) {
+  Play<frmNoiDiemDT>("frmNoiDiemDT", [&](frmNoiDiemDT& s) {
+    Ask(s, 5);
+    const int n = static_cast<int>(s.Board.Grid.Points().size());
+    std::vector<int> chain;
+    for (int p = 0; p < n; ++p) chain.push_back(p);
+    chain.push_back(0);
+    JoinChainQuickly(s, chain);
+    ExpectChainDrawn(s.Board.Grid, chain);
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.CheckCount, 1);
+  });
+}
+
 TEST_F(JoinPointsTest, PlayedFromBothActivityCodes) {
   for (const char* code : {"1233", "G2106"}) {
     gScore = {};

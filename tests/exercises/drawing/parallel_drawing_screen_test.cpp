@@ -18,6 +18,16 @@ namespace {
 using namespace drawingtest;
 using namespace drawing;
 
+// The relation between segments p-q and u-v of grid points, worked out from their columns and
+// rows: at a right angle when the dot product of their directions is 0, alongside when the
+// cross product is (and they are two segments).
+bool HoldsOnGrid(int relation, int p, int q, int u, int v) {
+  const int dx1 = q % 10 - p % 10, dy1 = q / 10 - p / 10, dx2 = v % 10 - u % 10, dy2 = v / 10 - u / 10;
+  if (relation == kPerpendicular) return dx1 * dx2 + dy1 * dy2 == 0;
+  const bool same = (p == u && q == v) || (p == v && q == u);
+  return dx1 * dy2 - dy1 * dx2 == 0 && !same;
+}
+
 class ParallelDrawingTest : public DrawingScreenTest {
  protected:
   void SetUp() override {
@@ -267,9 +277,8 @@ TEST_F(ParallelDrawingTest, JoinTwoSegments) {
       bool drawnWrong = false;
       for (int p = 0; p + 3 < n && !drawnWrong; ++p) {
         if (!Reachable(s, p) || !Reachable(s, p + 1) || !Reachable(s, p + 2) || !Reachable(s, p + 3)) continue;
-        const BoardSegment a = GridSegment(points[size_t(p)], points[size_t(p + 1)]);
-        const BoardSegment b = GridSegment(points[size_t(p + 2)], points[size_t(p + 3)]);
-        if (RelationJudge(relation).Segments(a, b)) continue;
+        const auto at = [&](int k) { return points[size_t(k)]; };
+        if (HoldsOnGrid(relation, at(p), at(p + 1), at(p + 2), at(p + 3))) continue;
         JoinPoints(s, p, p + 1);
         JoinPoints(s, p + 2, p + 3);
         drawnWrong = true;
@@ -279,6 +288,65 @@ TEST_F(ParallelDrawingTest, JoinTwoSegments) {
       EXPECT_FALSE(gScore.LastCheckRight);
       EXPECT_EQ(gScore.Score, gScore.PointsPerRight);
     }
+  });
+}
+
+// The second segment started at once where the first ended: the quick second press arrives as
+// the platform delivers it, the second press of a double click, and starts it.
+TEST_F(ParallelDrawingTest, AQuickPressWhereTheFirstSegmentEndedStartsTheSecond) {
+  Play<frmVeDTVuongGocSongSong>("frmVeDTVuongGocSongSong", [&](frmVeDTVuongGocSongSong& s) {
+    for (int relation : {kPerpendicular, kParallel}) {
+      Ask(s, 2, relation);
+      std::vector<int> three;
+      for (int p = 0; p < int(s.GivenPoints().size()) && three.size() < 3; ++p)
+        if (Reachable(s, p)) three.push_back(p);
+      ASSERT_EQ(three.size(), 3u);
+      PressOn(s.Imgtron[three[0]]);
+      driver.MouseMove(s.Imgtron[three[1]]);
+      driver.DblClick(s.Imgtron[three[1]]);
+      driver.MouseMove(s.Imgtron[three[2]]);
+      PressOn(s.Imgtron[three[2]]);
+      const auto& segments = s.Board.Grid.Segments();
+      ASSERT_EQ(segments.size(), 2u);
+      EXPECT_EQ(segments[0].from, three[0]);
+      EXPECT_EQ(segments[0].to, three[1]);
+      EXPECT_EQ(segments[1].from, three[1]);
+      EXPECT_EQ(segments[1].to, three[2]);
+      EXPECT_TRUE(s.IsDrawingComplete());
+    }
+  });
+}
+
+// Slanted segments at a right angle (or alongside) on the grid as the pupil sees it, its cells
+// square, are right; leaning ones are wrong.
+TEST_F(ParallelDrawingTest, SlantedSegmentsJudgedOnSquareCells) {
+  Play<frmVeDTVuongGocSongSong>("frmVeDTVuongGocSongSong", [&](frmVeDTVuongGocSongSong& s) {
+    for (int relation : {kPerpendicular, kParallel})
+      for (bool holds : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "relation " << relation << (holds ? " holding" : " not holding"));
+        bool drawn = false;
+        for (int guard = 0; guard < 300 && !drawn; ++guard) {
+          Ask(s, 2, relation);
+          const std::vector<int>& g = s.GivenPoints();
+          const int n = int(g.size());
+          const auto slanted = [&](int a, int b) { return g[size_t(a)] % 10 != g[size_t(b)] % 10 && g[size_t(a)] / 10 != g[size_t(b)] / 10; };
+          for (int p = 0; p < n && !drawn; ++p)
+            for (int q = p + 1; q < n && !drawn; ++q)
+              for (int u = p; u < n && !drawn; ++u)
+                for (int v = u + 1; v < n && !drawn; ++v) {
+                  if ((u == p && v == q) || !slanted(p, q) || !slanted(u, v)) continue;
+                  if (!Reachable(s, p) || !Reachable(s, q) || !Reachable(s, u) || !Reachable(s, v)) continue;
+                  if (HoldsOnGrid(relation, g[size_t(p)], g[size_t(q)], g[size_t(u)], g[size_t(v)]) != holds) continue;
+                  JoinPoints(s, p, q);
+                  JoinPoints(s, u, v);
+                  drawn = true;
+                }
+        }
+        ASSERT_TRUE(drawn);
+        ASSERT_EQ(s.Board.Grid.CountedSegments(), 2);
+        Press(s, kCheck);
+        EXPECT_EQ(gScore.LastCheckRight, holds);
+      }
   });
 }
 

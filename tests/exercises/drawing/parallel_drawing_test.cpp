@@ -1,6 +1,6 @@
-// Parallel and perpendicular drawing as plain data: the judge's fixed rules (with its accepted
-// and refused oddities), its ratios compared exactly, the given segment under C, the hint's
-// solutions, the free points and line, and the ruler's pull-back rules.
+// Parallel and perpendicular drawing as plain data: the judge's verdicts on joined segments
+// against dot and cross products on the grid, the free line through C, the given segment under
+// C, the hint's solutions, the free points and line, and the ruler's pull-back rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,19 +30,22 @@ void ExpectPairs(int relation, std::initializer_list<PairCase> cases) {
         << k.why;
 }
 
-TEST(RelationJudge, PerpendicularSegmentsByTheirFixedRules) {
+// Verdicts worked out on squared paper: directions in whole cells, at a right angle when
+// their dot product is 0, parallel when their cross product is.
+TEST(RelationJudge, PerpendicularSegmentsByTheirDirectionsInGridSteps) {
   ExpectPairs(kPerpendicular, {
       {0, 0, 0, 2, 3, 5, 7, 5, true, "vertical and horizontal need not meet"},
       {3, 5, 7, 5, 0, 0, 0, 2, true, "horizontal, then vertical"},
-      {0, 0, 1, 1, 1, 1, 2, 0, true, "r = 1.0488"},
-      {1, 1, 2, 0, 0, 0, 1, 1, true, "the same drawn the other way round: r = 0"},
-      {0, 0, 1, 2, 1, 2, 3, 1, true, "r = 1.0390"},
-      {0, 1, 1, 0, 0, 1, 1, 2, true, "r = 1/2"},
-      {0, 2, 2, 0, 0, 2, 1, 3, true, "r = 1/5"},
-      {0, 1, 2, 0, 0, 1, 2, 2, true, "r = 1/2, not at a right angle on the grid"},
-      {1, 1, 2, 3, 0, 0, 1, 1, true, "r = 0 whatever the angle"},
-      {0, 0, 3, 1, 0, 0, 6, 2, true, "r = 4/5 exactly; rounded roots give 0.7999999999999999"},
-      {0, 0, 1, 1, 3, 1, 4, 0, false, "r = 4.195 although at a right angle"},
+      {0, 0, 1, 1, 1, 1, 2, 0, true, "the two diagonals of square cells: (1,1).(1,-1) = 0"},
+      {1, 1, 2, 0, 0, 0, 1, 1, true, "the same drawn the other way round"},
+      {0, 0, 1, 1, 3, 1, 4, 0, true, "at a right angle, far apart"},
+      {0, 0, 1, 2, 1, 2, 3, 1, true, "(1,2).(2,-1) = 0"},
+      {0, 1, 1, 0, 0, 1, 1, 2, true, "(1,-1).(1,1) = 0"},
+      {0, 2, 2, 0, 0, 2, 1, 3, true, "(2,-2).(1,1) = 0"},
+      {4, 4, 1, 5, 2, 0, 3, 3, true, "(-3,1).(1,3) = 0, drawn backwards"},
+      {0, 1, 2, 0, 0, 1, 2, 2, false, "(2,-1).(2,1) = 3"},
+      {1, 1, 2, 3, 0, 0, 1, 1, false, "(1,2).(1,1) = 3, though they meet"},
+      {0, 0, 3, 1, 0, 0, 6, 2, false, "one line, not a right angle"},
       {0, 0, 3, 0, 1, 1, 2, 3, false, "horizontal with slanted"},
       {1, 1, 2, 3, 0, 4, 5, 4, false, "slanted with horizontal"},
       {0, 0, 0, 2, 4, 1, 4, 3, false, "two verticals"},
@@ -50,61 +53,51 @@ TEST(RelationJudge, PerpendicularSegmentsByTheirFixedRules) {
   });
 }
 
-TEST(RelationJudge, ParallelSegmentsByTheirCosines) {
+TEST(RelationJudge, ParallelSegmentsByTheirDirectionsInGridSteps) {
   ExpectPairs(kParallel, {
       {0, 0, 3, 0, 1, 4, 5, 4, true, "horizontals in different rows"},
       {2, 0, 2, 3, 6, 1, 6, 5, true, "two verticals"},
       {0, 0, 2, 0, 4, 0, 6, 0, true, "on one line"},
+      {0, 0, 2, 0, 1, 0, 3, 0, true, "on one line, overlapping"},
       {0, 0, 2, 1, 1, 2, 3, 3, true, "slanted"},
       {0, 0, 2, 1, 3, 3, 1, 2, true, "slanted, the second drawn backwards"},
-      {0, 1, 1, 0, 1, 0, 2, 1, true, "a chain of two equal segments, not parallel"},
-      {1, 1, 2, 3, 0, 0, 1, 1, true, "s2 ends where s1 begins"},
+      {0, 0, 2, 1, 5, 3, 9, 5, true, "(2,1) x (4,2) = 0: of different lengths"},
+      {0, 1, 1, 0, 1, 0, 2, 1, false, "a chain of two equal segments at a right angle"},
+      {1, 1, 2, 3, 0, 0, 1, 1, false, "s2 ends where s1 begins, (1,2) x (1,1) = -1"},
+      {0, 0, 2, 1, 2, 1, 0, 0, false, "one segment drawn twice"},
       {0, 0, 3, 0, 0, 2, 3, 3, false, "horizontal and slanted"},
       {0, 0, 2, 1, 0, 2, 1, 4, false, "two slants"},
+      {0, 0, 1, 1, 0, 2, 1, 3, true, "two diagonals of square cells"},
+      {0, 0, 3, 2, 0, 1, 2, 3, false, "(3,2) x (2,2) = 2: close, not parallel"},
   });
 }
 
-// The exact reference of the perpendicular rule: a vertical goes with a horizontal only; two
-// slanted segments by r = c^2 / (a^2 + b^2) as a reduced fraction.
-bool PerpendicularReference(const BoardSegment& s, const BoardSegment& t) {
-  const auto vertical = [](const BoardSegment& g) { return g.x1 == g.x2; };
-  const auto level = [](const BoardSegment& g) { return g.y1 == g.y2; };
-  if (vertical(s) || vertical(t)) return vertical(s) ? level(t) : level(s);
-  if (level(s) || level(t)) return false;
-  const int lx = std::min(s.x1, s.x2), ly = s.x1 < s.x2 ? s.y1 : s.y2;
-  const int rx = std::max(t.x1, t.x2), ry = t.x1 > t.x2 ? t.y1 : t.y2;
-  const auto sq = [](int64_t v) { return v * v; };
-  int64_t num = sq(rx - lx) + sq(ry - ly);
-  int64_t den = sq(s.x2 - s.x1) + sq(s.y2 - s.y1) + sq(t.x2 - t.x1) + sq(t.y2 - t.y1);
-  const int64_t g = std::gcd(num, den);
-  num /= g, den /= g;
-  if (num == 0 || (num == 1 && den == 5) || (num == 1 && den == 2) || (num == 4 && den == 5)) return true;
-  return num >= den && num * 100 < den * 105;
-}
-
-// Every ordered pair of segments between distinct points of the 60-point grid.
-TEST(RelationJudge, AgreesWithTheExactReferenceOnEveryPairOfGridSegments) {
-  std::vector<BoardSegment> segments;
+// Every ordered pair of segments between distinct points of the 60-point grid, against the
+// definition on grid steps worked out here from the points' columns and rows.
+TEST(RelationJudge, AgreesWithDotAndCrossProductsOnEveryPairOfGridSegments) {
+  struct Drawn {
+    BoardSegment twips;
+    int from, to, dx, dy;  // grid indexes, and the direction in whole cells
+  };
+  std::vector<Drawn> segments;
   for (int p = 0; p < kGridDots; ++p)
     for (int q = 0; q < kGridDots; ++q)
-      if (p != q) segments.push_back(GridSegment(p, q));
+      if (p != q) segments.push_back({GridSegment(p, q), p, q, q % 10 - p % 10, q / 10 - p / 10});
   ASSERT_EQ(segments.size(), 60u * 59u);
   const RelationJudge perpendicular(kPerpendicular), parallel(kParallel);
-  int64_t refused = 0, accepted = 0;
-  for (const BoardSegment& s : segments)
-    for (const BoardSegment& t : segments) {
-      const bool right = perpendicular.Segments(s, t);
-      ASSERT_EQ(right, PerpendicularReference(s, t))
-          << s.x1 << "," << s.y1 << "-" << s.x2 << "," << s.y2 << " / " << t.x1 << "," << t.y1 << "-" << t.x2 << "," << t.y2;
-      (right ? accepted : refused) += 1;
-      // Segments that are truly parallel always pass the parallel rule.
-      const int64_t cross = int64_t(s.x2 - s.x1) * (t.y2 - t.y1) - int64_t(s.y2 - s.y1) * (t.x2 - t.x1);
-      if (cross == 0) {
-        ASSERT_TRUE(parallel.Segments(s, t));
-      }
+  int64_t rightAngles = 0, parallels = 0;
+  for (const Drawn& s : segments)
+    for (const Drawn& t : segments) {
+      const bool atRightAngle = s.dx * t.dx + s.dy * t.dy == 0;
+      const bool same = (s.from == t.from && s.to == t.to) || (s.from == t.to && s.to == t.from);
+      const bool alongside = s.dx * t.dy - s.dy * t.dx == 0 && !same;
+      ASSERT_EQ(perpendicular.Segments(s.twips, t.twips), atRightAngle) << s.from << "-" << s.to << " / " << t.from << "-" << t.to;
+      ASSERT_EQ(parallel.Segments(s.twips, t.twips), alongside) << s.from << "-" << s.to << " / " << t.from << "-" << t.to;
+      rightAngles += atRightAngle;
+      parallels += alongside;
     }
-  EXPECT_GT(accepted, 0);
-  EXPECT_GT(refused, 0);
+  EXPECT_GT(rightAngles, 0);
+  EXPECT_GT(parallels, 0);
 }
 
 TEST(RelationJudge, ThroughPointFreeLine) {
@@ -124,12 +117,16 @@ TEST(RelationJudge, ThroughPointFreeLine) {
       {kPerpendicular, {c.left + 40, 1600}, c, true, "40 twips aside, on AB's y"},
       {kPerpendicular, {c.left + 41, 1500}, c, false, "41 twips aside"},
       {kPerpendicular, {c.left, 1601}, c, false, "stops short of AB"},
-      {kPerpendicular, {c.left, 1500}, {c.left + 2000, 4000}, true, "slanted, last point near C's left"},
-      {kPerpendicular, {c.left + 2000, 4000}, {c.left, 1500}, false, "slanted, last point far from C's left"},
+      {kPerpendicular, {c.left, 1500}, {c.left + 40, 4000}, true, "from below C up past AB, 40 twips aside"},
+      {kPerpendicular, {c.left, 1500}, {c.left - 41, 4000}, false, "the earlier point 41 twips aside"},
+      {kPerpendicular, {c.left, 1500}, {c.left + 2000, 4000}, false, "slanted, the last point in C's column"},
+      {kPerpendicular, {c.left + 2000, 4000}, {c.left, 1500}, false, "slanted, the last point far from C's column"},
       {kPerpendicular, {c.left, c.top}, {c.left, c.top}, false, "no height"},
       {kParallel, {c.left + 900, c.top + 40}, c, true, "right of C, 40 twips lower"},
       {kParallel, {c.left - 900, c.top - 40}, c, true, "left of C"},
       {kParallel, {c.left + 900, c.top + 41}, c, false, "41 twips off"},
+      {kParallel, {c.left + 900, c.top}, {c.left - 900, c.top - 40}, true, "across C, the earlier point 40 twips higher"},
+      {kParallel, {c.left + 900, c.top}, {c.left - 900, c.top + 800}, false, "slanted, the last point in C's row"},
       {kParallel, {c.left - 300, c.top}, {c.left - 900, c.top}, false, "both ends left of C"},
       {kParallel, {c.left + 300, c.top}, {c.left + 900, c.top}, false, "both ends right of C"},
       {kParallel, {c.left, c.top + 900}, c, false, "no width"},

@@ -3,8 +3,10 @@
 // hint fills the box for its point, the key guide scores only what was answered, the question
 // after the set number of problems closes the screen and hands the activity back; the box takes
 // the keys and pad keys its rules allow; the pages' answers are the calculator's.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "exercises/wordproblems/CalculatorPage.h"
 #include "exercises/wordproblems/StatisticsScreens.h"
@@ -218,7 +220,9 @@ TEST(CalculatorPage, ExpectedAnswersAreTheCalculatorsOverManyDraws) {
   }
 }
 
-TEST(CalculatorPage, OperationAnswersKeepTheirDecimalPlaces) {
+// The answers the screen expects and how it writes each operation; a sum or difference is taken
+// as the calculator shows it ("4") as well as with every decimal place written out ("4,00").
+TEST(CalculatorPage, OperationAnswersAreJudgedByTheirValue) {
   struct Case {
     int16_t op;
     int32_t a;
@@ -227,14 +231,17 @@ TEST(CalculatorPage, OperationAnswersKeepTheirDecimalPlaces) {
     int16_t pb;
     const char* expected;
     const char* line;
+    std::vector<const char*> right, wrong;
   };
   const Case cases[] = {
-      {0, 125, 2, 275, 2, "4,00", "1,25 + 2,75 ="},  // both places kept
-      {1, 1, 0, 25, 2, "0,75", "1 - 0,25 ="},
-      {2, 5, 1, 4, 1, "0,2", "0,5 x 0,4 ="},  // trailing zeros trimmed
-      {2, 125, 1, 8, 0, "100", "12,5 x 8 ="},
+      {0, 125, 2, 275, 2, "4,00", "1,25 + 2,75 =", {"4", "4,0", "4,00", "4.00", " 4,00 "}, {"5", "0,4", "40"}},
+      {0, 75029, 1, 63491, 1, "13852,0", "7502,9 + 6349,1 =", {"13852", "13852,0", "13852.0"}, {"13853", "1385,2"}},
+      {1, 1, 0, 25, 2, "0,75", "1 - 0,25 =", {"0,75", "0.75"}, {"0,7", "0,25", "1,25"}},
+      {2, 5, 1, 4, 1, "0,2", "0,5 x 0,4 =", {"0,2", "0.2"}, {"2", "0,02", "20"}},  // trailing zeros trimmed
+      {2, 125, 1, 8, 0, "100", "12,5 x 8 =", {"100", "100,0"}, {"10", "1000"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     ProblemRecord r;
     r.Operation = c.op;
     r.Operand1 = c.a;
@@ -244,16 +251,109 @@ TEST(CalculatorPage, OperationAnswersKeepTheirDecimalPlaces) {
     const calc::CalculatorPage p = calc::Describe(r, calc::kOperation, 0, false);
     EXPECT_EQ(p.expected, c.expected);
     EXPECT_EQ(p.line, c.line);
+    for (const char* typed : c.right) EXPECT_TRUE(calc::IsRightAnswer(p, typed)) << typed;
+    for (const char* typed : c.wrong) EXPECT_FALSE(calc::IsRightAnswer(p, typed)) << typed;
+    EXPECT_FALSE(calc::IsRightAnswer(p, "")) << "an empty box";
+    EXPECT_FALSE(calc::IsRightAnswer(p, "4,0,0")) << "not a number";
   }
-  ProblemRecord r;
-  r.Operand1 = 125;
-  r.Operand1Decimals = 2;
-  r.Operand2 = 275;
-  r.Operand2Decimals = 2;
-  const calc::CalculatorPage p = calc::Describe(r, calc::kOperation, 0, false);
-  for (const char* wrong : {"4", "4,0", "4,000"}) EXPECT_FALSE(calc::IsRightAnswer(p, wrong)) << wrong;
-  EXPECT_TRUE(calc::IsRightAnswer(p, " 4,00 "));
-  EXPECT_TRUE(calc::IsRightAnswer(p, "4.00")) << "either decimal sign";
+}
+
+// The calculator beside the screen, keyed as the pupil keys it: its display after the operands,
+// the operation and "=".
+class CalculatorKeys {
+ public:
+  CalculatorKeys(testing::TestDriver& driver, movie::Movie& calculator) : driver_(driver), calculator_(calculator) {}
+  void Key(const std::string& face) {
+    auto spot = calculator_.FindHotSpot(face);
+    ASSERT_TRUE(spot) << "no calculator key " << face;
+    driver_.MouseDown(calculator_, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+    driver_.MouseUp(calculator_, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+  }
+  std::string Work(const std::string& first, const char* op, const std::string& second) {
+    Key("C");
+    for (char k : first) Key(std::string(1, k));
+    EXPECT_EQ(calculator_.GetVariable("display"), first);
+    Key(op);
+    for (char k : second) Key(std::string(1, k));
+    EXPECT_EQ(calculator_.GetVariable("display"), second);
+    Key("=");
+    return calculator_.GetVariable("display");
+  }
+
+ private:
+  testing::TestDriver& driver_;
+  movie::Movie& calculator_;
+};
+
+// A scaled whole number as the pupil keys it: the digits with the comma `places` from the right.
+std::string Keyed(int64_t m, int places) {
+  std::string digits = std::to_string(m);
+  if (places <= 0) return digits;
+  if (static_cast<int>(digits.size()) <= places) digits.insert(0, static_cast<size_t>(places) + 1 - digits.size(), '0');
+  digits.insert(digits.size() - static_cast<size_t>(places), ",");
+  return digits;
+}
+
+// The value of a number written with a decimal comma.
+double CommaValue(const std::string& s) { return std::strtod(text::Replace(s, ",", ".").c_str(), nullptr); }
+
+// Over many drawn operations: the pupil keys the operands into the calculator beside the problem
+// and types what its display shows; the display agrees with the sum, difference, product or
+// quotient worked out here from the drawn record, and the screen takes it. A display with its
+// last digit changed is refused.
+TEST_F(CalculateTest, WhatTheCalculatorShowsIsRightForEveryDrawnOperation) {
+  gSettings.ProblemsBeforeAsk = 1000;
+  int seen[4] = {}, trimmed = 0;
+  for (uint32_t seed : {3u, 17u, 29u, 41u, 58u, 73u}) {
+    SeedRandom(seed);
+    PlayCode<Screen>("C5102", [&](Screen& s) {
+      CalculatorKeys calculator(driver, s.swfCalcu);
+      for (int round = 0; round < 50; ++round) {
+        const ProblemRecord& r = gProblem;
+        SCOPED_TRACE(s.lblso[0].Caption());
+        ASSERT_EQ(s.Page().page, calc::kOperation);
+        const int pa = r.Operand1Decimals, pb = r.Operand2Decimals;
+        const std::string first = Keyed(r.Operand1, pa), second = Keyed(r.Operand2, pb);
+        const char* faces[] = {"+", "-", "x", ":"};
+        ASSERT_GE(r.Operation, 0);
+        ASSERT_LE(r.Operation, 3);
+        ++seen[r.Operation];
+        // The truth in whole units of the last decimal place, where that is exact.
+        double truth = 0;
+        const int p = std::max(pa, pb);
+        const auto scaled = [&](int64_t m, int places) {
+          for (int i = places; i < p; ++i) m *= 10;
+          return m;
+        };
+        switch (r.Operation) {
+          case 0: truth = static_cast<double>(scaled(r.Operand1, pa) + scaled(r.Operand2, pb)) / std::pow(10.0, p); break;
+          case 1: truth = static_cast<double>(scaled(r.Operand1, pa) - scaled(r.Operand2, pb)) / std::pow(10.0, p); break;
+          case 2: truth = static_cast<double>(int64_t{r.Operand1} * r.Operand2) / std::pow(10.0, pa + pb); break;
+          default: truth = Value(r.Operand1, pa) / Value(r.Operand2, pb); break;
+        }
+        const std::string shown = calculator.Work(first, faces[r.Operation], second);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NEAR(CommaValue(shown), truth, 1e-9 * std::max(1.0, truth)) << first << faces[r.Operation] << second;
+        if (shown.size() < s.ExpectedText().size()) ++trimmed;
+
+        driver.Type(s.txtkq, shown);
+        EXPECT_EQ(s.txtkq.Text(), shown) << "the box takes the whole display";
+        Press(s, kCheck);
+        EXPECT_TRUE(gScore.LastCheckRight) << "typed " << shown;
+        EXPECT_FALSE(s.lblDA.Visible());
+
+        Press(s, kReset);
+        std::string wrong = shown;
+        wrong.back() = wrong.back() == '9' ? '8' : static_cast<char>(wrong.back() + 1);
+        driver.Type(s.txtkq, wrong);
+        Press(s, kCheck);
+        EXPECT_FALSE(gScore.LastCheckRight) << "typed " << wrong;
+        Press(s, kContinue);
+      }
+    });
+  }
+  for (int op = 0; op < 4; ++op) EXPECT_GT(seen[op], 0) << "operation " << op;
+  EXPECT_GT(trimmed, 0) << "some display drops the trailing zeros of the written answer";
 }
 
 }  // namespace

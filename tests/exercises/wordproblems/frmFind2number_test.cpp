@@ -16,6 +16,7 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
+#include "tests/exercises/wordproblems/two_numbers_textbook.h"
 #include "tests/exercises/wordproblems/wordproblems_support.h"
 
 namespace ard {
@@ -40,11 +41,8 @@ class Find2Test : public ScreenFixture {
     gScore.PointsPerRight = 5;
     gScore.HintPenalty = 1;
   }
-  static twonum::Boxes Right(const frmFind2number& s) {
-    twonum::Boxes b;
-    for (int k = 0; k < s.Problem().BoxCount(); ++k) b[static_cast<size_t>(k)] = s.Problem().Expected(k, b);
-    return b;
-  }
+  // The solution worked out from the problem's given numbers by the textbook's rules.
+  static twonum::Boxes Right(const frmFind2number& s) { return twonumtest::TextbookBoxes(s.Problem()); }
   // The boxes typed from the pad, box by box.
   void Answer(frmFind2number& s, const twonum::Boxes& texts) {
     for (int k = 0; k < s.Problem().BoxCount(); ++k) {
@@ -71,6 +69,13 @@ TEST_F(Find2Test, EveryCodePlaysRightWrongHintResetAndContinue) {
       EXPECT_EQ(s.pic1.Visible(), c.kind == 1);
       EXPECT_EQ(s.Pic2.Visible(), c.kind != 1);
       EXPECT_EQ(s.LblDe.Caption(), s.Problem().Text());
+      // The numbers the solution is worked from are the ones the pupil reads.
+      const std::vector<int64_t> given = wordtest::NumbersIn(s.LblDe.Caption());
+      EXPECT_TRUE(wordtest::Contains(given, s.Problem().a)) << s.LblDe.Caption();
+      EXPECT_TRUE(wordtest::Contains(given, s.Problem().b)) << s.LblDe.Caption();
+      if (c.kind != 1) {
+        EXPECT_TRUE(wordtest::Contains(given, s.Problem().n)) << s.LblDe.Caption();
+      }
       // Right at the first check.
       Answer(s, Right(s));
       Press(s, kCheck);

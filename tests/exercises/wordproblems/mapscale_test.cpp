@@ -60,7 +60,7 @@ TEST(MapScaleProblem, TextsAndWhatEachBoxExpects) {
   // 37 km at 1 : 100000 in cm: 3700000 cm in boxes 1 and 2, 37 cm in boxes 5 and 6.
   const auto two = BuildMapScaleProblem(Segment(2, 1, 6, 100000, {}, 37));
   ASSERT_TRUE(two);
-  EXPECT_EQ(two->text, "Cho một bản đồ tỷ lệ 1: 100000. Hai vi trí A, B trên thực tế cách nhau 37km. Hỏi trên bản đồ "
+  EXPECT_EQ(two->text, "Cho một bản đồ tỷ lệ 1: 100000. Hai vị trí A, B trên thực tế cách nhau 37km. Hỏi trên bản đồ "
                        "hai vị trí A, B cách nhau bao nhiêu cm?");
   EXPECT_EQ(two->expected, (std::array<std::string, kMapBoxes>{"37", "3700000", "3700000", ":", "100000", "37", "37", "km",
                                                                "cm", "(cm)", "cm"}));

@@ -1,17 +1,21 @@
 // The two-number problems without their screen: over many draws of every kind, with the built-in
-// numbers and with the shipped stories, the numbers fit what the text states, the expected boxes
-// pass the judge, and the diagram's rows stand in the proportion of the numbers; the judge's
-// orders, leading zeros and worked lines; the diagram's measures.
+// numbers and with the shipped stories, the numbers fit what the text states, the solution the
+// textbook works out from the given numbers passes the judge and is what the hint writes, a
+// value one off in any box is refused, and the diagram's rows stand in the proportion of the
+// numbers; the judge's orders, leading zeros and worked lines; the diagram's measures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "exercises/wordproblems/TwoNumbers.h"
 #include "platform/files/Paths.h"
 #include "problems/draw/Random.h"
 #include "shell/Records.h"
+#include "tests/exercises/wordproblems/two_numbers_textbook.h"
 
 namespace ard {
 namespace {
@@ -21,12 +25,7 @@ using twonum::Problem;
 
 constexpr int kPixel = 15;  // twips
 
-Boxes RightBoxes(const Problem& p) {
-  Boxes b;
-  for (int k = 0; k < p.BoxCount(); ++k) b[static_cast<size_t>(k)] = p.Expected(k, b);
-  if (p.kind == 1) b[4] = "2";
-  return b;
-}
+using twonumtest::TextbookBoxes;
 
 Problem Make(int kind, int size, bool story, int diagramOption, const twonum::Ranges& ranges) {
   ProblemRecord r;
@@ -34,6 +33,14 @@ Problem Make(int kind, int size, bool story, int diagramOption, const twonum::Ra
   std::optional<twonum::Story> s;
   if (story) s = twonum::Story{"<A> <B> <m> <n>", "thùng thứ nhất", "thùng thứ hai", "lít"};
   return twonum::FromRecord(r, kind, size, diagramOption, s, 1, 1);
+}
+
+// The line a box stands in: three solution lines, then the two answers.
+int LineOf(const Problem& p, int box) {
+  const int firstOfLine[] = {0, 3, p.kind == 1 ? 6 : 7, p.FirstAnswerBox(), p.FirstAnswerBox() + 1};
+  int line = 0;
+  while (line < 4 && box >= firstOfLine[line + 1]) ++line;
+  return line;
 }
 
 // The numbers fit the statement; the expected boxes are right; the rows are proportional.
@@ -66,15 +73,38 @@ void ExpectSound(const Problem& p) {
       EXPECT_EQ(m, k * std::min(q, r));
     }
   }
-  const twonum::Verdict v = twonum::Judge(p, RightBoxes(p));
+  const Boxes right = TextbookBoxes(p);
+  const twonum::Verdict v = twonum::Judge(p, right);
   EXPECT_TRUE(v.right) << p.Text();
+  // The hint, pressed box after box, writes the textbook's solution.
+  Boxes hinted;
   for (int k = 0; k < p.BoxCount(); ++k) {
-    EXPECT_FALSE(v.wrong[static_cast<size_t>(k)]) << k;
-    if (k != 4 || p.kind != 1) {
-      const std::string e = p.Expected(k, {});
-      EXPECT_LE(static_cast<int>(e.size()), p.MaxLength(k)) << k << " " << e;
-    }
+    const size_t at = static_cast<size_t>(k);
+    EXPECT_FALSE(v.wrong[at]) << k;
+    if (!p.Shown(k) || (p.kind == 1 && k == 4)) continue;
+    hinted[at] = p.Expected(k, hinted);
+    EXPECT_EQ(hinted[at], right[at]) << "box " << k << " of " << p.Text();
+    EXPECT_LE(static_cast<int>(right[at].size()), p.MaxLength(k)) << k << " " << right[at];
   }
+  // Any shown box one off is refused, and its line is marked: the box itself, or the box after it
+  // when the value one off is what the box holds in another order or form of the line (m + 1 = n
+  // in box 0 is the terms the other way round, and then box 1 repeats n).
+  for (int k = 0; k < p.BoxCount(); ++k) {
+    if (!p.Shown(k) || (p.kind == 1 && k == 4)) continue;
+    Boxes off = right;
+    off[static_cast<size_t>(k)] = std::to_string(std::stoll(right[static_cast<size_t>(k)]) + 1);
+    const twonum::Verdict w = twonum::Judge(p, off);
+    EXPECT_FALSE(w.right) << "box " << k << " " << off[static_cast<size_t>(k)] << " of " << p.Text();
+    bool marked = false;
+    for (int other = 0; other < p.BoxCount(); ++other)
+      marked |= w.wrong[static_cast<size_t>(other)] && LineOf(p, other) == LineOf(p, k);
+    EXPECT_TRUE(marked) << "box " << k << " " << off[static_cast<size_t>(k)] << " of " << p.Text();
+  }
+  // The two answers the wrong way round are refused unless the numbers are equal.
+  Boxes swapped = right;
+  const size_t answer = static_cast<size_t>(p.FirstAnswerBox());
+  std::swap(swapped[answer], swapped[answer + 1]);
+  EXPECT_EQ(twonum::Judge(p, swapped).right, right[answer] == right[answer + 1]) << p.Text();
   if (!p.DiagramShown()) return;
   const twonum::Diagram d = twonum::DrawDiagram(p);
   const double row0 = d.segments[0].x2 - d.segments[0].x1, row1 = d.segments[1].x2 - d.segments[1].x1;
@@ -149,7 +179,7 @@ Problem StoryRatio() {
 
 // The boxes 0..n of a line typed, the rest of the problem right.
 Boxes With(const Problem& p, std::initializer_list<std::pair<int, const char*>> typed) {
-  Boxes b = RightBoxes(p);
+  Boxes b = TextbookBoxes(p);
   for (const auto& [box, text] : typed) b[static_cast<size_t>(box)] = text;
   return b;
 }
@@ -195,7 +225,7 @@ TEST(TwoNumbers, TheJudgeTakesTheOrdersTheMethodAllowsAndMarksTheRest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Boxes b = RightBoxes(c.p);
+    Boxes b = TextbookBoxes(c.p);
     for (const auto& [box, text] : c.typed) b[static_cast<size_t>(box)] = text;
     const twonum::Verdict v = twonum::Judge(c.p, b);
     EXPECT_EQ(v.right, c.right);

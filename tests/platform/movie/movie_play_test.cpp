@@ -163,7 +163,11 @@ TEST_F(MovieTest, TheCalculatorCalculates) {
     const char* display;
   };
   for (const Case& c : {Case{"C12+30=", "42"}, Case{"C7:2=", "3,5"}, Case{"C1,5x4-1=", "5"}, Case{"C7:0=", "Lỗi"},
-                        Case{"C9-12=", "-3"}, Case{"C3+", "3"}, Case{"C,5+,5=", "1"}}) {
+                        Case{"C9-12=", "-3"}, Case{"C3+", "3"}, Case{"C,5+,5=", "1"},
+                        // Ten digits on the display: a result is rounded to the places left.
+                        Case{"C0,3051102x2,51=", "0,765826602"}, Case{"C2:3=", "0,666666667"},
+                        Case{"C1,25+2,75=", "4"}, Case{"C123456789x10=", "1234567890"},
+                        Case{"C123456789x100=", "Lỗi"}, Case{"C0,1+0,2=", "0,3"}}) {
     press(c.keys);
     EXPECT_EQ(calc.GetVariable("display"), c.display) << c.keys;
   }

@@ -10,6 +10,7 @@
 #include "platform/system/Profile.h"
 #include "platform/system/Registry.h"
 #include "platform/text/Tcvn3.h"
+#include "platform/text/Utf8.h"
 #include "tests/platform/files/FifoWatchdog.h"
 #include "tests/platform/files/ScratchFolder.h"
 
@@ -170,6 +171,72 @@ TEST(Profile, EveryLineEndAndAByteOrderMark) {
   Write(ini, "[A]\rx=1\r");
   ASSERT_TRUE(WritePrivateProfileString("A", "y", "2", ini));
   EXPECT_EQ(Read(ini), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+// The text in UTF-16 with its byte-order mark; code points above U+FFFF as surrogate pairs.
+std::string Utf16(std::string_view utf8, bool bigEndian, bool mark = true) {
+  std::string out = !mark ? "" : bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  };
+  for (char32_t cp : text::DecodeUtf8(utf8)) {
+    if (cp >= 0x10000) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
+}
+
+// A file another editor saved as UTF-16 (either byte order) reads as its text, in TCVN3 like
+// every profile; a write keeps it UTF-16 in its byte order and leaves every line it does not
+// change exactly as it was, characters TCVN3 cannot hold included.
+TEST(Profile, AFileSavedAsUtf16) {
+  const fs::path ini = Scratch("utf16") / "Ardelune.ini";
+  const std::string text =
+      "; \u2713 \U0001F600 ghi chú\r\n[PRACTICE]\r\ngiftDisplay=False\ndiemthuong = 45\r[INFO]\r\nname=Bài một\r\n";
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    Write(ini, Utf16(text, bigEndian));
+    EXPECT_EQ(GetPrivateProfileString("PRACTICE", "giftDisplay", "", ini), "False");
+    EXPECT_EQ(GetPrivateProfileString("practice", "DIEMTHUONG", "", ini), "45");
+    EXPECT_EQ(GetPrivateProfileString("INFO", "name", "", ini), text::Utf8ToTcvn3("Bài một"));
+    EXPECT_EQ(GetPrivateProfileStringUtf8("INFO", "name", "", ini), "Bài một");
+    EXPECT_EQ(GetPrivateProfileString("INFO", "giftDisplay", "none", ini), "none");
+
+    ASSERT_TRUE(WritePrivateProfileString("PRACTICE", "diemthuong", "50", ini));
+    ASSERT_TRUE(WritePrivateProfileStringUtf8("INFO", "lop", "Lớp 3", ini));
+    EXPECT_EQ(Read(ini), Utf16("; \u2713 \U0001F600 ghi chú\r\n[PRACTICE]\r\ngiftDisplay=False\r\ndiemthuong=50\r\n"
+                               "[INFO]\r\nname=Bài một\r\nlop=Lớp 3\r\n",
+                               bigEndian));
+  }
+  // A lone last byte is no character; a lone surrogate reads as "?" and is written back as it was.
+  const std::string lone = Utf16("[A]\r\nk=", false) + std::string("\x00\xD8", 2) + Utf16("v\r\nx=1", false, false);
+  Write(ini, lone + "\x31");
+  EXPECT_EQ(GetPrivateProfileString("A", "k", "", ini), "?v");
+  EXPECT_EQ(GetPrivateProfileString("A", "x", "", ini), "1");
+  ASSERT_TRUE(WritePrivateProfileString("A", "y", "2", ini));
+  EXPECT_EQ(Read(ini), lone + Utf16("\r\ny=2\r\n", false, false));
+}
+
+// The settings reader reads the file once and sees its own repairs before writing them.
+TEST(Profile, ASnapshotIsOneReadingOfTheFile) {
+  const fs::path ini = Scratch("snapshot") / "Ardelune.ini";
+  const std::string before = "[PRACTICE]\r\ngiftDisplay= \"True\" \r\n";
+  Write(ini, before);
+  ProfileSnapshot snapshot(ini);
+  Write(ini, "[PRACTICE]\r\ngiftDisplay=False\r\n");
+  EXPECT_EQ(snapshot.Get("practice", "GIFTDISPLAY", ""), "True");
+  EXPECT_EQ(snapshot.Get("PRACTICE", "none", "dflt  "), "dflt");
+  EXPECT_EQ(snapshot.Get("PRACTICE", "giftDisplay", "", 3), "Tr");
+  snapshot.Set("INFO", "k", "v");
+  EXPECT_EQ(snapshot.Get("INFO", "k", ""), "v");
+  EXPECT_EQ(Read(ini), "[PRACTICE]\r\ngiftDisplay=False\r\n") << "only the copy changed";
+  EXPECT_EQ(ProfileSnapshot(ini.parent_path() / "missing.ini").Get("PRACTICE", "giftDisplay", "x"), "x");
 }
 
 // Several keys in one replace of the file: a write that fails leaves every key as it was.
