@@ -2,11 +2,13 @@
 #include <string>
 
 #include "app/BindProgram.h"
+#include "app/Faults.h"
 #include "platform/render/Window.h"
 #include "platform/ui/App.h"
 #include "shell/frmStart.h"
 
 int main(int argc, char** argv) {
+  ard::InstallFaultHandling();
   ard::ui::App& app = ard::ui::App::Get();
   app.SetTitle("Ardelune");
   // The command line is one text: the path of a lesson to open, blanks and all.
@@ -17,10 +19,11 @@ int main(int argc, char** argv) {
   // The program's window plays the work area; without a display there is none, and nothing
   // to show or say.
   ard::render::Window window;
-  if (!window.Open()) return 0;
+  if (!window.Open()) return ard::EndStatus();
+  window.SetStopCheck(&ard::StopAsked);
   app.SetEventSource(&window);
   auto start = std::make_shared<ard::frmStart>();
   start->Show();
   app.Run();
-  return 0;
+  return ard::EndStatus();
 }

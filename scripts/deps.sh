@@ -12,7 +12,8 @@ BUILD=(
 )
 # The fonts the text is drawn with, the help's viewer, the lesson type's registration.
 RUN=(fonts-dejavu-core xdg-utils shared-mime-info)
-TEST=(libgtest-dev libgmock-dev libbenchmark-dev)
+# GoogleTest, Google Benchmark, and for the real-window play test an X server, X input and screenshots.
+TEST=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps)
 case "$purpose" in
   run) PACKAGES=("${BUILD[@]}" "${RUN[@]}") ;;
   test) PACKAGES=("${BUILD[@]}" "${RUN[@]}" "${TEST[@]}") ;;

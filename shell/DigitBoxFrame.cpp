@@ -103,7 +103,7 @@ void DigitBoxFrame::PlaceCaret(int box) {
   int x = 0, y = 0;
   b->CaretPoint(x, y);
   app.SetCaretPos(x, y);
-  app.ShowCaret();
+  if (!b->Locked()) app.ShowCaret();  // a box locked after a check takes no digit: no caret
 }
 
 void DigitBoxFrame::Box_GotFocus(int box) {

@@ -1,5 +1,6 @@
 #include "shell/DocReg.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,7 @@ void RunTool(const std::vector<std::string>& args) {
   const pid_t child = ::fork();
   if (child == 0) {
     if (::fork() == 0) {
+      ::signal(SIGPIPE, SIG_DFL);  // ignored by the program, not by the tool
       ::execvp(argv[0], argv.data());
       ::_exit(127);
     }

@@ -1,5 +1,6 @@
 #include "shell/ExerciseForm.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -56,6 +57,32 @@ FrameHost& Host() {
 }
 
 ui::PicturePtr FramePicture(const char* name) { return CommonPicture(std::string("Anh\\") + name + ".gif"); }
+
+// The answer boxes a screen's check locked while its feedback holds the keys (the box then shows
+// no caret); they are unlocked again when the feedback goes. Boxes the screen locked itself are
+// not among them.
+std::unordered_map<const ScreenFrame*, std::vector<ui::TextBox*>>& HeldBoxes() {
+  static std::unordered_map<const ScreenFrame*, std::vector<ui::TextBox*>> held;
+  return held;
+}
+
+void HoldBoxes(const ScreenFrame* screen, const std::vector<ui::TextBox*>& boxes) {
+  std::vector<ui::TextBox*>& held = HeldBoxes()[screen];
+  for (ui::TextBox* box : boxes)
+    if (box && !box->Locked()) {
+      box->SetLocked(true);
+      held.push_back(box);
+    }
+}
+
+// Only boxes the screen still has are touched: one it unloaded meanwhile is not followed.
+void ReleaseBoxes(const ScreenFrame* screen, const std::vector<ui::TextBox*>& boxes) {
+  auto it = HeldBoxes().find(screen);
+  if (it == HeldBoxes().end()) return;
+  for (ui::TextBox* held : it->second)
+    if (std::find(boxes.begin(), boxes.end(), held) != boxes.end()) held->SetLocked(false);
+  HeldBoxes().erase(it);
+}
 
 }  // namespace
 
@@ -145,9 +172,11 @@ ScreenFrame::ScreenFrame(std::string name, FrameConfig config) : Form(std::move(
   lblMark.Move(9960, 840, 1680, 600);
   lblMark.SetVisible(false);
 
-  DesignIcon(imgHelp, 9960);
-  DesignIcon(imgInfor, 10560);
-  DesignIcon(ImgClose, 11160);
+  // The quit icon ends the whole program: it stands first of the three, away from the corner
+  // where a window's close button is looked for, and looks like a way out, not like a close box.
+  DesignIcon(ImgClose, 9840);
+  DesignIcon(imgHelp, 10560);
+  DesignIcon(imgInfor, 11160);
 
   DesignToolTip(picUnderTTip, lblToolTip);
 
@@ -180,7 +209,7 @@ ScreenFrame::ScreenFrame(std::string name, FrameConfig config) : Form(std::move(
   };
 }
 
-ScreenFrame::~ScreenFrame() = default;
+ScreenFrame::~ScreenFrame() { HeldBoxes().erase(this); }
 
 std::string ScreenFrame::TitleMovie() const {
   return std::string(gActivity.ActivityKind == 1 ? "HocToan" : "dayToan") + std::to_string(gActivity.ActivityClass) +
@@ -281,6 +310,7 @@ void ScreenFrame::ResetScreen() {
 void ScreenFrame::HideFeedback() {
   swfWR.SetVisible(false);
   imgWR.SetVisible(false);
+  ReleaseBoxes(this, AnswerBoxes);
 }
 
 void ExerciseForm::CheckAnswer() {
@@ -301,6 +331,7 @@ void ExerciseForm::CheckAnswer() {
       ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
   }
   if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
+  if (Config.swallowKeysDuringFeedback && FeedbackShown()) HoldBoxes(this, AnswerBoxes);
   FocusBox(CurrentBox);
 }
 

@@ -211,8 +211,15 @@ void ShowToolTip(ui::Form& form, const ui::Control& control, std::string_view te
   label->SetCaption(text);
   box->SetWidth(label->Width() + 200);
   label->SetLeft(100);
-  const int top = control.Top() + dy + (above ? -400 : control.Height());
-  const int left = leftAligned ? control.Left() : control.Left() + control.Width() - label->Width() + 50;
+  int top = control.Top() + dy + (above ? -400 : control.Height());
+  int left = leftAligned ? control.Left() : control.Left() + control.Width() - label->Width() + 50;
+  // The box stays inside the window: one that would stand above its top edge goes just below the
+  // control, one past the bottom just above it, and one past a side stops at that side.
+  const int width = box->Width(), height = box->Height();
+  if (top < 0) top = control.Top() + control.Height() + 10;
+  if (top + height > form.ScaleHeight()) top = control.Top() - height - 10;
+  top = std::max(0, std::min(top, form.ScaleHeight() - height));
+  left = std::max(0, std::min(left, form.ScaleWidth() - width));
   box->Move(left, top);
   // Screens add their own controls after the frame's: the box must stand above them all.
   box->ZOrder(0);
@@ -273,7 +280,9 @@ int ListColumnsWidth(const ui::ListView& list) {
 void CenterForm(ui::Form& form) {
   ui::App& app = ui::App::Get();
   int width = app.WorkAreaWidth(), height = app.WorkAreaHeight();
-  if (ui::Form* start = LoadedForm("FRMSTART")) {
+  // The start window takes the whole work area only once it is shown: a window centred while
+  // its load still runs (a message of that load) is centred on the work area itself.
+  if (ui::Form* start = LoadedForm("FRMSTART"); start && start->Visible()) {
     width = start->ScaleWidth();
     height = start->ScaleHeight();
   }

@@ -22,6 +22,7 @@ using namespace movie::palette;
 // A lesson holds at most this many activities (its list then has its spare element at 100).
 constexpr int kMostActivities = 100;
 constexpr uint32_t kFoundNodeColor = movie::Rgb(192, 192, 255);
+constexpr uint32_t kAddedInk = movie::Rgb(0x1B, 0x6E, 0x20);  // dark green, clear on the sky blue
 
 std::string Num(int v) { return std::to_string(v); }
 
@@ -209,7 +210,8 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   for (int i = 1; i <= 9; ++i) ImageList1.AddFile(CommonPath("Anh\\TreeNode" + Num(i) + ".gif"));
   ImageList1.SetImageSize(240, 240);
 
-  frame(Frame1, "Thông tin chủ đề:", 6360, 120, 5040, 6480);
+  // The frame stops 600 twips above the buttons' row, which leaves a line for lblDaThem.
+  frame(Frame1, "Thông tin chủ đề:", 6360, 120, 5040, 6120);
   label(lblTen, "Tên hoạt động:", 180, 330, 3000);
   txtTenBaiHoc.SetMultiLine(true);
   txtTenBaiHoc.Move(180, 630, 4680, 900);
@@ -234,9 +236,9 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   lblMota.SetWordWrap(true);
   lblMota.SetHeight(900);
   lblMota.SetForeColor(kBlue);
-  label(lblLoi, "", 180, 5700, 4680);
+  label(lblLoi, "", 180, 5640, 4680);
   lblLoi.SetWordWrap(true);
-  lblLoi.SetHeight(600);
+  lblLoi.SetHeight(540);
   lblLoi.SetForeColor(kRed);
   lblLoi.SetFontBold(true);
   lblLoi.SetVisible(false);
@@ -247,6 +249,12 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   cmdDongY.SetCaption("Đóng");
   cmdDongY.SetCancel(true);
   cmdDongY.Move(9000, 6840, 1920, 480);
+  label(lblDaThem, "", 6480, 6330, 4920);
+  lblDaThem.SetWordWrap(true);
+  lblDaThem.SetHeight(480);  // a long activity code takes a second line
+  lblDaThem.SetForeColor(kAddedInk);
+  lblDaThem.SetFontBold(true);
+  lblDaThem.SetVisible(false);
 
   chkCheck.On(&ui::CheckBox::Click, [this](int i) { chkCheck_Click(i); });
   CmbFilter.On(&ui::ComboBox::Click, [this](int i) { CmbFilter_Click(i); });
@@ -254,10 +262,11 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   TreeView1.NodeClick = [this](int, ui::TreeNode& n) { TreeView1_NodeClick(n); };
   TreeView1.Expand = [this](int, ui::TreeNode& n) { TreeView1_Expand(n, true); };
   TreeView1.Collapse = [this](int, ui::TreeNode& n) { TreeView1_Expand(n, false); };
-  // A long activity name is cut at the tree's edge: the row under the pointer tells it whole.
+  // A long activity name is cut at the tree's edge: the row under the pointer tells it whole,
+  // and only then (a row shown whole needs no tooltip).
   TreeView1.MouseMove = [this](int, int, int, float x, float y) {
     const ui::TreeNode* node = TreeView1.NodeAt(x, y);
-    TreeView1.SetToolTipText(node ? node->Text() : std::string());
+    TreeView1.SetToolTipText(node && TreeView1.TextCut(*node) ? node->Text() : std::string());
   };
   cmdChon.Click = [this](int) { cmdChon_Click(); };
   cmdDongY.Click = [this](int) { Close(); };
@@ -292,6 +301,7 @@ void frmAddEditActions::Form_Load() {
   recordAtOpening_ = indClicked_;
   lessonChanged_ = false;
   lblLoi.SetVisible(false);
+  lblDaThem.SetVisible(false);
 
   if (gPicker.PickerAddMode) {
     txtThoiGian.SetText(std::to_string(gSettings.DefaultMinutes));
@@ -431,6 +441,7 @@ void frmAddEditActions::TreeView1_Expand(ui::TreeNode& node, bool expand) {
 }
 
 void frmAddEditActions::ShowError(std::string_view message) {
+  lblDaThem.SetVisible(false);
   lblLoi.SetCaption(message);
   lblLoi.SetVisible(true);
 }
@@ -504,12 +515,17 @@ bool frmAddEditActions::AddOrUpdateActivity() {
 }
 
 void frmAddEditActions::cmdChon_Click() {
+  lblDaThem.SetVisible(false);
   if (!AddOrUpdateActivity()) return;
   lblLoi.SetVisible(false);
   cmdChon.SetEnabled(false);
   lessonChanged_ = true;
   if (gPicker.PickerAddMode) {
     EnableActivityFields(false);
+    const int count = gLesson.CurrentLesson.ActivityCount();
+    const LessonActivity& added = gLesson.CurrentLesson.Activities[static_cast<size_t>(count - 1)];
+    lblDaThem.SetCaption("Đã thêm hoạt động thứ " + Num(count) + ": " + added.ActionListId + ".");
+    lblDaThem.SetVisible(true);
     return;
   }
   WriteLessonFile(gLesson.LessonPath, gLesson.CurrentLesson);

@@ -88,6 +88,8 @@ class frmAddEditActions : public ui::Form {
 
   ui::CommandButton cmdChon{this, "cmdChon"};
   ui::CommandButton cmdDongY{this, "cmdDongY"};
+  // What the last "Chọn" added, so that the teacher sees it reached the lesson.
+  ui::Label lblDaThem{this, "lblDaThem"};
 
   // Window state of the picker.
   int16_t IndClicked() const { return indClicked_; }

@@ -145,6 +145,8 @@ frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
     Tip(imgInfor, "Thông tin về bản quyền và tác giả", 10, false, false);
   };
   MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
+  // A window opened over this one takes the pointer: its tooltip goes too.
+  Deactivate = [this] { SetToolTipVisible(*this, false); };
 
   SysInfo1.SettingChanged = [this](int, int item) {
     if (item != ui::kSettingWorkArea) return;

@@ -129,8 +129,9 @@ frmEditMathFile::frmEditMathFile() : Form("frmEditMathFile") {
   };
   imgHelp.Click = [](int) { OpenHelpFile(); };
   imgInfor.Click = [](int) { std::make_shared<frmAbout>()->ShowModal(); };
+  // The tooltips stand just below the image under the pointer, as the icons' do.
   ImgEditInfor.MouseMove = [this](int, int, int, float, float) {
-    Tip(ImgEditInfor, "Sửa thông tin bài giảng", -1000, false, false);
+    Tip(ImgEditInfor, "Sửa thông tin bài giảng", 10, false, false);
   };
   imgClose1.MouseMove = [this](int, int, int, float, float) { Tip(imgClose1, "Đóng màn hình", 10, true, true); };
   ImgClose.MouseMove = [this](int, int, int, float, float) { Tip(ImgClose, "Thoát khỏi chương trình", 10, false, false); };
@@ -139,6 +140,12 @@ frmEditMathFile::frmEditMathFile() : Form("frmEditMathFile") {
     Tip(imgInfor, "Thông tin về bản quyền và tác giả", 10, false, false);
   };
   MouseMove = [this](int, int, int, float, float) {
+    ClearHover();
+    SetToolTipVisible(*this, false);
+  };
+  // A window opened over the editor (the picker, the information dialog, a message) takes the
+  // pointer: the hover look and the tooltip go, or they would still stand there when it closes.
+  Deactivate = [this] {
     ClearHover();
     SetToolTipVisible(*this, false);
   };
@@ -269,7 +276,7 @@ void frmEditMathFile::Hover(int index) {
   ClearHover();
   hovered_ = index;
   ImgNut[index].SetPicture(ImageList1.Picture(index + 1));
-  Tip(ImgNut[index], kNut[index].tip, -1400, false, false);
+  Tip(ImgNut[index], kNut[index].tip, 10, false, false);
 }
 
 void frmEditMathFile::ClearHover() {

@@ -118,6 +118,8 @@ frmMainBaiGiang::frmMainBaiGiang() : Form("frmMainBaiGiang") {
   };
   ImgClose.MouseMove = [this](int, int, int, float, float) { Tip(ImgClose, "Thoát khỏi chương trình", 10, false, false); };
   MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
+  // A window opened over this one takes the pointer: its tooltip goes too.
+  Deactivate = [this] { SetToolTipVisible(*this, false); };
 
   SysInfo1.SettingChanged = [this](int, int item) {
     if (item != ui::kSettingWorkArea) return;

@@ -114,6 +114,10 @@ frmStart::frmStart() : Form("frmStart") {
   tmrLoading.SetInterval(500);
   tmrLoading.Tick = [this](int) { tmrLoading_Timer(); };
   tmrTimer.SetInterval(1);
+  // Started by the load once it has done its work: a message the load shows (the first run's
+  // help, the settings) keeps the input until it is answered, and the main window opens over
+  // the start window standing in the whole work area, never over the message or under it.
+  tmrTimer.SetEnabled(false);
   tmrTimer.Tick = [this](int) { tmrTimer_Timer(); };
 
   Load = [this] { Form_Load(); };
@@ -148,7 +152,11 @@ void frmStart::Form_Load() {
     }
     OpenHelpFile();  // the only time the help opens by itself
   }
-  if (!ReadSettings()) SettingsFailed();
+  if (!ReadSettings()) {
+    SettingsFailed();
+    return;
+  }
+  tmrTimer.SetEnabled(true);
 }
 
 void frmStart::PlaceMessage() {

@@ -1,6 +1,9 @@
 #include "teacher/CalculatorPanels.h"
 
+#include <initializer_list>
 #include <numeric>
+#include <string_view>
+#include <utility>
 
 #include "platform/text/Strings.h"
 #include "platform/ui/Form.h"
@@ -25,6 +28,17 @@ struct Scaled {
   double Value() const { return static_cast<double>(digits) / static_cast<double>(Pow10(places)); }
 };
 
+// Whether a box holds one number the check can read: digits with at most one decimal point
+// ("." or ","); an empty box reads 0. "2,5,5" or "1a" is no number, and is never read as one.
+bool Readable(const std::string& text) {
+  int points = 0;
+  for (char c : text) {
+    if (c == '.' || c == ',') ++points;
+    else if (c < '0' || c > '9') return false;
+  }
+  return points <= 1;
+}
+
 Scaled Leading(const std::string& text) {
   Scaled s;
   bool point = false;
@@ -42,13 +56,14 @@ Scaled Leading(const std::string& text) {
   return s;
 }
 
-// Keys of a number box: digits and the extra character, Backspace always, up to the box's
+// Keys of a number box: digits and the extra characters, Backspace always, up to the box's
 // length; `ink` colours an accepted key (0 leaves the colour); a refused key keeps the focus on
 // the box when `refocus`.
-void NumberKeys(ui::TextBox& b, char extra, uint32_t ink, bool refocus) {
+void NumberKeys(ui::TextBox& b, std::string_view extra, uint32_t ink, bool refocus) {
   b.KeyPress = [&b, extra, ink, refocus](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!(IsDigitKey(key) || (extra != 0 && key == extra)) || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
+    const bool extraKey = key > 0 && key < 128 && extra.find(static_cast<char>(key)) != std::string_view::npos;
+    if (!(IsDigitKey(key) || extraKey) || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
       key = 0;
       if (refocus) b.SetFocus();
       return;
@@ -73,8 +88,14 @@ constexpr uint32_t kWindowFrameInk = 0x000000;  // the system's window-frame col
 
 bool CheckCalculatorDecimals(int operation, const std::string& first, const std::string& second,
                              CalculatorNumbers& out, std::string& message) {
-  const Scaled a = Leading(first), b = Leading(second);
   out = {};
+  // A text that is no number is refused with the name of its box; the box keeps it as typed.
+  for (const auto& [text, box] : {std::pair{&first, "Số thứ nhất"}, std::pair{&second, "Số thứ hai"}})
+    if (!Readable(*text)) {
+      message = std::string("Lỗi: ô \"") + box + "\" chứa \"" + *text + "\", không phải là một số thập phân!";
+      return false;
+    }
+  const Scaled a = Leading(first), b = Leading(second);
   if (a.digits == 0 || b.digits == 0) {
     message = "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !";
     return false;
@@ -202,7 +223,9 @@ CalculatorPanel::CalculatorPanel(ui::Form& dialog)
   Button(cmdMTinhTestDL2, 5900, 4130, 1400, "Kiểm tra", 420);
   RefusalLabel(lblMTinhErr, 200, 4780, 7600, 300);
   lblMTinhErr.SetCaption("Lỗi");
-  for (int i = 0; i < 4; ++i) NumberKeys(txtSo1[i], '.', kWindowFrameInk, true);
+  // The decimal point is typed "." or, as in Vietnamese, ",": a comma is never dropped unseen,
+  // so "2,5,5" stays in the box for the check to refuse instead of becoming 255.
+  for (int i = 0; i < 4; ++i) NumberKeys(txtSo1[i], ".,", kWindowFrameInk, true);
 
   OptMTinhMode.On(&ui::OptionButton::Click, [this](int i) {
     if (OptMTinhMode[i].Value()) ChooseMode(i);
@@ -261,8 +284,7 @@ void CalculatorPanel::EnablePercent(bool on) {
 
 void CalculatorPanel::Show(bool ok, const std::string& message) {
   lblMTinhErr.SetTag(ok ? "" : "1");
-  lblMTinhErr.SetCaption(message);
-  lblMTinhErr.SetVisible(true);
+  ShowVerdict(lblMTinhErr, ok, message);
 }
 
 bool CalculatorPanel::CheckDecimals() {
@@ -285,7 +307,9 @@ bool CalculatorPanel::Check(ProblemRecord& record, std::string& message) {
   numbers_ = {};
   const int first = mode_ == 1 ? 0 : 2;
   const bool given = mode_ != 0 && !txtSo1[first].Text().empty() && !txtSo1[first + 1].Text().empty();
-  if (given) mode_ == 1 ? CheckDecimals() : CheckPercent();
+  // A decimal box holding no number is refused even beside an empty one, never passed over.
+  const bool unreadable = mode_ == 1 && (!Readable(txtSo1[0].Text()) || !Readable(txtSo1[1].Text()));
+  if (given || unreadable) mode_ == 1 ? CheckDecimals() : CheckPercent();
   if (lblMTinhErr.Tag() == "1") return false;
   record.ProblemType = static_cast<int16_t>(mode_);
   record.RealValue1 = given ? numbers_.value1 : 0;
@@ -348,7 +372,7 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
     PlainLabel(lblPs.Add(2 * f + 1), left + 2200, 3060, 200, "/");
     Box(txtInp.Add(2 * f + 1), left + 2450, 3000, 900, 4);
   }
-  for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], 0, kTypedInk, false);
+  for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], "", kTypedInk, false);
   Button(cmdAutDL, 200, 3600, 2600, "Tự động sinh", 420);
   Button(cmdTestQdms, 3000, 3600, 2600, "Kiểm tra", 420);
   RefusalLabel(lblErrQdms, 200, 4200, 7600, 600);

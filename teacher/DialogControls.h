@@ -17,6 +17,7 @@ namespace ard::teacher::controls {
 
 inline constexpr int kBoxHeight = 375, kRowHeight = 360;
 inline constexpr uint32_t kRefusalInk = 0x0000C0;  // dark red
+inline constexpr uint32_t kPassedInk = 0x008000;   // dark green: a check that passed
 inline constexpr uint32_t kTypedInk = 0xFF00FF;    // magenta: what the teacher typed
 
 inline void PlainLabel(ui::Label& l, int left, int top, int width, int height, std::string_view caption = {}) {
@@ -36,6 +37,13 @@ inline void RefusalLabel(ui::Label& l, int left, int top, int width, int height)
   l.SetWordWrap(true);
   l.SetForeColor(kRefusalInk);
   l.SetVisible(false);
+}
+
+// A check's verdict in its message label: a pass in green, a refusal in the refusal ink.
+inline void ShowVerdict(ui::Label& l, bool passed, std::string_view text) {
+  l.SetForeColor(passed ? kPassedInk : kRefusalInk);
+  l.SetCaption(text);
+  l.SetVisible(true);
 }
 
 inline void Box(ui::TextBox& b, int left, int top, int width, int maxLength) {

@@ -368,8 +368,8 @@ MotionPanel::MotionPanel(ui::Form& dialog)
   CmdTest.Click = [this](int) { Generate(); };
   CmdTestPhysic.Click = [this](int) {
     std::string message;
-    LblErrPhysic.SetCaption(CheckEntry(message) ? "Dữ liệu hợp lệ" : message);
-    LblErrPhysic.SetVisible(true);
+    const bool passed = CheckEntry(message);
+    ShowVerdict(LblErrPhysic, passed, passed ? "Dữ liệu hợp lệ" : message);
   };
 }
 
@@ -508,8 +508,7 @@ bool MotionPanel::Check(ProblemRecord& record, std::string& message) {
 }
 
 void MotionPanel::ShowRefusal(const std::string& message) {
-  LblErrPhysic.SetCaption(message);
-  LblErrPhysic.SetVisible(true);
+  ShowVerdict(LblErrPhysic, false, message);
 }
 
 }  // namespace ard::teacher

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Picture.h"
 #include "problems/NewProblem.h"
 #include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Draw.h"
@@ -32,6 +34,7 @@ constexpr int kClientWidth = 7300, kClientHeight = 5600;
 constexpr int kPanelLeft = 210, kPanelTop = 360, kPanelWidth = 6880, kPanelHeight = 4470;
 constexpr uint32_t kListRed = 0x0000FF;     // the unit list while it can be changed
 constexpr uint32_t kListGrey = 0x808080;    // and while it is locked on litres or hectares
+constexpr int kPreviewLeft = 4000, kPreviewTop = 200, kPreviewSide = 2600;  // the triangle figure's square
 
 // A panel's message label: "Chú ý" until a message comes.
 void MessageLabel(ui::Label& l, int left, int top, int width, int height) {
@@ -974,7 +977,7 @@ void frmInputTinhtoanDL::BuildChoicePanels() {
   CboXepHinh.SetFontSize(11);
   CboXepHinh.SetStyle(2);
   for (int i = 1; i <= 15; ++i) CboXepHinh.AddItem("Hình số " + std::to_string(i));
-  ImgXepHinh.Move(4000, 200, 2600, 2600);
+  ImgXepHinh.Move(kPreviewLeft, kPreviewTop, kPreviewSide, kPreviewSide);
   ImgXepHinh.SetStretch(true);
   MessageLabel(lblErrXepHinh, 200, 3000, 6400, 600);
   CboXepHinh.Click = [this](int) {
@@ -982,7 +985,18 @@ void frmInputTinhtoanDL::BuildChoicePanels() {
     // Figures 5 and 12 are not offered to the teacher: they stand for figure 1.
     if (figure == 0 || figure == 5 || figure == 12) figure = 1;
     gProblem.ProblemOption = figure;
-    ImgXepHinh.SetPicture(ScreenPicture("frmXepHinh", "ImgMauDe", figure));
+    const ui::PicturePtr picture = ScreenPicture("frmXepHinh", "ImgMauDe", figure);
+    ImgXepHinh.SetPicture(picture);
+    // The figure as large as the square allows, centred in it, in its own proportions: the
+    // pupil's screen shows it unstretched.
+    int width = kPreviewSide, height = kPreviewSide;
+    if (picture && picture->WidthTwips() > 0 && picture->HeightTwips() > 0) {
+      const double w = static_cast<double>(picture->WidthTwips()), h = static_cast<double>(picture->HeightTwips());
+      if (w >= h) height = static_cast<int>(std::lround(kPreviewSide * h / w));
+      else width = static_cast<int>(std::lround(kPreviewSide * w / h));
+    }
+    ImgXepHinh.Move(kPreviewLeft + (kPreviewSide - width) / 2, kPreviewTop + (kPreviewSide - height) / 2, width,
+                    height);
   };
 }
 

@@ -338,7 +338,7 @@ void frmNhanNguyen::PlaceCaret(int k) {
   int x = 0, y = 0;
   b->CaretPoint(x, y);
   app.SetCaretPos(x, y);
-  app.ShowCaret();
+  if (!b->Locked()) app.ShowCaret();  // a box locked after a check takes no digit: no caret
 }
 
 bool frmNhanNguyen::CompareAnswers() {

@@ -94,7 +94,7 @@ void DotBoard::ShowPoints(const std::vector<FigurePoint>& points, const std::vec
     const int i = static_cast<int>(n);
     if (!Grid.Point(i).shown) continue;
     const FigurePoint& p = points[n];
-    dots_[i].Move(p.dotLeft, p.dotTop, 75, 135);
+    PlaceDot(dots_[i], p.dotLeft, p.dotTop);
     dots_[i].SetVisible(p.dot);
     hits_[i].Move(p.hitLeft, p.hitTop, p.hitWidth, p.hitHeight);
     hits_[i].SetVisible(true);
@@ -195,13 +195,18 @@ void StyleDot(ui::Shape& dot) {
   dot.SetVisible(false);
 }
 
+void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop) {
+  constexpr int kSide = 150, kAnchor = 50;
+  dot.Move(dotLeft + kAnchor - kSide / 2, dotTop + kAnchor - kSide / 2, kSide, kSide);
+}
+
 void StyleLetter(ui::Label& letter) {
   letter.SetBackStyle(0);
   letter.SetFontName("Kestrova Sans Serif");
-  letter.SetFontSize(9.75);
+  letter.SetFontSize(10.5);  // 14 pixels
   letter.SetFontBold(true);
   letter.SetForeColor(kLetterBlue);
-  letter.Move(0, 0, 255, 240);
+  letter.Move(0, 0, 270, 270);
   letter.SetVisible(false);
 }
 

@@ -105,6 +105,9 @@ class DotBoard {
 // A point's red dot and its blue letter, as every join board and answer drawing shows them.
 void StyleDot(ui::Shape& dot);
 void StyleLetter(ui::Label& letter);
+// Puts a point's dot on a board: a disc 10 pixels across, centred on the point's anchor (50
+// twips right of and below the dot's corner the figures give), big enough to see at once.
+void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop);
 
 // The lavender surface of the dot boards, and its light grid drawn over it.
 constexpr uint32_t kBoardLavender = 0xFFC0C0;

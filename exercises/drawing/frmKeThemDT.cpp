@@ -22,7 +22,8 @@ bool PairJoined(const DotGrid& g, char a, char b) { return g.Joined(g.Find(a), g
 frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(kStoredButtonWidth), "ImgThua") {
   Pic.Move(810, 1170, 8640, 6030);
   Pic.SetBackColor(kBoardLavender);
-  StyleText(kTextBlue, 12, 480, 360, 7800, 330);
+  // Two lines: the longer texts are wider than the board; the outlines begin well below them.
+  StyleText(kTextBlue, 12, 480, 360, 7800, 600);
   Board.BuildPoints(8);
   Board.Margins = {100, 300, 8540, 6000};
   Board.StartLocked = [this] {

@@ -25,7 +25,10 @@ namespace {
 constexpr uint32_t kMagenta = 16711935;  // the drawn angles and the pupil's answers
 constexpr uint32_t kWrongRed = 255;
 constexpr uint32_t kDotRed = 255;
-constexpr int kBoardWidth = 10320, kBoardHeight = 6030;
+// The board stands under the score and ends above the button bar, its left edge near the
+// screen's so that the feedback has a column beside it.
+constexpr int kBoardLeft = 150, kBoardTop = 1470, kBoardWidth = 10320, kBoardHeight = 5790;
+constexpr int kScreenWidth = 12000;
 constexpr int kToolWidth = 1740, kToolHeight = 1380;
 constexpr int kLastToolPicture = 5;
 
@@ -36,8 +39,11 @@ constexpr int kSolutionTop[] = {4440, 4860, 5280};
 constexpr int kButtonTop[] = {5280, 4800, 4320, 3840};
 // The questions end where the answer boxes begin; they run leftwards as far as they need.
 constexpr int kQuestionRight = 7185, kQuestionWidth = 4300;
-// The name rows of kind 2.
-constexpr int kNameLeft[] = {6600, 7320, 8040}, kNameTop[] = {4320, 5040}, kNameSolutionTop[] = {4740, 5460};
+// The name rows of kind 2 and the set squares' home keep clear of the board's foot; the second
+// set square ends left of where the questions may begin.
+constexpr int kNameLeft[] = {6600, 7320, 8040}, kNameTop[] = {4260, 4980}, kNameSolutionTop[] = {4680, 5400};
+constexpr int kToolHomeLeft[] = {150, kQuestionRight - kQuestionWidth - 60 - kToolWidth};
+constexpr int kToolHomeTop[] = {4230, 4350};
 constexpr const char* kNoName = "0";  // a name label without a name: never shown, matches nothing
 
 const char* const kKindOneButtons[] = {"Có", "Không"};
@@ -82,7 +88,7 @@ FrameConfig AngleConfig() {
 
 frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleConfig()) {
   using namespace movie::palette;
-  Pic.Move(840, 1230, kBoardWidth, kBoardHeight);
+  Pic.Move(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
   Pic.SetBackColor(kWhite);
   Pic.SetBorderStyle(1);
 
@@ -166,12 +172,10 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
   txtHoi3.On(&ui::Control::KeyDown, [this](int i, int& k, int) { NameKeyDown(i, k); });
 
   AnswerForeColor = kMagenta;
-  // The board covers most of the screen: the feedback movie stands on it, in its top right
-  // corner above the angles, and the feedback picture, which no board lets through, in the strip
-  // between title and icons.
-  swfWR.Move(9700, 1260, 1400, 1400);
-  swfWR.ZOrder(0);
-  imgWR.Move(8250, 120, 1560, 1000);
+  // The feedback stands in the column right of the board, under the score.
+  const int column = kBoardLeft + kBoardWidth;
+  swfWR.Move(column + (kScreenWidth - column - 1400) / 2, kBoardTop + 60, 1400, 1400);
+  imgWR.Move(column + (kScreenWidth - column - 1440) / 2, swfWR.Top() + swfWR.Height() + 120, 1440, 920);
 }
 
 ui::Line& frmNhanBietGoc::AngleLine(int set, int i) { return set == 2 ? Line2[i] : Line1[i]; }
@@ -196,9 +200,9 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
 
   gProblem.ChoiceList.assign(static_cast<size_t>(count_), 0);
   ToolPictureNumber = 2;
-  ImgEke[0].Move(150, 4410);
+  ImgEke[0].Move(kToolHomeLeft[0], kToolHomeTop[0]);
   ImgEke[0].SetVisible(true);
-  ImgEke[1].Move(1530, 4530);
+  ImgEke[1].Move(kToolHomeLeft[1], kToolHomeTop[1]);
   ImgEke[1].SetVisible(false);
   Tools.Dragging = false;
 

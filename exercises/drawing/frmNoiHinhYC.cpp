@@ -113,7 +113,7 @@ void frmNoiHinhYC::DrawSolution() {
   const AnswerDrawing& drawing = AnswerDrawingOf(AnswerDrawingFor(set_));
   for (int i : SolutionPoints(kind_, set_)) {
     const FigurePoint& p = drawing.points[static_cast<size_t>(i)];
-    shChamDA[i].Move(p.dotLeft, p.dotTop, 75, 135);
+    PlaceDot(shChamDA[i], p.dotLeft, p.dotTop);
     shChamDA[i].SetVisible(true);
     LblDA[i].SetCaption(std::string(1, static_cast<char>('A' + i)));
     LblDA[i].Move(p.letterLeft, p.letterTop);

@@ -18,8 +18,16 @@ using namespace drawing;
 
 namespace {
 
-constexpr int kBoardWidth = 9495, kBoardHeight = 6045;
+// The board ends above the button bar.
+constexpr int kBoardWidth = 9495, kBoardHeight = 5940;
 constexpr int kSquareWidth = 1605, kSquareHeight = 1290;
+// The set squares start side by side in the board's top right corner, above the grid's first row
+// of points (its letters stand 1,400 twips down), where no point of any problem stands; the
+// instruction wraps in the width left of them, the note under it.
+constexpr int kSquareTop = 60, kSquareGap = 60;
+constexpr int kSquareLeft[] = {kBoardWidth - 2 * (kSquareWidth + kSquareGap), kBoardWidth - kSquareWidth - kSquareGap};
+constexpr int kInstructionLeft = 900, kInstructionTop = 200;
+constexpr int kInstructionWidth = kSquareLeft[0] - 100 - kInstructionLeft;
 constexpr int kLastSquarePicture = 6, kLastRulerPicture = 3;
 constexpr uint32_t kNoteYellow = 65535;
 constexpr uint32_t kTextColour = 0x0040C0;
@@ -51,7 +59,8 @@ void NextPicture(ui::Image& tool, int& number, int last, const std::string& stem
 frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWindowName), Config(), "ImgX") {
   Pic.Move(450, 1320, kBoardWidth, kBoardHeight);  // clear of the score plate on its right
   Pic.SetBackColor(kBoardLavender);
-  StyleText(kTextColour, 12, 900, 200, 7000, 330);
+  StyleText(kTextColour, 12, kInstructionLeft, kInstructionTop, kInstructionWidth, 330);
+  LblYc.SetWordWrap(true);
   LblYc.SetAutoSize(true);
   LblYc.SetVisible(true);
   // The yellow note on a dark strip, readable on the light board.
@@ -145,8 +154,7 @@ void frmVeDTVuongGocSongSong::ShowTask(int task, int relation) {
   pointD_ = -1;
   given_.clear();
 
-  ImgRulers[0].Move(7680, 720);
-  ImgRulers[1].Move(7680, 2040);
+  for (int i = 0; i < 2; ++i) ImgRulers[i].Move(kSquareLeft[i], kSquareTop);
   for (int i = 0; i < 2; ++i) ImgRulers[i].SetVisible(true);
   // The ruler keeps its picture from problem to problem; turned, it is pulled up onto the board.
   ImgRulers2.Move(480, 5000);
@@ -187,6 +195,7 @@ void frmVeDTVuongGocSongSong::ShowTask(int task, int relation) {
     }
     Board.ShowPoints(points);
   }
+  lblNote.SetTop(LblYc.Top() + LblYc.Height() + 40);
   SyncFree();
 }
 

@@ -23,7 +23,10 @@ namespace {
 constexpr uint32_t kLineBlue = 16711680;  // the lines, and a box filled by a button
 constexpr uint32_t kTypedMagenta = 16711935;
 constexpr uint32_t kWrongGrey = 8421504;
-constexpr int kBoardWidth = 10320, kBoardHeight = 6030;
+// The board stands under the score and ends above the button bar, its left edge near the
+// screen's so that the feedback has a column beside it.
+constexpr int kBoardLeft = 150, kBoardTop = 1470, kBoardWidth = 10320, kBoardHeight = 5790;
+constexpr int kScreenWidth = 12000;
 constexpr int kToolWidth = 1605, kToolHeight = 1290;
 constexpr int kLastToolPicture = 6;
 constexpr int kAnswerLength = 15;
@@ -64,11 +67,11 @@ void PlaceName(ui::Label& label, const NamedLine& named) {
 
 frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowName), LinePairConfig()) {
   using namespace movie::palette;
-  Pic.Move(780, 1470, kBoardWidth, kBoardHeight);
+  Pic.Move(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
   Pic.SetBackColor(kWhite);
   Pic.SetBorderStyle(1);
 
-  StyleLabel(Lblcauhoi, 300, 300, 9345, 400, 10, kInk);  // clear of the feedback movie
+  StyleLabel(Lblcauhoi, 300, 300, 9345, 400, 10, kInk);
   Lblcauhoi.SetVisible(true);
 
   for (int i = 0; i < 36; ++i) {
@@ -150,12 +153,10 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
   AnswerForeColor = kTypedMagenta;
   // Typing goes off with the screen, however it closes (the program's quit included).
   Unloading = [](int&) { UnloadTypingHooks(); };
-  // The board covers most of the screen: the feedback movie stands on it, in its top right
-  // corner, and the feedback picture, which no board lets through, in the strip between title
-  // and icons.
-  swfWR.Move(9660, 1500, 1400, 1400);
-  swfWR.ZOrder(0);
-  imgWR.Move(8250, 120, 1560, 1000);
+  // The feedback stands in the column right of the board, under the score.
+  const int column = kBoardLeft + kBoardWidth;
+  swfWR.Move(column + (kScreenWidth - column - 1400) / 2, kBoardTop + 60, 1400, 1400);
+  imgWR.Move(column + (kScreenWidth - column - 1440) / 2, swfWR.Top() + swfWR.Height() + 120, 1440, 920);
 }
 
 void frmsongsong_vuonggoc::PrepareScreen() {

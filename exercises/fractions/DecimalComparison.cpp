@@ -29,7 +29,7 @@ std::string ComparisonSign(DecimalNumber a, DecimalNumber b) {
 }
 
 std::string ComparisonQuestion(int places1, int places2) {
-  if (places1 == 0 && places2 == 0) return "So sánh 2 số tự  nhiên";
+  if (places1 == 0 && places2 == 0) return "So sánh 2 số tự nhiên";
   if (places1 > 0 && places2 > 0) return "So sánh 2 số thập phân";
   return "So sánh 2 số";
 }

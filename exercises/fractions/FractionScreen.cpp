@@ -16,7 +16,6 @@ FrameConfig FractionConfig(int background, std::string pad, int pictureSet) {
   config.background = background;
   config.padMovie = std::move(pad);
   config.pictureSet = pictureSet;
-  config.gapSpan = 7000;  // (7000 - u x 750) / (u - 1) with u = n: the span less (n + 2) buttons
   config.wrongColor = kWrongBox;
   // Keys are held by the checked state of the problem, not by the feedback picture.
   config.swallowKeysDuringFeedback = false;

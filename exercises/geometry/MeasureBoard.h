@@ -1,6 +1,7 @@
 #pragma once
-// The look shared by the boards of the measuring screens: their fonts, a clear label of the
-// board, and the right edge that the next element of a line starts from.
+// The look shared by the boards of the geometry screens: where a board stands on the frame,
+// their fonts, a clear label of the board, and the right edge that the next element of a line
+// starts from.
 #include <cstdint>
 #include <utility>
 
@@ -8,8 +9,14 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ExerciseForm.h"
 
 namespace ard::geometry {
+
+// A board that spans the frame starts under the score label (below the icons) and ends at the
+// top of the button bar's plate, which the frame's background draws 486 of its 600 pixels down.
+inline int BoardTopUnderScore(const ScreenFrame& frame) { return frame.lblMark.Top() + frame.lblMark.Height(); }
+constexpr int kBarPlateTop = 7290;
 
 inline ui::FontSpec BoardFont(double size, bool bold = true) {
   return {"Kestrova Sans Serif", size, bold, false, false, false};

@@ -18,6 +18,7 @@ namespace {
 constexpr uint32_t kTyping = movie::Rgb(255, 0, 255);
 constexpr uint32_t kWrong = movie::Rgb(0, 128, 0);
 constexpr int kBoxLength = 3;
+constexpr int kAnswerTop = 5160;  // the boxes of the answer line; its words 60 lower
 
 FrameConfig CountConfig() {
   FrameConfig config;
@@ -42,33 +43,37 @@ int ValueOf(const std::string& typed) {
 frmDemDiemDT::frmDemDiemDT() : ExerciseForm(std::string(kWindowName), CountConfig()) {
   using namespace movie::palette;
   geometry::SetUpBoard(Pic, 0, 480, 1080, 8640, 6120);
+  // The question (under the shine of the board's picture), the picture in its own proportions
+  // and the answer line stand inside the frame the board's picture draws (375 twips deep at
+  // this size); the answer's bubble, shown after a wrong check, sits between the picture and
+  // the line.
   Imganh.SetStretch(true);
-  Imganh.Move(1260, 780, 6000, 4080);
-  geometry::TextLabel(LblYc.Add(1), 600, 240, 12, kWhite);
+  Imganh.Move(2150, 1000, 4340, 3525);
+  geometry::TextLabel(LblYc.Add(1), 840, 690, 12, kWhite);
   LblYc[1].SetCaption("Hình dưới có bao nhiêu điểm, bao nhiêu đoạn thẳng?");
   static const char* const kLine[] = {"điểm và ", "đoạn thẳng", "Có"};
   static const int kLeft[] = {2850, 5010, 1560};
   for (int i = 0; i < 3; ++i) {
-    geometry::TextLabel(Label3.Add(i), kLeft[i], 5580, 14, kInk);
+    geometry::TextLabel(Label3.Add(i), kLeft[i], kAnswerTop + 60, 14, kInk);
     Label3[i].SetCaption(kLine[i]);
   }
   static const int kBoxLeft[] = {2130, 4290};
   for (int i = 0; i < 2; ++i) {
     ui::TextBox& box = Txtdiem.Add(i);
-    geometry::AnswerBox(box, kBoxLeft[i], 5520, 615, 435, kBoxLength, movie::Rgb(255, 255, 192));
+    geometry::AnswerBox(box, kBoxLeft[i], kAnswerTop, 615, 435, kBoxLength, movie::Rgb(255, 255, 192));
     box.SetForeColor(kTyping);
     ui::Image& mark = Imgda.Add(i);
     mark.SetStretch(true);
     mark.SetPicture(CommonPicture("khac\\hinh1\\khungda.gif"));
-    mark.Move(kBoxLeft[i] - 225, 4890, 1065, 615);
+    mark.Move(kBoxLeft[i] - 225, kAnswerTop - 630, 1065, 615);
     mark.SetVisible(false);
   }
   ui::Label* solution[] = {&lblDAdiem, &lblDAdoanthang};
   for (int i = 0; i < 2; ++i) {
-    geometry::TextLabel(*solution[i], 0, 4950, 14, kBlue);
+    geometry::TextLabel(*solution[i], 0, kAnswerTop - 570, 14, kBlue);
     solution[i]->SetAutoSize(false);
     solution[i]->SetAlignment(ui::kAlignCenter);
-    solution[i]->Move(kBoxLeft[i] - 105, 4950, 855, 375);
+    solution[i]->Move(kBoxLeft[i] - 105, kAnswerTop - 570, 855, 375);
     solution[i]->SetVisible(false);
   }
   Txtdiem.On(&ui::Control::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });

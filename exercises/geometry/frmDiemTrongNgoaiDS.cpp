@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/MeasureBoard.h"
 #include "exercises/geometry/PointFigures.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
@@ -23,6 +24,9 @@ using geometry::FigureLayout;
 constexpr uint32_t kTyping = movie::Rgb(255, 0, 255);
 constexpr uint32_t kWrong = movie::Rgb(0, 128, 0);
 constexpr int kBoxLength = 4;
+// Wide enough for "Đúng" in the boxes' type; the marks and the revealed answers follow them.
+constexpr int kBoxLeft = 8010, kBoxWidth = 960, kMarkLeft = kBoxLeft + kBoxWidth + 45, kAnswerLeft = kMarkLeft + 375;
+constexpr int kPadTop = 6360;
 constexpr int kBoxTops[] = {1215, 1995, 2790, 3600, 4395};
 constexpr int kStatementTops[] = {1215, 2025, 2835, 3600, 4395};
 
@@ -54,12 +58,14 @@ bool SameWord(const std::string& a, const std::string& b) {
 }  // namespace
 
 frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowName), TrueFalseConfig()) {
-  geometry::SetUpBoard(Pic, 2, 855, 1215, 10320, 5040);
-  // The feedback stands under the figure, clear of the statements.
+  // Under the score; it ends where the pad below it starts.
+  const int boardTop = geometry::BoardTopUnderScore(*this);
+  geometry::SetUpBoard(Pic, 2, 855, boardTop, 10320, kPadTop - boardTop);
+  // The feedback stands under the figure, clear of the statements: the face beside the picture.
   swfWR.SetContainer(&Pic);
-  swfWR.Move(900, 3420, 1400, 1400);
+  swfWR.Move(300, 3400, 1400, 1400);
   imgWR.SetContainer(&Pic);
-  imgWR.Move(300, 3420, 2220, 1425);
+  imgWR.Move(1800, 3400, 2220, 1425);
   ui::Line& top = Line1.Add(0);
   top.SetBorderColor(geometry::OutlineColour(FigureLayout::Small));
   top.SetBorderWidth(2);
@@ -72,14 +78,14 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowNam
   for (int j = 0; j < kStatements; ++j) {
     geometry::TextLabel(LblYc.Add(j), j == 1 ? 4410 : 4425, kStatementTops[j], 11, movie::Rgb(0xC0, 0x40, 0x00));
     ui::TextBox& box = txtDA.Add(j);
-    geometry::AnswerBox(box, 8055, kBoxTops[j], 735, 420, kBoxLength, movie::Rgb(0xFF, 0xC0, 0xC0));
+    geometry::AnswerBox(box, kBoxLeft, kBoxTops[j], kBoxWidth, 420, kBoxLength, movie::Rgb(0xFF, 0xC0, 0xC0));
     box.SetForeColor(kTyping);
     ui::Image& mark = ImgDA.Add(j);
     mark.SetStretch(true);
     mark.SetPicture(CommonPicture("HinhHoc\\DauSai.gif"));
-    mark.Move(8850, kBoxTops[j] + 45, 330, 330);
+    mark.Move(kMarkLeft, kBoxTops[j] + 45, 330, 330);
     mark.SetVisible(false);
-    geometry::TextLabel(lblda.Add(j), 9240, kBoxTops[j] + 30, 13, movie::Rgb(0, 0, 255));
+    geometry::TextLabel(lblda.Add(j), kAnswerLeft, kBoxTops[j] + 30, 13, movie::Rgb(0, 0, 255));
     lblda[j].SetVisible(false);
   }
   for (int i = 0; i < geometry::kCandidateCount; ++i) {
@@ -92,7 +98,7 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowNam
   txtDA.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtDA.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
   Unloading = [](int&) { UnloadTypingHooks(); };
-  swfdayso.Move(4200, 6360, 3000, 900);
+  swfdayso.Move(4200, kPadTop, 3000, 900);
 
   AnswerBoxes.clear();
   AnswerLabels.clear();

@@ -52,13 +52,17 @@ ui::FontSpec SignFont(int i, bool caption) {
 
 int Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
+// The feedback under the drawing, side by side: the picture, then the face.
+constexpr int kPictureLeft = 7050, kPictureTop = 4500, kFaceLeft = 8920, kFaceTop = 4280;
+
 // Centred vertically on `on`.
 int CentredTop(const ui::Control& c, const ui::Control& on) { return on.Top() + on.Height() / 2 - c.Height() / 2; }
 
 }  // namespace
 
 frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), CubeConfig()) {
-  Pic.Move(600, 1170, 10950, 6090);
+  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
+  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
   StyleBoardLabel(lblcauhoi.Add(0), 600, 150, 6270, 480, kYellow, VnTime(18, true));
   lblcauhoi[0].SetAlignment(ui::kAlignCenter);
@@ -101,9 +105,9 @@ frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), CubeConfig()
   swfdayso.SetContainer(&Pic);
   swfdayso.Move(6930, 4440, 3975, 1275);
   swfWR.SetContainer(&Pic);
-  swfWR.Move(8880, 4410, 1500, 1500);
+  swfWR.Move(kFaceLeft, kFaceTop, 1500, 1500);
   imgWR.SetContainer(&Pic);
-  imgWR.Move(7050, 4830, 1800, 1200);
+  imgWR.Move(kPictureLeft, kPictureTop, 1800, 1200);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
@@ -125,8 +129,8 @@ void frmGeomCube::MakeProblem() {
 
 void frmGeomCube::DrawProblem() {
   const ProblemRecord& p = gProblem;
-  swfWR.Move(8880, 4410);
-  imgWR.Move(7050, 4830);
+  swfWR.Move(kFaceLeft, kFaceTop);
+  imgWR.Move(kPictureLeft, kPictureTop);
   swfdayso.Move(6930, 4440);
   Picnen.SetVisible(true);
   for (int i = 0; i < kCubeBoxes; ++i) {
@@ -162,7 +166,7 @@ void frmGeomCube::DrawProblem() {
     // The feedback of the longest layout sits over the drawing, and the pad rises above its
     // last row.
     imgWR.Move(7100, 780);
-    swfWR.Move(8880, 360);
+    swfWR.Move(kFaceLeft, 360);
     swfdayso.Move(6930, 3540);
   }
   for (int i = 0; i < kSigns; ++i) {
@@ -376,8 +380,9 @@ bool frmGeomCube::CompareAnswers() {
   verdict_ = solution_.Judge(Texts());
   for (int i = 0; i < kCubeBoxes; ++i)
     if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kWrong);
-  // The feedback of the total area covers the drawing.
-  if (verdict_.right && solution_.cuboid && solution_.ask == CubeAsk::Total) Picnen.SetVisible(false);
+  // The feedback of the total area stands where the drawing was, after a right check as after
+  // a wrong one.
+  if (solution_.cuboid && solution_.ask == CubeAsk::Total) Picnen.SetVisible(false);
   return verdict_.right;
 }
 

@@ -51,7 +51,8 @@ std::string UnitOf(int level) {
 }  // namespace
 
 frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfig()) {
-  Pic.Move(600, 1140, 10950, 6090);
+  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
+  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
   const ui::FontSpec heading{".VnTime", 15.75, true, true, true, false};
   StyleBoardLabel(lblcauhoi.Add(0), 360, 300, 1500, 420, kYellow, heading);
@@ -64,10 +65,12 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfi
   lblcauhoi[3].SetCaption("Đáp số:");
   for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
   StyleBoardLabel(LblQuestion, 330, 3660, 4500, 400, kTyped, BoardFont(13.5, false));
+  LblQuestion.SetAutoSize(true);  // as wide as its words: the feedback may stand right of them
   LblQuestion.SetCaption("Độ dài đường gấp khúc là:");
   lbNot.Add(0).SetVisible(false);
   for (int i = 1; i <= 5; ++i) {
     StyleBoardLabel(lbNot.Add(i), kNoteLeft[i - 1], kNoteTop[i - 1], 1800, 330, kTyped, BoardFont(13.5, false));
+    lbNot[i].SetAutoSize(true);
     lbNot[i].SetVisible(false);
   }
   for (int i = 0; i < kPolylineBoxes; ++i) {
@@ -100,7 +103,7 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfi
   StyleBoardLabel(lb.Add(0), 0, 0, 240, 330, kTyped, BoardFont(13.5, false));
   lb[0].SetVisible(false);
   swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6900, 4750, 3600, 1260);
+  swfdayso.Move(6900, 4630, 3600, 1150);  // under the longest line of boxes
   swfWR.SetContainer(&Pic);
   imgWR.SetContainer(&Pic);
 
@@ -206,13 +209,15 @@ void frmGeomLines::LayRows(const std::string& unit) {
     }
     lblcauhoi[3].SetTop(5250);
     TxtNum[6].SetTop(5200);
-    imgWR.Move(2550, 3070);
-    swfWR.Move(3900, 2720);
+    // The line and its worked numbers fill the board's width: the feedback takes the free
+    // room right of the caption and of the listed lengths, smaller, clear of all of it.
+    imgWR.Move(4250, 3250, 1320, 850);
+    swfWR.Move(5420, 1860, 1350, 1350);
   } else {
     lblcauhoi[3].SetTop(3700);
     TxtNum[6].SetTop(3700);
-    imgWR.Move(6500, 4800);
-    swfWR.Move(8550, 4200);  // whole on the board: it stands 1800 twips tall
+    imgWR.Move(6500, 4300, 2220, 1425);
+    swfWR.Move(8750, 3980, 1800, 1800);  // whole on the board, beside the picture
   }
   TxtNum[6].SetVisible(true);
   lbldau[6].Move(RightEdge(TxtNum[6]) + 30, TxtNum[6].Top());

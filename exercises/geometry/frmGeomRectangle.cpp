@@ -53,7 +53,8 @@ ui::FontSpec HeadingFont(double size) { return {".VnTime", size, true, true, tru
 }  // namespace
 
 frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), RectangleConfig()) {
-  Pic.Move(630, 1200, 10950, 6090);
+  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
+  Pic.Move(630, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
   Pic.Click = [this](int) { MoveTo(CurrentBox, true); };
   StyleBoardLabel(lblcauhoi.Add(0), 300, 330, 1260, 360, kYellowText, HeadingFont(15.75));
@@ -109,13 +110,14 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
     lb[i].SetAlignment(ui::kAlignCenter);
     lb[i].SetVisible(false);
   }
-  // The pad and the feedback share the board's lower right corner: the pad hides at a check.
+  // The pad and the feedback share the board's lower right corner (the pad hides at a check),
+  // under the trapezoid's second line (to 4,445) and inside the board's border.
   swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6900, 4700, 3600, 1260);
+  swfdayso.Move(6900, 4500, 3600, 1260);
   swfWR.SetContainer(&Pic);
-  swfWR.Move(6600, 4500, 1500, 1500);
+  swfWR.Move(6600, 4450, 1330, 1330);
   imgWR.SetContainer(&Pic);
-  imgWR.Move(8200, 4600, 2220, 1425);
+  imgWR.Move(8150, 4450, 2070, 1330);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

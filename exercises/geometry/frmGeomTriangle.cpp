@@ -41,7 +41,8 @@ FrameConfig TriangleConfig() {
 }  // namespace
 
 frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), TriangleConfig()) {
-  Pic.Move(600, 1140, 10950, 6090);
+  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
+  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
   const ui::FontSpec heading{".VnTime", 15.75, true, true, true, false};
   StyleBoardLabel(lblcauhoi.Add(0), 360, 510, 1500, 420, kYellow, heading);
@@ -101,11 +102,11 @@ frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), Tria
   lb[0].SetAutoSize(true);
   lb[0].SetVisible(false);
   swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6600, 4550, 3600, 1260);
+  swfdayso.Move(6600, 4520, 3600, 1260);
   swfWR.SetContainer(&Pic);
-  swfWR.Move(4700, 4400, 1500, 1500);
+  swfWR.Move(4700, 4200, 1500, 1500);
   imgWR.SetContainer(&Pic);
-  imgWR.Move(7300, 4500, 2220, 1425);
+  imgWR.Move(7300, 4300, 2220, 1425);
 
   TxtNum.KeyPress = [this](int, int& k) { KeyPressIn(k); };
   // The fading hint stops with the screen.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/MeasureBoard.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
@@ -23,6 +24,9 @@ constexpr uint32_t kMissedPick = 12648384;      // light green
 constexpr uint32_t kCylinderShown = 16777088;   // light cyan
 constexpr uint32_t kBlinkGreen = 49152;
 constexpr int kPictureSize = 1500, kGap = 500;
+// The board keeps nearly its picture's own proportions (10,605 x 5,880), so that the answer rows
+// stand inside its frame; under the score it ends at the button bar's plate, 30 twips shorter.
+constexpr int kBoardLeft = 750, kBoardWidth = 10605;
 
 FrameConfig SolidsConfig() {
   FrameConfig config;
@@ -43,11 +47,12 @@ RecordList<DataStructure> SolidRecords(int family, int kind) {
 
 frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()) {
   using namespace movie::palette;
-  geometry::SetUpBoard(pic, 0, 750, 1200, 10605, 5460);
+  const int boardTop = geometry::BoardTopUnderScore(*this);
+  geometry::SetUpBoard(pic, 0, kBoardLeft, boardTop, kBoardWidth, geometry::kBarPlateTop - boardTop);
   geometry::TextLabel(lblcauhoi, 630, 1000, 13, kWhite);
   lblcauhoi.SetAutoSize(false);
   lblcauhoi.SetWordWrap(true);
-  lblcauhoi.Move(630, 240, 9600, 700);
+  lblcauhoi.Move(630, 240, 9300, 700);  // a wrapped question keeps clear of the frame's right side
   for (int i = 0; i < 5; ++i) {
     ui::Image& img = ImgMinhHoa.Add(i);
     img.SetStretch(true);
@@ -82,7 +87,8 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
     geometry::TextLabel(lblTraLoi.Add(b), kRowLabel[b][0], kRowLabel[b][1], 12, kInk);
     geometry::AnswerBox(txtTraLoi.Add(b), 5190, kBoxTop[b], 555, 450, 1, kWhite);
     txtTraLoi[b].SetForeColor(kTyped);
-    geometry::TextLabel(lblda.Add(b), 5880, kRowLabel[b][1], 12, kRed);
+    // The count a wrong check reveals, in a red that reads on the board's green.
+    geometry::TextLabel(lblda.Add(b), 5880, kRowLabel[b][1], 12, movie::LegibleOn(kRed, kLeaf, 3));
     lblda[b].SetVisible(false);
   }
   txtTraLoi.On(&ui::Control::KeyPress, [this](int b, int& k) { Box_KeyPress(b, k); });
@@ -91,7 +97,14 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { Blink(); };
-  swfdayso.Move(7200, 6690, 3300, 720);
+  // The pad, and after a check the feedback in its place, on the board right of the answer
+  // rows and under the pictures' names.
+  swfdayso.SetContainer(&pic);
+  swfdayso.Move(6450, 4150, 3600, 1260);
+  swfWR.SetContainer(&pic);
+  swfWR.Move(6400, 4100, 1350, 1350);
+  imgWR.SetContainer(&pic);
+  imgWR.Move(7950, 4100, 2100, 1350);
 
   AnswerBoxes = {&txtTraLoi[0], &txtTraLoi[1]};
   AnswerLabels = {&lblda[0], &lblda[1]};

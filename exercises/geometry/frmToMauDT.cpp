@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/MeasureBoard.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
@@ -49,12 +50,14 @@ geometry::LineEnds Ends(int s, int length, bool copy) {
 
 frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig()) {
   using namespace movie::palette;
-  geometry::SetUpBoard(Picturekehong, 2, 810, 1200, 10320, 6030);
-  // The feedback stands in the board's free lower right corner.
+  const int boardTop = geometry::BoardTopUnderScore(*this);
+  geometry::SetUpBoard(Picturekehong, 2, 810, boardTop, 10320, geometry::kBarPlateTop - boardTop);
+  // The feedback stands in the board's right column, where the colour pots were until the
+  // check: the face over the picture, neither covering the other.
   swfWR.SetContainer(&Picturekehong);
-  swfWR.Move(8700, 4350, 1400, 1400);
+  swfWR.Move(8500, 2700, 1400, 1400);
   imgWR.SetContainer(&Picturekehong);
-  imgWR.Move(8000, 4450, 2220, 1425);
+  imgWR.Move(8250, 4250, 1900, 1220);
   for (int s = 0; s < 4; ++s) {
     for (auto* lines : {&Line1, &lineDA}) {
       ui::Line& l = lines->Add(s);
@@ -120,16 +123,20 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
   LblMau.SetAlignment(ui::kAlignCenter);
   LblMau.Move(0, 330, 1000, 340);
 
-  geometry::TextLabel(lblcauhoi1, 840, 360, 13, kRed);
-  geometry::TextLabel(lblcauhoi2.Add(0), 840, 360, 13, kRed);
+  // The question stands above the frame that a wrong check draws round the upright copies
+  // (from 540 down), in every kind at the same place.
+  geometry::TextLabel(lblcauhoi1, 840, 150, 13, kRed);
+  geometry::TextLabel(lblcauhoi2.Add(0), 840, 150, 13, kRed);
+  // The two sentences with room above each box for the name a wrong check shows there: the
+  // first row stands higher than the second by a name's height and more.
   static const char* const kSentence[] = {"Đoạn thẳng", "dài hơn đoạn thẳng", "Đoạn thẳng", "ngắn hơn đoạn thẳng"};
-  static const int kSentenceLeft[] = {840, 3240, 840, 3240}, kSentenceTop[] = {4725, 4725, 5280, 5280};
+  static const int kSentenceLeft[] = {840, 3240, 840, 3240}, kSentenceTop[] = {4605, 4605, 5280, 5280};
   for (int i = 1; i <= 4; ++i) {
     geometry::TextLabel(lblcauhoi2.Add(i), kSentenceLeft[i - 1], kSentenceTop[i - 1], 11, kInk);
     lblcauhoi2[i].SetCaption(kSentence[i - 1]);
   }
-  static const int kBoxLeft[] = {2520, 6120, 2520, 6120}, kBoxTop[] = {4665, 4665, 5250, 5250};
-  static const int kNameTop[] = {4380, 4380, 4965, 4965};
+  static const int kBoxLeft[] = {2520, 6120, 2520, 6120}, kBoxTop[] = {4545, 4545, 5250, 5250};
+  static const int kNameTop[] = {4260, 4260, 4965, 4965};
   for (int b = 0; b < 4; ++b) {
     geometry::AnswerBox(txtDA.Add(b), kBoxLeft[b], kBoxTop[b], 615, 375, 2, kWhite);
     txtDA[b].SetFont({"Kestrova Sans Serif", 11, true});
@@ -143,10 +150,10 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
   for (int b = 0; b < 2; ++b) {
     ui::CommandButton& button = cmdAB.Add(b);
     button.SetCaption(b == 0 ? "AB" : "CD");
-    button.Move(7560, b == 0 ? 4725 : 5265, 615, 375);
+    button.Move(7560, b == 0 ? 4605 : 5265, 615, 375);
   }
   cmdAB.On(&ui::Control::Click, [this](int b) { Name_Click(b); });
-  Line2.SetPoints(6960, 4635, 6960, 5640);
+  Line2.SetPoints(6960, 4515, 6960, 5640);
   Line2.SetBorderColor(kInk);
 
   AnswerBoxes = {&txtDA[0], &txtDA[1], &txtDA[2], &txtDA[3]};

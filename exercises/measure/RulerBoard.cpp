@@ -1,5 +1,7 @@
 #include "exercises/measure/RulerBoard.h"
 
+#include <algorithm>
+
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/Rulers.h"
 #include "platform/movie/Palette.h"
@@ -42,7 +44,9 @@ void PlaceRulerSideControls(ScreenFrame& form, int columnLeft) {
   form.lblMark.Move(columnLeft, 1170, width, 560);
   form.swfWR.Move(columnLeft + (width - 1300) / 2, 1850, 1300, 1300);
   form.imgWR.Move(columnLeft, 3250, width, width * 1425 / 2220);
-  form.swfdayso.Move(columnLeft, 4560, width, width * 2 / 5);
+  // The pad stands in the column as five rows of two keys, each big enough for a finger.
+  const int padWidth = std::min(width, 1650);
+  form.swfdayso.Move(columnLeft + (width - padWidth) / 2, 4560, padWidth, 2400);
 }
 
 void CentreDot(ui::Shape& dot, int x, int y) { dot.Move(x - dot.Width() / 2, y - dot.Height() / 2); }

@@ -26,7 +26,8 @@ constexpr int kPanLefts[] = {2300, 6300};
 constexpr int kSlotLefts[] = {7250, 6500, 8000};
 constexpr int kSlotWidth = 750;
 constexpr int kWeightTop = 5250;
-constexpr int kBoxTop = 6500;
+// The answer row, high enough that the solution shown under its box stays above the button bar.
+constexpr int kBoxTop = 6150;
 
 ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::PicturePath(name)); }
 

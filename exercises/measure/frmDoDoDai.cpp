@@ -67,7 +67,7 @@ frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConf
     }
     ui::TextBox& box = TxtDo.Add(i);
     StyleRulerBox(box, 1);
-    box.Move(0, 0, 360, 400);
+    box.Move(0, 0, 450, 450);  // a digit at 14 points with room round it
     ui::Image& bubble = Imgdo.Add(i);
     bubble.SetStretch(true);
     bubble.SetPicture(CommonPicture("Khac\\Rulers\\bongnoi.gif"));
@@ -121,7 +121,7 @@ void frmDoDoDai::DrawProblem() {
     box.SetText("?");
     box.SetForeColor(kRulerTyped);
     box.Move((row.x + endX) / 2 - box.Width() / 2, row.y - box.Height() - 100);
-    Imgdo[i].Move(RightOf(box), box.Top() - 200);
+    Imgdo[i].Move(RightOf(box), BottomOf(box) - 600);
     Imgdo[i].SetVisible(false);
     SetExpected(i, std::to_string(length));
     Lbldo[i].SetCaption(ExpectedAnswers[static_cast<size_t>(i)]);

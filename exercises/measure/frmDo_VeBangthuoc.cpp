@@ -22,7 +22,8 @@ namespace ard {
 using namespace measure;
 
 namespace {
-constexpr int kBoxHeight = 400;
+// The answer boxes: one digit (cm, dm) or two (mm) at 14 points, with room round them.
+constexpr int kBoxHeight = 450, kBoxWidth = 450, kTwoDigitBoxWidth = 600;
 constexpr uint32_t kPupilGrey = 0x808080;
 }  // namespace
 
@@ -34,7 +35,7 @@ frmDo_VeBangthuoc::frmDo_VeBangthuoc()
   StyleLabel(LblYc, 12, kInk);
   LblYc.SetCaption("Bạn hãy điền số thích hợp lên trên mỗi đoạn thẳng!");
   LblYc.Move(300, 60);
-  StyleLabel(lblNote, 10, kBlue, false);
+  StyleLabel(lblNote, 10.5, kBlue, false);
   lblNote.SetCaption("(Kích đúp trỏ chuột vào thước để xoay thước!)");
   lblNote.Move(300, 400);
   StyleLabel(LblYc2, 13, kInk);
@@ -73,7 +74,7 @@ frmDo_VeBangthuoc::frmDo_VeBangthuoc()
   for (int k = 0; k < 8; ++k) {
     ui::TextBox& box = TxtDo.Add(k);
     StyleRulerBox(box, 1);
-    box.Move(0, 0, 280, kBoxHeight);
+    box.Move(0, 0, kBoxWidth, kBoxHeight);
     box.SetVisible(false);
     AnswerBoxes.push_back(&box);
   }
@@ -216,7 +217,7 @@ void frmDo_VeBangthuoc::ShowFigure(int set, int count, const std::array<int, 4>&
     const rulers::Segment s = rulers::FigureSegment(k, codes[static_cast<size_t>(slot)]);
     ui::TextBox& box = TxtDo[k];
     box.SetMaxLength(mm ? 2 : 1);
-    box.SetWidth(mm ? 550 : 280);
+    box.SetWidth(mm ? kTwoDigitBoxWidth : kBoxWidth);
     const int midX = (s.start.x + s.end.x) / 2, midY = (s.start.y + s.end.y) / 2;
     box.Move(midX - box.Width() / 2 + (set == 1 ? 80 : 100), midY - 370 - kBoxHeight / 2);
     Imgda[k].Move(box.Left() - Imgda[k].Width() - 40, box.Top() - 260);

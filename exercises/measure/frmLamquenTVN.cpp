@@ -8,6 +8,7 @@
 #include "exercises/measure/MoneyPictures.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -36,6 +37,10 @@ std::vector<double> AllCoins() { return {200, 500, 1000, 2000, 5000}; }
 std::vector<double> AllNotes() {
   return {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
 }
+// "đồng" stands one blank of its own font after the amount or the box before it, as in a
+// written sentence.
+int UnitGap(const ui::Label& unit) { return ui::TextWidthTwips(unit.Font(), " "); }
+
 }  // namespace
 
 frmLamquenTVN::frmLamquenTVN()
@@ -170,7 +175,7 @@ void frmLamquenTVN::ShowWallet(bool notesShown, bool coinsShown) {
   ShowSlots();
   txtda[0].SetMaxLength(1);
   txtda[0].SetWidth(250);
-  lblda[0].Move(RightOf(txtda[0]) + 10, lblCauhoi[0].Top());
+  lblda[0].Move(RightOf(txtda[0]) + UnitGap(lblda[0]), lblCauhoi[0].Top());
 }
 
 void frmLamquenTVN::ShowMoneyToCount(int kind) {
@@ -196,7 +201,7 @@ void frmLamquenTVN::SizeAnswerBox(int twipsPerDigit) {
   const int digits = static_cast<int>(money::Digits(wallet_.Total()).size());
   txtda[0].SetMaxLength(digits);
   txtda[0].SetWidth(twipsPerDigit * digits + 150);
-  lblda[0].Move(RightOf(txtda[0]) + 10, lblCauhoi[0].Top());
+  lblda[0].Move(RightOf(txtda[0]) + UnitGap(lblda[0]), lblCauhoi[0].Top());
 }
 
 void frmLamquenTVN::ShowSlots() {
@@ -311,7 +316,7 @@ void frmLamquenTVN::ShowSolution() {
   Dragging = false;
   lblda[5].SetCaption(money::Digits(wallet_.Total()));
   lblda[5].Move(txtda[0].Left(), BottomOf(txtda[0]) + 40);
-  lblda[6].Move(RightOf(lblda[5]) + 10, lblda[5].Top());
+  lblda[6].Move(RightOf(lblda[5]) + UnitGap(lblda[6]), lblda[5].Top());
   lblda[5].SetVisible(true);
   lblda[6].SetVisible(true);
 }

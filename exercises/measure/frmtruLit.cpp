@@ -31,11 +31,7 @@ ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::Pic
 
 }  // namespace
 
-frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), [] {
-  FrameConfig config = MeasureConfig("mangso.swf", 255);
-  config.gapSpan = 8100;
-  return config;
-}()) {
+frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255)) {
   using namespace movie::palette;
   StyleLightBoard(Pic, 650, 1150, 10700, 5000);
   Shape1.SetShape(4);
@@ -101,9 +97,12 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), [] {
   box.Move(0, 4180, 700, 540);
   AnswerBoxes = {&box};
   AnswerForeColor = kInk;
-  swfdayso.Move(3600, 6300, 3600, 1050);
-  imgWR.Move(4340, 6290, 1640, 1050);
-  swfWR.Move(9650, 6160, 1300, 1300);
+  // The pad and the feedback picture stand between the board and the button bar; the feedback
+  // movie stands on the board in the big container's frame, which the check hides.
+  swfdayso.Move(3600, 6220, 3600, 980);
+  imgWR.Move(4350, 6220, 1500, 960);
+  swfWR.Move(9150, 2000, 1300, 1300);
+  swfWR.ZOrder(0);
   Timer1.SetInterval(1200);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { EndPour(); };

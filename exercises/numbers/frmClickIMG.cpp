@@ -5,6 +5,7 @@
 #include "exercises/numbers/ShapeScreens.h"
 #include "exercises/numbers/ShapeSorting.h"
 #include "platform/movie/Palette.h"
+#include "platform/ui/Fonts.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
@@ -18,6 +19,7 @@ constexpr int kCard = 1500, kMarkWidth = 735, kMarkHeight = 615;
 constexpr int kCardLeft[4] = {615, 2505, 4380, 6315};
 constexpr int kCardTop[3] = {855, 2580, 4320};
 constexpr uint32_t kFrameRed = 255;
+constexpr double kQuestionPoints = 11, kLongQuestionPoints = 10.5;
 // The random problems ask for circles, squares or triangles; rectangles only lie among the others.
 constexpr int kAskedGroups[3] = {1, 2, 4};
 
@@ -29,7 +31,7 @@ frmClickIMG::frmClickIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   PicTable.Move(480, 1140, 8460, 6060);
   lblCauhoi.SetBackStyle(0);
   lblCauhoi.SetForeColor(0);
-  lblCauhoi.SetFont({"Kestrova Sans Serif", 11, true});
+  lblCauhoi.SetFont({"Kestrova Sans Serif", kQuestionPoints, true});
   lblCauhoi.SetAlignment(ui::kAlignCenter);
   lblCauhoi.SetWordWrap(true);
   lblCauhoi.Move(240, 330, 7980, 420);
@@ -79,7 +81,13 @@ void frmClickIMG::InputTeacherData() {
 void frmClickIMG::DrawProblem() {
   if (teacherData_) cards_.Deal(gProblem.ProblemOption, gProblem.ProblemMax, ShapePictureShown);
   swfdayso.SetVisible(false);
+  // The question keeps to its one line above the cards: a long shape name ("hình chữ nhật",
+  // "hình tam giác") takes half a point less, still 14 pixels high.
   lblCauhoi.SetCaption(cards_.Question());
+  for (double points : {kQuestionPoints, kLongQuestionPoints}) {
+    lblCauhoi.SetFontSize(points);
+    if (ui::TextWidthTwips(lblCauhoi.Font(), lblCauhoi.Caption()) <= lblCauhoi.Width()) break;
+  }
   ResetScreen();
 }
 

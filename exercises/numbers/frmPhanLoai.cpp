@@ -13,11 +13,14 @@ namespace {
 
 using Area = numbers::ShapeSorting::Area;
 
-constexpr int kPlace = 1500;
+constexpr int kPlace = 1455;
 constexpr int kBoxLeft[2][3] = {{165, 1740, 3315}, {5055, 6660, 8265}};
-constexpr int kBoxTop[2] = {120, 1635};
+constexpr int kBoxTop[2] = {60, 1560};
 constexpr int kPoolLeft[6] = {165, 1755, 3375, 5025, 6675, 8280};
-constexpr int kPoolTop[2] = {3240, 4770};
+constexpr int kPoolTop[2] = {3165, 4665};
+// The panel stands under the title and ends above the button bar; the line that parts the two
+// boxes from the pool runs between their rows.
+constexpr int kPanelTop = 1080, kPanelHeight = 6180, kPoolLine = 3090;
 // Box places 0 and 1 are the first row's first two columns, 2 and 3 the second row's, 4 and 5
 // the third column; pool places 0..3 and 4..7 the rows' first four columns, 8 and 9 the fifth
 // column, 10 and 11 the sixth.
@@ -31,11 +34,11 @@ frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   PicAnh.SetBackColor(movie::Tint(kOrange, 0.75));  // the peach field
   PicAnh.SetBorderStyle(0);
   // The panel fills the work area left of the score; the feedback stands in the column beside it.
-  PicAnh.Move(0, 900, 9945, 6390);
+  PicAnh.Move(0, kPanelTop, 9945, kPanelHeight);
   swfWR.Move(10080, 1560, 1800, 1800);
   imgWR.Move(10000, 3600, 1950, 1252);
   // Thick red lines: box 1 | box 2 above, the pool across the bottom.
-  const int points[2][4] = {{4935, 0, 4935, 3180}, {0, 3180, 9945, 3180}};
+  const int points[2][4] = {{4935, 0, 4935, kPoolLine}, {0, kPoolLine, 9945, kPoolLine}};
   for (int i = 0; i < 2; ++i) {
     ui::Line& line = linPhanCach.Add(i);
     line.SetBorderColor(kRed);

@@ -3,6 +3,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/calendar/MonthPage.h"
 #include "shell/Layout.h"
+#include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -13,12 +14,15 @@ constexpr uint32_t kSaturdayBlue = 0xFF0000, kSaturdayGreen = 0xC000;
 constexpr uint32_t kOtherDay = 0x400040, kLeftPageStart = 0x40;
 constexpr uint32_t kHovered = 0xFF00FF;
 constexpr uint32_t kBoxBack = 0xFFC0C0;
+constexpr double kLeastAnswerContrast = 3;
 constexpr int kPageTop = 1260, kQuestionLeft = 1800, kQuestionTop = 4380, kLineGap = 540;
 
+// A wrong answer keeps its text on the page while the solution shows beside it: frmCalender1
+// turns it light red, darkened just enough to stay readable on the box's lavender, frmCalender2
+// leaves it in the blue it was typed in.
 WordAnswerLook CalendarLook(bool twoPages) {
   WordAnswerLook look;
-  if (!twoPages) look.wrong = 8421631;
-  look.solutionShown = 14737632;  // &HE0E0E0
+  if (!twoPages) look.wrong = movie::LegibleOn(8421631, kBoxBack, kLeastAnswerContrast);
   return look;
 }
 
@@ -118,6 +122,11 @@ void CalendarPagesForm::FContinue(int calendarKind, int month, int year, int que
 }
 
 void CalendarPagesForm::DrawMonthPages(int month, int year) {
+  // Also the start of a page turn: the question may be checked again, as a first check.
+  gScore.CheckCount = 0;
+  ShowScoreLabel();
+  if (gFrame.ShowScore) lblMark.SetVisible(true);
+  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
   HideFeedback();
   FillPages(month, year);
   txtanser.SetText("");

@@ -30,7 +30,7 @@ class CalendarPagesForm : public WordAnswerForm {
   void DrawMonthPages(int month, int year);
   void ShowCalendarQuestion(int calendarKind, int month, int year, int questionKind, int day,
                             const std::string& weekday);
-  // frmCalender2: one month back (-1) or on (+1); the question stays and so does its check count.
+  // frmCalender2: one month back (-1) or on (+1); the question stays, its answer and check go.
   void Page(int direction);
 
  protected:

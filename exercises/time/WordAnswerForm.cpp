@@ -83,7 +83,6 @@ bool WordAnswerForm::CompareAnswers() {
 }
 
 void WordAnswerForm::ShowSolution() {
-  if (look_.solutionShown) box_->SetForeColor(*look_.solutionShown);
   solution_->SetVisible(true);
 }
 

@@ -19,7 +19,6 @@ struct WordAnswerLook {
   uint32_t cleared = 0xC00000;  // after a reset or a new problem
   uint32_t hint = 0xFF00FF;
   std::optional<uint32_t> wrong;  // a wrong answer's colour; none leaves it as it was
-  std::optional<uint32_t> solutionShown;  // the box's colour while the solution shows
   bool padDigitsLimited = true;  // the digit pad stops at the box's 8 characters too
 };
 

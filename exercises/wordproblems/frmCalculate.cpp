@@ -1,6 +1,8 @@
 #include "exercises/wordproblems/frmCalculate.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/movie/Draw.h"
 #include "platform/movie/Palette.h"
@@ -21,27 +23,26 @@ constexpr uint32_t kTypedYellow = 0x00FFFF;
 constexpr int kGuideLeft = 240, kKeyWidth = 600, kKeyHeight = 420;
 
 // The key guide: its lines (runs of blanks leave room for the keys) and their tops in the panel;
-// the four operation keys stand in a row of their own under line 3.
+// the four operation keys stand in a row of their own under line 1. The calculator beside it is
+// always on and has no keys to switch it on or off, so the guide tells only the keys it has.
 const char* const kGuide[] = {
-    "Nhấn phím             để bật máy.",
-    "Nhấn phím              để tắt máy",
     "Các phím số từ             đến               để nhập số",
     "Các phím phép tính cộng, trừ, nhân, chia:",
     "Phím              để ghi dấu phẩy trong các số thập phân",
     "Phím              để hiện kết quả phép tính trên màn hình",
     "Phím              để xoá số vừa nhập vào nếu nhập sai",
 };
-constexpr int kGuideTop[] = {160, 700, 1240, 1780, 2900, 3440, 3980};
-constexpr int kOperationRowTop = 2300;
+constexpr int kGuideTop[] = {700, 1240, 2360, 2900, 3440};
+constexpr int kOperationRowTop = 1760;
 
-// The faces of the key pictures 0..10 and the guide line whose gap each fills (-1: the row of
-// operation keys).
+// The faces of the key pictures, as the calculator writes them on its keys, and the guide line
+// whose gap each fills (-1: the row of operation keys).
 struct Key {
   const char* face;
   int line;
 };
-const Key kKeys[] = {{"ON", 0}, {"OFF", 1}, {"0", 2}, {"9", 2}, {"+", -1}, {"−", -1},
-                     {"×", -1}, {":", -1}, {",", 4}, {"=", 5}, {"C", 6}};
+const Key kKeys[] = {{"0", 0},  {"9", 0},  {"+", -1}, {"−", -1}, {"×", -1},
+                     {":", -1}, {",", 2}, {"=", 3},  {"C", 4}};
 
 constexpr int kPanelWidth = 6480;
 
@@ -71,8 +72,7 @@ FrameConfig CalculateConfig() {
 void DrawKey(ui::PictureBox& key, const Key& k) {
   using namespace movie;
   const std::string_view face = k.face;
-  const uint32_t fill = face == "=" ? palette::kOrange : face == "C" ? palette::kRed
-                        : (face == "ON" || face == "OFF") ? palette::kGreen : palette::kWhite;
+  const uint32_t fill = face == "=" ? palette::kOrange : face == "C" ? palette::kRed : palette::kWhite;
   ui::Canvas& c = key.Surface();
   const float w = static_cast<float>(key.ScaleWidth()), h = static_cast<float>(key.ScaleHeight());
   draw::RoundBox(c, 15, 15, w - 30, h - 30, std::min(w, h) * 0.25f, fill, palette::kInk, 2);
@@ -97,6 +97,12 @@ std::vector<std::pair<int, int>> Gaps(const ui::FontSpec& f, const std::string& 
 }
 
 }  // namespace
+
+std::vector<std::string> frmCalculate::GuideKeyFaces() {
+  std::vector<std::string> faces;
+  for (const Key& k : kKeys) faces.emplace_back(k.face);
+  return faces;
+}
 
 frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateConfig()) {
   using namespace movie::palette;

@@ -4,6 +4,7 @@
 // types into one box (keyboard or the pad with its comma).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exercises/wordproblems/CalculatorPage.h"
 #include "platform/ui/ControlArray.h"
@@ -28,6 +29,9 @@ class frmCalculate : public ExerciseForm {
   ui::Label lblDA{&PicLessCalcu, "lblDA"};
   ui::ControlArray<ui::Label> LblGuid{&PicLessCalcu, "LblGuid"};
   ui::ControlArray<ui::PictureBox> ImgBtnHelp{&PicLessCalcu, "ImgBtnHelp"};
+
+  // The faces of the keys the guide shows, as the calculator writes them on its keys.
+  static std::vector<std::string> GuideKeyFaces();
 
   const calc::CalculatorPage& Page() const { return page_; }
   const std::string& ExpectedText() const { return page_.expected; }

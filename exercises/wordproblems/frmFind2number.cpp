@@ -30,9 +30,10 @@ constexpr uint32_t kWorked = 65535;         // yellow
 constexpr uint32_t kDiagramLabel = 0x80C0FF;  // light orange
 constexpr uint32_t kWhite = 16777215;
 
-// The board and its panels (twips; the panels inside the board).
+// The board and its panels (twips; the panels inside the board, within the frame its picture
+// draws, clear of the frame's rounded corners).
 constexpr int kPicLeft = 600, kPicTop = 1460, kPicWidth = 10950, kPicHeight = 5940;
-constexpr int kPanelLeft = 200, kPanelTop = 1650, kPanelWidth = 10550, kPanelHeight = 4280;
+constexpr int kPanelLeft = 440, kPanelTop = 1650, kPanelWidth = 10060, kPanelHeight = 4010;
 constexpr int kBoxHeight = 420, kBoxWidth = 1035, kDivisorWidth = 585;
 constexpr int kDiagramTop = 380, kDiagramHeight = 795;
 constexpr double kFontSize = 13.5;
@@ -146,9 +147,9 @@ frmFind2number::frmFind2number() : ExerciseForm(std::string(kWindowName), Find2C
 
   // The pad and the feedback stand in the panel in use, in its lower right corner; the check
   // hides the pad when the feedback comes, so they may share the corner.
-  swfdayso.Move(8150, 3150, 2250, 900);
-  swfWR.Move(7150, 2870, 1380, 1380);
-  imgWR.Move(8650, 3000, 1800, 1150);
+  swfdayso.Move(kPanelWidth - 60 - 2250, 3000, 2250, 900);
+  imgWR.Move(kPanelWidth - 60 - 1800, 2780, 1800, 1150);
+  swfWR.Move(imgWR.Left() - 60 - 1300, 2700, 1300, 1300);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum_2.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
@@ -315,7 +316,7 @@ void frmFind2number::LayOut() {
   struct Tops {
     int box[3], caption[3], answersHeading, answerCaption[2], answerBox[2];
   };
-  const Tops full{{1275, 1830, 2430}, {1290, 1860, 2460}, 2820, {3090, 3630}, {3060, 3600}};
+  const Tops full{{1245, 1755, 2265}, {1260, 1785, 2295}, 2760, {3015, 3495}, {2985, 3465}};
   const Tops shortTops{{500, 1080, 1680}, {540, 1110, 1710}, 2170, {2740, 3380}, {2710, 3350}};
   const Tops onlyAnswers{{0, 0, 0}, {0, 0, 0}, 0, {900, 1440}, {870, 1410}};
   const Tops& t = !lines ? onlyAnswers : diagram ? full : shortTops;

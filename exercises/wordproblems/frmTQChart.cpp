@@ -84,11 +84,18 @@ void AddLegendRows(ui::ControlArray<ui::Label>& captions, ui::ControlArray<ui::L
 frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig()) {
   using namespace movie::palette;
   using wordproblems::StyleLabel;
-  for (int i = 0; i < 4; ++i) StyleLabel(LblQuestion.Add(i), i == 2 ? 13 : 12, i == 1 ? kNight : kInk);
+  for (int i = 0; i < 4; ++i) {
+    ui::Label& l = LblQuestion.Add(i);
+    StyleLabel(l, i == 2 ? 13 : 12, i == 1 ? kNight : kInk);
+    // On a white ground like the chart's, so that no cloud or hill of the background runs
+    // through the words.
+    l.SetBackStyle(1);
+    l.SetBackColor(kPanelBack);
+  }
   ui::Label& text = LblQuestion[0];
   text.SetAutoSize(false);
   text.SetWordWrap(true);
-  text.Move(kLeft, 1120, kPanelWidth, 600);
+  text.Move(kLeft, 1120, kPanelWidth, kPanelTop - 1120);  // down to the chart's panel
   ui::Label& question = LblQuestion[1];
   question.SetAutoSize(false);
   question.SetWordWrap(true);
@@ -294,7 +301,8 @@ bool frmTQChart::IsRight(int, const std::string& typed) const {
 bool frmTQChart::CompareAnswers() { return IsRight(0, txtanser.Text()); }  // the box keeps its colour
 
 void frmTQChart::ShowSolution() {
-  LblAnser.Move(txtanser.Left() + txtanser.Width() / 2 - LblAnser.Width() / 2, txtanser.Top() + txtanser.Height() + 20);
+  // After the unit, level with the box: under it the answer would reach the button bar.
+  LblAnser.Move(wordproblems::RightOf(LblQuestion[3]) + 150, txtanser.Top() + (txtanser.Height() - LblAnser.Height()) / 2);
   ExerciseForm::ShowSolution();
 }
 

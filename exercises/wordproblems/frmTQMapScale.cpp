@@ -93,7 +93,9 @@ frmTQMapScale::frmTQMapScale() : ExerciseForm(std::string(kWindowName), MapScale
     LblBang[i].SetCaption("=");
   }
   for (int i = 0; i < 3; ++i) StyleLabel(i == 2 ? LblPhepTinh.Add(i, &PicDS) : LblPhepTinh.Add(i), 12, kGreen);
-  swfdayso.Move(9480, 5150, 2400, 1800);  // three rows of six keys under the feedback picture
+  // Five rows of keys under the feedback picture, which stands a little higher to make room.
+  imgWR.SetTop(3450);
+  swfdayso.Move(9420, 4920, 2520, 2400);
   swfdayso.ZOrder(0);
 
   AnswerBoxes.clear();

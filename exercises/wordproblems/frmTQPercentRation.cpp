@@ -73,7 +73,7 @@ frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName)
   StyleLabel(LblPhepTinh.Add(1, this), 12, kGreen);
   StyleLabel(LblTomTat.Add(5), 14, kYellow);
   LblTomTat[5].SetCaption("Đáp số:");
-  swfdayso.Move(9900, 5100, 2000, 1000);  // two rows of seven keys under the feedback
+  swfdayso.Move(9480, 5070, 2400, 2260);  // four rows of keys under the feedback, beside the board
   swfdayso.ZOrder(0);
   AnswerBoxes.clear();
   for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);

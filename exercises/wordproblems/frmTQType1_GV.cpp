@@ -85,7 +85,7 @@ frmTQType1_GV::frmTQType1_GV() : TeacherBoard(std::string(kWindowName), GVConfig
   SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
 
   // The pad stands under the palette; the feedback takes its place after a check.
-  swfdayso.Move(10400, 3300, 1320, 4000);
+  swfdayso.Move(10400, 3300, 1320, 3700);  // its last row above the line closing the problem area
   swfWR.Move(10350, 3400, 1400, 1400);
   imgWR.Move(10150, 4900, 1800, 1155);
   AnswerForeColor = kPadText;

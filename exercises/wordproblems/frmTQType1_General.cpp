@@ -27,7 +27,10 @@ constexpr int kPanelLeft = 720, kPanelWidth = 6960;
 constexpr int kSummaryTop = 2900, kSolutionTop = 4650, kShortTop = 3500;
 constexpr double kSummarySize = 13.5, kSolutionSize = 18, kTextSize = 14;
 constexpr int kRow1 = 460, kRow2 = 900, kQuestionRow = 1320;
-constexpr int kSentenceRow = 420, kEquationRow = 840, kAnswerRow = 1530, kAnswerOnlyRow = 270;
+constexpr int kSentenceRow = 420, kEquationRow = 840, kAnswerOnlyRow = 270;
+// The expected equation has a row of its own under the equation, at the size of the other
+// expected answers; the answer row follows it.
+constexpr int kRowGap = 20;
 
 // Where a label of a row stands beside its box: centred on the box's height.
 void AlignToBox(ui::Label& label, const ui::TextBox& box) {
@@ -82,7 +85,7 @@ frmTQType1_General::frmTQType1_General()
   for (int i = 0; i < 6; ++i) {
     ui::PictureBox* panel = i < 2 ? &Pictt : i < 4 ? &PicLoigiai : &Pictt1;
     ui::Label& l = lblDA.Add(i, panel);
-    StyleLabel(l, i == 2 ? 12 : kSummarySize, kAnswerLabel);
+    StyleLabel(l, kSummarySize, kAnswerLabel);
     l.SetVisible(false);
   }
 
@@ -268,15 +271,12 @@ void frmTQType1_General::DrawProblem() {
   for (ui::TextBox* b : {&TxtSoHang[3], &TxtSoHang[4], &txtKetQua[0]}) b->SetTop(kEquationRow);
   AlignToBox(LblBang, TxtSoHang[4]);
   AlignToBox(LblTraLoi[2], txtKetQua[0]);
-  PutRightOf(lblDA[2], LblTraLoi[2], 100);
-  AlignToBox(lblDA[2], txtKetQua[0]);
+  lblDA[2].Move(TxtSoHang[2].Left(), kEquationRow + TxtSoHang[2].Height() + kRowGap);
 
   for (ui::Label* l : {&LblTraLoi[0], &LblTraLoi[2], &LblLoiTT[2], &LblLoiTT[6]}) FitWidth(*l, kPanelWidth - 150);
-  PutRightOf(lblDA[2], LblTraLoi[2], 100);
-  FitWidth(lblDA[2], kPanelWidth - 60);
 
   const bool answerOnly = questionKind_ != 0 && questionKind_ != 1;
-  const int answerRow = answerOnly ? kAnswerOnlyRow : kAnswerRow;
+  const int answerRow = answerOnly ? kAnswerOnlyRow : lblDA[2].Top() + lblDA[2].Height() + kRowGap;
   LblTomTat[2].Move(300, answerRow + 60);
   txtKetQua[1].Move(RightOf(LblTomTat[2]) + 50, answerRow);
   PutRightOf(LblTraLoi[1], txtKetQua[1], 50);
@@ -289,7 +289,8 @@ void frmTQType1_General::DrawProblem() {
   Pictt.SetVisible(questionKind_ == 0 && !story_.oneLineSummary);
   Pictt1.SetVisible(questionKind_ == 0 && story_.oneLineSummary);
   PicLoigiai.SetVisible(true);
-  PicLoigiai.Move(kPanelLeft, questionKind_ == 0 ? kSolutionTop : kShortTop, kPanelWidth, answerOnly ? 900 : 2150);
+  PicLoigiai.Move(kPanelLeft, questionKind_ == 0 ? kSolutionTop : kShortTop, kPanelWidth,
+                  answerOnly ? 900 : answerRow + txtKetQua[1].Height() + 50);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LblTomTat[1], &LblTraLoi[0], &TxtSoHang[2], &TxtSoHang[3],
                                                             &TxtSoHang[4], &LblBang, &txtKetQua[0], &LblTraLoi[2],
                                                             &Line1[1]})

@@ -35,8 +35,9 @@ frmTQType1_General2::frmTQType1_General2()
   PlaceStory(1250, 1800, 8640, 1000);
 
   for (ui::PictureBox* panel : {&Pictt, &PicLoigiai, &Pic2}) StylePanel(*panel);
-  Pictt.Move(kLeft, 2880, kPanelWidth, 1560);
-  PicLoigiai.Move(kLeft, 4450, kPanelWidth, 2700);
+  // The panels and the pad end above the line that closes the problem area of the background.
+  Pictt.Move(kLeft, 2830, kPanelWidth, 1560);
+  PicLoigiai.Move(kLeft, 4400, kPanelWidth, 2600);
   Pic2.Move(kLeft, 3000, kPanelWidth, 3300);
 
   // Headings: 0 "Tóm tắt:", 1 "Giải:", 2 "Đáp số:" of the full layout; 4 "Giải:", 5 "Đáp số:" of Pic2.
@@ -85,7 +86,7 @@ frmTQType1_General2::frmTQType1_General2()
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kR0 + i, k); });
   txtSo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kSo + i, k); });
 
-  swfdayso.Move(7860, 2960, 1320, 4150);
+  swfdayso.Move(7860, 2960, 1320, 4040);
   AnswerForeColor = kBoxText;
   AnswerBoxes.assign(kSo + 9, nullptr);
   for (ui::TextBox& b : TxtSoHang) AnswerBoxes[static_cast<size_t>(b.Index())] = &b;
@@ -213,7 +214,7 @@ void frmTQType1_General2::DrawProblem() {
   LayOutRow({&TxtSoHang[2], &TxtSoHang[3], &TxtSoHang[4], &LblBang[0], &txtKetQua[0], &lblnhan[3], &lblDA[2]}, 300, 720);
   LblTraLoi[4].Move(300, 1260);
   LayOutRow({&TxtSoHang[7], &TxtSoHang[8], &TxtSoHang[9], &LblBang[1], &txtKetQua[2], &lblnhan[4], &lblDA[3]}, 300, 1600);
-  LayOutRow({&LblTomTat[2], &txtKetQua[1], &lblnhan[5], &lblDA[6]}, 300, 2120);
+  LayOutRow({&LblTomTat[2], &txtKetQua[1], &lblnhan[5], &lblDA[6]}, 300, 2090);
   // The shorter layouts.
   LblTraLoi[8].Move(300, 380);
   LayOutRow({&txtSo[0], &txtSo[1], &txtSo[2], &LblBang[3], &txtSo[3], &lblnhan[0], &lblDA[9]}, 300, 720);

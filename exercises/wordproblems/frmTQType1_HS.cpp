@@ -28,7 +28,7 @@ int Draw(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<dou
 
 }  // namespace
 
-frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConfig(1, 2, 8100)) {
+frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConfig(1, 2, 8500)) {
   using namespace movie::palette;
   StyleLabel(LblDeB, kTextSize, kInk, false);
   LblDeB.SetAutoSize(false);
@@ -59,7 +59,7 @@ frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConf
   TimerDem.Tick = [this](int) { CountStep(); };
   SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
   // The pad of digits and signs stands right of the pictures; the feedback takes its place.
-  swfdayso.Move(10400, 2950, 1320, 4200);
+  swfdayso.Move(10400, 2950, 1320, 4050);  // its last row above the line closing the problem area
   swfWR.Move(10350, 1450, 1400, 1400);
   imgWR.Move(10150, 3000, 1800, 1155);
   AnswerForeColor = kPadText;

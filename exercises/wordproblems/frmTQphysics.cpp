@@ -104,7 +104,7 @@ frmTQphysics::frmTQphysics() : ExerciseForm(std::string(kWindowName), MotionConf
     l.SetBorderColor(kWhite);
     l.SetBorderWidth(2);
   }
-  swfdayso.Move(9900, 5100, 2000, 1000);  // two rows of seven keys under the feedback
+  swfdayso.Move(9840, 4920, 2100, 2400);  // four rows of keys under the feedback, beside the board
   swfdayso.ZOrder(0);
   // The feedback stands right of the solution board, above the pad.
   swfWR.Move(9900, 1560, 1800, 1800);

@@ -10,7 +10,12 @@
 #include <ctime>
 #include <fstream>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/files/Paths.h"
 #include "platform/render/Input.h"
@@ -289,6 +294,10 @@ int64_t Window::NextWake(uint64_t now) const {
 void Window::RaisePaintEvents() {
   if (raisingPaint_) return;  // a Paint handler that pumps (a message box) paints, raises nothing
   raisingPaint_ = true;
+  struct Raising {
+    bool& flag;
+    ~Raising() { flag = false; }
+  } raising{raisingPaint_};
   ui::App& app = ui::App::Get();
   std::vector<SeenForm> now;
   for (ui::Form* f : app.Forms())
@@ -333,7 +342,6 @@ void Window::RaisePaintEvents() {
     auto* box = ui::As<ui::PictureBox>(c);
     if (box && !box->AutoRedraw()) box->Fire(box->Paint, box->Index());
   }
-  raisingPaint_ = false;
 }
 
 bool Window::Paint(bool everything) {
@@ -351,6 +359,12 @@ bool Window::Paint(bool everything) {
     restOn_ = hover;
     restSince_ = now;
     tipShown_ = false;
+    tipBlocked_ = false;
+    restTip_ = hover ? hover->ToolTipText() : std::string();
+  } else if (hover && hover->ToolTipText() != restTip_) {
+    // A control whose tip follows the pointer (a row of a list) has a new one: a click on the
+    // old row no longer hides it.
+    restTip_ = hover->ToolTipText();
     tipBlocked_ = false;
   }
   if (restOn_ && !tipBlocked_ && now - restSince_ >= kToolTipDelayMs && !restOn_->ToolTipText().empty()) tipShown_ = true;
@@ -393,7 +407,7 @@ bool Window::Paint(bool everything) {
   return true;
 }
 
-void Window::ReportFrame() const {
+void Window::ReportFrame() {
   if (benchFd_ < 0) return;
   // One line a frame for the start-up benchmark: when, how much memory, which window is on top.
   const ui::Form* top = ui::App::Get().ModalForm();
@@ -404,13 +418,39 @@ void Window::ReportFrame() const {
   const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld top=%s\n",
                               static_cast<unsigned long long>(frames_), MonotonicNs(), RssKib(),
                               top ? top->Name().c_str() : "");
-  if (n > 0 && write(benchFd_, line, static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1))) < 0) {
-    // The benchmark went away; nothing to tell.
+  if (n <= 0) return;
+  const size_t size = static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1));
+  // The reports must never stop the program nor end it. A reader that lags a pipe's worth
+  // behind loses this line (a line is shorter than PIPE_BUF, so a writable pipe takes it whole
+  // at once); a reader that went away, or any failed write, ends the reporting for good.
+  pollfd ready{benchFd_, POLLOUT, 0};
+  const int polled = ::poll(&ready, 1, 0);
+  if (polled < 0 || (ready.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+    benchFd_ = -1;
+    return;
   }
+  if (polled == 0 || !(ready.revents & POLLOUT)) return;
+  // No SIGPIPE from this write, whatever the program does with the signal: it is held on this
+  // thread for the write, and one the write raised is taken back.
+  sigset_t pipeSignal, old, pending;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+  sigpending(&pending);
+  const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+  const ssize_t written = ::write(benchFd_, line, size);
+  const int error = errno;
+  if (written < 0 && error == EPIPE && !pendingBefore) {
+    const timespec none{};
+    sigtimedwait(&pipeSignal, nullptr, &none);
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  if (written != static_cast<ssize_t>(size) && !(written < 0 && (error == EAGAIN || error == EINTR))) benchFd_ = -1;
 }
 
 bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   if (!window_) return false;
+  if (stopCheck_ && stopCheck_()) return false;
   // A timer due at once before anything is shown (the start window opening the main window)
   // runs first: the first frame shows what it builds, not a picture replaced a moment later.
   const ui::App& app = ui::App::Get();
@@ -422,12 +462,15 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   const uint64_t now = SDL_GetTicks64();
   int64_t wait = timeoutMs;
   if (const int64_t wake = NextWake(now); wake >= 0) wait = wait < 0 ? wake : std::min(wait, wake);
+  if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
   SDL_Event e;
   int got = 0;
   if (wait == 0)
     got = SDL_PollEvent(&e);
   else
     got = SDL_WaitEventTimeout(&e, wait < 0 ? -1 : static_cast<int>(std::min<int64_t>(wait, INT_MAX)));
+  // A stop asked while the window waited wins over the input that came with it.
+  if (stopCheck_ && stopCheck_()) return false;
   if (!got) return true;
   Deliver(e);
   // Whatever else is queued goes now; a flood of motion stays bounded per pump.

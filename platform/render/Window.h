@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +49,13 @@ class Window : public ui::EventSource {
 
   bool Pump(ui::Form* waiting, int64_t timeoutMs) override;
 
+  // Asked on every pump, and at least every kStopCheckMs while the window waits: once it says
+  // true, the pump ends for good (Pump returns false, as when the display goes away), so that
+  // every loop unwinds without waiting for input. The program stops this way when a signal
+  // asks it to from outside.
+  static constexpr int64_t kStopCheckMs = 250;
+  void SetStopCheck(std::function<bool()> check) { stopCheck_ = std::move(check); }
+
   // Draws what changed and shows it; true when a frame was presented.
   bool Paint(bool everything = false);
   // Hands one SDL event to the App (the pump does this with every event it takes).
@@ -74,7 +82,7 @@ class Window : public ui::EventSource {
   int64_t NextWake(uint64_t now) const;
   ui::Form* CloseBoxAt(float x, float y) const;
   void Wheel(const SDL_MouseWheelEvent& e);
-  void ReportFrame() const;
+  void ReportFrame();
   static bool InitVideo();
 
   bool MakeSurfaceRenderer();
@@ -91,7 +99,8 @@ class Window : public ui::EventSource {
   bool shown_ = false;
   uint64_t frames_ = 0;
   bool exitAfterFirstFrame_ = false;
-  int benchFd_ = -1;
+  int benchFd_ = -1;  // -1 too once a report could not be written: reporting stops
+  std::function<bool()> stopCheck_;
   uint64_t openedAt_ = 0;
   bool surfaceRenderer_ = false;  // drawing into the window's own surface (the software path)
   bool ownsVideo_ = false;
@@ -111,6 +120,7 @@ class Window : public ui::EventSource {
   const ui::Control* restOn_ = nullptr;
   bool tipShown_ = false;
   bool tipBlocked_ = false;  // a click or key hides it until the pointer moves to another control
+  std::string restTip_;      // the tip text of restOn_ when last seen (or when it was blocked)
 
   const ui::Form* closePressed_ = nullptr;
 

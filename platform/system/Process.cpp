@@ -1,6 +1,7 @@
 #include "platform/system/Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -96,13 +97,22 @@ bool OpenWithDesktop(const std::string& target, int* error) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  // The opener and the viewer it starts take SIGPIPE as programs do, whatever this one does
+  // with it (an ignored signal stays ignored across exec).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   int result = ENOENT;
   pid_t pid = -1;
   for (const auto& opener : openers) {
     std::vector<char*> argv;
     for (const auto& a : opener) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    result = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    result = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     if (result != 0) continue;
     // An opener that finds no viewer says so at once by failing; one that found a viewer hands
     // over and ends well, or stays to run it (then it is not waited for).
@@ -111,6 +121,7 @@ bool OpenWithDesktop(const std::string& target, int* error) {
     pid = -1;
   }
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (result != 0) {
     if (error) *error = result;
     return false;

@@ -685,9 +685,15 @@ void App::DeliverKeyDown(int vk, int shift) {
   if (!f) return;
   Control* c = focus_ && focus_->form_ == f ? focus_ : nullptr;
   if (dropped_ && (vk == VK_RETURN || vk == VK_ESCAPE)) {
-    dropped_->SetDroppedDown(false);
     swallowChar_ = vk;
     swallowKeyUp_ = vk;
+    // Enter takes the lit row, as a click on it would; Escape only closes the list.
+    if (vk == VK_RETURN) {
+      Control::Busy guard(dropped_);
+      dropped_->ChooseRow(dropped_->HotRow());
+    } else {
+      dropped_->SetDroppedDown(false);
+    }
     return;
   }
   // Tab, and Enter/Escape with a Default/Cancel button, never reach the key events.

@@ -19,6 +19,11 @@ using PicturePtr = std::shared_ptr<const Picture>;
 class Container;
 class Form;
 class App;
+class Control;
+
+// Called by Control::Fire with the exception of a handler in flight: true when the installed
+// sink took it (the event ends there), false when it is to go on up (HandlerFaults.h).
+bool TakeHandlerFault(Control& where);
 
 // A control kind is a name the renderer looks painters up by ("Label", "TextBox", "Movie", ...).
 // Kinds defined in other modules register their name the same way.
@@ -199,12 +204,18 @@ class Control {
   void RaiseClick() { Fire(Click, index_); }
   void RaiseChange() { Fire(Change, index_); }
 
-  // Calls an event callback, keeping the form alive (and this control) while it runs.
+  // Calls an event callback, keeping the form alive (and this control) while it runs. An
+  // exception that leaves the callback goes to the sink of HandlerFaults.h, which may end the
+  // event there; without one it goes on up.
   template <class F, class... A>
   void Fire(const F& f, A&&... args) {
     if (!f) return;
     Busy guard(this);
-    f(std::forward<A>(args)...);
+    try {
+      f(std::forward<A>(args)...);
+    } catch (...) {
+      if (!TakeHandlerFault(*this)) throw;
+    }
   }
   bool InHandler() const { return busy_ > 0; }
 

@@ -120,11 +120,16 @@ bool Form::Unload(int mode) {
   if (!loaded_) return true;
   if (unloading_) return false;
   Busy guard(this);
-  unloading_ = true;
   int cancel = 0;
-  Fire(QueryUnload, cancel, mode);
-  if (cancel == 0) Fire(Unloading, cancel);
-  unloading_ = false;
+  {
+    // Cleared however the handlers end: a form whose handler failed can still be unloaded.
+    struct ClearOnExit {
+      bool& flag;
+      ~ClearOnExit() { flag = false; }
+    } clear{unloading_ = true};
+    Fire(QueryUnload, cancel, mode);
+    if (cancel == 0) Fire(Unloading, cancel);
+  }
   if (cancel != 0) return false;
   if (!loaded_) return true;
   ForceUnload();

@@ -322,6 +322,12 @@ void ComboBox::OnKeyDown(int keyCode, int shift) {
       return;
     default: break;
   }
+  // Home and End go to the first and the last item of a drop-down list and of any open list; a
+  // closed box with an edit field moves its caret instead (below).
+  if ((style_ == 2 || dropped_) && (keyCode == VK_HOME || keyCode == VK_END)) {
+    if (n) SetListIndex(keyCode == VK_HOME ? 0 : n - 1);
+    return;
+  }
   if (style_ == 2) return;
   int len = CharCount(text_);
   bool extend = (shift & kShiftMask) != 0;

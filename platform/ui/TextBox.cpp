@@ -50,7 +50,15 @@ void TextBox::SetSelText(std::string_view v) { Replace(v, false); }
 
 void TextBox::SetMaxLength(int v) { maxLength_ = std::max(v, 0); }
 
-void TextBox::SetLocked(bool v) { locked_ = v; }
+// A locked box takes no typing, so it shows no caret; unlocked, its caret comes back.
+void TextBox::SetLocked(bool v) {
+  if (v == locked_) return;
+  locked_ = v;
+  App& app = App::Get();
+  if (app.Caret().owner != this) return;
+  if (v) app.HideCaret();
+  else app.ShowCaret();
+}
 
 void TextBox::SetMultiLine(bool v) {
   if (v == multiLine_) return;
@@ -213,7 +221,7 @@ void TextBox::OnGotFocus() {
   App& app = App::Get();
   app.CreateCaret(*this, nullptr, kTwipsPerPixel, TextHeightTwips(Font()));
   PlaceCaret();  // where it was: a box scrolled by the wheel keeps its scroll
-  app.ShowCaret();
+  if (!locked_) app.ShowCaret();
 }
 
 void TextBox::OnLostFocus() {

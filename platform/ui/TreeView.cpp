@@ -216,6 +216,18 @@ int TreeView::Depth(const TreeNode& n) const {
   return d;
 }
 
+float TreeView::TextLeft(const TreeNode& n) const {
+  float x = static_cast<float>(Border() + 2 * kPx + Depth(n) * indentation_ + indentation_);
+  if (images_ && n.image_ > 0 && images_->Picture(n.image_))
+    x += static_cast<float>((images_->ImageWidth() > 0 ? images_->ImageWidth() : kImageSize) + 3 * kPx);
+  return x;
+}
+
+bool TreeView::TextCut(const TreeNode& node) const {
+  const float right = static_cast<float>(Border() + ClientWidth());
+  return TextLeft(node) + static_cast<float>(2 * kPx + TextWidthTwips(Font(), node.text_)) > right;
+}
+
 TreeNode* TreeView::NodeAt(float x, float y, bool* onButton) const {
   if (onButton) *onButton = false;
   const int border = Border();
@@ -336,16 +348,16 @@ void TreeView::Draw(Canvas& c) {
       c.Line(bx + 2 * kPx, mid, bx + s - 2 * kPx, mid, kColorWindowText);
       if (!n.expanded_) c.Line(bx + s / 2, by + 2 * kPx, bx + s / 2, by + s - 2 * kPx, kColorWindowText);
     }
-    float x = left + static_cast<float>(indentation_);
     // The node's picture.
     if (images_ && n.image_ > 0) {
       if (PicturePtr p = images_->Picture(n.image_)) {
         const int iw = images_->ImageWidth() > 0 ? images_->ImageWidth() : kImageSize;
         const int ih = images_->ImageHeight() > 0 ? images_->ImageHeight() : kImageSize;
-        c.PaintPicture(p, x, mid - static_cast<float>(ih) / 2, static_cast<float>(iw), static_cast<float>(ih));
-        x += static_cast<float>(iw + 3 * kPx);
+        c.PaintPicture(p, left + static_cast<float>(indentation_), mid - static_cast<float>(ih) / 2,
+                       static_cast<float>(iw), static_cast<float>(ih));
       }
     }
+    const float x = TextLeft(n);
     // The text, on the node's back colour; the selected node shows the highlight.
     const int tw = TextWidthTwips(Font(), n.text_);
     const float textRight = std::min(x + static_cast<float>(tw + 4 * kPx), right);

@@ -112,6 +112,8 @@ class TreeView : public RowsControl {
   // whether the point is on the node's +/- box.
   TreeNode* NodeAt(float x, float y, bool* onButton = nullptr) const;
   bool HasScrollBar() const;
+  // Whether the node's row cuts its text at the right edge (the scroll bar's, when there is one).
+  bool TextCut(const TreeNode& node) const;
 
   // Events (the index is the control's).
   std::function<void(int index, TreeNode& node)> NodeClick;
@@ -132,6 +134,7 @@ class TreeView : public RowsControl {
   void EnsureRowVisible(int row);
   int Depth(const TreeNode& n) const;
   int ClientWidth() const;
+  float TextLeft(const TreeNode& n) const;  // where the row's text (with its highlight) starts
 
   std::vector<std::unique_ptr<TreeNode>> owned_;
   std::vector<TreeNode*> nodes_;  // collection order

@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
 #include "shell/ActionList.h"
@@ -407,6 +409,67 @@ TEST_F(AuthoringEditor, EditAndAddGoThroughThePicker) {
   driver.AnswerMsgBox(ui::vbYes);
   editor_->Command(1);
   EXPECT_EQ(FileIds(), (std::vector<std::string>{"p113", "GONE"}));
+}
+
+// Every tooltip of the editor stands just below the image the pointer is on, inside the window;
+// opening the picker takes it away, and it is not there when the picker closes either. The
+// picker says what its "Chọn" added, and the editor shows the new row selected.
+TEST_F(AuthoringEditor, TooltipsStandByTheImageAndLeaveWithThePicker) {
+  frmEditMathFile& e = *editor_;
+  std::vector<ui::Image*> images{&e.ImgEditInfor};
+  for (ui::Image& nut : e.ImgNut) images.push_back(&nut);
+  for (ui::Image* img : images) {
+    SCOPED_TRACE(img->Name() + std::to_string(img->Index()));
+    driver.MouseMove(*img);
+    ASSERT_TRUE(e.picUnderTTip.Visible());
+    const ui::PictureBox& tip = e.picUnderTTip;
+    EXPECT_EQ(tip.Top(), img->Top() + img->Height() + 10);
+    EXPECT_TRUE(tip.Left() < img->Left() + img->Width() && img->Left() < tip.Left() + tip.Width())
+        << "the tip stands under the image, not beside it";
+    EXPECT_GE(tip.Left(), 0);
+    EXPECT_LE(tip.Left() + tip.Width(), e.ScaleWidth());
+  }
+  EXPECT_EQ(e.lblToolTip.Caption(), "Trình chiếu bài học đang chọn");
+  std::filesystem::create_directories(ARDELUNE_TEST_TMP);
+  const std::filesystem::path pictures(ARDELUNE_TEST_TMP);
+  EXPECT_TRUE(render::WriteFormPng(e, (pictures / "editor_tooltip.png").string()));
+  EXPECT_TRUE(render::WriteFormPng(e, (pictures / "editor_tooltip_180.png").string(), 1.8));
+
+  gActionList.push_back(Rec("P114", "Cộng trong phạm vi 6", 2, "P111", 2, "1105"));
+  driver.MouseMove(e.ImgNut[0]);
+  ASSERT_TRUE(e.picUnderTTip.Visible());
+  bool tipOverPicker = true;
+  driver.ExpectModal("frmAddEditActions", [&](ui::Form& f) {
+    auto& p = static_cast<frmAddEditActions&>(f);
+    tipOverPicker = e.picUnderTTip.Visible();
+    EXPECT_FALSE(p.lblDaThem.Visible());
+    ui::TreeNode* n = p.TreeView1.FindNode("root21P111P114");
+    ASSERT_NE(n, nullptr);
+    n->SetSelected(true);
+    p.TreeView1.NodeClick(p.TreeView1.Index(), *n);
+    driver.Click(p, "cmdChon");
+    EXPECT_FALSE(p.lblLoi.Visible());
+    EXPECT_TRUE(p.lblDaThem.Visible());
+    EXPECT_EQ(p.lblDaThem.Caption(), "Đã thêm hoạt động thứ 4: P114.");
+    EXPECT_TRUE(p.lblDaThem.IsEnabledChain()) << "written in its own colour, not greyed";
+    EXPECT_TRUE(render::WriteFormPng(p, (pictures / "picker_added.png").string()));
+    EXPECT_TRUE(render::WriteFormPng(p, (pictures / "picker_added_180.png").string(), 1.8));
+    // The same record again is refused: the line of what was added gives way to the message.
+    n->SetSelected(true);
+    p.TreeView1.NodeClick(p.TreeView1.Index(), *n);
+    driver.Click(p, "cmdChon");
+    EXPECT_TRUE(p.lblLoi.Visible());
+    EXPECT_FALSE(p.lblDaThem.Visible());
+    driver.Click(p, "cmdDongY");
+  });
+  driver.Click(e.ImgNut[0]);
+  EXPECT_FALSE(tipOverPicker);
+  EXPECT_FALSE(e.picUnderTTip.Visible());
+  EXPECT_EQ(e.ImgNut[0].Picture(), e.ImageNut.Picture(1)) << "the image at rest again";
+  ASSERT_EQ(e.lsvActivity.ItemCount(), 4);
+  ASSERT_NE(e.lsvActivity.SelectedItem(), nullptr);
+  EXPECT_EQ(e.lsvActivity.SelectedItem()->Index(), 4);
+  EXPECT_EQ(e.lsvActivity.Item(4).SubItems(1), "P114 - Cộng trong phạm vi 6");
 }
 
 TEST_F(AuthoringEditor, TheInformationDialogAsksForTheOldPasswords) {

@@ -202,6 +202,40 @@ TEST_F(FrameLayoutTest, IconTooltipsStandTenTwipsBelowTheIcon) {
   EXPECT_EQ(screen->lblToolTip.Caption(), "");
 }
 
+// Wherever its control stands, the tooltip box stays inside the window: a box that would pass the
+// top edge goes below its control, one past the bottom above it, one past a side stops there.
+TEST_F(FrameLayoutTest, TheTooltipBoxStaysInsideTheWindow) {
+  ui::Form f("frmEdges");
+  f.SetBorderStyle(0);
+  f.Move(0, 0, 12000, 9000);
+  ui::PictureBox picUnderTTip(&f, "picUnderTTip");
+  ui::Label lblToolTip(&picUnderTTip, "lblToolTip");
+  DesignToolTip(picUnderTTip, lblToolTip);
+  ui::Image icon(&f, "imgIcon");
+  struct Case {
+    int left, top;
+    bool above, leftAligned;
+    int expectTop;  // -1: not checked
+  };
+  const Case cases[] = {
+      {5000, 4000, true, false, 4000 - 400},      // room above: as designed
+      {5000, 180, true, true, 180 + 480 + 10},    // at the top edge: below the icon
+      {5000, 8600, false, false, 8600 - 330 - 10},  // at the bottom edge: above it
+      {11600, 4000, false, true, 4000 + 480 + 10},  // at the right edge
+      {0, 4000, false, false, 4000 + 480 + 10},     // at the left edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+    icon.Move(c.left, c.top, 480, 480);
+    ShowToolTip(f, icon, "Hướng dẫn sử dụng phần mềm", c.above ? 0 : 10, c.above, c.leftAligned);
+    EXPECT_EQ(picUnderTTip.Top(), c.expectTop);
+    EXPECT_GE(picUnderTTip.Left(), 0);
+    EXPECT_LE(picUnderTTip.Left() + picUnderTTip.Width(), f.ScaleWidth());
+    EXPECT_GE(picUnderTTip.Top(), 0);
+    EXPECT_LE(picUnderTTip.Top() + picUnderTTip.Height(), f.ScaleHeight());
+  }
+}
+
 TEST_F(FrameLayoutTest, ImageButtonsReplaceCheckAndHelp) {
   auto screen = Open();
   ToggleImageButtons(*screen, true, false);

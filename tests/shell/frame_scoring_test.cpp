@@ -2,12 +2,16 @@
 // question and re-dispatch, teacher data, the pad and the keys during feedback.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dispatch/RunAction.h"
 #include "frame_support.h"
+#include "platform/render/Png.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Keys.h"
 #include "shell/Layout.h"
 
 namespace ard::frametest {
@@ -253,6 +257,55 @@ TEST_F(FrameScoringTest, KeysAreSwallowedWhileTheFeedbackPictureShows) {
   ASSERT_FALSE(s->imgWR.Visible());
   driver.Type(*s, "txtA", "5");
   EXPECT_EQ(s->txtA.Text(), "45");
+}
+
+// While the feedback holds the keys the answer boxes are locked and show no caret, wherever the
+// focus goes; Reset and Continue give the boxes and the caret back. A box the screen locked
+// itself stays locked.
+TEST_F(FrameScoringTest, NoCaretInTheBoxesWhileTheFeedbackHoldsTheKeys) {
+  std::filesystem::create_directories(Pictures());
+  auto s = Open();
+  const ui::CaretState& caret = ui::App::Get().Caret();
+  for (int button : {1, 4}) {  // Reset, Continue
+    SCOPED_TRACE(button);
+    s->txtB.SetLocked(true);  // a box the screen locked
+    driver.Type(*s, "txtA", "3");
+    ASSERT_EQ(caret.owner, &s->txtA);
+    EXPECT_TRUE(caret.visible);
+    s->CheckAnswer();
+    ASSERT_TRUE(s->imgWR.Visible());
+    EXPECT_TRUE(s->txtA.HasFocus());
+    EXPECT_TRUE(s->txtA.Locked());
+    EXPECT_FALSE(caret.visible) << "the caret left the checked box";
+    if (button == 1) {
+      EXPECT_TRUE(render::WriteFormPng(*s, (Pictures() / "probe_checked.png").string()));
+      EXPECT_TRUE(render::WriteFormPng(*s, (Pictures() / "probe_checked_180.png").string(), 1.8));
+    }
+    driver.Click(s->txtA);
+    EXPECT_FALSE(caret.visible);
+    driver.Key(ui::VK_HOME);
+    driver.Key(ui::VK_DELETE);
+    EXPECT_EQ(s->txtA.Text(), "3");
+    Press(*s, button);
+    EXPECT_FALSE(s->imgWR.Visible());
+    EXPECT_FALSE(s->txtA.Locked());
+    EXPECT_TRUE(s->txtB.Locked()) << "the screen's own lock stays";
+    s->txtB.SetLocked(false);
+    ASSERT_TRUE(s->txtA.HasFocus());
+    EXPECT_TRUE(caret.visible);
+    driver.Type(*s, "txtA", "4");
+    EXPECT_EQ(s->txtA.Text(), "4");
+    if (button == 1) {
+      EXPECT_TRUE(render::WriteFormPng(*s, (Pictures() / "probe_typing.png").string()));
+    }
+    s->txtA.SetText("");
+  }
+  // Where typing goes on during the feedback, the boxes stay open.
+  gSettings.FeedbackStyle = 3;
+  driver.Type(*s, "txtA", "5");
+  s->CheckAnswer();
+  EXPECT_FALSE(s->txtA.Locked());
+  EXPECT_TRUE(caret.visible);
 }
 
 TEST_F(FrameScoringTest, PadKeysGoIntoTheCurrentBox) {

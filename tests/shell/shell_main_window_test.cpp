@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/files/Files.h"
+#include "platform/render/Png.h"
 #include "shell/LessonFile.h"
 #include "shell/frmBaiGiang.h"
 #include "shell/frmMainBaiGiang.h"
@@ -276,6 +278,12 @@ TEST_F(ShellMainWindow, TooltipsIconsAndTheWorkArea) {
     driver.MouseMove(m.Image1);
     EXPECT_EQ(m.lblToolTip.Caption(), "Các lựa chọn");
     EXPECT_EQ(m.picUnderTTip.Left(), m.Image1.Left());  // left-aligned
+    // Above the icon there is no room in the window: the tip stands just below it, whole.
+    EXPECT_EQ(m.picUnderTTip.Top(), m.Image1.Top() + m.Image1.Height() + 10);
+    std::filesystem::create_directories(ARDELUNE_TEST_TMP);
+    EXPECT_TRUE(render::WriteFormPng(m, (std::filesystem::path(ARDELUNE_TEST_TMP) / "main_settings_tip.png").string()));
+    EXPECT_TRUE(
+        render::WriteFormPng(m, (std::filesystem::path(ARDELUNE_TEST_TMP) / "main_settings_tip_180.png").string(), 1.8));
     driver.MouseMove(m.ImgClose);
     EXPECT_EQ(m.lblToolTip.Caption(), "Thoát khỏi chương trình");
     EXPECT_GT(m.picUnderTTip.Top(), m.ImgClose.Top());

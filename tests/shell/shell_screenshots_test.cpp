@@ -151,6 +151,26 @@ TEST_F(Screenshots, ThePickerWithALongEntry) {
   longest->SetSelected(true);
   tree.NodeClick(tree.Index(), *longest);
   ASSERT_TRUE(render::WriteWorkAreaPng(Png("picker_long_entry")));
+
+  // The pointer on the row of the cut entry: its tooltip tells the whole entry; on a row shown
+  // whole (the entry's grade) there is none.
+  auto pointAt = [&](const ui::TreeNode& n) {
+    const std::vector<ui::TreeNode*> rows = tree.VisibleNodes();
+    const int index = static_cast<int>(std::find(rows.begin(), rows.end(), &n) - rows.begin());
+    ASSERT_LT(index, static_cast<int>(rows.size()));
+    if (index < tree.TopRow() || index >= tree.TopRow() + tree.VisibleRows()) tree.SetTopRow(index);
+    const int row = index - tree.TopRow();
+    driver.MouseMove(tree, 0, 0, 1500, static_cast<float>(30 + row * tree.RowHeight() + tree.RowHeight() / 2));
+  };
+  ASSERT_TRUE(tree.TextCut(*longest));
+  pointAt(*longest);
+  EXPECT_EQ(tree.ToolTipText(), longest->Text());
+  const ui::TreeNode* grade = longest->Parent();
+  while (grade && grade->Text().rfind("Lớp", 0) != 0) grade = grade->Parent();
+  ASSERT_NE(grade, nullptr);
+  ASSERT_FALSE(tree.TextCut(*grade));
+  pointAt(*grade);
+  EXPECT_EQ(tree.ToolTipText(), "");
   picker->Unload();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -118,6 +119,76 @@ TEST_F(ShellStartUp, ASettingsFileThatCannotBeRepairedEndsTheProgramWithItsMessa
   EXPECT_EQ(message, "Lỗi khi thiết lập thông số hệ thống. Bạn hãy gỡ chương trình đi rồi cài lại!");
   EXPECT_FALSE(start->Loaded());
   EXPECT_TRUE(ui::App::Get().Forms().empty());
+}
+
+// A first start on a machine with no viewer for the help: its message keeps the input, however
+// long it stays up, and the main window opens only once it is answered, whole in the work area.
+TEST_F(ShellStartUp, TheFirstStartsHelpMessageIsAnsweredBeforeTheMainWindowOpensWhole) {
+  SetHelpOpenerForTesting(nullptr);
+  // No desktop opener on the search path, so no viewer; the path comes back however the test ends.
+  struct SearchPath {
+    std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+    explicit SearchPath(const std::filesystem::path& empty) {
+      std::filesystem::create_directories(empty);
+      ::setenv("PATH", empty.c_str(), 1);
+    }
+    ~SearchPath() { ::setenv("PATH", saved.c_str(), 1); }
+  } searchPath(Scratch() / "nobin");
+  std::string prompt;
+  driver.ExpectModal("MsgBox", [&](ui::Form& f) {
+    events.push_back("message");
+    prompt = f.Find<ui::Label>("lblPrompt")->Caption();
+    driver.AdvanceClock(3000);  // the message is read; the start window's timers tick meanwhile
+    driver.Click(f, "cmdButton", 0);
+    events.push_back("answered");
+  });
+  int left = -1, top = -1, width = 0, height = 0;
+  driver.ExpectModal("frmMainBaiGiang", [&](ui::Form& f) {
+    events.push_back("main");
+    left = f.Left();
+    top = f.Top();
+    width = f.Width();
+    height = f.Height();
+    driver.Click(f, "ImgClose");
+  });
+  auto start = std::make_shared<frmStart>();
+  start->Show();
+  EXPECT_EQ(events, (std::vector<std::string>{"message", "answered"}));
+  EXPECT_EQ(prompt.rfind("Không mở được tệp hướng dẫn Ardelune.html", 0), 0u) << prompt;
+  ASSERT_TRUE(start->Loaded());
+  EXPECT_EQ(start->Width(), ui::App::Get().WorkAreaWidth());
+  driver.AdvanceClock(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"message", "answered", "main"}));
+  const ui::App& a = ui::App::Get();
+  EXPECT_EQ(width, 12000);
+  EXPECT_EQ(height, 9000);
+  EXPECT_EQ(left, (a.WorkAreaWidth() - 12000) / 2);
+  EXPECT_EQ(top, (a.WorkAreaHeight() - 9000) / 2);
+  EXPECT_TRUE(a.Forms().empty());
+}
+
+// A settings file too large to read: its message keeps the input and the program then ends, as
+// the message says, without the main window ever opening.
+TEST_F(ShellStartUp, AnUnreadableSettingsFileEndsTheProgramAfterItsMessage) {
+  shelltest::WriteAll(app / "Ardelune.ini", "[PRACTICE]\r\n" + std::string(1100 * 1024, ';') + "\r\n");
+  std::string message;
+  driver.ExpectModal("DialogCom", [&](ui::Form& f) {
+    message = f.Find<ui::Label>("LblMsg")->Caption();
+    const ui::App& a = ui::App::Get();
+    EXPECT_GE(f.Left(), 0);
+    EXPECT_GE(f.Top(), 0);
+    EXPECT_LE(f.Left() + f.Width(), a.WorkAreaWidth());
+    EXPECT_LE(f.Top() + f.Height(), a.WorkAreaHeight());
+    driver.AdvanceClock(3000);
+    driver.Click(f, "cmdCo");
+  });
+  auto start = std::make_shared<frmStart>();
+  start->Show();
+  driver.AdvanceClock(1000);
+  EXPECT_EQ(message, "Lỗi khi thiết lập thông số hệ thống. Bạn hãy gỡ chương trình đi rồi cài lại!");
+  EXPECT_FALSE(start->Loaded());
+  EXPECT_TRUE(ui::App::Get().Forms().empty());
+  EXPECT_EQ(driver.PendingSteps(), 0u);
 }
 
 TEST_F(ShellStartUp, TheLoadingDotsGrowWhileTheMainWindowIsOpen) {

@@ -1,6 +1,8 @@
 // The calculation data dialog opened from the teacher-data button of its ten screens: valid data
 // makes the screen's next problem, refused data shows its message with the dialog still open,
 // Cancel leaves every shared field as it was; then the behaviour of each panel's controls.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "platform/files/Paths.h"
 #include "platform/render/Png.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
 #include "shell/ExerciseForm.h"
 #include "state/AppState.h"
@@ -362,6 +365,36 @@ TEST_F(CalculationDialog, ScalesAndChoicePanelsStartOnTheirFirstEntries) {
     });
     EXPECT_EQ(gProblem.ProblemOption, entry == 14 ? 15 : 1);
   }
+}
+
+// The preview of the triangle puzzle shows each figure of the screen in its own proportions, as
+// large as its square allows and centred in it; figures that are not square are not stretched.
+TEST_F(CalculationDialog, TheFigurePreviewKeepsTheFiguresShape) {
+  OnScreen("frmXepHinh", [&](ExerciseForm& screen) {
+    InDialog(screen, [&](Dialog& d) {
+      const ui::Image& preview = d.ImgXepHinh;
+      const int cx = preview.Left() + preview.Width() / 2, cy = preview.Top() + preview.Height() / 2;
+      int notSquare = 0;
+      for (int entry = 0; entry < d.CboXepHinh.ListCount(); ++entry) {
+        SCOPED_TRACE(entry);
+        d.CboXepHinh.SetListIndex(entry);
+        const ui::PicturePtr picture = preview.Picture();
+        ASSERT_NE(picture, nullptr);
+        const double shape = static_cast<double>(picture->WidthTwips()) / picture->HeightTwips();
+        if (std::abs(shape - 1) > 0.05) ++notSquare;
+        EXPECT_NEAR(static_cast<double>(preview.Width()) / preview.Height(), shape, 0.01);
+        EXPECT_EQ(std::max(preview.Width(), preview.Height()), 2600);
+        EXPECT_NEAR(preview.Left() + preview.Width() / 2, cx, 1);
+        EXPECT_NEAR(preview.Top() + preview.Height() / 2, cy, 1);
+        if (std::abs(shape - 1) > 0.05 && notSquare == 1) {
+          EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputTinhtoanDL_11_figure.png").string()));
+          EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputTinhtoanDL_11_figure_180.png").string(), 1.8));
+        }
+      }
+      EXPECT_GT(notSquare, 0) << "some figure is wider than tall or taller than wide";
+      driver.Click(d.Command2);
+    });
+  });
 }
 
 TEST_F(CalculationDialog, WordProblemTemplatesArePagedAndTheThirdNumberComputed) {

@@ -8,6 +8,7 @@
 #include "platform/render/Png.h"
 #include "problems/draw/Random.h"
 #include "teacher/CalculatorPanels.h"
+#include "teacher/DialogControls.h"
 #include "teacher/frmInputData2.h"
 #include "tests/teacher/dialog_support.h"
 
@@ -35,6 +36,13 @@ TEST(CalculatorPanels, DecimalAndPercentChecks) {
       {3, "8", "0.0", "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !", {}},
       {3, "8", "", "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !", {}},
       {3, "8", ".", "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !", {}},
+      // A decimal comma reads as the point; a text with two of them, or a letter, is no number:
+      // it is refused with its box named, never read as another number.
+      {0, "2,5", "1", kValid, {3.5, 2.5, 1}},
+      {0, "2,5,5", "1", "Lỗi: ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!", {}},
+      {2, "1.5", "2.5.5", "Lỗi: ô \"Số thứ hai\" chứa \"2.5.5\", không phải là một số thập phân!", {}},
+      {1, "7", "1,2.3", "Lỗi: ô \"Số thứ hai\" chứa \"1,2.3\", không phải là một số thập phân!", {}},
+      {0, "1a", "0", "Lỗi: ô \"Số thứ nhất\" chứa \"1a\", không phải là một số thập phân!", {}},
   };
   for (const auto& row : decimals) {
     CalculatorNumbers n;
@@ -203,6 +211,50 @@ TEST_F(CalculatorDialog, CalculatorScreenTakesCheckedDecimalsAndPercentages) {
     EXPECT_EQ(gProblem.RealValue2, shown.RealValue2);
     EXPECT_EQ(gProblem.ProblemType, shown.ProblemType);
     EXPECT_EQ(s.Page().line, "12,5% của số 80 là:");
+  });
+}
+
+// What the teacher types stays as typed, the decimal comma included: a text that is no number is
+// refused with the name of its box, OK stays refused, and the box still holds the text. A check
+// that passes is written in green, a refusal in red.
+TEST_F(CalculatorDialog, ATextThatIsNoNumberIsRefusedAndKept) {
+  OnScreen("frmCalculate", [&](ExerciseForm& screen) {
+    auto& s = static_cast<frmCalculate&>(screen);
+    InDialog(s, [&](frmInputData2& d) {
+      CalculatorPanel& p = d.calculator;
+      driver.Click(p.OptMTinhMode[1]);
+      driver.Click(p.Check1);
+      driver.Type(p.txtSo1[0], "2,5,5");
+      driver.Type(p.txtSo1[1], "2");
+      EXPECT_EQ(p.txtSo1[0].Text(), "2,5,5");
+      driver.Click(p.cmdMTinhTestDL1);
+      EXPECT_EQ(p.lblMTinhErr.Caption(), "Lỗi: ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!");
+      EXPECT_EQ(p.lblMTinhErr.ForeColor(), controls::kRefusalInk);
+      driver.Click(d.Command1);
+      EXPECT_TRUE(d.Loaded());
+      EXPECT_EQ(p.txtSo1[0].Text(), "2,5,5");
+      EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputData2_9_refused.png").string()));
+      EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputData2_9_refused_180.png").string(), 1.8));
+      // Beside an empty box it is refused all the same, not passed over.
+      p.txtSo1[1].SetText("");
+      p.lblMTinhErr.SetTag("");
+      driver.Click(d.Command1);
+      EXPECT_TRUE(d.Loaded());
+      EXPECT_EQ(p.lblMTinhErr.Caption(), "Lỗi: ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!");
+      driver.Type(p.txtSo1[1], "2");
+      // The teacher mends it with a decimal comma: 2,5 + 2.
+      p.txtSo1[0].SetText("");
+      driver.Type(p.txtSo1[0], "2,5");
+      driver.Click(p.cmdMTinhTestDL1);
+      EXPECT_EQ(p.lblMTinhErr.Caption(), "Dữ liệu hợp lệ!");
+      EXPECT_EQ(p.lblMTinhErr.ForeColor(), controls::kPassedInk);
+      EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputData2_9_passed.png").string()));
+      driver.Click(d.Command1);
+      EXPECT_FALSE(d.Loaded());
+    });
+    EXPECT_EQ(gProblem.RealValue2, 2.5);
+    EXPECT_EQ(gProblem.RealValue3, 2);
+    EXPECT_EQ(gProblem.RealValue1, 4.5);
   });
 }
 

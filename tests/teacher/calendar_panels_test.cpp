@@ -8,6 +8,7 @@
 #include "problems/calendar/MonthPage.h"
 #include "teacher/CalendarPanels.h"
 #include "teacher/frmInputCalenders.h"
+#include "platform/ui/Keys.h"
 #include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {
@@ -161,6 +162,36 @@ TEST_F(CalendarDialog, MonthPageFromTheOnePageCalendar) {
     EXPECT_EQ(gProblem.ProblemOption, 2);
     EXPECT_EQ(gProblem.WeekdayText, "Thứ bảy");
     EXPECT_EQ(s.LblQuestion[0].Caption(), "Ngày Thứ bảy cuối cùng của");
+  });
+}
+
+// The open lists of the dialog answer the keys: End goes to the last year, Enter takes the row
+// lit under the pointer and closes the list (the dialog stays open: Enter was the list's).
+TEST_F(CalendarDialog, AnOpenListTakesEndAndEnter) {
+  OnScreen("frmCalender1", [&](ExerciseForm& f) {
+    auto& s = dynamic_cast<frmCalender1&>(f);
+    InDialog(s, [&](frmInputCalenders& d) {
+      auto& p = d.PanelAs<MonthPagePanel>();
+      driver.Click(p.cmdnam);
+      ASSERT_TRUE(p.cmdnam.DroppedDown());
+      driver.Key(ui::VK_END);
+      EXPECT_EQ(p.cmdnam.ListIndex(), p.cmdnam.ListCount() - 1);
+      EXPECT_TRUE(p.cmdnam.DroppedDown());
+      driver.Key(ui::VK_RETURN);
+      EXPECT_FALSE(p.cmdnam.DroppedDown());
+      EXPECT_TRUE(d.Loaded());
+      EXPECT_EQ(p.cmdnam.Text(), p.cmdnam.List(p.cmdnam.ListCount() - 1));
+
+      driver.Click(p.cmdthang);
+      ASSERT_TRUE(p.cmdthang.DroppedDown());
+      p.cmdthang.SetHotRow(4);  // the pointer on "Tháng 5"
+      driver.Key(ui::VK_RETURN);
+      EXPECT_FALSE(p.cmdthang.DroppedDown());
+      EXPECT_EQ(p.cmdthang.Text(), "Tháng 5");
+      EXPECT_EQ(p.cmdngay.ListCount(), 31) << "the days follow the month taken";
+      EXPECT_TRUE(d.Loaded());
+      driver.Click(d.Command2);
+    });
   });
 }
 

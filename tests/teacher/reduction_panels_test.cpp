@@ -8,6 +8,7 @@
 #include "problems/draw/Random.h"
 #include "teacher/ReductionPanels.h"
 #include "teacher/frmInputData2.h"
+#include "teacher/DialogControls.h"
 #include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {
@@ -212,6 +213,7 @@ TEST_F(ReductionDialog, MotionScreenTakesTheTeachersNumbersInItsTimeUnit) {
       EXPECT_TRUE(d.Loaded());
       EXPECT_TRUE(p.LblErrPhysic.Visible());
       EXPECT_EQ(p.LblErrPhysic.Caption(), "Giá trị thời gian phải nguyên >=60. Bạn cần sinh lại bộ dữ liệu!");
+      EXPECT_EQ(p.LblErrPhysic.ForeColor(), controls::kRefusalInk);
       driver.Click(p.CmdTest);
       driver.Click(d.Command2);
     });
@@ -236,6 +238,7 @@ TEST_F(ReductionDialog, MotionScreenTakesTheTeachersNumbersInItsTimeUnit) {
       EXPECT_EQ(p.TxtInpPhysic[2].Text(), t);
       driver.Click(p.CmdTestPhysic);
       EXPECT_EQ(p.LblErrPhysic.Caption(), "Dữ liệu hợp lệ");
+      EXPECT_EQ(p.LblErrPhysic.ForeColor(), controls::kPassedInk) << "a pass is not written as a refusal";
       EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputData2_7.png").string()));
       driver.Click(d.Command1);
       EXPECT_FALSE(d.Loaded()) << p.LblErrPhysic.Caption();

@@ -1,6 +1,7 @@
 // The division with final zeros: the struck zeros after both numbers, the short division of
 // what is left, the board widened by the zeros and still centred.
 #include "tests/exercises/arithmetic/division_support.h"
+#include "tests/support/Readability.h"
 
 #include "exercises/arithmetic/frmChia0.h"
 
@@ -56,6 +57,10 @@ TEST_F(FinalZeros, TwentyFourThousandByThreeHundred) {
     EXPECT_EQ(s.txtChia[0].Left(), RightEdge(s.lblTH1) - 220);
     EXPECT_EQ(s.Sheet().Expected(arith::QuotientBox(0)), "8");
     EXPECT_EQ(s.Sheet().Expected(arith::WorksheetBox(0)), "0");
+    // The header and the numbers read whole at the default window; the pad takes a finger.
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
     Png(s, "frmChia0_24000_300.png");
   });
 }

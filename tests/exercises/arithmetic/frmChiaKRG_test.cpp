@@ -2,6 +2,7 @@
 // running through the division in the written order, the check, the solution panel, the hint,
 // the reset, the arrow keys, the one-digit quotient, and a problem with nothing to divide.
 #include "tests/exercises/arithmetic/division_support.h"
+#include "tests/support/Readability.h"
 
 #include "exercises/arithmetic/frmChiaKRG.h"
 #include "platform/ui/Keys.h"
@@ -71,6 +72,10 @@ TEST_F(FullDivision, BoardOf6215By3AndItsRightCheck) {
     EXPECT_EQ(s.PicGachT[0].Width(), 440);
     EXPECT_EQ(s.PicGachT[0].Top(), s.txtChia[2].Top());
     EXPECT_EQ(RightEdge(s.PicGachT[3]), RightEdge(s.txtChia[11]));
+    // The header and the numbers read whole at the default window; the pad takes a finger.
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
     Png(s, "frmChiaKRG_6215_3.png");
 
     // The pupil writes the division in the order it is written by hand.

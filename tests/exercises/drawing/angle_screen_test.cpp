@@ -174,7 +174,7 @@ TEST_F(AngleScreenTest, SetSquaresDragTurnAndStayWithinReach) {
     Ask(s, 3, 3);
     ui::Image& tool = s.ImgEke[0];
     EXPECT_EQ(tool.Left(), 150);
-    EXPECT_EQ(tool.Top(), 4410);
+    EXPECT_EQ(tool.Top(), 4230);
     // A double-click turns it: pictures 2, 3, 4, 5, 1, 2.
     const char* const expected[] = {"eke2.svg", "eke3.svg", "eke4.svg", "eke5.svg", "eke1.svg", "eke2.svg"};
     for (const char* file : expected) {
@@ -186,11 +186,11 @@ TEST_F(AngleScreenTest, SetSquaresDragTurnAndStayWithinReach) {
     driver.MouseDown(tool, ui::kLeftButton, 0, 300, 200);
     driver.MouseMove(tool, ui::kLeftButton, 0, 1300, 100);
     EXPECT_EQ(tool.Left(), 1150);
-    EXPECT_EQ(tool.Top(), 4310);
+    EXPECT_EQ(tool.Top(), 4130);
     // Dropped beyond the board's right and lower edges, it is pulled back onto it.
     driver.MouseMove(tool, ui::kLeftButton, 0, 300 + 8850, 200 + 2690);
     EXPECT_EQ(tool.Left(), 10000);
-    EXPECT_EQ(tool.Top(), 7000);
+    EXPECT_EQ(tool.Top(), 6820);
     driver.MouseUp(tool, ui::kLeftButton, 0, 300, 200);
     EXPECT_EQ(tool.Left(), 7900);
     EXPECT_EQ(tool.Top(), 4500);
@@ -240,18 +240,27 @@ TEST_F(AngleScreenTest, EverySubCodeGivesAnAnswerableProblem) {
     });
 }
 
+// Each question kind as the pupil sees it, before and after a wrong check: the board under the
+// score and above the button bar, everything of it on it, the feedback beside it and off the
+// header.
 TEST_F(AngleScreenTest, PicturesOfEachQuestion) {
   gActivity.ExerciseMode = 3;
   gSettings.ShowSolutionFlag = true;
   Play<frmNhanBietGoc>("frmNhanBietGoc", [&](frmNhanBietGoc& s) {
     for (int kind = 1; kind <= 3; ++kind) {
       Ask(s, kind, 3);
+      ExpectBoardClear(s, s.Pic);
       Png(s, "angles_kind" + std::to_string(kind) + "_open");
-      if (kind != 2) {
+      if (kind == 2)
+        driver.Type(s.txtHoi3[0], "ABC");
+      else
         driver.Type(s.txtDA[0], "x");
-        Press(s, kCheck);
-        Png(s, "angles_kind" + std::to_string(kind) + "_solution");
-      }
+      Press(s, kCheck);
+      EXPECT_TRUE(s.imgWR.Visible());
+      EXPECT_TRUE(s.swfWR.Visible());
+      EXPECT_GE(s.imgWR.Top(), s.lblMark.Top() + s.lblMark.Height()) << "the feedback stands under the header";
+      ExpectBoardClear(s, s.Pic);
+      if (kind != 2) Png(s, "angles_kind" + std::to_string(kind) + "_solution");
     }
   });
 }

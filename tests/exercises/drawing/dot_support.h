@@ -1,12 +1,14 @@
 #pragma once
 // Set-up of the tests that play the join screens: the screens and their teacher dialog
 // registered, segments drawn with the mouse from point to point, and what the board shows.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "exercises/drawing/DotBoard.h"
 #include "exercises/drawing/DotGridScreens.h"
 #include "tests/exercises/drawing/drawing_support.h"
+#include "tests/support/Readability.h"
 
 namespace ard::drawingtest {
 
@@ -70,6 +72,25 @@ class DotScreenTest : public DrawingScreenTest {
       EXPECT_EQ(segments[k].to, chain[k + 1]) << "segment " << k;
       EXPECT_TRUE(segments[k].visible) << "segment " << k;
     }
+  }
+
+  // The shown points whose dot is not at least `pixels` across at the default window or does
+  // not stand centred on the point the segments join, one "letter W x H px at (x, y)" each.
+  template <class Screen>
+  static std::vector<std::string> DotsHardToSee(const Screen& s, int pixels = 10) {
+    std::vector<std::string> out;
+    const auto& points = s.Board.Grid.Points();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const ui::Shape& dot = s.shCham[static_cast<int>(i)];
+      if (!dot.Visible()) continue;
+      const int cx = dot.Left() + dot.Width() / 2, cy = dot.Top() + dot.Height() / 2;
+      if (dot.Width() < pixels * ui::kTwipsPerPixel || dot.Height() < pixels * ui::kTwipsPerPixel ||
+          std::abs(cx - points[i].x) > ui::kTwipsPerPixel || std::abs(cy - points[i].y) > ui::kTwipsPerPixel)
+        out.push_back(std::string(1, points[i].letter) + " " + std::to_string(dot.Width() / ui::kTwipsPerPixel) + " x " +
+                      std::to_string(dot.Height() / ui::kTwipsPerPixel) + " px at (" + std::to_string(cx) + ", " +
+                      std::to_string(cy) + ")");
+    }
+    return out;
   }
 
   // Lines of the board that show, the one following the mouse included.

@@ -3,8 +3,11 @@
 #include "tests/exercises/drawing/dot_support.h"
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "exercises/drawing/frmKeThemDT.h"
+#include "platform/ui/Fonts.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard {
@@ -222,9 +225,41 @@ TEST_F(ExtraSegmentTest, PicturesOfTheNineOutlines) {
       Ask(s, figure);
       Press(s, kHint);
       Png(s, "frmKeThemDT_" + std::to_string(figure));
+      // Dots, letters and the problem text as the default window shows them.
+      EXPECT_EQ(DotsHardToSee(s), std::vector<std::string>{}) << figure;
+      EXPECT_EQ(SmallTexts(s), std::vector<std::string>{}) << figure;
+      EXPECT_EQ(CutTexts(s), std::vector<std::string>{}) << figure;
       EXPECT_EQ(measuretest::FirstOverlap({&s.LblYc, &s.Imgtron[0]}), "") << figure;
       EXPECT_EQ(measuretest::FirstOverlap({&s.Pic, &s.imgWR}), "") << figure;
     }
+  });
+}
+
+// Every outline's text, the two of figure 2 included, whole on the board: as many lines as it
+// wraps to, each line inside the label, and clear of every point of its figure.
+TEST_F(ExtraSegmentTest, EveryTextHasTheRoomOfItsLines) {
+  Play<frmKeThemDT>("frmKeThemDT", [&](frmKeThemDT& s) {
+    std::vector<std::pair<int, int>> outlines = {{2, 2}};
+    for (int figure = 1; figure <= kCutFigures; ++figure) outlines.push_back({figure, 1});
+    int wrapped = 0;
+    for (const auto& [figure, variant] : outlines) {
+      SCOPED_TRACE(::testing::Message() << "figure " << figure << " variant " << variant);
+      Ask(s, figure, variant);
+      const ui::Label& text = s.LblYc;
+      const std::vector<std::string> lines = ui::WrapText(text.Font(), text.Caption(), text.Width());
+      wrapped += lines.size() > 1 ? 1 : 0;
+      EXPECT_GE(text.Height(), static_cast<int>(lines.size()) * ui::TextHeightTwips(text.Font())) << text.Caption();
+      for (const std::string& line : lines) EXPECT_LE(ui::TextWidthTwips(text.Font(), line), text.Width()) << line;
+      EXPECT_LE(text.Left() + text.Width(), s.Pic.Width());
+      for (int p = 0; p < static_cast<int>(s.Board.Grid.Points().size()); ++p)
+        for (const ui::Control* point : {static_cast<const ui::Control*>(&s.Imgtron[p]),
+                                         static_cast<const ui::Control*>(&s.shCham[p]),
+                                         static_cast<const ui::Control*>(&s.lblPoint[p])})
+          EXPECT_EQ(measuretest::FirstOverlap({&s.LblYc, point}), "") << p;
+    }
+    EXPECT_GT(wrapped, 0) << "the longer texts take two lines";
+    Ask(s, 2, 2);
+    Png(s, "frmKeThemDT_2_square");
   });
 }
 

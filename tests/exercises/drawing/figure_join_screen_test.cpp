@@ -220,6 +220,15 @@ TEST_F(FigureJoinTest, PicturesOfTheFiguresWithTheirSolutions) {
       Join(s, 0, 1);
       Press(s, kHint);
       Png(s, "frmNoiHinhYC_" + std::to_string(f.kind) + "_" + std::to_string(f.set));
+      // Dots, letters and the problem text as the default window shows them, the answer
+      // drawing's dots as large as the board's.
+      EXPECT_EQ(DotsHardToSee(s), std::vector<std::string>{});
+      EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+      EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+      for (const ui::Shape& d : s.shChamDA)
+        if (d.Visible()) {
+          EXPECT_EQ(d.Width(), s.shCham[0].Width());
+        }
       std::vector<const ui::Control*> labels = {&s.LblYc, &s.ShDA};
       for (const auto& l : s.lblPoint) labels.push_back(&l);
       EXPECT_EQ(measuretest::FirstOverlap(labels), "") << f.kind << " " << f.set;

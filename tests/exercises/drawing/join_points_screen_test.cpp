@@ -254,6 +254,10 @@ TEST_F(JoinPointsTest, PictureOfTheBoard) {
     DrawSegments(s, 2);
     PressOn(s.Imgtron[2]);
     driver.MouseMove(s.Pic, 0, 0, 5000, 4000);
+    // Dots, letters and the problem text as the default window shows them.
+    EXPECT_EQ(DotsHardToSee(s), std::vector<std::string>{});
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
     Png(s, "frmNoiDiemDT_drawing");
     s.Board.Cancel();
     Press(s, kCheck);

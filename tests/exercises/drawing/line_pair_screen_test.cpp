@@ -136,6 +136,8 @@ TEST_F(LinePairScreenTest, TypedVietnameseIsJudgedAndTypingEndsWithTheScreen) {
     EXPECT_FALSE(s.Lblda[0].Visible());
     EXPECT_TRUE(s.Lblda[1].Visible());
     EXPECT_EQ(s.Txtda[1].ForeColor(), 8421504u);
+    EXPECT_TRUE(s.imgWR.Visible());
+    ExpectBoardClear(s, s.Pic);
     Png(s, "linepairs_wrong");
     // Reset gives Check back and the set squares; a right second check does not score.
     Press(s, kReset);
@@ -172,6 +174,7 @@ TEST_F(LinePairScreenTest, TypedVietnameseIsJudgedAndTypingEndsWithTheScreen) {
 
 TEST_F(LinePairScreenTest, SetSquaresComeToTheFrontAndTurnAcrossProblems) {
   PlayCode<frmsongsong_vuonggoc>("G4103", [&](frmsongsong_vuonggoc& s) {
+    ExpectBoardClear(s, s.Pic);
     Png(s, "linepairs_open");
     // Pictures 5, 6, 1, and the series goes on across problems.
     driver.DblClick(s.ImgRulers[1]);

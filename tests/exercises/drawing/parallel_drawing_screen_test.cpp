@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "exercises/drawing/frmVeDTVuongGocSongSong.h"
 #include "shell/WordLists.h"
@@ -425,7 +427,7 @@ TEST_F(ParallelDrawingTest, TeacherDataAndTools) {
     driver.DblClick(ruler);
     Press(s, kContinue);
     Ask(s, 1, kParallel);
-    EXPECT_EQ(s.ImgRulers[0].Left(), 7680);
+    EXPECT_EQ(s.ImgRulers[0].Left(), 6165);
     driver.DblClick(s.ImgRulers[0]);
     EXPECT_EQ(picture(s.ImgRulers[0]), "eke5.svg");
     // Upright from the last problem, the ruler stands wholly on the board.
@@ -492,6 +494,36 @@ TEST_F(ParallelDrawingTest, EveryProblemCanBeShownAndAnswered) {
       EXPECT_GT(tasks[2], 20);
     });
   }
+}
+
+// The set squares start clear of every point a problem shows (a B in the grid's last column
+// too) and of the task's words, over many problems of both tasks; the board stays clear of the
+// score and of the button bar.
+TEST_F(ParallelDrawingTest, SetSquaresStartClearOfThePointsAndTheWords) {
+  gFrame.LimitProblems = false;
+  PlayCode<frmVeDTVuongGocSongSong>("G4106", [&](frmVeDTVuongGocSongSong& s) {
+    bool lastColumnB = false, joinTask = false;
+    for (int round = 0; round < 120; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      std::vector<const ui::Control*> shown = {&s.LblYc, &s.lblNote};
+      for (const ui::Shape& dot : s.shCham)
+        if (dot.Visible()) shown.push_back(&dot);
+      for (const auto& letter : s.lblPoint)
+        if (letter.Visible() && !letter.Caption().empty()) shown.push_back(&letter);
+      for (const ui::Image& square : s.ImgRulers) {
+        ASSERT_TRUE(square.Visible());
+        for (const ui::Control* c : shown)
+          EXPECT_FALSE(RectOf(square).Meets(RectOf(*c))) << "a set square covers " << c->Name() << "(" << c->Index() << ")";
+      }
+      ExpectBoardClear(s, s.Pic);
+      if (s.TaskType() == 1) lastColumnB = lastColumnB || s.Through().b % 10 == 9;
+      joinTask = joinTask || s.TaskType() == 2;
+      Press(s, kContinue);
+      ASSERT_TRUE(s.Loaded());
+    }
+    EXPECT_TRUE(lastColumnB) << "a problem had B in the last column";
+    EXPECT_TRUE(joinTask);
+  });
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(DecimalComparisonSign, AgreesWithExactFractions) {
 }
 
 TEST(DecimalComparisonSign, QuestionByPlaces) {
-  EXPECT_EQ(ComparisonQuestion(0, 0), "So sánh 2 số tự  nhiên");
+  EXPECT_EQ(ComparisonQuestion(0, 0), "So sánh 2 số tự nhiên");
   EXPECT_EQ(ComparisonQuestion(2, 1), "So sánh 2 số thập phân");
   EXPECT_EQ(ComparisonQuestion(0, 2), "So sánh 2 số");
   EXPECT_EQ(ComparisonQuestion(1, 0), "So sánh 2 số");

@@ -16,6 +16,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"
 
 namespace ard::measuretest {
@@ -121,9 +122,12 @@ TEST_F(CountingTest, PointsAndSegmentsPlayedFromItsActionCode) {
   PlayCode<frmDemDiemDT>("G2105", [&](frmDemDiemDT& s) {
     EXPECT_EQ(gScore.ProblemCount, 0) << "the first problem is not counted";
     Png(s, "demdiem_first");
-    EXPECT_EQ(FirstOverlap({&s.LblYc[1], &s.Imganh, &s.Label3[2], &s.Txtdiem[0], &s.Label3[0], &s.Txtdiem[1],
-                            &s.Label3[1]}),
-              "");
+    PngLarge(s, "demdiem_first_180");
+    const std::vector<const ui::Control*> line = {&s.LblYc[1], &s.Imganh,     &s.Label3[2], &s.Txtdiem[0],
+                                                  &s.Label3[0], &s.Txtdiem[1], &s.Label3[1]};
+    EXPECT_EQ(FirstOverlap(line), "");
+    EXPECT_EQ(FirstOnTheFrame(s.Pic, line), "") << "the question and the answer line stand inside the board's frame";
+    EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
     // Before any box has the focus the pad and the hint act on box 0.
     s.Txtdiem[1].SetFocus();
     Give(s, [] {
@@ -162,7 +166,12 @@ TEST_F(CountingTest, PointsAndSegmentsPlayedFromItsActionCode) {
     EXPECT_FALSE(s.Imgda[1].Visible() || s.lblDAdoanthang.Visible());
     EXPECT_FALSE(s.swfdayso.Visible());
     Png(s, "demdiem_wrong");
+    PngLarge(s, "demdiem_wrong_180");
     EXPECT_EQ(FirstOverlap({&s.Imganh, &s.Imgda[0], &s.Txtdiem[0], &s.Label3[0]}), "");
+    std::vector<const ui::Control*> shown = line;
+    shown.insert(shown.end(), {&s.Imgda[0], &s.lblDAdiem, &s.Imgda[1], &s.lblDAdoanthang});
+    EXPECT_EQ(FirstOnTheFrame(s.Pic, shown), "");
+    ExpectFeedbackSeen(s);
     Type("1");
     EXPECT_EQ(s.Txtdiem[0].Text(), "") << "keys are swallowed while the feedback shows";
     Press(s, kContinue);

@@ -19,6 +19,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -416,6 +417,7 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
         EXPECT_EQ(s.CurrentBox, s.Solution().firstBox);
         EXPECT_EQ(FirstOverlap(Board(s)), "");
         EXPECT_EQ(FirstOverlap(Drawing(s)), "");
+        EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
         Png(s, name);
         driver.Type(s.TxtNum[s.Solution().lastBox], "9");
         const int score = gScore.Score;
@@ -426,7 +428,13 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
         for (const ui::Label& l : s.lblda) revealed += l.Visible() ? 1 : 0;
         EXPECT_GT(revealed, 0) << "the solution shows";
         EXPECT_EQ(FirstOverlap(Board(s)), "");
+        ExpectFeedbackSeen(s);
+        std::vector<const ui::Control*> shown = Board(s);
+        shown.insert(shown.end(), {&s.swfWR, &s.imgWR});
+        EXPECT_EQ(FirstOverlap(shown), "");
+        EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
         Png(s, name + "_wrong");
+        if (name == "geom_cuboid_total") PngLarge(s, "geom_cuboid_total_wrong_180");
         GiveCube(s, c.solid, c.ask, size, a, b, h);
         TypeLine(s);
         Press(s, kCheck);

@@ -13,6 +13,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -124,6 +125,7 @@ TEST_F(GeomLinesTest, EachCodeAnsweredInBothKinds) {
         EXPECT_TRUE(count >= 2 && count <= 5);
         EXPECT_TRUE(s.TxtNum[s.Full() ? 0 : 6].HasFocus());
         EXPECT_EQ(FirstOverlap(Board(s)), "");
+        EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
         if (!pictured[s.Full()]) {
           pictured[s.Full()] = true;
           Png(s, s.Full() ? "geom_lines_full" : "geom_lines_answer");
@@ -142,6 +144,15 @@ TEST_F(GeomLinesTest, EachCodeAnsweredInBothKinds) {
       EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
       EXPECT_EQ(gScore.Score, score);
       EXPECT_EQ(s.TxtNum[6].ForeColor(), 12632256u);
+      // The worked numbers and the feedback cover nothing of the line.
+      ExpectFeedbackSeen(s);
+      std::vector<const ui::Control*> shown = Board(s);
+      for (const ui::Label& l : s.lblda) shown.push_back(&l);
+      shown.insert(shown.end(), {&s.swfWR, &s.imgWR});
+      EXPECT_EQ(FirstOverlap(shown), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
+      Png(s, s.Full() ? "geom_lines_full_wrong" : "geom_lines_answer_wrong");
+      PngLarge(s, s.Full() ? "geom_lines_full_wrong_180" : "geom_lines_answer_wrong_180");
     });
   }
 }

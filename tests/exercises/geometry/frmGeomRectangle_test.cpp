@@ -16,6 +16,7 @@
 #include "platform/files/Paths.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -147,6 +148,7 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
       EXPECT_EQ(gScore.ProblemCount, 1);
       EXPECT_FALSE(s.lblcauhoi[1].Caption().empty());
       EXPECT_EQ(FirstOverlap(Board(s)), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
       if (c.picture) Png(s, c.picture);
       const int score = gScore.Score;
       TypeLine(s);
@@ -154,6 +156,7 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
       EXPECT_TRUE(gScore.LastCheckRight);
       EXPECT_EQ(gScore.Score, score + gScore.PointsPerRight);
       EXPECT_TRUE(s.imgWR.Visible());
+      ExpectFeedbackSeen(s);
       // Problems made later, half of them from the file, are answerable as well.
       for (int n = 0; n < 6; ++n) {
         Press(s, kContinue);
@@ -174,6 +177,14 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
       EXPECT_FALSE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
       EXPECT_EQ(gScore.Score, before);
       for (int box : ResultBoxes(c.figure, c.question)) EXPECT_EQ(s.TxtNum[box].ForeColor(), 33023u) << box;
+      // The worked solution and the feedback show beside the pupil's line, nothing covered.
+      ExpectFeedbackSeen(s);
+      std::vector<const ui::Control*> shown = Board(s);
+      shown.insert(shown.end(), {&s.swfWR, &s.imgWR});
+      EXPECT_EQ(FirstOverlap(shown), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
+      if (c.picture) Png(s, std::string(c.picture) + "_wrong");
+      if (c.picture && std::string(c.code) == "G5202") PngLarge(s, "geom_trapezoid_wrong_180");
     });
   }
 }

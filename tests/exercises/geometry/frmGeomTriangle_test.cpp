@@ -14,6 +14,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -229,6 +230,7 @@ TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
       EXPECT_EQ(s.Lblmu[0].Visible(), s.Figure().question == PlaneQuestion::TriangleArea);
       ExpectOnPanel(s);
       EXPECT_EQ(FirstOverlap(Board(s)), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
       const int score = gScore.Score;
       driver.Type(s.TxtNum, "0a,.");
       const std::string wrong = s.Figure().question == PlaneQuestion::TriangleArea ? "0," : "0";
@@ -239,7 +241,13 @@ TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
       EXPECT_TRUE(s.lblda.Visible());
       EXPECT_EQ(s.lblda.Caption(), AnswerOf(s.lblcauhoi[1].Caption()));
       EXPECT_EQ(FirstOverlap(Board(s)), "");
+      ExpectFeedbackSeen(s);
+      std::vector<const ui::Control*> shown = Board(s);
+      shown.insert(shown.end(), {&s.swfWR, &s.imgWR});
+      EXPECT_EQ(FirstOverlap(shown), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
       if (c.picture && std::string(c.code) == "G5201") Png(s, "geom_triangle_wrong");
+      if (c.picture && std::string(c.code) == "G5201") PngLarge(s, "geom_triangle_wrong_180");
       driver.Type(s.TxtNum, "5");
       EXPECT_EQ(s.TxtNum.Text(), wrong) << "the pad is hidden: keys are dropped";
       Press(s, kReset);

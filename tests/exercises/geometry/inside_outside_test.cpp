@@ -13,6 +13,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"
 
 namespace ard::measuretest {
@@ -233,7 +234,12 @@ TEST_F(InsideOutsideTest, TrueFalsePlayedFromItsActionCode) {
       std::vector<const ui::Control*> shownControls = {&s.Label2};
       for (int j = 0; j < 5; ++j) shownControls.insert(shownControls.end(), {&s.LblYc[j], &s.txtDA[j]});
       EXPECT_EQ(FirstOverlap(shownControls), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
+      EXPECT_EQ(FirstOverlap({&s.Pic, &s.swfdayso}), "");
     }
+    // Each box holds the longer answer whole, in its own type.
+    for (const ui::TextBox& box : s.txtDA)
+      EXPECT_GE(box.Width() - 2 * box.TextInset(), ui::TextWidthTwips(box.Font(), "Đúng")) << box.Index();
     // Hint and pad before a box is clicked: box 0 first.
     Press(s, kHint);
     EXPECT_EQ(s.txtDA[0].Text(), s.ExpectedAnswers[0]);
@@ -259,6 +265,16 @@ TEST_F(InsideOutsideTest, TrueFalsePlayedFromItsActionCode) {
     EXPECT_FALSE(s.lblda[0].Visible());
     EXPECT_FALSE(s.swfdayso.Visible());
     Png(s, "dungsai_wrong");
+    PngLarge(s, "dungsai_wrong_180");
+    // The feedback, the marks and the revealed answers cover nothing and nothing covers them.
+    ExpectFeedbackSeen(s);
+    std::vector<const ui::Control*> afterCheck = {&s.Label2, &s.swfWR, &s.imgWR};
+    for (int j = 0; j < 5; ++j) afterCheck.insert(afterCheck.end(), {&s.LblYc[j], &s.txtDA[j], &s.ImgDA[j], &s.lblda[j]});
+    EXPECT_EQ(FirstOverlap(afterCheck), "");
+    for (int i = 0; i < kCandidateCount; ++i) {
+      EXPECT_EQ(FirstOverlap({&s.swfWR, &s.imgWR, &s.shCham[i]}), "");
+      EXPECT_EQ(FirstOverlap({&s.swfWR, &s.imgWR, &s.lblPoint[i]}), "");
+    }
     driver.Click(s.txtDA[0]);
     Type("x");
     EXPECT_EQ(s.txtDA[0].Text(), s.ExpectedAnswers[0] == "Đúng" ? "Đúng" : "SAI") << "no key after a check";

@@ -8,9 +8,11 @@
 #include "exercises/geometry/frmHTruCau.h"
 #include "exercises/geometry/frmToMauDT.h"
 #include "platform/files/Paths.h"
+#include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"
 
 namespace ard::measuretest {
@@ -147,6 +149,10 @@ TEST_F(SegmentsSolidsTest, SegmentColouringPlayedFromItsActionCode) {
     EXPECT_TRUE(s.lineDA[l2].Visible() && s.Shape1[0].Visible());
     EXPECT_EQ(s.lineDA[l2].BorderColor(), kBlue);
     Png(s, "tomau_wrong");
+    PngLarge(s, "tomau_wrong_180");
+    EXPECT_EQ(BoardCoversTheFrame(s, s.Picturekehong), "");
+    ExpectFeedbackSeen(s);
+    EXPECT_EQ(FirstOverlap({&s.swfWR, &s.imgWR, &s.Shape1[0], &s.Shape1[1], &s.lblcauhoi1}), "");
     Press(s, kReset);
     EXPECT_TRUE(s.Imgmaudo.Visible());
     EXPECT_FALSE(s.PicColorSelect.Visible()) << "no pot clicked on this problem";
@@ -197,6 +203,11 @@ TEST_F(SegmentsSolidsTest, SegmentColouringPlayedFromItsActionCode) {
     EXPECT_TRUE(s.LblDA[2].Visible());
     EXPECT_EQ(s.LblDA[2].Caption(), abLonger ? "CD" : "AB");
     EXPECT_FALSE(s.LblDA[0].Visible() || s.LblDA[3].Visible());
+    ExpectFeedbackSeen(s);
+    std::vector<const ui::Control*> naming = {&s.swfWR, &s.imgWR, &s.lblcauhoi2[0], &s.cmdAB[0], &s.cmdAB[1]};
+    for (int b = 0; b < 4; ++b) naming.insert(naming.end(), {&s.lblcauhoi2[b + 1], &s.txtDA[b], &s.LblDA[b]});
+    EXPECT_EQ(FirstOverlap(naming), "");
+    Png(s, "tomau_names_wrong");
     gSettings.ShowSolutionFlag = true;
     ContinueUntilTheQuestion(s);
   });
@@ -215,14 +226,27 @@ TEST_F(SegmentsSolidsTest, CylindersAndSpheresPlayedFromItsActionCode) {
     };
     std::vector<const ui::Control*> layout = {&s.lblcauhoi};
     for (int i = 0; i < 5; ++i) layout.insert(layout.end(), {&s.ImgMinhHoa[i], &s.lblminhhoa[i]});
+    layout.insert(layout.end(), {&s.ImgDapso, &s.lblTraLoi[0], &s.txtTraLoi[0], &s.lblda[0], &s.lblTraLoi[1],
+                                 &s.txtTraLoi[1], &s.lblda[1], &s.swfdayso});
+    // The board leaves the score and the bar clear, and what it holds stands inside its frame
+    // without covering anything: on a new problem and with the feedback after a check.
+    auto expectLaidOut = [&](const std::string& state) {
+      SCOPED_TRACE(state);
+      EXPECT_EQ(BoardCoversTheFrame(s, s.pic), "");
+      std::vector<const ui::Control*> shown = layout;
+      shown.insert(shown.end(), {&s.swfWR, &s.imgWR});
+      EXPECT_EQ(FirstOverlap(shown), "");
+      EXPECT_EQ(FirstOnTheFrame(s.pic, shown), "");
+    };
     for (int kind = 1; kind <= 6; ++kind) {
       give(kind <= 4 ? 1 + kind % 2 : 3, kind);
       EXPECT_EQ(s.txtTraLoi[0].Visible(), kind >= 5);
-      std::vector<const ui::Control*> shown = layout;
-      shown.insert(shown.end(), {&s.ImgDapso, &s.lblTraLoi[0], &s.txtTraLoi[0], &s.lblTraLoi[1], &s.txtTraLoi[1]});
-      EXPECT_EQ(FirstOverlap(shown), "") << "kind " << kind;
+      EXPECT_EQ(s.swfdayso.Visible(), kind >= 5);
+      if (kind >= 5) ExpectPressableKeys(s.swfdayso);
+      expectLaidOut("kind " + std::to_string(kind));
       Png(s, "trucau_kind" + std::to_string(kind));
     }
+    PngLarge(s, "trucau_kind6_180");
     // Selecting: wrong, the solution frames; the hint marks the answer and blinks three times.
     give(1, 1);
     int wrongPick = -1;
@@ -233,7 +257,10 @@ TEST_F(SegmentsSolidsTest, CylindersAndSpheresPlayedFromItsActionCode) {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(s.ShBorder[wrongPick].BorderColor(), 16576u);
+    ExpectFeedbackSeen(s);
+    expectLaidOut("a wrong selection");
     Png(s, "trucau_wrong");
+    PngLarge(s, "trucau_wrong_180");
     Press(s, kReset);
     EXPECT_FALSE(s.ShBorder[wrongPick].Visible());
     driver.Click(s.ImgMinhHoa[wrongPick]);
@@ -249,6 +276,7 @@ TEST_F(SegmentsSolidsTest, CylindersAndSpheresPlayedFromItsActionCode) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.Score, 0) << "checked before the reset";
+    ExpectFeedbackSeen(s);
     // Counting: keys, the pad, the hint, a wrong count shown.
     give(3, 5);
     const std::string c = std::to_string(s.Problem().cylinders), sp = std::to_string(s.Problem().spheres);
@@ -261,6 +289,13 @@ TEST_F(SegmentsSolidsTest, CylindersAndSpheresPlayedFromItsActionCode) {
     EXPECT_EQ(s.txtTraLoi[1].ForeColor(), 16711935u);
     EXPECT_TRUE(s.lblda[1].Visible() && !s.lblda[0].Visible());
     EXPECT_EQ(s.lblda[1].Caption(), sp);
+    EXPECT_FALSE(s.swfdayso.Visible());
+    EXPECT_GE(movie::ContrastRatio(s.lblda[1].ForeColor(), movie::Rgb(0x4C, 0xB9, 0x44)), 3.0)
+        << "the revealed count reads on the board's green";
+    ExpectFeedbackSeen(s);
+    expectLaidOut("a wrong count");
+    Png(s, "trucau_wrong_count");
+    PngLarge(s, "trucau_wrong_count_180");
     Press(s, kContinue);
     give(3, 6);
     gScore.Score = 4;

@@ -8,6 +8,7 @@
 
 #include "exercises/measure/frmCan.h"
 #include "problems/draw/Random.h"
+#include "tests/support/FrameGeometry.h"
 
 namespace ard::measuretest {
 namespace {
@@ -112,6 +113,9 @@ TEST_F(BalanceTest, ReadingPlayedFromItsActionCode) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(s.txtDA.ForeColor(), 16744703u);
     EXPECT_TRUE(s.lblda.Visible());
+    // The solution under the box stays above the button bar and covers nothing.
+    EXPECT_FALSE(RectOf(s.lblda).Meets(BarPlate()));
+    EXPECT_EQ(CoveredBy(s, s.lblda), std::vector<std::string>{});
     Png(s, "can_wrong");
     ContinueUntilTheQuestion(s);
   });

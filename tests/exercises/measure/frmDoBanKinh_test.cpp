@@ -3,6 +3,7 @@
 #include "tests/exercises/measure/measure_support.h"
 
 #include "exercises/measure/frmDoBanKinh.h"
+#include "tests/support/Readability.h"
 
 namespace ard::measuretest {
 namespace {
@@ -31,6 +32,10 @@ TEST_F(RadiusTest, PlayedFromItsActionCode) {
     EXPECT_EQ(s.ImgRulers.Left(), 420);
     EXPECT_EQ(s.ImgRulers.Top(), 1470);
     EXPECT_EQ(FirstOverlap(BoardItems(s)), "");
+    // Box, pad and texts as the default window shows them.
+    EXPECT_EQ(SmallBoxes(s), std::vector<std::string>{});
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
     Png(s, "DoBanKinh_G3204");
     const std::string expected = s.ExpectedAnswers[0];
     // A wrong answer shows the expected number and its unit, whatever the setting says.

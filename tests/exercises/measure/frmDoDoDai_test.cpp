@@ -3,6 +3,7 @@
 #include "tests/exercises/measure/measure_support.h"
 
 #include "exercises/measure/frmDoDoDai.h"
+#include "tests/support/Readability.h"
 
 namespace ard::measuretest {
 namespace {
@@ -33,6 +34,10 @@ TEST_F(SquaredPaperTest, PlayedFromItsActionCodes) {
         EXPECT_EQ(s.TxtDo[i].Text(), i == 0 ? "" : "?") << "box 0 has the focus";
       }
       EXPECT_EQ(FirstOverlap(BoardItems(s)), "") << code;
+      // Boxes, pad and texts as the default window shows them.
+      EXPECT_EQ(SmallBoxes(s), std::vector<std::string>{});
+      EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
+      EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
       if (std::string(code) == "1241") Png(s, "DoDoDai_1241");
       // The right lengths by the pad: each full box hands over to the next.
       for (int i = 0; i < 6; ++i) PadKey(s, std::to_string(gProblem.LengthList[static_cast<size_t>(i)]));

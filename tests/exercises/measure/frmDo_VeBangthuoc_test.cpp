@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "exercises/measure/frmDo_VeBangthuoc.h"
+#include "tests/support/Readability.h"
 
 namespace ard::measuretest {
 namespace {
@@ -82,6 +83,10 @@ TEST_F(RulerTest, FiguresOfEachUnitAndTheTeachersLengths) {
       for (int set : {1, 2}) {
         Figure(s, unit, set, 4, {5, 5, 5, 5});
         EXPECT_EQ(FirstOverlap(FigureItems(s)), "") << unit << set;
+        // Boxes, pad and texts as the default window shows them.
+        EXPECT_EQ(SmallBoxes(s), std::vector<std::string>{}) << unit << set;
+        EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
+        EXPECT_EQ(SmallTexts(s), std::vector<std::string>{}) << unit << set;
         if (set == 1) Png(s, std::string("VeBangthuoc_set1_") + unit);
       }
     EXPECT_EQ(s.lblda[7].Caption(), "3") << "a code-5 decimetre segment measures 3";

@@ -4,9 +4,12 @@
 // the arrows), the check with an empty wallet, and the problem of the sub-code without a kind.
 #include "tests/exercises/measure/measure_support.h"
 
+#include <utility>
+
 #include "exercises/measure/MoneyPictures.h"
 #include "exercises/measure/Wallet.h"
 #include "exercises/measure/frmLamquenTVN.h"
+#include "platform/ui/Fonts.h"
 #include "problems/draw/Random.h"
 #include "state/DispatchState.h"
 
@@ -143,6 +146,13 @@ TEST_F(MeasureTest, GettingToKnowWalletGameWithDrags) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.lblda[5].Visible());
     EXPECT_EQ(s.lblda[5].Caption(), money::Digits(coin));
+    // "đồng" stands a blank apart from the amount and from the box, as written ("1200 đồng").
+    for (const auto& [before, unit] : {std::pair<const ui::Control*, const ui::Label*>{&s.lblda[5], &s.lblda[6]},
+                                       std::pair<const ui::Control*, const ui::Label*>{&s.txtda[0], &s.lblda[0]}}) {
+      EXPECT_GE(unit->Left() - (before->Left() + before->Width()), ui::TextWidthTwips(unit->Font(), " "))
+          << unit->Name() << unit->Index();
+    }
+    Png(s, "lamquen_solution");
     // While the feedback shows, nothing moves in or out.
     drag(home, s.Imgvx[1].Left() - home.Left(), s.Imgvx[1].Top() - home.Top());
     driver.Click(s.Imgvx[0]);

@@ -8,6 +8,7 @@
 
 #include "exercises/measure/Shopping.h"
 #include "exercises/measure/frmTinhtoanTVN.h"
+#include "tests/support/Readability.h"
 #include "state/DispatchState.h"
 
 namespace ard::measuretest {
@@ -132,6 +133,11 @@ TEST_F(MeasureTest, ShoppingEverySubCodeCanBeAnswered) {
         EXPECT_GE(std::stoll(s.Expected()), 0);
         EXPECT_GT(s.txtda[0].MaxLength(), 0);
         EXPECT_EQ(FirstOverlap(BoardItems(s)), "");
+        // The story, the prices and the box read at the default window; the pad takes a finger.
+        EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+        EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+        EXPECT_EQ(SmallBoxes(s), std::vector<std::string>{});
+        EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
         int shown = 0;
         for (const ui::Image& i : s.ImgMinhHoa) {
           if (!i.Visible()) continue;

@@ -5,6 +5,7 @@
 
 #include "exercises/measure/frmtruLit.h"
 #include "platform/movie/Palette.h"
+#include "tests/support/FrameGeometry.h"
 
 namespace ard::measuretest {
 namespace {
@@ -110,6 +111,9 @@ TEST_F(PouringTest, PlayedFromItsActionCode) {
     EXPECT_EQ(s.lblda[2].Caption(), "49 lít - 4 lít - 3 lít =");
     EXPECT_EQ(gProblem.LengthList[3], 42);
     EXPECT_EQ(FirstOverlap(BoardItems(s)), "");
+    // The pad's rows stand between the board and the button bar.
+    EXPECT_FALSE(RectOf(s.swfdayso).Meets(BarPlate()));
+    EXPECT_EQ(CoveredBy(s, s.swfdayso), std::vector<std::string>{});
     Png(s, "truLit_M2141");
     driver.AdvanceClock(1200);
     PadChars(s, "42");
@@ -169,6 +173,14 @@ TEST_F(PouringTest, ChecksThatCannotScore) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.lblda[1].Visible());
     EXPECT_EQ(s.lblda[1].Caption(), "18");
+    // The feedback: the picture between the board and the button bar, covering nothing; the
+    // movie whole on the board, where the check hid the big container, far from the logo.
+    EXPECT_TRUE(s.imgWR.Visible());
+    EXPECT_FALSE(RectOf(s.imgWR).Meets(BarPlate()));
+    EXPECT_EQ(CoveredBy(s, s.imgWR), std::vector<std::string>{});
+    EXPECT_TRUE(s.swfWR.Visible());
+    EXPECT_TRUE(RectOf(s.Pic).Holds(RectOf(s.swfWR)));
+    EXPECT_EQ(CoveredBy(s, s.swfWR), std::vector<std::string>{"Pic(" + std::to_string(s.Pic.Index()) + ")"});
     Png(s, "truLit_wrong");
     Press(s, kReset);
     EXPECT_EQ(s.txtda[0].Text(), "");

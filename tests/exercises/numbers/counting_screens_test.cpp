@@ -11,6 +11,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "tests/exercises/numbers/counting_support.h"
+#include "tests/support/Readability.h"
 
 namespace ard::countingtest {
 namespace {
@@ -66,6 +67,11 @@ TEST_F(CountingScreens, CountingPlayedRightWrongHintResetContinue) {
     Teach(s, [] { gProblem.Result = 7; });
     EXPECT_NE(s.lblCauHoi.Caption().find("Có bao nhiêu "), std::string::npos);
     EXPECT_EQ(s.lblCauHoi.Caption().back(), '?');
+    // The question, the box and the pad as the default window shows them.
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(SmallBoxes(s), std::vector<std::string>{});
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
 
     // Letters and a second digit are refused; the pad replaces a one-digit answer.
     driver.TypeHere("a67");

@@ -11,6 +11,7 @@
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/Readability.h"
 
 namespace ard {
 namespace {
@@ -112,6 +113,8 @@ TEST_F(FlowerScreenTest, FindingTheObjectsScoresAtTheFirstCheck) {
     const int target = s.Cards().TargetShape();
     EXPECT_TRUE(target == 1 || target == 2 || target == 4);
     EXPECT_EQ(s.lblCauhoi.Caption(), s.Cards().Question());
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{}) << "the question reads at the default window";
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
     EXPECT_FALSE(s.swfdayso.Visible());
     EXPECT_EQ(Stem(s.PicIMG[0]).substr(0, 1), "H");
     Press(s, kCheck);  // no card clicked yet: nothing
@@ -178,6 +181,10 @@ TEST_F(FlowerScreenTest, TeacherSetsCountAndShape) {
     EXPECT_EQ(s.Cards().TargetShape(), 3);
     EXPECT_EQ(s.Cards().TargetCount(), 6);
     EXPECT_EQ(s.lblCauhoi.Caption(), "Bạn hãy lật các bông hoa lên để tìm 6 vật có dạng hình chữ nhật?");
+    // The longest question reads whole.
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    Png(s, "clickimg_longest_question");
   });
 }
 

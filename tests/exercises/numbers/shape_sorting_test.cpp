@@ -12,6 +12,7 @@
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/FrameGeometry.h"
 
 namespace ard {
 namespace {
@@ -188,6 +189,12 @@ TEST_F(SortingScreenTest, WrongBoxShowsNoSolutionAndHintSolves) {
     EXPECT_EQ(PictureStemOf(s.imgWR), "Sairoi");
     EXPECT_FALSE(s.Sorting().IsRight());  // no solution shown
     EXPECT_EQ(measuretest::FirstOverlap({&s.PicAnh, &s.lblMark, &s.imgWR, &s.swfWR}), "");
+    // The panel under the title and above the button bar, every place on it whole.
+    EXPECT_FALSE(RectOf(s.PicAnh).Meets(RectOf(s.swfTitle))) << "the panel covers the title";
+    EXPECT_FALSE(RectOf(s.PicAnh).Meets(BarPlate())) << "the panel covers the button bar";
+    for (const ui::ControlArray<ui::Image>* places : {&s.imgAnh, &s.imgAnhD1, &s.imgAnhD2})
+      for (const ui::Image& p : *places)
+        EXPECT_TRUE(RectOf(s.PicAnh).Holds(RectOf(p))) << p.Name() << "(" << p.Index() << ")";
     Png(s, "phanloai_wrong");
     EXPECT_EQ(gScore.Score, 0);
     // Hint then check on a fresh problem: the hint costs, the first check earns.

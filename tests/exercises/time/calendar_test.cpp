@@ -7,6 +7,7 @@
 #include "exercises/time/CalendarAnswers.h"
 #include "exercises/time/CalendarPages.h"
 #include "exercises/time/frmWeekDisplay.h"
+#include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"
 #include "shell/Layout.h"
 #include "state/DispatchState.h"
@@ -157,6 +158,21 @@ TEST(CalendarAnswers, EveryDrawnQuestionHasAnAnswerThatFits) {
   }
 }
 
+// The wrong answer stays readable on the box's lavender while the solution shows beside it:
+// light red on the one-page screen, the blue it was typed in on the two-page screen.
+void ExpectReadableWrongAnswer(const CalendarPagesForm& s, bool red) {
+  const uint32_t fore = s.txtanser.ForeColor(), back = s.txtanser.BackColor();
+  const int r = fore & 0xFF, g = (fore >> 8) & 0xFF, b = (fore >> 16) & 0xFF;
+  EXPECT_GE(movie::ContrastRatio(fore, back), 3.0) << std::hex << fore << " on " << back;
+  if (red) {
+    // The light red of the design (255, 128, 128), only darker: red twice green and blue.
+    EXPECT_EQ(g, b) << std::hex << fore;
+    EXPECT_NEAR(2.0 * g, r, 3.0) << std::hex << fore;
+  } else {
+    EXPECT_EQ(fore, 0xFF0000u);
+  }
+}
+
 TEST_F(TimeTest, OnePageCalendarPlayedFromTheActivity) {
   gActivity.ExerciseMode = 1;
   gSettings.ShowSolutionFlag = true;
@@ -194,14 +210,15 @@ TEST_F(TimeTest, OnePageCalendarPlayedFromTheActivity) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.LblAnser.Visible());
     EXPECT_EQ(s.LblAnser.Caption(), s.Expected());
-    EXPECT_EQ(s.txtanser.ForeColor(), 14737632u);
+    ExpectReadableWrongAnswer(s, /*red*/ true);
     Png(s, "calender1_wrong");
+    PngLarge(s, "calender1_wrong_180");
     ContinueUntilTheQuestion(s);
   });
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
 
-TEST_F(TimeTest, TwoPageCalendarPagingKeepsTheCheck) {
+TEST_F(TimeTest, TwoPageCalendarPagingStartsTheQuestionAfresh) {
   Play<frmCalender2>("T3201", [&](frmCalender2& s) {
     Give(s, [] {
       gProblem.CalendarKind = 1;
@@ -217,25 +234,45 @@ TEST_F(TimeTest, TwoPageCalendarPagingKeepsTheCheck) {
     EXPECT_EQ(s.NextPage().Heading[2].Caption(), "2010");
     EXPECT_EQ(s.Expected(), "thứ năm");  // 31 December 2009
     Png(s, "calender2_kind6");
-    PadKey(s, "3");
-    EXPECT_EQ(s.txtanser.Text(), "Thứ năm");
+    // A wrong answer first: it keeps its blue beside the solution, and Check and Help rest.
+    gSettings.ShowSolutionFlag = true;
+    PadKey(s, "0");
     Press(s, kCheck);
-    EXPECT_TRUE(gScore.LastCheckRight);
-    const int score = gScore.Score;
-    // Paging on: January and February 2010; the question stays, and its check is not taken back.
+    EXPECT_FALSE(gScore.LastCheckRight);
+    EXPECT_TRUE(s.LblAnser.Visible());
+    ExpectReadableWrongAnswer(s, /*red*/ false);
+    Png(s, "calender2_wrong");
+    PngLarge(s, "calender2_wrong_180");
+    EXPECT_TRUE(s.imgButton[1].Visible() && s.imgButton[2].Visible());
+    EXPECT_FALSE(s.btnFlash[kCheck].Visible() || s.btnFlash[kHint].Visible());
+    // Paging on: January and February 2010; the question stays, its answer and its check go,
+    // and Check and Help are free again.
     driver.Click(s.NextPage().Arrow);
     EXPECT_EQ(s.AskedPage().Heading[1].Caption(), "1");
     EXPECT_EQ(s.AskedPage().Heading[2].Caption(), "2010");
     EXPECT_EQ(s.NextPage().Heading[1].Caption(), "2");
     EXPECT_EQ(s.Expected(), "thứ năm");
     EXPECT_TRUE(s.swfdayso.Visible());
+    EXPECT_FALSE(s.imgWR.Visible() || s.LblAnser.Visible());
     EXPECT_EQ(s.txtanser.Text(), "");
+    EXPECT_EQ(gScore.CheckCount, 0);
+    EXPECT_TRUE(s.btnFlash[kCheck].Visible() && s.btnFlash[kHint].Visible());
+    EXPECT_FALSE(s.imgButton[1].Visible() || s.imgButton[2].Visible());
+    // The right answer now is a first check and scores.
+    const int score = gScore.Score;
     PadKey(s, "3");
-    gFrame.LockButtonsAfterCheck = false;
-    ToggleImageButtons(s, false, false);
+    EXPECT_EQ(s.txtanser.Text(), "Thứ năm");
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
-    EXPECT_EQ(gScore.Score, score) << "a check after paging scores no second time";
+    EXPECT_EQ(gScore.Score, score + gScore.PointsPerRight);
+    // Checked right, then paged back: the same question scores once more.
+    driver.Click(s.AskedPage().Arrow);
+    EXPECT_EQ(s.AskedPage().Heading[1].Caption(), "12");
+    EXPECT_TRUE(s.btnFlash[kCheck].Visible());
+    PadKey(s, "3");
+    Press(s, kCheck);
+    EXPECT_TRUE(gScore.LastCheckRight);
+    EXPECT_EQ(gScore.Score, score + 2 * gScore.PointsPerRight);
 
     // Leap year on the yes-no pad; the hint writes the answer in magenta.
     Give(s, [] {

@@ -30,6 +30,10 @@ class TimeTest : public ScreenFixture {
   void Png(const ui::Form& f, const std::string& name) {
     EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
   }
+  // The same at 180 %, as a 1920 x 1080 window shows it.
+  void PngLarge(const ui::Form& f, const std::string& name) {
+    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string(), 1.8)) << name;
+  }
 
   // Continue until problem 5 has been shown, then the question comes and No closes the screen,
   // handing the activity back.

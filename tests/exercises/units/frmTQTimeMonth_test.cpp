@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "exercises/units/frmTQTimeMonth.h"
+#include "tests/support/Readability.h"
 #include "state/DispatchState.h"
 
 namespace ard::unitstest {
@@ -77,6 +78,11 @@ TEST_F(UnitsTest, DateStoriesAgainstTheStandardCalendar) {
           if (l.Visible()) {
             EXPECT_LE(l.Left() + l.Width(), s.picTable.Width());
           }
+        // The story, the month page and the boxes read at the default window.
+        EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+        EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+        EXPECT_EQ(SmallBoxes(s), std::vector<std::string>{});
+        EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
         // Hints fill the boxes one after the other.
         for (int i = 0; i < 3; ++i)
           if (s.txtValue[i].Visible()) Press(s, kHint);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "exercises/wordproblems/CalculatorPage.h"
@@ -115,8 +116,8 @@ TEST_F(CalculateTest, KeyGuideScoresNothingWithoutAnAnswer) {
     EXPECT_EQ(s.Page().page, 0);
     EXPECT_FALSE(s.txtkq.Visible());
     EXPECT_FALSE(s.swfdayso.Visible());
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(s.LblGuid[i].Visible());
-    for (int i = 0; i <= 10; ++i) EXPECT_TRUE(s.ImgBtnHelp[i].Visible());
+    for (ui::Label& line : s.LblGuid) EXPECT_TRUE(line.Visible());
+    for (ui::PictureBox& key : s.ImgBtnHelp) EXPECT_TRUE(key.Visible());
     Png(s, "calculate_guide");
     Press(s, kCheck);
     EXPECT_FALSE(s.imgWR.Visible()) << "Check on the key guide does nothing";
@@ -124,6 +125,38 @@ TEST_F(CalculateTest, KeyGuideScoresNothingWithoutAnAnswer) {
     Press(s, kContinue);
     EXPECT_EQ(gScore.Score, 0) << "Continue scores only an answer";
     EXPECT_EQ(s.Page().page, 0);
+  });
+}
+
+// The guide tells the keys of the calculator beside it and no other: every key it shows is one the
+// calculator has (which writes its keys "x" and "-" as "×" and "−"), and no line speaks of keys
+// to switch it on or off, which it has not.
+TEST_F(CalculateTest, KeyGuideShowsTheCalculatorsOwnKeys) {
+  PlayCode<Screen>("C5101", [&](Screen& s) {
+    const std::vector<std::string> faces = Screen::GuideKeyFaces();
+    ASSERT_EQ(static_cast<int>(faces.size()), s.ImgBtnHelp.Count());
+    for (const std::string& face : faces) {
+      const std::string key = face == "×" ? "x" : face == "−" ? "-" : face;
+      EXPECT_TRUE(s.swfCalcu.FindHotSpot(key).has_value()) << face;
+    }
+    for (const char* key : {"0", "9", "+", "-", "x", ":", ",", "=", "C"})
+      EXPECT_TRUE(s.swfCalcu.FindHotSpot(key).has_value()) << key;
+    for (const ui::Label& line : s.LblGuid) {
+      EXPECT_EQ(line.Caption().find("bật"), std::string::npos) << line.Caption();
+      EXPECT_EQ(line.Caption().find("tắt"), std::string::npos) << line.Caption();
+      EXPECT_LE(line.Left() + line.Width(), s.PicLessCalcu.Width()) << line.Caption();
+    }
+    // Each key picture stands inside the panel, over no other.
+    for (ui::PictureBox& a : s.ImgBtnHelp) {
+      EXPECT_LE(a.Left() + a.Width(), s.PicLessCalcu.Width());
+      EXPECT_LE(a.Top() + a.Height(), s.PicLessCalcu.Height());
+      for (ui::PictureBox& b : s.ImgBtnHelp)
+        if (&a != &b) {
+          EXPECT_FALSE(a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+                       a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height())
+              << a.Index() << " meets " << b.Index();
+        }
+    }
   });
 }
 

@@ -3,8 +3,9 @@
 // comes whatever the solution setting), the hint costs its point, Reset keeps the colours, the
 // next problem starts in the boxes' own colour, the continue question; the reviews' new kinds; the
 // key filter, the pad and the arrows; the teacher's problem; an empty template file; and pictures
-// of every layout with the overlap check.
+// of every layout with the overlap check, each panel inside the frame of its board.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -54,6 +55,30 @@ class Find2Test : public ScreenFixture {
   void Png(const frmFind2number& f, const std::string& name) {
     wordtest::ExpectTidy(f, {"Line1", "Line2", "Line1_2", "Line2_2", "lb", "lb_2", "Img", "Img2"});
     EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+  }
+  // The panel in use stands in the field its board's picture frames, and all it shows in it. The
+  // picture draws the field 16 to 714 and 16 to 390 of its 730 x 406 pixels in a 3-pixel line,
+  // its corners rounded at 18 pixels (16.5 inside the line); stretched over the board.
+  static void ExpectInTheFrame(const frmFind2number& s) {
+    const ui::PictureBox& panel = s.pic1.Visible() ? s.pic1 : s.Pic2;
+    const double sx = s.Pic.ScaleWidth() / 730.0, sy = s.Pic.ScaleHeight() / 406.0, r = 16.5;
+    // The panel's edges in the picture's pixels, measured in from the field's edges.
+    const double left = panel.Left() / sx - 17.5, right = 712.5 - (panel.Left() + panel.Width()) / sx;
+    const double top = panel.Top() / sy - 17.5, bottom = 388.5 - (panel.Top() + panel.Height()) / sy;
+    for (double in : {left, right, top, bottom}) EXPECT_GE(in, 0);
+    // Each corner of the panel within the field's rounded corner.
+    for (double dx : {left, right})
+      for (double dy : {top, bottom})
+        if (dx < r && dy < r) {
+          EXPECT_LE((r - dx) * (r - dx) + (r - dy) * (r - dy), r * r) << dx << ", " << dy;
+        }
+    for (const ui::Control* c : panel.Children())
+      if (c->Visible()) {
+        EXPECT_GE(c->Left(), 0) << c->Name() << "(" << c->Index() << ")";
+        EXPECT_GE(c->Top(), 0) << c->Name() << "(" << c->Index() << ")";
+        EXPECT_LE(c->Left() + c->Width(), panel.Width()) << c->Name() << "(" << c->Index() << ")";
+        EXPECT_LE(c->Top() + c->Height(), panel.Height()) << c->Name() << "(" << c->Index() << ")";
+      }
   }
 };
 
@@ -314,6 +339,7 @@ TEST_F(Find2Test, EveryLayoutOnItsBoard) {
         twonum::MakeNumbers(l.kind, l.source == 2, l.kind == 1 ? 0 : 1, ranges, gProblem);
       });
       EXPECT_EQ(s.Problem().story.has_value(), l.source == 2);
+      ExpectInTheFrame(s);
       Png(s, l.name);
       // A wrong check with the worked lines.
       gSettings.ShowSolutionFlag = true;
@@ -321,6 +347,8 @@ TEST_F(Find2Test, EveryLayoutOnItsBoard) {
       for (int k = 0; k < s.Problem().BoxCount(); ++k) wrong[static_cast<size_t>(k)] = "9";
       Answer(s, wrong);
       Press(s, kCheck);
+      EXPECT_TRUE(s.imgWR.Visible());
+      ExpectInTheFrame(s);
       Png(s, std::string(l.name) + "_wrong");
     }
   });

@@ -1,5 +1,5 @@
 // The chart reading screen played as a pupil: opened from its activities, a typed or padded
-// answer scores at the first check and a wrong one is marked with the answer shown under the box,
+// answer scores at the first check and a wrong one is marked with the answer shown after the box,
 // the hint fills the answer for its point, the keys stop at the box's length and while the
 // feedback shows; the answer the screen expects is read back here from the drawn chart for every
 // record of the chart file; the teacher's values make the problem, a pie's question 3 included.
@@ -140,7 +140,7 @@ TEST_F(ChartTest, PlayedFromTheActivityRightWrongHintResetAndNo) {
     EXPECT_EQ(s.txtanser.Text(), Expected(s));
     Shot(s, "right");
 
-    // Wrong: marked, the answer shown under the box, no points.
+    // Wrong: marked, the answer shown after the box, no points.
     Press(s, kContinue);
     EXPECT_EQ(s.txtanser.Text(), "");
     EXPECT_EQ(gDispatch.CurrentSubCode, "C4101");
@@ -150,7 +150,6 @@ TEST_F(ChartTest, PlayedFromTheActivityRightWrongHintResetAndNo) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.LblAnser.Visible());
     EXPECT_EQ(s.LblAnser.Caption(), Expected(s));
-    EXPECT_NEAR(s.LblAnser.Left() + s.LblAnser.Width() / 2.0, s.txtanser.Left() + s.txtanser.Width() / 2.0, 1);
     Shot(s, "wrong");
     Press(s, kReset);
     EXPECT_EQ(s.txtanser.Text(), "");
@@ -207,6 +206,46 @@ TEST_F(ChartTest, TheAnswerExpectedIsTheOneReadOffEveryRecordsChart) {
     }
     EXPECT_EQ(seen.count(1), std::string(code).rfind("C52", 0) == 0 ? 0u : 1u) << code;
   }
+}
+
+// The words stand on a ground of their own, so that no cloud or hill of the background runs
+// through them, and the answer shown after a wrong check stands after the unit, level with the
+// box, above the button bar's plate (486 of the background's 600 pixels down), beside the
+// feedback: with questions of one line and of two.
+TEST_F(ChartTest, WordsAndSolutionStandClearOfTheBackgroundAndTheBar) {
+  constexpr int kBarPlateTop = 7290;
+  gSettings.ShowSolutionFlag = true;
+  gSettings.ProblemsBeforeAsk = 1000;
+  std::set<int> questionHeights;
+  for (const char* code : {"C4101", "C4102", "C4103", "C5201", "C5202", "C5203"}) {
+    PlayCode<Screen>(code, [&](Screen& s) {
+      for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(std::string(code) + " " + s.LblQuestion[1].Caption());
+        driver.Type(s, "txtanser", "0" + Expected(s));
+        Press(s, kCheck);
+        ASSERT_TRUE(s.LblAnser.Visible());
+        for (const ui::Label& l : s.LblQuestion) {
+          EXPECT_TRUE(l.Visible());
+          EXPECT_EQ(l.BackStyle(), 1) << l.Index();
+        }
+        const ui::Label& unit = s.LblQuestion[3];
+        const ui::Label& a = s.LblAnser;
+        EXPECT_GT(a.Left(), unit.Left() + unit.Width());
+        EXPECT_NEAR(a.Top() + a.Height() / 2.0, s.txtanser.Top() + s.txtanser.Height() / 2.0, 1);
+        EXPECT_LE(a.Top() + a.Height(), kBarPlateTop);
+        EXPECT_LE(a.Left() + a.Width(), s.swfWR.Left());
+        questionHeights.insert(s.LblQuestion[1].Height());
+        for (const ui::Control* c : s.AllControls())
+          if (c != &a && c->IsShown() && !c->IsContainer()) {
+            const bool meets = c->ScreenLeft() < a.ScreenLeft() + a.Width() && a.ScreenLeft() < c->ScreenLeft() + c->Width() &&
+                               c->ScreenTop() < a.ScreenTop() + a.Height() && a.ScreenTop() < c->ScreenTop() + c->Height();
+            EXPECT_FALSE(meets) << "the answer covers " << c->Name() << "(" << c->Index() << ")";
+          }
+        Press(s, kContinue);
+      }
+    });
+  }
+  EXPECT_EQ(questionHeights, (std::set<int>{330, 590})) << "questions of one line and of two were seen";
 }
 
 TEST_F(ChartTest, MixedActivityDrawsItsCodeForEveryProblem) {

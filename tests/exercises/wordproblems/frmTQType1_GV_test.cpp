@@ -72,6 +72,8 @@ TEST_F(BoardTest, BoardPicturesSetTheNumbers) {
     EXPECT_FALSE(s.SwfExe.Visible());
     Place(s, false, 2, 0);
     EXPECT_EQ(s.PictureCount(false), 1);
+    EXPECT_TRUE(s.swfdayso.Visible());
+    ExpectAboveTheAreaLine(s, {&s.PicDem, &s.picDem1, &s.answers.PicTomTat, &s.answers.PicGiai});
     const auto& st = s.Story();
     EXPECT_EQ(st.x, 11);
     EXPECT_EQ(st.y, 1);

@@ -95,6 +95,7 @@ TEST_F(WordTest, TwoStepJudgingAndSolution) {
         EXPECT_EQ(s.lblDA[3].Caption(), "30 - 10 = 20");
         EXPECT_FALSE(s.lblDA[2].Visible());
         EXPECT_FALSE(s.lblDA[6].Visible());
+        ExpectAboveTheAreaLine(s, {&s.Pictt, &s.PicLoigiai, &s.Pic2});
         Png(s, "twostep_wrong");
 
         // The answer alone: only txtSo(8) counts; the hint writes it for a point.
@@ -178,15 +179,7 @@ TEST_F(WordTest, TwoStepEverySubCodeFitsAndCanBeAnswered) {
         EXPECT_GE(s.Story().result, 0);
         for (int box : s.LayoutBoxes())
           EXPECT_GE(s.BoxAt(box).MaxLength(), static_cast<int>(s.ExpectedIn(box).size())) << box;
-        for (const ui::PictureBox* panel : {&s.Pictt, &s.PicLoigiai, &s.Pic2}) {
-          if (!panel->Visible()) continue;
-          EXPECT_LE(panel->Top() + panel->Height(), s.btnFlash[0].Top());
-          for (const ui::Control* c : panel->Children())
-            if (c->Visible()) {
-              EXPECT_LE(c->Left() + c->Width(), panel->Width()) << c->Name();
-              EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name();
-            }
-        }
+        ExpectAboveTheAreaLine(s, {&s.Pictt, &s.PicLoigiai, &s.Pic2});
         ExpectTidy(s);
         for (size_t i = 0; i < s.LayoutBoxes().size(); ++i) Press(s, kHint);
         Press(s, kCheck);

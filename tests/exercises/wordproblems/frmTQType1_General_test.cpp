@@ -8,6 +8,7 @@
 #include "exercises/wordproblems/frmTQType1_General.h"
 #include "platform/ui/Keys.h"
 #include "state/DispatchState.h"
+#include "tests/support/Readability.h"
 
 namespace ard::wordtest {
 namespace {
@@ -148,6 +149,45 @@ TEST_F(WordTest, OneStepJudgingMarkingAndHints) {
       3);
 }
 
+// A wrong check with the solution setting: the expected equation shows whole and at a size a
+// pupil reads, in a row of its own between the equation and the answer, inside its panel, which
+// ends above the line closing the problem area; the full and the short layouts, numbers of one to
+// four digits.
+TEST_F(WordTest, OneStepExpectedEquationReadsWhole) {
+  gSettings.ShowSolutionFlag = true;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
+  struct Case {
+    int16_t op, kind;
+    int32_t x, second;
+    const char* equation;
+  };
+  const Case cases[] = {{1, 1, 8, 5, "8 - 5 = 3"},
+                        {0, 0, 14, 5, "14 + 5 = 19"},
+                        {2, 1, 125, 8, "125 x 8 = 1000"},
+                        {3, 0, 1000, 10, "1000 : 10 = 100"}};
+  Play<Screen>(
+      [&](Screen& s) {
+        for (const Case& c : cases) {
+          SCOPED_TRACE(c.equation);
+          Give(s, [&] { Teacher(c.op, c.kind, 0, c.x, c.second); });
+          driver.Type(BoxOf(s, Screen::kResult), "1");
+          Press(s, kCheck);
+          ASSERT_FALSE(gScore.LastCheckRight);
+          const ui::Label& eq = s.lblDA[2];
+          ASSERT_TRUE(eq.Visible());
+          EXPECT_EQ(eq.Caption(), c.equation);
+          EXPECT_GE(TextPixels(eq), kReadablePixels);
+          EXPECT_EQ(eq.Parent(), &s.PicLoigiai);
+          EXPECT_GE(eq.Top(), s.TxtSoHang[2].Top() + s.TxtSoHang[2].Height()) << "under the equation";
+          EXPECT_LE(eq.Top() + eq.Height(), s.txtKetQua[1].Top()) << "above the answer";
+          ExpectAboveTheAreaLine(s, {&s.Pictt, &s.Pictt1, &s.PicLoigiai});
+          ExpectTidy(s);
+          if (c.x >= 1000) Png(s, "onestep_wrong_long");
+        }
+      },
+      3);
+}
+
 TEST_F(WordTest, OneStepKeysPadAndMoves) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
   Play<Screen>(
@@ -214,7 +254,6 @@ TEST_F(WordTest, OneStepEverySubCodeFitsAndCanBeAnswered) {
         }
         for (const ui::PictureBox* panel : {&s.Pictt, &s.Pictt1, &s.PicLoigiai}) {
           if (!panel->Visible()) continue;
-          EXPECT_LE(panel->Top() + panel->Height(), s.btnFlash[0].Top());
           if (panel != &s.PicLoigiai) {
             EXPECT_LE(panel->Top() + panel->Height(), s.PicLoigiai.Top()) << "the summary stands above the solution";
           }
@@ -224,6 +263,7 @@ TEST_F(WordTest, OneStepEverySubCodeFitsAndCanBeAnswered) {
               EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name();
             }
         }
+        ExpectAboveTheAreaLine(s, {&s.Pictt, &s.Pictt1, &s.PicLoigiai});
         ExpectTidy(s);
         for (size_t i = 0; i < s.LayoutBoxes().size(); ++i) Press(s, kHint);
         Press(s, kCheck);

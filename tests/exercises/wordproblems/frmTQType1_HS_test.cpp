@@ -199,6 +199,7 @@ TEST_F(PictureTest, PictureEverySubCodeCanBeShownAndAnswered) {
         Choose(s.SwfExe, round % 2 ? "D" : "N");
         Fill(s.answers, {round % 2 ? std::to_string(st.x) : "", round % 2 ? std::to_string(st.y) : "", std::to_string(st.x),
                  st.sign, std::to_string(st.y), std::to_string(st.result), std::to_string(st.result)});
+        ExpectAboveTheAreaLine(s, {&s.picTH1, &s.picTH2, &s.answers.PicTomTat, &s.answers.PicGiai});
         ExpectTidy(s);
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight);

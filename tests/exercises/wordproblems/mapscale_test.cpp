@@ -14,6 +14,7 @@
 #include "platform/ui/Keys.h"
 #include "teacher/TeacherDialogs.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/Readability.h"
 
 namespace ard {
 namespace {
@@ -428,6 +429,11 @@ TEST_F(MapScaleTest, KeysPadHintAndSolution) {
     driver.Click(s.txtDvi[3]);
     PadKey(s, "m");
     EXPECT_EQ(FirstOverlap(Items(s)), "");
+    // The pad's keys take a finger and their labels read at the default window.
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    Png(s, "mapscale_typed");
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight) << "factors swapped, 2.5 typed with a point, M for m";
     // Wrong lines show their worked lines; the picture shows them.

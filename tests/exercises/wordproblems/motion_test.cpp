@@ -15,6 +15,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/Readability.h"
 
 namespace ard {
 namespace {
@@ -310,6 +311,12 @@ TEST_F(MotionTest, DistanceRowMarkingSolutionHintAndKeys) {
     driver.Type(s.TxtNum[2], "42,5");
     driver.Type(s.TxtNum[3], "170");
     driver.Type(s.TxtNum[4], "170");
+    // The pad's keys take a finger and their labels read at the default window.
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(FirstOverlap(Items(s)), "");
+    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "motion_distance_typed.png").string()));
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(s.TxtNum[2].ForeColor(), 12632256u);

@@ -9,6 +9,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/Readability.h"
 
 namespace ard {
 namespace {
@@ -173,6 +174,11 @@ TEST_F(PercentTest, KeysPadHintAndTheTeachersNumbers) {
     driver.Click(s.txtso[6]);
     PadChars(s, "48");
     EXPECT_EQ(FirstOverlap(Items(s)), "");
+    // The pad's keys take a finger and their labels read at the default window.
+    EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
+    EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
+    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "percent_typed.png").string()));
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight) << "48,0 is 48";
     EXPECT_FALSE(s.swfdayso.Visible());

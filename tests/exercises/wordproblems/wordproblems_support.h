@@ -1,9 +1,11 @@
 #pragma once
 // Set-up of the tests that play the template word-problem screens: the program folder, a seeded
-// generator, the screens registered, their teacher dialogs, pictures of what they show, and the
-// regular-expression-free helpers that read the numbers back out of a story.
+// generator, the screens registered, their teacher dialogs, pictures of what they show, where the
+// problem area of their background ends, and the regular-expression-free helpers that read the
+// numbers back out of a story.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -56,6 +58,24 @@ inline void ExpectTidy(const ui::Form& f, const std::set<std::string>& over = {}
       EXPECT_FALSE(a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b)
           << f.Name() << ": " << name(*shown[i].first) << " overlaps " << name(*shown[j].first);
     }
+}
+
+// Background 1 closes the problem area with a line 470 of its 600 pixels down, 3 pixels wide
+// (7,050 twips, 22 either side). The shown panels, whole and with all they show, and the pad,
+// whenever it shows, stand above it.
+constexpr int kAreaLineTop = 7027;
+inline void ExpectAboveTheAreaLine(const ScreenFrame& s, std::initializer_list<const ui::PictureBox*> panels) {
+  for (const ui::PictureBox* panel : panels) {
+    if (!panel->IsShown()) continue;
+    EXPECT_LE(panel->Top() + panel->Height(), kAreaLineTop) << panel->Name();
+    for (const ui::Control* c : panel->Children())
+      if (c->Visible()) {
+        EXPECT_GE(c->Left(), 0) << c->Name() << "(" << c->Index() << ")";
+        EXPECT_LE(c->Left() + c->Width(), panel->Width()) << c->Name() << "(" << c->Index() << ")";
+        EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name() << "(" << c->Index() << ")";
+      }
+  }
+  EXPECT_LE(s.swfdayso.Top() + s.swfdayso.Height(), kAreaLineTop) << "the pad's last row";
 }
 
 inline bool Contains(const std::vector<int64_t>& list, int64_t n) {

@@ -68,9 +68,9 @@ TEST_F(Gallery, Buttons) {
 TEST_F(Gallery, Pads) {
   Sheet("pads",
         {{"Number\\mangso.swf", 2880, 1215},       {"Number\\mangsophay.swf", 3300, 1215}, {"Number\\SoSanh.swf", 2100, 700},
-         {"Number\\SoDauNgang.swf", 4200, 1215},   {"Number\\SoNhanChiaPhay.swf", 4200, 1215},
-         {"Number\\daysodonvi.swf", 5400, 1215},   {"Number\\solama3.swf", 2400, 1215},  {"Number\\DSNgang.swf", 2400, 700},
-         {"Number\\YN.swf", 2400, 700},            {"Number\\button.swf", 4000, 1215},   {"Number\\DaydunganDoc.swf", 2600, 1500},
+         {"Number\\SoDauNgang.swf", 4200, 1215},   {"Number\\SoNhanChiaPhay.swf", 2100, 2400},
+         {"Number\\daysodonvi.swf", 2520, 2400},   {"Number\\solama3.swf", 2400, 1215},  {"Number\\DSNgang.swf", 2400, 700},
+         {"Number\\YN.swf", 2400, 700},            {"Number\\button.swf", 3480, 1320},   {"Number\\DaydunganDoc.swf", 2600, 1500},
          {"Number\\daysodoc.swf", 1200, 4200},     {"Number\\mangsobe.swf", 2000, 800},  {"Khac\\maytinh2.swf", 2400, 3300}},
         3);
 }

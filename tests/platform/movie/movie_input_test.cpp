@@ -3,6 +3,7 @@
 #include "MovieTestSupport.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/ControlArray.h"
+#include "tests/support/Readability.h"
 
 namespace movie_test {
 namespace {
@@ -40,6 +41,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PadCase{"Number\\solama3.swf", {"X", "I", "V", "xoa"}},
                       PadCase{"Number\\daysodonvi.swf", {"km", "5"}},
                       PadCase{"Number\\DaydunganDoc.swf", {"D", "N"}}));
+
+// The pads at the sizes their screens give them, as the default window shows them: every key
+// takes a finger and every label reads.
+struct PadSize {
+  const char* movie;
+  int width, height;
+};
+
+class ReadablePads : public MovieTest, public ::testing::WithParamInterface<PadSize> {};
+
+TEST_P(ReadablePads, KeysTakeAFingerAndLabelsRead) {
+  Movie& pad = Add("swfdayso", 0, 0, GetParam().width, GetParam().height, GetParam().movie);
+  ASSERT_EQ(pad.StandInKind(), "pad");
+  EXPECT_EQ(ard::screentest::SmallKeys(pad), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReadablePads,
+                         ::testing::Values(PadSize{"Number\\SoNhanChiaPhay.swf", 2100, 2400},  // the motion problems
+                                           PadSize{"Number\\SoNhanChiaPhay.swf", 2400, 2260},  // the percentages
+                                           PadSize{"Number\\daysodonvi.swf", 2520, 2400},      // the map scale
+                                           PadSize{"Number\\button.swf", 3480, 1320},          // the week
+                                           PadSize{"Number\\button.swf", 3900, 1380}));        // the calendar
+
+TEST_F(MovieTest, AKeyOfSeveralColumnsFillsThemAndTheNextRowStartsWhereItDoesNotFit) {
+  Movie& pad = Add("swfdayso", 0, 0, 2100, 2400, "Number\\SoNhanChiaPhay.swf");
+  const auto one = *pad.FindHotSpot("1"), four = *pad.FindHotSpot("4"), five = *pad.FindHotSpot("5");
+  const auto divide = *pad.FindHotSpot(":"), erase = *pad.FindHotSpot("THUA");
+  EXPECT_EQ(five.left, one.left) << "four keys a row";
+  EXPECT_GT(five.top, one.top);
+  EXPECT_EQ(erase.top, divide.top);
+  EXPECT_EQ(erase.left + erase.width, four.left + four.width) << "the erase key spans the rest of the last row";
+  EXPECT_GT(erase.width, 3 * one.width);
+  ClickHotSpot(pad, "THUA");
+  ClickAt(pad, static_cast<float>(erase.left + erase.width - 30), erase.CenterY());
+  EXPECT_EQ(commands, (std::vector<Command>{{-1, "THUA", "THUA"}, {-1, "THUA", "THUA"}}));
+}
+
+TEST_F(MovieTest, WeekdayNamesTakeTwoLinesTogetherWhereThatReadsLarger) {
+  // The week's pad and the calendar's: a short name that would fit on one line goes on two
+  // like the others.
+  for (int width : {3480, 3900}) {
+    Movie& pad = Add("swfdayso", 0, 0, width, 1320, "Number\\button.swf");
+    std::vector<std::string> labels;
+    for (const MovieCaption& c : pad.Captions()) labels.push_back(c.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Thứ\nhai", "Thứ\nba", "Thứ\ntư", "Thứ\nnăm", "Thứ\nsáu", "Thứ\nbảy",
+                                                "Chủ\nnhật"}))
+        << width;
+  }
+  // A pad without the setting keeps its words on one line.
+  Movie& choice = Add("swfdayso", 0, 2000, 2600, 1500, "Number\\DaydunganDoc.swf");
+  for (const MovieCaption& c : choice.Captions()) EXPECT_EQ(c.text.find('\n'), std::string::npos) << c.text;
+}
 
 TEST_F(MovieTest, PadKeysAreWhereTheyShowAndTheGapsRaiseNothing) {
   Movie& pad = Add("swfdayso", 0, 0, 2880, 1215, "Number\\mangso.swf");

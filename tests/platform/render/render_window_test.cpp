@@ -1,8 +1,11 @@
 // The window as the App's event source, under SDL's dummy video driver: synthetic SDL events
 // pushed with SDL_PushEvent come out as the model's events in work-area twips, virtual keys and
 // TCVN3 KeyAscii codes; the window repaints only what changed and sleeps while idle.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/Paths.h"
@@ -499,6 +503,42 @@ TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
   EXPECT_GT(window.FramesPresented(), frames);
 }
 
+// A control whose tooltip follows the pointer (each row of a list its own) shows it again once the
+// pointer reaches a part with another text, though a click hid the first one; a click keeps it
+// hidden while the pointer stays on the same text.
+TEST_F(RenderWindow, ATooltipThatFollowsThePointerComesBackAfterAClick) {
+  auto f = Start(800, 600);
+  f->picBang.MouseMove = [&](int, int, int, float x, float) {
+    f->picBang.SetToolTipText(x < static_cast<float>(P(100)) ? "Bên trái" : "Bên phải");
+  };
+  // The tooltip's pale yellow in the window, in the band below the pointer.
+  auto tipPixels = [&](int x, int y) {
+    window.Paint();
+    rendertest::SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_EQ(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+    return rendertest::Count(shot.get(), x, y + 10, 120, 30, [](rendertest::Rgb c) {
+      return rendertest::Near(c, {255, 255, 225}, 3);
+    });
+  };
+  // The window sees where the pointer rests when it paints, as its loop does after every event.
+  auto rest = [&] {
+    window.Paint();
+    SDL_Delay(650);
+  };
+  Motion(150, 150);
+  rest();
+  EXPECT_GT(tipPixels(150, 150), 200) << "shown after a rest";
+  MouseButton(true, 150, 150);
+  MouseButton(false, 150, 150);
+  EXPECT_EQ(tipPixels(150, 150), 0) << "a click hides it";
+  Motion(160, 150);
+  rest();
+  EXPECT_EQ(tipPixels(160, 150), 0) << "the same text stays hidden";
+  Motion(250, 150);
+  rest();
+  EXPECT_GT(tipPixels(250, 150), 200) << "another text shows again";
+}
+
 TEST_F(RenderWindow, PaintIsRaisedWhenShownResizedOrUncovered) {
   auto f = Start(800, 600);
   int formPaints = 0, boxPaints = 0;
@@ -536,6 +576,82 @@ TEST_F(RenderWindow, PaintIsRaisedWhenShownResizedOrUncovered) {
   window.Pump(nullptr, 0);
   EXPECT_EQ(formPaints, 2);
   EXPECT_EQ(boxPaints, 3);
+}
+
+// The frame reports of ARDELUNE_BENCH_FD: a reader that lags loses lines, one that went away
+// ends the reports; neither stops nor ends the program.
+TEST_F(RenderWindow, FrameReportsNeitherBlockNorEndTheProgram) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+  const int reader = pipeFds[0], writer = pipeFds[1];
+  ASSERT_GT(writer, 2);
+  ::setenv("ARDELUNE_BENCH_FD", std::to_string(writer).c_str(), 1);
+  auto f = Start(800, 600);
+  ::unsetenv("ARDELUNE_BENCH_FD");
+  auto frame = [&](int i) {
+    f->lblMark.SetCaption(std::to_string(i) + " điểm");
+    window.Pump(nullptr, 0);
+  };
+  auto drain = [](int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    ::fcntl(fd, F_SETFL, flags);
+    return got;
+  };
+  frame(1);
+  EXPECT_NE(drain(reader).find("top=frmInput\n"), std::string::npos);
+
+  // A full pipe: the frames go on, their lines are dropped.
+  const int flags = ::fcntl(writer, F_GETFL);
+  ::fcntl(writer, F_SETFL, flags | O_NONBLOCK);
+  const std::string block(4096, 'x');
+  while (::write(writer, block.data(), block.size()) > 0) {
+  }
+  ::fcntl(writer, F_SETFL, flags);
+  const uint64_t before = window.FramesPresented();
+  for (int i = 2; i < 6; ++i) frame(i);
+  EXPECT_EQ(window.FramesPresented(), before + 4);
+  drain(reader);
+  frame(6);
+  EXPECT_NE(drain(reader).find("top=frmInput\n"), std::string::npos);
+
+  // The reader goes away: no SIGPIPE ends the process, and the reports stop for good, even
+  // when another reader later stands behind the same descriptor.
+  ::close(reader);
+  frame(7);
+  int again[2];
+  ASSERT_EQ(::pipe2(again, O_CLOEXEC), 0);
+  ASSERT_EQ(::dup2(again[1], writer), writer);
+  ::close(again[1]);
+  frame(8);
+  frame(9);
+  EXPECT_EQ(window.FramesPresented(), before + 8);
+  EXPECT_EQ(drain(again[0]), "");
+  ::close(again[0]);
+  ::close(writer);
+}
+
+// A stop asked from outside ends the pump at once, also one that waits with nothing due.
+TEST_F(RenderWindow, AStopCheckEndsThePumpForGood) {
+  auto f = Start(800, 600);
+  std::atomic<bool> stop{false};
+  window.SetStopCheck([&] { return stop.load(); });
+  EXPECT_TRUE(window.Pump(nullptr, 0));
+  std::thread asker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool more = window.Pump(nullptr, -1);
+  const double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  asker.join();
+  EXPECT_FALSE(more);
+  EXPECT_LT(waited, 100 + 2 * Window::kStopCheckMs);
+  EXPECT_FALSE(window.Pump(nullptr, 0));
+  window.SetStopCheck(nullptr);
 }
 
 TEST_F(RenderWindow, RefusesTheDummyDriverUnlessAsked) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "platform/files/Files.h"
 #include "platform/system/Library.h"
 #include "platform/system/ErrorText.h"
+#include "platform/system/FaultLog.h"
 #include "platform/system/Process.h"
 #include "platform/system/SharedMemory.h"
 #include "tests/platform/files/ScratchFolder.h"
@@ -147,6 +150,65 @@ TEST_F(OpenerTest, NoOpenerGivesFalse) {
   EXPECT_FALSE(OpenWithDesktop("http://example.invalid/", &error));
   EXPECT_EQ(error, ENOENT);
   EXPECT_FALSE(OpenWithDesktop(""));
+}
+
+// The program ignores SIGPIPE; the opener and the viewer it starts must not inherit that.
+TEST_F(OpenerTest, TheOpenerTakesSigpipeAsProgramsDo) {
+  const fs::path mask = dir_ / "sigign";
+  MakeOpener("xdg-open", "grep SigIgn /proc/$$/status > '" + mask.string() + "'\n");
+  EnvVar path("PATH", (dir_ / "bin").string() + ":/usr/bin:/bin");
+  struct IgnoredPipe {
+    void (*old)(int) = ::signal(SIGPIPE, SIG_IGN);
+    ~IgnoredPipe() { ::signal(SIGPIPE, old); }
+  } ignored;
+  ASSERT_TRUE(OpenWithDesktop("/tmp/Ardelune.html"));
+  WaitForLog();
+  const std::string line = files::ReadFile(mask).value_or("");
+  ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+  const unsigned long long ignoredSignals = std::strtoull(line.c_str() + 7, nullptr, 16);
+  EXPECT_EQ(ignoredSignals & (1ULL << (SIGPIPE - 1)), 0u) << line;
+}
+
+TEST(FaultLog, LiesInTheCacheFolderOfTheUser) {
+  EnvVar home("HOME", "/home/pupil");
+  {
+    EnvVar cache("XDG_CACHE_HOME", "/var/cache/pupil");
+    EXPECT_EQ(FaultLogPath("Ardelune"), fs::path("/var/cache/pupil/Ardelune/faults.log"));
+  }
+  {
+    EnvVar cache("XDG_CACHE_HOME", "");
+    EXPECT_EQ(FaultLogPath("Ardelune"), fs::path("/home/pupil/.cache/Ardelune/faults.log"));
+    ::unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(FaultLogPath("Ardelune"), fs::path("/home/pupil/.cache/Ardelune/faults.log"));
+  }
+}
+
+TEST(FaultLog, AppendsOneLineATimeWithTimeAndProcess) {
+  const fs::path log = Scratch("faults") / "cache/Ardelune/faults.log";
+  SetFaultLog(log);
+  EXPECT_EQ(std::string(FaultLogFile()), log.string());
+  ASSERT_TRUE(AppendFaultLine("stopped from outside by SIGTERM | where=the event loop"));
+  ASSERT_TRUE(AppendFaultLine("a\nb\tc"));
+  std::ifstream in(log);
+  std::string first, second, more;
+  std::getline(in, first);
+  std::getline(in, second);
+  EXPECT_FALSE(std::getline(in, more));
+  // 2024-05-17T08:30:00Z pid=123 text
+  ASSERT_GT(first.size(), 21u);
+  EXPECT_EQ(first[4], '-');
+  EXPECT_EQ(first[10], 'T');
+  EXPECT_EQ(first[19], 'Z');
+  const std::time_t now = std::time(nullptr);
+  char year[8];
+  std::strftime(year, sizeof year, "%Y", std::gmtime(&now));
+  EXPECT_EQ(first.substr(0, 4), year);
+  const std::string pid = " pid=" + std::to_string(::getpid()) + " ";
+  EXPECT_EQ(first.substr(20, pid.size()), pid);
+  EXPECT_EQ(first.substr(20 + pid.size()), "stopped from outside by SIGTERM | where=the event loop");
+  EXPECT_EQ(second.substr(20 + pid.size()), "a b c");
+  SetFaultLog("");
+  EXPECT_FALSE(AppendFaultLine("nowhere"));
 }
 
 TEST(SharedMemory, EveryMappingOfTheNameSeesTheSameBytes) {

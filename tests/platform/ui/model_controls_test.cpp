@@ -229,6 +229,38 @@ TEST_F(ModelTextBox, CaretFollowsTheTextAndCanBeAPicture) {
   EXPECT_EQ(caret.bitmap, nullptr);
 }
 
+// A locked box takes no typing and shows no caret: locking the focused box hides it, a locked box
+// that gets the focus does not show one, and unlocking brings it back.
+TEST_F(ModelTextBox, ALockedBoxShowsNoCaret) {
+  driver.Type(txt, "12");
+  const CaretState& caret = App::Get().Caret();
+  ASSERT_EQ(caret.owner, &txt);
+  EXPECT_TRUE(caret.visible);
+  txt.SetLocked(true);
+  EXPECT_FALSE(caret.visible);
+  driver.TypeHere("3");
+  EXPECT_EQ(txt.Text(), "12");
+  txt.SetLocked(false);
+  EXPECT_TRUE(caret.visible);
+
+  TextBox other(&f, "other");
+  other.Move(100, 1000, 1000, 400);
+  other.SetLocked(true);
+  other.SetFocus();
+  EXPECT_EQ(caret.owner, &other);
+  EXPECT_FALSE(caret.visible);
+  other.SetLocked(false);
+  EXPECT_TRUE(caret.visible);
+  // Locking or unlocking a box that has no caret leaves the caret of the box that has it.
+  txt.SetFocus();
+  ASSERT_EQ(caret.owner, &txt);
+  for (bool locked : {true, false}) {
+    other.SetLocked(locked);
+    EXPECT_EQ(caret.owner, &txt);
+    EXPECT_TRUE(caret.visible);
+  }
+}
+
 struct ArrayScreen : Screen {
   ControlArray<TextBox> txtChia{this, "txtChia"};
   std::vector<std::string> log;

@@ -55,6 +55,70 @@ TEST(ModelDropDown, OpensAtTheFirstItemWithTheCurrentOneLit) {
   EXPECT_EQ(cbo.TopIndex(), 0);
 }
 
+// The keys of an open list: End and Home go to the last and the first item, the arrows step, Enter
+// takes the lit row and closes the list (the dialog's default button is not pressed), Escape
+// closes it; a closed drop-down list takes End and Home too.
+TEST(ModelDropDown, KeysOfTheOpenList) {
+  TestDriver driver;
+  Screen f;
+  ComboBox cbo(&f, "cboMonth");
+  cbo.Move(100, 100, 2400, 315);
+  cbo.SetStyle(2);
+  for (int i = 1; i <= 12; ++i) cbo.AddItem("Tháng " + std::to_string(i));
+  CommandButton ok(&f, "cmdOK");
+  ok.Move(100, 3000, 1200, 400);
+  ok.SetDefault(true);
+  int okPresses = 0, clicks = 0;
+  ok.Click = [&](int) { ++okPresses; };
+  cbo.Click = [&](int) { ++clicks; };
+  f.Show();
+  cbo.SetListIndex(2);
+  clicks = 0;
+  driver.Click(cbo);
+  ASSERT_TRUE(cbo.DroppedDown());
+  struct Step {
+    int key;
+    int listIndex;  // after the key
+    bool open;
+  };
+  const Step steps[] = {{VK_END, 11, true}, {VK_UP, 10, true}, {VK_HOME, 0, true},
+                        {VK_DOWN, 1, true}, {VK_END, 11, true}, {VK_RETURN, 11, false}};
+  for (const Step& step : steps) {
+    driver.Key(step.key);
+    SCOPED_TRACE(step.key);
+    EXPECT_EQ(cbo.ListIndex(), step.listIndex);
+    EXPECT_EQ(cbo.DroppedDown(), step.open);
+    if (step.open) {
+      EXPECT_EQ(cbo.HotRow(), step.listIndex);
+    }
+  }
+  EXPECT_EQ(cbo.Text(), "Tháng 12");
+  EXPECT_EQ(clicks, 5);
+  EXPECT_EQ(okPresses, 0) << "Enter in the open list is the list's";
+  EXPECT_GE(cbo.TopIndex() + ComboBox::kDropRows, 12) << "the last item was scrolled into view";
+
+  // Enter takes the row the pointer lit, which the keys did not choose.
+  driver.Click(cbo);
+  ASSERT_TRUE(cbo.DroppedDown());
+  cbo.SetHotRow(4);
+  driver.Key(VK_RETURN);
+  EXPECT_FALSE(cbo.DroppedDown());
+  EXPECT_EQ(cbo.ListIndex(), 4);
+  // Escape closes without choosing; then Enter is the dialog's again.
+  driver.Click(cbo);
+  cbo.SetHotRow(7);
+  driver.Key(VK_ESCAPE);
+  EXPECT_FALSE(cbo.DroppedDown());
+  EXPECT_EQ(cbo.ListIndex(), 4);
+  EXPECT_EQ(okPresses, 0);
+  driver.Key(VK_END);
+  EXPECT_EQ(cbo.ListIndex(), 11) << "a closed drop-down list takes End too";
+  driver.Key(VK_HOME);
+  EXPECT_EQ(cbo.ListIndex(), 0);
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(okPresses, 1);
+}
+
 TEST(ModelWheel, ScrollsEveryKindThatHasRowsOrLines) {
   TestDriver driver;
   Screen f;

@@ -162,6 +162,37 @@ TEST(TreeView, RowsThatDoNotFitScroll) {
   EXPECT_GT(t.Surface().OperationCount(), 10u);
 }
 
+// A row cuts its text where the text would pass the rows' right edge: its own width, its depth
+// and its picture push it right, and a scroll bar moves the edge left. Measured: the text starts
+// one indentation per level plus the +/- column in, after 2 pixels of margin and 2 of padding.
+TEST(TreeView, ARowKnowsWhenItsTextIsCut) {
+  ard::testing::TestDriver driver;
+  auto f = std::make_shared<frmTree>();
+  TreeView& t = f->tree;
+  TreeNode& top = t.AddTop("root", "Nhóm");
+  TreeNode& child = t.AddChild(top, "c", "Lớp 5");
+  top.SetExpanded(true);
+  auto room = [&](int depth) {  // the widest text a row at this depth shows whole
+    const int inner = t.Width() - 2 * 2 * kTwipsPerPixel - (t.HasScrollBar() ? TreeView::kScrollBarWidth : 0);
+    return inner - (depth + 1) * t.Indentation() - 4 * kTwipsPerPixel;
+  };
+  auto check = [&](TreeNode& n, int depth) {
+    SCOPED_TRACE(depth);
+    std::string text = "Chia";
+    for (int i = 0; i < 200; ++i, text += "a") {
+      n.SetText(text);
+      EXPECT_EQ(t.TextCut(n), TextWidthTwips(t.Font(), text) > room(depth)) << text;
+    }
+  };
+  check(top, 0);
+  check(child, 1);
+  child.SetText("Lớp 5");
+  EXPECT_FALSE(t.TextCut(child));
+  for (int i = 0; i < 40; ++i) t.AddChild(top, "k" + std::to_string(i), "Bài " + std::to_string(i));
+  ASSERT_TRUE(t.HasScrollBar());
+  check(top, 0);
+}
+
 TEST(Grid, CellsHeadersAndRowChoice) {
   ard::testing::TestDriver driver;
   auto f = std::make_shared<frmTree>();

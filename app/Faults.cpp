@@ -1,0 +1,185 @@
+#include "app/Faults.h"
+
+#include <SDL2/SDL.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/system/FaultLog.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/HandlerFaults.h"
+#include "state/DispatchState.h"
+
+namespace ard {
+
+namespace {
+
+// A handler that fails on every tick of a timer would fill the log: the first ones tell enough.
+constexpr int kMaxHandlerFaultLines = 50;
+
+volatile sig_atomic_t g_stopSignal = 0;
+bool g_stopTraced = false;
+bool g_mainEnded = false;
+
+// The window and action of the last pump, for the lines written from a signal handler, which
+// may touch nothing that the interrupted code could be changing.
+char g_snapshot[512] = "window=- | action=-";
+
+const char* SignalName(int sig) {
+  switch (sig) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGFPE: return "SIGFPE";
+    case SIGILL: return "SIGILL";
+    case SIGABRT: return "SIGABRT";
+    default: return "a signal";
+  }
+}
+
+void Trace(std::string_view what, std::string_view where, std::string_view context) {
+  const std::string line = std::string(what) + " | where=" + std::string(where) + " | " + std::string(context);
+  sys::AppendFaultLine(line);
+  std::fprintf(stderr, "ardelune: %s\n", line.c_str());
+}
+
+void Trace(std::string_view what, std::string_view where) { Trace(what, where, FaultContext()); }
+
+// Async-signal-safe: fixed buffers, strlen, memcpy and write only.
+void TraceFromSignal(const char* what, int sig) {
+  char line[1024];
+  size_t n = 0;
+  auto put = [&](const char* s) {
+    const size_t len = std::strlen(s);
+    const size_t room = sizeof line - 1 - n;
+    const size_t take = len < room ? len : room;
+    std::memcpy(line + n, s, take);
+    n += take;
+  };
+  put(what);
+  put(" ");
+  put(SignalName(sig));
+  put(" | where=signal handler | ");
+  put(g_snapshot);
+  sys::AppendFaultLine(std::string_view(line, n));
+  line[n++] = '\n';
+  static const char kHead[] = "ardelune: ";
+  (void)!::write(STDERR_FILENO, kHead, sizeof kHead - 1);
+  (void)!::write(STDERR_FILENO, line, n);
+}
+
+void OnStopSignal(int sig) {
+  if (g_stopSignal == 0) {
+    g_stopSignal = sig;  // the event loop ends the program at its next turn
+    return;
+  }
+  // Asked again while the first request waits for a program that does not come back to its loop.
+  TraceFromSignal("ended at once by a second", sig);
+  ::_exit(128 + sig);
+}
+
+void OnFatalSignal(int sig) {
+  TraceFromSignal("crashed with", sig);
+  // The handler was reset on entry: the signal raised again ends the process as it would have.
+  ::raise(sig);
+}
+
+void OnTerminate() {
+  Trace("ended by an exception that no handler caught: " + ui::ExceptionText(std::current_exception()),
+        "outside the event handlers");
+  ::signal(SIGABRT, SIG_DFL);  // abort() leaves no second line
+  std::abort();
+}
+
+void OnExit() {
+  // The windows may be gone already (exit() destroys what was made after this was installed):
+  // the context is the one of the last pump.
+  if (!g_mainEnded) Trace("ended by a call to exit() from inside a library", "outside the event loop", g_snapshot);
+}
+
+void Catch(int sig, void (*handler)(int), int flags, bool onlyOverDefault) {
+  struct sigaction old {};
+  if (onlyOverDefault && (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  ::sigaction(sig, &action, nullptr);
+}
+
+void RefreshSnapshot() {
+  const std::string now = FaultContext();
+  if (now.size() < sizeof g_snapshot && std::strcmp(now.c_str(), g_snapshot) != 0) {
+    g_snapshot[0] = '\0';  // a signal landing mid-copy reads a short text, never a broken one
+    std::memcpy(g_snapshot + 1, now.c_str() + 1, now.size());
+    g_snapshot[0] = now[0];
+  }
+}
+
+}  // namespace
+
+std::string FaultContext() {
+  const ui::App& app = ui::App::Get();
+  const ui::Form* window = app.ModalForm();
+  if (!window) window = app.ActiveForm();
+  if (!window)
+    for (const ui::Form* f : app.Forms())
+      if (f->Loaded() && f->Visible()) window = f;
+  const std::string& action = gDispatch.CurrentAction;
+  return "window=" + (window ? window->Name() : std::string("-")) + " | action=" + (action.empty() ? "-" : action);
+}
+
+bool TraceHandlerFault(ui::Control& where, std::exception_ptr error) {
+  static int traced = 0;
+  if (traced <= kMaxHandlerFaultLines) {
+    std::string place = where.Name();
+    if (where.Index() >= 0) place += "(" + std::to_string(where.Index()) + ")";
+    if (const ui::Form* form = where.ParentForm(); form && static_cast<const ui::Control*>(form) != &where)
+      place = form->Name() + "." + place;
+    Trace(traced < kMaxHandlerFaultLines ? "an event handler failed, the program goes on: " + ui::ExceptionText(error)
+                                         : std::string("more event handlers failed; they are not traced"),
+          place);
+  }
+  ++traced;
+  return true;
+}
+
+bool StopAsked() {
+  RefreshSnapshot();
+  const int sig = g_stopSignal;
+  if (sig == 0) return false;
+  if (!g_stopTraced) {
+    g_stopTraced = true;
+    Trace(std::string("stopped from outside by ") + SignalName(sig), "the event loop");
+  }
+  return true;
+}
+
+int EndStatus() {
+  g_mainEnded = true;
+  const int sig = g_stopSignal;
+  return sig == 0 ? 0 : 128 + sig;
+}
+
+void InstallFaultHandling() {
+  sys::SetFaultLog(sys::FaultLogPath("Ardelune"));
+  // SDL would turn SIGTERM and SIGINT into a quit event, the same as the user closing the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  ::signal(SIGPIPE, SIG_IGN);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) Catch(sig, &OnStopSignal, 0, false);
+  // The sanitizers keep the handlers they installed, and report the crash themselves.
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Catch(sig, &OnFatalSignal, SA_RESETHAND, true);
+  std::set_terminate(&OnTerminate);
+  std::atexit(&OnExit);
+  ui::SetHandlerFaultSink(&TraceHandlerFault);
+}
+
+}  // namespace ard

@@ -1,0 +1,490 @@
+#include "tests/exercises/layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/movie/Movie.h"
+#include "platform/render/Kinds.h"
+#include "platform/render/Pixmap.h"
+#include "platform/render/View.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard::layoutcheck {
+
+namespace {
+
+using ui::kTwipsPerPixel;
+
+// A pixel is ink (or paint) from half coverage on: the soft fringe of a glyph may be cut.
+constexpr uint8_t kSolid = 128;
+// Fewer pixels than this (at 100 %, growing with the area of a pixel) of a word cut or covered
+// are a rounding at an edge, not a fault.
+constexpr double kLeastFaultPixels = 3;
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+// The pixels a text inks, over `at`.
+struct Ink {
+  SDL_Rect at{};
+  std::vector<uint8_t> on;
+  bool At(int x, int y) const { return Inside(at, x, y) && on[static_cast<size_t>((y - at.y) * at.w + (x - at.x))]; }
+};
+
+Ink InkOf(const Text& t, double scale) {
+  Ink ink;
+  if (t.lines.empty()) {
+    ink.at = t.area;
+    ink.on.assign(static_cast<size_t>(std::max(0, t.area.w * t.area.h)), 1);
+    return ink;
+  }
+  // Every line's box, with room for glyphs that reach past their advance.
+  const int lineH = render::LineHeightPx(t.font, scale);
+  const int slack = lineH / 2 + 2;
+  SDL_Rect r{};
+  for (const PlacedLine& l : t.lines) {
+    const int w = render::TextWidthPx(t.font, scale, l.text);
+    r = Join(r, SDL_Rect{static_cast<int>(std::floor(l.x)) - slack, static_cast<int>(std::floor(l.y)) - slack,
+                         w + 2 * slack, lineH + 2 * slack});
+  }
+  render::Pixmap pm(r.w, r.h);
+  if (!pm.Valid()) return ink;
+  ink.at = r;
+  pm.Clear();
+  for (const PlacedLine& l : t.lines)
+    pm.DrawText(t.font, scale, l.text, l.x - static_cast<float>(r.x), l.y - static_cast<float>(r.y),
+                render::Rgba{0, 0, 0, 255});
+  ink.on.resize(static_cast<size_t>(r.w * r.h));
+  const SDL_Surface* s = pm.Surface();
+  for (int y = 0; y < r.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < r.w; ++x) ink.on[static_cast<size_t>(y * r.w + x)] = (row[x] >> 24) >= kSolid;
+  }
+  return ink;
+}
+
+bool Paints(const Cover& c, int x, int y) {
+  if (!Inside(Meet(c.at, c.shown), x, y)) return false;
+  if (c.alpha.empty()) return true;
+  return c.alpha[static_cast<size_t>((y - c.at.y) * c.at.w + (x - c.at.x))] >= kSolid;
+}
+
+std::string Px(const SDL_Rect& r) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%d,%d %dx%d", r.x, r.y, r.w, r.h);
+  return b;
+}
+
+std::string PlaceText(const Place& p) {
+  char b[80];
+  std::snprintf(b, sizeof b, "#%d at %d,%d %dx%d", p.index, p.left, p.top, p.width, p.height);
+  return b;
+}
+
+// Findings of one rule and control are one finding; their details are joined.
+void Add(std::vector<Finding>& out, Rule rule, const std::string& control, const std::string& detail) {
+  for (Finding& f : out)
+    if (f.rule == rule && f.control == control) {
+      if (f.detail.find(detail) == std::string::npos) f.detail += "; " + detail;
+      return;
+    }
+  out.push_back({rule, control, detail});
+}
+
+}  // namespace
+
+const char* RuleName(Rule rule) {
+  switch (rule) {
+    case Rule::Cut: return "cut";
+    case Rule::Covered: return "covered";
+    case Rule::Place: return "place";
+    case Rule::Small: return "small";
+  }
+  return "?";
+}
+
+std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Place>& places) {
+  std::vector<Finding> out;
+  for (const Text& t : scene.texts) {
+    const Ink ink = InkOf(t, scene.scale);
+    const SDL_Rect visible = Meet(t.own, t.shown);
+    const int least = static_cast<int>(std::ceil(kLeastFaultPixels * scene.scale * scene.scale));
+    int total = 0, shows = 0, byOwn = 0;
+    bool sides[4] = {};  // the cut ink lies left, right, above, below what shows
+    for (int y = ink.at.y; y < ink.at.y + ink.at.h; ++y)
+      for (int x = ink.at.x; x < ink.at.x + ink.at.w; ++x) {
+        if (!ink.At(x, y)) continue;
+        ++total;
+        if (Inside(visible, x, y)) {
+          ++shows;
+          continue;
+        }
+        if (!Inside(t.own, x, y)) ++byOwn;
+        sides[0] |= x < visible.x;
+        sides[1] |= x >= visible.x + visible.w;
+        sides[2] |= y < visible.y;
+        sides[3] |= y >= visible.y + visible.h;
+      }
+    // Words nothing of which shows (scrolled away, outside the scene) are no one's to read.
+    if (total == 0 || shows == 0) continue;
+    if (total - shows >= least) {
+      std::string where;
+      static const char* const kSides[] = {"left", "right", "top", "bottom"};
+      for (int i = 0; i < 4; ++i)
+        if (sides[i]) where += where.empty() ? kSides[i] : std::string("+") + kSides[i];
+      Add(out, Rule::Cut, t.control,
+          std::to_string(total - shows) + " of " + std::to_string(total) + " px cut at the " + where + " by " +
+              (byOwn >= least ? "its own box " : "its container ") + Px(visible));
+    }
+    for (const Cover& c : scene.covers) {
+      if (c.z <= t.z) continue;
+      const SDL_Rect over = Meet(Meet(Meet(c.at, c.shown), visible), ink.at);
+      if (Empty(over)) continue;
+      int covered = 0;
+      for (int y = over.y; y < over.y + over.h; ++y)
+        for (int x = over.x; x < over.x + over.w; ++x)
+          if (ink.At(x, y) && Paints(c, x, y)) ++covered;
+      if (covered >= least)
+        Add(out, Rule::Covered, t.control,
+            "under " + c.control + " (" + std::to_string(covered) + " of " + std::to_string(shows) + " px)");
+    }
+    const int px = t.lines.empty() ? static_cast<int>(std::lround(t.points * 96 / 72)) : ui::FontPixelSize(t.font, 1.0);
+    if (px < kLeastTextPixels) {
+      const double points = t.lines.empty() ? t.points : t.font.Size;
+      char b[48];
+      std::snprintf(b, sizeof b, "%g pt = %d px", points, px);
+      Add(out, Rule::Small, t.control, b);
+    }
+  }
+  for (const Key& k : scene.keys) {
+    const int w = k.width / kTwipsPerPixel, h = k.height / kTwipsPerPixel;
+    if (std::min(w, h) < kLeastKeyPixels)
+      Add(out, Rule::Small, k.control, "key " + k.face + " " + std::to_string(w) + " x " + std::to_string(h) + " px");
+  }
+  for (const Button& b : scene.buttons) {
+    auto it = places.find(b.face);
+    if (it == places.end() || it->second == b.place) continue;
+    Add(out, Rule::Place, b.control, b.face + " " + PlaceText(b.place) + ", its place " + PlaceText(it->second));
+  }
+  return out;
+}
+
+// --- taking a form apart -------------------------------------------------------------------------
+
+namespace {
+
+std::string ControlName(const ui::Control& c) {
+  return c.Index() >= 0 ? c.Name() + "(" + std::to_string(c.Index()) + ")" : c.Name();
+}
+
+std::string Lower(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return s;
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Captions of buttons, options and frames mark an access key with "&", which is not shown.
+std::string WithoutAccessKey(std::string_view caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') out += '&', ++i;
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
+std::vector<std::string> SplitAtBreaks(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+// One control as the renderer visits it.
+struct Visit {
+  ui::Control* control;
+  const render::KindPainter* painter;
+  int z;
+  SDL_Rect rect, clip;
+  float originX = 0, originY = 0, boxW = 0, boxH = 0;
+};
+
+class Describer {
+ public:
+  Describer(const ui::Form& form, double scale)
+      : form_(const_cast<ui::Form&>(form)),
+        view_(render::ScaledView(ui::App::Get().WorkAreaWidth(), ui::App::Get().WorkAreaHeight(), scale)) {}
+
+  Scene Run() {
+    scene_.scale = view_.scale;
+    const SDL_Rect client =
+        view_.Rect(form_.ClientScreenLeft(), form_.ClientScreenTop(), form_.ScaleWidth(), form_.ScaleHeight());
+    const SDL_Rect clip = Meet(client, view_.Scene());
+    if (!Empty(clip)) Walk(form_, clip);
+    for (const Visit& v : visits_) AddTexts(v);
+    for (const Visit& v : visits_) {
+      AddCover(v);
+      AddKeysAndButtons(v);
+    }
+    return std::move(scene_);
+  }
+
+ private:
+  float Px(double twips) const { return static_cast<float>(twips * view_.PerTwip()); }
+  float Hair() const { return std::max(1.0f, static_cast<float>(std::round(view_.scale))); }
+
+  // The renderer's walk: containers before what they hold, children back to front.
+  void Walk(ui::Container& k, const SDL_Rect& clip) {
+    for (ui::Control* c : k.Children()) {
+      if (!c->Visible()) continue;
+      const render::KindPainter* p = render::PainterFor(c->Kind());
+      if (!p) continue;
+      Visit v{c, p, next_++, view_.Rect(c->ScreenLeft(), c->ScreenTop(), c->Width(), c->Height()), clip};
+      if (auto* line = ui::As<ui::Line>(c)) {
+        const int pad =
+            static_cast<int>(std::ceil(std::max(1, line->BorderWidth()) * view_.scale / 2 + view_.scale)) + 1;
+        v.rect = {v.rect.x - pad, v.rect.y - pad, v.rect.w + 2 * pad, v.rect.h + 2 * pad};
+        v.originX = v.originY = static_cast<float>(pad);
+      } else if (c->BackStyle() == 0 && c->BorderStyle() == 0 && ui::As<ui::Label>(c)) {
+        // A transparent label may ink a little past its box, as the renderer allows.
+        v.boxW = static_cast<float>(v.rect.w);
+        v.boxH = static_cast<float>(v.rect.h);
+        const int pad = static_cast<int>(std::ceil(2 * view_.scale));
+        v.rect.w += pad;
+        v.rect.h += pad;
+      }
+      visits_.push_back(v);
+      if (c->IsContainer()) {
+        auto& kk = static_cast<ui::Container&>(*c);
+        const SDL_Rect inner =
+            view_.Rect(kk.ClientScreenLeft(), kk.ClientScreenTop(), kk.ScaleWidth(), kk.ScaleHeight());
+        const SDL_Rect childClip = Meet(inner, clip);
+        if (!Empty(childClip)) Walk(kk, childClip);
+      }
+    }
+  }
+
+  Text NewText(const Visit& v, SDL_Rect own) const {
+    Text t;
+    t.control = ControlName(*v.control);
+    t.z = v.z;
+    t.font = v.control->Font();
+    t.own = own;
+    t.shown = v.clip;
+    return t;
+  }
+
+  // Lines laid out in a block as the painters lay them: one line height apart, aligned in the
+  // block, the block's top or middle.
+  void Block(Text& t, const SDL_Rect& rect, const std::vector<std::string>& lines, float x, float y, float w, float h,
+             int alignment, bool middle) const {
+    const float lineH = Px(ui::TextHeightTwips(t.font));
+    float top = y;
+    if (middle) top = y + std::round((h - lineH * static_cast<float>(lines.size())) / 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      const float ly = std::round(top + lineH * static_cast<float>(i));
+      float lx = x;
+      if (alignment == ui::kAlignRight || alignment == ui::kAlignCenter) {
+        const float lw = static_cast<float>(render::TextWidthPx(t.font, view_.scale, lines[i]));
+        lx = alignment == ui::kAlignRight ? x + w - lw : x + std::round((w - lw) / 2);
+      }
+      t.lines.push_back({lines[i], static_cast<float>(rect.x) + lx, static_cast<float>(rect.y) + ly});
+    }
+  }
+
+  void AddTexts(const Visit& v) {
+    ui::Control& c = *v.control;
+    if (Empty(Meet(v.rect, v.clip))) return;
+    const float w = v.boxW > 0 ? v.boxW : static_cast<float>(v.rect.w);
+    const float h = v.boxH > 0 ? v.boxH : static_cast<float>(v.rect.h);
+    if (auto* l = ui::As<ui::Label>(&c)) {
+      if (Blank(l->Caption())) return;
+      const float inset = l->BorderStyle() == 1 ? Hair() : 0;
+      const int border = l->BorderStyle() == 1 ? 2 * kTwipsPerPixel : 0;
+      const auto lines = l->AutoSize() && !l->WordWrap()
+                             ? SplitAtBreaks(l->Caption())
+                             : ui::WrapText(l->Font(), l->Caption(), std::max(1, l->Width() - border));
+      Text t = NewText(v, v.rect);
+      Block(t, v.rect, lines, inset, inset, w - 2 * inset, h - 2 * inset, l->Alignment(), false);
+      scene_.texts.push_back(std::move(t));
+    } else if (auto* box = ui::As<ui::TextBox>(&c)) {
+      const std::string shown = box->DisplayText();
+      if (Blank(shown)) return;
+      const int edge = box->BorderStyle() == 1 ? static_cast<int>(std::ceil(Hair())) : 0;
+      Text t = NewText(v, {v.rect.x + edge, v.rect.y + edge, v.rect.w - 2 * edge, v.rect.h - 2 * edge});
+      const auto& lines = box->Lines();
+      // A box of many lines scrolls: only the lines it has room for are shown.
+      const size_t first = static_cast<size_t>(std::max(box->TopLine(), 0));
+      const size_t last =
+          box->MultiLine() ? std::min(lines.size(), first + static_cast<size_t>(box->VisibleLines())) : lines.size();
+      for (size_t i = first; i < last; ++i) {
+        const std::string text = shown.substr(lines[i].start, lines[i].length);
+        if (text.empty()) continue;
+        t.lines.push_back({text, static_cast<float>(v.rect.x) + Px(box->LineX(lines[i])),
+                           static_cast<float>(v.rect.y) + Px(box->LineY(static_cast<int>(i)))});
+      }
+      if (!t.lines.empty()) scene_.texts.push_back(std::move(t));
+    } else if (auto* b = ui::As<ui::CommandButton>(&c)) {
+      if (Blank(b->Caption())) return;
+      const float hair = Hair(), pad = Px(4 * kTwipsPerPixel);
+      float textTop = 0, textH = h;
+      if (b->Style() == 1 && b->Picture()) {
+        const float lineH = static_cast<float>(render::LineHeightPx(b->Font(), view_.scale));
+        textTop = h - lineH - pad / 2;
+        textH = lineH;
+      }
+      const auto lines =
+          ui::WrapText(b->Font(), WithoutAccessKey(b->Caption()), std::max(1, b->Width() - 8 * kTwipsPerPixel));
+      const int in = static_cast<int>(hair);
+      Text t = NewText(v, {v.rect.x + in, v.rect.y + in, v.rect.w - 2 * in, v.rect.h - 2 * in});
+      Block(t, v.rect, lines, pad, textTop, w - 2 * pad, textH, ui::kAlignCenter, true);
+      scene_.texts.push_back(std::move(t));
+    } else if (ui::As<ui::OptionButton>(&c) || ui::As<ui::CheckBox>(&c)) {
+      if (Blank(c.Caption())) return;
+      const int alignment = ui::As<ui::OptionButton>(&c) ? ui::As<ui::OptionButton>(&c)->Alignment()
+                                                         : ui::As<ui::CheckBox>(&c)->Alignment();
+      const float size = std::round(Px(13 * kTwipsPerPixel)), gap = Px(5 * kTwipsPerPixel);
+      float textX = 0, textW = 0;
+      if (alignment == 1) {
+        textW = w - size - Px(kTwipsPerPixel) - gap;
+      } else {
+        textX = std::round(Px(kTwipsPerPixel)) + size + gap;
+        textW = w - textX;
+      }
+      const int widthTwips = std::max(1, static_cast<int>(textW / view_.scale * kTwipsPerPixel));
+      const auto lines = ui::WrapText(c.Font(), WithoutAccessKey(c.Caption()), widthTwips);
+      Text t = NewText(v, v.rect);
+      Block(t, v.rect, lines, textX, 0, textW, h, alignment == 1 ? ui::kAlignRight : ui::kAlignLeft, true);
+      scene_.texts.push_back(std::move(t));
+    } else if (ui::As<ui::Frame>(&c)) {
+      if (Blank(c.Caption())) return;
+      Text t = NewText(v, v.rect);
+      t.lines.push_back({WithoutAccessKey(c.Caption()), static_cast<float>(v.rect.x) + Px(8 * kTwipsPerPixel),
+                         static_cast<float>(v.rect.y)});
+      scene_.texts.push_back(std::move(t));
+    } else if (auto* m = ui::As<movie::Movie>(&c)) {
+      for (const movie::MovieCaption& cap : m->Captions()) {
+        if (Blank(cap.text)) continue;
+        Text t = NewText(v, v.rect);
+        t.points = cap.points;
+        t.area = view_.Rect(c.ScreenLeft() + static_cast<double>(cap.left),
+                            c.ScreenTop() + static_cast<double>(cap.top), cap.width, cap.height);
+        scene_.texts.push_back(std::move(t));
+      }
+    }
+  }
+
+  // What the control paints by itself, where some word painted before it could lie beneath.
+  void AddCover(const Visit& v) {
+    const SDL_Rect shows = Meet(v.rect, v.clip);
+    if (Empty(shows)) return;
+    const bool over = std::any_of(scene_.texts.begin(), scene_.texts.end(), [&](const Text& t) {
+      return t.z < v.z && !Empty(Meet(Meet(t.own, t.shown), shows));
+    });
+    if (!over) return;
+    render::Pixmap pm(v.rect.w, v.rect.h);
+    if (!pm.Valid()) return;
+    pm.Clear();
+    ui::Control& c = *v.control;
+    render::ControlState st;
+    st.focused = ui::App::Get().ActiveControl() == &c;
+    st.enabled = c.IsEnabledChain();
+    render::PaintContext ctx{c, view_.scale, st, v.originX, v.originY, v.boxW, v.boxH};
+    v.painter->paint(pm, ctx);
+    if (v.painter->surface) {
+      const render::SurfacePlace place = v.painter->surface(c);
+      if (place.canvas && !place.canvas->Empty()) {
+        const double ox = view_.X(c.ScreenLeft() + place.left) - v.rect.x;
+        const double oy = view_.Y(c.ScreenTop() + place.top) - v.rect.y;
+        SDL_Rect box{render::RoundPx(ox), render::RoundPx(oy),
+                     render::RoundPx(ox + place.width * view_.PerTwip()) - render::RoundPx(ox),
+                     render::RoundPx(oy + place.height * view_.PerTwip()) - render::RoundPx(oy)};
+        SDL_SetClipRect(pm.Surface(), &box);
+        place.canvas->Replay(pm.Surface(), static_cast<float>(ox), static_cast<float>(oy),
+                             static_cast<float>(view_.scale), 0);
+        SDL_SetClipRect(pm.Surface(), nullptr);
+      }
+    }
+    Cover cover{ControlName(c), v.z, v.rect, v.clip, {}};
+    cover.alpha.resize(static_cast<size_t>(v.rect.w * v.rect.h));
+    const SDL_Surface* s = pm.Surface();
+    bool any = false;
+    for (int y = 0; y < v.rect.h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < v.rect.w; ++x) {
+        const uint8_t a = static_cast<uint8_t>(row[x] >> 24);
+        cover.alpha[static_cast<size_t>(y * v.rect.w + x)] = a;
+        any = any || a >= kSolid;
+      }
+    }
+    if (any) scene_.covers.push_back(std::move(cover));
+  }
+
+  void AddKeysAndButtons(const Visit& v) {
+    ui::Control& c = *v.control;
+    if (Empty(Meet(v.rect, v.clip))) return;
+    auto* m = ui::As<movie::Movie>(&c);
+    if (m && m->StandInKind() == "pad")
+      for (const movie::HotSpot& spot : m->HotSpots())
+        scene_.keys.push_back({ControlName(c), spot.name, spot.width, spot.height});
+    if (c.Parent() != &form_) return;
+    const std::string name = Lower(c.Name());
+    std::string face;
+    if (name == "btnflash" && m) {
+      const std::string& movieName = m->MovieName();
+      face = Lower(movieName.substr(movieName.find_last_of("\\/") + 1));
+    } else if (name == "imghelp" || name == "imginfor" || name == "imgclose" || name == "imgbutton") {
+      face = ControlName(c);
+    } else {
+      return;
+    }
+    const Place place{c.Index(), c.Left(), c.Top(), c.Width(), c.Height()};
+    scene_.buttons.push_back({ControlName(c), face, place});
+  }
+
+  ui::Form& form_;
+  render::View view_;
+  Scene scene_;
+  std::vector<Visit> visits_;
+  int next_ = 1;  // the form itself is painted first, at 0
+};
+
+}  // namespace
+
+Scene Describe(const ui::Form& form, double scale) { return Describer(form, scale).Run(); }
+
+}  // namespace ard::layoutcheck

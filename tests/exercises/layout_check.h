@@ -1,0 +1,99 @@
+#pragma once
+// Whether a pupil can read a screen: words cut by their box or by what holds them, words covered
+// by a control painted above them, the frame's buttons away from their one place, letters too
+// small to read and pad keys too small to hit.
+//
+// Two steps. Describe() takes a form apart as the renderer paints it at one scale: every shown
+// word with its font and where each line lands, where its own control and its containers cut
+// it, what every control paints by itself (as an alpha mask, from the renderer's own paint
+// functions) and in which order, the pad keys and the frame's buttons. Measure() then works on
+// that description alone (rectangles, fonts and paint order in, findings out), so it can be
+// tried on a scene made by hand.
+#include <SDL2/SDL_rect.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Fonts.h"
+
+namespace ard::ui {
+class Form;
+}
+
+namespace ard::layoutcheck {
+
+// Letters under this many pixels at 100 % (a 1024 x 768 window) are too small to read; pad keys
+// under this many pixels across are too small for a child's finger on the mouse.
+constexpr int kLeastTextPixels = 14;
+constexpr int kLeastKeyPixels = 28;
+
+// One line of words, its top-left corner in target pixels.
+struct PlacedLine {
+  std::string text;
+  float x = 0, y = 0;
+};
+
+// Words a pupil reads. Lines are drawn in `font` at the scene's scale; words the program draws
+// itself (a movie's caption) are known only as the box they fill (`area`, with `points`).
+struct Text {
+  std::string control;  // "lblSo(2)"
+  int z = 0;            // paint order: higher is painted later, over lower
+  ui::FontSpec font;
+  std::vector<PlacedLine> lines;
+  SDL_Rect area{};  // used when there are no lines
+  double points = 0;
+  SDL_Rect own{};    // where the control's own painting stops (target pixels)
+  SDL_Rect shown{};  // where its containers let it show
+};
+
+// What one control paints by itself, children aside: alpha over `at` (row by row; empty: opaque
+// all over), shown only inside `shown`.
+struct Cover {
+  std::string control;
+  int z = 0;
+  SDL_Rect at{}, shown{};
+  std::vector<uint8_t> alpha;
+};
+
+// A key of a number pad and a button of the frame's bar, in work-area twips.
+struct Key {
+  std::string control, face;
+  int width = 0, height = 0;
+};
+struct Place {
+  int index = -1;  // -1: not in a control array
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Place&) const = default;
+};
+struct Button {
+  std::string control, face;  // the face: the button movie's file ("btncheck.swf") or the icon's name
+  Place place;
+};
+
+struct Scene {
+  double scale = 1;  // target pixels per pixel at 100 %
+  std::vector<Text> texts;
+  std::vector<Cover> covers;
+  std::vector<Key> keys;
+  std::vector<Button> buttons;
+};
+
+enum class Rule { Cut, Covered, Place, Small };
+const char* RuleName(Rule rule);  // "cut", "covered", "place", "small"
+
+struct Finding {
+  Rule rule;
+  std::string control;
+  std::string detail;
+};
+
+// The findings of a scene. `places` holds the one place of each button face; a face not in it is
+// not judged.
+std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Place>& places);
+
+// The form as the renderer paints it at `scale` (scene origin at the work area's corner).
+Scene Describe(const ui::Form& form, double scale);
+
+}  // namespace ard::layoutcheck

@@ -1,0 +1,144 @@
+// The layout check on a small form made by hand with faults whose place is known: every fault is
+// found, under its rule and control, at 100 % and at 180 %, and nothing else is.
+#include "tests/exercises/layout_check.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/movie/Movie.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "shell/Layout.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace ard::layoutcheck {
+namespace {
+
+using Key2 = std::pair<Rule, std::string>;
+
+std::set<Key2> Found(const std::vector<Finding>& findings) {
+  std::set<Key2> out;
+  for (const Finding& f : findings) out.insert({f.rule, f.control});
+  return out;
+}
+
+std::string Listed(const std::set<Key2>& keys) {
+  std::string s;
+  for (const auto& [rule, control] : keys) s += std::string(" ") + RuleName(rule) + ":" + control;
+  return s;
+}
+
+// A form of 600 x 400 pixels at the work area's corner.
+struct FaultyForm : ui::Form {
+  ui::Label lblFits{this, "lblFits"};
+  ui::Label lblWide{this, "lblWide"};      // a word wider than its fixed box
+  ui::Label lblTall{this, "lblTall"};      // two lines in the height of one
+  ui::Label lblSmall{this, "lblSmall"};    // 9 points
+  ui::Label lblUnder{this, "lblUnder"};    // a picture box is painted over it
+  ui::Label lblBeside{this, "lblBeside"};  // its box meets lblFits' box, its words do not
+  ui::Label lblHidden{this, "lblHidden"};  // wide and tiny, but not shown
+  ui::PictureBox picOver{this, "picOver"};
+  ui::PictureBox picBoard{this, "picBoard"};
+  ui::Label lblPastEdge{&picBoard, "lblPastEdge"};  // runs past the board's right edge
+  ui::Label lblAway{&picBoard, "lblAway"};          // wholly outside the board: scrolled away
+  ui::TextBox txtLong{this, "txtLong"};             // more digits than the box holds
+  ui::TextBox txtFits{this, "txtFits"};
+  ui::TextBox txtLow{this, "txtLow"};   // too low for its digits
+  movie::Movie swfPad{this, "swfPad"};  // a number pad with keys of 20 pixels
+
+  FaultyForm() : Form("frmFaulty") {
+    SetBorderStyle(0);
+    Move(0, 0, 9000, 6000);
+    auto label = [](ui::Label& l, int left, int top, int width, int height, const char* caption, double points = 14) {
+      l.SetBackStyle(0);
+      l.SetFontSize(points);
+      l.Move(left, top, width, height);
+      l.SetCaption(caption);
+    };
+    label(lblFits, 300, 300, 3000, 450, "Số bé nhất");
+    label(lblBeside, 2550, 300, 1500, 450, "");
+    lblBeside.SetAlignment(ui::kAlignRight);
+    lblBeside.SetCaption("là");
+    label(lblWide, 300, 900, 900, 450, "1234567890");
+    label(lblTall, 300, 1500, 3000, 300, "Hai dòng\nmột chỗ");
+    lblTall.SetAutoSize(false);
+    label(lblSmall, 300, 2100, 3000, 450, "Chữ nhỏ", 9);
+    label(lblUnder, 4500, 300, 3000, 450, "Bị che khuất");
+    label(lblHidden, 4500, 900, 300, 150, "Không ai thấy chữ này", 6);
+    lblHidden.SetVisible(false);
+    picOver.Move(5400, 150, 900, 750);
+    picBoard.SetBorderStyle(0);
+    picBoard.Move(4500, 1500, 3000, 1500);
+    label(lblPastEdge, 1800, 300, 2400, 450, "Quá mép bảng");
+    label(lblAway, 3600, 300, 1500, 450, "Ngoài bảng");
+    auto box = [](ui::TextBox& t, int left, int top, int width, int height, const char* text) {
+      t.SetBorderStyle(1);
+      t.SetFontSize(16);
+      t.Move(left, top, width, height);
+      t.SetText(text);
+    };
+    box(txtLong, 300, 2700, 900, 480, "1234567");
+    box(txtFits, 1500, 2700, 1500, 480, "123");
+    box(txtLow, 3300, 2700, 900, 240, "45");
+    swfPad.Move(300, 3600, 3000, 600);
+  }
+};
+
+class LayoutCheck : public screentest::ScreenFixture {};
+
+TEST_F(LayoutCheck, FindsEachFaultOfAHandMadeFormAndNothingElse) {
+  FaultyForm form;
+  form.swfPad.SetMovie(CommonPath("Flash\\Number\\mangso.swf"));
+  ASSERT_EQ(form.swfPad.StandInKind(), "pad");
+  const std::set<Key2> expected = {
+      {Rule::Cut, "lblWide"}, {Rule::Cut, "lblTall"},      {Rule::Cut, "lblPastEdge"}, {Rule::Cut, "txtLong"},
+      {Rule::Cut, "txtLow"},  {Rule::Covered, "lblUnder"}, {Rule::Small, "lblSmall"},  {Rule::Small, "swfPad"},
+  };
+  for (double scale : {1.0, 1.8}) {
+    SCOPED_TRACE(scale);
+    const Scene scene = Describe(form, scale);
+    const std::set<Key2> found = Found(Measure(scene, {}));
+    EXPECT_EQ(found, expected) << "found:" << Listed(found) << "\nexpected:" << Listed(expected);
+  }
+}
+
+// The same rules on a scene given as rectangles: what covers a word is its paint, not its box,
+// and the frame's buttons are judged against the place of their face.
+TEST_F(LayoutCheck, MeasuresAHandMadeScene) {
+  Scene scene;
+  Text word;
+  word.control = "lblWord";
+  word.z = 1;
+  word.font.Size = 14;
+  word.lines = {{"88", 20, 20}};
+  word.own = {10, 10, 200, 40};
+  word.shown = {0, 0, 800, 600};
+  scene.texts.push_back(word);
+  // Over the word: one cover opaque only where the word is not, one opaque all over, one painted
+  // before the word.
+  Cover ring{"shpRing", 2, {10, 10, 200, 40}, {0, 0, 800, 600}, std::vector<uint8_t>(200 * 40, 0)};
+  for (int x = 0; x < 200; ++x) ring.alpha[static_cast<size_t>(x)] = 255;
+  scene.covers = {ring,
+                  {"picLid", 3, {30, 20, 10, 40}, {0, 0, 800, 600}, {}},
+                  {"picBack", 0, {0, 0, 800, 600}, {0, 0, 800, 600}, {}}};
+  scene.buttons = {{"btnFlash(2)", "btncheck.swf", {2, 4834, 7450, 750, 750}},
+                   {"btnFlash(3)", "btnhelp.swf", {3, 6096, 7450, 750, 750}},
+                   {"btnFlash(5)", "btnother.swf", {5, 0, 0, 750, 750}}};
+  const std::map<std::string, Place> places = {{"btncheck.swf", {2, 4834, 7450, 750, 750}},
+                                               {"btnhelp.swf", {3, 6396, 7450, 750, 750}}};
+  const std::set<Key2> expected = {{Rule::Covered, "lblWord"}, {Rule::Place, "btnFlash(3)"}};
+  const std::vector<Finding> findings = Measure(scene, places);
+  EXPECT_EQ(Found(findings), expected) << Listed(Found(findings));
+  for (const Finding& f : findings) {
+    if (f.rule != Rule::Covered) continue;
+    EXPECT_NE(f.detail.find("picLid"), std::string::npos) << f.detail;
+    EXPECT_EQ(f.detail.find("shpRing"), std::string::npos) << f.detail;
+    EXPECT_EQ(f.detail.find("picBack"), std::string::npos) << f.detail;
+  }
+}
+
+}  // namespace
+}  // namespace ard::layoutcheck

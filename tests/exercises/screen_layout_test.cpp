@@ -1,0 +1,410 @@
+// Every registered screen as a pupil sees it, at 100 % and at 180 %: a new problem, the hint, a
+// wrong check with the solution shown, and a right check with its feedback. Each state is taken
+// apart as the renderer paints it and measured (tests/exercises/layout_check.h): no word cut by
+// its box or by what holds it, none covered by a control painted above it, the frame's buttons
+// in their one place, no letters under 14 pixels and no pad key under 28 pixels at 100 %.
+//
+// The findings still open are listed below; a finding not in the list fails, and so does a listed
+// one that no longer occurs (take it out: the list only shrinks). A finding is listed under the
+// first state it shows in (new, hint, wrong, right) only. The findings are printed by screen and rule;
+// ARDELUNE_LAYOUT_PNG=1 (with ARDELUNE_KEEP_SCRATCH=1) also keeps a picture of every state that
+// has one, at both scales.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercises/Screens.h"
+#include "platform/render/Png.h"
+#include "tests/exercises/layout_check.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace ard::screentest {
+namespace {
+
+using layoutcheck::Finding;
+using layoutcheck::Place;
+
+// screen, state, rule, control
+// clang-format off
+constexpr std::string_view kOpenFindings[] = {
+    "frmArea                 new   small   lblcauhoi(3)",
+    "frmArea                 new   small   lblcauhoi(4)",
+    "frmCalculate            new   small   LblGuid(0)",
+    "frmCalculate            new   small   LblGuid(1)",
+    "frmCalculate            new   small   LblGuid(2)",
+    "frmCalculate            new   small   LblGuid(3)",
+    "frmCalculate            new   small   LblGuid(4)",
+    "frmCan                  new   small   swfdayso",
+    "frmChiaNgTpRG           new   small   swfdayso",
+    "frmChiaRuRG             new   small   swfdayso",
+    "frmChiaTpNgRG           new   small   swfdayso",
+    "frmChiaTPTPRG           new   small   swfdayso",
+    "frmClockAdd             hint  cut     txtValue(0)",
+    "frmClockAdd             wrong cut     txtValue(2)",
+    "frmCongHinhGV           new   place   btnFlash(0)",
+    "frmCongHinhGV           new   place   btnFlash(1)",
+    "frmCongHinhGV           new   place   btnFlash(2)",
+    "frmCongHinhGV           new   place   btnFlash(3)",
+    "frmCongHinhGV           new   place   btnFlash(4)",
+    "frmCountLearn2          new   place   btnFlash(1)",
+    "frmCountLearn2          new   place   btnFlash(2)",
+    "frmCountLearn2          new   place   btnFlash(3)",
+    "frmCountLearn2          new   place   btnFlash(4)",
+    "frmCountLearn21         new   place   btnFlash(0)",
+    "frmCountLearn21         new   place   btnFlash(4)",
+    "frmDemGV                new   place   btnFlash(1)",
+    "frmDemGV                new   place   btnFlash(2)",
+    "frmDemGV                new   place   btnFlash(3)",
+    "frmDemGV                new   place   btnFlash(4)",
+    "frmDemGV                new   place   btnFlash(5)",
+    "frmDemHinhYC            new   small   swfdayso",
+    "frmDiemTrenDuongDoan    new   cut     lblCauHoi",
+    "frmDienSo               new   place   btnFlash(1)",
+    "frmDienSo               new   place   btnFlash(2)",
+    "frmDienSo               new   place   btnFlash(3)",
+    "frmDienSo               new   place   btnFlash(4)",
+    "frmDo_VeBangthuoc       new   place   btnFlash(1)",
+    "frmDo_VeBangthuoc       new   place   btnFlash(2)",
+    "frmDo_VeBangthuoc       new   place   btnFlash(3)",
+    "frmDo_VeBangthuoc       new   place   btnFlash(4)",
+    "frmdoluongLit           new   covered lblMark",
+    "frmdoluongLit           new   place   btnFlash(1)",
+    "frmdoluongLit           new   place   btnFlash(2)",
+    "frmdoluongLit           new   place   btnFlash(3)",
+    "frmdoluongLit           new   place   btnFlash(4)",
+    "frmDoLuongSTP           new   small   swfdayso",
+    "frmDrawCircle           new   small   OptEna_Ruler(0)",
+    "frmDrawCircle           new   small   OptEna_Ruler(1)",
+    "frmGeomCircle           new   covered lblMark",
+    "frmGeomCircle           new   place   btnFlash(1)",
+    "frmGeomCircle           new   place   btnFlash(2)",
+    "frmGeomCircle           new   place   btnFlash(3)",
+    "frmGeomCircle           new   place   btnFlash(4)",
+    "frmGeomCircle           new   small   swfdayso",
+    "frmGeomCube             new   covered lb(1)",
+    "frmGeomCube             new   place   btnFlash(1)",
+    "frmGeomCube             new   place   btnFlash(2)",
+    "frmGeomCube             new   place   btnFlash(3)",
+    "frmGeomCube             new   place   btnFlash(4)",
+    "frmGeomLines            new   place   btnFlash(1)",
+    "frmGeomLines            new   place   btnFlash(2)",
+    "frmGeomLines            new   place   btnFlash(3)",
+    "frmGeomLines            new   place   btnFlash(4)",
+    "frmGeomRectangle        new   covered lblNgoac(1)",
+    "frmGeomRectangle        new   place   btnFlash(1)",
+    "frmGeomRectangle        new   place   btnFlash(2)",
+    "frmGeomRectangle        new   place   btnFlash(3)",
+    "frmGeomRectangle        new   place   btnFlash(4)",
+    "frmGroupIMG             hint  small   lblVuong(0)",
+    "frmGroupIMG             hint  small   lblVuong(1)",
+    "frmGroupIMG             hint  small   lblVuong(2)",
+    "frmGroupIMG             hint  small   lblVuong(3)",
+    "frmGroupIMG             hint  small   lblVuong(4)",
+    "frmGroupIMG             hint  small   lblVuong(5)",
+    "frmKeThemDT             new   place   btnFlash(1)",
+    "frmKeThemDT             new   place   btnFlash(2)",
+    "frmKeThemDT             new   place   btnFlash(3)",
+    "frmKeThemDT             new   place   btnFlash(4)",
+    "frmLamquenTVN           new   small   swfdayso",
+    "frmNgangChiaTP          new   small   swfdayso",
+    "frmNhanbietso           new   place   btnFlash(1)",
+    "frmNhanbietso           new   place   btnFlash(2)",
+    "frmNhanbietso           new   place   btnFlash(3)",
+    "frmNhanbietso           new   place   btnFlash(4)",
+    "frmNhanbietso           new   place   btnFlash(5)",
+    "frmNhanTP               new   small   swfdayso",
+    "frmNobong               new   place   btnFlash(0)",
+    "frmOperation1           new   cut     Label1",
+    "frmOperation2           new   covered lblMark",
+    "frmOperation2           wrong covered swfWR",
+    "frmQuanheSo             new   small   swfdayso",
+    "frmsongsong_vuonggoc    new   small   Lblcauhoi",
+    "frmsongsong_vuonggoc    wrong small   Lblda(0)",
+    "frmSoSanh2So            new   covered lblSS1",
+    "frmSoSanh2So            new   cut     lblSS",
+    "frmSoSanh2So            new   cut     lblSS1",
+    "frmSoSanhGV             new   place   btnFlash(0)",
+    "frmSoSanhGV             new   place   btnFlash(1)",
+    "frmSoSanhGV             new   place   btnFlash(2)",
+    "frmSoSanhGV             new   place   btnFlash(3)",
+    "frmSoSanhGV             new   place   btnFlash(4)",
+    "frmSoSanhGV             new   place   btnFlash(5)",
+    "frmSoSanhTPLTy          new   cut     lblSS",
+    "frmSoSanhTPLTy          new   cut     lblSS1",
+    "frmTinhtoanDLdoc        new   small   lblMu(0)",
+    "frmTinhtoanDLdoc        new   small   lblMu(1)",
+    "frmTinhtoanDLdoc        new   small   lblMu(10)",
+    "frmTinhtoanDLdoc        new   small   lblMu(11)",
+    "frmTinhtoanDLdoc        new   small   lblMu(12)",
+    "frmTinhtoanDLdoc        new   small   lblMu(13)",
+    "frmTinhtoanDLdoc        new   small   lblMu(2)",
+    "frmTinhtoanDLdoc        new   small   lblMu(3)",
+    "frmTinhtoanDLdoc        new   small   lblMu(4)",
+    "frmTinhtoanDLdoc        new   small   lblMu(5)",
+    "frmTinhtoanDLdoc        new   small   lblMu(8)",
+    "frmTinhtoanDLdoc        new   small   lblMu(9)",
+    "frmToMauDT              new   cut     lblcauhoi1",
+    "frmTQChart              new   small   LbLegent(0)",
+    "frmTQChart              new   small   LbLegent(1)",
+    "frmTQChart              new   small   LbLegent(2)",
+    "frmTQChart              new   small   LbLegent(3)",
+    "frmTQChart              new   small   LbLegent(4)",
+    "frmTQChart              new   small   fraLegend",
+    "frmTQChart              new   small   txtLabel3(0)",
+    "frmTQChart              new   small   txtLabel3(1)",
+    "frmTQChart              new   small   txtLabel3(2)",
+    "frmTQChart              new   small   txtLabel3(3)",
+    "frmTQChart              new   small   txtLabel3(4)",
+    "frmTQChart              new   small   txtLabel4(0)",
+    "frmTQChart              new   small   txtLabel4(1)",
+    "frmTQChart              new   small   txtLabel4(2)",
+    "frmTQChart              new   small   txtLabel4(3)",
+    "frmTQChart              new   small   txtLabel4(4)",
+    "frmTQMapScale           new   cut     LblDeB",
+    "frmTQType1_GV           new   place   btnFlash(3)",
+    "frmTQUnitReduction      wrong small   LblDaTT(0)",
+    "frmtruLit               new   covered lblMark",
+    "frmVeDiemTrongNgoai     new   place   btnFlash(1)",
+    "frmVeDiemTrongNgoai     new   place   btnFlash(2)",
+    "frmVeDiemTrongNgoai     new   place   btnFlash(3)",
+    "frmVeDiemTrongNgoai     new   place   btnFlash(4)",
+    "frmVeDTVuongGocSongSong new   covered lblPoint(1)",
+    "frmVeDTVuongGocSongSong new   small   lblNote",
+    "frmVeDTVuongGocSongSong hint  covered lblPoint(2)",
+    "frmVietDocSo            new   place   btnFlash(1)",
+    "frmVietDocSo            new   place   btnFlash(2)",
+    "frmVietDocSo            new   place   btnFlash(5)",
+    "frmVolume               new   small   lblcauhoi(3)",
+    "frmVolume               new   small   lblcauhoi(4)",
+};
+// clang-format on
+
+constexpr int kScreenRanges = 6;
+constexpr uint32_t kSeed = 7;
+constexpr double kScales[] = {1.0, 1.8};
+constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
+constexpr int kMostHints = 60;
+
+// What the frame hides from its screens' users, reached the way a screen reaches it.
+struct FrameInside : ScreenFrame {
+  static std::vector<ui::TextBox*>& Boxes(ScreenFrame& s) { return s.*(&FrameInside::AnswerBoxes); }
+};
+
+// The bar of one button list as the frame lays it, with nothing of a screen's own.
+class BarOnly : public ExerciseForm {
+ public:
+  static FrameConfig ConfigOf(int variant) {
+    FrameConfig config;
+    config.buttonVariant = variant;
+    return config;
+  }
+  explicit BarOnly(int variant) : ExerciseForm("frmBarOnly", ConfigOf(variant)) {}
+  void LayOut() { LayOutFrame(); }
+
+ protected:
+  void DrawProblem() override {}
+};
+
+std::string FaceOf(const movie::Movie& m) {
+  std::string face = m.MovieName().substr(m.MovieName().find_last_of("\\/") + 1);
+  for (char& c : face)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return face;
+}
+
+// The one place of every button face: where the frame's ordinary bar puts it, and a face that
+// bar lacks where the frame's bar of the screen's own list puts it. `own` takes where the bar of
+// the screen's own list puts every face.
+std::map<std::string, Place> OnePlaces(int variant, std::map<std::string, Place>& own) {
+  std::map<std::string, Place> places;
+  for (int v : {0, variant}) {
+    BarOnly bar(v);
+    bar.LayOut();
+    for (movie::Movie& b : bar.btnFlash) {
+      if (!b.Visible()) continue;
+      const Place place{b.Index(), b.Left(), b.Top(), b.Width(), b.Height()};
+      places.insert({FaceOf(b), place});
+      if (v == variant) own[FaceOf(b)] = place;
+    }
+    if (v != 0) continue;
+    for (const ui::Image* icon : {&bar.imgHelp, &bar.imgInfor, &bar.ImgClose})
+      places[icon->Name()] = {-1, icon->Left(), icon->Top(), icon->Width(), icon->Height()};
+  }
+  return places;
+}
+
+// The inert look-alikes of buttons 1 to 3 stand where those buttons stand on the screen itself
+// (a bar away from its place is the buttons' finding, not theirs).
+void PlaceLookAlikes(ScreenFrame& s, std::map<std::string, Place>& places) {
+  for (int j = 0; j < 3; ++j)
+    if (const movie::Movie* b = s.btnFlash.Find(j + 1))
+      places["imgButton(" + std::to_string(j) + ")"] = {j, b->Left(), b->Top(), b->Width(), b->Height()};
+}
+
+movie::Movie* ButtonWithFace(ScreenFrame& s, std::string_view face) {
+  for (movie::Movie& b : s.btnFlash)
+    if (b.IsShown() && FaceOf(b) == face) return &b;
+  return nullptr;
+}
+
+// One mistake in an answer: each of its digits one more; an answer without digits becomes another
+// answer of its kind (a sign, true or false, another box's answer). "" when there is none.
+std::string Mistyped(std::string text, const std::vector<std::string>& answers, int maxLength) {
+  bool changed = false;
+  for (char& c : text)
+    if (c >= '0' && c <= '9') c = static_cast<char>('0' + (c - '0' + 1) % 10), changed = true;
+  if (changed) return text;
+  std::vector<std::string> others = {"<", ">", "=", "Đúng", "Sai"};
+  others.insert(others.begin(), answers.begin(), answers.end());
+  for (const std::string& other : others)
+    if (!other.empty() && other != text && (maxLength == 0 || ui::CharCount(other) <= maxLength)) return other;
+  return {};
+}
+
+class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  // Brings the open screen into `state` as a pupil does; false when the screen has no such state
+  // or a pupil's way there is not one this test knows (answers drawn, dragged or chosen).
+  bool Bring(ScreenFrame& s, std::string_view state) {
+    if (state == "new") return true;
+    movie::Movie* help = ButtonWithFace(s, "btnhelp.swf");
+    if (state == "hint") {
+      if (help) driver.Click(*help);
+      return help != nullptr;
+    }
+    // The right answers as the screen's own hint gives them, box after box; a box the hint
+    // leaves empty (or a bar without the hint) takes its expected answer.
+    auto& boxes = FrameInside::Boxes(s);
+    auto open = [&](const ui::TextBox* box) { return box && box->IsShown() && box->IsEnabledChain(); };
+    auto filled = [&] {
+      return std::all_of(boxes.begin(), boxes.end(),
+                         [&](const ui::TextBox* b) { return !open(b) || !b->Text().empty(); });
+    };
+    if (boxes.empty()) return false;
+    for (int press = 0; help && press < kMostHints && s.Loaded() && !filled(); ++press) driver.Click(*help);
+    if (!s.Loaded()) return false;
+    for (size_t i = 0; i < boxes.size() && i < s.ExpectedAnswers.size(); ++i)
+      if (open(boxes[i]) && boxes[i]->Text().empty()) boxes[i]->SetText(s.ExpectedAnswers[i]);
+    if (state == "wrong") {
+      auto first = std::find_if(boxes.begin(), boxes.end(), [&](const ui::TextBox* b) {
+        return open(b) && !Mistyped(b->Text(), s.ExpectedAnswers, b->MaxLength()).empty();
+      });
+      if (first == boxes.end()) return false;
+      (*first)->SetText(Mistyped((*first)->Text(), s.ExpectedAnswers, (*first)->MaxLength()));
+    }
+    if (movie::Movie* check = ButtonWithFace(s, "btncheck.swf"))
+      driver.Click(*check);
+    else
+      s.ButtonPress(kCheck);
+    return s.Loaded() && (s.imgWR.Visible() || s.swfWR.Visible());
+  }
+
+  // The findings of one screen in one state, at every scale; the same finding at several scales
+  // is one, with the scales in its detail.
+  std::vector<Finding> Look(const std::string& name, const std::string& state, bool& reached) {
+    std::vector<Finding> findings;
+    StartScreens(kSeed, &RegisterExerciseScreens);
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
+    gSettings.GiftDisplay = false;
+    gSettings.ShowSolutionFlag = true;
+    gSettings.FeedbackStyle = 1;
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
+    reached = false;
+    driver.ExpectModal(name, [&](ui::Form& f) {
+      auto& s = static_cast<ScreenFrame&>(f);
+      std::map<std::string, Place> own;
+      auto places = OnePlaces(s.Config.buttonVariant, own);
+      PlaceLookAlikes(s, places);
+      reached = Bring(s, state);
+      if (reached) {
+        for (double scale : kScales) {
+          const std::string at = scale == 1.0 ? "100%" : "180%";
+          const layoutcheck::Scene scene = layoutcheck::Describe(f, scale);
+          for (Finding& f2 : layoutcheck::Measure(scene, places)) {
+            // A button where the frame's bar of the screen's own list puts it is away from its
+            // place because of that list, not of the screen.
+            for (const layoutcheck::Button& b : scene.buttons)
+              if (f2.rule == layoutcheck::Rule::Place && b.control == f2.control && own.count(b.face) &&
+                  own[b.face] == b.place)
+                f2.detail += " (as the frame lays out this list)";
+            auto same = std::find_if(findings.begin(), findings.end(),
+                                     [&](const Finding& g) { return g.rule == f2.rule && g.control == f2.control; });
+            if (same == findings.end())
+              findings.push_back({f2.rule, f2.control, at + ": " + f2.detail});
+            else if (same->detail.find(f2.detail) == std::string::npos)
+              same->detail += " | " + at + ": " + f2.detail;
+          }
+        }
+        if (std::getenv("ARDELUNE_LAYOUT_PNG") && !findings.empty())
+          for (double scale : kScales)
+            render::WriteWorkAreaPng(
+                (Pictures() / (name + "_" + state + "_" + std::to_string(static_cast<int>(scale * 100)) + ".png"))
+                    .string(),
+                scale);
+      }
+      if (f.Loaded()) f.Unload();
+    });
+    OpenScreen(name);
+    return findings;
+  }
+};
+
+TEST_P(ScreenLayout, EveryScreenReadsWhole) {
+  StartScreens(kSeed, &RegisterExerciseScreens);
+  const std::vector<std::string> names = RegisteredExerciseScreens();
+  ASSERT_FALSE(names.empty());
+  const size_t from = names.size() * static_cast<size_t>(GetParam()) / kScreenRanges;
+  const size_t to = names.size() * static_cast<size_t>(GetParam() + 1) / kScreenRanges;
+  const std::set<std::string> mine(names.begin() + static_cast<std::ptrdiff_t>(from),
+                                   names.begin() + static_cast<std::ptrdiff_t>(to));
+  const std::set<std::string> all(names.begin(), names.end());
+
+  std::map<std::string, std::string> seen;  // "screen state rule control" -> detail
+  std::ostringstream report;
+  for (const std::string& name : mine) {
+    std::set<std::pair<layoutcheck::Rule, std::string>> before;  // found in an earlier state
+    std::map<std::string, std::vector<std::string>> byRule;
+    std::string unreached;
+    for (const char* state : kStates) {
+      bool reached = false;
+      for (const Finding& f : Look(name, state, reached)) {
+        if (!before.insert({f.rule, f.control}).second) continue;
+        const std::string rule = layoutcheck::RuleName(f.rule);
+        seen[name + " " + state + " " + rule + " " + f.control] = f.detail;
+        byRule[rule].push_back(std::string(state) + " " + f.control + ": " + f.detail);
+      }
+      if (!reached) unreached += std::string(" ") + state;
+    }
+    if (byRule.empty() && unreached.empty()) continue;
+    report << name << (unreached.empty() ? "" : "  (not reached:" + unreached + ")") << "\n";
+    for (const auto& [rule, lines] : byRule) {
+      report << "  " << rule << "\n";
+      for (const std::string& line : lines) report << "    " << line << "\n";
+    }
+  }
+  std::printf("%s", report.str().c_str());
+
+  std::set<std::string> listed;
+  for (std::string_view entry : kOpenFindings) {
+    std::istringstream words{std::string(entry)};
+    std::string screen, state, rule, control;
+    words >> screen >> state >> rule >> control;
+    const bool ours = mine.count(screen) || (GetParam() == 0 && !all.count(screen));
+    if (!ours) continue;
+    const std::string key = screen + " " + state + " " + rule + " " + control;
+    listed.insert(key);
+    EXPECT_TRUE(seen.count(key)) << "no longer found, take it out of the list: \"" << key << "\"";
+  }
+  for (const auto& [key, detail] : seen) EXPECT_TRUE(listed.count(key)) << "new finding: \"" << key << "\"  " << detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenRanges, ScreenLayout, ::testing::Range(0, kScreenRanges));
+
+}  // namespace
+}  // namespace ard::screentest
