@@ -37,8 +37,8 @@ int32_t AllNines(int n) {
   return sum;
 }
 
-// The original reduced the larger number by the smaller until both were equal; the remainder
-// gives the same divisor in a handful of steps instead of up to two billion.
+// Euclid by remainders: the same divisor as repeated subtraction of the smaller from the larger,
+// in a handful of steps instead of up to two billion.
 int32_t Gcd(int32_t a, int32_t b) {
   int64_t x = a < 0 ? -static_cast<int64_t>(a) : a;
   int64_t y = b < 0 ? -static_cast<int64_t>(b) : b;

@@ -65,8 +65,8 @@ T ArrayMax(std::span<const T> list) {
 int16_t ArrayMinOfFirst(std::span<const double> list, int n);
 
 // Exchange sort of elements 0 .. n-1 into ascending order. The value that moves to the later
-// place passes through a 16-bit integer, as the original's temporary did (a fraction rounds
-// half to even there; a value beyond 16 bits overflows).
+// place passes through a 16-bit integer (a fraction rounds half to even there; a value beyond
+// 16 bits overflows), so lists sort exactly as the stored problems expect.
 template <class T>
 void SortAscending(int n, std::span<T> list) {
   if (n > static_cast<int>(list.size())) throw std::out_of_range("SortAscending past the list");

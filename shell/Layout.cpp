@@ -19,7 +19,8 @@
 namespace ard {
 namespace {
 
-// VB's Split: "" gives no item at all; a trailing separator gives one empty last item.
+// Splits a list at each separator: "" gives no item at all; a trailing separator gives one empty
+// last item.
 std::vector<std::string> SplitList(std::string_view text, char separator) {
   std::vector<std::string> items;
   if (text.empty()) return items;

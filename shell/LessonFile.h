@@ -22,7 +22,7 @@
 //
 // In memory the texts are UTF-8. A fixed text read from a file loses the blanks that pad it (the
 // writer puts them back), so reading and writing a file gives its bytes back. A fixed text never
-// assigned, as in a new spare element, is made of zero bytes, as the original held it.
+// assigned, as in a new spare element, is made of zero bytes, as lesson files hold it.
 #include <cstdint>
 #include <string>
 #include <string_view>

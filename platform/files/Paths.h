@@ -1,6 +1,6 @@
 #pragma once
-// Windows-style paths on a case-sensitive file system. The program builds its paths the way the
-// original did, AppPath & "\Common\Flash\Button\btnNew.swf", with "\" separators, letters in
+// Windows-style paths on a case-sensitive file system. The program builds its paths as lesson
+// data and the screens name them, AppPath & "\Common\Flash\Button\btnNew.swf", with "\" separators, letters in
 // whatever case the author typed and now and then a blank left at the end of a name. Resolve
 // turns such a text into the file that really lies on disk.
 #include <filesystem>

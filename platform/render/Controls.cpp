@@ -25,10 +25,6 @@
 
 namespace ard::render {
 
-namespace {
-
-// Button, check, option and frame captions mark their access key with "&" ("&Thoát"), which is
-// not shown; "&&" shows one "&".
 std::string WithoutMnemonic(std::string_view caption) {
   std::string out;
   out.reserve(caption.size());
@@ -41,6 +37,8 @@ std::string WithoutMnemonic(std::string_view caption) {
   }
   return out;
 }
+
+namespace {
 
 using ui::kTwipsPerPixel;
 

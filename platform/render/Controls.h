@@ -3,6 +3,7 @@
 // the open list of a combo box, the tool tip. Used by the Painter.
 #include <SDL2/SDL_rect.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/render/Kinds.h"
@@ -21,6 +22,9 @@ void PaintTitleBar(Pixmap& pm, const PaintContext& ctx, bool closeBox);
 void PaintDropList(Pixmap& pm, const PaintContext& ctx);
 void PaintToolTip(Pixmap& pm, double scale, std::string_view text);
 void ToolTipSize(double scale, std::string_view text, int& w, int& h);
+// Button, check, option and frame captions mark their access key with "&" ("&Thoát"), which is
+// not shown; "&&" shows one "&". The caption as drawn.
+std::string WithoutMnemonic(std::string_view caption);
 // Where a w x h tip goes for the pointer at px, py (target pixels): below the pointer, above it
 // when there is no room below, and always inside the scene (the work area).
 SDL_Rect PlaceToolTip(const SDL_Rect& scene, int px, int py, int w, int h, double scale);

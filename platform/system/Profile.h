@@ -68,7 +68,7 @@ class ProfileSnapshot {
 };
 
 // The same with UTF-8 texts; the file holds TCVN3. The cut to bufferSize - 1 applies to the
-// file's bytes, as it does for the original.
+// file's bytes (TCVN3), not to the UTF-8 text returned.
 std::string GetPrivateProfileStringUtf8(std::string_view section, std::string_view key,
                                         std::string_view defaultValue,
                                         const std::filesystem::path& fileName,

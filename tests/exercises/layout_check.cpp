@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/movie/Movie.h"
+#include "platform/render/Controls.h"
 #include "platform/render/Kinds.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/View.h"
@@ -206,18 +207,6 @@ std::string Lower(std::string s) {
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-// Captions of buttons, options and frames mark an access key with "&", which is not shown.
-std::string WithoutAccessKey(std::string_view caption) {
-  std::string out;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&') {
-      if (i + 1 < caption.size() && caption[i + 1] == '&') out += '&', ++i;
-      continue;
-    }
-    out += caption[i];
-  }
-  return out;
-}
 
 std::vector<std::string> SplitAtBreaks(std::string_view text) {
   std::vector<std::string> lines;
@@ -368,7 +357,7 @@ class Describer {
         textH = lineH;
       }
       const auto lines =
-          ui::WrapText(b->Font(), WithoutAccessKey(b->Caption()), std::max(1, b->Width() - 8 * kTwipsPerPixel));
+          ui::WrapText(b->Font(), render::WithoutMnemonic(b->Caption()), std::max(1, b->Width() - 8 * kTwipsPerPixel));
       const int in = static_cast<int>(hair);
       Text t = NewText(v, {v.rect.x + in, v.rect.y + in, v.rect.w - 2 * in, v.rect.h - 2 * in});
       Block(t, v.rect, lines, pad, textTop, w - 2 * pad, textH, ui::kAlignCenter, true);
@@ -386,14 +375,14 @@ class Describer {
         textW = w - textX;
       }
       const int widthTwips = std::max(1, static_cast<int>(textW / view_.scale * kTwipsPerPixel));
-      const auto lines = ui::WrapText(c.Font(), WithoutAccessKey(c.Caption()), widthTwips);
+      const auto lines = ui::WrapText(c.Font(), render::WithoutMnemonic(c.Caption()), widthTwips);
       Text t = NewText(v, v.rect);
       Block(t, v.rect, lines, textX, 0, textW, h, alignment == 1 ? ui::kAlignRight : ui::kAlignLeft, true);
       scene_.texts.push_back(std::move(t));
     } else if (ui::As<ui::Frame>(&c)) {
       if (Blank(c.Caption())) return;
       Text t = NewText(v, v.rect);
-      t.lines.push_back({WithoutAccessKey(c.Caption()), static_cast<float>(v.rect.x) + Px(8 * kTwipsPerPixel),
+      t.lines.push_back({render::WithoutMnemonic(c.Caption()), static_cast<float>(v.rect.x) + Px(8 * kTwipsPerPixel),
                          static_cast<float>(v.rect.y)});
       scene_.texts.push_back(std::move(t));
     } else if (auto* m = ui::As<movie::Movie>(&c)) {

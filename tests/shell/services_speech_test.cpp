@@ -173,7 +173,7 @@ class SpeechFiles : public ::testing::Test {
     SetSpeechFolderForTesting(temp_);
     WriteBytes(app_ / "Common" / "Sound" / "hai.mp3", "HAI");
     WriteBytes(app_ / "Common" / "Sound" / "muoi.mp3", "MUOI");
-    // A clip of exactly one read piece of the original player is copied whole.
+    // A clip of exactly one read piece (16 KiB) is copied whole.
     WriteBytes(app_ / "Common" / "Sound" / "lam.mp3", std::string(16384, 'L'));
   }
   void TearDown() override {
