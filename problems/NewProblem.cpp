@@ -12,6 +12,8 @@
 namespace ard {
 namespace {
 
+using namespace table;  // the rows name the record's fields and the step vocabulary unqualified
+
 // The sub-code table, by family: digits only, N and P, the quantity, time, money and measurement
 // families, then the option sub-codes (their plain stores are the option rows).
 constexpr TableRow kSubCodeRows[] = {
@@ -25,6 +27,13 @@ constexpr OptionRow kSubCodeOptions[] = {
 constexpr TableRow kAutoFillRows[] = {
 #include "problems/tables/AutoFill.inc"
 };
+
+// The build fails on a malformed row and names it ("the comparison reduces to (12 == -1)": row 12
+// from 0, the option rows counted after the step rows); CheckRows(...).problem says what is wrong.
+constexpr int kBadSubCodeRow = CheckRows(kSubCodeRows, kSubCodeOptions).row;
+constexpr int kBadAutoFillRow = CheckRows(kAutoFillRows).row;
+static_assert(kBadSubCodeRow == -1, "a row of the sub-code table is malformed");
+static_assert(kBadAutoFillRow == -1, "a row of the auto-fill table is malformed");
 
 std::unique_ptr<ProblemTable>& SubCodeTableSlot() {
   static std::unique_ptr<ProblemTable> table;

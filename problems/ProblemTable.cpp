@@ -1,11 +1,9 @@
 #include "problems/ProblemTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -16,232 +14,13 @@
 namespace ard {
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// Tokens of the row notation.
-
-struct Token {
-  enum Kind { Name, Str, Num, Word, Punct } kind;
-  std::string text;
-  double num = 0;
-};
-
-using Toks = std::span<const Token>;
-
-struct CompileError {
-  std::string message;
-};
-
-[[noreturn]] void Fail(std::string message) { throw CompileError{std::move(message)}; }
-
-std::vector<Token> Lex(std::string_view s) {
-  std::vector<Token> out;
-  size_t i = 0;
-  auto startsWith = [&](std::string_view p) { return s.substr(i, p.size()) == p; };
-  const std::string_view kMinus = "\xE2\x88\x92";  // − in the tables' numbers
-  const std::string_view kTimes = "\xC3\x97";      // ×
-  while (i < s.size()) {
-    const char c = s[i];
-    if (c == ' ') {
-      ++i;
-      continue;
-    }
-    if (c == '`' || c == '"') {
-      const size_t end = s.find(c, i + 1);
-      if (end == std::string_view::npos) Fail("unclosed " + std::string(1, c));
-      out.push_back({c == '`' ? Token::Name : Token::Str, std::string(s.substr(i + 1, end - i - 1))});
-      i = end + 1;
-      continue;
-    }
-    // A number, with "-" or "−" for its sign.
-    const size_t sign = c == '-' ? 1 : startsWith(kMinus) ? kMinus.size() : 0;
-    const auto digitAt = [&](size_t p) { return p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])); };
-    if (digitAt(i) || (sign && digitAt(i + sign))) {
-      const bool negative = sign && !digitAt(i);
-      if (negative) i += sign;
-      double v = 0;
-      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) v = v * 10 + (s[i++] - '0');
-      // 10^10 is a number; 10^`Field` stays a power the step computes.
-      if (i + 1 < s.size() && s[i] == '^' && std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
-        ++i;
-        double e = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) e = e * 10 + (s[i++] - '0');
-        v = std::pow(v, e);
-      }
-      out.push_back({Token::Num, {}, negative ? -v : v});
-    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
-      size_t j = i;
-      while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '_')) ++j;
-      out.push_back({Token::Word, std::string(s.substr(i, j - i))});
-      i = j;
-    } else if (startsWith(":=")) {
-      out.push_back({Token::Punct, ":="});
-      i += 2;
-    } else if (startsWith("...")) {
-      out.push_back({Token::Punct, "..."});
-      i += 3;
-    } else if (startsWith(kTimes)) {
-      out.push_back({Token::Punct, "x"});
-      i += kTimes.size();
-    } else if (std::string_view("()[],;=^").find(c) != std::string_view::npos) {
-      out.push_back({Token::Punct, std::string(1, c)});
-      ++i;
-    } else {
-      Fail("unexpected character at \"" + std::string(s.substr(i, 12)) + "\"");
-    }
-  }
-  return out;
-}
-
-bool IsWord(const Token& t, std::string_view w) { return t.kind == Token::Word && t.text == w; }
-bool IsPunct(const Token& t, std::string_view p) { return t.kind == Token::Punct && t.text == p; }
-
-bool Matches(Toks t, std::initializer_list<std::string_view> words) {
-  if (t.size() < words.size()) return false;
-  size_t i = 0;
-  for (std::string_view w : words) {
-    if (t[i].kind != Token::Word && t[i].kind != Token::Punct) return false;
-    if (t[i].text != w) return false;
-    ++i;
-  }
-  return true;
-}
-
-// Splits at the separator where no bracket is open.
-std::vector<Toks> Split(Toks t, std::string_view sep) {
-  std::vector<Toks> parts;
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (IsPunct(t[i], "(") || IsPunct(t[i], "["))
-      ++depth;
-    else if (IsPunct(t[i], ")") || IsPunct(t[i], "]"))
-      --depth;
-    else if (depth == 0 && IsPunct(t[i], sep)) {
-      parts.push_back(t.subspan(start, i - start));
-      start = i + 1;
-    }
-  }
-  parts.push_back(t.subspan(start));
-  return parts;
-}
-
-// Index of the bracket that closes the one at `open`, or npos.
-size_t Closing(Toks t, size_t open) {
-  int depth = 0;
-  for (size_t i = open; i < t.size(); ++i) {
-    if (IsPunct(t[i], "(") || IsPunct(t[i], "["))
-      ++depth;
-    else if (IsPunct(t[i], ")") || IsPunct(t[i], "]")) {
-      if (--depth == 0) return i;
-    }
-  }
-  return std::string::npos;
-}
-
-std::string FormatNumber(double v);
-
-std::string Text(Toks t) {
-  std::string s;
-  for (const Token& k : t) {
-    if (!s.empty()) s += ' ';
-    if (k.kind == Token::Name)
-      s += '`' + k.text + '`';
-    else if (k.kind == Token::Str)
-      s += '"' + k.text + '"';
-    else if (k.kind == Token::Num)
-      s += FormatNumber(k.num);
-    else
-      s += k.text;
-  }
-  return s;
-}
-
 std::string FormatNumber(double v) {
   if (v == std::trunc(v) && std::fabs(v) < 1e18) return std::to_string(static_cast<long long>(v));
   return std::to_string(v);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Sub-code lists: "1101", "2105c1"..."2105c9".
-
-std::vector<std::string> ExpandCodes(std::string_view text) {
-  const std::vector<Token> toks = Lex(text);
-  std::vector<std::string> codes;
-  for (size_t i = 0; i < toks.size(); ++i) {
-    const Token& t = toks[i];
-    if (t.kind == Token::Str) {
-      if (t.text.empty()) Fail("empty sub-code");
-      codes.push_back(t.text);
-    } else if (IsPunct(t, ",")) {
-      continue;
-    } else if (IsPunct(t, "...") && !codes.empty() && i + 1 < toks.size() && toks[i + 1].kind == Token::Str) {
-      const std::string first = codes.back();
-      const std::string& last = toks[++i].text;
-      auto digitsFrom = [](const std::string& s) {
-        size_t p = s.size();
-        while (p > 0 && std::isdigit(static_cast<unsigned char>(s[p - 1]))) --p;
-        return p;
-      };
-      const size_t pa = digitsFrom(first), pb = digitsFrom(last);
-      if (pa < first.size() && pb < last.size() && first.substr(0, pa) == last.substr(0, pb)) {
-        const long a = std::stol(first.substr(pa)), b = std::stol(last.substr(pb));
-        const size_t width = first.size() - pa;
-        if (b <= a || b - a > 100) Fail("bad series " + first + "..." + last);
-        for (long n = a + 1; n <= b; ++n) {
-          std::string digits = std::to_string(n);
-          if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-          codes.push_back(first.substr(0, pa) + digits);
-        }
-      } else if (first.size() == last.size() && first.substr(0, first.size() - 1) == last.substr(0, last.size() - 1) &&
-                 std::isalpha(static_cast<unsigned char>(first.back())) && last.back() > first.back()) {
-        for (char c = static_cast<char>(first.back() + 1); c <= last.back(); ++c)
-          codes.push_back(first.substr(0, first.size() - 1) + c);
-      } else {
-        Fail("bad series " + first + "..." + last);
-      }
-    } else {
-      Fail("bad sub-code list near " + Text(Toks(&t, 1)));
-    }
-  }
-  if (codes.empty()) Fail("no sub-code");
-  return codes;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Compiled steps.
-
-// A variable outside the record that an entry writes.
-struct ExtraVariable {
-  std::string_view name;
-  std::string* text;
-};
-
-const ExtraVariable* FindExtra(std::string_view name) {
-  static const ExtraVariable kExtras[] = {{"InputDataCode", &gTeacherData.InputDataCode}};
-  for (const auto& e : kExtras)
-    if (e.name == name) return &e;
-  return nullptr;
-}
-
-enum class FieldType { Number, Text, NumberList, Value, Other };
-
-FieldType TypeOf(const FieldPtr& f) {
-  return std::visit(
-      [](auto mp) {
-        using M = std::remove_cvref_t<decltype(std::declval<ProblemRecord&>().*mp)>;
-        if constexpr (std::is_arithmetic_v<M>)
-          return FieldType::Number;
-        else if constexpr (std::is_same_v<M, std::string>)
-          return FieldType::Text;
-        else if constexpr (std::is_same_v<M, std::vector<double>>)
-          return FieldType::NumberList;
-        else if constexpr (std::is_same_v<M, ProblemValue>)
-          return FieldType::Value;
-        else
-          return FieldType::Other;
-      },
-      f);
-}
 
 double ReadNumber(const ProblemRecord& r, const FieldPtr& f) {
   double v = 0;
@@ -481,228 +260,135 @@ void Exec(const Step& s, ProblemRecord& r) {
 // The argument sets the families pass whole.
 
 struct ArgumentSet {
-  std::string_view name;
   std::vector<std::string_view> fields;
   size_t altPosition;  // where `AltUnitNames` goes in the "with `AltUnitNames`" form
   size_t inputs;       // the leading fields a twin reads (the alternative names flag among them)
 };
 
-const ArgumentSet* FindSet(std::string_view name) {
-  static const ArgumentSet kSets[] = {
-      {"FTU",
-       {"ProblemVariant", "UnitLevel", "Operation", "CompoundUnits", "ProblemMax", "Amount1Major", "Amount2Major",
-        "Amount1Minor", "Amount2Minor", "ProblemOption", "ResultMajor", "ResultMinor"},
-       2,
-       5},
-      {"FSU",
-       {"ProblemType", "UnitLevel", "QuestionKind", "ProblemSize", "Amount1Major", "Amount1Minor", "Amount2Major",
-        "Amount2Minor", "Operand1Decimals", "Operand2Decimals"},
-       4,
-       4},
-      {"FCU",
-       {"ProblemType", "Date1Day", "Date2Day", "QuestionKind", "Operand1", "Result", "Operand1Decimals", "Operand2",
-        "Operand3", "Operand2Decimals"},
-       4,
-       4},
-  };
-  for (const auto& s : kSets)
-    if (s.name == name) return &s;
-  return nullptr;
+const ArgumentSet& SetOf(table::Item::Set set) {
+  static const ArgumentSet kFTU{{"ProblemVariant", "UnitLevel", "Operation", "CompoundUnits", "ProblemMax",
+                                 "Amount1Major", "Amount2Major", "Amount1Minor", "Amount2Minor", "ProblemOption",
+                                 "ResultMajor", "ResultMinor"},
+                                2,
+                                5};
+  static const ArgumentSet kFSU{{"ProblemType", "UnitLevel", "QuestionKind", "ProblemSize", "Amount1Major",
+                                 "Amount1Minor", "Amount2Major", "Amount2Minor", "Operand1Decimals",
+                                 "Operand2Decimals"},
+                                4,
+                                4};
+  static const ArgumentSet kFCU{{"ProblemType", "Date1Day", "Date2Day", "QuestionKind", "Operand1", "Result",
+                                 "Operand1Decimals", "Operand2", "Operand3", "Operand2Decimals"},
+                                4,
+                                4};
+  switch (set) {
+    case table::Item::Set::FSU:
+      return kFSU;
+    case table::Item::Set::FCU:
+      return kFCU;
+    case table::Item::Set::FTU:
+      break;
+  }
+  return kFTU;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Compiling one row for one of its sub-codes.
+// A row's steps for one of its sub-codes.
+
+// The record's own entry for a field, which stays put for the generator arguments that point to
+// it, and its name.
+struct NamedField {
+  const FieldPtr* ptr;
+  std::string_view name;
+};
+
+NamedField Named(const FieldPtr& f) {
+  static const std::vector<NamedField> fields = [] {
+    std::vector<NamedField> v;
+    for (std::string_view name : FieldNames()) v.push_back({FindField(name), name});
+    return v;
+  }();
+  for (const NamedField& n : fields)
+    if (*n.ptr == f) return n;
+  return {nullptr, {}};  // every member of the record is in its field list
+}
+
+const FieldPtr* FieldNamed(std::string_view name) { return FindField(name); }
+
+struct BindError {
+  std::string message;
+};
 
 struct RowContext {
   const std::vector<std::string>& codes;
-  size_t index;  // of the sub-code being compiled
+  size_t index;  // of the sub-code being resolved
   ProblemTable::ArgumentSets sets;
-  std::optional<double> k;
   std::vector<std::string> missing;
 
   const std::string& code() const { return codes[index]; }
 };
 
-const FieldPtr* FieldNamed(const std::string& name) {
-  const FieldPtr* f = FindField(name);
-  if (!f) Fail("no field `" + name + "`");
-  return f;
-}
-
-double Digits(const std::string& code, size_t n) {
-  if (code.size() < n) Fail("sub-code " + code + " has no last digits");
+double FinalDigits(const std::string& code, size_t n) {
   double v = 0;
-  for (size_t i = code.size() - n; i < code.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(code[i]))) Fail("sub-code " + code + " does not end in a digit");
-    v = v * 10 + (code[i] - '0');
-  }
+  for (size_t i = code.size() - n; i < code.size(); ++i) v = v * 10 + (code[i] - '0');
   return v;
 }
 
-// "(a to b)" after a value: the values the rule gives must lie there.
-Toks CheckRangeNote(Toks t, double value) {
-  if (t.size() >= 5 && IsPunct(t[t.size() - 5], "(") && t[t.size() - 4].kind == Token::Num &&
-      IsWord(t[t.size() - 3], "to") && t[t.size() - 2].kind == Token::Num && IsPunct(t.back(), ")")) {
-    const double lo = t[t.size() - 4].num, hi = t[t.size() - 2].num;
-    if (value < lo || value > hi)
-      Fail("value " + FormatNumber(value) + " outside the stated " + FormatNumber(lo) + " to " + FormatNumber(hi));
-    return t.first(t.size() - 5);
+// An item of the row for the sub-code: LastDigit and K become the sub-code's own value.
+table::Item ForCode(const table::Item& item, std::initializer_list<table::Item> k, const RowContext& cx) {
+  using Kind = table::Item::Kind;
+  switch (item.kind) {
+    case Kind::LastDigit:
+      return table::Item(FinalDigits(cx.code(), 1));
+    case Kind::LastTwoDigits:
+      return table::Item(FinalDigits(cx.code(), 2));
+    case Kind::K:
+      return k.begin()[cx.index];
+    default:
+      return item;
   }
-  return t;
 }
 
-double CompileK(Toks t, RowContext& cx) {
-  // k the last digit | k = n for "code", else the last digit | k = a for "X" down/up to b for "Y"
-  t = t.subspan(1);
-  if (Matches(t, {"the", "last", "digit"})) {
-    const double k = Digits(cx.code(), 1);
-    if (CheckRangeNote(t, k).size() != 3) Fail("bad k rule " + Text(t));
-    return k;
-  }
-  if (t.size() == 9 && IsPunct(t[0], "=") && t[1].kind == Token::Num && IsWord(t[2], "for") &&
-      t[3].kind == Token::Str && (IsWord(t[4], "down") || IsWord(t[4], "up")) && IsWord(t[5], "to") &&
-      t[6].kind == Token::Num && IsWord(t[7], "for") && t[8].kind == Token::Str) {
-    const double a = t[1].num, b = t[6].num;
-    const double step = IsWord(t[4], "down") ? -1 : 1;
-    if (cx.codes.front() != t[3].text || cx.codes.back() != t[8].text ||
-        std::fabs(b - a) + 1 != static_cast<double>(cx.codes.size()) || (b - a) * step < 0)
-      Fail("k series does not match the row's sub-codes");
-    return a + step * static_cast<double>(cx.index);
-  }
-  if (t.size() == 9 && IsPunct(t[0], "=") && t[1].kind == Token::Num && IsWord(t[2], "for") &&
-      t[3].kind == Token::Str && IsPunct(t[4], ",") && Matches(t.subspan(5), {"else", "the", "last", "digit"})) {
-    if (std::find(cx.codes.begin(), cx.codes.end(), t[3].text) == cx.codes.end())
-      Fail("k names " + t[3].text + ", which the row does not list");
-    return cx.code() == t[3].text ? t[1].num : Digits(cx.code(), 1);
-  }
-  Fail("bad k rule: k " + Text(t));
-}
-
-Operand CompileSingle(Toks t, RowContext& cx) {
+Operand OperandOf(const table::Item& item) {
+  using Kind = table::Item::Kind;
   Operand o;
-  if (t.empty()) Fail("missing value");
-  if (t.size() == 1 && t[0].kind == Token::Num) {
-    o.number = t[0].num;
-    return o;
+  switch (item.kind) {
+    case Kind::Number:
+      o.number = item.number;
+      break;
+    case Kind::Draw:
+      o.kind = Operand::Kind::Draw;
+      o.lo = item.lo;
+      o.hi = item.hi;
+      break;
+    case Kind::Field: {
+      const NamedField n = Named(item.field);
+      o.kind = Operand::Kind::Field;
+      o.field = n.ptr;
+      o.text = std::string(n.name);
+      break;
+    }
+    case Kind::Text:
+      o.kind = Operand::Kind::Text;
+      o.text = item.text;
+      break;
+    case Kind::PickDistinct:
+      o.kind = Operand::Kind::PickDistinct;
+      o.lo = item.lo;
+      o.hi = item.hi;
+      o.number = item.number;
+      o.distinct = item.flag;
+      break;
+    default:
+      break;
   }
-  if (t.size() == 1 && IsWord(t[0], "k")) {
-    if (!cx.k) Fail("k without a rule");
-    o.number = *cx.k;
-    return o;
-  }
-  if (t.size() == 1 && IsWord(t[0], "true")) {
-    o.number = -1;
-    return o;
-  }
-  if (t.size() == 6 && IsWord(t[0], "R") && IsPunct(t[1], "(") && t[2].kind == Token::Num && IsPunct(t[3], ",") &&
-      t[4].kind == Token::Num && IsPunct(t[5], ")")) {
-    o.kind = Operand::Kind::Draw;
-    o.lo = t[2].num;
-    o.hi = t[4].num;
-    return o;
-  }
-  if (t.size() == 1 && t[0].kind == Token::Name) {
-    o.kind = Operand::Kind::Field;
-    o.field = FieldNamed(t[0].text);
-    o.text = t[0].text;
-    if (TypeOf(*o.field) != FieldType::Number) Fail("`" + t[0].text + "` is not a number");
-    return o;
-  }
-  if (t.size() == 1 && t[0].kind == Token::Str) {
-    o.kind = Operand::Kind::Text;
-    o.text = t[0].text;
-    return o;
-  }
-  if (IsPunct(t[0], "[") && Closing(t, 0) == t.size() - 1) {
-    o.kind = Operand::Kind::List;
-    if (t.size() > 2)
-      for (Toks item : Split(t.subspan(1, t.size() - 2), ",")) {
-        Operand e = CompileSingle(item, cx);
-        if (!e.IsNumeric()) Fail("a list holds numbers");
-        o.items.push_back(std::move(e));
-      }
-    return o;
-  }
-  if (t[0].kind == Token::Name && t[0].text == "RandomItem" && t.size() > 3 && IsPunct(t[1], "(") &&
-      Closing(t, 1) == t.size() - 1) {
-    Operand list = CompileSingle(t.subspan(2, t.size() - 3), cx);
-    if (list.kind != Operand::Kind::List || list.items.empty()) Fail("RandomItem takes a list");
-    o.kind = Operand::Kind::Pick;
-    o.items = std::move(list.items);
-    return o;
-  }
-  if (t[0].kind == Token::Name && t[0].text == "PickDistinct" && t.size() > 3 && IsPunct(t[1], "(") &&
-      Closing(t, 1) == t.size() - 1) {
-    const auto args = Split(t.subspan(2, t.size() - 3), ",");
-    if (args.size() != 4) Fail("PickDistinct takes max, min, count and the distinct flag");
-    Operand mx = CompileSingle(args[0], cx), mn = CompileSingle(args[1], cx), n = CompileSingle(args[2], cx),
-            d = CompileSingle(args[3], cx);
-    for (const Operand* a : {&mx, &mn, &n, &d})
-      if (a->kind != Operand::Kind::Number) Fail("PickDistinct takes constants");
-    o.kind = Operand::Kind::PickDistinct;
-    o.hi = mx.number;
-    o.lo = mn.number;
-    o.number = n.number;
-    o.distinct = d.number != 0;
-    return o;
-  }
-  if (Matches(t, {"the", "last", "two", "digits"})) {
-    o.number = Digits(cx.code(), 2);
-    if (CheckRangeNote(t, o.number).size() != 4) Fail("bad value " + Text(t));
-    return o;
-  }
-  if (Matches(t, {"the", "last", "digit"})) {
-    o.number = Digits(cx.code(), 1);
-    if (CheckRangeNote(t, o.number).size() != 3) Fail("bad value " + Text(t));
-    return o;
-  }
-  if (t.size() >= 5 && t[0].kind == Token::Num && IsPunct(t[1], "x") &&
-      Matches(t.subspan(2), {"the", "last", "digit"})) {
-    o.number = t[0].num * Digits(cx.code(), 1);
-    if (CheckRangeNote(t, o.number).size() != 5) Fail("bad value " + Text(t));
-    return o;
-  }
-  Fail("bad value: " + Text(t));
+  return o;
 }
 
-// A value that may differ between the sub-codes of the row.
-Operand CompileValue(Toks t, RowContext& cx) {
-  if (t.empty()) Fail("missing value");
-  if (IsWord(t.back(), "respectively")) {
-    const auto items = Split(t.first(t.size() - 1), ",");
-    if (items.size() != cx.codes.size())
-      Fail("respectively gives " + std::to_string(items.size()) + " values for " + std::to_string(cx.codes.size()) +
-           " sub-codes");
-    return CompileSingle(items[cx.index], cx);
-  }
-  if (t.size() == 6 && t[0].kind == Token::Num && IsWord(t[1], "to") && t[2].kind == Token::Num &&
-      Matches(t.subspan(3), {"in", "this", "order"})) {
-    if (t[2].num - t[0].num + 1 != static_cast<double>(cx.codes.size())) Fail("range does not match the sub-codes");
-    Operand o;
-    o.number = t[0].num + static_cast<double>(cx.index);
-    return o;
-  }
-  const auto alternatives = Split(t, ",");
-  bool perCode = alternatives.size() > 1;
-  for (const Token& k : t)
-    if (IsWord(k, "for")) perCode = true;
-  if (!perCode) return CompileSingle(t, cx);
-  std::optional<Toks> chosen, fallback;
-  for (Toks alt : alternatives) {
-    if (!alt.empty() && (IsWord(alt[0], "else") || IsWord(alt[0], "then"))) {
-      fallback = alt.subspan(1);
-    } else if (alt.size() >= 3 && IsWord(alt[alt.size() - 2], "for") && alt.back().kind == Token::Str) {
-      const std::string& c = alt.back().text;
-      if (std::find(cx.codes.begin(), cx.codes.end(), c) == cx.codes.end())
-        Fail("value for " + c + ", which the row does not list");
-      if (c == cx.code()) chosen = alt.first(alt.size() - 2);
-    } else {
-      Fail("bad value alternative: " + Text(alt));
-    }
-  }
-  if (!chosen) chosen = fallback;
-  if (!chosen) Fail("no value for " + cx.code());
-  return CompileSingle(*chosen, cx);
+Operand ListOf(Operand::Kind kind, std::initializer_list<table::Item> items) {
+  Operand o;
+  o.kind = kind;
+  for (const table::Item& i : items) o.items.push_back(OperandOf(i));
+  return o;
 }
 
 std::string Describe(const Operand& o) {
@@ -728,20 +414,17 @@ std::string Describe(const Operand& o) {
   return {};
 }
 
-Step CompileAssign(const Token& targetTok, Toks rhs, RowContext& cx) {
+Step MakeAssign(const table::Field& target, Operand value) {
   Step s(Step::Kind::Assign);
-  s.target.name = targetTok.text;
-  if (const ExtraVariable* extra = FindExtra(targetTok.text)) {
-    s.target.extraText = extra->text;
+  if (target.kind == table::Field::Kind::InputDataCode) {
+    s.target.extraText = &gTeacherData.InputDataCode;
+    s.target.name = "InputDataCode";
   } else {
-    s.target.field = FieldNamed(targetTok.text);
+    const NamedField n = Named(target.ptr);
+    s.target.field = n.ptr;
+    s.target.name = std::string(n.name);
   }
-  s.value = CompileValue(rhs, cx);
-  const FieldType type = s.target.field ? TypeOf(*s.target.field) : FieldType::Text;
-  const bool fits = (type == FieldType::Number && s.value.IsNumeric()) ||
-                    (type == FieldType::Text && s.value.kind == Operand::Kind::Text) ||
-                    (type == FieldType::NumberList && s.value.IsList()) || type == FieldType::Value;
-  if (!fits) Fail("cannot store " + Describe(s.value) + " into `" + targetTok.text + "`");
+  s.value = std::move(value);
   s.desc = s.target.name + " := " + Describe(s.value);
   return s;
 }
@@ -752,59 +435,51 @@ std::string ResolveName(std::string name, const RowContext& cx) {
   return name;
 }
 
-Step CompileCall(const std::string& generator, Toks args, RowContext& cx) {
+Step MakeCall(const std::string& generator, std::initializer_list<table::Item> args,
+              std::initializer_list<table::Item> k, RowContext& cx) {
+  using Kind = table::Item::Kind;
   Step s(Step::Kind::Call);
   s.generator = generator;
   std::string desc;
-  auto addField = [&](const std::string& name, bool byValue) {
+  auto addField = [&](const FieldPtr* field, std::string_view name, bool byValue) {
     GenArg a;
-    a.field = FieldNamed(name);
+    a.field = field;
     a.byValue = byValue;
     s.args.push_back(a);
-    desc += (desc.empty() ? "" : ", ") + (byValue ? "value of " + name : name);
+    desc += (desc.empty() ? "" : ", ") + (byValue ? "value of " + std::string(name) : std::string(name));
   };
-  if (!args.empty()) {
-    for (Toks a : Split(args, ",")) {
-      if (a.size() == 1 && a[0].kind == Token::Name) {
-        addField(a[0].text, false);
-      } else if (a.size() == 3 && IsWord(a[0], "value") && IsWord(a[1], "of") && a[2].kind == Token::Name) {
-        addField(a[2].text, true);
-      } else if (a.size() >= 2 && a[0].kind == Token::Word && IsWord(a[1], "set")) {
-        const ArgumentSet* set = FindSet(a[0].text);
-        if (!set) Fail("no argument set " + a[0].text);
-        bool alt = false;
-        if (a.size() == 4 && IsWord(a[2], "with") && a[3].kind == Token::Name && a[3].text == "AltUnitNames")
-          alt = true;
-        else if (a.size() != 2)
-          Fail("bad argument set " + Text(a));
-        std::vector<std::string_view> fields = set->fields;
-        size_t inputs = set->inputs;
-        if (alt) {
-          fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(set->altPosition), "AltUnitNames");
-          ++inputs;
-        }
-        const bool twins = cx.sets == ProblemTable::ArgumentSets::Twins;
-        for (size_t i = 0; i < fields.size(); ++i) addField(std::string(fields[i]), twins && i < inputs);
-      } else if (a.size() == 1 && a[0].kind == Token::Str) {
-        GenArg g;
-        g.text = a[0].text;
-        g.isText = true;
-        s.args.push_back(g);
-        desc += (desc.empty() ? "\"" : ", \"") + a[0].text + '"';
-      } else {
-        Operand v = CompileSingle(a, cx);
-        if (v.kind == Operand::Kind::Number) {
-          GenArg g;
-          g.number = v.number;
-          s.args.push_back(g);
-        } else if (v.kind == Operand::Kind::Draw) {
-          s.drawnArgs.emplace_back(s.args.size(), v);
-          s.args.push_back(GenArg{});
-        } else {
-          Fail("bad argument " + Text(a));
-        }
-        desc += (desc.empty() ? "" : ", ") + Describe(v);
+  for (const table::Item& raw : args) {
+    const table::Item a = ForCode(raw, k, cx);
+    if (a.kind == Kind::Field || a.kind == Kind::ValueOf) {
+      const NamedField n = Named(a.field);
+      addField(n.ptr, n.name, a.kind == Kind::ValueOf);
+    } else if (a.kind == Kind::ArgSet) {
+      const ArgumentSet& set = SetOf(a.set);
+      std::vector<std::string_view> fields = set.fields;
+      size_t inputs = set.inputs;
+      if (a.flag) {
+        fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(set.altPosition), "AltUnitNames");
+        ++inputs;
       }
+      const bool twins = cx.sets == ProblemTable::ArgumentSets::Twins;
+      for (size_t i = 0; i < fields.size(); ++i) addField(FieldNamed(fields[i]), fields[i], twins && i < inputs);
+    } else if (a.kind == Kind::Text) {
+      GenArg g;
+      g.text = a.text;
+      g.isText = true;
+      s.args.push_back(g);
+      desc += (desc.empty() ? "\"" : ", \"") + g.text + '"';
+    } else {
+      const Operand v = OperandOf(a);
+      if (v.kind == Operand::Kind::Draw) {
+        s.drawnArgs.emplace_back(s.args.size(), v);
+        s.args.push_back(GenArg{});
+      } else {
+        GenArg g;
+        g.number = v.number;
+        s.args.push_back(g);
+      }
+      desc += (desc.empty() ? "" : ", ") + Describe(v);
     }
   }
   s.desc = generator + "(" + desc + ")";
@@ -812,123 +487,78 @@ Step CompileCall(const std::string& generator, Toks args, RowContext& cx) {
   if (!s.gen) {
     cx.missing.push_back(generator);
   } else if (std::string why = s.gen->check(s.args); !why.empty()) {
-    Fail(generator + ": " + why);
+    throw BindError{generator + ": " + why};
   }
   return s;
 }
 
-// One step as written between semicolons.
-std::vector<Step> CompileStep(Toks t, RowContext& cx) {
-  std::vector<Step> out;
-  if (t.empty()) Fail("empty step");
-
-  if (IsWord(t[0], "then")) {
-    size_t when = 0;
-    for (size_t i = 1; i < t.size(); ++i)
-      if (IsWord(t[i], "when")) when = i;
-    if (!when || when + 6 > t.size() || t[when + 1].kind != Token::Name || !IsPunct(t[when + 2], "=") ||
-        t[when + 3].kind != Token::Num || !IsPunct(t[when + 4], ",") || !IsWord(t[when + 5], "else"))
-      Fail("bad condition: " + Text(t));
-    Step s(Step::Kind::IfEquals);
-    s.field = FieldNamed(t[when + 1].text);
-    s.equals = t[when + 3].num;
-    s.then = CompileStep(t.subspan(1, when - 1), cx);
-    Toks rest = t.subspan(when + 6);
-    if (s.then.size() == 1 && s.then[0].kind == Step::Kind::Assign && !rest.empty() && rest[0].kind != Token::Name) {
-      // "then `F` := 3 when ..., else 2": the other value goes to the same field.
-      std::vector<Token> assign{Token{Token::Name, s.then[0].target.name}, Token{Token::Punct, ":="}};
-      assign.insert(assign.end(), rest.begin(), rest.end());
-      s.otherwise.push_back(CompileAssign(assign[0], Toks(assign).subspan(2), cx));
-    } else {
-      s.otherwise = CompileStep(rest, cx);
-    }
-    auto join = [](const std::vector<Step>& v) {
-      std::string d;
-      for (const Step& x : v) d += (d.empty() ? "" : "; ") + x.desc;
-      return d;
-    };
-    s.desc = "if " + t[when + 1].text + " = " + FormatNumber(s.equals) + " then {" + join(s.then) + "} else {" +
-             join(s.otherwise) + "}";
-    out.push_back(std::move(s));
-    return out;
-  }
-
-  if (t[0].kind != Token::Name) Fail("bad step: " + Text(t));
-
-  if (t.size() >= 2 && IsPunct(t[1], ":=")) {
-    Toks rhs = t.subspan(2);
-    // `F` := k by `SetTable<code>`: the option setter stores the value.
-    if (rhs.size() == 3 && IsWord(rhs[1], "by") && rhs[2].kind == Token::Name) {
-      const Operand expected = CompileSingle(rhs.first(1), cx);
-      const std::vector<Token> arg{t[0]};
-      Step call = CompileCall(ResolveName(rhs[2].text, cx), Toks(arg), cx);
-      call.desc += " (" + t[0].text + " := " + Describe(expected) + ")";
-      out.push_back(std::move(call));
-      return out;
-    }
-    out.push_back(CompileAssign(t[0], rhs, cx));
-    return out;
-  }
-
-  if (t.size() == 6 && IsWord(t[1], "by") && IsWord(t[2], "the") && (IsWord(t[3], "full") || IsWord(t[3], "short")) &&
-      IsWord(t[4], "clock") && IsWord(t[5], "rule")) {
-    if (t[0].text != "ProblemVariant") Fail("the clock rules set `ProblemVariant`");
-    Step s(IsWord(t[3], "full") ? Step::Kind::ClockFull : Step::Kind::ClockShort);
-    s.desc = "ProblemVariant by the " + t[3].text + " clock rule";
-    out.push_back(std::move(s));
-    return out;
-  }
-
-  if (t.size() == 8 && IsWord(t[1], "and") && t[2].kind == Token::Name && IsWord(t[3], "divided") &&
-      IsWord(t[4], "by") && t[5].kind == Token::Num && t[5].num == 10 && IsPunct(t[6], "^") &&
-      t[7].kind == Token::Name) {
-    Step s(Step::Kind::DivideOutZeros);
-    s.field = FieldNamed(t[0].text);
-    s.field2 = FieldNamed(t[2].text);
-    s.power = FieldNamed(t[7].text);
-    s.desc = t[0].text + " and " + t[2].text + " divided by 10^" + t[7].text;
-    out.push_back(std::move(s));
-    return out;
-  }
-
-  // `G1`, `G2`, `G3` respectively (args)
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (!IsWord(t[i], "respectively")) continue;
-    std::vector<std::string> names;
-    for (Toks n : Split(t.first(i), ",")) {
-      if (n.size() != 1 || n[0].kind != Token::Name) Fail("bad generator list: " + Text(t.first(i)));
-      names.push_back(n[0].text);
-    }
-    if (names.size() != cx.codes.size()) Fail("respectively names " + std::to_string(names.size()) + " generators");
-    if (i + 2 >= t.size() || !IsPunct(t[i + 1], "(") || Closing(t, i + 1) != t.size() - 1)
-      Fail("bad arguments: " + Text(t));
-    out.push_back(CompileCall(names[cx.index], t.subspan(i + 2, t.size() - i - 3), cx));
-    return out;
-  }
-
-  if (t.size() >= 3 && IsPunct(t[1], "(") && Closing(t, 1) == t.size() - 1) {
-    Toks args = t.subspan(2, t.size() - 3);
-    if (t[0].text == "SortDescending") {
-      const auto a = Split(args, ",");
-      if (a.size() != 2 || a[0].size() != 1 || a[0][0].kind != Token::Num || a[1].size() != 1 ||
-          a[1][0].kind != Token::Name)
-        Fail("SortDescending takes a count and a list");
-      Step s(Step::Kind::SortAscending);
-      s.count = static_cast<int>(a[0][0].num);
-      s.field = FieldNamed(a[1][0].text);
-      const FieldType type = TypeOf(*s.field);
-      if (type != FieldType::NumberList && type != FieldType::Value) Fail("SortDescending sorts a list");
-      s.desc = "SortDescending(" + std::to_string(s.count) + ", " + a[1][0].text + ")";
-      out.push_back(std::move(s));
-      return out;
-    }
-    out.push_back(CompileCall(ResolveName(t[0].text, cx), args, cx));
-    return out;
-  }
-  Fail("bad step: " + Text(t));
+std::string Join(const std::vector<Step>& steps) {
+  std::string d;
+  for (const Step& x : steps) d += (d.empty() ? "" : "; ") + x.desc;
+  return d;
 }
 
-// ---------------------------------------------------------------------------------------------
+Step MakeStep(const table::Step& t, RowContext& cx) {
+  if (t.rule != table::Rule::None) {
+    switch (t.rule) {
+      case table::Rule::FullClockRule:
+      case table::Rule::ShortClockRule: {
+        const bool full = t.rule == table::Rule::FullClockRule;
+        Step s(full ? Step::Kind::ClockFull : Step::Kind::ClockShort);
+        s.desc = std::string("ProblemVariant by the ") + (full ? "full" : "short") + " clock rule";
+        return s;
+      }
+      case table::Rule::DivideOutZeros: {
+        Step s(Step::Kind::DivideOutZeros);
+        const NamedField a = Named(t.fields.begin()[0].ptr), b = Named(t.fields.begin()[1].ptr),
+                         p = Named(t.fields.begin()[2].ptr);
+        s.field = a.ptr;
+        s.field2 = b.ptr;
+        s.power = p.ptr;
+        s.desc = std::string(a.name) + " and " + std::string(b.name) + " divided by 10^" + std::string(p.name);
+        return s;
+      }
+      default: {
+        Step s(Step::Kind::SortAscending);
+        const NamedField list = Named(t.fields.begin()->ptr);
+        s.count = t.count;
+        s.field = list.ptr;
+        s.desc = "SortDescending(" + std::to_string(s.count) + ", " + std::string(list.name) + ")";
+        return s;
+      }
+    }
+  }
+  if (t.when.Given()) {
+    Step s(Step::Kind::IfEquals);
+    const NamedField when = Named(t.when.ptr);
+    s.field = when.ptr;
+    s.equals = t.is;
+    if (t.set.Given()) {
+      s.then.push_back(MakeAssign(t.set, OperandOf(ForCode(t.to, t.k, cx))));
+      s.otherwise.push_back(MakeAssign(t.set, OperandOf(ForCode(t.orElse, t.k, cx))));
+    } else {
+      s.then.push_back(MakeCall(ResolveName(t.call, cx), t.args, t.k, cx));
+      s.otherwise.push_back(MakeCall(ResolveName(t.orElseCall, cx), t.args, t.k, cx));
+    }
+    s.desc = "if " + std::string(when.name) + " = " + FormatNumber(s.equals) + " then {" + Join(s.then) +
+             "} else {" + Join(s.otherwise) + "}";
+    return s;
+  }
+  if (t.by) {
+    // The option setter stores the value itself; the row states which.
+    const Operand stated = OperandOf(ForCode(t.to, t.k, cx));
+    Step call = MakeCall(ResolveName(t.by, cx), {table::Item(t.set.ptr)}, {}, cx);
+    call.desc += " (" + std::string(Named(t.set.ptr).name) + " := " + Describe(stated) + ")";
+    return call;
+  }
+  if (t.set.Given()) {
+    if (t.toList.size()) return MakeAssign(t.set, ListOf(Operand::Kind::List, t.toList));
+    if (t.toRandomItem.size()) return MakeAssign(t.set, ListOf(Operand::Kind::Pick, t.toRandomItem));
+    return MakeAssign(t.set, OperandOf(ForCode(t.to, t.k, cx)));
+  }
+  const std::string generator = t.call ? ResolveName(t.call, cx) : std::string(t.callEach.begin()[cx.index]);
+  return MakeCall(generator, t.args, t.k, cx);
+}
 
 struct Entry {
   std::string code;
@@ -948,64 +578,27 @@ void CollectGenerators(const std::vector<Step>& steps, std::vector<std::string>&
   }
 }
 
-// Splits an action into steps and its k rule (written as a step of its own or after a comma).
-void CompileAction(Toks all, RowContext& cx, Entry& e) {
-  if (all.size() == 1 && IsWord(all[0], "nothing")) {
-    e.desc = "nothing";
-    return;
-  }
-  std::vector<Toks> steps;
-  std::optional<Toks> kRule;
-  for (Toks step : Split(all, ";")) {
-    if (!step.empty() && IsWord(step[0], "k")) {
-      if (kRule) Fail("two k rules");
-      kRule = step;
-      continue;
-    }
-    const auto parts = Split(step, ",");
-    size_t offset = 0;
-    bool split = false;
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-      offset += parts[i].size() + 1;
-      if (!parts[i + 1].empty() && IsWord(parts[i + 1][0], "k") && parts[i + 1].size() > 1 &&
-          (IsWord(parts[i + 1][1], "the") || IsPunct(parts[i + 1][1], "="))) {
-        if (kRule) Fail("two k rules");
-        steps.push_back(step.first(offset - 1));
-        kRule = step.subspan(offset);
-        split = true;
-        break;
-      }
-    }
-    if (!split) steps.push_back(step);
-  }
-  if (kRule) cx.k = CompileK(*kRule, cx);
-  for (Toks step : steps) {
-    if (step.size() == 1 && IsWord(step[0], "nothing")) Fail("nothing among other steps");
-    for (Step& s : CompileStep(step, cx)) {
-      e.desc += (e.desc.empty() ? "" : "; ") + s.desc;
-      e.steps.push_back(std::move(s));
-    }
-  }
+std::vector<std::string> ExpandCodes(std::initializer_list<table::Code> codes) {
+  std::vector<std::string> out;
+  for (const table::Code& c : codes) table::detail::ForEachCode(c, [&](std::string_view code) { out.emplace_back(code); });
+  return out;
 }
 
 }  // namespace
 
-// A row as written: its sub-codes and what it does. Rows are compiled for a sub-code the first
-// time that sub-code is asked for, so a start or a first problem pays for one row, not a
-// thousand.
+// A row as written: its sub-codes and what it does. A sub-code's steps are made the first time
+// it is asked for.
 struct SourceRow {
   size_t number = 0;  // from 1, table rows first, then option rows
-  bool option = false;
-  std::string action;                          // a table row's action
-  std::vector<std::pair<std::string, std::string>> cells;  // an option row's slots and values
+  const TableRow* row = nullptr;
+  const OptionRow* option = nullptr;
   std::vector<std::string> codes;
-  std::string expandError;  // the codes could not be read: the row has no entries
 };
 
 struct ProblemTable::Impl {
   ArgumentSets sets = ArgumentSets::Generators;
   std::vector<SourceRow> rows;
-  // One per listed sub-code, in table order; compiled on first use.
+  // One per listed sub-code, in table order; made on first use.
   struct Slot {
     size_t row, index;
     mutable std::unique_ptr<Entry> entry;
@@ -1019,20 +612,21 @@ struct ProblemTable::Impl {
     auto e = std::make_unique<Entry>();
     e->code = row.codes[slot.index];
     e->row = row.number;
-    RowContext cx{row.codes, slot.index, sets, std::nullopt, {}};
+    RowContext cx{row.codes, slot.index, sets, {}};
     try {
       if (row.option) {
-        for (const auto& [field, cell] : row.cells) {
-          const std::vector<Token> value = Lex(cell);
-          Step st = CompileAssign(Token{Token::Name, field}, value, cx);
-          e->desc += (e->desc.empty() ? "" : "; ") + st.desc;
-          e->steps.push_back(std::move(st));
-        }
-        if (e->steps.empty()) Fail("an option row that stores nothing");
+        const OptionRow& o = *row.option;
+        const std::pair<table::Field, const table::Item*> cells[] = {
+            {table::ProblemType, &o.ProblemType},       {table::QuestionKind, &o.QuestionKind},
+            {table::ProblemVariant, &o.ProblemVariant}, {table::ProblemOption, &o.ProblemOption},
+            {table::ProblemSize, &o.ProblemSize},       {table::UnitLevel, &o.UnitLevel}};
+        for (const auto& [field, cell] : cells)
+          if (cell->Given()) e->steps.push_back(MakeAssign(field, OperandOf(ForCode(*cell, o.k, cx))));
       } else {
-        CompileAction(Lex(row.action), cx, *e);
+        for (const table::Step& t : row.row->steps) e->steps.push_back(MakeStep(t, cx));
       }
-    } catch (const CompileError& err) {
+      e->desc = e->steps.empty() ? "nothing" : Join(e->steps);
+    } catch (const BindError& err) {
       e->steps.clear();
       e->error = "row " + std::to_string(row.number) + " (" + e->code + "): " + err.message;
     }
@@ -1050,13 +644,9 @@ struct ProblemTable::Impl {
 ProblemTable::ProblemTable(std::span<const TableRow> rows, std::span<const OptionRow> options, ArgumentSets sets)
     : impl_(std::make_unique<Impl>()) {
   impl_->sets = sets;
-  auto addRow = [&](SourceRow row, std::string_view codesText) {
+  auto addRow = [&](SourceRow row, std::initializer_list<table::Code> codes) {
     row.number = impl_->rows.size() + 1;
-    try {
-      row.codes = ExpandCodes(codesText);
-    } catch (const CompileError& err) {
-      row.expandError = "row " + std::to_string(row.number) + " (" + std::string(codesText) + "): " + err.message;
-    }
+    row.codes = ExpandCodes(codes);
     const size_t at = impl_->rows.size();
     for (size_t i = 0; i < row.codes.size(); ++i) {
       impl_->first.emplace(row.codes[i], impl_->slots.size());
@@ -1064,22 +654,8 @@ ProblemTable::ProblemTable(std::span<const TableRow> rows, std::span<const Optio
     }
     impl_->rows.push_back(std::move(row));
   };
-  for (const TableRow& r : rows) {
-    SourceRow row;
-    row.action = std::string(r.action);
-    addRow(std::move(row), r.codes);
-  }
-  for (const OptionRow& r : options) {
-    SourceRow row;
-    row.option = true;
-    const std::pair<std::string_view, std::string_view> cells[] = {
-        {"ProblemType", r.problemType},       {"QuestionKind", r.questionKind},
-        {"ProblemVariant", r.problemVariant}, {"ProblemOption", r.problemOption},
-        {"ProblemSize", r.problemSize},       {"UnitLevel", r.unitLevel}};
-    for (const auto& [field, cell] : cells)
-      if (cell != "\xE2\x80\x93") row.cells.emplace_back(field, cell);  // – : the row does not store this slot
-    addRow(std::move(row), r.codes);
-  }
+  for (const TableRow& r : rows) addRow(SourceRow{0, &r, nullptr, {}}, r.codes);
+  for (const OptionRow& r : options) addRow(SourceRow{0, nullptr, &r, {}}, r.codes);
 }
 
 ProblemTable::~ProblemTable() = default;
@@ -1117,7 +693,6 @@ std::vector<std::string> ProblemTable::Errors() const {
   std::vector<std::string> errors;
   size_t next = 0;  // slots lie in row order
   for (size_t r = 0; r < impl_->rows.size(); ++r) {
-    if (!impl_->rows[r].expandError.empty()) errors.push_back(impl_->rows[r].expandError);
     for (; next < impl_->slots.size() && impl_->slots[next].row == r; ++next)
       if (const Entry& e = impl_->Compiled(impl_->slots[next]); !e.error.empty()) errors.push_back(e.error);
   }

@@ -1,4 +1,4 @@
-// The sub-code table as a whole: its counts, its compiled entries, and NewProblem run over every
+// The sub-code table as a whole: its counts, its entries as bound, and NewProblem run over every
 // sub-code.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST(SubCodeTable, HoldsTheSubCodesOfEveryFamily) {
   EXPECT_EQ(families, expected);
 }
 
-TEST(SubCodeTable, CompilesEveryRowAndRepeatsOnlyWithTheSameAction) {
+TEST(SubCodeTable, BindsEveryRowAndRepeatsOnlyWithTheSameAction) {
   const ProblemTable& t = SubCodeTable();
   EXPECT_THAT(t.Errors(), IsEmpty());
   EXPECT_THAT(t.ConflictingRepeats(), IsEmpty());
