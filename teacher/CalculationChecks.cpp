@@ -622,6 +622,23 @@ bool CheckStoryData(const StoryEntry& e, std::string& message) {
   return true;
 }
 
+void WriteStoryData(const StoryEntry& e, int16_t style, int templateIndex, int16_t secondOperation, ProblemRecord& r) {
+  const int64_t first = NaturalValue(e.first), second = NaturalValue(e.second);
+  r.Operation = e.operation;
+  r.QuestionKind = style;
+  r.ProblemType = static_cast<int16_t>(templateIndex);
+  r.ResultMajor = static_cast<int32_t>(first);
+  if (e.twoStep) {
+    r.Operator1 = secondOperation;
+    r.ProblemOption = static_cast<int16_t>(second);
+    r.ResultMinor = static_cast<int32_t>(NaturalValue(TwoStepThirdNumber(e.operation, e.first, e.second)));
+  } else if (e.operation >= 2) {
+    r.ProblemOption = static_cast<int16_t>(second);
+  } else {
+    r.ResultMinor = static_cast<int32_t>(second);
+  }
+}
+
 std::string TwoStepThirdNumber(int16_t operation, const std::string& first, const std::string& second) {
   if (!IsDigitsOnly(first) || !IsDigitsOnly(second)) return {};
   const int64_t a = Value(first), b = Value(second);

@@ -80,6 +80,11 @@ struct StoryEntry {
   std::string first, second;
 };
 bool CheckStoryData(const StoryEntry& e, std::string& message);
+// Writes what a valid entry hands to the screen: the operation, the solution style, the index of
+// the template shown and the numbers (the one-step panel's second number is the factor or divisor
+// for multiplying and dividing); the two-step panel also writes the template's second operation
+// and the computed third number.
+void WriteStoryData(const StoryEntry& e, int16_t style, int templateIndex, int16_t secondOperation, ProblemRecord& r);
 // The computed number of the two-step panel while the teacher types ("" when it has none;
 // a quotient that is not whole is shown with its decimals).
 std::string TwoStepThirdNumber(int16_t operation, const std::string& first, const std::string& second);

@@ -398,8 +398,8 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
   };
   cmdTestQdms.Click = [this](int) {
     std::string message;
-    RunCheck(message);
-    ShowRefusal(message);
+    const bool passed = RunCheck(message);
+    ShowVerdict(lblErrQdms, passed, message);
   };
 }
 
@@ -446,10 +446,7 @@ bool CommonDenominatorPanel::Check(ProblemRecord& record, std::string& message) 
   return true;
 }
 
-void CommonDenominatorPanel::ShowRefusal(const std::string& message) {
-  lblErrQdms.SetCaption(message);
-  lblErrQdms.SetVisible(true);
-}
+void CommonDenominatorPanel::ShowRefusal(const std::string& message) { ShowVerdict(lblErrQdms, false, message); }
 
 // --- decimal fractions -------------------------------------------------------------------------
 
@@ -535,8 +532,8 @@ DecimalFractionPanel::DecimalFractionPanel(ui::Form& dialog)
   chkNhapTTChuyendoiSTP.Click = [this](int) { EnableTyping(); };
   Command8.Click = [this](int) {
     std::string message;
-    CheckDecimalFractionData(kind_, txtPs[0].Text(), txtPs[1].Text(), message);
-    ShowRefusal(message);
+    const bool passed = CheckDecimalFractionData(kind_, txtPs[0].Text(), txtPs[1].Text(), message);
+    ShowVerdict(lblLoiChuyendoiSTP, passed, message);
   };
 }
 
@@ -582,8 +579,7 @@ bool DecimalFractionPanel::Check(ProblemRecord& record, std::string& message) {
 }
 
 void DecimalFractionPanel::ShowRefusal(const std::string& message) {
-  lblLoiChuyendoiSTP.SetCaption(message);
-  lblLoiChuyendoiSTP.SetVisible(true);
+  ShowVerdict(lblLoiChuyendoiSTP, false, message);
 }
 
 }  // namespace ard::teacher

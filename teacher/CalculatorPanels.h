@@ -12,6 +12,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "state/ProblemRecord.h"
+#include "teacher/PanelDialog.h"
 
 namespace ard::teacher {
 
@@ -34,7 +35,7 @@ bool CheckCommonDenominatorData(const std::string (&terms)[4], std::string& mess
 bool CheckDecimalFractionData(int kind, const std::string& numerator, const std::string& denominator,
                               std::string& message);
 
-class CalculatorPanel {
+class CalculatorPanel : public DialogPanel {
  public:
   explicit CalculatorPanel(ui::Form& dialog);
 
@@ -51,9 +52,9 @@ class CalculatorPanel {
   ui::CommandButton cmdMTinhTestDL2;
   ui::Label lblMTinhErr;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int WorkingMode() const { return mode_; }
 
@@ -70,7 +71,7 @@ class CalculatorPanel {
   CalculatorNumbers numbers_;
 };
 
-class CommonDenominatorPanel {
+class CommonDenominatorPanel : public DialogPanel {
  public:
   explicit CommonDenominatorPanel(ui::Form& dialog);
 
@@ -86,9 +87,9 @@ class CommonDenominatorPanel {
   ui::CommandButton cmdTestQdms;
   ui::Label lblErrQdms;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
  private:
   void ShowBoxes();
@@ -97,7 +98,7 @@ class CommonDenominatorPanel {
   int range_ = 20, kind_ = 1;
 };
 
-class DecimalFractionPanel {
+class DecimalFractionPanel : public DialogPanel {
  public:
   explicit DecimalFractionPanel(ui::Form& dialog);
 
@@ -112,9 +113,9 @@ class DecimalFractionPanel {
   ui::CommandButton Command8;
   ui::Label lblLoiChuyendoiSTP;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
  private:
   void ChooseKind(int kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "problems/draw/Random.h"
 #include "problems/quantities/Units.h"
 #include "teacher/NumberText.h"
 
@@ -259,6 +260,24 @@ bool CheckVolumeData(const std::string& text, ProblemRecord& r, std::string& mes
 
 bool CheckAreaData(const std::string& text, ProblemRecord& r, std::string& message) {
   return CheckCounted(text, 5, 20, "Diện tích", r, message);
+}
+
+bool CheckDrawingChoice(int16_t form, int16_t relation, ProblemRecord& r) {
+  r.ProblemOption = form;
+  r.ProblemVariant = relation;
+  return true;
+}
+
+bool CheckDecimalMeasureChoice(int16_t kind, int16_t unit, ProblemRecord& r) {
+  r.ProblemVariant = kind;
+  r.UnitLevel = unit > 0 ? unit : static_cast<int16_t>(RandomNumber(1, kind == 3 ? 3 : 6));
+  return true;
+}
+
+bool CheckNumberRelationChoice(int16_t form, int16_t factor, ProblemRecord& r) {
+  r.ProblemVariant = form;
+  r.ProblemOption = factor;
+  return true;
 }
 
 }  // namespace ard::teacher

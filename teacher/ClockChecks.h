@@ -64,4 +64,15 @@ bool CheckWordProblemData(const WordProblemEntry& e, ProblemRecord& r, std::stri
 bool CheckVolumeData(const std::string& text, ProblemRecord& r, std::string& message);
 bool CheckAreaData(const std::string& text, ProblemRecord& r, std::string& message);
 
+// The choice panels take every pick as it stands: they write the record and pass.
+// The drawing exercise: `form` 1 a line through a point, 2 two segments joining points; `relation`
+// 1 perpendicular, 2 parallel.
+bool CheckDrawingChoice(int16_t form, int16_t relation, ProblemRecord& r);
+// Decimal measures of `kind` 1 length, 2 area, 3 volume, 4 mass: `unit` the unit picked (1 .. 6,
+// for volume 1 .. 3), or 0 for one drawn at random among those of the kind.
+bool CheckDecimalMeasureChoice(int16_t kind, int16_t unit, ProblemRecord& r);
+// Relations between numbers: `form` 1 .. 5 and the factor picked (2 .. 9), 0 when the screen
+// draws it.
+bool CheckNumberRelationChoice(int16_t form, int16_t factor, ProblemRecord& r);
+
 }  // namespace ard::teacher

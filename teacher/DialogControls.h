@@ -64,6 +64,11 @@ inline void List(ui::ComboBox& c, int left, int top, int width, std::initializer
   }
 }
 
+// The number the chosen entry carries; `none` while no entry is chosen.
+inline int ChosenNumber(const ui::ComboBox& c, int none = 0) {
+  return c.ListIndex() < 0 ? none : c.ItemData(c.ListIndex());
+}
+
 // A drop-down list of entries with their own numbers.
 inline void NumberedList(ui::ComboBox& c, int left, int top, int width,
                  std::initializer_list<std::pair<std::string_view, int>> items) {

@@ -412,8 +412,7 @@ void ExpressionPanel::Generate() {
 bool ExpressionPanel::RunCheck() {
   std::string message;
   passed_ = CheckExpressionData(Entry(), checked_, message);
-  LblErrMathExpres.SetCaption(message);
-  LblErrMathExpres.SetVisible(true);
+  ShowVerdict(LblErrMathExpres, passed_, message);
   return passed_;
 }
 
@@ -438,8 +437,7 @@ bool ExpressionPanel::Check(ProblemRecord& record, std::string& message) {
 
 void ExpressionPanel::ShowRefusal(const std::string& message) {
   if (message.empty()) return;
-  LblErrMathExpres.SetCaption(message);
-  LblErrMathExpres.SetVisible(true);
+  ShowVerdict(LblErrMathExpres, false, message);
 }
 
 }  // namespace ard::teacher

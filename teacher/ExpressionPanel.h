@@ -14,6 +14,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "state/ProblemRecord.h"
+#include "teacher/PanelDialog.h"
 
 namespace ard::teacher {
 
@@ -38,7 +39,7 @@ bool CheckExpressionData(const LetterExpressionEntry& e, ExpressionNumbers& numb
 // The operator code of a sign box: "0" or "+" 0, "1" or "-" 1, "2" or "x" 2, "3" or ":" 3.
 std::optional<int16_t> SignCode(const std::string& text);
 
-class ExpressionPanel {
+class ExpressionPanel : public DialogPanel {
  public:
   explicit ExpressionPanel(ui::Form& dialog);
 
@@ -61,9 +62,9 @@ class ExpressionPanel {
   ui::CommandButton CmdMathExpresTestData;
   ui::Label LblErrMathExpres;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int Kind() const { return kind_; }
   int Pattern() const { return pattern_; }

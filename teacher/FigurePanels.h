@@ -10,6 +10,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "state/ProblemRecord.h"
+#include "teacher/PanelDialog.h"
 
 namespace ard::teacher {
 
@@ -35,7 +36,7 @@ struct CubeEntry {
 };
 bool CheckCubeData(const CubeEntry& e, ProblemRecord& r, std::string& message);
 
-class PlaneFigurePanel {
+class PlaneFigurePanel : public DialogPanel {
  public:
   explicit PlaneFigurePanel(ui::Form& dialog);
 
@@ -53,9 +54,9 @@ class PlaneFigurePanel {
   ui::TextBox txtDgCao;
   ui::Label LblErr;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
  private:
   void ChooseShape();
@@ -66,7 +67,7 @@ class PlaneFigurePanel {
   int16_t shape_ = 1, kind_ = 1, source_ = 0, unit_ = 0;
 };
 
-class CubePanel {
+class CubePanel : public DialogPanel {
  public:
   explicit CubePanel(ui::Form& dialog);
 
@@ -84,10 +85,11 @@ class CubePanel {
   ui::CommandButton Command3;
   ui::Label lblErrCube;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
   void Focus();
+  void Activate() override { Focus(); }
 
  private:
   void ChooseShape(int16_t shape);

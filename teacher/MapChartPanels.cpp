@@ -316,8 +316,7 @@ bool MapScalePanel::RunCheck() {
     }
   }
   passed_ = ok;
-  LblLoiTQMap.SetCaption(ok ? "Dữ liệu hợp lệ!" : message);
-  LblLoiTQMap.SetVisible(true);
+  ShowVerdict(LblLoiTQMap, ok, ok ? "Dữ liệu hợp lệ!" : message);
   return ok;
 }
 
@@ -495,8 +494,8 @@ ChartPanel::ChartPanel(ui::Form& dialog)
   CmdAuto.Click = [this](int) { Generate(); };
   CmdCheckData.Click = [this](int) {
     std::string message;
-    LblErrInpChart.SetCaption(RunCheck(message) ? "Dữ liệu hợp lệ!" : message);
-    LblErrInpChart.SetVisible(true);
+    const bool passed = RunCheck(message);
+    ShowVerdict(LblErrInpChart, passed, passed ? "Dữ liệu hợp lệ!" : message);
   };
 }
 
@@ -595,9 +594,6 @@ bool ChartPanel::Check(ProblemRecord& record, std::string& message) {
   return true;
 }
 
-void ChartPanel::ShowRefusal(const std::string& message) {
-  LblErrInpChart.SetCaption(message);
-  LblErrInpChart.SetVisible(true);
-}
+void ChartPanel::ShowRefusal(const std::string& message) { ShowVerdict(LblErrInpChart, false, message); }
 
 }  // namespace ard::teacher

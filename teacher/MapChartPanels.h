@@ -14,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "shell/Records.h"
 #include "state/ProblemRecord.h"
+#include "teacher/PanelDialog.h"
 
 namespace ard::teacher {
 
@@ -31,7 +32,7 @@ struct MapScaleNumbers {
 };
 bool CheckMapScaleData(const MapScaleEntry& e, MapScaleNumbers& out, std::string& message);
 
-class MapScalePanel {
+class MapScalePanel : public DialogPanel {
  public:
   explicit MapScalePanel(ui::Form& dialog);
 
@@ -53,9 +54,9 @@ class MapScalePanel {
   ui::CommandButton cmdSinhDLMapScale;
   ui::Label LblLoiTQMap;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   bool Passed() const { return passed_; }
   int PlaceIndex() const { return place_; }
@@ -82,7 +83,7 @@ class MapScalePanel {
 using ChartTexts = std::array<std::string, 5>;
 bool CheckChartData(int type, bool chosen, int count, const ChartTexts& values, int32_t& total, std::string& message);
 
-class ChartPanel {
+class ChartPanel : public DialogPanel {
  public:
   explicit ChartPanel(ui::Form& dialog);
 
@@ -103,10 +104,11 @@ class ChartPanel {
   ui::CommandButton CmdCheckData;
   ui::Label LblErrInpChart;
 
-  void Load();
+  void Load() override;
   void Focus();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Activate() override { Focus(); }
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int Index() const { return index_; }
   int Count() const;

@@ -8,8 +8,8 @@ BoxPanel::BoxPanel(ui::Form& dialog, std::string boxName) : Pic(&dialog, std::mo
   Pic.SetVisible(true);
 }
 
-PanelDialog::PanelDialog(std::string name, std::string caption, int leftOffset)
-    : DialogFrame(std::move(name), std::move(caption), kPanelDialogWidth, kPanelDialogHeight),
+PanelDialog::PanelDialog(std::string name, std::string caption, int leftOffset, int clientHeight, int clientWidth)
+    : DialogFrame(std::move(name), std::move(caption), clientWidth, clientHeight),
       leftOffset_(leftOffset) {
   Activate = [this] {
     if (panel_) panel_->Activate();

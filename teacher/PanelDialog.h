@@ -52,6 +52,12 @@ std::unique_ptr<DialogPanel> MakePanelOf(ui::Form& dialog) {
   return std::make_unique<P>(dialog);
 }
 
+// The same for a panel that serves several selectors, told which one it shows.
+template <class P, auto... Args>
+std::unique_ptr<DialogPanel> MakePanelWith(ui::Form& dialog) {
+  return std::make_unique<P>(dialog, Args...);
+}
+
 class PanelDialog : public DialogFrame {
  public:
   // The panel shown; null for a selector without one.
@@ -62,7 +68,10 @@ class PanelDialog : public DialogFrame {
   }
 
  protected:
-  PanelDialog(std::string name, std::string caption, int leftOffset);
+  PanelDialog(std::string name, std::string caption, int leftOffset, int clientHeight = kPanelDialogHeight,
+              int clientWidth = kPanelDialogWidth);
+  // For a dialog whose place depends on the selector: set before the dialog is placed (in MakePanel).
+  void SetLeftOffset(int leftOffset) { leftOffset_ = leftOffset; }
 
   // The panel of the selector now set, built inside this dialog; null when there is none.
   virtual std::unique_ptr<DialogPanel> MakePanel() = 0;

@@ -152,9 +152,8 @@ AdditionPanel::AdditionPanel(ui::Form& dialog)
   CmdChk.Click = [this](int) {
     int16_t pair = 0;
     std::string message;
-    TestOperation1(Entry(), pair, message);
-    Lblloi21.SetCaption(message);
-    Lblloi21.SetVisible(true);
+    const bool passed = TestOperation1(Entry(), pair, message);
+    ShowVerdict(Lblloi21, passed, message);
   };
 }
 
@@ -230,10 +229,7 @@ bool AdditionPanel::Check(ProblemRecord& record, std::string& message) {
   return CheckAdditionData(Entry(), record, message);
 }
 
-void AdditionPanel::ShowRefusal(const std::string& message) {
-  Lblloi21.SetCaption(message);
-  Lblloi21.SetVisible(true);
-}
+void AdditionPanel::ShowRefusal(const std::string& message) { ShowVerdict(Lblloi21, false, message); }
 
 // --- multiplication and division --------------------------------------------------------------
 
@@ -322,9 +318,8 @@ ProductPanel::ProductPanel(ui::Form& dialog)
   CmdAutoOPR2.Click = [this](int) { Generate(); };
   CmdTestOPR2.Click = [this](int) {
     std::string message;
-    TestOperation22(Entry(), message);
-    Lblloi22_1.SetCaption(message);
-    Lblloi22_1.SetVisible(true);
+    const bool passed = TestOperation22(Entry(), message);
+    ShowVerdict(Lblloi22_1, passed, message);
   };
 }
 
@@ -356,8 +351,7 @@ void ProductPanel::EnterDirectly() {
   std::array<std::string, 4> ranges;
   for (int i = 0; i < 4; ++i) ranges[static_cast<size_t>(i)] = txtToithieu[i].Text();
   if (!TestOperation2(ranges, message)) {
-    Lblloi22.SetCaption(message);
-    Lblloi22.SetVisible(true);
+    ShowVerdict(Lblloi22, false, message);
     return;
   }
   Pic.SetVisible(false);
@@ -411,9 +405,7 @@ bool ProductPanel::Check(ProblemRecord& record, std::string& message) {
 
 // Before the numbers are asked for, their panel is hidden: the refusal goes where it is seen.
 void ProductPanel::ShowRefusal(const std::string& message) {
-  ui::Label& label = PicInpDataOpr2.Visible() ? Lblloi22_1 : Lblloi22;
-  label.SetCaption(message);
-  label.SetVisible(true);
+  ShowVerdict(PicInpDataOpr2.Visible() ? Lblloi22_1 : Lblloi22, false, message);
 }
 
 }  // namespace ard::teacher

@@ -215,8 +215,7 @@ bool UnitReductionPanel::RunCheck() {
   const UnitEntry e{kind_, txtXPQ[0].Text(), txtXPQ[1].Text(), txtXPQ[2].Text(), txtXPQ[3].Text()};
   std::string message;
   passed_ = CheckUnitData(e, checked_, message);
-  LblErrTQUnit.SetCaption(message);
-  LblErrTQUnit.SetVisible(true);
+  ShowVerdict(LblErrTQUnit, passed_, message);
   return passed_;
 }
 
@@ -239,8 +238,7 @@ bool UnitReductionPanel::Check(ProblemRecord& record, std::string& message) {
 
 void UnitReductionPanel::ShowRefusal(const std::string& message) {
   if (message.empty()) return;
-  LblErrTQUnit.SetCaption(message);
-  LblErrTQUnit.SetVisible(true);
+  ShowVerdict(LblErrTQUnit, false, message);
 }
 
 // --- motion ------------------------------------------------------------------------------------

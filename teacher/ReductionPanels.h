@@ -11,6 +11,7 @@
 #include "platform/ui/TextBox.h"
 #include "shell/Records.h"
 #include "state/ProblemRecord.h"
+#include "teacher/PanelDialog.h"
 
 namespace ard::teacher {
 
@@ -38,7 +39,7 @@ std::string CompletedMotionText(const MotionEntry& e);
 // The checks of the motion panel; true with message "" when they pass.
 bool CheckMotionData(const MotionEntry& e, std::string& message);
 
-class UnitReductionPanel {
+class UnitReductionPanel : public DialogPanel {
  public:
   explicit UnitReductionPanel(ui::Form& dialog);
 
@@ -58,9 +59,9 @@ class UnitReductionPanel {
   ui::CommandButton CmdKiemTraDL;
   ui::Label LblErrTQUnit;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int Kind() const { return kind_; }
   int Index() const { return index_; }
@@ -78,7 +79,7 @@ class UnitReductionPanel {
   bool passed_ = false;
 };
 
-class MotionPanel {
+class MotionPanel : public DialogPanel {
  public:
   explicit MotionPanel(ui::Form& dialog);
 
@@ -97,9 +98,9 @@ class MotionPanel {
   ui::CommandButton CmdTestPhysic;
   ui::Label LblErrPhysic;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int Kind() const { return kind_; }
   int TimeKind() const { return timeKind_; }

@@ -12,6 +12,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "state/ProblemRecord.h"
+#include "teacher/PanelDialog.h"
 
 namespace ard::teacher {
 
@@ -37,7 +38,7 @@ bool CheckStatisticsData(const StatisticsEntry& e, std::string& message);
 // What stops the statistics panel's generate button ("" when it may draw).
 std::string StatisticsRangeRefusal(const std::string& min, const std::string& max);
 
-class AveragePanel {
+class AveragePanel : public DialogPanel {
  public:
   explicit AveragePanel(ui::Form& dialog);
 
@@ -50,9 +51,9 @@ class AveragePanel {
   ui::ControlArray<ui::TextBox> txtInpTBC;
   ui::Label lblErrTBC;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
  private:
   AverageEntry Entry() const;
@@ -63,7 +64,7 @@ class AveragePanel {
   int32_t min_ = 0, max_ = 0;  // the range of the last generation
 };
 
-class StatisticsPanel {
+class StatisticsPanel : public DialogPanel {
  public:
   explicit StatisticsPanel(ui::Form& dialog);
 
@@ -81,9 +82,9 @@ class StatisticsPanel {
   ui::ControlArray<ui::TextBox> txtInpTK;
   ui::Label lblErrTK;
 
-  void Load();
-  bool Check(ProblemRecord& record, std::string& message);
-  void ShowRefusal(const std::string& message);
+  void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int Kind() const { return kind_; }
   int Level() const { return level_; }

@@ -41,12 +41,7 @@ void RegisterTeacherDialogs() {
   RegisterPanelDialog<frmInputDiemDt>();
   RegisterPanelDialog<frmInputCalenders>();
   RegisterPanelDialog<frmInputTQTimer>();
-  RegisterTeacherDialog(frmInputData2::kWindowName, [] {
-    if (frmInputData2::HasPanel(gTeacherData.InputDataMode))
-      std::make_shared<frmInputData2>()->ShowModal();
-    else
-      gTeacherData.InputDataOk = false;
-  });
+  RegisterPanelDialog<frmInputData2>();
 }
 
 }  // namespace ard::teacher

@@ -86,8 +86,8 @@ PercentPanel::PercentPanel(ui::Form& dialog)
   Command6.Click = [this](int) { Generate(); };
   Command5.Click = [this](int) {
     std::string message;
-    Label18.SetCaption(TestinputPercent(Entry(), limits_, message) ? "Dữ liệu hợp lệ" : message);
-    Label18.SetVisible(true);
+    const bool passed = TestinputPercent(Entry(), limits_, message);
+    ShowVerdict(Label18, passed, passed ? "Dữ liệu hợp lệ" : message);
   };
 }
 
@@ -177,10 +177,7 @@ bool PercentPanel::Check(ProblemRecord& record, std::string& message) {
   return CheckPercentData(Entry(), limits_, drawn_, record, message);
 }
 
-void PercentPanel::ShowRefusal(const std::string& message) {
-  Label18.SetCaption(message);
-  Label18.SetVisible(true);
-}
+void PercentPanel::ShowRefusal(const std::string& message) { ShowVerdict(Label18, false, message); }
 
 // --- two numbers from their sum, difference or ratio ------------------------------------------
 

@@ -300,5 +300,38 @@ TEST(CalculationChecks, WordProblemNumbersOfBothPanels) {
   EXPECT_EQ(TwoStepThirdNumber(3, "12", ""), "");
 }
 
+// What a passed OK hands to the word-problem screens: the one-step panel's second number is the
+// second term for + and - and the factor or divisor for x and :; the two-step panel's third
+// number follows from the first two by the first operation.
+TEST(CalculationChecks, WordProblemRecordOfBothPanels) {
+  constexpr int32_t kUntouched = -7;
+  const struct {
+    StoryEntry entry;
+    int32_t resultMinor, option, operator1;
+  } rows[] = {
+      {{false, 0, "40", "25"}, 25, kUntouched, kUntouched},
+      {{false, 1, "40", "25"}, 25, kUntouched, kUntouched},
+      {{false, 2, "12", "4"}, kUntouched, 4, kUntouched},
+      {{false, 3, "36", "6"}, kUntouched, 6, kUntouched},
+      {{true, 1, "12", "30"}, 42, 30, 2},
+      {{true, 2, "45", "15"}, 30, 15, 2},
+      {{true, 3, "12", "4"}, 48, 4, 2},
+      {{true, 4, "36", "4"}, 9, 4, 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.entry.twoStep) + " " + std::to_string(row.entry.operation));
+    ProblemRecord r;
+    r.ResultMinor = r.ProblemOption = r.Operator1 = kUntouched;
+    WriteStoryData(row.entry, 1, 5, 2, r);
+    EXPECT_EQ(r.Operation, row.entry.operation);
+    EXPECT_EQ(r.QuestionKind, 1);
+    EXPECT_EQ(r.ProblemType, 5);
+    EXPECT_EQ(r.ResultMajor, std::stoi(row.entry.first));
+    EXPECT_EQ(r.ResultMinor, row.resultMinor);
+    EXPECT_EQ(r.ProblemOption, row.option);
+    EXPECT_EQ(r.Operator1, row.operator1);
+  }
+}
+
 }  // namespace
 }  // namespace ard::teacher

@@ -17,6 +17,13 @@
 #include "problems/draw/Random.h"
 #include "shell/ExerciseForm.h"
 #include "state/AppState.h"
+#include "teacher/CalculationChoicePanels.h"
+#include "teacher/DialogControls.h"
+#include "teacher/FindXPanel.h"
+#include "teacher/MoneyOperationPanel.h"
+#include "teacher/NumericalExpressionPanel.h"
+#include "teacher/QuantityOperationPanel.h"
+#include "teacher/StoryTemplatePanels.h"
 #include "teacher/TeacherDialogs.h"
 #include "teacher/frmInputTinhtoanDL.h"
 #include "tests/support/ScreenFixture.h"
@@ -27,6 +34,17 @@ namespace {
 
 using namespace screentest;
 using Dialog = frmInputTinhtoanDL;
+
+// The panel of the mode the dialog was opened in.
+QuantityOperationPanel& QuantityOf(const Dialog& d) { return d.PanelAs<QuantityOperationPanel>(); }
+MoneyOperationPanel& MoneyOf(const Dialog& d) { return d.PanelAs<MoneyOperationPanel>(); }
+ScalesPanel& ScalesOf(const Dialog& d) { return d.PanelAs<ScalesPanel>(); }
+TwoStepStoryPanel& TwoStepOf(const Dialog& d) { return d.PanelAs<TwoStepStoryPanel>(); }
+FindXPanel& FindXOf(const Dialog& d) { return d.PanelAs<FindXPanel>(); }
+OneStepStoryPanel& OneStepOf(const Dialog& d) { return d.PanelAs<OneStepStoryPanel>(); }
+NumericalExpressionPanel& ExpressionOf(const Dialog& d) { return d.PanelAs<NumericalExpressionPanel>(); }
+ShapePairPanel& ShapesOf(const Dialog& d) { return d.PanelAs<ShapePairPanel>(); }
+FigurePuzzlePanel& FigureOf(const Dialog& d) { return d.PanelAs<FigurePuzzlePanel>(); }
 
 struct ScreenCase {
   const char* window;
@@ -47,18 +65,18 @@ void Type(testing::TestDriver& driver, ui::ControlArray<ui::TextBox>& boxes, std
 
 // Metres and decimetres, two units, with carrying: 5 m 7 dm + 3 m 6 dm.
 void MetresAdded(testing::TestDriver& driver, Dialog& d) {
-  d.cmbPT.SetListIndex(0);
-  d.cmbDVdo.SetListIndex(3);
-  driver.Click(d.optKDTT[1]);
-  driver.Click(d.optPTDL[1]);
-  Type(driver, d.txtTimeAdd, {0, 1, 2, 3}, {"5", "7", "3", "6"});
+  QuantityOf(d).cmbPT.SetListIndex(0);
+  QuantityOf(d).cmbDVdo.SetListIndex(3);
+  driver.Click(QuantityOf(d).optKDTT[1]);
+  driver.Click(QuantityOf(d).optPTDL[1]);
+  Type(driver, QuantityOf(d).txtTimeAdd, {0, 1, 2, 3}, {"5", "7", "3", "6"});
 }
 
 void MetresRefused(testing::TestDriver& driver, Dialog& d) {
-  d.cmbPT.SetListIndex(0);
-  d.cmbDVdo.SetListIndex(3);
-  driver.Click(d.optKDTT[1]);
-  Type(driver, d.txtTimeAdd, {0, 1, 2, 3}, {"5", "7", "3", "6"});
+  QuantityOf(d).cmbPT.SetListIndex(0);
+  QuantityOf(d).cmbDVdo.SetListIndex(3);
+  driver.Click(QuantityOf(d).optKDTT[1]);
+  Type(driver, QuantityOf(d).txtTimeAdd, {0, 1, 2, 3}, {"5", "7", "3", "6"});
 }
 
 void MetresFields(const ProblemRecord& r) {
@@ -73,12 +91,12 @@ void MetresFields(const ProblemRecord& r) {
   EXPECT_EQ(r.ResultMinor, 3);
 }
 
-const ui::Label& MeasureLabel(const Dialog& d) { return d.lblChuyAdd; }
-const ui::Label& MoneyLabel(const Dialog& d) { return d.Label1; }
-const ui::Label& TwoStepLabel(const Dialog& d) { return d.LblErrTQ2; }
-const ui::Label& FindXLabel(const Dialog& d) { return d.LblErrFindX; }
-const ui::Label& OneStepLabel(const Dialog& d) { return d.LblErrTQ1; }
-const ui::Label& ExpressionLabel(const Dialog& d) { return d.LblErrMathExpres; }
+const ui::Label& MeasureLabel(const Dialog& d) { return QuantityOf(d).lblChuyAdd; }
+const ui::Label& MoneyLabel(const Dialog& d) { return MoneyOf(d).Label1; }
+const ui::Label& TwoStepLabel(const Dialog& d) { return TwoStepOf(d).LblErrTQ2; }
+const ui::Label& FindXLabel(const Dialog& d) { return FindXOf(d).LblErrFindX; }
+const ui::Label& OneStepLabel(const Dialog& d) { return OneStepOf(d).LblErrTQ1; }
+const ui::Label& ExpressionLabel(const Dialog& d) { return ExpressionOf(d).LblErrMathExpres; }
 
 const std::vector<ScreenCase>& Cases() {
   static const std::vector<ScreenCase> cases = {
@@ -87,7 +105,7 @@ const std::vector<ScreenCase>& Cases() {
       {"frmTinhToanDLDG", -1, MetresAdded, MetresFields, "", MetresRefused, MeasureLabel,
        "Lỗi: Không nhập phép toán có nhớ."},
       {"frmPhepToanTVN", 4,
-       [](auto& driver, auto& d) { Type(driver, d.txtTimeAdd, {4, 5, 6}, {"250", "300", "120"}); },
+       [](auto& driver, Dialog& d) { Type(driver, MoneyOf(d).txtTimeAdd, {4, 5, 6}, {"250", "300", "120"}); },
        [](auto& r) {
          EXPECT_EQ(r.Operation, 0);
          EXPECT_EQ(r.MoneyRange, 1);
@@ -95,12 +113,12 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.Operand1, 250);
          EXPECT_EQ(r.Operand3, 120);
        },
-       "", [](auto& driver, auto& d) { Type(driver, d.txtTimeAdd, {4, 5, 6}, {"1000", "300", "120"}); }, MoneyLabel,
+       "", [](auto& driver, Dialog& d) { Type(driver, MoneyOf(d).txtTimeAdd, {4, 5, 6}, {"1000", "300", "120"}); }, MoneyLabel,
        "Giá trị tiền  =>100 và <=999"},
       {"frmCan", 5,
-       [](auto& driver, auto& d) {
-         driver.Click(d.Optdv[1]);
-         driver.Click(d.OptThaoTacCan[1]);
+       [](auto& driver, Dialog& d) {
+         driver.Click(ScalesOf(d).Optdv[1]);
+         driver.Click(ScalesOf(d).OptThaoTacCan[1]);
        },
        [](auto& r) {
          EXPECT_EQ(r.ProblemType, 1);
@@ -108,10 +126,10 @@ const std::vector<ScreenCase>& Cases() {
        },
        "", nullptr, nullptr, ""},
       {"frmTQType1_General2", 6,
-       [](auto& driver, auto& d) {
-         driver.Click(d.OptSolution[1]);
-         Type(driver, d.Txtsh, {0, 1}, {"12", "30"});
-         EXPECT_EQ(d.Txtsh[2].Text(), "42");
+       [](auto& driver, Dialog& d) {
+         driver.Click(TwoStepOf(d).OptSolution[1]);
+         Type(driver, TwoStepOf(d).Txtsh, {0, 1}, {"12", "30"});
+         EXPECT_EQ(TwoStepOf(d).Txtsh[2].Text(), "42");
        },
        [](auto& r) {
          EXPECT_EQ(r.Operation, 1);
@@ -121,15 +139,15 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.ResultMinor, 42);
        },
        "",
-       [](auto& driver, auto& d) {
-         driver.Click(d.OptOp[1]);
-         Type(driver, d.Txtsh, {0, 1}, {"12", "30"});
+       [](auto& driver, Dialog& d) {
+         driver.Click(TwoStepOf(d).OptOp[1]);
+         Type(driver, TwoStepOf(d).Txtsh, {0, 1}, {"12", "30"});
        },
        TwoStepLabel, "Số thứ 2>=0!"},
       {"frmFindX", 7,
-       [](auto& driver, auto& d) {
-         d.CboDangToan.SetListIndex(1);
-         Type(driver, d.txtConstA, {0, 1}, {"5", "7"});
+       [](auto& driver, Dialog& d) {
+         FindXOf(d).CboDangToan.SetListIndex(1);
+         Type(driver, FindXOf(d).txtConstA, {0, 1}, {"5", "7"});
        },
        [](auto& r) {
          EXPECT_EQ(r.CarryMode, 2);
@@ -138,27 +156,27 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.Result, 12);
        },
        "12",
-       [](auto& driver, auto& d) {
-         d.CboDangToan.SetListIndex(2);
-         Type(driver, d.txtConstA, {0, 1}, {"5", "7"});
+       [](auto& driver, Dialog& d) {
+         FindXOf(d).CboDangToan.SetListIndex(2);
+         Type(driver, FindXOf(d).txtConstA, {0, 1}, {"5", "7"});
        },
        FindXLabel, "Dữ liệu không hợp lệ. Điều kiện: a - b >= 0"},
-      {"frmTQType1_General", 8, [](auto& driver, auto& d) { Type(driver, d.Txtshtq1, {0, 1}, {"12", "30"}); },
+      {"frmTQType1_General", 8, [](auto& driver, Dialog& d) { Type(driver, OneStepOf(d).Txtshtq1, {0, 1}, {"12", "30"}); },
        [](auto& r) {
          EXPECT_EQ(r.Operation, 0);
          EXPECT_EQ(r.ResultMajor, 12);
          EXPECT_EQ(r.ResultMinor, 30);
        },
        "",
-       [](auto& driver, auto& d) {
-         driver.Click(d.OptOp_tq1[3]);
-         Type(driver, d.Txtshtq1, {0, 1}, {"35", "6"});
+       [](auto& driver, Dialog& d) {
+         driver.Click(OneStepOf(d).OptOp_tq1[3]);
+         Type(driver, OneStepOf(d).Txtshtq1, {0, 1}, {"35", "6"});
        },
        OneStepLabel, "Số thứ nhất phải chia hết cho nhân tử!"},
       {"frmMathExpres", 9,
-       [](auto& driver, auto& d) {
-         Type(driver, d.txtSoBT, {0, 1}, {"25", "10"});
-         driver.Type(d.txtDauBT[0], "-");
+       [](auto& driver, Dialog& d) {
+         Type(driver, ExpressionOf(d).txtSoBT, {0, 1}, {"25", "10"});
+         driver.Type(ExpressionOf(d).txtDauBT[0], "-");
        },
        [](auto& r) {
          EXPECT_EQ(r.ProblemVariant, 1);
@@ -168,21 +186,21 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.Operand2, 0);
        },
        "25 - 10",
-       [](auto& driver, auto& d) {
-         Type(driver, d.txtSoBT, {0, 1}, {"10", "25"});
-         driver.Type(d.txtDauBT[0], "-");
+       [](auto& driver, Dialog& d) {
+         Type(driver, ExpressionOf(d).txtSoBT, {0, 1}, {"10", "25"});
+         driver.Type(ExpressionOf(d).txtDauBT[0], "-");
        },
        ExpressionLabel, "Lỗi: Số thứ nhất phải >= Số thứ hai"},
-      {"frmPhanLoai", 10, [](auto&, auto& d) { d.CboPhanLoai.SetListIndex(2); },
+      {"frmPhanLoai", 10, [](auto&, Dialog& d) { ShapesOf(d).CboPhanLoai.SetListIndex(2); },
        [](auto& r) {
          EXPECT_EQ(r.LengthList[0], 1);
          EXPECT_EQ(r.LengthList[1], 4);
        },
        "", nullptr, nullptr, ""},
       {"frmXepHinh", 11,
-       [](auto&, auto& d) {
-         d.CboXepHinh.SetListIndex(2);
-         EXPECT_NE(d.ImgXepHinh.Picture(), nullptr);  // the screen's own figure
+       [](auto&, Dialog& d) {
+         FigureOf(d).CboXepHinh.SetListIndex(2);
+         EXPECT_NE(FigureOf(d).ImgXepHinh.Picture(), nullptr);  // the screen's own figure
        },
        [](auto& r) { EXPECT_EQ(r.ProblemOption, 3); }, "", nullptr, nullptr, ""},
   };
@@ -258,58 +276,59 @@ TEST_F(CalculationDialog, RefusedDataShowsItsMessageWithTheDialogOpenAndCancelKe
 
 TEST_F(CalculationDialog, MeasurePanelFollowsTheKindUnitAndFormat) {
   OpenInMode(3, [&](Dialog& d) {
-    EXPECT_TRUE(d.picconDiv.Visible());
-    EXPECT_FALSE(d.picConAdd.Visible());
-    EXPECT_EQ(d.lblNhantu.Caption(), "Thừa số chia:");
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtTimeAdd[0]);
-    EXPECT_EQ(d.lblChuyAdd.Caption(), "Chú ý");
-    EXPECT_FALSE(d.Check1.Visible());
-    EXPECT_FALSE(d.optKDTT[1].Visible());  // millimetres have no smaller unit
-    EXPECT_FALSE(d.txtTimeAdd[1].Visible());
+    auto& p = QuantityOf(d);
+    EXPECT_TRUE(p.picconDiv.Visible());
+    EXPECT_FALSE(p.picConAdd.Visible());
+    EXPECT_EQ(p.lblNhantu.Caption(), "Thừa số chia:");
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.txtTimeAdd[0]);
+    EXPECT_EQ(p.lblChuyAdd.Caption(), "Chú ý");
+    EXPECT_FALSE(p.Check1.Visible());
+    EXPECT_FALSE(p.optKDTT[1].Visible());  // millimetres have no smaller unit
+    EXPECT_FALSE(p.txtTimeAdd[1].Visible());
     // Letters never reach a quantity box.
-    driver.Type(d.txtTimeAdd[0], "1a2");
-    EXPECT_EQ(d.txtTimeAdd[0].Text(), "12");
+    driver.Type(p.txtTimeAdd[0], "1a2");
+    EXPECT_EQ(p.txtTimeAdd[0].Text(), "12");
     // Mass in kilograms and hectograms; a new unit empties the boxes.
-    driver.Click(d.optTime[3]);
-    EXPECT_TRUE(d.Check1.Visible());
-    EXPECT_EQ(d.Check1.Caption(), "Chọn độ đo lít");
-    d.cmbDVdo.SetListIndex(3);
-    EXPECT_EQ(d.txtTimeAdd[0].Text(), "");
-    driver.Click(d.optKDTT[1]);
-    EXPECT_TRUE(d.txtTimeAdd[1].Visible());
-    EXPECT_EQ(d.lblChu[0].Caption(), "kg");
-    EXPECT_EQ(d.lblChu[2].Caption(), "hg");
+    driver.Click(p.optTime[3]);
+    EXPECT_TRUE(p.Check1.Visible());
+    EXPECT_EQ(p.Check1.Caption(), "Chọn độ đo lít");
+    p.cmbDVdo.SetListIndex(3);
+    EXPECT_EQ(p.txtTimeAdd[0].Text(), "");
+    driver.Click(p.optKDTT[1]);
+    EXPECT_TRUE(p.txtTimeAdd[1].Visible());
+    EXPECT_EQ(p.lblChu[0].Caption(), "kg");
+    EXPECT_EQ(p.lblChu[2].Caption(), "hg");
     // The right arrow at the end of a box goes on to the next one shown.
-    driver.Type(d.txtTimeAdd[0], "7");
-    d.txtTimeAdd[0].SetSelStart(1);
+    driver.Type(p.txtTimeAdd[0], "7");
+    p.txtTimeAdd[0].SetSelStart(1);
     driver.Key(ui::VK_RIGHT);
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtTimeAdd[1]);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.txtTimeAdd[1]);
     driver.Key(ui::VK_RIGHT);
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtNhantu);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.txtNhantu);
     // Litres: the list locks on the kilogram, one unit only, labels "lit".
-    driver.Click(d.Check1);
-    EXPECT_FALSE(d.cmbDVdo.Enabled());
-    EXPECT_EQ(d.cmbDVdo.Text(), "Kilo gam");
-    EXPECT_FALSE(d.optKDTT[1].Visible());
-    EXPECT_FALSE(d.txtTimeAdd[1].Visible());
-    EXPECT_EQ(d.lblChu[0].Caption(), "lit");
-    driver.Click(d.Check1);
-    EXPECT_TRUE(d.cmbDVdo.Enabled());
-    EXPECT_TRUE(d.optKDTT[1].Visible());
-    EXPECT_EQ(d.lblChu[0].Caption(), "kg");
+    driver.Click(p.Check1);
+    EXPECT_FALSE(p.cmbDVdo.Enabled());
+    EXPECT_EQ(p.cmbDVdo.Text(), "Kilo gam");
+    EXPECT_FALSE(p.optKDTT[1].Visible());
+    EXPECT_FALSE(p.txtTimeAdd[1].Visible());
+    EXPECT_EQ(p.lblChu[0].Caption(), "lit");
+    driver.Click(p.Check1);
+    EXPECT_TRUE(p.cmbDVdo.Enabled());
+    EXPECT_TRUE(p.optKDTT[1].Visible());
+    EXPECT_EQ(p.lblChu[0].Caption(), "kg");
     // Area: superscripts by the unit labels.
-    driver.Click(d.optTime[1]);
-    d.cmbDVdo.SetListIndex(3);
-    EXPECT_TRUE(d.lblMu[0].Visible());
-    EXPECT_EQ(d.lblMu[0].Caption(), "2");
-    EXPECT_GT(d.lblMu[0].Left(), d.lblChu[0].Left());
+    driver.Click(p.optTime[1]);
+    p.cmbDVdo.SetListIndex(3);
+    EXPECT_TRUE(p.lblMu[0].Visible());
+    EXPECT_EQ(p.lblMu[0].Caption(), "2");
+    EXPECT_GT(p.lblMu[0].Left(), p.lblChu[0].Left());
     // Carrying turns the auto-fill off; without carrying it fills a quantity the check accepts.
-    driver.Click(d.optPTDL[1]);
-    EXPECT_FALSE(d.Command3.Enabled());
-    driver.Click(d.optPTDL[0]);
-    driver.Click(d.Command3);
-    EXPECT_FALSE(d.txtTimeAdd[0].Text().empty());
-    EXPECT_FALSE(d.txtNhantu.Text().empty());
+    driver.Click(p.optPTDL[1]);
+    EXPECT_FALSE(p.Command3.Enabled());
+    driver.Click(p.optPTDL[0]);
+    driver.Click(p.Command3);
+    EXPECT_FALSE(p.txtTimeAdd[0].Text().empty());
+    EXPECT_FALSE(p.txtNhantu.Text().empty());
     driver.Click(d.Command1);
     EXPECT_FALSE(d.Loaded());
   });
@@ -321,17 +340,18 @@ TEST_F(CalculationDialog, MeasurePanelFollowsTheKindUnitAndFormat) {
 
 TEST_F(CalculationDialog, MoneyPanelSwapsTheThirdSumForAFactor) {
   OpenInMode(4, [&](Dialog& d) {
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtTimeAdd[4]);
-    EXPECT_TRUE(d.picAdd.Visible());
-    driver.Click(d.optKPT[1]);
-    EXPECT_FALSE(d.picAdd.Visible());
-    d.cmbPTTien.SetListIndex(3);
-    EXPECT_TRUE(d.picMult.Visible());
-    EXPECT_FALSE(d.txtTimeAdd[5].Visible());
-    EXPECT_EQ(d.lblNhan.Caption(), "Thừa số chia:");
-    driver.Click(d.optTien[2]);
-    driver.Click(d.cmdTudongsinh);
-    EXPECT_FALSE(d.txtNhan.Text().empty());
+    auto& p = MoneyOf(d);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.txtTimeAdd[4]);
+    EXPECT_TRUE(p.picAdd.Visible());
+    driver.Click(p.optKPT[1]);
+    EXPECT_FALSE(p.picAdd.Visible());
+    p.cmbPTTien.SetListIndex(3);
+    EXPECT_TRUE(p.picMult.Visible());
+    EXPECT_FALSE(p.txtTimeAdd[5].Visible());
+    EXPECT_EQ(p.lblNhan.Caption(), "Thừa số chia:");
+    driver.Click(p.optTien[2]);
+    driver.Click(p.cmdTudongsinh);
+    EXPECT_FALSE(p.txtNhan.Text().empty());
     driver.Click(d.Command1);
     EXPECT_FALSE(d.Loaded());
   });
@@ -343,16 +363,18 @@ TEST_F(CalculationDialog, MoneyPanelSwapsTheThirdSumForAFactor) {
 
 TEST_F(CalculationDialog, ScalesAndChoicePanelsStartOnTheirFirstEntries) {
   OpenInMode(5, [&](Dialog& d) {
-    EXPECT_TRUE(d.Label2.Visible());
+    auto& p = ScalesOf(d);
+    EXPECT_TRUE(p.Label2.Visible());
     driver.Click(d.Command1);
   });
   EXPECT_EQ(gProblem.ProblemType, 0);
   EXPECT_EQ(gProblem.ProblemOption, 0);
   OpenInMode(10, [&](Dialog& d) {
+    auto& p = ShapesOf(d);
     EXPECT_EQ(gProblem.LengthList[0], 1);
     EXPECT_EQ(gProblem.LengthList[1], 2);
-    EXPECT_FALSE(d.lblErrPhanLoaiHinh.Visible());
-    d.CboPhanLoai.SetListIndex(5);
+    EXPECT_FALSE(p.lblErrPhanLoaiHinh.Visible());
+    p.CboPhanLoai.SetListIndex(5);
     driver.Click(d.Command1);
   });
   EXPECT_EQ(gProblem.LengthList[0], 3);
@@ -360,7 +382,8 @@ TEST_F(CalculationDialog, ScalesAndChoicePanelsStartOnTheirFirstEntries) {
   // Figures 5 and 12 stand for figure 1.
   for (int entry : {4, 11, 14}) {
     OpenInMode(11, [&](Dialog& d) {
-      d.CboXepHinh.SetListIndex(entry);
+      auto& p = FigureOf(d);
+      p.CboXepHinh.SetListIndex(entry);
       driver.Click(d.Command1);
     });
     EXPECT_EQ(gProblem.ProblemOption, entry == 14 ? 15 : 1);
@@ -372,12 +395,13 @@ TEST_F(CalculationDialog, ScalesAndChoicePanelsStartOnTheirFirstEntries) {
 TEST_F(CalculationDialog, TheFigurePreviewKeepsTheFiguresShape) {
   OnScreen("frmXepHinh", [&](ExerciseForm& screen) {
     InDialog(screen, [&](Dialog& d) {
-      const ui::Image& preview = d.ImgXepHinh;
+      auto& p = FigureOf(d);
+      const ui::Image& preview = p.ImgXepHinh;
       const int cx = preview.Left() + preview.Width() / 2, cy = preview.Top() + preview.Height() / 2;
       int notSquare = 0;
-      for (int entry = 0; entry < d.CboXepHinh.ListCount(); ++entry) {
+      for (int entry = 0; entry < p.CboXepHinh.ListCount(); ++entry) {
         SCOPED_TRACE(entry);
-        d.CboXepHinh.SetListIndex(entry);
+        p.CboXepHinh.SetListIndex(entry);
         const ui::PicturePtr picture = preview.Picture();
         ASSERT_NE(picture, nullptr);
         const double shape = static_cast<double>(picture->WidthTwips()) / picture->HeightTwips();
@@ -399,38 +423,40 @@ TEST_F(CalculationDialog, TheFigurePreviewKeepsTheFiguresShape) {
 
 TEST_F(CalculationDialog, WordProblemTemplatesArePagedAndTheThirdNumberComputed) {
   OpenInMode(6, [&](Dialog& d) {
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.Txtsh[0]);
-    ASSERT_FALSE(d.Templates().empty());
-    EXPECT_EQ(d.Lblde.Caption().substr(0, 3), "   ");
-    EXPECT_EQ(d.Lblde.Caption().find('+'), std::string::npos);
+    auto& p = TwoStepOf(d);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.Txtsh[0]);
+    ASSERT_FALSE(p.Templates().empty());
+    EXPECT_EQ(p.Lblde.Caption().substr(0, 3), "   ");
+    EXPECT_EQ(p.Lblde.Caption().find('+'), std::string::npos);
     // Paging stops at both ends of the list.
-    while (d.TemplateIndex() > 0) driver.Click(d.CmdPrevious);
-    driver.Click(d.CmdPrevious);
-    EXPECT_EQ(d.TemplateIndex(), 0);
-    const int last = static_cast<int>(d.Templates().size()) - 1;
-    while (d.TemplateIndex() < last) driver.Click(d.CmdNext);
-    driver.Click(d.CmdNext);
-    EXPECT_EQ(d.TemplateIndex(), last);
-    const int16_t second = d.Templates()[static_cast<size_t>(last)]->vType2;
-    EXPECT_EQ(d.LblPt2.Caption(), second == 1 ? "Cộng" : "Trừ");
+    while (p.TemplateIndex() > 0) driver.Click(p.CmdPrevious);
+    driver.Click(p.CmdPrevious);
+    EXPECT_EQ(p.TemplateIndex(), 0);
+    const int last = static_cast<int>(p.Templates().size()) - 1;
+    while (p.TemplateIndex() < last) driver.Click(p.CmdNext);
+    driver.Click(p.CmdNext);
+    EXPECT_EQ(p.TemplateIndex(), last);
+    const int16_t second = p.Templates()[static_cast<size_t>(last)]->vType2;
+    EXPECT_EQ(p.LblPt2.Caption(), second == 1 ? "Cộng" : "Trừ");
     // Division: the quotient shows while typing, and a remainder is refused.
-    driver.Click(d.OptOp[3]);
-    EXPECT_EQ(d.Txtsh[0].Text(), "");
-    Type(driver, d.Txtsh, {0, 1}, {"7", "2"});
-    EXPECT_EQ(d.Txtsh[2].Text(), "3.5");
+    driver.Click(p.OptOp[3]);
+    EXPECT_EQ(p.Txtsh[0].Text(), "");
+    Type(driver, p.Txtsh, {0, 1}, {"7", "2"});
+    EXPECT_EQ(p.Txtsh[2].Text(), "3.5");
     driver.Click(d.Command1);
-    EXPECT_EQ(d.LblErrTQ2.Caption(), "Số thứ nhất phải chia hết cho thừa số!");
-    driver.Click(d.CmdAuto);
+    EXPECT_EQ(p.LblErrTQ2.Caption(), "Số thứ nhất phải chia hết cho thừa số!");
+    driver.Click(p.CmdAuto);
     driver.Click(d.Command1);
     EXPECT_FALSE(d.Loaded());
   });
   EXPECT_EQ(gProblem.Operation, 4);
   EXPECT_EQ(gProblem.ResultMajor, gProblem.ProblemOption * gProblem.ResultMinor);
   OpenInMode(8, [&](Dialog& d) {
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.Txtshtq1[0]);
-    driver.Click(d.OptOp_tq1[2]);
-    EXPECT_EQ(d.lblTQ1[4].Caption(), "Nhân tử:(p)");
-    Type(driver, d.Txtshtq1, {0, 1}, {"12", "4"});
+    auto& p = OneStepOf(d);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.Txtshtq1[0]);
+    driver.Click(p.OptOp_tq1[2]);
+    EXPECT_EQ(p.lblTQ1[4].Caption(), "Nhân tử:(p)");
+    Type(driver, p.Txtshtq1, {0, 1}, {"12", "4"});
     gProblem.ResultMinor = 99;
     driver.Click(d.Command1);
   });
@@ -447,14 +473,14 @@ TEST_F(CalculationDialog, AMissingTemplateFileIsRefusedInsideTheDialog) {
   for (int mode : {6, 8}) {
     SCOPED_TRACE(mode);
     OpenInMode(mode, [&](Dialog& d) {
-      const ui::Label& label = mode == 6 ? d.LblErrTQ2 : d.LblErrTQ1;
+      const ui::Label& label = mode == 6 ? TwoStepOf(d).LblErrTQ2 : OneStepOf(d).LblErrTQ1;
       EXPECT_TRUE(label.Visible());
       EXPECT_EQ(label.Caption(), mode == 6 ? "Du lieu da bi loi, ban co the cho dia vao cai dat lai de sua chua loi nay!"
                                            : "Lỗi file ContentQ.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
-      ui::ControlArray<ui::TextBox>& boxes = mode == 6 ? d.Txtsh : d.Txtshtq1;
+      ui::ControlArray<ui::TextBox>& boxes = mode == 6 ? TwoStepOf(d).Txtsh : OneStepOf(d).Txtshtq1;
       Type(driver, boxes, {0, 1}, {"12", "4"});
-      driver.Click(mode == 6 ? d.CmdAuto : d.Command9);
-      driver.Click(mode == 6 ? d.CmdNext : d.CmdNextTq1);
+      driver.Click(mode == 6 ? TwoStepOf(d).CmdAuto : OneStepOf(d).Command9);
+      driver.Click(mode == 6 ? TwoStepOf(d).CmdNext : OneStepOf(d).CmdNextTq1);
       driver.Click(d.Command1);
       EXPECT_TRUE(d.Loaded());
       EXPECT_FALSE(gTeacherData.InputDataOk);
@@ -466,33 +492,34 @@ TEST_F(CalculationDialog, AMissingTemplateFileIsRefusedInsideTheDialog) {
 
 TEST_F(CalculationDialog, UnknownPanelOffersThePlacesOfItsKind) {
   OpenInMode(7, [&](Dialog& d) {
-    EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtConstA[0]);
+    auto& p = FindXOf(d);
+    EXPECT_EQ(ui::App::Get().ActiveControl(), &p.txtConstA[0]);
     // Every choice of the sum draws two or three known numbers afresh.
     bool two = false, three = false;
     for (int i = 0; i < 40 && !(two && three); ++i) {
-      d.CboDangToan.SetListIndex(1);
-      d.CboDangToan.SetListIndex(0);
-      const bool c = d.txtConstA[2].Visible();
+      p.CboDangToan.SetListIndex(1);
+      p.CboDangToan.SetListIndex(0);
+      const bool c = p.txtConstA[2].Visible();
       (c ? three : two) = true;
-      EXPECT_EQ(d.OptViTriBien[2].Visible(), c);
-      EXPECT_EQ(d.OptViTriBien[0].Caption(), c ? "x + a + b = c" : "x + a = b");
-      EXPECT_EQ(d.Position(), 1);
+      EXPECT_EQ(p.OptViTriBien[2].Visible(), c);
+      EXPECT_EQ(p.OptViTriBien[0].Caption(), c ? "x + a + b = c" : "x + a = b");
+      EXPECT_EQ(p.Position(), 1);
     }
     EXPECT_TRUE(two && three);
     // Kinds with one equation show it beside the places.
-    d.CboDangToan.SetListIndex(4);
-    EXPECT_FALSE(d.Frame10.Visible());
-    EXPECT_TRUE(d.LblViTriKhac.Visible());
-    EXPECT_EQ(d.LblViTriKhac.Caption(), "x : a = b");
-    d.CboDangToan.SetListIndex(3);
-    EXPECT_EQ(d.OptViTriBien[1].Caption(), "a x X = b");
-    driver.Click(d.OptViTriBien[1]);
-    driver.Click(d.OptKieuBien[2]);
-    driver.Click(d.OptCachGiai[1]);
+    p.CboDangToan.SetListIndex(4);
+    EXPECT_FALSE(p.Frame10.Visible());
+    EXPECT_TRUE(p.LblViTriKhac.Visible());
+    EXPECT_EQ(p.LblViTriKhac.Caption(), "x : a = b");
+    p.CboDangToan.SetListIndex(3);
+    EXPECT_EQ(p.OptViTriBien[1].Caption(), "a x X = b");
+    driver.Click(p.OptViTriBien[1]);
+    driver.Click(p.OptKieuBien[2]);
+    driver.Click(p.OptCachGiai[1]);
     // The auto-fill uses the generator of the kind.
-    driver.Click(d.Command6);
+    driver.Click(p.Command6);
     EXPECT_EQ(gDispatch.CurrentSubCode, "FFX2201");
-    EXPECT_FALSE(d.txtConstA[0].Text().empty());
+    EXPECT_FALSE(p.txtConstA[0].Text().empty());
     driver.Click(d.Command1);
     EXPECT_FALSE(d.Loaded());
   });
@@ -505,52 +532,88 @@ TEST_F(CalculationDialog, UnknownPanelOffersThePlacesOfItsKind) {
 
 TEST_F(CalculationDialog, ExpressionRangesFollowTheFormAndTheAutoFillPassesTheCheck) {
   OpenInMode(9, [&](Dialog& d) {
-    EXPECT_EQ(d.CboKieuBT.Text(), "Hỗn hợp");
-    EXPECT_EQ(d.CboDangCuthe.Text(), "X +/- Y");
-    EXPECT_EQ(d.TxtPvi1[0].Text(), "10");
-    EXPECT_EQ(d.TxtPvi1[1].Text(), "99");
-    EXPECT_EQ(d.TxtPvi1[0].MaxLength(), 2);
-    EXPECT_FALSE(d.CboPvi2.Enabled());
-    EXPECT_FALSE(d.txtSoBT[2].Visible());
+    auto& p = ExpressionOf(d);
+    EXPECT_EQ(p.CboKieuBT.Text(), "Hỗn hợp");
+    EXPECT_EQ(p.CboDangCuthe.Text(), "X +/- Y");
+    EXPECT_EQ(p.TxtPvi1[0].Text(), "10");
+    EXPECT_EQ(p.TxtPvi1[1].Text(), "99");
+    EXPECT_EQ(p.TxtPvi1[0].MaxLength(), 2);
+    EXPECT_FALSE(p.CboPvi2.Enabled());
+    EXPECT_FALSE(p.txtSoBT[2].Visible());
     // Form 5: both ranges, the larger digit choice sets both.
-    d.CboDangCuthe.SetListIndex(4);
-    EXPECT_EQ(d.CboPvi2.Text(), "1 chữ số");
-    EXPECT_EQ(d.TxtPvi2[0].Text(), "10");
-    EXPECT_EQ(d.TxtPvi2[1].Text(), "99");
-    d.CboPvi1.SetListIndex(2);
-    d.CboPvi2.SetListIndex(2);
-    EXPECT_EQ(d.TxtPvi2[0].Text(), "10");
-    EXPECT_EQ(d.TxtPvi2[1].Text(), "999");
-    EXPECT_EQ(d.TxtPvi2[0].MaxLength(), 3);
+    p.CboDangCuthe.SetListIndex(4);
+    EXPECT_EQ(p.CboPvi2.Text(), "1 chữ số");
+    EXPECT_EQ(p.TxtPvi2[0].Text(), "10");
+    EXPECT_EQ(p.TxtPvi2[1].Text(), "99");
+    p.CboPvi1.SetListIndex(2);
+    p.CboPvi2.SetListIndex(2);
+    EXPECT_EQ(p.TxtPvi2[0].Text(), "10");
+    EXPECT_EQ(p.TxtPvi2[1].Text(), "999");
+    EXPECT_EQ(p.TxtPvi2[0].MaxLength(), 3);
     // A capital X is no sign.
-    d.CboDangCuthe.SetListIndex(2);
-    Type(driver, d.txtSoBT, {0, 1}, {"12", "3"});
-    driver.Type(d.txtDauBT[0], "X");
-    driver.Click(d.CmdMathExpresTestData);
-    EXPECT_EQ(d.LblErrMathExpres.Caption(), "Lỗi: Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!");
-    d.txtDauBT[0].SetText(":");
-    driver.Click(d.CmdMathExpresTestData);
-    EXPECT_EQ(d.LblErrMathExpres.Caption(), "Dữ liệu hợp lệ!");
+    p.CboDangCuthe.SetListIndex(2);
+    Type(driver, p.txtSoBT, {0, 1}, {"12", "3"});
+    driver.Type(p.txtDauBT[0], "X");
+    driver.Click(p.CmdMathExpresTestData);
+    EXPECT_EQ(p.LblErrMathExpres.Caption(), "Lỗi: Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!");
+    p.txtDauBT[0].SetText(":");
+    driver.Click(p.CmdMathExpresTestData);
+    EXPECT_EQ(p.LblErrMathExpres.Caption(), "Dữ liệu hợp lệ!");
     EXPECT_TRUE(d.Loaded());
     // An emptied range box stops the auto-fill.
-    d.TxtPvi1[1].SetText("");
-    driver.Click(d.Command7);
-    EXPECT_EQ(d.LblErrMathExpres.Caption(), "Bạn chưa nhập đúng phạm vi dữ liệu!");
+    p.TxtPvi1[1].SetText("");
+    driver.Click(p.Command7);
+    EXPECT_EQ(p.LblErrMathExpres.Caption(), "Bạn chưa nhập đúng phạm vi dữ liệu!");
     // Every form's auto-fill gives an expression the check accepts.
     for (int form = 0; form < 10; ++form)
       for (int seed = 0; seed < 25; ++seed) {
         SeedRandom(static_cast<uint32_t>(seed * 10 + form));
-        d.CboDangCuthe.SetListIndex(form);
-        driver.Click(d.Command7);
-        driver.Click(d.CmdMathExpresTestData);
-        EXPECT_EQ(d.LblErrMathExpres.Caption(), "Dữ liệu hợp lệ!")
-            << d.CboDangCuthe.Text() << ": " << d.txtSoBT[0].Text() << d.txtDauBT[0].Text() << d.txtSoBT[1].Text()
-            << d.txtDauBT[1].Text() << d.txtSoBT[2].Text();
+        p.CboDangCuthe.SetListIndex(form);
+        driver.Click(p.Command7);
+        driver.Click(p.CmdMathExpresTestData);
+        EXPECT_EQ(p.LblErrMathExpres.Caption(), "Dữ liệu hợp lệ!")
+            << p.CboDangCuthe.Text() << ": " << p.txtSoBT[0].Text() << p.txtDauBT[0].Text() << p.txtSoBT[1].Text()
+            << p.txtDauBT[1].Text() << p.txtSoBT[2].Text();
       }
     driver.Click(d.Command1);
     EXPECT_FALSE(d.Loaded());
   });
   EXPECT_EQ(gProblem.ProblemVariant, 10);
+}
+
+// "Dữ liệu hợp lệ!" is a pass: it is not written in the ink of a refusal, and a refusal after it
+// (from the check button, from OK or from the auto-fill) is written in that ink again.
+TEST_F(CalculationDialog, TheExpressionCheckShowsAPassApartFromARefusal) {
+  OpenInMode(9, [&](Dialog& d) {
+    auto& p = ExpressionOf(d);
+    const ui::Label& verdict = p.LblErrMathExpres;
+    auto expect = [&](const char* caption, bool passed) {
+      EXPECT_TRUE(verdict.Visible());
+      EXPECT_EQ(verdict.Caption(), caption);
+      EXPECT_EQ(verdict.ForeColor(), passed ? controls::kPassedInk : controls::kRefusalInk) << caption;
+    };
+    Type(driver, p.txtSoBT, {0, 1}, {"25", "10"});
+    driver.Type(p.txtDauBT[0], "-");
+    driver.Click(p.CmdMathExpresTestData);
+    expect("Dữ liệu hợp lệ!", true);
+    EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputTinhtoanDL_9_passed.png").string()));
+    p.txtSoBT[0].SetText("5");
+    driver.Click(p.CmdMathExpresTestData);
+    expect("Lỗi: Số thứ nhất phải >= Số thứ hai", false);
+    p.txtSoBT[0].SetText("25");
+    driver.Click(p.CmdMathExpresTestData);
+    expect("Dữ liệu hợp lệ!", true);
+    p.txtSoBT[0].SetText("5");
+    driver.Click(d.Command1);
+    EXPECT_TRUE(d.Loaded());
+    expect("Lỗi: Số thứ nhất phải >= Số thứ hai", false);
+    p.txtSoBT[0].SetText("25");
+    driver.Click(p.CmdMathExpresTestData);
+    p.TxtPvi1[1].SetText("");
+    driver.Click(p.Command7);
+    expect("Bạn chưa nhập đúng phạm vi dữ liệu!", false);
+    driver.Click(d.Command2);
+  });
 }
 
 TEST_F(CalculationDialog, EveryPanelLooksRight) {

@@ -136,7 +136,7 @@ TEST_F(CalculatorDialog, CalculatorScreenTakesCheckedDecimalsAndPercentages) {
   OnScreen("frmCalculate", [&](ExerciseForm& screen) {
     auto& s = static_cast<frmCalculate&>(screen);
     InDialog(s, [&](frmInputData2& d) {
-      CalculatorPanel& p = d.calculator;
+      CalculatorPanel& p = d.PanelAs<CalculatorPanel>();
       EXPECT_TRUE(p.PicCalculate.Visible());
       EXPECT_EQ(p.WorkingMode(), 0);
       EXPECT_FALSE(p.Check1.Enabled());
@@ -175,7 +175,7 @@ TEST_F(CalculatorDialog, CalculatorScreenTakesCheckedDecimalsAndPercentages) {
 
     // Percentages of type 2: 12.5 % of 80.
     InDialog(s, [&](frmInputData2& d) {
-      CalculatorPanel& p = d.calculator;
+      CalculatorPanel& p = d.PanelAs<CalculatorPanel>();
       driver.Click(p.OptMTinhMode[2]);
       EXPECT_FALSE(p.Check1.Enabled());
       driver.Click(p.optTypePercent[1]);
@@ -194,7 +194,7 @@ TEST_F(CalculatorDialog, CalculatorScreenTakesCheckedDecimalsAndPercentages) {
     // A failed check blocks OK until a later one passes; Cancel then keeps the record.
     const ProblemRecord shown = gProblem;
     InDialog(s, [&](frmInputData2& d) {
-      CalculatorPanel& p = d.calculator;
+      CalculatorPanel& p = d.PanelAs<CalculatorPanel>();
       driver.Click(p.OptMTinhMode[1]);
       driver.Click(p.Check1);
       p.CmbPT.SetListIndex(1);
@@ -221,7 +221,7 @@ TEST_F(CalculatorDialog, ATextThatIsNoNumberIsRefusedAndKept) {
   OnScreen("frmCalculate", [&](ExerciseForm& screen) {
     auto& s = static_cast<frmCalculate&>(screen);
     InDialog(s, [&](frmInputData2& d) {
-      CalculatorPanel& p = d.calculator;
+      CalculatorPanel& p = d.PanelAs<CalculatorPanel>();
       driver.Click(p.OptMTinhMode[1]);
       driver.Click(p.Check1);
       driver.Type(p.txtSo1[0], "2,5,5");
@@ -262,7 +262,7 @@ TEST_F(CalculatorDialog, CommonDenominatorScreenTakesTypedFractionsOrItsChosenKi
   OnScreen("frmquydongMS", [&](ExerciseForm& screen) {
     auto& s = static_cast<frmquydongMS&>(screen);
     InDialog(s, [&](frmInputData2& d) {
-      CommonDenominatorPanel& p = d.commonDenominator;
+      CommonDenominatorPanel& p = d.PanelAs<CommonDenominatorPanel>();
       EXPECT_FALSE(gTeacherData.DirectEntry);
       EXPECT_FALSE(p.txtInp[0].Visible());
       EXPECT_FALSE(p.cmdAutDL.Visible());
@@ -296,7 +296,7 @@ TEST_F(CalculatorDialog, CommonDenominatorScreenTakesTypedFractionsOrItsChosenKi
     for (int seed = 0; seed < 5; ++seed) {
       SeedRandom(static_cast<uint32_t>(seed));
       InDialog(s, [&](frmInputData2& d) {
-        CommonDenominatorPanel& p = d.commonDenominator;
+        CommonDenominatorPanel& p = d.PanelAs<CommonDenominatorPanel>();
         driver.Click(p.OptTypeQDMS[1]);
         p.cmbPvqd.SetListIndex(1);
         driver.Click(d.Command1);
@@ -311,8 +311,8 @@ TEST_F(CalculatorDialog, CommonDenominatorScreenTakesTypedFractionsOrItsChosenKi
     const numbers::FractionPair shown = s.Fractions();
     const bool direct = gTeacherData.DirectEntry;
     InDialog(s, [&](frmInputData2& d) {
-      driver.Click(d.commonDenominator.Check3);
-      driver.Click(d.commonDenominator.cmdAutDL);
+      driver.Click(d.PanelAs<CommonDenominatorPanel>().Check3);
+      driver.Click(d.PanelAs<CommonDenominatorPanel>().cmdAutDL);
       driver.Click(d.Command2);
     });
     EXPECT_EQ(gTeacherData.DirectEntry, direct);
@@ -324,7 +324,7 @@ TEST_F(CalculatorDialog, DecimalFractionScreenTakesATypedFractionOrDrawsOne) {
   OnScreen("frmChuyenDoiSTP", [&](ExerciseForm& screen) {
     auto& s = static_cast<frmChuyenDoiSTP&>(screen);
     InDialog(s, [&](frmInputData2& d) {
-      DecimalFractionPanel& p = d.decimalFraction;
+      DecimalFractionPanel& p = d.PanelAs<DecimalFractionPanel>();
       EXPECT_TRUE(p.optDangofChuyendoiSTP[0].Value());
       EXPECT_FALSE(p.optLevelChuyendoiSTP[0].Enabled());
       EXPECT_FALSE(p.txtPs[0].Enabled());
@@ -358,7 +358,7 @@ TEST_F(CalculatorDialog, DecimalFractionScreenTakesATypedFractionOrDrawsOne) {
 
     // Without direct entry the screen draws a fraction of the kind.
     InDialog(s, [&](frmInputData2& d) {
-      driver.Click(d.decimalFraction.optDangofChuyendoiSTP[2]);
+      driver.Click(d.PanelAs<DecimalFractionPanel>().optDangofChuyendoiSTP[2]);
       driver.Click(d.Command1);
       EXPECT_FALSE(d.Loaded());
     });
@@ -370,7 +370,7 @@ TEST_F(CalculatorDialog, DecimalFractionScreenTakesATypedFractionOrDrawsOne) {
 
     const ProblemRecord shown = gProblem;
     InDialog(s, [&](frmInputData2& d) {
-      driver.Click(d.decimalFraction.optDangofChuyendoiSTP[1]);
+      driver.Click(d.PanelAs<DecimalFractionPanel>().optDangofChuyendoiSTP[1]);
       driver.Click(d.Command2);
     });
     EXPECT_EQ(gProblem.ProblemVariant, shown.ProblemVariant);

@@ -106,7 +106,7 @@ using ExpressionDialog = DialogOnScreenTest<frmInputData2>;
 
 TEST_F(ExpressionDialog, KindsPatternsAndRangeListsSetTheirBoxes) {
   OpenInMode(5, [&](frmInputData2& d) {
-    ExpressionPanel& p = d.expression;
+    ExpressionPanel& p = d.PanelAs<ExpressionPanel>();
     EXPECT_TRUE(p.PicMathExpress2.Visible());
     EXPECT_FALSE(p.LblErrMathExpres.Visible());
     EXPECT_EQ(p.Pattern(), 1);
@@ -165,7 +165,7 @@ TEST_F(ExpressionDialog, TheScreenShowsTheTeachersExpressionAndCancelKeepsItsOwn
     // A refused entry keeps the dialog open with its message; a drawn one, then Cancel, changes
     // nothing the screen reads.
     InDialog(s, [&](frmInputData2& d) {
-      ExpressionPanel& p = d.expression;
+      ExpressionPanel& p = d.PanelAs<ExpressionPanel>();
       EXPECT_EQ(d.Mode(), 5);
       driver.Type(p.txtSoBT[0], "5");
       driver.Type(p.txtDauBT[0], "-");
@@ -193,7 +193,7 @@ TEST_F(ExpressionDialog, TheScreenShowsTheTeachersExpressionAndCancelKeepsItsOwn
 
     // Typed: 15 : (7 - 2), OK without the check button.
     InDialog(s, [&](frmInputData2& d) {
-      ExpressionPanel& p = d.expression;
+      ExpressionPanel& p = d.PanelAs<ExpressionPanel>();
       p.CboKieuBT.SetListIndex(2);
       p.CboDangCuthe.SetListIndex(2);
       const char* typed[3] = {"15", "7", "2"};
@@ -220,7 +220,7 @@ TEST_F(ExpressionDialog, TheScreenShowsTheTeachersExpressionAndCancelKeepsItsOwn
       SeedRandom(static_cast<uint32_t>(seed));
       std::string first;
       InDialog(s, [&](frmInputData2& d) {
-        ExpressionPanel& p = d.expression;
+        ExpressionPanel& p = d.PanelAs<ExpressionPanel>();
         p.CboKieuBT.SetListIndex(seed % 3);
         p.CboDangCuthe.SetListIndex(seed % p.CboDangCuthe.ListCount());
         driver.Click(p.Command7);

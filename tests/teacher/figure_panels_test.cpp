@@ -93,7 +93,7 @@ TEST_F(FigureDialog, PerimeterAndAreaScreenTakesTheTypedMeasures) {
   OnScreen("frmGeomRectangle", [&](ExerciseForm& s) {
     const ProblemRecord before = gProblem;
     InDialog(s, [&](frmInputData2& d) {
-      PlaneFigurePanel& p = d.figures;
+      PlaneFigurePanel& p = d.PanelAs<PlaneFigurePanel>();
       EXPECT_TRUE(p.PicGeomRectangle.Visible());
       EXPECT_EQ(p.cmbHinh.Text(), "Hình vuông");
       EXPECT_EQ(p.CboDvi.Text(), "milimet");
@@ -114,7 +114,7 @@ TEST_F(FigureDialog, PerimeterAndAreaScreenTakesTheTypedMeasures) {
     EXPECT_EQ(gProblem.ProblemOption, before.ProblemOption);
 
     InDialog(s, [&](frmInputData2& d) {
-      PlaneFigurePanel& p = d.figures;
+      PlaneFigurePanel& p = d.PanelAs<PlaneFigurePanel>();
       p.cmbHinh.SetListIndex(1);
       driver.Click(p.OptDangToan[1]);
       p.CboDvi.SetListIndex(1);
@@ -140,7 +140,7 @@ TEST_F(FigureDialog, PerimeterAndAreaScreenTakesTheTypedMeasures) {
 
 TEST_F(FigureDialog, CubePanelGeneratesEdgesItsCheckAccepts) {
   OpenInMode(3, [&](frmInputData2& d) {
-    CubePanel& p = d.cube;
+    CubePanel& p = d.PanelAs<CubePanel>();
     EXPECT_TRUE(p.PicCube.Visible());
     EXPECT_EQ(ui::App::Get().ActiveControl(), &p.txtValueCube[0]);
     EXPECT_EQ(p.Cbodonvi.Text(), "cm");

@@ -10,6 +10,11 @@
 #include "problems/draw/Random.h"
 #include "shell/ExerciseForm.h"
 #include "teacher/ClockChecks.h"
+#include "teacher/ClockChoicePanels.h"
+#include "teacher/ClockPanel.h"
+#include "teacher/CountedMeasurePanels.h"
+#include "teacher/PictureStoryPanel.h"
+#include "teacher/TimeQuantityPanels.h"
 #include "teacher/TeacherDialogs.h"
 #include "teacher/frmInputClock.h"
 #include "tests/support/ScreenFixture.h"
@@ -34,24 +39,30 @@ struct ScreenCase {
   std::string message;
 };
 
-const ui::Label& ClockLabel(const frmInputClock& d) { return d.lblChuy; }
-const ui::Label& TimeLabel(const frmInputClock& d) { return d.lblChuyAdd; }
-const ui::Label& StoryLabel(const frmInputClock& d) { return d.LblErrTQType1; }
-const ui::Label& VolumeLabel(const frmInputClock& d) { return d.lblErrTheTich; }
-const ui::Label& AreaLabel(const frmInputClock& d) { return d.lblErrDienTich; }
+const ui::Label& ClockLabel(const frmInputClock& d) { return d.PanelAs<ClockPanel>().lblChuy; }
+const ui::Label& TimeLabel(const frmInputClock& d) { return d.PanelAs<TimeQuantityPanel>().lblChuyAdd; }
+const ui::Label& StoryLabel(const frmInputClock& d) { return d.PanelAs<PictureStoryPanel>().LblErrTQType1; }
+const ui::Label& VolumeLabel(const frmInputClock& d) { return d.PanelAs<VolumePanel>().lblErrTheTich; }
+const ui::Label& AreaLabel(const frmInputClock& d) { return d.PanelAs<AreaPanel>().lblErrDienTich; }
 
-void TypeTime(testing::TestDriver& driver, frmInputClock& d, const Texts& texts) {
+// A step of a case on the panel of its mode.
+template <class Panel, class Step>
+std::function<void(testing::TestDriver&, frmInputClock&)> On(Step step) {
+  return [step](testing::TestDriver& driver, frmInputClock& d) { step(driver, d.PanelAs<Panel>()); };
+}
+
+void TypeTime(testing::TestDriver& driver, TimeQuantityPanel& d, const Texts& texts) {
   for (size_t i = 0; i < texts.size(); ++i) driver.Type(d.txtTimeAdd[static_cast<int>(i)], texts[i]);
 }
 
 const std::vector<ScreenCase>& Cases() {
   static const std::vector<ScreenCase> cases = {
       {"frmClockDisplay", 1,
-       [](auto& driver, auto& d) {
+       On<ClockPanel>([](auto& driver, auto& d) {
          d.CmbLevel.SetListIndex(3);
          driver.Type(d.txtValue[0], "14");
          driver.Type(d.txtValue[1], "45");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.ClockHour, 14);
          EXPECT_EQ(r.ClockMinute, 45);
@@ -61,17 +72,17 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.ShowDayWindow, 1);
        },
        "",
-       [](auto& driver, auto& d) {
+       On<ClockPanel>([](auto& driver, auto& d) {
          d.CmbLevel.SetListIndex(2);
          driver.Type(d.txtValue[1], "31");
-       },
+       }),
        ClockLabel, "Lỗi: Với mức 3, phút chỉ từ 0 đến 30"},
       {"frmClockAdd", 2,
-       [](auto& driver, auto& d) {
+       On<TimeSumPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          d.cmbPT.SetListIndex(1);
          TypeTime(driver, d, {"5", "10", "2", "45"});
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.UnitLevel, 2);
          EXPECT_EQ(r.Operation, 1);
@@ -81,17 +92,17 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.Amount2Minor, 45);
        },
        "",
-       [](auto& driver, auto& d) {
+       On<TimeSumPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          d.cmbPT.SetListIndex(1);
          TypeTime(driver, d, {"2", "10", "2", "10"});
-       },
+       }),
        TimeLabel, "Bộ dữ liệu thời gian thứ nhất phải > bộ dữ liệu thời gian thứ 2"},
       {"frmClockMulti", 3,
-       [](auto& driver, auto& d) {
+       On<TimeFactorPanel>([](auto& driver, auto& d) {
          TypeTime(driver, d, {"3", "25"});
          driver.Type(d.txtNhantu, "4");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.UnitLevel, 1);
          EXPECT_EQ(r.Amount1Major, 3);
@@ -99,17 +110,17 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.ProblemOption, 4);
        },
        "",
-       [](auto& driver, auto& d) {
+       On<TimeFactorPanel>([](auto& driver, auto& d) {
          TypeTime(driver, d, {"3", "25"});
          driver.Type(d.txtNhantu, "1");
-       },
+       }),
        TimeLabel, "Lỗi: Thừa số nhân phải >= 2 và <=9"},
       {"frmClockDiv", 4,
-       [](auto& driver, auto& d) {
+       On<TimeFactorPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          TypeTime(driver, d, {"9", "30"});
          driver.Type(d.txtNhantu, "3");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.UnitLevel, 2);
          EXPECT_EQ(r.Amount1Major, 9);
@@ -117,38 +128,38 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.ProblemOption, 3);
        },
        "",
-       [](auto& driver, auto& d) {
+       On<TimeFactorPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          TypeTime(driver, d, {"9", "30"});
          driver.Type(d.txtNhantu, "4");
-       },
+       }),
        TimeLabel, "Lỗi: giờ phải chia hết cho 4"},
       {"frmClockDiv2", 5,
-       [](auto& driver, auto& d) {
+       On<TimeFactorPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          TypeTime(driver, d, {"7", "30"});
          driver.Type(d.txtNhantu, "3");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.Amount1Major, 7);
          EXPECT_EQ(r.Amount1Minor, 30);
          EXPECT_EQ(r.ProblemOption, 3);
        },
        "",
-       [](auto& driver, auto& d) {
+       On<TimeFactorPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          TypeTime(driver, d, {"9", "30"});
          driver.Type(d.txtNhantu, "3");
-       },
+       }),
        TimeLabel, "Lỗi: giờ phải không chia hết cho 3"},
       {"frmChangeTimeUnit", 6,
-       [](auto& driver, auto& d) {
+       On<TimeConversionPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          driver.Click(d.OptNho[1]);
          driver.Click(d.OptDongian[1]);
          driver.Type(d.txtinput1, "3");
          driver.Type(d.txtinput2, "20");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.UnitLevel, 2);
          EXPECT_EQ(r.ProblemType, 1);
@@ -157,18 +168,18 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.Amount1Minor, 20);
        },
        "200|0|",
-       [](auto& driver, auto& d) {
+       On<TimeConversionPanel>([](auto& driver, auto& d) {
          driver.Click(d.optTime[1]);
          driver.Type(d.txtinput1, "130");
-       },
+       }),
        TimeLabel, "Lỗi: phút phải >=1 và < 10000 và phút phải chia hết cho 60"},
       {"frmTQType1_HS", 7,
-       [](auto& driver, auto& d) {
+       On<PictureStoryPanel>([](auto& driver, auto& d) {
          d.CboKieuAnh.SetListIndex(1);
          driver.Click(d.OptOp[1]);
          driver.Type(d.TxtSoHang[0], "12");
          driver.Type(d.TxtSoHang[1], "12");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.ObjectGroup, 2);
          EXPECT_EQ(r.Operation, 1);
@@ -177,36 +188,36 @@ const std::vector<ScreenCase>& Cases() {
          EXPECT_EQ(r.AltUnitNames, 0);
        },
        "",
-       [](auto& driver, auto& d) {
+       On<PictureStoryPanel>([](auto& driver, auto& d) {
          driver.Type(d.TxtSoHang[0], "15");
          driver.Type(d.TxtSoHang[1], "6");
-       },
+       }),
        StoryLabel, "Tổng của phép cộng phải <=20."},
-      {"frmVolume", 8, [](auto& driver, auto& d) { driver.Type(d.txtTheTich, "12"); },
+      {"frmVolume", 8, On<VolumePanel>([](auto& driver, auto& d) { driver.Type(d.txtTheTich, "12"); }),
        [](auto& r) { EXPECT_EQ(r.ProblemOption, 12); }, "12|",
-       [](auto& driver, auto& d) { driver.Type(d.txtTheTich, "16"); }, VolumeLabel, "Thể tích phải >=1 và <=15."},
+       On<VolumePanel>([](auto& driver, auto& d) { driver.Type(d.txtTheTich, "16"); }), VolumeLabel, "Thể tích phải >=1 và <=15."},
       {"frmArea", 9,
-       [](auto& driver, auto& d) {
+       On<AreaPanel>([](auto& driver, auto& d) {
          d.CboDienTich.SetListIndex(1);
          driver.Type(d.txtDienTich, "17");
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.ProblemOption, 17);
          EXPECT_EQ(r.ProblemMax, 1);
        },
        "17|", [](auto&, auto&) {}, AreaLabel, "Bạn chưa nhập đủ dữ liệu."},
       {"frmDoLuongSTP", 11,
-       [](auto& driver, auto& d) {
+       On<DecimalMeasurePanel>([](auto& driver, auto& d) {
          d.cboKieuDvi.SetListIndex(3);
          driver.Click(d.chkChonDviDo);
          d.cboDviCuthe.SetListIndex(2);
-       },
+       }),
        [](auto& r) {
          EXPECT_EQ(r.ProblemVariant, 4);
          EXPECT_EQ(r.UnitLevel, 3);
        },
        "", nullptr, nullptr, ""},
-      {"frmQuanheSo", 12, [](auto&, auto& d) { d.cboDangTQheSo.SetListIndex(2); },
+      {"frmQuanheSo", 12, On<NumberRelationPanel>([](auto&, auto& d) { d.cboDangTQheSo.SetListIndex(2); }),
        [](auto& r) {
          EXPECT_EQ(r.ProblemVariant, 3);
          EXPECT_EQ(r.ProblemOption, 2);
@@ -279,13 +290,15 @@ TEST_F(InputClockDialog, RefusedDataShowsItsMessageWithTheDialogOpenAndCancelKee
 TEST_F(InputClockDialog, DrawingExerciseTakesItsTwoPicksAndCancelDropsThem) {
   gProblem.ProblemOption = 7;
   OpenInMode(10, [&](frmInputClock& d) {
-    EXPECT_TRUE(d.PicVeDTVuongGocSongSong.Visible());
-    d.CboDangBai.SetListIndex(1);
+    auto& p = d.PanelAs<DrawingChoicePanel>();
+    EXPECT_TRUE(p.Pic.Visible());
+    EXPECT_EQ(p.Pic.Name(), "PicVeDTVuongGocSongSong");
+    p.CboDangBai.SetListIndex(1);
     driver.Click(d.Command2);
   });
   EXPECT_EQ(gProblem.ProblemOption, 7);
   OpenInMode(10, [&](frmInputClock& d) {
-    d.CboSSVG.SetListIndex(1);
+    d.PanelAs<DrawingChoicePanel>().CboSSVG.SetListIndex(1);
     driver.Click(d.Command1);
     EXPECT_FALSE(d.Loaded());
   });
@@ -299,15 +312,17 @@ TEST_F(InputClockDialog, ClockStylesFollowTheKindAndLevelAndTheFocusStartsOnTheH
   auto launcher = std::make_shared<ui::Form>("frmMainBaiGiang");
   launcher->Move(300, 200, 12000, 9000);
   gWindows.LauncherForm = launcher;
-  auto styles = [](const frmInputClock& d) {
+  auto styles = [](const ClockPanel& d) {
     std::string out;
     for (int i = 0; i < d.cmbClock.ListCount(); ++i) out += d.cmbClock.List(i) + "|";
     return out;
   };
-  OpenInMode(1, [&](frmInputClock& d) {
-    EXPECT_EQ(d.Left(), 300 + 2360);
-    EXPECT_EQ(d.Top(), 200 + 1600);
-    EXPECT_TRUE(d.picShowClock.Visible());
+  OpenInMode(1, [&](frmInputClock& dialog) {
+    EXPECT_EQ(dialog.Left(), 300 + 2360);
+    EXPECT_EQ(dialog.Top(), 200 + 1600);
+    auto& d = dialog.PanelAs<ClockPanel>();
+    EXPECT_TRUE(d.Pic.Visible());
+    EXPECT_EQ(d.Pic.Name(), "picShowClock");
     EXPECT_EQ(d.cmbClock.Text(), "Hình hoa");
     EXPECT_EQ(d.CmbLevel.Text(), "Mức 1");
     EXPECT_EQ(d.Cmbisclock.ListIndex(), -1);
@@ -336,11 +351,11 @@ TEST_F(InputClockDialog, ClockStylesFollowTheKindAndLevelAndTheFocusStartsOnTheH
     EXPECT_EQ(styles(d), "Hình tròn|Hình hoa|Đồng hồ đeo tay|Hình ngôi nhà|");
     EXPECT_EQ(d.lblMessage.Caption(), "Xem giờ chẵn >=6, <=11, hoặc >=14, <=22");
     driver.Type(d.txtValue[0], "12");
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.lblChuy.Caption(), "Lỗi: Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22");
     d.txtValue[0].SetText("14");
-    driver.Click(d.Command1);
-    EXPECT_FALSE(d.Loaded());
+    driver.Click(dialog.Command1);
+    EXPECT_FALSE(dialog.Loaded());
   });
   EXPECT_EQ(gProblem.ProblemType, 2);
   EXPECT_EQ(gProblem.ClockHour, 14);
@@ -348,7 +363,8 @@ TEST_F(InputClockDialog, ClockStylesFollowTheKindAndLevelAndTheFocusStartsOnTheH
 }
 
 TEST_F(InputClockDialog, ConversionBoxesFollowTheUnitsAndTheFirstBoxSendsTheFocusOn) {
-  OpenInMode(6, [&](frmInputClock& d) {
+  OpenInMode(6, [&](frmInputClock& dialog) {
+    auto& d = dialog.PanelAs<TimeConversionPanel>();
     EXPECT_TRUE(d.picConChange.Visible());
     EXPECT_FALSE(d.txtTimeAdd[0].Visible());
     EXPECT_EQ(d.PairUnit(), 1);
@@ -365,30 +381,31 @@ TEST_F(InputClockDialog, ConversionBoxesFollowTheUnitsAndTheFirstBoxSendsTheFocu
     EXPECT_EQ(d.txtinput1.Text(), "1234");
     EXPECT_EQ(ui::App::Get().ActiveControl(), &d.txtinput2);
     driver.Type(d.txtinput2, "5");
-    driver.Click(d.Command1);
-    EXPECT_FALSE(d.Loaded());
+    driver.Click(dialog.Command1);
+    EXPECT_FALSE(dialog.Loaded());
   });
   EXPECT_EQ(gProblem.UnitLevel, 1);
   EXPECT_EQ(gProblem.Amount1Major, 1234);
   EXPECT_EQ(gProblem.Amount1Minor, 5);
   // The pair offers no weeks and months.
   OpenInMode(6, [&](frmInputClock& d) {
-    for (int i = 0; i < 6; ++i) EXPECT_NE(d.lblTime[i].Caption(), "tháng - tuần");
+    for (int i = 0; i < 6; ++i) EXPECT_NE(d.PanelAs<TimeConversionPanel>().lblTime[i].Caption(), "tháng - tuần");
   });
 }
 
 TEST_F(InputClockDialog, ARandomStoryReachesTheScreenAndANewKindDropsIt) {
   OnScreen("frmTQType1_HS", [&](ExerciseForm& s) {
     std::string story;
-    InDialog(s, [&](frmInputClock& d) {
+    InDialog(s, [&](frmInputClock& dialog) {
+      auto& d = dialog.PanelAs<PictureStoryPanel>();
       driver.Click(d.CmdSinhDL);
       ASSERT_TRUE(d.TxtDe.Visible());
       story = d.TxtDe.Text();
       EXPECT_EQ(story.find('<'), std::string::npos) << story;
       EXPECT_FALSE(d.TxtSoHang[0].Enabled());
       EXPECT_FALSE(d.TxtSoHang[0].Text().empty());
-      driver.Click(d.Command1);
-      EXPECT_FALSE(d.Loaded());
+      driver.Click(dialog.Command1);
+      EXPECT_FALSE(dialog.Loaded());
     });
     EXPECT_EQ(gProblem.AltUnitNames, 1);
     EXPECT_EQ(gProblem.ObjectGroup, 1);
@@ -397,7 +414,8 @@ TEST_F(InputClockDialog, ARandomStoryReachesTheScreenAndANewKindDropsIt) {
 
     // A story drawn for the animals, then toys chosen and numbers typed: the screen draws its
     // own toy story with those numbers instead of looking for an animal among the toys.
-    InDialog(s, [&](frmInputClock& d) {
+    InDialog(s, [&](frmInputClock& dialog) {
+      auto& d = dialog.PanelAs<PictureStoryPanel>();
       driver.Click(d.CmdSinhDL);
       d.CboKieuAnh.SetListIndex(1);
       EXPECT_FALSE(d.TxtDe.Visible());
@@ -405,8 +423,8 @@ TEST_F(InputClockDialog, ARandomStoryReachesTheScreenAndANewKindDropsIt) {
       EXPECT_EQ(d.TxtSoHang[0].Text(), "");
       driver.Type(d.TxtSoHang[0], "4");
       driver.Type(d.TxtSoHang[1], "5");
-      driver.Click(d.Command1);
-      EXPECT_FALSE(d.Loaded());
+      driver.Click(dialog.Command1);
+      EXPECT_FALSE(dialog.Loaded());
     });
     EXPECT_TRUE(s.Loaded());
     EXPECT_EQ(gProblem.AltUnitNames, 0);
@@ -417,7 +435,8 @@ TEST_F(InputClockDialog, ARandomStoryReachesTheScreenAndANewKindDropsIt) {
 }
 
 TEST_F(InputClockDialog, ChoicePanelsStartOnTheirFirstEntries) {
-  OpenInMode(11, [&](frmInputClock& d) {
+  OpenInMode(11, [&](frmInputClock& dialog) {
+    auto& d = dialog.PanelAs<DecimalMeasurePanel>();
     EXPECT_EQ(d.cboKieuDvi.Text(), "độ dài");
     EXPECT_FALSE(d.cboDviCuthe.Enabled());
     driver.Click(d.chkChonDviDo);
@@ -426,35 +445,51 @@ TEST_F(InputClockDialog, ChoicePanelsStartOnTheirFirstEntries) {
     d.cboKieuDvi.SetListIndex(2);
     EXPECT_EQ(d.cboDviCuthe.ListCount(), 3);
     driver.Click(d.chkChonDviDo);
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
   });
   EXPECT_EQ(gProblem.ProblemVariant, 3);
   EXPECT_GE(gProblem.UnitLevel, 1);
   EXPECT_LE(gProblem.UnitLevel, 3);
-  OpenInMode(12, [&](frmInputClock& d) {
+  OpenInMode(12, [&](frmInputClock& dialog) {
+    auto& d = dialog.PanelAs<NumberRelationPanel>();
     EXPECT_EQ(d.chkChonNtuQheSo.Value(), 1);
     EXPECT_TRUE(d.cboNhanTu.Enabled());
     EXPECT_EQ(d.lblDangTQheSo.Caption(), "Dạng toán: Gấp một số lên nhiều lần (học bảng nhân)");
     d.cboNhanTu.SetListIndex(5);
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
   });
   EXPECT_EQ(gProblem.ProblemVariant, 1);
   EXPECT_EQ(gProblem.ProblemOption, 7);
-  OpenInMode(12, [&](frmInputClock& d) {
+  OpenInMode(12, [&](frmInputClock& dialog) {
+    auto& d = dialog.PanelAs<NumberRelationPanel>();
     driver.Click(d.chkChonNtuQheSo);
     EXPECT_FALSE(d.cboNhanTu.Enabled());
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
   });
   EXPECT_EQ(gProblem.ProblemOption, 0);
   // The volume's automatic fill closes the dialog with that volume.
-  OpenInMode(8, [&](frmInputClock& d) {
+  OpenInMode(8, [&](frmInputClock& dialog) {
+    auto& d = dialog.PanelAs<VolumePanel>();
     driver.Click(d.CmdSinhTuDong);
     EXPECT_FALSE(d.txtTheTich.Text().empty());
-    driver.Click(d.Command1);
-    EXPECT_FALSE(d.Loaded());
+    driver.Click(dialog.Command1);
+    EXPECT_FALSE(dialog.Loaded());
   });
   EXPECT_GE(gProblem.ProblemOption, 1);
   EXPECT_LE(gProblem.ProblemOption, 15);
+}
+
+// A mode no screen passes opens the dialog with no panel, and its OK takes nothing.
+TEST_F(InputClockDialog, AModeWithoutAPanelTakesNothing) {
+  gProblem.ProblemOption = 7;
+  OpenInMode(13, [&](frmInputClock& d) {
+    EXPECT_EQ(dynamic_cast<BoxPanel*>(d.Panel()), nullptr);
+    driver.Click(d.Command1);
+    EXPECT_TRUE(d.Loaded());
+    EXPECT_FALSE(gTeacherData.InputDataOk);
+  });
+  EXPECT_FALSE(gTeacherData.InputDataOk);
+  EXPECT_EQ(gProblem.ProblemOption, 7);
 }
 
 TEST_F(InputClockDialog, EveryPanelLooksRight) {
@@ -646,6 +681,47 @@ TEST(ClockChecks, StoryVolumeAndArea) {
     std::string message;
     EXPECT_EQ(row.check(row.text, r, message), row.message.empty()) << row.text;
     EXPECT_EQ(message, row.message) << row.text;
+  }
+}
+
+// The choice panels pass whatever is picked; what they write is what the screens read.
+TEST(ClockChecks, ChoicesWriteTheirPicks) {
+  ProblemRecord r;
+  r.UnitLevel = 9;
+  ASSERT_TRUE(CheckDrawingChoice(2, 1, r));
+  EXPECT_EQ(r.ProblemOption, 2);
+  EXPECT_EQ(r.ProblemVariant, 1);
+  EXPECT_EQ(r.UnitLevel, 9);
+
+  const struct {
+    int16_t form, factor;
+  } relations[] = {{1, 2}, {5, 9}, {3, 0}};
+  for (const auto& row : relations) {
+    ProblemRecord q;
+    ASSERT_TRUE(CheckNumberRelationChoice(row.form, row.factor, q));
+    EXPECT_EQ(q.ProblemVariant, row.form);
+    EXPECT_EQ(q.ProblemOption, row.factor);
+  }
+
+  // A picked unit stands; without one a unit of the kind is drawn, and every unit of the kind
+  // comes up: the screen needs one with a smaller unit below it (volume has three, the others six).
+  ProblemRecord picked;
+  ASSERT_TRUE(CheckDecimalMeasureChoice(4, 3, picked));
+  EXPECT_EQ(picked.ProblemVariant, 4);
+  EXPECT_EQ(picked.UnitLevel, 3);
+  SeedRandom(5);
+  for (int16_t kind = 1; kind <= 4; ++kind) {
+    const int units = kind == 3 ? 3 : 6;
+    std::vector<int> seen(static_cast<size_t>(units) + 1, 0);
+    for (int draw = 0; draw < 200; ++draw) {
+      ProblemRecord q;
+      ASSERT_TRUE(CheckDecimalMeasureChoice(kind, 0, q));
+      EXPECT_EQ(q.ProblemVariant, kind);
+      ASSERT_GE(q.UnitLevel, 1) << kind;
+      ASSERT_LE(q.UnitLevel, units) << kind;
+      ++seen[static_cast<size_t>(q.UnitLevel)];
+    }
+    for (int u = 1; u <= units; ++u) EXPECT_GT(seen[static_cast<size_t>(u)], 0) << kind << " " << u;
   }
 }
 

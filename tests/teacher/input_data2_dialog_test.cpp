@@ -9,6 +9,7 @@
 #include "shell/ExerciseForm.h"
 #include "teacher/NumberTriples.h"
 #include "teacher/TeacherDialogs.h"
+#include "teacher/TriplesPanel.h"
 #include "teacher/frmInputData2.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/teacher/dialog_support.h"
@@ -108,7 +109,7 @@ TEST_F(InputData2Dialog, ThePuzzleScreenTakesDrawnColumnsAndRefusesWrongTypedOne
     const ProblemRecord before = gProblem;
     // Typed columns with a wrong result are refused; Cancel keeps everything.
     InDialog(s, [&](frmInputData2& d) {
-      TriplesPanel& p = d.triples;
+      TriplesPanel& p = d.PanelAs<TriplesPanel>();
       EXPECT_EQ(d.Mode(), 8);
       EXPECT_TRUE(p.Picarr3chieu.Visible());
       EXPECT_EQ(p.Cboopt.Text(), "Phép cộng");
@@ -135,7 +136,7 @@ TEST_F(InputData2Dialog, ThePuzzleScreenTakesDrawnColumnsAndRefusesWrongTypedOne
 
     std::vector<std::string> drawn;
     InDialog(s, [&](frmInputData2& d) {
-      TriplesPanel& p = d.triples;
+      TriplesPanel& p = d.PanelAs<TriplesPanel>();
       p.Cboopt.SetListIndex(2);
       EXPECT_FALSE(p.OptChon[1].Enabled());  // within 20 a product has no carrying to choose
       p.CmbPv.SetListIndex(1);
@@ -174,7 +175,7 @@ TEST_F(InputData2Dialog, OkOnGeneratedEntryTakesColumnsOfThePanelsChoices) {
       SCOPED_TRACE(std::to_string(c.operation) + " " + std::to_string(c.rangeIndex));
       const int operation = c.operation < 0 ? 0 : c.operation;  // the panel opens on addition
       InDialog(s, [&](frmInputData2& d) {
-        TriplesPanel& p = d.triples;
+        TriplesPanel& p = d.PanelAs<TriplesPanel>();
         if (c.operation >= 0) p.Cboopt.SetListIndex(c.operation);
         if (c.rangeIndex >= 0) p.CmbPv.SetListIndex(c.rangeIndex);
         ASSERT_TRUE(p.OptChon2[0].Value());
@@ -210,7 +211,7 @@ TEST_F(InputData2Dialog, OkOnGeneratedEntryTakesColumnsOfThePanelsChoices) {
 
     // Direct entry with boxes left empty is the teacher's to complete: OK keeps the dialog open.
     InDialog(s, [&](frmInputData2& d) {
-      TriplesPanel& p = d.triples;
+      TriplesPanel& p = d.PanelAs<TriplesPanel>();
       driver.Click(p.OptChon2[1]);
       driver.Type(p.Txtsohoa[0], "4");
       driver.Click(d.Command1);
@@ -233,9 +234,9 @@ TEST_F(InputData2Dialog, ScreensOfPanelsNotBuiltOpenNothingAndTheDialogLooksRigh
   driver.ExpectModal("frmInputData2", [&](ui::Form& f) {
     shown = true;
     auto& d = static_cast<frmInputData2&>(f);
-    driver.Click(d.triples.Command5);
-    driver.Click(d.triples.OptChon2[1]);
-    d.triples.Txtsohoa[2].SetText("1");
+    driver.Click(d.PanelAs<TriplesPanel>().Command5);
+    driver.Click(d.PanelAs<TriplesPanel>().OptChon2[1]);
+    d.PanelAs<TriplesPanel>().Txtsohoa[2].SetText("1");
     driver.Click(d.Command1);
     EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputData2_8.png").string()));
     d.Unload();

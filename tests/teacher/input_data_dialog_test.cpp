@@ -11,6 +11,8 @@
 #include "shell/ExerciseForm.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/teacher/dialog_support.h"
+#include "teacher/CodeRowsPanel.h"
+#include "teacher/CountingPanels.h"
 #include "teacher/TeacherDialogs.h"
 #include "teacher/frmInputData.h"
 
@@ -135,7 +137,8 @@ class InputDataDialog : public ScreenFixture {
     EXPECT_TRUE(shown) << s.Name() << " opened no frmInputData";
   }
 
-  void TypeRows(frmInputData& d, const Texts& texts) {
+  void TypeRows(frmInputData& dialog, const Texts& texts) {
+    auto& d = dialog.PanelAs<CodeRowsPanel>();
     ASSERT_EQ(d.RowCount(), static_cast<int>(texts.size())) << gTeacherData.InputDataCode;
     for (size_t i = 0; i < texts.size(); ++i) driver.Type(d.txtValue[static_cast<int>(i)], texts[i]);
   }
@@ -184,11 +187,12 @@ TEST_F(InputDataDialog, RefusedDataShowsItsMessageWithTheDialogOpenAndCancelKeep
         driver.Click(d.Command1);
         EXPECT_TRUE(d.Loaded());
         EXPECT_FALSE(gTeacherData.InputDataOk);
-        EXPECT_TRUE(d.lblChuy.Visible());
-        EXPECT_EQ(d.lblChuy.Caption(), "Lỗi: ");
-        EXPECT_EQ(d.lblMessage.Caption(), c.message);
+        auto& p = d.PanelAs<CodeRowsPanel>();
+        EXPECT_TRUE(p.lblChuy.Visible());
+        EXPECT_EQ(p.lblChuy.Caption(), "Lỗi: ");
+        EXPECT_EQ(p.lblMessage.Caption(), c.message);
         // What was typed stays; pressing OK again gives the same answer.
-        EXPECT_EQ(d.txtValue[0].Text(), c.refused[0]);
+        EXPECT_EQ(p.txtValue[0].Text(), c.refused[0]);
         driver.Click(d.Command1);
         EXPECT_TRUE(d.Loaded());
         driver.Click(d.Command2);
@@ -213,24 +217,25 @@ TEST_F(InputDataDialog, RefusedDataShowsItsMessageWithTheDialogOpenAndCancelKeep
 
 TEST_F(InputDataDialog, ThePlaceValueScreenGetsTheAnalysisPanel) {
   OnScreen("frmPhanTichCT", "N3235", [&](ExerciseForm& s) {
-    InDialog(s, [&](frmInputData& d) {
+    InDialog(s, [&](frmInputData& dialog) {
       EXPECT_EQ(gTeacherData.InputDataCode, "47");
+      auto& d = dialog.PanelAs<AnalysisPanel>();
       EXPECT_TRUE(d.picPhantichCT.Visible());
-      EXPECT_FALSE(d.txtValue[0].Visible());
+      EXPECT_EQ(dialog.Find<ui::TextBox>("txtValue", 0), nullptr);  // no rows
       EXPECT_EQ(d.AnalysisKind(), 3);  // place and class, untouched
       // An empty number reaches the check, which names no number.
-      driver.Click(d.Command1);
+      driver.Click(dialog.Command1);
       EXPECT_EQ(d.lblLoiPtCt.Caption(), "Lỗi:  không phải là một số tự nhiên");
       driver.Type(d.txtSoPtCt, "1234567890123");
-      driver.Click(d.Command1);
+      driver.Click(dialog.Command1);
       EXPECT_EQ(d.lblLoiPtCt.Caption(), "Lỗi: Không nhập số tự nhiên vượt quá 12 chữ số");
-      EXPECT_TRUE(d.Loaded());
+      EXPECT_TRUE(dialog.Loaded());
       d.txtSoPtCt.SetText("");
       driver.Type(d.txtSoPtCt, "45678");
       driver.Click(d.optKieuPhantich[0]);
       EXPECT_EQ(d.AnalysisKind(), 1);
-      driver.Click(d.Command1);
-      EXPECT_FALSE(d.Loaded());
+      driver.Click(dialog.Command1);
+      EXPECT_FALSE(dialog.Loaded());
     });
     EXPECT_TRUE(gTeacherData.InputDataOk);
     EXPECT_EQ(gProblem.RealValue1, 45678.0);
@@ -252,48 +257,90 @@ void OpenWithCode(testing::TestDriver& driver, const char* code, std::function<v
   EXPECT_TRUE(shown) << code;
 }
 
+// The count within its range (list entries 5, 10, 15, 20), held at the pictures a screen has.
+TEST(CountChecks, CountsWithinTheirRange) {
+  const std::string incomplete = "Chưa nhập đủ dữ liệu!!", wrong = "Nhập sai số đếm!!";
+  const struct {
+    std::string count;
+    int rangeIndex, mostCount;
+    std::string message;  // "" passes
+    int range;            // ProblemMax of a pass
+  } rows[] = {
+      {"1", 0, 0, "", 5},
+      {"5", 0, 0, "", 5},
+      {"6", 0, 0, "Chỉ nhập số đếm từ 1 đến 5!!", 0},
+      {"10", 1, 0, "", 10},
+      {"11", 1, 0, "Chỉ nhập số đếm từ 1 đến 10!!", 0},
+      {"20", 3, 0, "", 20},
+      {"21", 3, 0, "Chỉ nhập số đếm từ 1 đến 20!!", 0},
+      {"12", 2, 12, "", 12},
+      {"13", 2, 12, "Chỉ nhập số đếm từ 1 đến 12!!", 0},
+      {"4", 0, 12, "", 5},  // a bound above the range leaves the range
+      {"0", 1, 0, "Chỉ nhập số đếm từ 1 đến 10!!", 0},
+      {"05", 1, 0, wrong, 0},  // a leading zero is no count
+      {"99999999999999999999", 3, 0, "Chỉ nhập số đếm từ 1 đến 20!!", 0},
+      {"", 1, 0, incomplete, 0},
+      {"3a", 1, 0, wrong, 0},
+      {"-3", 1, 0, wrong, 0},
+  };
+  for (const auto& row : rows) {
+    ProblemRecord r;
+    std::string message;
+    EXPECT_EQ(CheckCountData(row.count, row.rangeIndex, row.mostCount, r, message), row.message.empty()) << row.count;
+    EXPECT_EQ(message, row.message) << row.count;
+    if (row.message.empty()) {
+      EXPECT_EQ(r.ProblemOption, std::stoi(row.count));
+      EXPECT_EQ(r.ProblemMax, row.range);
+    }
+  }
+}
+
 TEST_F(InputDataDialog, CountingPanels) {
-  OpenWithCode(driver, "45", [&](frmInputData& d) {
+  OpenWithCode(driver, "45", [&](frmInputData& dialog) {
+    auto& d = dialog.PanelAs<CountingPanel>();
     EXPECT_TRUE(d.picForm.Visible());
     EXPECT_EQ(d.lblNameCount.Caption(), "Nhập số nến muốn châm");
     EXPECT_EQ(d.cmbPhamVi.ListCount(), 3);
     EXPECT_EQ(d.cmbPhamVi.Text(), "Phạm vi 10 ");
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.lblMessageCount.Caption(), "Chưa nhập đủ dữ liệu!!");
     driver.Type(d.txtValueCount, "0");
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.lblMessageCount.Caption(), "Chỉ nhập số đếm từ 1 đến 10!!");
     d.txtValueCount.SetText("05");
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.lblMessageCount.Caption(), "Nhập sai số đếm!!");
     d.cmbPhamVi.SetListIndex(2);  // 15, but the candles stop at 12
     d.txtValueCount.SetText("13");
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.lblMessageCount.Caption(), "Chỉ nhập số đếm từ 1 đến 12!!");
     d.txtValueCount.SetText("99999999999999999999");
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.lblMessageCount.Caption(), "Chỉ nhập số đếm từ 1 đến 12!!");
     d.txtValueCount.SetText("12");
-    driver.Click(d.Command1);
-    EXPECT_FALSE(d.Loaded());
+    driver.Click(dialog.Command1);
+    EXPECT_FALSE(dialog.Loaded());
   });
   EXPECT_TRUE(gTeacherData.InputDataOk);
   EXPECT_EQ(gProblem.ProblemOption, 12);
   EXPECT_EQ(gProblem.ProblemMax, 12);
 
   gDispatch.VariantCounter = 2;
-  OpenWithCode(driver, "46", [&](frmInputData& d) {
+  OpenWithCode(driver, "46", [&](frmInputData& dialog) {
+    auto& d = dialog.PanelAs<CountingPanel>();
     EXPECT_EQ(d.lblNameCount.Caption(), "Nhập số gà");
     EXPECT_EQ(d.cmbPhamVi.ListCount(), 4);
     d.cmbPhamVi.SetListIndex(3);
     driver.Type(d.txtValueCount, "20");
-    driver.Click(d.Command1);
-    EXPECT_FALSE(d.Loaded());
+    driver.Click(dialog.Command1);
+    EXPECT_FALSE(dialog.Loaded());
   });
   EXPECT_EQ(gProblem.ProblemOption, 20);
   EXPECT_EQ(gProblem.ProblemMax, 20);
   gDispatch.VariantCounter = 1;
-  OpenWithCode(driver, "46", [&](frmInputData& d) { EXPECT_EQ(d.lblNameCount.Caption(), "Nhập số hoa"); });
+  OpenWithCode(driver, "46", [&](frmInputData& d) {
+    EXPECT_EQ(d.PanelAs<CountingPanel>().lblNameCount.Caption(), "Nhập số hoa");
+  });
 }
 
 TEST_F(InputDataDialog, RowsByTheProblemOnScreen) {
@@ -315,7 +362,8 @@ TEST_F(InputDataDialog, RowsByTheProblemOnScreen) {
   for (const Row& row : rows) {
     gProblem.ProblemSize = row.size;
     gProblem.ProblemOption = row.option;
-    OpenWithCode(driver, row.code, [&](frmInputData& d) {
+    OpenWithCode(driver, row.code, [&](frmInputData& dialog) {
+      auto& d = dialog.PanelAs<CodeRowsPanel>();
       ASSERT_EQ(d.RowCount(), static_cast<int>(row.captions.size())) << row.code;
       for (int i = 0; i < d.RowCount(); ++i) {
         EXPECT_EQ(d.lblName[i].Caption(), row.captions[static_cast<size_t>(i)]) << row.code;
@@ -331,40 +379,44 @@ TEST_F(InputDataDialog, PlacementKeyFilterMarksAndEmptyRows) {
   launcher->Move(300, 200, 12000, 9000);
   gWindows.LauncherForm = launcher;
   int left01 = 0, left05 = 0;
-  OpenWithCode(driver, "01", [&](frmInputData& d) {
-    left01 = d.Left();
-    EXPECT_EQ(d.Top(), 200 + 1600);
+  OpenWithCode(driver, "01", [&](frmInputData& dialog) {
+    auto& d = dialog.PanelAs<CodeRowsPanel>();
+    left01 = dialog.Left();
+    EXPECT_EQ(dialog.Top(), 200 + 1600);
     // Only digits, marks and operator signs reach a row box.
     driver.Type(d.txtValue[0], "3a,5 ");
     EXPECT_EQ(d.txtValue[0].Text(), "3,5");
     driver.Type(d.txtValue[1], "x:+-");
     EXPECT_EQ(d.txtValue[1].Text(), "x:+-");
     // An empty row stops OK before any check; the comma already reads as a point.
-    driver.Click(d.Command1);
+    driver.Click(dialog.Command1);
     EXPECT_EQ(d.txtValue[0].Text(), "3.5");
     EXPECT_EQ(d.lblChuy.Caption(), "Lỗi: ");
     EXPECT_EQ(d.lblMessage.Caption(), "Chưa nhập đủ dữ liệu");
     EXPECT_TRUE(d.lblMessage.Visible());
   });
-  OpenWithCode(driver, "05", [&](frmInputData& d) {
-    left05 = d.Left();
+  OpenWithCode(driver, "05", [&](frmInputData& dialog) {
+    auto& d = dialog.PanelAs<CodeRowsPanel>();
+    left05 = dialog.Left();
     EXPECT_FALSE(d.lblMessage.Visible());  // no hint for this code
   });
   EXPECT_EQ(left01, 300 + 1360);
   EXPECT_EQ(left05 - left01, 1000);
-  OpenWithCode(driver, "03", [&](frmInputData& d) {
+  OpenWithCode(driver, "03", [&](frmInputData& dialog) {
+    auto& d = dialog.PanelAs<CodeRowsPanel>();
     EXPECT_EQ(d.txtValue[0].MaxLength(), 2);
     EXPECT_TRUE(d.lblMessage.Visible());
     EXPECT_EQ(d.lblChuy.Caption(), "Chú ý: ");
   });
   // The window's close box is Cancel too.
   gProblem.Operand1 = 41;
-  OpenWithCode(driver, "09", [&](frmInputData& d) {
+  OpenWithCode(driver, "09", [&](frmInputData& dialog) {
+    auto& d = dialog.PanelAs<CodeRowsPanel>();
     driver.Type(d.txtValue[0], "4321");
     driver.Type(d.txtValue[1], "1234567");
-    driver.Click(d.Command1);
-    ui::App::Get().CloseRequest(d);
-    EXPECT_FALSE(d.Loaded());
+    driver.Click(dialog.Command1);
+    ui::App::Get().CloseRequest(dialog);
+    EXPECT_FALSE(dialog.Loaded());
   });
   EXPECT_FALSE(gTeacherData.InputDataOk);
   EXPECT_EQ(gProblem.Operand1, 41);
@@ -374,13 +426,18 @@ TEST_F(InputDataDialog, PlacementKeyFilterMarksAndEmptyRows) {
 TEST_F(InputDataDialog, EveryCodeOpensAPanelAndLooksRight) {
   for (const std::string& code : InputDataCodes()) {
     OpenWithCode(driver, code.c_str(), [&](frmInputData& d) {
-      EXPECT_TRUE(d.RowCount() > 0 || d.picForm.Visible() || d.picPhantichCT.Visible()) << code;
+      auto* rows = dynamic_cast<CodeRowsPanel*>(d.Panel());
+      auto* counting = dynamic_cast<CountingPanel*>(d.Panel());
+      auto* analysis = dynamic_cast<AnalysisPanel*>(d.Panel());
+      EXPECT_TRUE((rows && rows->RowCount() > 0) || (counting && counting->picForm.Visible()) ||
+                  (analysis && analysis->picPhantichCT.Visible()))
+          << code;
       if (code == "15" || code == "07" || code == "30" || code == "45" || code == "47" || code == "08") {
         EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / ("frmInputData_" + code + ".png")).string())) << code;
         // A refusal with the longest message of three lines.
-        if (d.RowCount() > 0) {
+        if (rows) {
           driver.Click(d.Command1);
-          d.lblMessage.SetCaption(
+          rows->lblMessage.SetCaption(
               "Phép toán không hợp lệ\r\nPhép cộng = 0(+); Phép trừ = 1(-)\r\n Phép nhân = 2(x); Phép chia = 3(:)");
           EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / ("frmInputData_" + code + "_refused.png")).string()));
         }

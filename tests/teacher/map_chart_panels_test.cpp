@@ -68,7 +68,7 @@ TEST_F(MapChartDialog, MapScaleScreenTakesTypedNumbersAndNoOldCheckOutlivesItsBo
     auto& s = static_cast<frmTQMapScale&>(screen);
     const std::string text = s.LblDeB.Caption();
     InDialog(s, [&](frmInputData2& d) {
-      MapScalePanel& p = d.mapScale;
+      MapScalePanel& p = d.PanelAs<MapScalePanel>();
       EXPECT_TRUE(p.PicTQMapScale.Visible());
       EXPECT_TRUE(p.OptKieuTinhKc[0].Value());
       EXPECT_TRUE(p.OptChuDeChHet[0].Value());
@@ -136,7 +136,7 @@ TEST_F(MapChartDialog, MapScaleScreenTakesTypedNumbersAndNoOldCheckOutlivesItsBo
     const ProblemRecord shown = gProblem;
     const std::string shownText = s.LblDeB.Caption();
     InDialog(s, [&](frmInputData2& d) {
-      MapScalePanel& p = d.mapScale;
+      MapScalePanel& p = d.PanelAs<MapScalePanel>();
       EXPECT_FALSE(p.LblLoiTQMap.Visible());
       EXPECT_EQ(p.TxtTyle.Text(), "");
       driver.Click(p.cmdSinhDLMapScale);
@@ -160,7 +160,7 @@ TEST_F(MapChartDialog, MapScaleGeneratedAndPlaceTableProblemsReachTheScreen) {
         SeedRandom(static_cast<uint32_t>(10 * map + ground));
         std::string scale, length;
         InDialog(s, [&](frmInputData2& d) {
-          MapScalePanel& p = d.mapScale;
+          MapScalePanel& p = d.PanelAs<MapScalePanel>();
           p.cboDviMap.SetListIndex(map);
           p.cboDviThuc.SetListIndex(ground);
           driver.Click(p.cmdSinhDLMapScale);
@@ -180,7 +180,7 @@ TEST_F(MapChartDialog, MapScaleGeneratedAndPlaceTableProblemsReachTheScreen) {
     // The place table: the units, the scale and the check are off, OK takes the drawn place.
     int place = 0;
     InDialog(s, [&](frmInputData2& d) {
-      MapScalePanel& p = d.mapScale;
+      MapScalePanel& p = d.PanelAs<MapScalePanel>();
       driver.Click(p.OptKieuTinhKc[1]);
       driver.Click(p.OptChuDeChHet[1]);
       EXPECT_FALSE(p.CmdKiemTraDLMap.Enabled());
@@ -243,7 +243,7 @@ TEST_F(MapChartDialog, ChartScreenTakesTheChosenTemplateAndItsValues) {
   OnScreen("frmTQChart", [&](ExerciseForm& screen) {
     auto& s = static_cast<frmTQChart&>(screen);
     InDialog(s, [&](frmInputData2& d) {
-      ChartPanel& p = d.chart;
+      ChartPanel& p = d.PanelAs<ChartPanel>();
       EXPECT_TRUE(p.PicChart.Visible());
       EXPECT_TRUE(p.OptTypeChart[0].Value());
       EXPECT_TRUE(p.optTypeCalculator[2].Visible());
@@ -297,7 +297,7 @@ TEST_F(MapChartDialog, ChartScreenTakesTheChosenTemplateAndItsValues) {
     // The pie chart: the third question hidden, changing the type forgets the template, the
     // generated values pass and their total reaches the screen.
     InDialog(s, [&](frmInputData2& d) {
-      ChartPanel& p = d.chart;
+      ChartPanel& p = d.PanelAs<ChartPanel>();
       driver.Click(p.CmdRnd);
       driver.Click(p.OptTypeChart[1]);
       EXPECT_FALSE(p.optTypeCalculator[2].Visible());
@@ -320,9 +320,9 @@ TEST_F(MapChartDialog, ChartScreenTakesTheChosenTemplateAndItsValues) {
     // Cancel keeps the record the screen shows.
     const ProblemRecord shown = gProblem;
     InDialog(s, [&](frmInputData2& d) {
-      driver.Click(d.chart.OptTypeChart[1]);
-      driver.Click(d.chart.CmdRnd);
-      driver.Click(d.chart.CmdAuto);
+      driver.Click(d.PanelAs<ChartPanel>().OptTypeChart[1]);
+      driver.Click(d.PanelAs<ChartPanel>().CmdRnd);
+      driver.Click(d.PanelAs<ChartPanel>().CmdAuto);
       driver.Click(d.Command2);
     });
     EXPECT_FALSE(gTeacherData.InputDataOk);

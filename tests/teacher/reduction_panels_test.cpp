@@ -86,7 +86,7 @@ TEST_F(ReductionDialog, UnitReductionScreenTakesTheTeachersTemplateAndNumbers) {
     const ProblemRecord before = gProblem;
     const std::string shownText = s.Problem() ? s.Problem()->text : "";
     InDialog(s, [&](frmInputData2& d) {
-      UnitReductionPanel& p = d.unitReduction;
+      UnitReductionPanel& p = d.PanelAs<UnitReductionPanel>();
       EXPECT_EQ(d.Mode(), 6);
       EXPECT_TRUE(p.PicTQUnitRe.Visible());
       EXPECT_TRUE(p.OptDangBai[0].Value());
@@ -119,7 +119,7 @@ TEST_F(ReductionDialog, UnitReductionScreenTakesTheTeachersTemplateAndNumbers) {
 
     std::string chosen;
     InDialog(s, [&](frmInputData2& d) {
-      UnitReductionPanel& p = d.unitReduction;
+      UnitReductionPanel& p = d.PanelAs<UnitReductionPanel>();
       driver.Click(p.OptDangBai[1]);
       EXPECT_FALSE(p.txtXPQ[2].Visible());
       EXPECT_TRUE(p.txtXPQ[3].Visible());
@@ -153,7 +153,7 @@ TEST_F(ReductionDialog, UnitReductionScreenTakesTheTeachersTemplateAndNumbers) {
         SeedRandom(static_cast<uint32_t>(round));
         std::string X;
         InDialog(s, [&](frmInputData2& d) {
-          UnitReductionPanel& p = d.unitReduction;
+          UnitReductionPanel& p = d.PanelAs<UnitReductionPanel>();
           driver.Click(p.OptDangBai[kind]);
           driver.Click(p.cmdDeNgauNhienTQUnit);
           driver.Click(p.CmdSinhDL);
@@ -174,7 +174,7 @@ TEST_F(ReductionDialog, MotionScreenTakesTheTeachersNumbersInItsTimeUnit) {
     auto& s = static_cast<frmTQphysics&>(form);
     // Kind 1: the speed follows from distance and time.
     InDialog(s, [&](frmInputData2& d) {
-      MotionPanel& p = d.motion;
+      MotionPanel& p = d.PanelAs<MotionPanel>();
       EXPECT_EQ(d.Mode(), 7);
       EXPECT_EQ(p.Kind(), 1);
       EXPECT_FALSE(p.fraTime.Visible());
@@ -200,7 +200,7 @@ TEST_F(ReductionDialog, MotionScreenTakesTheTeachersNumbersInItsTimeUnit) {
     // the screen's problem and record though the template draw wrote ProblemSize.
     const ProblemRecord before = gProblem;
     InDialog(s, [&](frmInputData2& d) {
-      MotionPanel& p = d.motion;
+      MotionPanel& p = d.PanelAs<MotionPanel>();
       driver.Click(p.OptTphysic[2]);
       EXPECT_TRUE(p.fraTime.Visible());
       driver.Click(p.OptType[1]);
@@ -226,7 +226,7 @@ TEST_F(ReductionDialog, MotionScreenTakesTheTeachersNumbersInItsTimeUnit) {
     // Minutes over 60: drawn, then the distance box left again; the time stays in minutes.
     std::string S, V, t;
     InDialog(s, [&](frmInputData2& d) {
-      MotionPanel& p = d.motion;
+      MotionPanel& p = d.PanelAs<MotionPanel>();
       driver.Click(p.OptTphysic[2]);
       driver.Click(p.OptType[2]);
       driver.Click(p.CmdTest);
@@ -257,7 +257,7 @@ TEST_F(ReductionDialog, MotionScreenTakesTheTeachersNumbersInItsTimeUnit) {
         for (int round = 0; round < 4; ++round) {
           SeedRandom(static_cast<uint32_t>(round));
           InDialog(s, [&](frmInputData2& d) {
-            MotionPanel& p = d.motion;
+            MotionPanel& p = d.PanelAs<MotionPanel>();
             driver.Click(p.OptTphysic[kind]);
             if (kind == 2) driver.Click(p.OptType[level]);
             driver.Click(p.cmdRD);

@@ -55,7 +55,7 @@ using RowDialog = DialogOnScreenTest<frmInputData2>;
 TEST_F(RowDialog, AverageScreenTakesAGeneratedOrTypedRow) {
   OnScreen("frmTBcong", [&](ExerciseForm& s) {
     InDialog(s, [&](frmInputData2& d) {
-      AveragePanel& p = d.average;
+      AveragePanel& p = d.PanelAs<AveragePanel>();
       EXPECT_TRUE(p.PicTBcong.Visible());
       EXPECT_TRUE(p.txtInpTBC[1].Visible());
       EXPECT_FALSE(p.txtInpTBC[2].Visible());
@@ -101,7 +101,7 @@ TEST_F(RowDialog, AverageScreenTakesAGeneratedOrTypedRow) {
 TEST_F(RowDialog, StatisticsScreenTakesTheTypedRowAtTheQuestionsPlaces) {
   OnScreen("frmThongkeDL", [&](ExerciseForm& s) {
     InDialog(s, [&](frmInputData2& d) {
-      StatisticsPanel& p = d.statistics;
+      StatisticsPanel& p = d.PanelAs<StatisticsPanel>();
       EXPECT_EQ(p.Check5.Value(), 1);
       EXPECT_TRUE(gTeacherData.DirectEntry);
       EXPECT_TRUE(p.txtInpTK[1].Visible());
@@ -130,7 +130,7 @@ TEST_F(RowDialog, StatisticsScreenTakesTheTypedRowAtTheQuestionsPlaces) {
 
     // Sorting reads the row from index 0; without direct entry the screen draws its own row.
     InDialog(s, [&](frmInputData2& d) {
-      StatisticsPanel& p = d.statistics;
+      StatisticsPanel& p = d.PanelAs<StatisticsPanel>();
       p.cmbThongke.SetListIndex(2);
       driver.Click(p.optTypeCH[1]);
       p.cmbCHTK.SetListIndex(4);
@@ -143,7 +143,7 @@ TEST_F(RowDialog, StatisticsScreenTakesTheTypedRowAtTheQuestionsPlaces) {
     EXPECT_EQ(gProblem.ProblemSize, 5);
     EXPECT_FALSE(s.ExpectedAnswers.empty());
     InDialog(s, [&](frmInputData2& d) {
-      StatisticsPanel& p = d.statistics;
+      StatisticsPanel& p = d.PanelAs<StatisticsPanel>();
       driver.Click(p.Check5);
       EXPECT_FALSE(gTeacherData.DirectEntry);
       EXPECT_FALSE(p.txtInpTK[0].Visible());
