@@ -1,43 +1,42 @@
-// In-process, headless: a lesson played from the player as the teacher does (a double click on
-// a row), timed from the click until the exercise screen's first frame is drawn off-screen, for
-// the first opening after start and for later ones; the resident memory with the screen open;
-// how many frames the open screen and the player redraw in a second of idling (timers run on
-// the driver's clock, every frame is drawn as the window would draw it) and what that idling costs
-// on a CPU (timers and painting; the window's copy to the display is not included).
+// Every exercise screen as the user gets it: opened in the program window (on the X display in
+// DISPLAY, or, without one, on SDL's dummy driver, which has no screen to copy to), each frame
+// drawn and presented as the program presents it. In one session (this process) every registered
+// screen is opened once, in the order of the registry: the first is the first screen of a
+// session, the others later screens not yet opened; then the first screen is opened again. For
+// each it prints the time from the call that opens it to its first presented frame, the resident
+// memory then, and the frames presented (and the share of the window copied each) in a second of
+// idling on the driver's clock; then the median and the slowest, and the resident memory once
+// every screen has been opened and closed.
 //
-//   screen_bench [--scale PERCENT] [--cold ROUNDS] [--png PREFIX]   (PREFIX-player.png, PREFIX-frmNgang.png
-//                                                    at 800 x 600 and at 1920 x 1080 pixels)
+//   screen_bench [--size WxH] [--only NAME] [--png PREFIX]
+//     --size   the work area and the window in pixels (default 1024x768, as the program opens)
+//     --only   that screen alone (a first opening)
+//     --png    PREFIX-NAME.png, the work area of each screen as the window shows it
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <cstring>
+#include <exception>
 #include <fstream>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/BindProgram.h"
-#include "state/DispatchState.h"
 #include "dispatch/ScreenRegistry.h"
-#include "exercises/Screens.h"
 #include "platform/files/Paths.h"
-#include "platform/render/Painter.h"
 #include "platform/render/Png.h"
+#include "platform/render/Window.h"
 #include "platform/testing/Driver.h"
 #include "platform/ui/App.h"
-#include "state/ProblemRecord.h"
+#include "platform/ui/Form.h"
 #include "problems/draw/Random.h"
-#include "state/AppState.h"
-#include "shell/LessonFileIo.h"
 #include "shell/Settings.h"
-#include "shell/frmBaiGiang.h"
-#include "shell/frmStart.h"
-#include "state/TeacherData.h"
-#include "tests/shell/PlayerRows.h"
+#include "state/AppState.h"
+#include "state/DispatchState.h"
+#include "shell/LessonFileIo.h"
 
 namespace {
 
@@ -46,180 +45,177 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-long RssKib() {
+double RssMiB() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind("VmRSS:", 0) == 0) return static_cast<double>(std::strtol(line.c_str() + 6, nullptr, 10)) / 1024.0;
   return -1;
 }
 
-// The window's picture kept between frames, as the real window keeps it.
-struct Screen {
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-  std::unique_ptr<render::Painter> painter;
-  explicit Screen(double scale) {
-    const render::View view = render::ScaledView(12000, 9000, scale);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, view.sceneWidth, view.sceneHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    painter = std::make_unique<render::Painter>(renderer, true);
-    painter->SetView(view);
-  }
-  ~Screen() {
-    painter.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  bool Frame() {
-    const auto& damage = painter->PaintWorkArea({});
-    drawnPixels = 0;
-    for (const SDL_Rect& r : damage) drawnPixels += static_cast<long>(r.w) * r.h;
-    SDL_RenderFlush(renderer);
-    return !damage.empty();
-  }
-  // A cheap fingerprint of the whole picture, to tell frames that changed nothing.
-  uint64_t Fingerprint() const {
-    uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < surface->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-      for (int x = 0; x < surface->w; ++x) h = (h ^ row[x]) * 1099511628211ull;
-    }
-    return h;
-  }
-  long drawnPixels = 0;
-};
-
-LessonActivity Row(const char* name, const char* code) {
-  LessonActivity a;
-  a.Name = name;
-  a.ActionCode = code;
-  a.Class = 2;
-  a.Minutes = 10;
-  return a;
-}
-
-struct Idle {
-  int frames = 0;     // frames that drew anything
-  int unchanged = 0;  // of those, frames whose picture came out as it was
-  double share = 0;   // the drawn area of a frame, as a share of the screen (mean)
-  double core = 0;    // the program's time on a CPU (timers and frames) per second of the clock
-};
-
-double ThreadCpuMs() {
+double ProcessCpuMs() {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// Idling for `ms`: the clock goes from timer to timer, a frame after each.
-Idle IdleFrames(testing::Driver& driver, Screen& screen, int64_t ms) {
-  screen.Frame();
-  Idle idle;
-  uint64_t last = screen.Fingerprint();
-  double area = 0;
-  double cpu = 0;  // the fingerprints below are the benchmark's own work, not counted
-  const int64_t end = driver.Now() + ms;
+struct Opening {
+  std::string name;
+  bool opened = false;
+  double ms = 0;        // from the call that opens it to its first presented frame
+  double cpuMs = 0;     // the same on a CPU
+  double rss = 0;       // MiB with it open
+  int idleFrames = 0;   // presented in a second of idling
+  double idleShare = 0; // of the window, copied per presented frame (mean)
+  std::string error;
+};
+
+// A second of idling on the driver's clock: from timer to timer, a frame after each.
+void Idle(testing::Driver& driver, render::Window& window, Opening& o) {
+  const uint64_t before = window.FramesPresented();
+  double share = 0;
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window.Sdl(), &w, &h);
+  const int64_t end = driver.Now() + 1000;
   while (driver.Now() < end) {
-    const double before = ThreadCpuMs();
     const int64_t due = ui::App::Get().NextTimerDue();
     const int64_t step = due < 0 ? end - driver.Now() : std::clamp<int64_t>(due - driver.Now(), 1, end - driver.Now());
+    // What the window does before a wait of this length.
+    if (step >= 20) ui::App::Get().ReleaseIdleMemory();
     driver.AdvanceClock(step);
-    const bool drew = screen.Frame();
-    cpu += ThreadCpuMs() - before;
-    if (!drew) continue;
-    ++idle.frames;
-    area += static_cast<double>(screen.drawnPixels) / (static_cast<double>(screen.surface->w) * screen.surface->h);
-    const uint64_t now = screen.Fingerprint();
-    if (now == last) ++idle.unchanged;
-    last = now;
+    if (!window.Paint()) continue;
+    double px = 0;
+    for (const SDL_Rect& r : window.LastCopied()) px += static_cast<double>(r.w) * r.h;
+    share += px / std::max(1.0, static_cast<double>(w) * h);
   }
-  idle.share = idle.frames ? area / idle.frames : 0;
-  idle.core = cpu / static_cast<double>(ms);
-  return idle;
+  o.idleFrames = static_cast<int>(window.FramesPresented() - before);
+  o.idleShare = o.idleFrames ? share / o.idleFrames : 0;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  double scale = 1.0;
-  std::string png;
-  int coldRounds = 9;
+  int width = 1024, height = 768;
+  std::string only, png;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--scale") scale = std::atof(argv[i + 1]) / 100.0;
-    if (std::string(argv[i]) == "--png") png = argv[i + 1];
-    if (std::string(argv[i]) == "--cold") coldRounds = std::max(1, std::atoi(argv[i + 1]));
+    const std::string a = argv[i];
+    if (a == "--size") std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+    if (a == "--only") only = argv[i + 1];
+    if (a == "--png") png = argv[i + 1];
   }
-  // The work area at 100 % and as a full-screen window of 1920 x 1080 shows it (1080 / 600).
-  auto shots = [&png](const std::string& name) {
-    if (png.empty()) return;
-    render::WriteWorkAreaPng(png + "-" + name + "-800x600.png", 1.0);
-    render::WriteWorkAreaPng(png + "-" + name + "-1920x1080.png", 1.8);
-  };
-  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-  const auto started = Clock::now();
+  const char* display = std::getenv("DISPLAY");
+  const bool onScreen = display && *display && !std::getenv("SDL_VIDEODRIVER");
+  if (!onScreen && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 0);
+
   testing::Driver driver;
-  // An 800 x 600 screen, which the exercise screens fill.
-  ui::App::Get().SetWorkArea(12000, 9000);
-  driver.SetFailureReporter([](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
+  ui::App::Get().SetWorkArea(width * ui::kTwipsPerPixel, height * ui::kTwipsPerPixel);
+  driver.SetFailureReporter([](const std::string&) {});
   files::SetAppPath(ARDELUNE_APP_DIR);
   BindProgram();
   SeedRandom(7);
   if (!ReadSettings()) WriteDefaultSettings();
   ResetLessonState();
-  gLesson.CurrentLesson.LessonName = "Bài đo";
-  gLesson.CurrentLesson.Activities = {Row("Nhân hai số", "P2241"), Row("Cộng có nhớ theo cột", "P2151"),
-                                      LessonActivity{}};
   gActivity.ActivityClass = 2;
-  Screen screen(scale);
 
-  double opens[3] = {0, 0, 0};
-  long rss = 0;
-  Idle idleScreen, idlePlayer;
-  double cold = 0;
-  auto player = std::make_shared<frmBaiGiang>();
-  driver.ExpectModal("frmBaiGiang", [&](ui::Form& f) {
-    auto& p = static_cast<frmBaiGiang&>(f);
-    screen.Frame();
-    shots("player");
-    idlePlayer = IdleFrames(driver, screen, 1000);
-    const int rows[3] = {1, 2, 1};
-    for (int k = 0; k < 3; ++k) {
-      Clock::time_point clicked{};
-      auto onScreen = [&, k](ui::Form& s) {
-        screen.Frame();
-        opens[k] = Ms(clicked, Clock::now());
-        if (k == 0) {
-          rss = RssKib();
-          shots(s.Name());
-          idleScreen = IdleFrames(driver, screen, 1000);
-          std::vector<double> colds;
-          for (int r = 0; r < coldRounds; ++r) {
-            screen.painter->DropCaches();
-            const auto t = Clock::now();
-            screen.painter->PaintWorkArea({}, true);
-            SDL_RenderFlush(screen.renderer);
-            colds.push_back(Ms(t, Clock::now()));
-          }
-          std::sort(colds.begin(), colds.end());
-          cold = colds[colds.size() / 2];
-        }
-        s.Unload();
-      };
-      driver.ExpectModal(k == 1 ? "frmAddSub2Row" : "frmNgang", onScreen);
-      clicked = Clock::now();
-      DoubleClickPlayerRow(p, rows[k]);
+  render::Window window;
+  render::Window::Options options;
+  options.width = width;
+  options.height = height;
+  options.allowHeadless = true;
+  if (!window.Open(options)) {
+    std::fprintf(stderr, "no window could be opened\n");
+    return 1;
+  }
+  // The program's window is shown by its first frame; an empty scene shows it here, before any
+  // screen is timed.
+  window.Paint(true);
+
+  std::vector<std::string> names;
+  for (std::string_view n : ExerciseScreenNames())
+    if (only.empty() || n == only) names.emplace_back(n);
+  if (!names.empty() && only.empty()) names.push_back(names.front());  // the first, opened again
+
+  std::vector<Opening> openings;
+  for (size_t k = 0; k < names.size(); ++k) {
+    Opening o;
+    o.name = names[k];
+    Clock::time_point called{};
+    double cpuCalled = 0;
+    // The screen is measured when its loop first waits, and closed then; any other window it
+    // opens on the way (a message, a picker) is closed too.
+    driver.SetIdleHandler([&](ui::Form& f) {
+      if (!o.opened && f.Name() == o.name) {
+        window.Paint();
+        o.ms = Ms(called, Clock::now());
+        o.cpuMs = ProcessCpuMs() - cpuCalled;
+        o.opened = true;
+        o.rss = RssMiB();
+        if (!png.empty()) render::WriteWorkAreaPng(png + "-" + o.name + ".png", 1.0);
+        Idle(driver, window, o);
+      }
+      f.Unload();
+      window.Paint();
+      return true;
+    });
+    try {
+      called = Clock::now();
+      cpuCalled = ProcessCpuMs();
+      if (!OpenScreen(o.name)) o.error = "not a screen";
+    } catch (const std::exception& e) {
+      o.error = e.what();
     }
-    driver.Click(p, "imgClose1");
-  });
-  player->ShowModal();
-  std::printf("scale %.0f %%, set-up %.1f ms\n", scale * 100, Ms(started, Clock::now()) - opens[0] - opens[1] - opens[2]);
-  std::printf("first exercise screen (frmNgang): %.1f ms from the click to its first frame\n", opens[0]);
-  std::printf("later screen (frmAddSub2Row): %.1f ms; frmNgang again: %.1f ms\n", opens[1], opens[2]);
-  std::printf("whole screen drawn cold: %.2f ms (median of %d)\n", cold, coldRounds);
-  std::printf("resident with the screen open: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
-  for (const auto& [name, idle] : {std::pair{"player", idlePlayer}, std::pair{"exercise screen", idleScreen}})
-    std::printf(
-        "idle, one second, %s: %d frames drawn (%d changed no pixel), %.1f %% of the screen each, %.2f %% of a core\n",
-        name, idle.frames, idle.unchanged, idle.share * 100.0, idle.core * 100.0);
+    for (ui::Form* f : std::vector<ui::Form*>(ui::App::Get().Forms())) f->Unload();
+    window.Paint();
+    if (!o.opened && o.error.empty()) o.error = "did not open";
+    openings.push_back(o);
+  }
+  driver.SetIdleHandler(nullptr);
+  // The window then waits for input, as after any window closed.
+  ui::App::Get().CollectGarbage();
+  ui::App::Get().ReleaseIdleMemory();
+  const double rssAfterAll = RssMiB();
+
+  std::printf("%s, %d x %d, %s\n", onScreen ? display : "no display (dummy driver)", width, height,
+              window.RendererName().c_str());
+  std::printf("%-22s %9s %9s %9s %12s %9s\n", "screen", "open ms", "CPU ms", "MiB", "idle frames", "copied");
+  std::vector<double> later, laterRss, idle;
+  double first = -1, firstRss = 0;
+  int failed = 0;
+  for (size_t k = 0; k < openings.size(); ++k) {
+    const Opening& o = openings[k];
+    const bool again = only.empty() && k + 1 == openings.size();
+    if (!o.opened) {
+      ++failed;
+      std::printf("%-22s not measured: %s\n", o.name.c_str(), o.error.substr(0, 80).c_str());
+      continue;
+    }
+    std::printf("%-22s %9.1f %9.1f %9.1f %12d %8.1f%%%s\n", o.name.c_str(), o.ms, o.cpuMs, o.rss, o.idleFrames,
+                o.idleShare * 100.0, k == 0 ? "  (first of the session)" : again ? "  (again)" : "");
+    if (k == 0) {
+      first = o.ms;
+      firstRss = o.rss;
+    } else if (!again) {
+      later.push_back(o.ms);
+      laterRss.push_back(o.rss);
+    }
+    idle.push_back(o.idleFrames);
+  }
+  std::printf("first screen of the session: %.1f ms, %.1f MiB resident\n", first, firstRss);
+  if (!later.empty())
+    std::printf("later screens (%zu): median %.1f ms, slowest %.1f ms; resident median %.1f MiB, most %.1f MiB\n",
+                later.size(), Median(later), *std::max_element(later.begin(), later.end()), Median(laterRss),
+                *std::max_element(laterRss.begin(), laterRss.end()));
+  if (!idle.empty())
+    std::printf("idle, a second on each screen: median %.0f frames presented, most %.0f\n", Median(idle),
+                *std::max_element(idle.begin(), idle.end()));
+  std::printf("resident after every screen was opened once and closed: %.1f MiB\n", rssAfterAll);
+  if (failed) std::printf("%d screens not measured\n", failed);
   return 0;
 }

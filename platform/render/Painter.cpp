@@ -360,6 +360,18 @@ struct Painter::Impl {
     // change for other reasons and would pay for the comparison every time.
     const bool comparable = e->tex && !e->solid && e->texW == rect.w && e->texH == rect.h &&
                             static_cast<int64_t>(rect.w) * rect.h <= kMaxComparedPixels;
+    // An item repainted for the first time has no fingerprint yet: it is taken from what the
+    // texture shows, so that a repaint to the same pixels is not shown even the first time.
+    if (comparable && e->pixels == 0) {
+      if (direct) {
+        if (Pixmap shown = LockTexture(*e); shown.Valid()) {
+          e->pixels = Fingerprint(shown);
+          SDL_UnlockTexture(e->tex);
+        }
+      } else if (e->keep.Valid() && e->keep.Width() == rect.w && e->keep.Height() == rect.h) {
+        e->pixels = Fingerprint(e->keep);
+      }
+    }
     Pixmap over = direct ? (stale ? OpenTexture(*e, rect.w, rect.h) : LockTexture(*e)) : Pixmap();
     if (!over.Valid() && !stale && !e->keep.Valid()) {
       stale = true;  // nothing holds what the item showed: drawn again whole

@@ -36,6 +36,8 @@ constexpr uint64_t kToolTipDelayMs = 600;
 // How soon a timer must fall due for the first frame to wait for it, and for how long at most.
 constexpr int64_t kFirstFrameHoldMs = 2;
 constexpr uint64_t kFirstFrameHoldLimitMs = 100;
+// A wait at least this long may begin with giving memory back (a few milliseconds at most).
+constexpr int64_t kIdleReleaseMs = 20;
 
 std::string RendererWanted(const std::string& asked) {
   if (const char* env = std::getenv("ARDELUNE_RENDERER"); env && *env) return env;
@@ -386,9 +388,18 @@ bool Window::Paint(bool everything) {
     shown_ = true;
     everything = true;
   }
+  // Only the window's own surface can be handed over in parts; a renderer presents it whole.
+  const bool whole = !surfaceRenderer_ || everything || present_ || damage.empty();
+  if (whole) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    copied_.assign(1, SDL_Rect{0, 0, ow, oh});
+  } else {
+    copied_ = damage;
+  }
   if (surfaceRenderer_) {
     SDL_RenderFlush(renderer_);
-    if (everything || present_ || damage.empty())
+    if (whole)
       SDL_UpdateWindowSurface(window_);
     else
       SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
@@ -463,6 +474,8 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   int64_t wait = timeoutMs;
   if (const int64_t wake = NextWake(now); wake >= 0) wait = wait < 0 ? wake : std::min(wait, wake);
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
+  // Time to spare before the next frame: memory that closed windows left goes back now.
+  if (wait < 0 || wait >= kIdleReleaseMs) ui::App::Get().ReleaseIdleMemory();
   SDL_Event e;
   int got = 0;
   if (wait == 0)

@@ -64,6 +64,9 @@ class Window : public ui::EventSource {
   const View& CurrentView() const { return painter_ ? painter_->GetView() : view_; }
   const std::string& RendererName() const { return rendererName_; }
   uint64_t FramesPresented() const { return frames_; }
+  // The window rectangles the last presented frame handed to the display (the whole window
+  // when it was shown whole).
+  const std::vector<SDL_Rect>& LastCopied() const { return copied_; }
   SDL_Window* Sdl() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -98,6 +101,7 @@ class Window : public ui::EventSource {
   bool present_ = false;
   bool shown_ = false;
   uint64_t frames_ = 0;
+  std::vector<SDL_Rect> copied_;
   bool exitAfterFirstFrame_ = false;
   int benchFd_ = -1;  // -1 too once a report could not be written: reporting stops
   std::function<bool()> stopCheck_;

@@ -1,6 +1,10 @@
 #include "platform/system/Registry.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include "platform/files/Files.h"
@@ -40,9 +44,62 @@ bool Storable(std::string_view key, std::string_view name, std::string_view valu
          TrimBlanks(name).size() == name.size();
 }
 
+// The file's identity and last change: a document read while the file had this stamp is what
+// the file holds. A write replaces the file (a new inode), so a change by another process shows
+// too, even within one tick of the clock.
+struct Stamp {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = -1;
+  timespec mtime{};
+  bool operator==(const Stamp& o) const {
+    return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+           mtime.tv_nsec == o.mtime.tv_nsec;
+  }
+};
+
+std::optional<Stamp> StampOf(const std::filesystem::path& file) {
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+  return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+// The documents read, by file: start-up asks for several keys, each of which would otherwise
+// read and parse the file again.
+struct Cached {
+  Stamp stamp;
+  IniDocument doc;
+};
+std::mutex gCacheMutex;
+std::map<std::filesystem::path, Cached> gCache;
+
 IniDocument Load(const std::filesystem::path& file) {
+  const std::optional<Stamp> before = StampOf(file);
+  if (!before) return IniDocument();
+  {
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    if (auto it = gCache.find(file); it != gCache.end() && it->second.stamp == *before) return it->second.doc;
+  }
   auto bytes = files::ReadFile(file);
-  return bytes ? IniDocument::Parse(*bytes) : IniDocument();
+  IniDocument doc = bytes ? IniDocument::Parse(*bytes) : IniDocument();
+  // Kept only when the file did not change while it was read.
+  if (bytes && StampOf(file) == before) {
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    if (gCache.size() >= 16) gCache.clear();
+    gCache[file] = Cached{*before, doc};
+  }
+  return doc;
+}
+
+// Writes the document and keeps it as what the file now holds.
+bool Store(const std::filesystem::path& file, const IniDocument& doc) {
+  const std::string bytes = doc.Serialize();
+  const bool ok = files::WriteFileAtomic(file, bytes);
+  std::lock_guard<std::mutex> lock(gCacheMutex);
+  gCache.erase(file);
+  if (ok)
+    if (const std::optional<Stamp> now = StampOf(file)) gCache[file] = Cached{*now, IniDocument::Parse(bytes)};
+  return ok;
 }
 
 }  // namespace
@@ -89,14 +146,14 @@ bool RegistryStore::Set(std::string_view key, std::string_view valueName, std::s
   IniDocument doc = Load(file_);
   if (auto old = doc.Find(k, StoredName(valueName)); old && *old == value) return true;
   doc.Set(k, StoredName(valueName), value);
-  return files::WriteFileAtomic(file_, doc.Serialize());
+  return Store(file_, doc);
 }
 
 bool RegistryStore::Delete(std::string_view key, std::string_view valueName) {
   IniDocument doc = Load(file_);
   // Only the value's line goes; the key stays as its section header.
   if (!doc.RemoveKey(NormalKey(key), StoredName(valueName))) return true;
-  return files::WriteFileAtomic(file_, doc.Serialize());
+  return Store(file_, doc);
 }
 
 }  // namespace ard::sys

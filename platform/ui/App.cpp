@@ -1,5 +1,9 @@
 #include "platform/ui/App.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -8,6 +12,7 @@
 #include "platform/text/Nfc.h"
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Keys.h"
@@ -220,8 +225,22 @@ void App::CollectGarbage() {
   const bool formsGone = !deadForms.empty();
   deadForms.clear();
   deadControls.clear();
-  // A closed window's pictures keep their rasters only while another window holds them.
-  if (formsGone) ReleaseUnheldPictureRasters();
+  // A closed window's pictures keep their rasters only while another window holds them, and
+  // the fonts of its sizes only while they are asked for again; the memory they free goes back
+  // to the system at the next idle moment.
+  if (formsGone) {
+    ReleaseUnheldPictureRasters();
+    ReleaseUnusedFonts();
+    memoryToRelease_ = true;
+  }
+}
+
+void App::ReleaseIdleMemory() {
+  if (!memoryToRelease_) return;
+  memoryToRelease_ = false;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 // --- activation and focus ----------------------------------------------------------------------

@@ -111,6 +111,10 @@ class App {
   // Destroys unloaded forms and controls none of whose handlers still runs. The loops call it;
   // so does the driver after each step.
   void CollectGarbage();
+  // Gives the memory that closed windows left back to the system. Done at once it would slow
+  // the opening of the next window, so CollectGarbage only notes it: an event source calls
+  // this when it is about to wait with time to spare.
+  void ReleaseIdleMemory();
 
   // Timers of loaded forms.
   void FireDueTimers();
@@ -207,6 +211,7 @@ class App {
   bool sourceEnded_ = false;
 
   std::vector<Timer*> timers_;
+  bool memoryToRelease_ = false;
   int timerDepth_ = 0;
 
   float mouseX_ = -1, mouseY_ = -1;

@@ -124,6 +124,7 @@ struct StringHash {
 struct FontEntry {
   TTF_Font* font = nullptr;
   std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;  // pixels
+  bool used = true;  // asked for since the last ReleaseUnusedFonts
 };
 
 // Each font file is read once; every size opens from these bytes, which must outlive the fonts.
@@ -186,7 +187,10 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
   const int px = FontPixelSize(f, pixelScale);
   const uint64_t key = FontKey(f, px, withDecorations);
   auto it = fonts.find(key);
-  if (it != fonts.end()) return it->second;
+  if (it != fonts.end()) {
+    it->second.used = true;
+    return it->second;
+  }
   FontEntry& entry = fonts[key];
   static const bool closesAtExit = std::atexit(CloseFontCache) == 0;
   (void)closesAtExit;
@@ -356,5 +360,26 @@ std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int 
 }
 
 TTF_Font* OpenFont(const FontSpec& f, double pixelScale) { return Entry(f, pixelScale, true).font; }
+
+void ReleaseUnusedFonts() {
+  if (gFontsClosed) return;
+  auto& fonts = FontCache();
+  for (auto it = fonts.begin(); it != fonts.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+      continue;
+    }
+    if (it->second.font) TTF_CloseFont(it->second.font);
+    it = fonts.erase(it);
+  }
+}
+
+size_t OpenFontCount() {
+  if (gFontsClosed) return 0;
+  size_t n = 0;
+  for (const auto& [key, entry] : FontCache()) n += entry.font ? 1 : 0;
+  return n;
+}
 
 }  // namespace ard::ui

@@ -45,8 +45,16 @@ std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int 
                                   bool breakLongWords = false);
 
 // The font at pixel size FontPixelSize(f, pixelScale), with its style. Cached until the process
-// ends, when the cache closes every font, the font library and fontconfig: never close it, nor
-// keep it past the call. nullptr when no font file exists at all, and once the cache is closed.
+// ends, when the cache closes every font, the font library and fontconfig, or until
+// ReleaseUnusedFonts finds it unused: never close it, nor keep it past the call. nullptr when no
+// font file exists at all, and once the cache is closed.
 TTF_Font* OpenFont(const FontSpec& f, double pixelScale);
+
+// Closes the fonts (and forgets the text widths) that nobody asked for since the last call; the
+// App calls it when windows have gone, so that every size a closed screen used is not kept for
+// the rest of the session. A font asked for again is opened again.
+void ReleaseUnusedFonts();
+// The fonts open now.
+size_t OpenFontCount();
 
 }  // namespace ard::ui

@@ -542,24 +542,15 @@ fs::path ResolvePicturePath(std::string_view windowsOrRealPath) {
   const std::string ext = Lower(asked.extension().string());
   if (!IsPictureExtension(ext)) return fs::is_regular_file(asked, ec) ? asked : fs::path();
   // Our own drawings stand in for the program's bitmaps under the same stem.
-  const std::string stem = files::FoldCase(asked.stem().string());
+  // Names are found without regard to case through the folder listings the path module keeps,
+  // so that the pictures of one folder cost one reading of it.
   const std::array<std::string, 3> preference = {".svg", ".png", ext};
-  fs::path best;
-  size_t bestRank = preference.size();
   const fs::path dir = asked.parent_path().empty() ? fs::path(".") : asked.parent_path();
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (files::FoldCase(p.stem().string()) != stem) continue;
-    const std::string e = Lower(p.extension().string());
-    for (size_t rank = 0; rank < bestRank; ++rank) {
-      if (e == preference[rank] && it->is_regular_file(ec)) {
-        best = asked.parent_path() / p.filename();
-        bestRank = rank;
-        break;
-      }
-    }
+  for (const std::string& e : preference) {
+    const fs::path found = files::Resolve((dir / (asked.stem().string() + e)).string());
+    if (fs::is_regular_file(found, ec)) return asked.parent_path() / found.filename();
   }
-  return best;
+  return {};
 }
 
 PicturePtr LoadPicture(const std::string& windowsOrRealPath) {

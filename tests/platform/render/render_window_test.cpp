@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -501,6 +503,70 @@ TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
   const double blink = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
   EXPECT_LT(blink, 1500);
   EXPECT_GT(window.FramesPresented(), frames);
+}
+
+// While nothing on the screen changes the window hands the display nothing, however often timers
+// run; a blinking caret, or a label a timer changes, hands over only the rectangles it covers.
+TEST_F(RenderWindow, PresentsOnlyWhatChangedWhileIdle) {
+  auto f = Start(800, 600);
+  while (window.Paint()) {
+  }
+  // Timers and pumps for `ms` of real time, as the program's loop runs them; the rectangles of
+  // every presented frame are gathered.
+  std::vector<SDL_Rect> copied;
+  auto idle = [&](int64_t ms) {
+    copied.clear();
+    const uint64_t before = window.FramesPresented();
+    const int64_t end = App::Get().Now() + ms;
+    for (int64_t now = App::Get().Now(); now < end; now = App::Get().Now()) {
+      App::Get().FireDueTimers();
+      const uint64_t frames = window.FramesPresented();
+      const int64_t due = App::Get().NextTimerDue();
+      window.Pump(nullptr, std::min(end - App::Get().Now(), due < 0 ? INT64_MAX : std::max<int64_t>(0, due - App::Get().Now())));
+      if (window.FramesPresented() != frames) copied.insert(copied.end(), window.LastCopied().begin(), window.LastCopied().end());
+    }
+    return window.FramesPresented() - before;
+  };
+  auto within = [](const SDL_Rect& r, const SDL_Rect& box) {
+    return r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w && r.y + r.h <= box.y + box.h;
+  };
+
+  // A clock that ticks the same text, and a picture box drawn over with what it already shows.
+  Timer tmrSame(f.get(), "tmrSame");
+  tmrSame.Tick = [&](int) {
+    f->lblMark.SetCaption("10 điểm");
+    f->picBang.Cls();
+    f->lblMark.Refresh();
+  };
+  tmrSame.SetInterval(30);
+  tmrSame.SetEnabled(true);
+  EXPECT_EQ(idle(400), 0u);
+  tmrSame.SetEnabled(false);
+
+  // The caret: each blink hands over the caret's strip inside the text box (400, 100, 100 x 30
+  // pixels), nothing else. 1,200 ms hold two blinks after the frame that shows the focus.
+  ASSERT_TRUE(f->txtKetQua.SetFocus());
+  window.Pump(nullptr, 0);
+  const uint64_t blinks = idle(1200);
+  EXPECT_GE(blinks, 2u);
+  EXPECT_LE(blinks, 3u);
+  for (const SDL_Rect& r : copied) {
+    EXPECT_TRUE(within(r, {400, 100, 100, 30})) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_LE(r.w, 3);
+  }
+
+  // A label a timer changes (the caret put away): only the label's box goes to the display.
+  f->txtKetQua.SetVisible(false);
+  window.Pump(nullptr, 0);
+  int n = 0;
+  Timer tmrCount(f.get(), "tmrCount");
+  tmrCount.Tick = [&](int) { f->lblMark.SetCaption(std::to_string(++n % 2 ? 9 : 8) + " điểm"); };
+  tmrCount.SetInterval(100);
+  tmrCount.SetEnabled(true);
+  const uint64_t changes = idle(550);
+  EXPECT_GE(changes, 3u);
+  EXPECT_LE(changes, static_cast<uint64_t>(n));
+  for (const SDL_Rect& r : copied) EXPECT_TRUE(within(r, {600, 20, 100 + 2, 30 + 2})) << r.x << "," << r.y << " " << r.w << "x" << r.h;
 }
 
 // A control whose tooltip follows the pointer (each row of a list its own) shows it again once the

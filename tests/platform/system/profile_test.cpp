@@ -341,6 +341,26 @@ TEST(Registry, KeysAndValuesAsTheDocumentTypeNeedsThem) {
   EXPECT_FALSE(reg.KeyExists("HKEY_CLASSES_ROOT\\.Other"));
 }
 
+// The store keeps what it read while the file stays as it was; whatever changes the file (another
+// store, another process writing in place or replacing it, its removal) is seen at once.
+TEST(Registry, SeesEveryChangeOfItsFile) {
+  const fs::path file = Scratch("registry-changes") / "registry.ini";
+  RegistryStore reg(file), other(file);
+  ASSERT_TRUE(reg.Set("HKEY_CLASSES_ROOT\\.Math", "", "Ardelune.document"));
+  EXPECT_EQ(other.Get("HKEY_CLASSES_ROOT\\.Math", ""), "Ardelune.document");
+  ASSERT_TRUE(other.Set("HKEY_CLASSES_ROOT\\.Math", "", "Other.document"));
+  EXPECT_EQ(reg.Get("HKEY_CLASSES_ROOT\\.Math", ""), "Other.document");
+
+  Write(file, "[HKEY_CLASSES_ROOT\\.Math]\r\n@=Written.in.place\r\n");
+  EXPECT_EQ(reg.Get("HKEY_CLASSES_ROOT\\.Math", ""), "Written.in.place");
+  ASSERT_TRUE(files::WriteFileAtomic(file, "[HKEY_CLASSES_ROOT\\.Lesson]\r\n@=Replaced\r\n"));
+  EXPECT_FALSE(reg.KeyExists("HKEY_CLASSES_ROOT\\.Math"));
+  EXPECT_EQ(reg.Get("HKEY_CLASSES_ROOT\\.Lesson", ""), "Replaced");
+  fs::remove(file);
+  EXPECT_FALSE(reg.KeyExists("HKEY_CLASSES_ROOT\\.Lesson"));
+  EXPECT_FALSE(reg.Get("HKEY_CLASSES_ROOT\\.Lesson", "").has_value());
+}
+
 TEST(Registry, LivesInTheUsersConfigurationFolder) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   std::string saved = old ? old : "";

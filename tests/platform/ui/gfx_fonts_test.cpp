@@ -86,6 +86,28 @@ TEST(GfxFonts, WidthGrowsWithTheCaptionAndTheSize) {
   EXPECT_EQ(TextWidthTwips(small, "555"), three);
 }
 
+// Fonts nobody asked for since the last release are closed; one asked for again opens again and
+// measures as it did.
+TEST(GfxFonts, UnusedFontsAreClosedAndComeBackTheSame) {
+  ReleaseUnusedFonts();
+  ReleaseUnusedFonts();  // whatever earlier tests opened is gone now
+  const std::string text = "Bài 3: Tính nhẩm 12 + 7";
+  const FontSpec kept = Font("Kestrova Sans Serif", 14), dropped = Font("Kestrova Sans Serif", 23, true);
+  const int keptWidth = TextWidthTwips(kept, text), droppedWidth = TextWidthTwips(dropped, text);
+  ASSERT_GT(keptWidth, 0);
+  EXPECT_EQ(OpenFontCount(), 2u);
+  ReleaseUnusedFonts();  // both were asked for: kept
+  EXPECT_EQ(OpenFontCount(), 2u);
+  EXPECT_EQ(TextWidthTwips(kept, text), keptWidth);
+  ReleaseUnusedFonts();
+  EXPECT_EQ(OpenFontCount(), 1u);
+  ReleaseUnusedFonts();
+  EXPECT_EQ(OpenFontCount(), 0u);
+  EXPECT_EQ(TextWidthTwips(dropped, text), droppedWidth);
+  EXPECT_EQ(TextWidthTwips(kept, text), keptWidth);
+  EXPECT_EQ(OpenFontCount(), 2u);
+}
+
 TEST(GfxFonts, ScaledFontKeepsTheMeasuredProportions) {
   // The renderer draws text measured at 100 % with the font at the scene's scale: the text must
   // still fit the box it was measured for.
