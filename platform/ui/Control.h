@@ -189,7 +189,10 @@ class Control {
   virtual void OnMouseUp(int button, int shift, float x, float y) {}
   virtual void OnClick() { RaiseClick(); }  // a left press and release inside the control
   virtual void OnDblClick() { Fire(DblClick, index_); }
-  virtual bool WantsDoubleClicks() const { return true; }  // false: a fast second press clicks again
+  // Whether a fast second press is a double click (DblClick, no MouseDown) or a press of its own:
+  // only a control that does something with a double click takes it, so that a pupil pressing
+  // again quickly where nothing waits for a double click loses no press.
+  virtual bool WantsDoubleClicks() const { return static_cast<bool>(DblClick); }
   virtual void OnKeyDown(int keyCode, int shift) {}
   virtual void OnKeyPress(int keyAscii) {}
   virtual void OnKeyUp(int keyCode, int shift) {}

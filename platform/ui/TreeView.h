@@ -122,6 +122,7 @@ class TreeView : public RowsControl {
 
   void OnMouseDown(int button, int shift, float x, float y) override;
   void OnDblClick() override;
+  bool WantsDoubleClicks() const override { return true; }  // a double click opens a node
   void OnKeyDown(int keyCode, int shift) override;
 
  private:

@@ -129,6 +129,13 @@ TEST_F(ModelInput, DoubleClickOrder) {
   int clicks = 0;
   for (const auto& s : f.log) clicks += s == "cmdOK click";
   EXPECT_EQ(clicks, 2);
+  // A control that does nothing with a double click takes a fast second press as a press of
+  // its own: a pupil starting a line where the last one ended loses nothing.
+  f.log.clear();
+  f.lblOnBoard.DblClick = nullptr;
+  driver.DblClick(f.lblOnBoard);
+  EXPECT_EQ(f.log, (Log{"lblOnBoard down 1 500,150", "lblOnBoard up 500,150", "lblOnBoard click",
+                        "lblOnBoard down 1 500,150", "lblOnBoard up 500,150", "lblOnBoard click"}));
 }
 
 TEST_F(ModelInput, KeyOrderKeyPreviewAndSwallowing) {
