@@ -4,7 +4,7 @@
 // screen (exercises/template) shows how a screen is written and registered; it is no screen of
 // the program (no activity opens it), so only its own test registers it.
 #include "exercises/arithmetic/ArithmeticScreens.h"
-#include "exercises/arithmetic/ArithmeticThreeScreens.h"
+#include "exercises/arithmetic/TableAndNumberFactScreens.h"
 #include "exercises/arithmetic/DivisionScreens.h"
 #include "exercises/expressions/PropertyScreens.h"
 #include "exercises/expressions/ExpressionScreens.h"
@@ -34,7 +34,7 @@ namespace ard {
 
 inline void RegisterExerciseScreens() {
   RegisterArithmeticScreens();
-  RegisterArithmeticThreeScreens();
+  RegisterTableAndNumberFactScreens();
   RegisterDivisionScreens();
   RegisterPropertyScreens();
   RegisterExpressionScreens();

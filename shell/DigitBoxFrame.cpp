@@ -117,7 +117,7 @@ void DigitBoxFrame::Box_LostFocus(int box) {
 
 void DigitBoxFrame::BoxKeyDown(int box, int& keyCode, int) {
   CurrentBox = box;
-  if (!rules_.movesDuringFeedback && FeedbackShown()) {
+  if (!rules_.movesDuringFeedback && KeysWait()) {
     MoveTo(box);
     return;
   }

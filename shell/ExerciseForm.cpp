@@ -246,6 +246,13 @@ void ExerciseForm::LayOutFrame() {
   const int n = UpperBound(list);
   const int gap = Config.gap ? *Config.gap : ButtonGap(n, btnFlash[0].Width(), Config.gapSpan);
   LayoutExerciseForm(*this, list, Config.background, Config.padMovie, gap, Config.startLeft);
+  // A list of its own (reading numbers) keeps the ordinary bar: each button where the ordinary
+  // list's bar puts the same button, the others in the slots left free.
+  if (ButtonListVariant() != 0) {
+    const auto& ordinary = GetButtonMovies(static_cast<int>(Mode()), 0);
+    const int ordinaryGap = Config.gap ? *Config.gap : ButtonGap(UpperBound(ordinary), 750, Config.gapSpan);
+    PlaceBarByFace(*this, list, ordinary, ordinaryGap, Config.startLeft);
+  }
 }
 
 void ExerciseForm::Form_Load() {
@@ -318,21 +325,37 @@ void ExerciseForm::CheckAnswer() {
     FocusBox(CurrentBox);
     return;
   }
+  RunCheck();
+  if (Config.swallowKeysDuringFeedback && FeedbackShown()) HoldBoxes(this, AnswerBoxes);
+  FocusBox(CurrentBox);
+}
+
+bool ExerciseForm::ScoreCheck() {
   const bool first = gScore.CheckCount == 0;
   gScore.CheckCount += 1;
   gScore.LastCheckRight = ScoreAnswer(first);
+  return gScore.LastCheckRight;
+}
+
+bool ExerciseForm::RunCheck() {
+  const bool right = ScoreCheck();
+  CheckJudged(right);
   swfdayso.SetVisible(false);
-  if (gScore.LastCheckRight) {
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  } else {
-    if (gSettings.ShowSolutionFlag) ShowSolution();
-    if (gSettings.ShowSolutionFlag || !Config.wrongFeedbackWithSolutionOnly)
-      ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
+  const bool withSolution = gSettings.ShowSolutionFlag;
+  if (!Config.feedbackWithSolutionOnly || withSolution) {
+    if (right) {
+      ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
+    } else {
+      if (withSolution) ShowSolution();
+      if (withSolution || !Config.wrongFeedbackWithSolutionOnly) ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
+    }
+    // Where the feedback waits for the solution, the reward does too, and it is offered after
+    // either answer.
+    if (gSettings.GiftDisplay && (right || Config.feedbackWithSolutionOnly))
+      ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
   }
   if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
-  if (Config.swallowKeysDuringFeedback && FeedbackShown()) HoldBoxes(this, AnswerBoxes);
-  FocusBox(CurrentBox);
+  return right;
 }
 
 bool ExerciseForm::ScoreAnswer(bool firstCheck) {
@@ -370,11 +393,13 @@ void ScreenFrame::ShowSolution() {
 
 void ExerciseForm::ShowHint() {
   if (gScore.Score > 0) {
-    gScore.Score -= gScore.HintPenalty;
+    gScore.Score -= HintCost();
     ShowScoreLabel();
   }
   RevealHint();
 }
+
+int ExerciseForm::HintCost() const { return gScore.HintPenalty; }
 
 void ScreenFrame::RevealHint() {
   ui::TextBox* box = Box(CurrentBox);
@@ -495,11 +520,23 @@ void ScreenFrame::FocusBox(int box) {
   if (ui::TextBox* b = Box(box)) b->SetFocus();
 }
 
-void ScreenFrame::DigitBoxKey(ui::TextBox& box, int length, int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
+bool ScreenFrame::KeysWait(KeyWait wait) const {
+  switch (wait) {
+    case KeyWait::Feedback: return imgWR.Visible();
+    case KeyWait::AnyFeedback: return swfWR.Visible() || imgWR.Visible();
+    case KeyWait::AfterCheck: return !swfdayso.Visible();
   }
+  return false;
+}
+
+bool ScreenFrame::HoldKey(int& keyAscii, KeyWait wait) const {
+  if (!KeysWait(wait)) return false;
+  keyAscii = 0;
+  return true;
+}
+
+void ScreenFrame::DigitBoxKey(ui::TextBox& box, int length, int& keyAscii) {
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (AnswerForeColor) box.SetForeColor(*AnswerForeColor);
   const bool digit = keyAscii >= '0' && keyAscii <= '9';

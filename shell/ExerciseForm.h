@@ -15,6 +15,8 @@
 //   IsRight(box, text)   one box's comparison (default exact text equality)
 //   RevealHint()         what the hint shows; the frame has charged its points (default: the
 //                        current box gets its expected answer)
+//   HintCost()           what the hint costs now (default HintPenalty; 0 for a hint that has
+//                        nothing to show); ShowHint charges it, nothing else does
 //   ClearScreen()        what clearing the problem takes away (default: the answer boxes emptied
 //                        in their colour, the solution labels hidden)
 //   ResetScreen()        what Reset takes away (default: ClearScreen, the pad shown, box 0)
@@ -22,8 +24,11 @@
 //
 // and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels). The frame
 // hides the right/wrong feedback itself whenever a problem is shown, cleared or reset, and
-// charges the hint before RevealHint. A screen whose answer is a row of one-character boxes
-// stands on DigitBoxFrame (shell/DigitBoxFrame.h), which adds the row, its caret and its moves.
+// charges the hint before RevealHint. A screen with a check of its own runs the frame's check
+// sequence (RunCheck, or ScoreCheck where a check shows nothing) rather than copying it, and
+// its own key handlers hold keys after a check through HoldKey. A screen whose answer is a row
+// of one-character boxes stands on DigitBoxFrame (shell/DigitBoxFrame.h), which adds the row,
+// its caret and its moves.
 // Paths under the program's Common folder come from CommonPath / CommonPicture (shell/Layout.h),
 // the decoration animal from ShowDecorationAnimal (shell/Feedback.h). The template screen
 // exercises/template/frmTemplate shows the whole pattern.
@@ -74,7 +79,16 @@ struct FrameConfig {
   // A wrong check shows its feedback only together with the solution (ShowSolutionFlag); without
   // it the marked boxes are the only sign.
   bool wrongFeedbackWithSolutionOnly = false;
+  // Every check shows its feedback, right or wrong, and offers the reward (after a wrong answer
+  // as well) only with ShowSolutionFlag; without it the score and the marked boxes are all a
+  // check shows.
+  bool feedbackWithSolutionOnly = false;
 };
+
+// When a screen's own key handlers hold the keys after a check: while the feedback picture
+// shows, while the feedback movie or picture shows, or from the check until Reset or the next
+// problem (the pad is hidden meanwhile).
+enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
 
 // The teacher-data dialog of button 5 and its selector: frmInputData and frmInputCalenders take
 // an InputDataCode ("01".."47"), the other dialogs an InputDataMode (1..32).
@@ -184,6 +198,10 @@ class ScreenFrame : public ui::Form {
   void DigitBoxKey(ui::TextBox& box, int length, int& keyAscii);
   void DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins);
   bool FeedbackShown() const { return imgWR.Visible(); }
+  // The after-check key guard of a screen's own key handlers: whether keys wait now, and the
+  // same with the key swallowed (keyAscii := 0) when they do.
+  bool KeysWait(KeyWait wait = KeyWait::Feedback) const;
+  bool HoldKey(int& keyAscii, KeyWait wait = KeyWait::Feedback) const;
   void HideFeedback();
   ExerciseMode Mode() const { return CurrentExerciseMode(); }
   int ButtonListVariant() const { return Config.buttonVariant; }
@@ -210,12 +228,24 @@ class ExerciseForm : public ScreenFrame {
   void ButtonPress(int index) override;
   void CheckAnswer() override;
   virtual bool ScoreAnswer(bool firstCheck);
-  // The hint costs HintPenalty points (while there are any), then RevealHint shows it.
+  // The hint costs HintCost points (while there are any), then RevealHint shows it.
   void ShowHint();
   void NextProblem() override;
   virtual void InputTeacherData();
 
  protected:
+  // A check once there is something to check, in the frame's order: the check is counted and
+  // scored (ScoreCheck), CheckJudged runs, the pad is hidden; right: the feedback and, with
+  // GiftDisplay, the reward when due; wrong: the solution (ShowSolution) with ShowSolutionFlag,
+  // then the feedback; Check and Help out of use with LockButtonsAfterCheck. Returns
+  // LastCheckRight.
+  bool RunCheck();
+  // The count and the score of a check: CheckCount += 1, LastCheckRight := ScoreAnswer(first
+  // check); returns LastCheckRight. For a screen whose check shows nothing more.
+  bool ScoreCheck();
+  // What a check takes away from the screen once it is judged, before the feedback shows.
+  virtual void CheckJudged(bool /*right*/) {}
+  virtual int HintCost() const;
   virtual TeacherDialog TeacherDataDialog() const { return {}; }
   void LayOutFrame() override;
 };

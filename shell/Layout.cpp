@@ -204,6 +204,44 @@ void LayoutTeacherForm(ui::Form& form, const std::vector<std::string>& buttonLis
   ChainButtons(form, buttonList, gap, false);
 }
 
+void PlaceBarByFace(ui::Form& form, const std::vector<std::string>& buttonList,
+                    const std::vector<std::string>& ordinaryList, int gap, int startLeft) {
+  constexpr int kSize = 750, kTop = 7450;
+  // Right of the pad's usual place and clear of the maker's logo below it.
+  constexpr int kSpareLeft = 9900, kSpareTop = 6600;
+  const int n = UpperBound(buttonList), slots = UpperBound(ordinaryList);
+  std::vector<int> slotOf(static_cast<size_t>(std::max(n, 0)), -1);
+  std::vector<bool> taken(static_cast<size_t>(std::max(slots, 0)), false);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < slots; ++k)
+      if (Upper(buttonList[static_cast<size_t>(i)]) == Upper(ordinaryList[static_cast<size_t>(k)])) {
+        slotOf[static_cast<size_t>(i)] = k;
+        taken[static_cast<size_t>(k)] = true;
+        break;
+      }
+  int next = 0;
+  for (int i = 0; i < n; ++i) {
+    if (slotOf[static_cast<size_t>(i)] >= 0) continue;
+    while (next < slots && taken[static_cast<size_t>(next)]) ++next;
+    if (next < slots) taken[static_cast<size_t>(next)] = true;
+    slotOf[static_cast<size_t>(i)] = next < slots ? next : slots;
+  }
+  for (int i = 0; i < n; ++i) {
+    ui::Control* button = Find(form, "btnFlash", i);
+    if (!button) continue;
+    const int k = slotOf[static_cast<size_t>(i)];
+    if (k < slots)
+      button->Move(startLeft + kSize + k * (kSize + gap), kTop, kSize, kSize);
+    else
+      button->Move(kSpareLeft, kSpareTop, kSize, kSize);
+  }
+  for (int j = 0; j < 3; ++j) {
+    ui::Control* image = Find(form, "imgButton", j);
+    ui::Control* button = Find(form, "btnFlash", j + 1);
+    if (image && button) image->Move(button->Left(), button->Top());
+  }
+}
+
 void ShowToolTip(ui::Form& form, const ui::Control& control, std::string_view text, int dy, bool above,
                  bool leftAligned) {
   ui::Control* label = Find(form, "lblToolTip");

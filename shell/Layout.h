@@ -58,6 +58,13 @@ int ButtonGap(int buttons, int buttonWidth, int span = 8500);
 // moves onto btnFlash(j + 1). A step whose control or file is missing is skipped.
 void LayoutExerciseForm(ui::Form& form, const std::vector<std::string>& buttonList, int background,
                         std::string_view padMovie, int gap, int startLeft);
+// The frame's one bar, by face: a listed button whose movie is also in `ordinaryList` (the mode's
+// ordinary list) stands where the bar of that list puts the same movie, slot k at startLeft + 750
+// + k x (750 + gap), top 7,450; a movie that list lacks takes a slot this list leaves free, in
+// the list's order, and past the last slot the spare place above the maker's logo. The buttons
+// are 750 twips square; imgButton(j) moves onto btnFlash(j + 1). The movies are set elsewhere.
+void PlaceBarByFace(ui::Form& form, const std::vector<std::string>& buttonList,
+                    const std::vector<std::string>& ordinaryList, int gap, int startLeft);
 // The teacher boards: centred at their own size, the background always set, the buttons keep
 // their designed sizes and the first its top; no imgButton placement.
 void LayoutTeacherForm(ui::Form& form, const std::vector<std::string>& buttonList, int background,

@@ -27,6 +27,10 @@ void TeacherBoard::LayOutFrame() {
   const int w = btnFlash[0].Width();
   const int gap = Config.gap ? *Config.gap : (n > 1 ? (Config.gapSpan - n * w) / (n - 1) : 0);
   LayoutTeacherForm(*this, list, Config.background, Config.padMovie, gap, Config.startLeft);
+  // The frame's one bar: Close, Reset, Check and Continue where they stand on every exercise
+  // screen, Recycle and Sound in the slots the board leaves free.
+  const auto& ordinary = GetButtonMovies(static_cast<int>(Mode()), 0);
+  PlaceBarByFace(*this, list, ordinary, ButtonGap(UpperBound(ordinary), 750), 960);
   gScore.RightInRow = 0;
   lblMark.SetVisible(false);
 }

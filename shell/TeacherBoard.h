@@ -7,7 +7,8 @@ namespace ard {
 
 // The teacher-demonstration boards: the sibling of the exercise screens on the shared frame,
 // laid out by LayoutTeacherForm with the board lists (variant 2: close, reset, check, continue,
-// recycle; 3: and a sound button), with no score, no hint, no reward and no teacher-data button.
+// recycle; 3: and a sound button), its buttons then standing on the frame's one bar
+// (PlaceBarByFace), with no score, no hint, no reward and no teacher-data button.
 // Presses: 0 close, 1 reset, 2 check (feedback only), 3 continue (the continue question and
 // re-dispatch), 4 and 5 the board's own actions. Each board counts its problems itself: Continue
 // counts one before making the next board (MakeProblem, which does nothing by default: a board

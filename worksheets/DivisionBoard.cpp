@@ -9,7 +9,6 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -128,10 +127,13 @@ DivisionBoard::DivisionBoard(std::string name, DivisionBoardConfig config)
   swfWR.Move(0, 50, 1400, 1400);
   imgWR.SetContainer(&picWR);
   imgWR.Move(1450, 285, 1450, 930);
+  // The comma pad has six keys a row against the digit pad's five: it is wider, so that its keys
+  // have room for the erase key's word.
+  const int padWidth = config_.commaKeys ? 3660 : 2880;
   StyleLine(picDayso, 0);
-  picDayso.Move(kBoardWidth - 3080, 4100, 3000, 1380);
+  picDayso.Move(kBoardWidth - padWidth - 200, 4100, padWidth + 120, 1380);
   swfdayso.SetContainer(&picDayso);
-  swfdayso.Move(60, 80, 2880, 1215);
+  swfdayso.Move(60, 80, padWidth, 1215);
 
   PicCusor.SetVisible(false);
   PicCusor.SetBorderStyle(0);
@@ -488,21 +490,14 @@ void DivisionBoard::CheckAnswer() {
     if (config_.focusAfterEmptyCheck) FocusCurrentQuotientBox();
     return;
   }
-  const bool first = gScore.CheckCount == 0;
-  gScore.CheckCount += 1;
-  gScore.LastCheckRight = ScoreAnswer(first);
-  if (gScore.LastCheckRight) {
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  } else {
-    if (gSettings.ShowSolutionFlag) ShowSolutionPanel(true, false);
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-  }
+  RunCheck();
+  // The solution panel brings the pad back; after a check it stays hidden.
   swfdayso.SetVisible(false);
   ShowHolders();
-  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
   FocusCurrentQuotientBox();
 }
+
+void DivisionBoard::ShowSolution() { ShowSolutionPanel(true, false); }
 
 // After a check the focus goes to the current quotient box, even when the pupil was in the
 // worksheet; the current box (what the pad and the hint fill) stays.
@@ -594,10 +589,7 @@ void DivisionBoard::PlaceCaret(BoardBox b) {
 }
 
 void DivisionBoard::Box_KeyPress(BoardBox b, int& keyAscii) {
-  if (FeedbackShown() || (config_.lockKeysAfterCheck && !swfdayso.Visible())) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii) || (config_.lockKeysAfterCheck && HoldKey(keyAscii, KeyWait::AfterCheck))) return;
   if (keyAscii == 8) return;  // the box's own editing
   if (keyAscii == 0) return;
   SetCurrent(b);

@@ -93,6 +93,8 @@ class DivisionBoard : public ExerciseForm {
 
  protected:
   DivisionBoard(std::string name, DivisionBoardConfig config);
+  // A wrong check with ShowSolutionFlag shows the solution panel.
+  void ShowSolution() override;
 
   // The sheet of the current problem, from the current-problem record.
   virtual DivisionSheet MakeSheet() const;

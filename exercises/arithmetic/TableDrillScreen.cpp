@@ -115,10 +115,7 @@ void TableDrillScreen::MoveToRow(int row, bool caretAtEnd) {
 }
 
 void TableDrillScreen::txtKQ_KeyPress(int row, int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;  // the box deletes the character before the caret
   const int key = keyAscii;
   keyAscii = 0;
@@ -137,7 +134,7 @@ void TableDrillScreen::txtKQ_KeyPress(int row, int& keyAscii) {
 
 void TableDrillScreen::txtKQ_KeyDown(int row, int& keyCode) {
   CurrentBox = row;
-  if (FeedbackShown()) return;
+  if (KeysWait()) return;
   if (keyCode == ui::VK_UP && row > 0)
     MoveToRow(row - 1, true);
   else if (keyCode == ui::VK_DOWN && row < kRows - 1)

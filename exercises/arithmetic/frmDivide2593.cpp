@@ -294,10 +294,7 @@ bool frmDivide2593::BoxFull(int box) const {
 // --- answering ---------------------------------------------------------------------------------
 
 void frmDivide2593::TxtSoHang_KeyPress(int box, int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check, until Reset or the next problem
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check, until Reset or the next problem
   if (keyAscii == ui::VK_BACK) return;
   Colour(box, kTyped);
   const int kind = QuestionKind();

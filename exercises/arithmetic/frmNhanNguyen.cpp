@@ -385,10 +385,7 @@ void frmNhanNguyen::PadKey(const std::string& text) {
 }
 
 void frmNhanNguyen::Box_KeyPress(int k, int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == 8) {
     MoveTo(k);  // the box's own editing, and the input stays in it
     return;

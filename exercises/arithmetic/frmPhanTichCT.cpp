@@ -271,7 +271,7 @@ void frmPhanTichCT::BoxKeyPress(int set, int index, int& keyAscii) {
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;
-  if (FeedbackShown() || key < '0' || key > '9') return;
+  if (KeysWait() || key < '0' || key > '9') return;
   const int flat = Flat(set, index);
   if (flat < 0) return;
   CurrentBox = flat;
@@ -289,7 +289,7 @@ void frmPhanTichCT::BoxKeyPress(int set, int index, int& keyAscii) {
 }
 
 void frmPhanTichCT::BoxKeyDown(int set, int index, int keyCode) {
-  if (FeedbackShown()) return;
+  if (KeysWait()) return;
   const int last = set == kPlaceSet ? 11 : 3;
   int target = -1;
   if (keyCode == ui::VK_UP && index > 0) target = Flat(set, index - 1);

@@ -146,10 +146,7 @@ void frmTBcong::ShowNumbers(int count, double lowest, double highest, bool teach
 }
 
 void frmTBcong::TxtKetQua_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   const bool digit = keyAscii >= '0' && keyAscii <= '9';
   if (!digit || ui::CharCount(TxtKetQua.Text()) >= TxtKetQua.MaxLength()) {

@@ -1,19 +1,13 @@
 #include "exercises/drawing/JoinScreen.h"
 
-#include "shell/Layout.h"
 #include "state/AppState.h"
 
 namespace ard::drawing {
 
-FrameConfig JoinScreen::Config(int storedWidth) {
+FrameConfig JoinScreen::Config() {
   FrameConfig config;
   config.background = 0;
   config.padMovie = "mangsobe.swf";
-  const int n = UpperBound(GetButtonMovies(static_cast<int>(CurrentExerciseMode()), 0));
-  if (n < 2)
-    config.gap = 0;
-  else
-    config.gap = storedWidth > 0 ? (8500 - (n + 2) * storedWidth) / (n - 1) : (7000 - n * 750) / (n - 1);
   return config;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the three join screens share: the board with its points, segments and marks bound to
-// one DotGrid, the problem text above it, the frame's bar with the gap of the screen's formula,
-// and a segment in progress ended before any button acts.
+// one DotGrid, the problem text above it, the frame's own bar, and a segment in progress ended
+// before any button acts.
 #include <string>
 
 #include "exercises/drawing/DotBoard.h"
@@ -12,8 +12,8 @@ namespace ard::drawing {
 
 class JoinScreen : public ExerciseForm {
  public:
-  // The bar's gap: (7000 - 750 n) / (n - 1), or with `storedWidth` (8500 - (n + 2) w) / (n - 1).
-  static FrameConfig Config(int storedWidth = 0);
+  // Background 0 and the small pad; the frame lays out the bar.
+  static FrameConfig Config();
 
   JoinScreen(std::string name, FrameConfig config, std::string marksName);
 

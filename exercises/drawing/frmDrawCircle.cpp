@@ -67,7 +67,7 @@ frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleCo
     o.SetCaption(options[i]);
     o.SetForeColor(kRed);
     o.SetBackColor(kBoardLavender);
-    o.SetFont({"Kestrova Sans Serif", 10, true});
+    o.SetFont({"Kestrova Sans Serif", 10.5, true});
   }
 
   ui::Line& radius = Line2.Add(0);

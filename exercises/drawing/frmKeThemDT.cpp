@@ -13,13 +13,12 @@ using namespace drawing;
 namespace {
 
 constexpr uint32_t kTextBlue = 16711680;
-constexpr int kStoredButtonWidth = 705;
 
 bool PairJoined(const DotGrid& g, char a, char b) { return g.Joined(g.Find(a), g.Find(b)); }
 
 }  // namespace
 
-frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(kStoredButtonWidth), "ImgThua") {
+frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(), "ImgThua") {
   Pic.Move(810, 1170, 8640, 6030);
   Pic.SetBackColor(kBoardLavender);
   // Two lines: the longer texts are wider than the board; the outlines begin well below them.

@@ -397,10 +397,8 @@ bool frmNhanBietGoc::CompareAnswers() {
   return allRight;
 }
 
-void frmNhanBietGoc::CheckAnswer() {
-  const int checks = gScore.CheckCount;
-  ExerciseForm::CheckAnswer();
-  if (gScore.CheckCount == checks) return;  // nothing answered: nothing happened
+// A check puts the set squares aside.
+void frmNhanBietGoc::CheckJudged(bool) {
   ImgEke[0].Move(7200, 3000);
   ImgEke[1].Move(5520, 3000);
 }

@@ -46,7 +46,6 @@ class frmNhanBietGoc : public ExerciseForm {
   int AngleCount() const { return count_; }
 
   void Form_Activate() override;
-  void CheckAnswer() override;
   void InputTeacherData() override;
   void NextToolPicture(int index);
 
@@ -57,6 +56,7 @@ class frmNhanBietGoc : public ExerciseForm {
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
+  void CheckJudged(bool right) override;
   void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;

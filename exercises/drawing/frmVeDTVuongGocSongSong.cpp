@@ -22,7 +22,7 @@ namespace {
 constexpr int kBoardWidth = 9495, kBoardHeight = 5940;
 constexpr int kSquareWidth = 1605, kSquareHeight = 1290;
 // The set squares start side by side in the board's top right corner, above the grid's first row
-// of points (its letters stand 1,400 twips down), where no point of any problem stands; the
+// of points (its letters stand 1,350 twips down), where no point of any problem stands; the
 // instruction wraps in the width left of them, the note under it.
 constexpr int kSquareTop = 60, kSquareGap = 60;
 constexpr int kSquareLeft[] = {kBoardWidth - 2 * (kSquareWidth + kSquareGap), kBoardWidth - kSquareWidth - kSquareGap};
@@ -40,8 +40,11 @@ FigurePoint GridFigurePoint(int index) {
   p.dotTop = dot.top;
   p.hitLeft = dot.left - 80;
   p.hitTop = dot.top + 50;
+  // The letter stands up and to the left of its dot, its words clear of the level lines that end
+  // at the dot's anchor (50 twips in): AB, and the parallel hint's line to C. The first row's
+  // letters then end where the set squares do.
   p.letterLeft = dot.left - 200;
-  p.letterTop = dot.top - 150;
+  p.letterTop = dot.top - 200;
   return p;
 }
 
@@ -67,10 +70,10 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   lblNote.SetBackStyle(1);
   lblNote.SetBackColor(movie::palette::kNight);
   lblNote.SetFontName("Kestrova Sans Serif");
-  lblNote.SetFontSize(10);
+  lblNote.SetFontSize(10.5);
   lblNote.SetFontBold(true);
   lblNote.SetForeColor(kNoteYellow);
-  lblNote.Move(1320, 520, 5400, 300);
+  lblNote.Move(kInstructionLeft, 520, 5400, 300);  // under the instruction, left of the set squares
   lblNote.SetAutoSize(true);
   lblNote.SetCaption("(Bạn chỉ được phép vẽ 2 đủ 2 đoạn thẳng)");
   lblNote.SetVisible(true);

@@ -71,7 +71,7 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
   Pic.SetBackColor(kWhite);
   Pic.SetBorderStyle(1);
 
-  StyleLabel(Lblcauhoi, 300, 300, 9345, 400, 10, kInk);
+  StyleLabel(Lblcauhoi, 300, 300, 9345, 400, 10.5, kInk);
   Lblcauhoi.SetVisible(true);
 
   for (int i = 0; i < 36; ++i) {
@@ -109,7 +109,7 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
     box.SetForeColor(kTypedMagenta);
     box.SetVisible(false);
     ui::Label& solution = Lblda.Add(i, &Pic);
-    StyleLabel(solution, 3870, solutionTop[i], 2295, 270, 10, 255);
+    StyleLabel(solution, 3870, solutionTop[i], 2295, 270, 10.5, 255);
     solution.SetAlignment(ui::kAlignCenter);
   }
   const int buttonLeft[] = {2580, 5010}, buttonWidth[] = {2205, 2295};

@@ -20,7 +20,11 @@ void DesignBoard(ui::PictureBox& board, ui::Label& heading, const std::string& c
   heading.SetForeColor(kHeadingText);
   heading.SetFont({".VnTime", 20.25f, true});
   heading.SetCaption(caption);
-  heading.Move(1920, 150);
+  // Fitted to the caption, then a little wider: the serif heading grows by more than the scale
+  // when it is drawn large (its pixel size rounds up, its letters hint wider), and would lose
+  // the tail of its last letter.
+  heading.SetAutoSize(false);
+  heading.Move(1920, 150, heading.Width() + heading.Width() / 40, heading.Height());
 }
 
 void DesignInstruction(ui::Label& task) {

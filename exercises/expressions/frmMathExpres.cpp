@@ -165,25 +165,26 @@ void frmMathExpres::ShowSolution() {
   if (!expression_.TwoTerms()) lblGiai[1].SetVisible(true);
 }
 
-void frmMathExpres::ButtonPress(int index) {
-  if (index == 3)
-    ShowExpressionHint();
-  else
-    ExerciseForm::ButtonPress(index);
+// Past the boxes, or on a box the hint has filled and the pupil left alone, the hint has
+// nothing to show.
+bool frmMathExpres::HintHasNothing() const {
+  const int k = CurrentBox;
+  if (k < 0 || k > LastBox()) return true;
+  const ui::TextBox& box = Txtketqua1[k];
+  return box.ForeColor() == kHintText && !box.Text().empty();
 }
 
-void frmMathExpres::ShowExpressionHint() {
+int frmMathExpres::HintCost() const { return HintHasNothing() ? 0 : ExerciseForm::HintCost(); }
+
+void frmMathExpres::RevealHint() {
+  if (HintHasNothing()) return;
   const int k = CurrentBox;
-  if (k < 0 || k > LastBox()) return;
   ui::TextBox& box = Txtketqua1[k];
-  if (box.ForeColor() == kHintText && !box.Text().empty()) return;
   box.SetForeColor(kHintText);
   const expr::Hint hint = expr::HintFor(expression_, k, Texts());
   if (hint.text) box.SetText(*hint.text);
   if (hint.moveOn) CurrentBox = k + 1;
   MoveTo(CurrentBox, true);
-  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
-  ShowScoreLabel();
 }
 
 void frmMathExpres::ClearScreen() {
@@ -212,10 +213,7 @@ void frmMathExpres::MoveTo(int box, bool caretAtEnd) {
 }
 
 void frmMathExpres::KeyPressIn(int i, int& keyAscii) {
-  if (swfWR.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (!TakeExpressionKey(keyAscii)) {
     keyAscii = 0;

@@ -27,23 +27,24 @@ class frmMathExpres : public ExerciseForm {
 
   const expr::Expression& Shown() const { return expression_; }
 
-  void ButtonPress(int index) override;
   void InputTeacherData() override;
   void PadKey(const std::string& text) override;
-  // The step hint (button 3): a box the hint has filled and the pupil left alone costs nothing.
-  void ShowExpressionHint();
 
  protected:
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
+  // The step hint: a box the hint has filled and the pupil left alone costs nothing.
+  void RevealHint() override;
+  int HintCost() const override;
   void ClearScreen() override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 9); }
 
  private:
   expr::Boxes Texts() const;
+  bool HintHasNothing() const;
   int LastBox() const { return expression_.TwoTerms() ? 0 : 3; }
   int Limit(int box) const { return box == 1 ? 1 : 7; }
   void MoveTo(int box, bool caretAtEnd);

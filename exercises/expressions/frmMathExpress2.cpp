@@ -238,14 +238,8 @@ void frmMathExpress2::ShowSolution() {
   lblGiai[3].SetVisible(problem_.type > 4);
 }
 
-void frmMathExpress2::ButtonPress(int index) {
-  if (index == 3)
-    LetterHint();
-  else
-    ExerciseForm::ButtonPress(index);
-}
-
-void frmMathExpress2::LetterHint() {
+// The hint costs its point even when the box already held the right text.
+void frmMathExpress2::RevealHint() {
   const int slot = SlotAt(CurrentBox);
   if (slot >= 0) {
     if (const auto text = HintFor(problem_, slot, Texts())) {
@@ -255,9 +249,6 @@ void frmMathExpress2::LetterHint() {
     if (SlotAt(CurrentBox + 1) >= 0) CurrentBox += 1;
     MoveTo(CurrentBox, true);
   }
-  // The hint costs its point even when the box already held the right text.
-  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
-  ShowScoreLabel();
 }
 
 void frmMathExpress2::ClearScreen() {
@@ -286,10 +277,7 @@ void frmMathExpress2::MoveTo(int place, bool caretAtEnd) {
 }
 
 void frmMathExpress2::KeyPressIn(int slot, int& keyAscii) {
-  if (swfWR.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& b = SlotBox(slot);
   const int place = PlaceOf(slot);

@@ -36,16 +36,15 @@ class frmMathExpress2 : public ExerciseForm {
   ui::TextBox& SlotBox(int slot);
   const ui::TextBox& SlotBox(int slot) const;
 
-  void ButtonPress(int index) override;
   void InputTeacherData() override;
   void PadKey(const std::string& text) override;
-  void LetterHint();
 
  protected:
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
+  void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 5); }

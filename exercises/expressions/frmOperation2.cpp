@@ -38,7 +38,8 @@ FrameConfig Operation2Config() {
 frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operation2Config()) {
   ui::PictureBox& board = Pic.Add(0);
   props::DesignBoard(board, Label1, "Các tính chất của phép nhân, chia");
-  board.Move(600, 1140, 10950, 6090);
+  // Below the score label, as on frmOperation1.
+  board.Move(600, 1500, 10950, 5820);
   board.Click = [this](int) { FocusBox(CurrentBox); };
 
   ui::Label& task = lblde.Add(0, &board);
@@ -68,7 +69,12 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
   }
   // The pad stands on the board, where the statement leaves room (PlacePad).
   swfdayso.SetContainer(&board);
-  swfdayso.Move(7560, 4900, 3240, 1134);
+  swfdayso.Move(7560, 4600, 3240, 1134);
+  // The feedback stands on the board too, so that the board never covers it (PlaceFeedback).
+  swfWR.SetContainer(&board);
+  imgWR.SetContainer(&board);
+  swfWR.Move(board.Width() - 1920, board.Height() - 1920, 1800, 1800);
+  imgWR.Move(swfWR.Left() - 2280, swfWR.Top() + 375, 2220, 1425);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
@@ -81,28 +87,76 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
   AnswerForeColor = kWhiteText;
 }
 
+// Whether the rectangle on the board stays clear of the statement's labels, boxes and headings,
+// and with `solutions` also of every solution label the check has written.
+bool frmOperation2::Clear(int left, int top, int width, int height, bool solutions) const {
+  auto apart = [&](const ui::Control& c) {
+    return c.Left() + c.Width() <= left || left + width <= c.Left() || c.Top() + c.Height() <= top ||
+           top + height <= c.Top();
+  };
+  for (int i = 0; i < props::kLabelCount; ++i)
+    if (lblda[i].Visible() && !apart(lblda[i])) return false;
+  for (int k = 0; k < props::kBoxCount; ++k)
+    if (TxtNum[k].Visible() && !apart(TxtNum[k])) return false;
+  if (solutions)
+    for (int j = 0; j < props::kSolutionCount; ++j)
+      if (!LblDaD[j].Caption().empty() && !apart(LblDaD[j])) return false;
+  for (int h = 0; h < 3; ++h)
+    if (lblde[h].Visible() && !apart(lblde[h])) return false;
+  return apart(Label1);
+}
+
 // The first of a few places on the board that no label or box of the statement covers; the
 // solution labels need no room, since the pad is hidden while they show.
 void frmOperation2::PlacePad() {
-  static const int kSpots[][2] = {{7560, 4900}, {7560, 3700}, {7560, 2500}, {4200, 4900}, {300, 4900}};
-  const int w = swfdayso.Width(), h = swfdayso.Height();
-  auto clear = [&](int left, int top) {
-    auto apart = [&](const ui::Control& c) {
-      return !c.Visible() || c.Left() + c.Width() <= left || left + w <= c.Left() || c.Top() + c.Height() <= top ||
-             top + h <= c.Top();
-    };
-    for (int i = 0; i < props::kLabelCount; ++i)
-      if (!apart(lblda[i])) return false;
-    for (int k = 0; k < props::kBoxCount; ++k)
-      if (!apart(TxtNum[k])) return false;
-    return apart(lblde[1]) && apart(lblde[2]);
-  };
+  static const int kSpots[][2] = {{7560, 4600}, {7560, 3400}, {7560, 2200}, {4200, 4600}, {300, 4600}};
   for (const auto& spot : kSpots)
-    if (clear(spot[0], spot[1])) {
+    if (Clear(spot[0], spot[1], swfdayso.Width(), swfdayso.Height(), false)) {
       swfdayso.Move(spot[0], spot[1]);
       return;
     }
   swfdayso.Move(kSpots[0][0], kSpots[0][1]);
+}
+
+// The feedback stands where the statement and the solutions the check wrote leave room on the
+// board, looked for from the bottom right: the movie first, then its picture beside it (smaller
+// where it must be). The movie keeps a size at which its words still read; a statement that
+// fills the board takes the movie over its lower right corner, painted above it.
+void frmOperation2::PlaceFeedback() {
+  constexpr int kStep = 60, kRoom = 60, kEdge = 120;
+  constexpr int kMovies[] = {1800, 1560, 1380};
+  constexpr double kPictures[] = {1.0, 0.75, 0.5};
+  constexpr int kPictureWidth = 2220, kPictureHeight = 1425;
+  const int boardWidth = Pic[0].Width(), boardHeight = Pic[0].Height();
+  // The free place for a w x h rectangle nearest the bottom right, kRoom clear of the rest.
+  auto find = [&](int w, int h, const ui::Control* besides, int& left, int& top) {
+    for (top = boardHeight - kEdge - h; top >= kEdge; top -= kStep)
+      for (left = boardWidth - kEdge - w; left >= kEdge; left -= kStep) {
+        if (!Clear(left - kRoom, top - kRoom, w + 2 * kRoom, h + 2 * kRoom, true)) continue;
+        if (besides && !(left + w + kRoom <= besides->Left() || besides->Left() + besides->Width() + kRoom <= left ||
+                         top + h + kRoom <= besides->Top() || besides->Top() + besides->Height() + kRoom <= top))
+          continue;
+        return true;
+      }
+    return false;
+  };
+  int left = 0, top = 0;
+  bool placed = false;
+  for (int size : kMovies)
+    if (find(size, size, nullptr, left, top)) {
+      swfWR.Move(left, top, size, size);
+      placed = true;
+      break;
+    }
+  if (!placed) swfWR.Move(boardWidth - kEdge - kMovies[0], boardHeight - kEdge - kMovies[0], kMovies[0], kMovies[0]);
+  for (double k : kPictures) {
+    const int w = static_cast<int>(kPictureWidth * k), h = static_cast<int>(kPictureHeight * k);
+    if (find(w, h, &swfWR, left, top)) {
+      imgWR.Move(left, top, w, h);
+      return;
+    }
+  }
+  imgWR.Move(swfWR.Left() - kRoom - kPictureWidth / 2, swfWR.Top(), kPictureWidth / 2, kPictureHeight / 2);
 }
 
 // --- the problem -------------------------------------------------------------------------------
@@ -260,6 +314,7 @@ bool frmOperation2::CompareAnswers() {
     if (v.wrong[k]) TxtNum[static_cast<int>(k)].SetForeColor(kWrongText);
   for (size_t j = 0; j < v.solutions.size(); ++j)
     if (!v.solutions[j].empty()) LblDaD[static_cast<int>(j)].SetCaption(v.solutions[j]);
+  PlaceFeedback();
   return v.right;
 }
 

@@ -47,7 +47,9 @@ class frmOperation2 : public ExerciseForm {
  private:
   // The statement type by group and type as the sub-code or the teacher gave them.
   static int ChooseType(int group, int type);
+  bool Clear(int left, int top, int width, int height, bool solutions) const;
   void PlacePad();
+  void PlaceFeedback();
   props::Metrics Measure();
   bool Fits(int type, const props::Numbers& n);
   void KeyPressIn(int i, int& keyAscii);

@@ -1,5 +1,6 @@
 #include "exercises/fractions/DecimalComparison.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,7 +14,8 @@
 namespace ard::decimals {
 namespace {
 
-constexpr int kBoardWidth = 8100, kLineTop = 1500, kBoxWidth = 640, kBoxHeight = 680, kGap = 240;
+constexpr int kBoardWidth = 8100, kLineTop = 1500, kBoxWidth = 640, kBoxHeight = 680, kGap = 240, kEdge = 150;
+constexpr double kNumberSize = 30, kSmallestNumberSize = 18;
 
 FrameConfig ComparisonConfig() {
   FrameConfig c = DecimalConfig(1, "SoSanh.swf");
@@ -42,7 +44,7 @@ DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
   StyleBoard(picTable, 960, 1400, kBoardWidth, 3900);
   StyleLabel(lblCauHoi, 20, kYellow);
   lblCauHoi.Move(400, 300);
-  for (ui::Label* l : {&lblSS, &lblSS1}) StyleLabel(*l, 30, kWhiteText);
+  for (ui::Label* l : {&lblSS, &lblSS1}) StyleLabel(*l, kNumberSize, kWhiteText);
   StyleLabel(lblKQDung, 30, kSolutionGreen);
   lblKQDung.SetVisible(false);
   StyleBox(txtKetQua, 30, kWhiteText);
@@ -70,6 +72,13 @@ void DecimalComparison::DrawProblem() {
   ShowDecorationAnimal(imgAnimal);
   lblSS.SetCaption(DecimalText(a));
   lblSS1.SetCaption(DecimalText(b));
+  // Numbers of ten or eleven digits are written smaller, so that each stays on its half of the
+  // board, clear of the box and of the board's edge.
+  const int room = txtKetQua.Left() - kGap - kEdge;
+  for (double size = kNumberSize; size >= kSmallestNumberSize; size -= 2) {
+    for (ui::Label* l : {&lblSS, &lblSS1}) l->SetFontSize(size);
+    if (std::max(lblSS.Width(), lblSS1.Width()) <= room) break;
+  }
   lblSS.Move(txtKetQua.Left() - kGap - lblSS.Width(), kLineTop + (kBoxHeight - lblSS.Height()) / 2);
   lblSS1.Move(RightOf(txtKetQua) + kGap, lblSS.Top());
   lblCauHoi.SetCaption(ComparisonQuestion(a.places, b.places));

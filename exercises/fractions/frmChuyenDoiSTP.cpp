@@ -39,7 +39,7 @@ int LabelWidth(const ui::Label& l) { return l.Width(); }
 
 frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), ConversionConfig()) {
   using namespace movie::palette;
-  StyleBoard(picTable, 480, 1320, kBoardWidth, 4140);
+  StyleBoard(picTable, 480, 1320, kBoardWidth, 4440);
   StyleLabel(lblQuestion, 18, kYellow, "Times New Roman");
   lblQuestion.SetAutoSize(false);
   lblQuestion.SetWordWrap(true);
@@ -85,7 +85,8 @@ frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), Conv
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { Timer1_Tick(); };
   swfdayso.SetContainer(&picTable);
-  swfdayso.Move(5700, 3240, 3600, 780);
+  // Two rows of keys a finger high, inside the board's right edge; the board is deep enough.
+  swfdayso.Move(kBoardWidth - 3600 - 120, 3180, 3600, 1020);
   ImgCheck.On(&ui::Image::Click, [this](int i) { Tick_Click(i); });
   txtPS.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtPS.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });

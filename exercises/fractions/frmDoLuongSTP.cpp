@@ -39,7 +39,7 @@ std::string Unit(int16_t kind, int16_t index) {
 
 frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureConfig()) {
   using namespace movie::palette;
-  StyleBoard(picTable, 480, 1320, kBoardWidth, 4140);
+  StyleBoard(picTable, 480, 1320, kBoardWidth, 4440);
   for (int i = 0; i < 3; ++i) {
     StyleLabel(lblDe.Add(i), 26, kWhiteText);
     StyleLabel(lblmu.Add(i), 14, kWhiteText);
@@ -56,7 +56,8 @@ frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureC
   PicKQ.SetBackColor(movie::Rgb(0x14, 0x2A, 0x45));
   PicKQ.Move(0, 2350, kBoardWidth, 900);
   swfdayso.SetContainer(&picTable);
-  swfdayso.Move(2760, 3360, 3480, 720);
+  // Under the solution's strip, two rows of keys a finger high (the board is deep enough for them).
+  swfdayso.Move(2760, 3300, 3480, 1020);
   txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtKetQua};
   AnswerForeColor = kBoxText;

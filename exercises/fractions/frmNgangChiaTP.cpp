@@ -61,7 +61,8 @@ frmNgangChiaTP::frmNgangChiaTP() : DigitBoxFrame(std::string(kWindowName), LineC
   shKe.Move(0, kLineTop + 450, kBoxWidth, 15);
   PicCusor.SetPicture(arith::UnderlineCaret(16, 31, 4, kWhiteText));
   swfdayso.SetContainer(&PicTable);
-  swfdayso.Move(4350, 3870, 3795, 1395);
+  // Inside the board's right edge, so that its last keys show whole.
+  swfdayso.Move(kBoardWidth - 3795 - 120, 3870, 3795, 1395);
   imgAnimal.SetStretch(true);
   imgAnimal.Move(9600, 5160, 1800, 1800);
   AnswerForeColor = kWhiteText;

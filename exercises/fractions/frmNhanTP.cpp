@@ -77,7 +77,8 @@ frmNhanTP::frmNhanTP() : DigitBoxFrame(std::string(kWindowName), ProductConfig()
   box.Move(kBox0Left, kBox0Top, kBoxWidth, kBoxHeight);
   PicCusor.SetPicture(arith::UnderlineCaret(16, 31, 4, kWhiteText));
   swfdayso.SetContainer(&PicTable);
-  swfdayso.Move(5925, 3600, 2100, 1500);
+  // Standing beside the worksheet, the pad's keys take three columns (its setting for a tall pad).
+  swfdayso.Move(5925, 2685, 2100, 2700);
   imgAnimal.SetStretch(true);
   imgAnimal.Move(9600, 5160, 1800, 1800);
   AnswerForeColor = kWhiteText;

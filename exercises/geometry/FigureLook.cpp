@@ -20,6 +20,11 @@ void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color)
   label.Move(left, top);
 }
 
+void SetCaptionWithRoom(ui::Label& label, const std::string& caption) {
+  label.SetCaption(caption);  // the label fits its words
+  label.SetWidth(label.Width() + label.Width() / 25);
+}
+
 void AnswerBox(ui::TextBox& box, int left, int top, int width, int height, int maxLength, uint32_t back) {
   box.SetBorderStyle(1);
   box.SetBackColor(back);

@@ -222,9 +222,9 @@ FigureSolution FigureLines(FigureKind figure, Question question, double a, doubl
   } else if (perimeter && (figure == FigureKind::Rectangle || figure == FigureKind::Parallelogram)) {
     s.result = 2 * (a + b);
     TopRow(l, n(a), "+", n(b));
-    // The closing parenthesis stands after box 2 for the rectangle, at its own place (3000) for
-    // the parallelogram; the chain x 2 = P follows it.
-    const int afterParen = (figure == FigureKind::Rectangle ? 2960 : 3000) + 165;
+    // The closing parenthesis (165 wide) stands after box 2 for the rectangle, at its own place
+    // (3000) for the parallelogram; the chain x 2 = P follows it, 60 twips clear of its stroke.
+    const int afterParen = (figure == FigureKind::Rectangle ? 2960 : 3000) + 165 + 60;
     l.Show(3, "x", afterParen, kTop, 345, 495, 1);
     l.Show(4, "2", afterParen + 345, kTop, 950, 495, 4);
     l.Show(5, n(s.result), afterParen + 345 + 950 + 585, kTop);

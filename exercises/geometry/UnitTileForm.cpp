@@ -42,7 +42,7 @@ void UnitTileForm::LayOut() {
   const UnitTileLayout& l = layout_;
   for (int i = 0; i < 6; ++i) {
     ui::Label& label = lblcauhoi.Add(i);
-    StyleText(label, i == 3 || i == 4 ? 9 : i == 1 ? 12 : 14);
+    StyleText(label, i == 3 || i == 4 ? 10.5 : i == 1 ? 12 : 14);
     label.Move(l.labels[i].left, l.labels[i].top);
   }
   lblcauhoi[0].SetCaption(l.question);

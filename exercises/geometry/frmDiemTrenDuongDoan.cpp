@@ -101,8 +101,8 @@ void frmDiemTrenDuongDoan::DrawProblem() {
   for (int d : dots_) ShpDiem[d].SetVisible(true);
   const int on = geometry::DotsOnLine(dots_, line_);
   expected_ = onIt ? on : static_cast<int>(dots_.size()) - on;
-  lblCauHoi.SetCaption(std::string("Có bao nhiêu điểm ") + (onIt ? "" : "không ") + "nằm trên " +
-                       (segment ? "đoạn thẳng ?" : "đường thẳng ?"));
+  geometry::SetCaptionWithRoom(lblCauHoi, std::string("Có bao nhiêu điểm ") + (onIt ? "" : "không ") + "nằm trên " +
+                                              (segment ? "đoạn thẳng ?" : "đường thẳng ?"));
   lblDa[0].SetCaption(std::to_string(expected_));
   ExpectedAnswers = {std::to_string(expected_)};
 }

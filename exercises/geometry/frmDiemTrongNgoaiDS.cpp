@@ -203,10 +203,7 @@ void frmDiemTrongNgoaiDS::PadKey(const std::string& text) {
 
 void frmDiemTrongNgoaiDS::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii >= '1' && keyAscii <= '8') {
     keyAscii = 0;

@@ -32,7 +32,6 @@ FrameConfig CircleConfig() {
   config.background = 0;
   config.padMovie = "mangsophay.swf";
   config.pictureSet = 2;
-  config.gapSpan = 8100;
   config.wrongColor = kWrong;
   return config;
 }
@@ -43,15 +42,17 @@ FrameConfig CircleConfig() {
 }  // namespace
 
 frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()) {
-  Pic.Move(600, 1140, 10950, 6090);
+  // The board: under the score, down to the bar's plate.
+  const int boardTop = BoardTopUnderScore(*this);
+  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
-  StyleBoardLabel(lblcauhoi.Add(0), 1140, 600, 4215, 480, kYellow, {".VnTime", 18, true, true, false, false});
+  StyleBoardLabel(lblcauhoi.Add(0), 1140, 300, 4215, 480, kYellow, {".VnTime", 18, true, true, false, false});
   lblcauhoi[0].SetAutoSize(true);
-  StyleBoardLabel(lblcauhoi.Add(1), 630, 1320, 5700, 1200, 12648384, BoardFont(13.5));
+  StyleBoardLabel(lblcauhoi.Add(1), 630, 1020, 5700, 1200, 12648384, BoardFont(13.5));
   lblcauhoi[1].SetWordWrap(true);
-  StyleBoardLabel(lblcauhoi.Add(2), 2580, 2730, 1500, 420, kYellow, {".VnTime", 15.75, true, true, true, false});
+  StyleBoardLabel(lblcauhoi.Add(2), 2580, 2430, 1500, 420, kYellow, {".VnTime", 15.75, true, true, true, false});
   lblcauhoi[2].SetCaption("Lời giải:");
-  StyleBoardLabel(lbldau.Add(0), 630, 3300, 4500, 435, kTyped, BoardFont(13.5, false));
+  StyleBoardLabel(lbldau.Add(0), 630, 3000, 4500, 435, kTyped, BoardFont(13.5, false));
   for (int i = 1; i <= 4; ++i) {
     StyleBoardLabel(lbldau.Add(i), 0, 0, 300, 480, kTyped, BoardFont(18));
     lbldau[i].SetAutoSize(true);
@@ -68,12 +69,13 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
     lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
-  StyleBoardLabel(lblHelp, 1140, 4740, 2800, 435, kYellow, BoardFont(15));
+  StyleBoardLabel(lblHelp, 1140, 4440, 2800, 435, kYellow, BoardFont(15));
   lblHelp.SetVisible(false);
   Timer1.SetInterval(500);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { FadeHint(); };
-  Picnen.Move(6930, 180, 3645, 3645);
+  // The drawing's panel ends above the answer line.
+  Picnen.Move(7100, 120, 3300, 3300);
   Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
   ShCircle.SetShape(ui::kShapeCircle);
   ShCircle.SetBorderColor(kYellow);
@@ -88,11 +90,11 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   StyleBoardLabel(lb, 0, 0, 1800, 360, kTyped, {"Arial", 14, false, false, false, false});
   lb.SetAlignment(ui::kAlignCenter);
   swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6900, 4700, 3600, 1260);
+  swfdayso.Move(6900, 4400, 3600, 1260);
   swfWR.SetContainer(&Pic);
-  swfWR.Move(5000, 4500, 1500, 1500);
+  swfWR.Move(5000, 4200, 1500, 1500);
   imgWR.SetContainer(&Pic);
-  imgWR.Move(8200, 4600, 2220, 1425);
+  imgWR.Move(8200, 4300, 2220, 1425);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

@@ -1,6 +1,7 @@
 #include "exercises/geometry/frmGeomCube.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "exercises/geometry/FigureProblems.h"
@@ -33,7 +34,6 @@ FrameConfig CubeConfig() {
   config.background = 0;
   config.padMovie = "mangsophay.swf";
   config.pictureSet = 2;
-  config.gapSpan = 8100;
   config.wrongColor = kWrong;
   return config;
 }
@@ -52,6 +52,8 @@ ui::FontSpec SignFont(int i, bool caption) {
 
 int Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
+// The room between a measure and an edge of the drawing: more than half the edge's stroke.
+constexpr int kEdgeClearance = 45;
 // The feedback under the drawing, side by side: the picture, then the face.
 constexpr int kPictureLeft = 7050, kPictureTop = 4500, kFaceLeft = 8920, kFaceTop = 4280;
 
@@ -204,18 +206,44 @@ void frmGeomCube::DrawSolid() {
     l.SetVisible(true);
     l.ZOrder(0);
   };
+  // Each measure keeps clear of the strokes of the edges, the hidden ones too. Where the edge
+  // rising from corner `low` to corner `high` stands at height `at` (the receding edges lean right
+  // as they go up); above or below the edge, where its end is.
+  const auto edgeAt = [&](int low, int high, int at) {
+    const size_t a = static_cast<size_t>(low), b = static_cast<size_t>(high);
+    const int rise = picture_.y[a] - picture_.y[b];
+    if (rise <= 0) return picture_.x[a];
+    const int up = std::clamp(picture_.y[a] - at, 0, rise);
+    return picture_.x[a] + static_cast<int>(std::lround(static_cast<double>(picture_.x[b] - picture_.x[a]) * up / rise));
+  };
+  // The solid's edge (the length of a cuboid): under the middle of the front bottom edge, or,
+  // with no room under the solid, over it and right of the hidden edge that rises from corner 0.
   lb[0].SetCaption(SolutionLines::NumberText(p.RealValue1));
-  place(lb[0], (x[0] + x[1]) / 2 - lb[0].Width() / 2, y[0] - lb[0].Height());
+  const int edgeLeft = (x[0] + x[1]) / 2 - lb[0].Width() / 2;
+  if (y[0] + kEdgeClearance + lb[0].Height() <= Picnen.Height()) {
+    place(lb[0], edgeLeft, y[0] + kEdgeClearance);
+  } else {
+    const int top = y[0] - kEdgeClearance - lb[0].Height();
+    place(lb[0], std::max(edgeLeft, edgeAt(0, 7, top) + kEdgeClearance), top);
+  }
   if (cuboid) {
+    // The width beside the middle of the receding edge 1-6: right of where the edge is at the
+    // number's top or, with no room there, left of where it is at the number's bottom.
     ui::Label& width = lb.Load(1);
     width.SetCaption(SolutionLines::NumberText(p.RealValue2));
-    place(width, (x[1] + x[6]) / 2 + 20, (y[1] + y[6]) / 2 - width.Height());
+    const int widthTop = (y[1] + y[6]) / 2 - width.Height();
+    int widthLeft = edgeAt(1, 6, widthTop) + kEdgeClearance;
+    if (widthLeft + width.Width() > Picnen.Width())
+      widthLeft = edgeAt(1, 6, widthTop + width.Height()) - kEdgeClearance - width.Width();
+    place(width, widthLeft, widthTop);
+    // The height beside the middle of the front face's left edge, left of it; with no room there,
+    // inside the face right of the hidden edge that rises from corner 0.
     ui::Label& height = lb.Load(2);
     height.SetCaption(SolutionLines::NumberText(p.RealValue3));
-    place(height, x[0], (y[0] + y[3]) / 2 - height.Height() / 2 - 20);
-    // A low or short front face has no room for both numbers: the height goes left of its edge.
-    if (height.Top() + height.Height() > lb[0].Top() && RightEdge(height) > lb[0].Left())
-      place(height, x[0] - height.Width() - 30, height.Top());
+    const int heightTop = (y[0] + y[3]) / 2 - height.Height() / 2 - 20;
+    int heightLeft = x[0] - kEdgeClearance - height.Width();
+    if (heightLeft < 0) heightLeft = edgeAt(0, 7, heightTop) + kEdgeClearance;
+    place(height, heightLeft, heightTop);
   }
   for (int e = 0; e < static_cast<int>(kCuboidEdges.size()); ++e) {
     ui::Line& line = e == 0 ? Line1[0] : Line1.Load(e);

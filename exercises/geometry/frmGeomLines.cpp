@@ -35,7 +35,6 @@ FrameConfig LinesConfig() {
   config.background = 0;
   config.padMovie = "mangso.swf";
   config.pictureSet = 2;
-  config.gapSpan = 8100;
   config.wrongColor = kWrong;
   return config;
 }

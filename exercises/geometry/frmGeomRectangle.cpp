@@ -41,7 +41,6 @@ FrameConfig RectangleConfig() {
   config.background = 0;
   config.padMovie = "sodaungang.swf";
   config.pictureSet = 2;
-  config.gapSpan = 8100;
   config.wrongColor = kMarked;
   return config;
 }

@@ -287,10 +287,7 @@ void frmGeomTriangle::FadeHint() {
 // --- typing ------------------------------------------------------------------------------------
 
 void frmGeomTriangle::KeyPressIn(int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const std::string& text = TxtNum.Text();
   // A half unit of area is written with a decimal comma.

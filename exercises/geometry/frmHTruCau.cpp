@@ -305,7 +305,8 @@ void frmHTruCau::PadKey(const std::string& text) {
 void frmHTruCau::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
   const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (FeedbackShown() || (!digit && keyAscii != ui::VK_BACK)) {
+  if (HoldKey(keyAscii)) return;
+  if (!digit && keyAscii != ui::VK_BACK) {
     keyAscii = 0;
     return;
   }

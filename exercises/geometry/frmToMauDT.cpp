@@ -199,7 +199,7 @@ void frmToMauDT::DrawProblem() {
   const std::string question = GetQuestion(kind_, colourName_, target_, side_);
   lblcauhoi1.SetVisible(!naming);
   lblcauhoi2[0].SetVisible(naming);
-  (naming ? lblcauhoi2[0] : lblcauhoi1).SetCaption(question);
+  geometry::SetCaptionWithRoom(naming ? lblcauhoi2[0] : lblcauhoi1, question);
   for (int i = 1; i <= 4; ++i) lblcauhoi2[i].SetVisible(naming);
   for (ui::TextBox& b : txtDA) {
     b.SetText("");

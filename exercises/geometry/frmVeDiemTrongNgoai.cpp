@@ -28,7 +28,6 @@ FrameConfig DrawConfig() {
   FrameConfig config;
   config.background = 0;
   config.padMovie = "mangso.swf";
-  config.gapSpan = 8100;
   return config;
 }
 

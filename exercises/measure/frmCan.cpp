@@ -76,7 +76,8 @@ frmCan::frmCan() : ExerciseForm(std::string(kWindowName), CanConfig()) {
   StyleLabel(lblda, 16, kRed);
   lblda.SetVisible(false);
   LblDonvi[1].SetVisible(false);
-  swfdayso.Move(5600, 6480, 2900, 700);
+  // The pad under the weights' homes and clear of the button bar, two rows of keys a finger wide.
+  swfdayso.Move(5600, 6240, 2900, 930);
   imgWR.Move(9700, 4300, 1640, 1050);
   swfWR.Move(9600, 2200, 1800, 1800);
   AnswerBoxes = {&txtDA};

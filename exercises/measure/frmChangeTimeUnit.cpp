@@ -141,10 +141,7 @@ void frmChangeTimeUnit::MoveToBox(int box, bool caretAtEnd) {
 
 void frmChangeTimeUnit::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& b = BoxAt(box);
   if (!IsDigitKey(keyAscii)) {

@@ -105,14 +105,11 @@ bool frmDoBanKinh::IsRight(int, const std::string& typed) const {
   return !ExpectedAnswers.empty() && text::Val(typed) == text::Val(ExpectedAnswers[0]);
 }
 
-void frmDoBanKinh::CheckAnswer() {
-  const int checks = gScore.CheckCount;
-  ExerciseForm::CheckAnswer();
-  // A wrong answer always shows the expected number and its unit.
-  if (gScore.CheckCount > checks && !gScore.LastCheckRight) {
-    lblda[1].SetVisible(true);
-    lblda[3].SetVisible(true);
-  }
+// A wrong answer always shows the expected number and its unit.
+void frmDoBanKinh::CheckJudged(bool right) {
+  if (right) return;
+  lblda[1].SetVisible(true);
+  lblda[3].SetVisible(true);
 }
 
 // A hint before the first check shows the answer: that check (or Continue) does not score.
@@ -135,10 +132,7 @@ void frmDoBanKinh::ResetScreen() {
 }
 
 void frmDoBanKinh::BoxKeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (!IsDigitKey(keyAscii) || ui::CharCount(TxtDo.Text()) >= TxtDo.MaxLength()) {
     keyAscii = 0;

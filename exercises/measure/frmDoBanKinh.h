@@ -33,7 +33,6 @@ class frmDoBanKinh : public ExerciseForm {
   std::string Unit() const { return unit_; }
   int Radius() const { return radius_; }
 
-  void CheckAnswer() override;
   bool ScoreAnswer(bool firstCheck) override;
   void PadKey(const std::string& text) override;
   void InputTeacherData() override;
@@ -42,6 +41,7 @@ class frmDoBanKinh : public ExerciseForm {
   void MakeProblem() override;
   void DrawProblem() override;
   bool IsRight(int box, const std::string& typed) const override;
+  void CheckJudged(bool right) override;
   void RevealHint() override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 27); }

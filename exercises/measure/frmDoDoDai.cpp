@@ -180,10 +180,7 @@ void frmDoDoDai::GoToBox(int box, bool caretAtEnd) {
 }
 
 void frmDoDoDai::BoxKeyPress(int box, int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   ui::TextBox& t = TxtDo[box];
   if (t.Text() == "?") t.SetText("");
   if (keyAscii == ui::VK_BACK) return;

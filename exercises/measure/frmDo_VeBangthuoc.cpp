@@ -28,7 +28,7 @@ constexpr uint32_t kPupilGrey = 0x808080;
 }  // namespace
 
 frmDo_VeBangthuoc::frmDo_VeBangthuoc()
-    : ExerciseForm(std::string(kWindowName), RulerBoardConfig(0, 8100)),
+    : ExerciseForm(std::string(kWindowName), RulerBoardConfig(0)),
       Ruler2(Pic, &rulers::DrawingRulerDrop, &KeepWhollyOnBoard) {
   using namespace movie::palette;
   StyleRulerBoard(Pic, 630, 1170, 9495, 6045);

@@ -142,10 +142,7 @@ int frmDoiTienTVN::OtherColumn(int row) const {
 
 void frmDoiTienTVN::Box_KeyPress(int row, int& keyAscii) {
   CurrentBox = row - 1;
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (!IsDigitKey(keyAscii)) {
     keyAscii = 0;

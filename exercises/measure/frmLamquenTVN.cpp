@@ -96,7 +96,8 @@ frmLamquenTVN::frmLamquenTVN()
   for (int i : {0, 5, 6}) StyleLabel(lblda.Add(i), i == 0 ? 12 : 14, i == 0 ? kInk : kLeaf);
   lblda[0].SetCaption("đồng");
   lblda[6].SetCaption("đồng");
-  swfdayso.Move(240 + 7000, 1450 + 4980, 2500, 840);
+  // Two rows of keys a finger high, between the pictures' slots and the button bar.
+  swfdayso.Move(240 + 7000, 1450 + 4820, 2600, 930);
   swfdayso.ZOrder(0);  // the pad stands on the board
   // The board fills the window's width: the feedback shows on it, over the notes to drag.
   swfWR.SetContainer(&Pic);

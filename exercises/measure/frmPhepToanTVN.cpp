@@ -122,10 +122,7 @@ bool frmPhepToanTVN::LayOutLine() {
 }
 
 void frmPhepToanTVN::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) keyAscii = 0;
 }
 

@@ -183,10 +183,7 @@ void frmchangeUnit::MoveToBox(int box, bool caretAtEnd) {
 
 void frmchangeUnit::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (!IsDigitKey(keyAscii) && keyAscii != ',') {
     keyAscii = 0;

@@ -24,7 +24,8 @@ constexpr uint32_t kHintColor = 0x40C0;     // &H40C0
 constexpr int kPictureSize = 1500;
 constexpr int kBoxHeight = 540;
 constexpr int kWideBox = 855, kSignBox = 495;
-constexpr int kBoardWidth = 10700, kBoardHeight = 5000;
+// The board stands below the score and ends above the pad and the feedback movie.
+constexpr int kBoardTop = 1450, kBoardWidth = 10700, kBoardHeight = 4700;
 constexpr int kGroupFrameTop = 400, kGroupFrameHeight = 3375;
 constexpr int kSumFrameTop = 1190, kSumFrameHeight = 2115;
 constexpr int kFrameLefts[] = {155, 5580};
@@ -32,13 +33,9 @@ constexpr int kFrameWidth = 4800;
 
 }  // namespace
 
-frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), [] {
-  FrameConfig config = MeasureConfig("mangso.swf", kWrongColor);
-  config.gapSpan = 8100;
-  return config;
-}()) {
+frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongColor)) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 650, 1150, kBoardWidth, kBoardHeight);
+  StyleLightBoard(Pic, 650, kBoardTop, kBoardWidth, kBoardHeight);
   for (int g = 0; g < 2; ++g) {
     ui::Shape& frame = Shape1.Add(g);
     frame.SetShape(4);

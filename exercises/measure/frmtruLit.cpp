@@ -10,7 +10,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -33,7 +32,7 @@ ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::Pic
 
 frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255)) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 650, 1150, 10700, 5000);
+  StyleLightBoard(Pic, 650, 1450, 10700, 4750);  // below the score, above the pad
   Shape1.SetShape(4);
   Shape1.SetBorderColor(kWhite);
   Shape1.SetBorderWidth(2);
@@ -312,30 +311,26 @@ void frmtruLit::CheckAnswer() {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
   // Without water in a bucket there is nothing to check, and the check is not used up.
   if (!AnyPoured()) return;
-  const bool first = gScore.CheckCount == 0;
-  gScore.CheckCount += 1;
-  gScore.LastCheckRight = ScoreAnswer(first);
+  RunCheck();
+  Timer1.SetEnabled(false);
+}
+
+// The jug and its colour key go once the check is judged; the 10 l mark with a right answer.
+void frmtruLit::CheckJudged(bool right) {
   Imgmau.SetVisible(false);
   Shape1.SetVisible(false);
   Image2.SetVisible(false);
-  if (gScore.LastCheckRight) {
-    lblMax.SetVisible(false);
-    ShowRightFeedback(&swfWR, &imgWR, 1);
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  } else {
-    if (gSettings.ShowSolutionFlag) {
-      lblda[1].SetCaption(std::to_string(pouring_.Left()));
-      lblda[1].Move(txtda[0].Left(), txtda[0].Top() - lblda[1].Height() - 20);
-      lblDvDA[3].Move(RightOf(lblda[1]) + 50, lblda[1].Top());
-      lblda[1].SetVisible(true);
-      lblDvDA[3].SetVisible(true);
-      lblMax.SetVisible(false);
-    }
-    ShowWrongFeedback(&swfWR, &imgWR, 1);
-  }
-  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
-  Timer1.SetEnabled(false);
-  swfdayso.SetVisible(false);
+  if (right) lblMax.SetVisible(false);
+}
+
+// The litres left, over the answer box.
+void frmtruLit::ShowSolution() {
+  lblda[1].SetCaption(std::to_string(pouring_.Left()));
+  lblda[1].Move(txtda[0].Left(), txtda[0].Top() - lblda[1].Height() - 20);
+  lblDvDA[3].Move(RightOf(lblda[1]) + 50, lblda[1].Top());
+  lblda[1].SetVisible(true);
+  lblDvDA[3].SetVisible(true);
+  lblMax.SetVisible(false);
 }
 
 // A hint before the first check shows the answer: that check (or Continue) does not score.

@@ -58,6 +58,8 @@ class frmtruLit : public ExerciseForm {
   void DrawProblem() override;
   void PrepareScreen() override;
   bool CompareAnswers() override;
+  void CheckJudged(bool right) override;
+  void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;
   void ClearScreen() override;

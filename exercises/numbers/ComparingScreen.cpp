@@ -49,13 +49,13 @@ ComparingScreen::ComparingScreen(std::string name, CompareLook look)
   const ui::FontSpec numbers{"Kestrova Sans Serif", 22, true};
   const int gapLeft = look.frameLeft + look.frameWidth + kBorderMargin;
   const int gapRight = look.frameRightLeft - kBorderMargin;
-  const int boxWidth = 450;
+  const int boxWidth = look.boxWidth;
   const int boxLeft = (gapLeft + gapRight - boxWidth) / 2;
   const int numberWidth = boxLeft - gapLeft - 60;
   auto number = [&](ui::Label& l, int left, int alignment) {
     l.SetBackStyle(0);
     l.SetForeColor(kNumbers);
-    l.SetFont(numbers);
+    l.SetFont({numbers.Name, look.numberSize, true});
     l.SetAlignment(alignment);
     l.Move(left, look.signTop, numberWidth, look.signHeight + 60);
   };

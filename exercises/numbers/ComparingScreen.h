@@ -24,6 +24,10 @@ struct CompareLook {
   int signTop = 4635, signHeight = 495;
   int solutionTop = 5055;
   int padTop = 5475;
+  // The answer box's width and the numbers' size beside it: the gap between the frames holds
+  // both numbers and the box.
+  int boxWidth = 450;
+  double numberSize = 22;
   // Which feedback control keeps a click on a frame's background from answering: the picture
   // (picture groups) or the movie (rods and cubes).
   bool frameClickWaitsForMovie = false;

@@ -22,9 +22,6 @@ FrameConfig CongConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(2);
   config.background = 3;
   config.padMovie = "mangso.swf";
-  config.startLeft = 500;
-  // (8,000 - (n + 2) x 750) / (n - 1) for the five buttons of this board.
-  config.gap = (8000 - 7 * 750) / 4;
   return config;
 }
 

@@ -23,11 +23,9 @@ constexpr int kItemW = 1245, kItemH = 1665;
 constexpr int kPictureLeft = 600;
 constexpr int kQuestionTop = 6750;
 
-FrameConfig DoingConfig(bool candles) {
+FrameConfig DoingConfig() {
   FrameConfig config;
   config.background = -1;
-  // The bar's gap is (7500 - 750 n) / (n - 1) for the candles, (7000 - 750 n) / (n - 1) else.
-  config.gapSpan = candles ? 9000 : 8500;
   return config;
 }
 
@@ -52,7 +50,7 @@ std::string LastPart(DoingItems items) {
 }  // namespace
 
 CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
-    : ExerciseForm(std::move(name), DoingConfig(candles)),
+    : ExerciseForm(std::move(name), DoingConfig()),
       candles_(candles),
       pictures_(std::make_unique<numbers::CountingByDoing>(candles ? kCandles : kChicks, candles)),
       items_(candles ? DoingItems::Candles : DoingItems::Flowers) {

@@ -18,8 +18,6 @@ constexpr int kCandleW = 1230, kCandleH = 1600, kFlameH = 1035;
 FrameConfig FreeCountingConfig() {
   FrameConfig config;
   config.background = -1;
-  config.gap = 1437;  // (9500 - 750 x 5) / 4 for the five buttons of the pupil's bar
-  config.startLeft = 200;
   return config;
 }
 
@@ -58,18 +56,7 @@ frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), Free
   Unloading = [](int&) { gSpeech.MediaControl.reset(); };
 }
 
-// The pupil's bar also for a teacher: nothing here takes teacher data.
-void frmCountLearn21::LayOutFrame() {
-  gScore.RightInRow = 0;
-  const auto& list = GetButtonMovies(1, 0);
-  LayoutExerciseForm(*this, list, Config.background, Config.padMovie, *Config.gap, Config.startLeft);
-}
-
 void frmCountLearn21::PrepareScreen() {
-  btnFlash[0].SetLeft(btnFlash[0].Left() + 2600);
-  // Continue would stand on the maker's logo: it comes as far in from the right as Close does
-  // from the left.
-  btnFlash[4].SetLeft(btnFlash[4].Left() - 2600);
   swfdayso.SetVisible(false);
 }
 
@@ -81,8 +68,10 @@ void frmCountLearn21::MakeProblem() {
 }
 
 void frmCountLearn21::DrawProblem() {
-  // Reset, Check and Help stay away, also when the frame brings covered buttons back.
-  for (int i = 1; i <= 3; ++i) btnFlash[i].SetVisible(false);
+  // Only Close and Continue, where the frame's bar puts them: nothing here is checked or takes
+  // teacher data, and the other buttons stay away, also when the frame brings covered ones back.
+  for (movie::Movie& b : btnFlash)
+    if (b.Index() != 0 && b.Index() != 4) b.SetVisible(false);
   swfdayso.SetVisible(false);
   candles_.Start(0);
   for (ui::Image& body : imgThan) body.SetPicture(countlearn::CandleBody(static_cast<int>(RandomNumber(0, 4))));

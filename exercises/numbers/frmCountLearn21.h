@@ -31,7 +31,6 @@ class frmCountLearn21 : public ExerciseForm {
   void ButtonPress(int index) override;
 
  protected:
-  void LayOutFrame() override;
   void PrepareScreen() override;
   void MakeProblem() override;
   void DrawProblem() override;

@@ -78,7 +78,6 @@ frmDemGV::frmDemGV() : PictureBoardScreen(std::string(kWindowName), DemConfig(),
 void frmDemGV::PrepareScreen() {
   PictureBoardScreen::PrepareScreen();
   lblCauHoi.SetLeft(txtKetQua.Left() - 150 - lblCauHoi.Width());
-  btnFlash[kSound].Move(9900, 6500);
   btnFlash[kSound].SetVisible(true);
 }
 

@@ -69,10 +69,12 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
     letter.SetVisible(false);
   }
 
-  // The feedback and the pad stand on the board, right of the drawing.
+  // The feedback and the pad stand on the board, right of the drawing. The column is too narrow
+  // for five keys a finger hits in a row: the pad stands upright there, five rows of two; a
+  // check hides it, so it may share the feedback's place.
   swfWR.Move(kPicLeft + 6560, kPicTop + 900, 1600, 1600);
   imgWR.Move(kPicLeft + 6580, kPicTop + 2650, 1560, 1000);
-  swfdayso.Move(kPicLeft + 6460, kPicTop + 3950, 1800, 1350);
+  swfdayso.Move(kPicLeft + 6660, kPicTop + 2400, 1400, 2900);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->ZOrder(0);
 
   Shape1.SetShape(ui::kShapeRectangle);

@@ -76,7 +76,6 @@ FrameConfig SequenceConfig() {
   FrameConfig config;
   config.background = 3;
   config.padMovie = "mangso.swf";
-  config.gapSpan = 8100;
   config.pictureSet = 2;
   config.wrongColor = kWrong;
   return config;

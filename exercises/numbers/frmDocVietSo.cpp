@@ -84,7 +84,8 @@ frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingCon
   swfRead.Move(960, 840, 615, 615);
   imgAnimal.SetStretch(true);
   imgAnimal.Move(9480, 5160, 1900, 1900);
-  swfdayso.Move(kPanelLeft + 4695, kPanelTop + 4215, 3195, 1200);
+  // Wide enough that the comma pad's six keys a row show their erase key's word readably.
+  swfdayso.Move(kPanelLeft + 4410, kPanelTop + 4215, 3480, 1200);
 
   AnswerBoxes = {&NumberText, &txtMS};
   AnswerLabels = {&lblKQDung, &lblKQDungMS};

@@ -47,7 +47,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
       ui::Label& label = Numbers(d, kind).Add(k);
       label.SetBackColor(kWhite);
       label.SetForeColor(kRed);
-      label.SetFont({"Kestrova Sans Serif", 10, true});
+      label.SetFont({"Kestrova Sans Serif", 10.5, true});  // 14 pixels: the smallest a pupil reads
       label.SetAlignment(ui::kAlignCenter);
       label.SetCaption(std::to_string(k + 1));
       label.Move(x * kPixel - kNumber / 2, y * kPixel - kNumber / 2, kNumber, kNumber);

@@ -108,7 +108,6 @@ void frmNhanbietso::PrepareScreen() {
   PictureBoardScreen::PrepareScreen();
   for (int i = 0; i < kCards; ++i) SetCard(i, i + 1);
   HotCard = -1;
-  btnFlash[kSound].Move(9900, 6500);
   btnFlash[kSound].SetVisible(true);
 }
 

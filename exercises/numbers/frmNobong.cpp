@@ -11,7 +11,6 @@ namespace {
 FrameConfig GameConfig() {
   FrameConfig config;
   config.background = 0;
-  config.gap = 812;  // (7000 - 750 x 5) / 4 for the five buttons of the pupil's bar
   return config;
 }
 
@@ -24,16 +23,8 @@ frmNobong::frmNobong() : ExerciseForm(std::string(kWindowName), GameConfig()) {
   Unloading = [](int&) { gSpeech.MediaControl.reset(); };
 }
 
-// The pupil's bar also for a teacher: the game has no teacher data.
-void frmNobong::LayOutFrame() {
-  gScore.RightInRow = 0;
-  const auto& list = GetButtonMovies(1, 0);
-  LayoutExerciseForm(*this, list, Config.background, Config.padMovie, *Config.gap, Config.startLeft);
-}
-
-// Only Close and Continue; the game is read from the program's data, never written anywhere.
+// The game is read from the program's data, never written anywhere.
 void frmNobong::PrepareScreen() {
-  btnFlash[0].SetLeft(btnFlash[0].Left() + 2000);
   swfdayso.SetVisible(false);
   swfHinh.SetMovie(CommonPath("Flash\\Number\\Sound.dll"));
 }
@@ -45,8 +36,10 @@ void frmNobong::MakeProblem() {
 }
 
 void frmNobong::DrawProblem() {
-  // Reset, Check and Help stay away, also when the frame brings covered buttons back.
-  for (int i = 1; i <= 3; ++i) btnFlash[i].SetVisible(false);
+  // Only Close and Continue, where the frame's bar puts them: Reset, Check, Help and the
+  // teacher's data button stay away, also when the frame brings covered buttons back.
+  for (movie::Movie& b : btnFlash)
+    if (b.Index() != 0 && b.Index() != 4) b.SetVisible(false);
   swfdayso.SetVisible(false);
   swfHinh.GotoFrame(1);
   swfHinh.Play();
@@ -59,15 +52,9 @@ void frmNobong::ButtonPress(int index) {
 
 void frmNobong::CountReached(const std::string& count) {
   PlaySoundFile(count);
-  if (text::Val(count) != 10) return;
-  const bool first = gScore.CheckCount == 0;
-  gScore.CheckCount += 1;
-  if (gScore.CheckCount == 1 && first) {
-    gScore.Score += gScore.PointsPerRight;
-    ShowScoreLabel();
-    gScore.RightInRow += 1;
-  }
-  gScore.LastCheckRight = true;
+  // Reaching 10 is a right answer, checked without feedback: the screen has no answer boxes, so
+  // the frame's scoring finds it right.
+  if (text::Val(count) == 10) ScoreCheck();
 }
 
 }  // namespace ard

@@ -23,7 +23,6 @@ class frmNobong : public ExerciseForm {
   void PrepareScreen() override;
   void MakeProblem() override;
   void DrawProblem() override;
-  void LayOutFrame() override;
 
  private:
   bool started_ = false;

@@ -137,10 +137,7 @@ void frmPhanTichSo::MakeCurrent(int box) {
 }
 
 void frmPhanTichSo::BoxKeyPress(int box, int& keyAscii) {
-  if (swfWR.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool digit = keyAscii >= '0' && keyAscii <= '9';
   const char typed = static_cast<char>(keyAscii);
@@ -160,7 +157,7 @@ void frmPhanTichSo::BoxKeyPress(int box, int& keyAscii) {
 }
 
 void frmPhanTichSo::BoxKeyDown(int box, int& keyCode) {
-  if (swfWR.Visible() || FeedbackShown()) return;
+  if (KeysWait(KeyWait::AnyFeedback)) return;
   CurrentBox = box;
   if (keyCode == ui::VK_UP && box > 0 && Shown(box - 1))
     MakeCurrent(box - 1);

@@ -114,10 +114,7 @@ bool frmPutNumCorrect::IsRight(int, const std::string& typed) const {
 }
 
 void frmPutNumCorrect::TxtNum_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii < '0' || keyAscii > '9' || ui::CharCount(TxtNum.Text()) >= 3) {
     keyAscii = 0;

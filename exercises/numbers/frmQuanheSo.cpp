@@ -80,8 +80,9 @@ frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConf
   }
   lblda[0].Move(4770, 3330);
   lblda[1].Move(3360, 4830);
-  // The pad right of the board, under the feedback.
-  swfdayso.Move(9420, 5340, 2520, 1080);
+  // The pad under the board, above the button bar: its seven keys a row are a finger wide only
+  // where the pad is wider than the column beside the board.
+  swfdayso.Move(5760, 6390, 3600, 960);
 
   AnswerForeColor = kWhite;
   txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { BoxKeyPress(box, k); });

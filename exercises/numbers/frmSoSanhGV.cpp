@@ -19,7 +19,6 @@ FrameConfig SoSanhConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(3);
   config.background = 3;
   config.padMovie = "SoSanh.swf";
-  config.startLeft = 600;
   return config;
 }
 
@@ -84,9 +83,7 @@ std::string frmSoSanhGV::ExpectedSign(int left, int right) {
 
 void frmSoSanhGV::PrepareScreen() {
   PictureBoardScreen::PrepareScreen();
-  movie::Movie& sound = btnFlash[kSound];
-  sound.SetTop(btnFlash[kRecycle].Top() - 50);
-  sound.SetVisible(true);
+  btnFlash[kSound].SetVisible(true);
 }
 
 // The first board is counted once, by NewProblem; each Continue that stays counts one more.

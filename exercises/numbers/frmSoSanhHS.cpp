@@ -27,6 +27,10 @@ CompareLook RodLook() {
   look.solutionTop = 4815;
   look.padTop = 5115;
   look.frameClickWaitsForMovie = true;
+  // Two digits on each side of the box between the frames: at 22 points they ran into the box
+  // and the right border.
+  look.boxWidth = 375;
+  look.numberSize = 18;
   return look;
 }
 

@@ -115,7 +115,7 @@ frmVietDocSo::frmVietDocSo() : ExerciseForm(std::string(kWindowName), ReadingCon
   Pic_ReadPs.SetVisible(false);
 
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9480, 5160, 1900, 1900);
+  imgAnimal.Move(9700, 5060, 1500, 1500);  // between the feedback and the spare place of "Viết số"
   // Imitating what is read needs no pad: the reading is written in words.
   swfdayso.SetVisible(false);
   // Teacher mode has a seventh button; an inert image covers "Viết số" after a check.

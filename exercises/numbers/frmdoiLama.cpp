@@ -84,10 +84,7 @@ void frmdoiLama::DrawProblem() {
 bool frmdoiLama::IsRight(int, const std::string& typed) const { return task_.IsRight(typed); }
 
 void frmdoiLama::Answer_KeyPress(int& keyAscii) {
-  if (swfWR.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool digit = keyAscii >= '0' && keyAscii <= '9';
   if (digit != (task_.direction == 1)) {

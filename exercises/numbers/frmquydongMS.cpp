@@ -245,8 +245,7 @@ void frmquydongMS::GoTo(int box) {
 }
 
 void frmquydongMS::Box_KeyPress(int box, int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) {
     FocusBox(CurrentBox);
     return;
   }

@@ -5,7 +5,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/time/ClockTime.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -351,10 +350,7 @@ void ClockDivisionForm::Enter(int step, const std::string& digit) {
 }
 
 void ClockDivisionForm::Box_KeyPress(ui::TextBox& box, int& keyAscii) {
-  if (imgWR.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;
@@ -421,22 +417,14 @@ bool ClockDivisionForm::CompareAnswers() {
 
 void ClockDivisionForm::CheckAnswer() {
   if (IsAnswered()) {
-    const bool first = gScore.CheckCount == 0;
-    gScore.CheckCount += 1;
-    gScore.LastCheckRight = ScoreAnswer(first);
-    picDayso.SetVisible(false);
-    if (gScore.LastCheckRight) {
-      ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-      if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-    } else {
-      if (gSettings.ShowSolutionFlag) ShowSolution();
-      ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-    }
+    RunCheck();
     picWR.SetVisible(true);
-    if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
   }
   MoveTo(0);
 }
+
+// The pad goes with the black box that holds it.
+void ClockDivisionForm::CheckJudged(bool) { picDayso.SetVisible(false); }
 
 void ClockDivisionForm::ShowSolution() { lblDA.SetVisible(true); }
 

@@ -61,6 +61,7 @@ class ClockDivisionForm : public ExerciseForm {
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
+  void CheckJudged(bool right) override;
   void ShowSolution() override;
   void RevealHint() override;
   void ClearScreen() override;

@@ -16,7 +16,8 @@ constexpr uint32_t kDigit = 12648447;      // &HC0FFFF
 constexpr uint32_t kWrongDigit = 16744703;  // &HFF80FF
 constexpr uint32_t kNumber = 12640511;     // &HC0E0FF
 constexpr uint32_t kAnswer = 8454016;      // &H80FF80
-constexpr int kDigitWidth = 210, kBoxHeight = 420, kGap = 100;
+// A 16-point bold digit is 15 pixels wide: 16 pixels (240 twips) a digit keeps a full box whole.
+constexpr int kDigitWidth = 240, kBoxHeight = 420, kGap = 100;
 // The left edge of the smaller-unit captions, and where the normalised row starts.
 constexpr int kSmallerColumn = 4560, kRow4Left = 1560, kRow4Top = 3600;
 

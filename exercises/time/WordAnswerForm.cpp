@@ -42,10 +42,7 @@ void WordAnswerForm::Form_Activate() { box_->SetFocus(); }
 // Keys are swallowed after a check; a word takes anything but digits, a number digits only, and
 // what is taken goes at the end of the text, never at the caret.
 void WordAnswerForm::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;

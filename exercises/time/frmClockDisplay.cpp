@@ -211,15 +211,10 @@ void frmClockDisplay::FocusCurrent() {
   box.SetSelStart(ui::CharCount(box.Text()));
 }
 
-void frmClockDisplay::ButtonPress(int index) {
-  if (index == 3)
-    Hint();
-  else
-    ExerciseForm::ButtonPress(index);
-}
-
 // A hint on a box the reading gives costs nothing: it only puts the focus there.
-void frmClockDisplay::Hint() {
+int frmClockDisplay::HintCost() const { return IsOpen(CurrentBox) ? ExerciseForm::HintCost() : 0; }
+
+void frmClockDisplay::RevealHint() {
   if (!IsOpen(CurrentBox)) {
     FocusCurrent();
     return;
@@ -229,8 +224,6 @@ void frmClockDisplay::Hint() {
   box.SetText(reading_.boxes[static_cast<size_t>(CurrentBox)].text);
   MoveToNextBox();
   FocusCurrent();
-  if (gScore.Score > 0) gScore.Score -= gScore.HintPenalty;
-  ShowScoreLabel();
 }
 
 void frmClockDisplay::MoveToNextBox() {
@@ -256,10 +249,7 @@ void frmClockDisplay::PadKey(const std::string& text) {
 }
 
 void frmClockDisplay::Box_KeyPress(int box, int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   CurrentBox = box;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;

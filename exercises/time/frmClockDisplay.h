@@ -36,7 +36,6 @@ class frmClockDisplay : public ExerciseForm {
   bool IsOpen(int box) const;
 
   void Form_Activate() override;
-  void ButtonPress(int index) override;
   void PadKey(const std::string& text) override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -46,12 +45,13 @@ class frmClockDisplay : public ExerciseForm {
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
+  void RevealHint() override;
+  int HintCost() const override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 1); }
 
  private:
   void ShowReading(int hour, int minute, int style);
-  void Hint();
   void MoveToNextBox();
   void FocusCurrent();
   void Box_KeyPress(int box, int& keyAscii);

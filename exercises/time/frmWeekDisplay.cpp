@@ -6,7 +6,6 @@
 #include "platform/text/Numbers.h"
 #include "problems/calendar/MonthPage.h"
 #include "problems/draw/Random.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -32,6 +31,9 @@ FrameConfig WeekConfig() {
   config.background = 0;
   config.padMovie = "mangso.swf";
   config.gapSpan = 8500;
+  // Feedback and the reward come only with the solution setting; without it the score and the
+  // red of a wrong answer are all a check shows.
+  config.feedbackWithSolutionOnly = true;
   return config;
 }
 
@@ -137,29 +139,14 @@ void frmWeekDisplay::FContinue(const CalendarDate& date, int questionKind, int w
   txtKetQua.SetLeft(lblTraloi.Left() + lblTraloi.Width() + 150);
 }
 
-// Feedback and the reward come only with the solution setting; without it the score and the red
-// of a wrong answer are all a check shows.
 void frmWeekDisplay::CheckAnswer() {
-  if (!IsAnswered()) {
-    box_->SetFocus();
-    return;
-  }
-  const bool first = gScore.CheckCount == 0;
-  gScore.CheckCount += 1;
-  gScore.LastCheckRight = ScoreAnswer(first);
-  if (gSettings.ShowSolutionFlag) {
-    if (gScore.LastCheckRight) {
-      ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-      lblDA.SetVisible(false);
-    } else {
-      lblDA.SetVisible(true);
-      ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-    }
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  }
-  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
-  swfdayso.SetVisible(false);
+  if (IsAnswered()) RunCheck();
   box_->SetFocus();
+}
+
+// A right answer takes away the solution an earlier wrong check showed.
+void frmWeekDisplay::CheckJudged(bool right) {
+  if (right && gSettings.ShowSolutionFlag) lblDA.SetVisible(false);
 }
 
 }  // namespace ard

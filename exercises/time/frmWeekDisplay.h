@@ -33,6 +33,7 @@ class frmWeekDisplay : public WordAnswerForm {
  protected:
   void MakeProblem() override;
   void DrawProblem() override;
+  void CheckJudged(bool right) override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "03"); }
 
  private:

@@ -35,8 +35,10 @@ void Style(ui::Label& l, uint32_t colour = kWhite) {
   l.SetFont(SheetFont());
   l.SetAutoSize(true);
 }
+// The exponent marks are small beside their unit, yet a pupil reads them: 14 pixels high at the
+// default window.
 void StyleMark(ui::Label& l) {
-  StyleLabel(l, 9, kWhite);
+  StyleLabel(l, 10.5, kWhite);
   l.SetVisible(false);
 }
 void StyleBar(ui::PictureBox& p) {

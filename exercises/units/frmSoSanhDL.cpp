@@ -119,10 +119,7 @@ void frmSoSanhDL::RevealHint() {
 }
 
 void frmSoSanhDL::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') keyAscii = 0;
   CaretToEnd(TxtKetQua);
 }

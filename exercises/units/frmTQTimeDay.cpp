@@ -187,10 +187,7 @@ void frmTQTimeDay::MoveToBox(int box, int caret) {
 
 void frmTQTimeDay::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& b = txtda[box];
   if (!IsDigitKey(keyAscii)) {

@@ -174,10 +174,7 @@ void frmTQTimeMonth::InputTeacherData() {
 
 void frmTQTimeMonth::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& b = txtValue[box];
   if (!IsDigitKey(keyAscii)) {

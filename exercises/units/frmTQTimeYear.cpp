@@ -158,10 +158,7 @@ void frmTQTimeYear::RevealHint() {
 
 void frmTQTimeYear::Box_KeyPress(int& keyAscii) {
   ui::TextBox& box = txtda[0];
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii == ui::VK_RETURN) {
     keyAscii = 0;

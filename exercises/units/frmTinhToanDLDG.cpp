@@ -197,10 +197,7 @@ void frmTinhToanDLDG::MoveToBox(int box, bool caretAtEnd) {
 
 void frmTinhToanDLDG::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& b = TxtKetQua[box];
   if (!IsDigitKey(keyAscii)) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr uint32_t kBoxGreen = 0x00C000;  // the answer box
 constexpr uint32_t kTypedYellow = 0x00FFFF;
-constexpr int kGuideLeft = 240, kKeyWidth = 600, kKeyHeight = 420;
+constexpr int kGuideLeft = 180, kKeyWidth = 600, kKeyHeight = 420;
 
 // The key guide: its lines (runs of blanks leave room for the keys) and their tops in the panel;
 // the four operation keys stand in a row of their own under line 1. The calculator beside it is
@@ -44,12 +44,15 @@ struct Key {
 const Key kKeys[] = {{"0", 0},  {"9", 0},  {"+", -1}, {"−", -1}, {"×", -1},
                      {":", -1}, {",", 2}, {"=", 3},  {"C", 4}};
 
-constexpr int kPanelWidth = 6480;
+// The panel is wide enough for the guide's longest line at 10.5 points (14 pixels at the default
+// window, the smallest a pupil reads), with the calculator beside it.
+constexpr int kPanelLeft = 240, kPanelWidth = 6840;
+constexpr double kLeastPoints = 10.5;
 
 // The guide's font: 12 points, or smaller until its longest line fits the panel.
 ui::FontSpec GuideFont() {
   ui::FontSpec f{"Kestrova Sans Serif", 12, true};
-  for (; f.Size > 8; f.Size -= 0.5) {
+  for (; f.Size > kLeastPoints; f.Size -= 0.5) {
     int widest = 0;
     for (const char* line : kGuide) widest = std::max(widest, ui::TextWidthTwips(f, line));
     if (widest <= kPanelWidth - 2 * kGuideLeft) break;
@@ -108,8 +111,8 @@ frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateC
   using namespace movie::palette;
   PicLessCalcu.SetBorderStyle(0);
   PicLessCalcu.SetBackColor(kWhite);
-  PicLessCalcu.Move(360, 1320, kPanelWidth, 4500);
-  swfCalcu.Move(7020, 1320, 2340, 3900);
+  PicLessCalcu.Move(kPanelLeft, 1320, kPanelWidth, 4500);
+  swfCalcu.Move(kPanelLeft + kPanelWidth + 120, 1320, 2220, 3900);
 
   LblCauhoi.SetBackStyle(0);
   LblCauhoi.SetForeColor(kInk);
@@ -233,7 +236,7 @@ void frmCalculate::ShowPage() {
   txtkq.SetWidth(180 * length + 180);
   // A long sentence (or one with its box beside it) is written smaller until it fits the panel.
   const int beside = page_.boxUnderLine ? 0 : 50 + txtkq.Width();
-  for (double size = ProblemFont().Size; size > 9 && line.Left() + line.Width() + beside > kPanelWidth - 120;) {
+  for (double size = ProblemFont().Size; size > kLeastPoints && line.Left() + line.Width() + beside > kPanelWidth - 120;) {
     size -= 0.5;
     line.SetFontSize(size);
   }

@@ -344,14 +344,6 @@ void frmFindX::ResetScreen() {
 
 void frmFindX::Form_Activate() { FocusBox(CurrentBox); }
 
-void frmFindX::ButtonPress(int index) {
-  if (index == 3) {
-    ShowFindXHint();
-    return;
-  }
-  ExerciseForm::ButtonPress(index);
-}
-
 void frmFindX::NextProblem() {
   ExerciseForm::NextProblem();
   if (!Loaded()) return;
@@ -387,10 +379,7 @@ void frmFindX::MoveTo(int box, bool caretAtEnd) {
 }
 
 void frmFindX::KeyPressIn(int box, int& keyAscii) {
-  if (swfWR.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii == '*' || keyAscii == 'X') keyAscii = 'x';
   if (keyAscii == '/') keyAscii = ':';
@@ -456,19 +445,22 @@ void frmFindX::PadKey(const std::string& text) {
   MoveTo(CurrentBox, true);
 }
 
-void frmFindX::ShowFindXHint() {
-  if (!BoxShown(CurrentBox)) return;
+// A box the hint filled (and nobody typed into since) is not hinted again, nor charged.
+bool frmFindX::HintHasNothing() const {
+  if (!BoxShown(CurrentBox)) return true;
+  const ui::TextBox& b = txtKetQua1[CurrentBox];
+  return b.ForeColor() == kHintText && !b.Text().empty();
+}
+
+int frmFindX::HintCost() const { return HintHasNothing() ? 0 : ExerciseForm::HintCost(); }
+
+void frmFindX::RevealHint() {
+  if (HintHasNothing()) return;
   ui::TextBox& b = txtKetQua1[CurrentBox];
-  // A box the hint filled (and nobody typed into since) is not hinted again, nor charged.
-  if (b.ForeColor() == kHintText && !b.Text().empty()) return;
   b.SetForeColor(kHintText);
   b.SetText(findx::HintText(equation_, FullLine(), CurrentBox, Typed()));
   if (FullLine()) CurrentBox = NextBoxAfter(CurrentBox);
   MoveTo(CurrentBox, true);
-  if (gScore.Score > 0) {
-    gScore.Score -= gScore.HintPenalty;
-    ShowScoreLabel();
-  }
 }
 
 }  // namespace ard

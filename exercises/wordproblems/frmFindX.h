@@ -41,12 +41,10 @@ class frmFindX : public ExerciseForm {
   int NextBoxAfter(int box) const;
 
   void Form_Activate() override;
-  void ButtonPress(int index) override;
   void NextProblem() override;
   void InputTeacherData() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
-  void ShowFindXHint();
 
  protected:
   void PrepareScreen() override;
@@ -54,6 +52,8 @@ class frmFindX : public ExerciseForm {
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
+  void RevealHint() override;
+  int HintCost() const override;
   void ClearScreen() override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 7); }
@@ -68,6 +68,7 @@ class frmFindX : public ExerciseForm {
   void MoveTo(int box, bool caretAtEnd);
   bool Full(int box) const;
   bool BoxShown(int box) const { return txtKetQua1.Exists(box) && txtKetQua1[box].Visible(); }
+  bool HintHasNothing() const;
   int FirstBox() const { return FullLine() ? 0 : findx::kValueBox; }
   findx::Boxes Typed() const;
 

@@ -37,10 +37,18 @@ constexpr int kMaxChars = 7;
 // Places on the form and in the panels (twips).
 constexpr int kLeft = 360, kPanelTop = 1740, kPanelWidth = 9000, kPanelHeight = 4300;
 constexpr int kChartWidth = 6900, kChartHeight = 3950;
-constexpr int kNameWidth = 1150, kNameHeight = 330, kValueHeight = 240;
+// The words a pupil reads off the chart (names, values, legends) at 10.5 points, 14 pixels.
+constexpr double kChartText = 10.5;
+// A name box as wide as the step between five columns: "Khối Năm" is 1140 twips wide.
+constexpr int kNameWidth = 1200, kNameHeight = 330, kValueHeight = 300;
+constexpr int kValueCharWidth = 160;  // twips a character of a value at kChartText, with room
+// The bar chart's legend holds its caption at kChartText (1995 twips and the frame's inset); its
+// panel reaches past the question text to hold it, and the feedback stands right of the panel.
+constexpr int kLegendLeft = 6900, kLegendWidth = 2300, kBarPanelWidth = kLegendLeft + kLegendWidth + 60;
+constexpr int kFeedbackLeft = kLeft + kBarPanelWidth + 60;
 constexpr int kQuestionTop = 6070, kAnswerTop = 6680;
 // The pie: its centre column and the top of its round inside BieudoPie, and its radius.
-constexpr int kPieX = 2610, kPieY = 705, kPieRadius = 1645, kShareHeight = 250;
+constexpr int kPieX = 2610, kPieY = 705, kPieRadius = 1645, kShareHeight = 300;
 
 FrameConfig ChartConfig() {
   FrameConfig config;
@@ -63,7 +71,7 @@ void StyleLegend(ui::Frame& frame, const char* caption) {
   frame.SetCaption(caption);
   frame.SetBackColor(kPanelBack);
   frame.SetForeColor(movie::palette::kInk);
-  frame.SetFont({"Kestrova Sans Serif", 9, true});
+  frame.SetFont({"Kestrova Sans Serif", kChartText, true});
 }
 
 // The rows of a legend: a colour swatch and its caption, rows 0..4.
@@ -74,7 +82,7 @@ void AddLegendRows(ui::ControlArray<ui::Label>& captions, ui::ControlArray<ui::L
     swatch.SetBorderStyle(1);
     swatch.Move(180, 420 + i * 340, 240, 240);
     ui::Label& caption = captions.Add(i);
-    StyleSmall(caption, 10, movie::palette::kInk, false);
+    StyleSmall(caption, kChartText, movie::palette::kInk, false);
     caption.Move(500, 400 + i * 340, captionWidth, 290);
   }
 }
@@ -120,27 +128,28 @@ frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig())
     panel->SetBackColor(kPanelBack);
     panel->Move(kLeft, kPanelTop, kPanelWidth, kPanelHeight);
   }
+  PicChartBar.SetWidth(kBarPanelWidth);
   Bieudo.Move(0, 0, kChartWidth, kChartHeight);
   Bieudo.SetFont({"Kestrova Sans Serif", 8, false});
   for (int i = 0; i < kMaxColumns; ++i) {
     ui::Label& name = txtLabel4.Add(i);
-    StyleSmall(name, 10, kInk, true);
+    StyleSmall(name, kChartText, kInk, true);
     name.SetAlignment(ui::kAlignCenter);
     name.Move(0, 0, kNameWidth, kNameHeight);
     ui::Label& value = txtLabel3.Add(i);
-    StyleSmall(value, 8, kInk, true);
+    StyleSmall(value, kChartText, kInk, true);
     value.SetHeight(kValueHeight);
   }
   StyleLegend(fraLegend, "Chú giải biểu đồ:");
-  fraLegend.Move(6960, 300, 1980, 2200);
-  AddLegendRows(LbLegent, Lbllegent, 1420);
+  fraLegend.Move(kLegendLeft, 300, kLegendWidth, 2200);
+  AddLegendRows(LbLegent, Lbllegent, kLegendWidth - 620);
 
   BieudoPie.SetChartType(ui::kChartPie2d);
   BieudoPie.Move(0, 0, 5400, kPanelHeight);
   BieudoPie.SetPlot(kPieX - kPieRadius, kPieY, 2 * kPieRadius, 2 * kPieRadius);
   for (int i = 0; i < kMaxColumns; ++i) {
     ui::Label& share = txtLabel.Add(i);
-    StyleSmall(share, 9, kInk, true);
+    StyleSmall(share, kChartText, kInk, true);
     share.SetHeight(kShareHeight);
   }
   StyleLegend(fraLegendPie, "Chú thích:");
@@ -149,6 +158,8 @@ frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig())
   PicChartPie.SetVisible(false);
 
   swfdayso.Move(8280, 6100, 3600, 1260);
+  swfWR.Move(kFeedbackLeft, 1560, 1800, 1800);
+  imgWR.Move(kFeedbackLeft, 3500, 1800, 1156);
   AnswerBoxes = {&txtanser};
   AnswerLabels = {&LblAnser};
   AnswerForeColor = kAnswerText;
@@ -249,7 +260,7 @@ void frmTQChart::ShowBars(const ChartProblem& p) {
     nameBox.Move(row.firstLeft + i * row.step, nameTop);
     ui::Label& valueBox = txtLabel3[i];
     valueBox.SetCaption(number);
-    valueBox.SetWidth(100 * (static_cast<int>(number.size()) + 1));
+    valueBox.SetWidth(kValueCharWidth * (static_cast<int>(number.size()) + 1));
     valueBox.Move(nameBox.Left() + nameBox.Width() / row.valueDivisor,
                   ValueLabelTop(Bieudo.Top(), kChartHeight, p.axisTop, value));
     LbLegent[i].SetCaption(name);
@@ -281,7 +292,7 @@ void frmTQChart::ShowPie(const ChartProblem& p) {
     BieudoPie.SetData(p.values[static_cast<size_t>(i)]);
     ui::Label& label = txtLabel[i];
     label.SetCaption(text);
-    label.SetWidth(150 * static_cast<int>(text.size()));
+    label.SetWidth(kValueCharWidth * (static_cast<int>(text.size()) + 1));
     label.SetForeColor(i == 2 ? BieudoPie.ColumnColor(3) : movie::palette::kInk);
     // The middle of the slice, clockwise from the top.
     const double angle = (2 * before + share) * 3.14 / 100;

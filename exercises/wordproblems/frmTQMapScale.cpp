@@ -197,7 +197,12 @@ void frmTQMapScale::DrawProblem() {
   if (!problem_) return;
   const MapScaleProblem& p = *problem_;
   LblDeB.SetWidth(kTextWidth);
-  LblDeB.SetCaption(p.text);
+  // Broken into lines a little narrower than the board: drawn large, the letters grow by more
+  // than the scale, and a line that just fits would push its last word past the edge.
+  std::string lines;
+  for (const std::string& line : ui::WrapText(LblDeB.Font(), p.text, kTextWidth - kTextWidth / 50))
+    lines += (lines.empty() ? "" : "\n") + line;
+  LblDeB.SetCaption(lines);
   const char* picture = !p.data.places ? "DoanThangAB" : p.data.places->MapKind == 0 ? "BanDoTheGioi" : "BanDoVietNam";
   imgMap.SetPicture(CommonPicture(std::string("Khac\\BanDo\\") + picture + ".gif"));
   LblTraLoi[0].SetCaption(p.sentence);

@@ -276,10 +276,7 @@ int frmTQPercentRation::AfterFull(int box) const {
 
 void frmTQPercentRation::BoxKeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii == '/') keyAscii = ':';
   if (keyAscii == 'X' || keyAscii == '*') keyAscii = 'x';

@@ -28,7 +28,6 @@ int Draw(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<dou
 FrameConfig GVConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(2);
   config.padMovie = "daysodoc.swf";
-  config.gap = 812;  // (8,500 - 7 x 750) / 4, halves to even
   return config;
 }
 

@@ -407,10 +407,7 @@ void frmTQType1_General::BoxKeyPress(int box, int& keyAscii) {
     if (full && box == kResult) MoveTo(kAnswer);
     return;
   }
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (box == 3) {
     std::string sign;

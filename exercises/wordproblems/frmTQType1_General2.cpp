@@ -367,10 +367,7 @@ void frmTQType1_General2::BoxKeyPress(int box, int& keyAscii) {
     if (!room && box == kR2) MoveTo(kR1);
     return;
   }
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   if (IsSignBox(box)) {
     if (keyAscii == '*') keyAscii = 'x';

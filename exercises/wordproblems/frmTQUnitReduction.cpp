@@ -95,7 +95,7 @@ frmTQUnitReduction::frmTQUnitReduction() : ExerciseForm(std::string(kWindowName)
     b.Move(i == 1 ? 3780 : 1260, i == 2 ? 870 : 120);
     StyleEntry(b, kNumberWidth, 7);
     StyleText(LblLoiTT.Add(i), 12, kWhite);
-    StyleText(LblDaTT.Add(i), 10, kGreen);
+    StyleText(LblDaTT.Add(i), 11, kGreen);  // 15 pixels: the solution a pupil reads under its box
   }
   for (int i = 0; i < 2; ++i) {
     StyleText(LblTraLoi.Add(i), 12, kWhite);

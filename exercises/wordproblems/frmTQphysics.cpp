@@ -563,10 +563,7 @@ int frmTQphysics::AfterFull(int id) const {
 
 void frmTQphysics::BoxKeyPress(int id, int& keyAscii) {
   CurrentBox = id;
-  if (!swfdayso.Visible()) {  // from a check until Reset or the next problem
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // from a check until Reset or the next problem
   if (keyAscii == ui::VK_BACK) return;
   const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ':' || keyAscii == ',' ||
                         (id < kFraction0 && keyAscii == 'x');

@@ -8,7 +8,6 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
@@ -183,29 +182,19 @@ bool frmThongkeDL::IsAnswered() const {
   return !TxtKetQua[0].Text().empty();
 }
 
-void frmThongkeDL::CheckAnswer() {
-  // A check with nothing entered is simply wrong.
-  const bool first = gScore.CheckCount == 0;
-  gScore.CheckCount += 1;
-  gScore.LastCheckRight = ScoreAnswer(first);
-  swfdayso.SetVisible(false);
-  if (gScore.LastCheckRight) {
-    ShowRightFeedback(&swfWR, &imgWR, 1);
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
+// A check with nothing entered is simply wrong.
+void frmThongkeDL::CheckAnswer() { RunCheck(); }
+
+// The answer stands under the row's first slot, or under the answer box.
+void frmThongkeDL::ShowSolution() {
+  if (Sorting()) {
+    const ui::Label& s = lbldaysoDA[0];
+    lblDapAnTK.Move(s.Left(), s.Top() + s.Height() + 50);
   } else {
-    if (gSettings.ShowSolutionFlag) {
-      if (Sorting()) {
-        const ui::Label& s = lbldaysoDA[0];
-        lblDapAnTK.Move(s.Left(), s.Top() + s.Height() + 50);
-      } else {
-        const ui::TextBox& b = TxtKetQua[0];
-        lblDapAnTK.Move(b.Left() + b.Width() / 2 - lblDapAnTK.Width() / 2, b.Top() + b.Height() + 50);
-      }
-      lblDapAnTK.SetVisible(true);
-    }
-    ShowWrongFeedback(&swfWR, &imgWR, 1);
+    const ui::TextBox& b = TxtKetQua[0];
+    lblDapAnTK.Move(b.Left() + b.Width() / 2 - lblDapAnTK.Width() / 2, b.Top() + b.Height() + 50);
   }
-  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
+  lblDapAnTK.SetVisible(true);
 }
 
 bool frmThongkeDL::CompareAnswers() {
@@ -261,8 +250,7 @@ void frmThongkeDL::ResetScreen() {
 
 void frmThongkeDL::TypeKey(int& keyAscii) {
   ui::TextBox& box = TxtKetQua[0];
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) {
     box.SetFocus();
     return;
   }

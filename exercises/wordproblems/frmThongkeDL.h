@@ -39,6 +39,7 @@ class frmThongkeDL : public ExerciseForm {
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
+  void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;
   void ClearScreen() override;

@@ -48,7 +48,7 @@ std::string Space(long count);
 // `count` times the first character of ch (std::invalid_argument when ch is empty).
 std::string String(long count, std::string_view ch);
 
-// The dialect's Split: "" gives no items, an empty delimiter gives s as the only item, and
+// Splits s at every delimiter: "" gives no items, an empty delimiter gives s as the only item, and
 // neighbouring delimiters give empty items.
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter);
 std::string Join(std::span<const std::string> items, std::string_view delimiter);

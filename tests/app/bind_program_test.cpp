@@ -1,5 +1,5 @@
 // The program as BindProgram binds it: one generator behind every draw, the screens registered
-// by name, the empty frame for the others.
+// by name, the empty frame for a name without one.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,6 +14,7 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/App.h"
 #include "problems/draw/Random.h"
+#include "shell/ExerciseForm.h"
 #include "state/ProgramState.h"
 
 namespace ard {
@@ -55,21 +56,27 @@ TEST_F(BoundProgram, OneSeedReproducesTheProblemsAndTheActivitiesPicked) {
   EXPECT_EQ(DispatchRandom(5, 3), 5);  // crossed bounds keep the lower one
 }
 
-TEST_F(BoundProgram, ScreensNotBuiltYetOpenTheEmptyFrame) {
-  EXPECT_TRUE(HasScreenOpener("frmNgang"));
-  std::string_view missing;
-  for (std::string_view name : ExerciseScreenNames())
-    if (!HasScreenOpener(name)) {
-      missing = name;
-      break;
-    }
-  if (missing.empty()) GTEST_SKIP() << "every exercise screen is built: no screen needs the empty frame";
+// A name the lesson player may open with no screen registered for it goes to the fallback that
+// BindProgram binds: the empty frame, under the name asked for, saying that the exercise is being
+// built. Every screen is built, so one name is unbound here.
+TEST_F(BoundProgram, ANameWithoutAScreenOpensTheEmptyFrame) {
+  const std::string_view name = "frmNgang";
+  ASSERT_TRUE(HasScreenOpener(name));
+  RegisterScreen(name, nullptr);
+  ASSERT_FALSE(HasScreenOpener(name));
   bool seen = false;
-  driver.ExpectModal(std::string(missing), [&](ui::Form& f) {
+  driver.ExpectModal(std::string(name), [&](ui::Form& f) {
     seen = true;
+    const auto* frame = dynamic_cast<const EmptyExerciseForm*>(&f);
+    EXPECT_NE(frame, nullptr) << "not the empty frame";
+    if (frame) {
+      // No activity runs, so there is no catalogue name to show.
+      EXPECT_EQ(frame->lblName.Caption(), "Bài tập\nBài tập này đang được xây dựng.");
+      EXPECT_TRUE(frame->lblName.Visible());
+    }
     f.Unload();
   });
-  EXPECT_TRUE(OpenScreen(missing));
+  EXPECT_TRUE(OpenScreen(name));
   EXPECT_TRUE(seen);
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }

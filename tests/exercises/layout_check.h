@@ -65,7 +65,11 @@ struct Key {
 struct Place {
   int index = -1;  // -1: not in a control array
   int left = 0, top = 0, width = 0, height = 0;
-  bool operator==(const Place&) const = default;
+  // A pupil finds a button by where it stands: its index in the list is nobody's business but
+  // the screen's (a board's list has Continue at 3, the pupil's at 4).
+  bool operator==(const Place& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
 };
 struct Button {
   std::string control, face;  // the face: the button movie's file ("btncheck.swf") or the icon's name

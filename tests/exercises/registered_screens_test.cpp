@@ -55,18 +55,12 @@ TEST_F(RegisteredScreens, FrameButtonsStandInOnePlace) {
   };
   const Bar bars[] = {{ExerciseMode::Pupil, {1710, 3272, 4834, 6396, 7958}},
                       {ExerciseMode::Teacher, {1710, 2960, 4210, 5460, 6710, 7960}}};
-  // Screens whose bar is still laid out on a span of their own; each is to join the others.
-  const std::set<std::string> ownSpan = {"frmCountLearn2", "frmCountLearn21", "frmNobong", "frmDienSo",
-                                         "frmdoluongLit", "frmDo_VeBangthuoc", "frmKeThemDT",
-                                         "frmVeDiemTrongNgoai", "frmGeomRectangle", "frmGeomCircle",
-                                         "frmGeomLines", "frmGeomCube"};
   for (const Bar& bar : bars) {
     StartScreens(3, &RegisterExerciseScreens);
     const std::vector<std::string>& movies = GetButtonMovies(static_cast<int>(bar.mode), 0);
     ASSERT_EQ(UpperBound(movies), static_cast<int>(bar.lefts.size()));
     std::set<std::string> checked;
     for (const std::string& name : RegisteredExerciseScreens()) {
-      if (ownSpan.count(name)) continue;
       SCOPED_TRACE(name + (bar.mode == ExerciseMode::Pupil ? " (pupil)" : " (teacher)"));
       gActivity.ExerciseMode = static_cast<short>(bar.mode);
       gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
@@ -99,7 +93,9 @@ TEST_F(RegisteredScreens, FrameButtonsStandInOnePlace) {
       });
       EXPECT_TRUE(OpenScreen(name));
     }
-    for (const char* name : {"frmPSHoc", "frmPSNhanChia", "frmPSSoSanh", "frmtruLit", "frmTQType1_HS", "frmCan"})
+    for (const char* name : {"frmPSHoc", "frmPSNhanChia", "frmPSSoSanh", "frmtruLit", "frmTQType1_HS", "frmCan",
+                             "frmKeThemDT", "frmVeDiemTrongNgoai", "frmGeomRectangle", "frmGeomCircle",
+                             "frmGeomLines", "frmGeomCube"})
       EXPECT_TRUE(checked.count(name)) << name << " shows the frame's bar";
   }
 }

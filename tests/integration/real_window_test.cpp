@@ -26,6 +26,7 @@
 #include "platform/testing/Driver.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Ui.h"
+#include "shell/ExerciseForm.h"
 #include "shell/LessonFile.h"
 #include "shell/LessonFileIo.h"
 #include "shell/frmBaiGiang.h"
@@ -104,7 +105,7 @@ void Probe(Activity& a) {
   });
   gActivity.ActivityClass = a.grade;
   gActivity.ActivityKind = 2;  // teacher-guided: the bar has the teacher's data button
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   StartActivity(a.code);
   ResetProgramState();
 }

@@ -8,6 +8,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/FileDialog.h"
 #include "shell/ActionList.h"
+#include "shell/ExerciseForm.h"
 #include "shell/Form1.h"
 #include "shell/NhapActionList.h"
 #include "shell_support.h"
@@ -344,7 +345,7 @@ TEST_F(AuthoringListEditor, TheDeveloperLauncherSetsTeacherMode) {
   auto launcher = std::make_shared<Form1>();
   launcher->Show();
   EXPECT_EQ(gActivity.ActivityKind, 2);
-  EXPECT_EQ(gActivity.ExerciseMode, 3);
+  EXPECT_EQ(gActivity.ExerciseMode, static_cast<short>(ExerciseMode::Teacher));
   EXPECT_EQ(gScore.Score, 0);
   EXPECT_EQ(gWindows.LauncherForm.lock().get(), launcher.get());
   driver.ExpectModal("NhapActionList", [&](ui::Form& f) { driver.Click(f, "cmdClose"); });

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dispatch/RunAction.h"
 #include "platform/render/Png.h"
@@ -44,22 +45,39 @@ class frmBoardProbe : public TeacherBoard {
 
 class FrameBoardTest : public FrameTest {};
 
-TEST_F(FrameBoardTest, BoardLayoutKeepsItsDesignAndTheBoardsGap) {
-  auto board = std::make_shared<frmBoardProbe>();
-  board->btnFlash[0].Move(100, 7000, 705, 705);  // designed otherwise than the exercise screens
-  board->Move(0, 0, 12000, 9000);
-  board->Show();
-  // Six buttons: (8,500 - 6 x 705) / 5 = 854 between them; sizes and the first top as designed.
-  for (int i = 0; i < 6; ++i) {
-    const movie::Movie& b = board->btnFlash[i];
-    EXPECT_TRUE(b.Visible());
-    EXPECT_EQ(b.Top(), 7000);
-    EXPECT_EQ(b.Width(), i == 0 ? 705 : 750);
-    EXPECT_EQ(MovieFile(b), GetButtonMovies(1, 3)[static_cast<size_t>(i)]);
+// The boards stand on the frame's one bar: Close, Reset, Check and Continue where the exercise
+// screens of the same mode have them (750-twip buttons at top 7450, the first at 960 + 750, the
+// gap (8500 - (n + 2) x 750) / (n - 1) of the mode's ordinary bar of n), Recycle in the slot the
+// board leaves free (Help's) and Sound in the next one, or above the maker's logo when the
+// pupil's bar of five has none left. The buttons keep the board's order and presses.
+TEST_F(FrameBoardTest, BoardButtonsStandOnTheFramesOneBar) {
+  struct Case {
+    ExerciseMode mode;
+    int lefts[6];  // close, reset, check, continue, recycle, sound
+    int soundTop;
+  };
+  const Case cases[] = {{ExerciseMode::Pupil, {1710, 3272, 4834, 7958, 6396, 9900}, 6600},
+                        {ExerciseMode::Teacher, {1710, 2960, 4210, 6710, 5460, 7960}, 7450}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    gActivity.ExerciseMode = static_cast<short>(c.mode);
+    auto board = std::make_shared<frmBoardProbe>();
+    board->btnFlash[0].Move(100, 7000, 705, 705);  // designed otherwise than the exercise screens
+    board->Move(0, 0, 12000, 9000);
+    board->Show();
+    for (int i = 0; i < 6; ++i) {
+      const movie::Movie& b = board->btnFlash[i];
+      EXPECT_TRUE(b.Visible()) << i;
+      EXPECT_EQ(MovieFile(b), GetButtonMovies(static_cast<int>(c.mode), 3)[static_cast<size_t>(i)]);
+      EXPECT_EQ(std::vector<int>({b.Left(), b.Top(), b.Width(), b.Height()}),
+                std::vector<int>({c.lefts[i], i == 5 ? c.soundTop : 7450, 750, 750}))
+          << "button " << i;
+    }
+    board->Unload();
   }
-  EXPECT_EQ(board->btnFlash[0].Left(), 960 + 705);
-  EXPECT_EQ(board->btnFlash[1].Left(), 960 + 705 + 705 + 854);
-  EXPECT_EQ(board->btnFlash[2].Left(), board->btnFlash[1].Left() + 750 + 854);
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
+  auto board = std::make_shared<frmBoardProbe>();
+  board->Show();
   EXPECT_EQ(board->Picture(), Anh().picBG[1].Picture());
   EXPECT_NE(board->swfdayso.MovieName().find("mangso.swf"), std::string::npos);
   EXPECT_FALSE(board->lblMark.Visible());  // no score on the boards

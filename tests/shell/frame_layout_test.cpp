@@ -108,6 +108,40 @@ TEST_F(FrameLayoutTest, BarStandsAtItsPlaceInPupilAndTeacherMode) {
   }
 }
 
+// The reading screen's list (Speak and Write in place of Help) keeps the ordinary bar: Close,
+// Reset, Check and Continue stand where they stand on every screen of the mode, Speak in Help's
+// slot, and Write, for which no slot is left, above the maker's logo.
+TEST_F(FrameLayoutTest, ReadingListKeepsTheOrdinaryPlaces) {
+  struct Case {
+    int mode;
+    std::vector<std::vector<int>> places;  // left, top of each listed button
+  };
+  const Case cases[] = {
+      {1, {{1710, 7450}, {3272, 7450}, {4834, 7450}, {6396, 7450}, {9900, 6600}, {7958, 7450}}},
+      {3, {{1710, 7450}, {2960, 7450}, {4210, 7450}, {5460, 7450}, {9900, 6600}, {6710, 7450}, {7960, 7450}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    gActivity.ExerciseMode = static_cast<short>(c.mode);
+    auto screen = std::make_shared<frmProbe>("frmProbe", [] {
+      FrameConfig config;
+      config.buttonVariant = 1;
+      return config;
+    }());
+    if (c.mode == 3) screen->btnFlash.Add(6);  // the teacher's seventh, as the reading screen adds it
+    screen->Show();
+    const auto& names = GetButtonMovies(c.mode, 1);
+    ASSERT_EQ(static_cast<size_t>(UpperBound(names)), c.places.size());
+    for (size_t i = 0; i < c.places.size(); ++i) {
+      const movie::Movie& b = screen->btnFlash[static_cast<int>(i)];
+      EXPECT_EQ(MovieFile(b), names[i]);
+      EXPECT_EQ(std::vector<int>({b.Left(), b.Top(), b.Width(), b.Height()}),
+                std::vector<int>({c.places[i][0], c.places[i][1], 750, 750}))
+          << "button " << i;
+    }
+    screen->Unload();
+  }
+}
+
 TEST_F(FrameLayoutTest, BackgroundAndPadFollowTheirArguments) {
   ui::Form form("frmBare");
   ui::PictureBox pad(&form, "picPad");

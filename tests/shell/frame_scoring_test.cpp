@@ -126,6 +126,73 @@ TEST_F(FrameScoringTest, HintCostsAPointOnlyWhileThereAreAny) {
   EXPECT_EQ(s->txtB.Text(), "7");
 }
 
+// A screen's hint says what it costs now; the frame charges that, and only while there are
+// points.
+TEST_F(FrameScoringTest, TheHintChargesWhatTheScreenSaysItCosts) {
+  class frmPricedHint : public frmProbe {
+   public:
+    int cost = 0;
+
+   protected:
+    int HintCost() const override { return cost; }
+  };
+  auto s = std::make_shared<frmPricedHint>();
+  s->Show();
+  struct Case {
+    int cost, scoreBefore, scoreAfter;
+  };
+  for (const Case c : {Case{0, 5, 5}, Case{1, 5, 4}, Case{3, 5, 2}, Case{3, 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "cost " << c.cost << " score " << c.scoreBefore);
+    s->cost = c.cost;
+    gScore.Score = c.scoreBefore;
+    const int hintsBefore = s->hints;
+    Press(*s, 3);
+    EXPECT_EQ(gScore.Score, c.scoreAfter);
+    if (c.scoreBefore > 0) {
+      EXPECT_EQ(s->lblMark.Caption(), std::to_string(c.scoreAfter));
+    }
+    EXPECT_EQ(s->hints, hintsBefore + 1);  // a free hint is still shown
+    s->ResetAnswers();
+  }
+}
+
+// A screen whose feedback waits for the solution setting: without it a check shows neither
+// feedback nor solution and offers no reward; with it, the reward is offered after a wrong
+// answer as well as after a right one.
+TEST_F(FrameScoringTest, FeedbackThatWaitsForTheSolutionBringsTheRewardWithIt) {
+  FrameConfig config;
+  config.feedbackWithSolutionOnly = true;
+  gSettings.ShowSolutionFlag = false;
+  gScore.Score = 30;  // a reward is due (30 points since the last one)
+  auto s = Open(config);
+  driver.Type(*s, "txtA", "12");
+  driver.Type(*s, "txtB", "7");
+  s->CheckAnswer();
+  EXPECT_TRUE(gScore.LastCheckRight);
+  EXPECT_EQ(gScore.Score, 35);
+  EXPECT_FALSE(s->imgWR.Visible());
+  EXPECT_FALSE(s->swfWR.Visible());
+  EXPECT_FALSE(s->swfdayso.Visible());
+  EXPECT_EQ(gScore.ScoreAtLastReward, 0);  // no window was shown
+  s->NextProblem();
+  driver.Type(*s, "txtA", "1");
+  s->CheckAnswer();
+  EXPECT_FALSE(s->imgWR.Visible());
+  EXPECT_FALSE(s->lblA.Visible());
+  EXPECT_EQ(s->txtB.ForeColor(), 8421631u);  // the marked box is all a wrong check shows
+
+  gSettings.ShowSolutionFlag = true;
+  s->NextProblem();
+  driver.Type(*s, "txtA", "1");
+  driver.ExpectModal("frmThuong", [&](ui::Form& f) { driver.Click(f, "lblClose"); });
+  s->CheckAnswer();  // wrong, and yet the reward that is due comes
+  EXPECT_FALSE(gScore.LastCheckRight);
+  EXPECT_EQ(driver.PendingSteps(), 0u);
+  EXPECT_EQ(gScore.ScoreAtLastReward, 35);
+  EXPECT_TRUE(s->lblA.Visible());
+  EXPECT_EQ(PictureStem(s->imgWR), "Sairoi");
+}
+
 TEST_F(FrameScoringTest, ContinueScoresAnUncheckedAnswerSilently) {
   auto s = Open();
   driver.Type(*s, "txtA", "12");
@@ -259,6 +326,47 @@ TEST_F(FrameScoringTest, KeysAreSwallowedWhileTheFeedbackPictureShows) {
   EXPECT_EQ(s->txtA.Text(), "45");
 }
 
+// The guard a screen's own key handlers use: which of its three waits hold the keys in each
+// feedback style, before and after a check (style 1 movie and picture, 3 movie only, 0 none).
+TEST_F(FrameScoringTest, KeyGuardsHoldTheKeysByWhatTheCheckShows) {
+  class frmKeyProbe : public frmProbe {
+   public:
+    using frmProbe::HoldKey;
+    using frmProbe::KeysWait;
+  };
+  struct Case {
+    int style;
+    bool feedback, anyFeedback, afterCheck;
+  };
+  for (const Case c : {Case{1, true, true, true}, Case{2, true, true, true}, Case{3, false, true, true},
+                       Case{0, false, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << "style " << c.style);
+    gSettings.FeedbackStyle = static_cast<uint8_t>(c.style);
+    auto s = std::make_shared<frmKeyProbe>();
+    s->Show();
+    for (KeyWait wait : {KeyWait::Feedback, KeyWait::AnyFeedback, KeyWait::AfterCheck}) {
+      int key = '5';
+      EXPECT_FALSE(s->HoldKey(key, wait));
+      EXPECT_EQ(key, '5');
+    }
+    driver.Type(*s, "txtA", "3");
+    s->CheckAnswer();
+    const std::pair<KeyWait, bool> waits[] = {
+        {KeyWait::Feedback, c.feedback}, {KeyWait::AnyFeedback, c.anyFeedback}, {KeyWait::AfterCheck, c.afterCheck}};
+    for (const auto& [wait, held] : waits) {
+      int key = '5';
+      EXPECT_EQ(s->KeysWait(wait), held);
+      EXPECT_EQ(s->HoldKey(key, wait), held);
+      EXPECT_EQ(key, held ? 0 : '5');
+    }
+    // Reset gives the keys back.
+    s->ResetAnswers();
+    EXPECT_FALSE(s->KeysWait(KeyWait::AfterCheck));
+    EXPECT_FALSE(s->KeysWait(KeyWait::AnyFeedback));
+    s->Unload();
+  }
+}
+
 // While the feedback holds the keys the answer boxes are locked and show no caret, wherever the
 // focus goes; Reset and Continue give the boxes and the caret back. A box the screen locked
 // itself stays locked.
@@ -327,7 +435,7 @@ TEST_F(FrameScoringTest, CloseButtonClosesOnlyTheScreen) {
 }
 
 TEST_F(FrameScoringTest, TeacherDataBuildsTheNextProblemFromTheDialog) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   int dialogOpens = 0;
   RegisterTeacherDialog("frmInputData", [&] {
     ++dialogOpens;

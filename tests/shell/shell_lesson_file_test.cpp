@@ -111,13 +111,13 @@ TEST_F(ShellLessonFile, ElementsTakeTheirCountedTextsAndFixedFields) {
   EXPECT_EQ(EncodeLesson(longName).substr(0, 256), std::string(255, 'a') + std::string(1, ' '));
 }
 
-TEST_F(ShellLessonFile, AFileOfTheOriginalReadsAndWritesBackByteForByte) {
+TEST_F(ShellLessonFile, AStoredLessonFileReadsAndWritesBackByteForByte) {
   for (const char* name : {"PhepCong.math", "MatKhau.math"}) {
     SCOPED_TRACE(name);
-    const std::string original = shelltest::ReadAll(kFixtures / name);
+    const std::string stored = shelltest::ReadAll(kFixtures / name);
     LessonFile l;
-    ASSERT_EQ(DecodeLesson(original, l), LessonDecodeStatus::Ok);
-    EXPECT_EQ(EncodeLesson(l), original);
+    ASSERT_EQ(DecodeLesson(stored, l), LessonDecodeStatus::Ok);
+    EXPECT_EQ(EncodeLesson(l), stored);
   }
   LessonFile l;
   ASSERT_EQ(DecodeLesson(shelltest::ReadAll(kFixtures / "PhepCong.math"), l), LessonDecodeStatus::Ok);

@@ -178,7 +178,7 @@ TEST_F(ShellMainWindow, SaveAsNamesAndGuards) {
   InMainWindow([&](frmMainBaiGiang& m) {
     ChooseInDialog(Lesson("PhepCong.math"));
     driver.Click(m.btnControl[1]);
-    const std::string original = shelltest::ReadAll(Lesson("PhepCong.math"));
+    const std::string asSaved = shelltest::ReadAll(Lesson("PhepCong.math"));
     gLesson.CurrentLesson.LessonName = "Đã sửa";
 
     auto saveAs = [&](const std::string& typed) {
@@ -187,7 +187,7 @@ TEST_F(ShellMainWindow, SaveAsNamesAndGuards) {
     };
     // Its own name, in any letter case: nothing is written.
     saveAs((lessons / "PHEPCONG.MATH").string());
-    EXPECT_EQ(shelltest::ReadAll(Lesson("PhepCong.math")), original);
+    EXPECT_EQ(shelltest::ReadAll(Lesson("PhepCong.math")), asSaved);
     EXPECT_EQ(m.CmDg.DialogTitle(), "Ghi tep hien thoi voi ten khac");
     EXPECT_EQ(m.CmDg.Filter(), "Math Files(*.math)|*.math|All Files (*.*)|*.*");
 
@@ -222,7 +222,7 @@ TEST_F(ShellMainWindow, SaveAsNamesAndGuards) {
     saveAs(Lesson("PhepCong.math"));
     ::chmod(Lesson("PhepCong.math").c_str(), 0644);
     EXPECT_EQ(driver.MessageBoxes().back().prompt, "File nay co thuoc tinh chi doc nen khong the ghi de duoc");
-    EXPECT_EQ(shelltest::ReadAll(Lesson("PhepCong.math")), original);
+    EXPECT_EQ(shelltest::ReadAll(Lesson("PhepCong.math")), asSaved);
     EXPECT_EQ(gLesson.LessonPath, Lesson("MatKhau.math"));
 
     // Cancel: nothing at all.

@@ -3,7 +3,8 @@
 // program folder of the build, a seeded generator, the screens under test registered by name,
 // teacher-data dialogs that write the problem a test asks for (the screens build a problem from
 // the record when a dialog says OK), the presses of a pupil, and the two ways a screen opens:
-// by its window name and from an action code, as the lesson player runs it.
+// by its window name and from an action code, as the lesson player runs it; the pictures of what
+// a screen shows and the continue question at the end of a run of problems.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "shell/ExerciseForm.h"
 #include "shell/TestMode.h"
 #include "state/TeacherData.h"
+#include "tests/support/PictureFile.h"
 
 namespace ard::screentest {
 
@@ -56,6 +58,28 @@ inline std::string_view SubCodeFor(std::string_view window) {
 }
 
 class ScreenFixture : public ::testing::Test {
+ public:
+  static std::filesystem::path Pictures() { return std::filesystem::path(ARDELUNE_TEST_TMP) / "screens"; }
+
+  // A picture of the form as the pupil sees it, frame and title strip included, written among
+  // the test pictures as `name` (".png" added when it is missing): scale 1 is 100 %, 1.8 as a
+  // 1920 x 1080 window shows the screen. Returns the file written.
+  static std::filesystem::path Png(const ui::Form& f, const std::string& name, double scale = 1) {
+    const std::filesystem::path path = PicturePath(name);
+    EXPECT_TRUE(render::WriteFormPng(f, path.string(), scale)) << name;
+    return path;
+  }
+  // The same of the whole work area: every shown form and what lies on top of it, the caret
+  // included.
+  static std::filesystem::path Png(const std::string& name, double scale = 1) {
+    const std::filesystem::path path = PicturePath(name);
+    EXPECT_TRUE(render::WriteWorkAreaPng(path.string(), scale)) << name;
+    return path;
+  }
+  static std::filesystem::path PicturePath(const std::string& name) {
+    return Pictures() / (name.ends_with(".png") ? name : name + ".png");
+  }
+
  protected:
   void SetUp() override { ResetScreenState(); }
   void TearDown() override {
@@ -82,7 +106,28 @@ class ScreenFixture : public ::testing::Test {
       });
   }
 
-  static std::filesystem::path Pictures() { return std::filesystem::path(ARDELUNE_TEST_TMP) / "screens"; }
+  // The frame asks whether to go on at the Continue press that finds more than ProblemsBeforeAsk
+  // problems made since the screen opened or last asked (when the activity limits them); every
+  // press before it makes the next problem and counts it. Presses Continue up to that press, the
+  // screen staying open, and answers No: the screen closes and hands the activity back. The
+  // teacher's board has Continue on a button of its own.
+  void ContinueUntilTheQuestion(ScreenFrame& s, int continueButton = kContinue) {
+    ASSERT_TRUE(gFrame.LimitProblems) << "the activity does not limit its problems: no question comes";
+    while (gScore.ProblemCount <= gSettings.ProblemsBeforeAsk) {
+      const int made = gScore.ProblemCount;
+      Press(s, continueButton);
+      ASSERT_TRUE(s.Loaded()) << "the screen closed after " << made << " problems, before the question";
+      ASSERT_EQ(gScore.ProblemCount, made + 1) << "Continue did not count the next problem";
+    }
+    bool asked = false;
+    driver.ExpectModal("Dialog", [&](ui::Form& d) {
+      asked = true;
+      driver.Click(d, "cmdKhong");
+    });
+    Press(s, continueButton);
+    EXPECT_TRUE(asked) << "no question after " << gSettings.ProblemsBeforeAsk + 1 << " problems";
+    EXPECT_FALSE(s.Loaded());
+  }
 
   // Presses a pad key on its face, as a pupil does.
   void PadKey(ScreenFrame& s, const std::string& key) {

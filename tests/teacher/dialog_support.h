@@ -26,7 +26,7 @@ class DialogOnScreenTest : public screentest::ScreenFixture {
     ScreenFixture::SetUp();
     StartScreens(11, &RegisterExerciseScreens, {});
     RegisterTeacherDialogs();
-    gActivity.ExerciseMode = 3;
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   }
 
   // Opens `window` on a problem of its own and runs `play` on it.

@@ -117,7 +117,7 @@ class InputDataDialog : public ScreenFixture {
     ScreenFixture::SetUp();
     StartScreens(7, &RegisterExerciseScreens, {});
     RegisterTeacherDialogs();
-    gActivity.ExerciseMode = 3;
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   }
 
   // Opens `window` on its first problem of `subCode` and runs `play` on it.

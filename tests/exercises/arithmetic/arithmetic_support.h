@@ -38,11 +38,6 @@ class ArithmeticTest : public ScreenFixture {
   }
   // Types into whatever box has the focus.
   void Type(const std::string& text) { driver.TypeHere(text); }
-
-  // The work area as the pupil sees it, the caret included.
-  void Png(const std::string& name) {
-    EXPECT_TRUE(render::WriteWorkAreaPng((Pictures() / (name + ".png")).string())) << name;
-  }
 };
 
 }  // namespace ard::arithtest

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "exercises/arithmetic/frmTBcong.h"
-#include "tests/exercises/arithmetic/arithmetic_three_support.h"
+#include "tests/exercises/arithmetic/number_fact_support.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 namespace {
 
 TEST(AverageOfAList, HalvesGoToTheEvenNeighbour) {
@@ -149,4 +149,4 @@ TEST_F(AverageScreenTest, WithoutASubCodeTheScreenDrawsTheCount) {
 }
 
 }  // namespace
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest

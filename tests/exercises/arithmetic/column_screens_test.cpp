@@ -268,7 +268,7 @@ TEST_F(ColumnScreens, ContinueScoresAnUncheckedAnswerSilentlyAndDrawsANewProblem
 }
 
 TEST_F(ColumnScreens, TeacherDataOpensItsDialogAndBuildsThatProblem) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmAddSub2Row>("frmAddSub2Row", "2101", [&](frmAddSub2Row& s) {
     ASSERT_TRUE(s.btnFlash[kTeacherData].Visible());
     const int problems = gScore.ProblemCount;
@@ -313,7 +313,7 @@ TEST_F(ColumnScreens, ThreeRowsAreAlwaysAdded) {
 TEST_F(ColumnScreens, ThreeRowDecimals) {
   Play<frmAddSub3Row>("frmAddSub3Row", "5103a", [&](frmAddSub3Row& s) {
     EXPECT_EQ(FileOf(s.swfdayso.MovieName()), "mangsophay.swf");
-    gActivity.ExerciseMode = 3;
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
     Give(s, [] {
       gProblem.Operand1 = 45;
       gProblem.Operand1Decimals = 1;

@@ -9,9 +9,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
 #include "shell/Helpers.h"
-#include "tests/exercises/arithmetic/arithmetic_three_support.h"
+#include "tests/exercises/arithmetic/number_fact_support.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 namespace {
 
 using arith::DivisibilityAnswer;
@@ -416,4 +416,4 @@ TEST_F(DivisibilityScreenTest, EveryKindLaysOut) {
 }
 
 }  // namespace
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest

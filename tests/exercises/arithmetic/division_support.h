@@ -18,10 +18,8 @@ class DivisionScreenTest : public ScreenFixture {
  protected:
   void SetUp() override { StartScreens(17, &RegisterDivisionScreens); }
 
-  // The work area as the pupil sees it, the caret included.
-  void Png(const ui::Form&, const std::string& name) {
-    EXPECT_TRUE(render::WriteWorkAreaPng((Pictures() / name).string(), 1)) << name;
-  }
+  // The division screens' pictures are of the work area, the caret included.
+  std::filesystem::path Png(const ui::Form&, const std::string& name) { return ScreenFixture::Png(name); }
 
   void GiveDivision(ExerciseForm& s, int dividend, int divisor) {
     Give(s, [=] {

@@ -5,9 +5,9 @@
 
 #include "exercises/arithmetic/FactPictures.h"
 #include "exercises/arithmetic/frmNhanChiaHS.h"
-#include "tests/exercises/arithmetic/arithmetic_three_support.h"
+#include "tests/exercises/arithmetic/number_fact_support.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 namespace {
 
 using arith::FactPanel;
@@ -223,4 +223,4 @@ TEST_F(FactsScreenTest, ClosingStopsTheCount) {
 }
 
 }  // namespace
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest

@@ -292,7 +292,7 @@ TEST_F(FullDivision, ContinueMakesTheNextProblemInPlace) {
 }
 
 TEST_F(FullDivision, TeacherModeHasTheDataButton) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmChiaKRG>("frmChiaKRG", [&](frmChiaKRG& s) {
     ASSERT_TRUE(s.btnFlash[kTeacherData].Visible());
     teacherProblem = [] {

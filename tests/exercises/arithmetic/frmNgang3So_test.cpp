@@ -157,7 +157,7 @@ TEST_F(Ngang3SoScreen, EmptyCheckArrowsAndHint) {
 }
 
 TEST_F(Ngang3SoScreen, ContinueRebuildsTheBoxesAndTeacherDataUsesItsCode) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play("2108", [&](frmNgang3So& s) {
     teacherProblem = [] { Line({1000, 0}, 0, {2000, 0}, 0, {3000, 0}); };
     Press(s, kTeacherData);

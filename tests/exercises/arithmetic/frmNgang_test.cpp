@@ -229,7 +229,7 @@ TEST_F(NgangScreen, SubCode4156GivesTheZerosBackButNotToATeachersProblem) {
 }
 
 TEST_F(NgangScreen, ContinueAndTeacherData) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play("P2241", [&](frmNgang& s) {
     teacherProblem = [] { Whole(3, 2400, 300); };
     Press(s, kTeacherData);

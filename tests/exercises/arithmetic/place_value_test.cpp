@@ -7,9 +7,9 @@
 #include "exercises/arithmetic/PlaceValue.h"
 #include "exercises/arithmetic/frmPhanTichCT.h"
 #include "platform/ui/Keys.h"
-#include "tests/exercises/arithmetic/arithmetic_three_support.h"
+#include "tests/exercises/arithmetic/number_fact_support.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 namespace {
 
 TEST(PlaceValueSplit, PlacesAndClasses) {
@@ -240,4 +240,4 @@ TEST_F(PlaceValueScreenTest, WithoutASubCodeTheScreenDrawsItsOwnNumber) {
 }
 
 }  // namespace
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest

@@ -8,9 +8,9 @@
 #include "exercises/arithmetic/frmBangChia.h"
 #include "exercises/arithmetic/frmBangNhan.h"
 #include "platform/ui/Keys.h"
-#include "tests/exercises/arithmetic/arithmetic_three_support.h"
+#include "tests/exercises/arithmetic/number_fact_support.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 namespace {
 
 using arith::TableOperation;
@@ -236,4 +236,4 @@ TEST_F(TableDrillScreenTest, DivisionTableAndItsTeacherCode) {
 }
 
 }  // namespace
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest

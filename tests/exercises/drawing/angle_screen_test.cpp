@@ -85,7 +85,7 @@ TEST_F(AngleScreenTest, KindQuestionPlayedFromTheActivity) {
 }
 
 TEST_F(AngleScreenTest, RightAngleQuestionMarksEmptyBoxesAndCostsTheHint) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   PlayCode<frmNhanBietGoc>("G3101", [&](frmNhanBietGoc& s) {
     Ask(s, 1, 2);
@@ -129,7 +129,7 @@ TEST_F(AngleScreenTest, RightAngleQuestionMarksEmptyBoxesAndCostsTheHint) {
 }
 
 TEST_F(AngleScreenTest, NameRowsJudgedByAngle) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmNhanBietGoc>("G4101", [&](frmNhanBietGoc& s) {
     Ask(s, 2, 3);
     EXPECT_TRUE(s.LblHoi3[0].Visible());
@@ -244,7 +244,7 @@ TEST_F(AngleScreenTest, EverySubCodeGivesAnAnswerableProblem) {
 // score and above the button bar, everything of it on it, the feedback beside it and off the
 // header.
 TEST_F(AngleScreenTest, PicturesOfEachQuestion) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   Play<frmNhanBietGoc>("frmNhanBietGoc", [&](frmNhanBietGoc& s) {
     for (int kind = 1; kind <= 3; ++kind) {

@@ -170,8 +170,8 @@ TEST(CompassRulerDrop, RulesAndEveryDropWithinReach) {
       {{100, 300}, {100, 1000}},     {{9000, 300}, {7900, 1000}},   {{-7000, 300}, {-6300, 1000}},
       {{-100, 300}, {-100, 1000}},   {{100, 6000}, {100, 5500}},    {{9000, 3000}, {7900, 3000}},
       {{9000, 6000}, {7900, 5500}},  {{-7000, 3000}, {-6300, 3000}}, {{-6450, 6000}, {-6300, 5500}},
-      {{-6450, 3000}, {-6450, 3000}},  // rule 8 needs a left beyond -6500
-      {{8100, 300}, {8100, 300}},      // strict bounds: no rule
+      {{-6450, 3000}, {-6450, 3000}},  // left of -6500 only is pulled back in: -6450 stays
+      {{8100, 300}, {8100, 300}},      // exactly on the bounds: stays
       {{0, 300}, {0, 300}},
   };
   for (const Case& c : cases)
@@ -270,7 +270,7 @@ TEST_F(CompassScreenTest, CirclesDrawnFromTheActivityScoreAndContinue) {
 // the moves over the letter A and the compass that follow the pen draw as well, every move
 // leaves its dot, and the circle is right.
 TEST_F(CompassScreenTest, EveryMoveRoundOTracesOverTheCompassAndItsLetter) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     int overCompass = 0;
     for (double R : {1.0, 2.0, 3.0})
@@ -294,7 +294,7 @@ TEST_F(CompassScreenTest, EveryMoveRoundOTracesOverTheCompassAndItsLetter) {
 // A wrong check's message takes the lines it needs within the board, and lets the pen go on
 // round beneath it.
 TEST_F(CompassScreenTest, TheMessageHasRoomForItsLinesAndThePenGoesOnBeneathIt) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     Ask(s, 3);
     DrawRadius(s, float(kCentreX + 2520), float(kCentreY));
@@ -320,7 +320,7 @@ TEST_F(CompassScreenTest, TheMessageHasRoomForItsLinesAndThePenGoesOnBeneathIt) 
 // The mouse swinging across O from the west point to the east point reaches all four points
 // the arc is told by, and is no circle.
 TEST_F(CompassScreenTest, AZigZagThroughTheFourPointsIsNoCircle) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     Ask(s, 2);
     DrawRadius(s, float(kCentreX + 1680), float(kCentreY));
@@ -333,7 +333,7 @@ TEST_F(CompassScreenTest, AZigZagThroughTheFourPointsIsNoCircle) {
 }
 
 TEST_F(CompassScreenTest, WrongCirclesTheirMessagesAndTheRefusedRadius) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     Ask(s, 2.5);
@@ -383,7 +383,7 @@ TEST_F(CompassScreenTest, WrongCirclesTheirMessagesAndTheRefusedRadius) {
 }
 
 TEST_F(CompassScreenTest, TheHintBlinksAndEveryProblemGetsAWholeBlink) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     Ask(s, 3);
     gScore.Score = 10;
@@ -417,7 +417,7 @@ TEST_F(CompassScreenTest, TheHintBlinksAndEveryProblemGetsAWholeBlink) {
 }
 
 TEST_F(CompassScreenTest, LeavingTheBoardOrPressingAButtonEndsWhatTheMouseWasDoing) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     Ask(s, 1);
     // A rubber band that leaves the board is dropped.

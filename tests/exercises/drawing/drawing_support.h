@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "exercises/drawing/DrawingToolScreens.h"
-#include "platform/render/Png.h"
 #include "platform/ui/Shapes.h"
 #include "tests/support/FrameGeometry.h"
 #include "tests/support/ScreenFixture.h"
@@ -20,10 +19,6 @@ class DrawingScreenTest : public ScreenFixture {
   void Start(uint32_t seed) {
     StartScreens(seed, &RegisterDrawingToolScreens, {"frmInputCalenders"});
     gSettings.GiftDisplay = false;
-  }
-
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
   }
 
   // As the pupil sees the screen: the board under the score and above the button bar, with all
@@ -42,20 +37,6 @@ class DrawingScreenTest : public ScreenFixture {
         EXPECT_EQ(CoveredBy(s, *f), std::vector<std::string>{}) << f->Name();
       }
     }
-  }
-
-  // Continue until the set number of problems is passed; then the question comes and No closes
-  // the screen, handing the activity back.
-  void ContinueUntilTheQuestion(ExerciseForm& s) {
-    for (int guard = 0; gScore.ProblemCount <= gSettings.ProblemsBeforeAsk && guard < 10; ++guard) Press(s, kContinue);
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
   }
 };
 

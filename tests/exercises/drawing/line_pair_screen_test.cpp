@@ -114,7 +114,7 @@ TEST_F(LinePairScreenTest, ParallelLinesPlayedFromTheActivityWithTheButtons) {
 }
 
 TEST_F(LinePairScreenTest, TypedVietnameseIsJudgedAndTypingEndsWithTheScreen) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   PlayCode<frmsongsong_vuonggoc>("G4104", [&](frmsongsong_vuonggoc& s) {
     EXPECT_EQ(s.Relation(), 1);

@@ -208,7 +208,7 @@ TEST_F(MidpointScreenTest, MidpointsFoundFromTheActivityScoreAndContinue) {
 }
 
 TEST_F(MidpointScreenTest, WrongMarkSolutionHintEraseAndReset) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   Play<frmDoveTrungDiem>("frmDoveTrungDiem", [&](frmDoveTrungDiem& s) {
     Ask(s, "dm", 2);
@@ -276,7 +276,7 @@ TEST_F(MidpointScreenTest, WrongMarkSolutionHintEraseAndReset) {
 }
 
 TEST_F(MidpointScreenTest, TheRulerTurnsAndMarksBesideItsSlantingEdge) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDoveTrungDiem>("frmDoveTrungDiem", [&](frmDoveTrungDiem& s) {
     // A falling segment of 2 x 3 cm; the problem is redrawn until its kind comes.
     for (int guard = 0; guard < 30 && (s.SegmentKind != 0 || guard == 0); ++guard) Ask(s, "cm", 3);

@@ -218,6 +218,12 @@ TEST_F(ParallelDrawingTest, ThroughAPointHintDrawsDAndCosts) {
       EXPECT_FALSE(s.SHCham2.Exists(1)) << "the free points go";
       ASSERT_TRUE(s.Line2.Exists(1));
       EXPECT_EQ(s.Line2[1].BorderColor(), kPupilOrange);
+      // The hint's line DC and AB run clear of every letter.
+      for (const auto& letter : s.lblPoint) {
+        if (!letter.Visible()) continue;
+        for (const ui::Line* line : {&s.Line1[1], &s.Line2[1]})
+          EXPECT_FALSE(measuretest::StrokeCrossesWords(*line, letter)) << line->Name() << " through " << letter.Caption();
+      }
       EXPECT_EQ(s.PointD(), HintPointD(relation, s.Through()));
       Press(s, kCheck);
       EXPECT_TRUE(gScore.LastCheckRight);
@@ -381,7 +387,7 @@ TEST_F(ParallelDrawingTest, JoinHintCostsOnlyForParallels) {
 }
 
 TEST_F(ParallelDrawingTest, TeacherDataAndTools) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmVeDTVuongGocSongSong>("G4105", [&](frmVeDTVuongGocSongSong& s) {
     GiveByDataButton(s, [] {
       gProblem.ProblemOption = 2;
@@ -468,6 +474,8 @@ TEST_F(ParallelDrawingTest, EveryProblemCanBeShownAndAnswered) {
           const BoardSegment ab = GridSegment(t.a, t.b);
           EXPECT_EQ(s.Line1[1].X1(), ab.x1);
           EXPECT_EQ(s.Line1[1].X2(), ab.x2);
+          for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(measuretest::StrokeCrossesWords(s.Line1[1], s.lblPoint[i])) << "AB through " << s.lblPoint[i].Caption();
           DrawFreeLine(s, RightF(s));
         } else {
           const auto& given = s.GivenPoints();

@@ -239,20 +239,20 @@ TEST(RulerBoardDrop, RulesInTheirOrder) {
     ToolSpot dropped, expected;
   };
   const Case cases[] = {
-      {{4000, 300}, {4000, 1000}},      // 1
-      {{9000, 300}, {7900, 1000}},      // 2
-      {{-7000, 300}, {-6300, 1000}},    // 3
-      {{-3000, 300}, {-3000, 1000}},    // 4
-      {{4000, 6000}, {4000, 5500}},     // 5
-      {{9000, 3000}, {7900, 3000}},     // 6
-      {{9000, 6000}, {7900, 5500}},     // 7
-      {{-7000, 3000}, {-6300, 3000}},   // 8
-      {{-6450, 6000}, {-6300, 5500}},   // 9
-      {{-6450, 3000}, {-6450, 3000}},   // rule 8 needs L < -6500
-      {{-3000, 6000}, {-3000, 5500}},   // 10
-      {{8100, 300}, {8100, 300}},       // exactly 8100: no rule
-      {{0, 300}, {0, 300}},             // exactly 0: no rule
-      {{4000, 3000}, {4000, 3000}},
+      {{4000, 300}, {4000, 1000}},      // above the board: down
+      {{9000, 300}, {7900, 1000}},      // above, off the right: to the top right-hand spot
+      {{-7000, 300}, {-6300, 1000}},    // above, far to the left: to the top left-hand spot
+      {{-3000, 300}, {-3000, 1000}},    // above, a little to the left: only down
+      {{4000, 6000}, {4000, 5500}},     // below the board: up
+      {{9000, 3000}, {7900, 3000}},     // off the right: in
+      {{9000, 6000}, {7900, 5500}},     // below, off the right: to the bottom right-hand spot
+      {{-7000, 3000}, {-6300, 3000}},   // far off the left: in
+      {{-6450, 6000}, {-6300, 5500}},   // below, far to the left: to the bottom left-hand spot
+      {{-6450, 3000}, {-6450, 3000}},   // beside the board the pull from the left starts beyond -6500
+      {{-3000, 6000}, {-3000, 5500}},   // below, a little to the left: only up
+      {{8100, 300}, {8100, 300}},       // exactly 8100: the bounds are strict, nothing moves
+      {{0, 300}, {0, 300}},             // exactly 0: nothing moves
+      {{4000, 3000}, {4000, 3000}},     // on the board: left where it is
   };
   for (const Case& k : cases) EXPECT_EQ(RulerBoardDrop(k.dropped), k.expected) << k.dropped.left << ", " << k.dropped.top;
 }

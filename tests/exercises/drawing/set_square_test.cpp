@@ -14,17 +14,18 @@ TEST(AngleBoardDrop, RulesInTheirOrder) {
     ToolSpot dropped, expected;
   };
   const Case cases[] = {
-      {{100, -2000}, {8020, -1400}},    // rule 1, close to the left edge: over to the right
-      {{300, -2000}, {300, -1400}},     // rule 1: only the top
-      {{-5000, -2000}, {-3000, -1400}}, // rule 2
-      {{9000, 6000}, {7900, 4500}},     // rule 3 and far right
-      {{-2000, 6000}, {300, 4500}},     // rule 3 and far left
-      {{4000, 6000}, {4000, 4500}},
-      {{9000, -2000}, {7900, -1400}},   // through rules 1 to 3: rule 4 takes both
-      {{9000, 1000}, {7900, 1000}},
-      {{-2500, 1000}, {-600, 1000}},
-      {{-1800, 1000}, {-1800, 1000}},   // no rule
-      {{-4000, -2000}, {-600, -2000}},  // strict: neither rule 1 nor 2, so rule 4 on the left
+      {{100, -2000}, {8020, -1400}},    // above, within 265 of the left edge: down, and over to the right
+      {{300, -2000}, {300, -1400}},     // above the board: only down
+      {{-5000, -2000}, {-3000, -1400}}, // above, far to the left: to the top left-hand spot
+      {{9000, 6000}, {7900, 4500}},     // below, off the right: up and in
+      {{-2000, 6000}, {300, 4500}},     // below, off the left: up and in
+      {{4000, 6000}, {4000, 4500}},     // below the board: only up
+      {{9000, -2000}, {7900, -1400}},   // above, off the right: the pull from the right takes it in and down
+      {{9000, 1000}, {7900, 1000}},     // off the right: in
+      {{-2500, 1000}, {-600, 1000}},    // off the left: in
+      {{-1800, 1000}, {-1800, 1000}},   // within reach: left where it is
+      {{-4000, -2000}, {-600, -2000}},  // above at exactly -4000: both pulls from above have strict bounds,
+                                        // so only the pull from the left moves it
   };
   for (const Case& c : cases)
     EXPECT_EQ(AngleBoardDrop(c.dropped), c.expected) << c.dropped.left << ", " << c.dropped.top;

@@ -60,9 +60,6 @@ class ExpressionScreenTest : public ScreenFixture {
     SetDispatchRandomSource(nullptr);
     ScreenFixture::TearDown();
   }
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
 };
 
 }  // namespace ard::screentest

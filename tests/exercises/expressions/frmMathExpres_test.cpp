@@ -118,14 +118,14 @@ TEST_F(MathExpresTest, EveryShapePlaysRightWrongHintResetAndContinue) {
       EXPECT_EQ(s.Txtketqua1[boxes - 1].ForeColor(), kWrong);
       // The hint fills box 0 green, moves on (not in the one-box shapes) and costs a point. (Check
       // and Help rest after a check until the next problem: they are called here directly.)
-      s.ShowExpressionHint();
+      s.ShowHint();
       EXPECT_EQ(gScore.Score, 4);
       EXPECT_EQ(s.Txtketqua1[0].Text(), RightAnswer(s.Shown())[0]);
       EXPECT_EQ(s.Txtketqua1[0].ForeColor(), kHinted);
       EXPECT_EQ(s.CurrentBox, boxes > 1 ? 1 : 0);
       EXPECT_TRUE(s.Txtketqua1[s.CurrentBox].HasFocus());
       // Hinting every box gives an answer the check takes (the check is spent: no points).
-      for (int k = 1; k < boxes; ++k) s.ShowExpressionHint();
+      for (int k = 1; k < boxes; ++k) s.ShowHint();
       s.CheckAnswer();
       EXPECT_TRUE(gScore.LastCheckRight);
     });
@@ -149,7 +149,7 @@ TEST_F(MathExpresTest, EveryActionCodeOpensItsShape) {
 }
 
 TEST_F(MathExpresTest, ManyDrawnProblemsOfEveryShapeFitTheScreen) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpres>("FMath3101a", [&](frmMathExpres& s) {
     ProblemRecord widest;
     int widestRight = 0;
@@ -180,7 +180,7 @@ TEST_F(MathExpresTest, ManyDrawnProblemsOfEveryShapeFitTheScreen) {
 }
 
 TEST_F(MathExpresTest, KeysSignsArrowsAndFullBoxes) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpres>("FMath3104", [&](frmMathExpres& s) {
     Give(s, [] { Teacher(4, 24, 3, 2, 2, 6); });  // 24 : 2 x 6
     ASSERT_EQ(s.lblDe.Caption(), "24 : 2 x 6");
@@ -257,7 +257,7 @@ TEST_F(MathExpresTest, HintChargesOnceAndFollowsThePupil) {
 }
 
 TEST_F(MathExpresTest, TeacherProblemsAndAZeroDivisor) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpres>("FMath3110", [&](frmMathExpres& s) {
     Press(s, kTeacherData);
     EXPECT_EQ(opened, "frmInputTinhtoanDL");

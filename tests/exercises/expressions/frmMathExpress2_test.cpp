@@ -132,13 +132,13 @@ TEST_F(MathExpress2Test, EveryTypePlaysRightWrongHintResetAndContinue) {
       EXPECT_EQ(s.SlotBox(last).ForeColor(), kWrong);
       // The hint fills the first box, moves on and costs a point; hinting every box gives an
       // answer the check takes.
-      s.LetterHint();
+      s.ShowHint();
       EXPECT_EQ(gScore.Score, 4);
       EXPECT_EQ(s.SlotBox(first).Text(), RightAnswer(s.Shown())[0]);
       EXPECT_EQ(s.SlotBox(first).ForeColor(), kHinted);
       EXPECT_EQ(s.CurrentBox, 1);
       EXPECT_TRUE(s.SlotBox(s.Shown().Order()[1]).HasFocus());
-      for (size_t k = 1; k < s.Shown().Order().size(); ++k) s.LetterHint();
+      for (size_t k = 1; k < s.Shown().Order().size(); ++k) s.ShowHint();
       s.CheckAnswer();
       EXPECT_TRUE(gScore.LastCheckRight);
       // A new problem starts with every box in its typing colour again.
@@ -159,7 +159,7 @@ TEST_F(MathExpress2Test, TheRotationOpensItWithEachType) {
 }
 
 TEST_F(MathExpress2Test, ManyDrawnProblemsFitTheScreen) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpress2>("E4101", [&](frmMathExpress2& s) {
     for (int type = 1; type <= 9; ++type) {
       ProblemRecord widest;
@@ -195,7 +195,7 @@ TEST_F(MathExpress2Test, ManyDrawnProblemsFitTheScreen) {
 }
 
 TEST_F(MathExpress2Test, BracketsJudgedOnTheScreen) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpress2>("E4108", [&](frmMathExpress2& s) {
     Give(s, [] { Teacher(8, 40, 0, 12, 0, 17); });  // a + (b + c)
     ASSERT_EQ(s.LblDeBG[0].Caption(), "a +( b + c)");
@@ -214,7 +214,7 @@ TEST_F(MathExpress2Test, BracketsJudgedOnTheScreen) {
 }
 
 TEST_F(MathExpress2Test, KeysArrowsAndFullBoxes) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpress2>("E4105", [&](frmMathExpress2& s) {
     Give(s, [] { Teacher(5, 50, 0, 12, 1, 30); });  // 50 + a - b
     EXPECT_TRUE(s.Txtketqua1[0].HasFocus());         // after the teacher's problem
@@ -278,7 +278,7 @@ TEST_F(MathExpress2Test, HintOnARightBoxStillCosts) {
 }
 
 TEST_F(MathExpress2Test, TeacherProblemsAndAZeroDivisor) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmMathExpress2>("E4106", [&](frmMathExpress2& s) {
     Press(s, kTeacherData);
     EXPECT_EQ(opened, "frmInputData2");

@@ -131,7 +131,7 @@ TEST_F(Operation1Test, WrongWithoutTheSolutionShowsOnlyTheGreyBoxes) {
 }
 
 TEST_F(Operation1Test, KeysPadAndTeacherProblem) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmOperation1>("FOP1_4103", [&](frmOperation1& s) {
     Give(s, [] {
       gProblem.ProblemType = 2;

@@ -1,8 +1,8 @@
 // frmOperation2 played as a pupil plays it, from each statement group's action code: the right
 // answer scores at the first check, a wrong one is marked and shows its solution, the hint
 // costs its point and follows a pair begun in the other order, Reset, Continue, the continue
-// question and the teacher's problem; and a picture of every group, checked for pieces that
-// overlap or leave the board.
+// question and the teacher's problem; and a picture of every group, checked for pieces (the
+// feedback among them) that overlap or leave the board.
 #include <string>
 #include <vector>
 
@@ -60,6 +60,8 @@ class Operation2Test : public ScreenFixture {
     for (int j = 0; j < 6; ++j) add(s.LblDaD[j], "LblDaD(" + std::to_string(j) + ")");
     for (int h = 0; h < 3; ++h) add(s.lblde[h], "lblde(" + std::to_string(h) + ")");
     add(s.swfdayso, "swfdayso");
+    add(s.swfWR, "swfWR");
+    add(s.imgWR, "imgWR");
     const ui::PictureBox& board = s.Pic[0];
     for (size_t i = 0; i < pieces.size(); ++i) {
       const Piece& p = pieces[i];
@@ -107,6 +109,7 @@ TEST_F(Operation2Test, EachGroupPlaysRightWrongHintResetAndContinue) {
       EXPECT_EQ(gScore.Score, 5);
       EXPECT_TRUE(s.imgWR.Visible());
       EXPECT_FALSE(s.swfdayso.Visible());
+      ExpectNoOverlap(s, std::string(g.code) + " right");
       driver.TypeHere("1");  // typing is locked after a check
       EXPECT_EQ(Texts(s).back(), std::to_string(s.ExpectedValues.back()));
       // Continue: a new problem of the same group, nothing typed.
@@ -166,12 +169,13 @@ TEST_F(Operation2Test, EveryActionCodeOpensItsType) {
       Answer(s, s.ExpectedValues);
       Press(s, kCheck);
       EXPECT_TRUE(gScore.LastCheckRight);
+      ExpectNoOverlap(s, std::string(code) + " right");
     });
   }
 }
 
 TEST_F(Operation2Test, KeysFillABoxAndPassOnWhenItIsFull) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmOperation2>("FOP2_4114", [&](frmOperation2& s) {
     Give(s, [] { Teacher(14, 6, 4, 8); });  // (6 x 4) : 8 = [24] : [8] = [3]
     ASSERT_EQ(s.ExpectedValues, (std::vector<int64_t>{24, 8, 3}));
@@ -197,7 +201,7 @@ TEST_F(Operation2Test, KeysFillABoxAndPassOnWhenItIsFull) {
 }
 
 TEST_F(Operation2Test, PairsInTheOtherOrderAndTheHintThatFollowsThem) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmOperation2>("FOP2_4103", [&](frmOperation2& s) {
     Give(s, [] { Teacher(3, 25, 4, 7); });
     // Typed numbers name no pair: the round one is found.
@@ -232,7 +236,7 @@ TEST_F(Operation2Test, PairsInTheOtherOrderAndTheHintThatFollowsThem) {
 }
 
 TEST_F(Operation2Test, TeacherNumbersThatMakeNoWholeStatementAreRefused) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmOperation2>("FOP2_4108", [&](frmOperation2& s) {
     const std::vector<int64_t> before = s.ExpectedValues;
     Give(s, [] { Teacher(8, 12, 18, 0); });  // a zero divisor

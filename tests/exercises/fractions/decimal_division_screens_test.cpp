@@ -53,7 +53,7 @@ TEST_F(DecimalDivisionScreens, EachCodeIsPlayedRightThenWrongWithTheSolution) {
                  {"5112b1", "frmChiaTPTPRG", true, "25"},
                  {"5112c2", "frmChiaTPTPRG", true, "25"},
                  {"5112a3", "frmChiaTPTPRG", true, "25"}};
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   for (const auto& c : screens) {
     SCOPED_TRACE(c.code);
     gScore.Score = 0;

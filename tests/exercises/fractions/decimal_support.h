@@ -5,7 +5,6 @@
 #include <string>
 
 #include "exercises/fractions/DecimalScreens.h"
-#include "platform/render/Png.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::dectest {
@@ -18,9 +17,6 @@ class DecimalScreenTest : public ScreenFixture {
     StartScreens(29, &RegisterDecimalScreens, {"frmInputData", "frmInputData2", "frmInputClock"});
     gSettings.ShowSolutionFlag = true;
     gSettings.GiftDisplay = false;
-  }
-  void Png(const std::string& name) {
-    EXPECT_TRUE(render::WriteWorkAreaPng((Pictures() / name).string(), 1)) << name;
   }
 };
 

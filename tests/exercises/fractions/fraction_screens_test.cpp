@@ -581,7 +581,7 @@ TEST_F(FractionsTest, EverySubCodeGivesAnAnswerableProblem) {
       {"frmPSNhanChia", {"4209", "42091", "42092", "4209c1", "4209c2", "4210", "42101", "42102"}},
   };
   gFrame.LimitProblems = false;
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   for (const Family& family : families) {
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = family.codes.front();
     ScreenFixture::Play<FractionScreen>(family.window, [&](FractionScreen& s) {

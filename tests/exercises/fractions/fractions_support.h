@@ -85,14 +85,11 @@ class FractionsTest : public ScreenFixture {
   // Opens the screen in the teacher's mode (the data button present) under `subCode`.
   template <class Screen>
   void Open(const std::string& subCode, std::function<void(Screen&)> play) {
-    gActivity.ExerciseMode = 3;
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = subCode;
     ScreenFixture::Play<Screen>(Screen::kWindowName, std::move(play));
   }
 
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
   void Type(const std::string& text) { driver.TypeHere(text); }
 
   // The boxes on the screen and what they show, "" for a hidden box: the screen's answer shape.
@@ -123,18 +120,6 @@ class FractionsTest : public ScreenFixture {
     EXPECT_TRUE(any);
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
-  }
-
-  // Continue until the question comes, then No: the screen closes and hands the activity back.
-  void ContinueUntilTheQuestion(ExerciseForm& s) {
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    for (int i = 0; i < 20 && s.Loaded(); ++i) Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
   }
 };
 

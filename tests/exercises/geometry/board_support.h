@@ -13,7 +13,6 @@
 #include "platform/movie/Movie.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
-#include "platform/render/Png.h"
 #include "shell/ExerciseForm.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -23,11 +22,7 @@ namespace ard::measuretest {
 constexpr int kBarPlateTop = 486 * 9000 / 600;
 
 // A picture at 180 %, as a 1920 x 1080 window shows the screen.
-inline void PngLarge(const ui::Form& f, const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(ARDELUNE_TEST_TMP) / "screens";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(render::WriteFormPng(f, (folder / (name + ".png")).string(), 1.8)) << name;
-}
+inline void PngLarge(const ui::Form& f, const std::string& name) { screentest::ScreenFixture::Png(f, name, 1.8); }
 
 // The first part of the frame the board covers: the score, the title, the icons, a button of the
 // bar or the bar's plate; "" when it leaves them all clear.

@@ -16,7 +16,7 @@ class FigureTest : public MeasureTest {
     MeasureTest::SetUp();
     StartScreens(41, &RegisterFigureScreens, {"frmInputDiemDt"});
     gSettings.GiftDisplay = false;
-    gActivity.ExerciseMode = 3;  // the teacher's screen: the data button is there
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);  // the teacher's screen: the data button is there
     gFrame.LockButtonsAfterCheck = false;
   }
 
@@ -24,22 +24,11 @@ class FigureTest : public MeasureTest {
   // `next` (the other screen of the alternating activity), which is closed at once and sets
   // `nextOpened` (once the screen's own loop has ended).
   void ContinueUntilNoOpens(ExerciseForm& s, const std::string& next, bool& nextOpened) {
-    for (int problem = gScore.ProblemCount + 1; problem <= gSettings.ProblemsBeforeAsk + 1; ++problem) {
-      Press(s, kContinue);
-      ASSERT_TRUE(s.Loaded());
-    }
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
     driver.ExpectModal(next, [&nextOpened](ui::Form& f) {
       nextOpened = true;
       f.Unload();
     });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
+    ContinueUntilTheQuestion(s);
   }
 };
 

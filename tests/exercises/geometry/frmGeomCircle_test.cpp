@@ -14,6 +14,7 @@
 #include "exercises/geometry/frmGeomCircle.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
+#include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
 
@@ -137,8 +138,11 @@ TEST_F(GeomCircleTest, EachCodePlayedRightAndWrong) {
     PlayCode<frmGeomCircle>(c.code, [&](frmGeomCircle& s) {
       EXPECT_EQ(s.lb.Caption().rfind(c.label, 0), 0u) << s.lb.Caption();
       ExpectInside(s);
-      // The unit box pieces and the boxes do not meet.
+      // The unit box pieces and the boxes do not meet; the board leaves the score and the bar
+      // clear, and a finger hits every key of the pad.
       EXPECT_EQ(FirstOverlap(Board(s)), "");
+      EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
+      ExpectPressableKeys(s.swfdayso);
       Png(s, c.picture);
       const int score = gScore.Score;
       driver.Type(s.TxtNum[0], "0.0");
@@ -147,6 +151,7 @@ TEST_F(GeomCircleTest, EachCodePlayedRightAndWrong) {
       EXPECT_FALSE(gScore.LastCheckRight);
       EXPECT_EQ(s.TxtNum[0].ForeColor(), 12632256u);
       EXPECT_TRUE(s.lblda[0].Visible());
+      ExpectFeedbackSeen(s);
       EXPECT_EQ(s.lblda[0].Caption(), LineOf(c.code, s.lblcauhoi[1].Caption())[0]) << "the measure the sentence gives";
       Press(s, kReset);
       EXPECT_FALSE(s.lblda[0].Visible());
@@ -176,7 +181,7 @@ TEST_F(GeomCircleTest, EachCodePlayedRightAndWrong) {
 }
 
 TEST_F(GeomCircleTest, HintTimerTeacherDiameterAndTheQuestion) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmGeomCircle>("G5204", [&](frmGeomCircle& s) {
     gScore.Score = 0;
     Press(s, kHint);

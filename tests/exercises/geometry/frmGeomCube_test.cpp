@@ -315,6 +315,16 @@ TEST(CuboidDrawing, DrawnToScaleInsideThePanelForEveryMeasure) {
   }
 }
 
+// The first measure of the drawing whose figures an edge's stroke runs through (the hidden
+// edges' too): "lb(1) / Line1(9)", "" when every measure stands clear.
+std::string MeasureCrossedByAnEdge(const ui::ControlArray<ui::Label>& measures, const ui::ControlArray<ui::Line>& edges) {
+  for (const ui::Label& m : measures)
+    for (const ui::Line& e : edges)
+      if (m.Visible() && e.Visible() && StrokeCrossesWords(e, m))
+        return "lb(" + std::to_string(m.Index()) + ") / Line1(" + std::to_string(e.Index()) + ")";
+  return {};
+}
+
 class GeomCubeTest : public MeasureTest {
  protected:
   void SetUp() override {
@@ -391,7 +401,7 @@ class GeomCubeTest : public MeasureTest {
 
 
 TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
-  gActivity.ExerciseMode = 3;  // the teacher's screen: both forms given through the data button
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);  // the teacher's screen: both forms given through the data button
   gSettings.ProblemsBeforeAsk = 50;
   gSettings.ShowSolutionFlag = true;
   struct Case {
@@ -417,6 +427,7 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
         EXPECT_EQ(s.CurrentBox, s.Solution().firstBox);
         EXPECT_EQ(FirstOverlap(Board(s)), "");
         EXPECT_EQ(FirstOverlap(Drawing(s)), "");
+        EXPECT_EQ(MeasureCrossedByAnEdge(s.lb, s.Line1), "");
         EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
         Png(s, name);
         driver.Type(s.TxtNum[s.Solution().lastBox], "9");
@@ -450,6 +461,7 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
         EXPECT_EQ(s.CurrentBox, s.Solution().firstBox);
         EXPECT_EQ(FirstOverlap(Board(s)), "") << s.lblcauhoi[1].Caption();
         EXPECT_EQ(FirstOverlap(Drawing(s)), "");
+        EXPECT_EQ(MeasureCrossedByAnEdge(s.lb, s.Line1), "") << s.lblcauhoi[1].Caption();
         TypeLine(s);
         Press(s, kCheck);
         EXPECT_TRUE(gScore.LastCheckRight) << s.lblcauhoi[1].Caption();
@@ -471,7 +483,7 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
 }
 
 TEST_F(GeomCubeTest, PupilPlaysTheCubeLateralArea) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   PlayCode<frmGeomCube>("G5207", [&](frmGeomCube& s) {
     GiveCube(s, 0, 1, 0, 25);
@@ -543,7 +555,7 @@ TEST_F(GeomCubeTest, PupilPlaysTheCubeLateralArea) {
 }
 
 TEST_F(GeomCubeTest, ShortFormAndTheFactorOrdersOnScreen) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   PlayCode<frmGeomCube>("G5210", [&](frmGeomCube& s) {
     // The short total area: only the answer box, which the arrows never leave.
@@ -591,7 +603,7 @@ TEST_F(GeomCubeTest, ShortFormAndTheFactorOrdersOnScreen) {
 }
 
 TEST_F(GeomCubeTest, ExtremeTeacherMeasuresStayInTheDrawing) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmGeomCube>("G5208", [&](frmGeomCube& s) {
     const double sizes[] = {0.1, 1, 29.9, 50, 49.99};
     for (double a : sizes)

@@ -160,7 +160,7 @@ TEST_F(GeomLinesTest, EachCodeAnsweredInBothKinds) {
 TEST_F(GeomLinesTest, WrongHintResetAndTeacherLines) {
   gSettings.ShowSolutionFlag = true;
   gFrame.LockButtonsAfterCheck = false;
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmGeomLines>("Line2203", [&](frmGeomLines& s) {
     // A teacher's three lengths after five: nothing of the longer line is left.
     Give(s, [] {

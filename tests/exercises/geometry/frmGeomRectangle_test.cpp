@@ -148,6 +148,10 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
       EXPECT_EQ(gScore.ProblemCount, 1);
       EXPECT_FALSE(s.lblcauhoi[1].Caption().empty());
       EXPECT_EQ(FirstOverlap(Board(s)), "");
+      // The closing parenthesis, as wide as its font draws it, ends before the box after it.
+      if (s.lblNgoac[1].Visible()) {
+        EXPECT_LT(s.lblNgoac[1].Left() + ui::TextWidthTwips(s.lblNgoac[1].Font(), ")"), s.TxtNum[3].Left());
+      }
       EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
       if (c.picture) Png(s, c.picture);
       const int score = gScore.Score;
@@ -192,7 +196,7 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
 TEST_F(GeomRectangleTest, PupilPlaysTheRectanglePerimeter) {
   gSettings.ShowSolutionFlag = true;
   gFrame.LockButtonsAfterCheck = false;  // Check again after Reset
-  gActivity.ExerciseMode = 3;            // the teacher's screen: the data button
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);            // the teacher's screen: the data button
   PlayCode<frmGeomRectangle>("G3104", [&](frmGeomRectangle& s) {
     Give(s, [] {
       gProblem.ProblemVariant = 2;
@@ -249,7 +253,7 @@ TEST_F(GeomRectangleTest, PupilPlaysTheRectanglePerimeter) {
 }
 
 TEST_F(GeomRectangleTest, TeacherRecordsAndABrokenTemplate) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmGeomRectangle>("G5202", [&](frmGeomRectangle& s) {
     Give(s, [] {
       gProblem.ProblemVariant = 5;

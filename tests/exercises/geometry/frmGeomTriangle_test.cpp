@@ -280,7 +280,7 @@ TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
 
 TEST_F(GeomTriangleTest, TeacherMeasuresHalfUnitHintAndTheQuestion) {
   gSettings.ShowSolutionFlag = false;
-  gActivity.ExerciseMode = 3;  // the data button shown; Check, Reset and Hint called as the bar does
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);  // the data button shown; Check, Reset and Hint called as the bar does
   PlayCode<frmGeomTriangle>("G2205", [&](frmGeomTriangle& s) {
     Give(s, [] {
       gProblem.ProblemType = 0;

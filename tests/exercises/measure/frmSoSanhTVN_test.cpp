@@ -104,6 +104,41 @@ TEST_F(MeasureTest, ComparingHintTakesTheFirstCheckAndWrongSignIsRed) {
   });
 }
 
+// The question of each kind in the screen's own words, with the two persons its side labels
+// name; the goods question keeps its two blanks after "sánh".
+TEST_F(MeasureTest, ComparingAsksTheQuestionOfItsKind) {
+  gFrame.LimitProblems = false;
+  Play<frmSoSanhTVN>("TVN2203a", [&](frmSoSanhTVN& s) {
+    const struct {
+      int kind;
+      const char* owns;  // what each side's label says its person has
+      const char *before, *between, *after;
+    } cases[] = {
+        {1, " có các đồng tiền sau:", "Hãy so sánh số tiền của ", " và ", "?"},
+        {2, " có các đồng tiền sau:", "Hãy so sánh số tiền của ", " và ", "?"},
+        {3, " có các đồ vật sau:", "Hãy so sánh  giá trị các đồ vật của ", " và ", "?"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.kind);
+      Give(s, [&] { Compared(c.kind, 1, 2, 3, 1); });
+      auto person = [&](const ui::Label& l) {
+        const std::string& caption = l.Caption();
+        const size_t at = caption.rfind(c.owns);
+        EXPECT_EQ(at + std::string(c.owns).size(), caption.size()) << caption;
+        return caption.substr(0, at == std::string::npos ? 0 : at);
+      };
+      const std::string first = person(s.lblHoi[0]), second = person(s.lblHoi[1]);
+      EXPECT_FALSE(first.empty());
+      EXPECT_FALSE(second.empty());
+      EXPECT_EQ(s.lblHoi[2].Caption(), c.before + first + c.between + second + c.after);
+      EXPECT_TRUE(s.lblHoi[2].Visible());
+    }
+    Give(s, [] { Compared(4, 1, 1200, 900); });
+    EXPECT_EQ(s.lblHoi[2].Caption(), "Hãy so sánh hai giá trị tiền sau?");
+    EXPECT_FALSE(s.lblHoi[0].Visible());
+  });
+}
+
 TEST_F(MeasureTest, ComparingCoinsNotesAndGoodsOnTheBoard) {
   gFrame.LimitProblems = false;
   Play<frmSoSanhTVN>("TVN2203a", [&](frmSoSanhTVN& s) {

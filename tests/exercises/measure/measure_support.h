@@ -1,7 +1,11 @@
 #pragma once
 // Set-up of the tests that play the conversion and money screens: the program folder, a seeded
 // generator, the screens registered with the teacher dialogs they open, pictures of what they
-// show, and the check that no two shown controls of a board cover each other.
+// show, the check that no two shown controls of a board cover each other, and whether a line is
+// drawn through a label's words.
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,6 +16,9 @@
 #include "exercises/measure/MoneyScreens.h"
 #include "exercises/measure/RulerScreens.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Shapes.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::measuretest {
@@ -42,31 +49,13 @@ class MeasureTest : public ScreenFixture {
   // Opens the screen in the teacher's mode (the data button present) on sub-code `code`.
   template <class Screen>
   void Play(const std::string& code, std::function<void(Screen&)> play) {
-    gActivity.ExerciseMode = 3;
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = code;
     ScreenFixture::Play<Screen>(Screen::kWindowName, std::move(play));
   }
 
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
   void Type(const std::string& text) { driver.TypeHere(text); }
 
-  // Continue until the question after the set number of problems; No closes the screen.
-  void ContinueUntilTheQuestion(ExerciseForm& s) {
-    for (int problem = gScore.ProblemCount + 1; problem <= gSettings.ProblemsBeforeAsk + 1; ++problem) {
-      Press(s, kContinue);
-      ASSERT_TRUE(s.Loaded());
-    }
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
-  }
 };
 
 // Drops `tool` with its top-left corner at (left, top) of its board: the press, the pointer held
@@ -110,6 +99,37 @@ inline std::string FirstOverlap(const std::vector<const ui::Control*>& controls)
     }
   }
   return {};
+}
+
+// Whether a line's stroke runs through the words of a one-line label (both in one container's
+// twips). The words stand as wide as the font draws them, where the label's alignment puts them,
+// from its top down to the font's baseline (a comma's tail below it aside); a stroke w pixels
+// wide reaches w / 2 on each side of the line. The line is clipped to that rectangle's four
+// sides: what is left of it crosses the words.
+inline bool StrokeCrossesWords(const ui::Line& line, const ui::Label& words) {
+  TTF_Font* font = ui::OpenFont(words.Font(), 1.0);
+  const double reach = line.BorderWidth() * ui::kTwipsPerPixel / 2.0;
+  const int wide = std::min(words.Width(), ui::TextWidthTwips(words.Font(), words.Caption()));
+  const int start = words.Alignment() == ui::kAlignCenter  ? words.Left() + (words.Width() - wide) / 2
+                    : words.Alignment() == ui::kAlignRight ? words.Left() + words.Width() - wide
+                                                           : words.Left();
+  const double left = start - reach, right = start + wide + reach;
+  const double top = words.Top() - reach;
+  const double bottom = words.Top() + (font ? TTF_FontAscent(font) * ui::kTwipsPerPixel : words.Height()) + reach;
+  const double x = line.X1(), y = line.Y1(), dx = line.X2() - x, dy = line.Y2() - y;
+  const double p[] = {-dx, dx, -dy, dy}, q[] = {x - left, right - x, y - top, bottom - y};
+  double from = 0, to = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double at = q[i] / p[i];
+    if (p[i] < 0) from = std::max(from, at);
+    else to = std::min(to, at);
+    if (from > to) return false;
+  }
+  return true;
 }
 
 }  // namespace ard::measuretest

@@ -49,9 +49,6 @@ class BoardTest : public ScreenFixture {
   static std::string PictureStem(const ui::Image& image) {
     return image.Picture() ? image.Picture()->Path().stem().string() : std::string();
   }
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / name).string(), 1));
-  }
 };
 
 }  // namespace ard::boardtest

@@ -103,7 +103,7 @@ class QuyDongTest : public SequenceTest {
 };
 
 TEST_F(QuyDongTest, PlayedFromItsActionCodeAnyCommonDenominatorIsRight) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gFrame.LockButtonsAfterCheck = false;
   PlayCode<frmquydongMS>("P42124", [&](frmquydongMS& s) {
     const numbers::FractionPair drawn = s.Fractions();
@@ -160,14 +160,14 @@ TEST_F(QuyDongTest, PlayedFromItsActionCodeAnyCommonDenominatorIsRight) {
     Press(s, kReset);
     Pad(s, {"8"});
     EXPECT_EQ(s.txtTu[0].Text(), "8");
-    ContinueUntilNo(s);
+    ContinueUntilTheQuestion(s);
   });
 }
 
 // The teacher's choice of kind is numbered 1 coprime, 2 multiple, 3 common factor, 4 any, with
 // the range in UnitLevel: the screen draws what the teacher chose.
 TEST_F(QuyDongTest, TheTeachersKindAndRangeAreReadTheDialogsWay) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmquydongMS>("P42112", [&](frmquydongMS& s) {
     for (int n = 0; n < 40; ++n) {
       Give(s, [] {

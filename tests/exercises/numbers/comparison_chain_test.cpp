@@ -120,7 +120,7 @@ class PutNumCorrectTest : public BoardTest {
 };
 
 TEST_F(PutNumCorrectTest, RightWrongHintResetAndTeacherData) {
-  gActivity.ExerciseMode = 3;  // the teacher's bar, with the teacher-data button
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);  // the teacher's bar, with the teacher-data button
   PlayCode<frmPutNumCorrect>("C2103", [&](frmPutNumCorrect& s) {
     EXPECT_EQ(s.LblNum[5].Caption(), std::to_string(s.Chain().a) + " <");
     Png(s, "putnumcorrect_drawn.png");

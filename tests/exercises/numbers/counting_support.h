@@ -38,21 +38,10 @@ class CountingTest : public ScreenFixture {
     PlayCode<Screen>(code, std::move(play));
   }
 
-  // A No to the continue question after the set number of problems closes the screen.
+  // The continue question with the activity's problems limited, as the lesson player sets them.
   void ContinueUntilAsked(ExerciseForm& s) {
     gFrame.LimitProblems = true;
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    for (int i = 0; i < 10 && s.Loaded(); ++i) Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
-  }
-
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+    ContinueUntilTheQuestion(s);
   }
 };
 

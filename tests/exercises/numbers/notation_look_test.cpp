@@ -73,7 +73,7 @@ class NotationLook : public NotationTest {
 
 TEST_F(NotationLook, ReadingInEveryLayout) {
   gSettings.ShowSolutionFlag = true;
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmVietDocSo>("1211", [&](frmVietDocSo& s) {
     const NumberLayout layouts[] = {{"look_reading_rods", 1, 100, 0, 0},
                                     {"look_reading_long", 1, 999999999999, 0, 0},
@@ -92,7 +92,7 @@ TEST_F(NotationLook, ReadingInEveryLayout) {
 
 TEST_F(NotationLook, WritingInEveryLayout) {
   gSettings.ShowSolutionFlag = true;
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmDocVietSo>("1213", [&](frmDocVietSo& s) {
     const NumberLayout layouts[] = {{"look_writing_whole", 1, 9999999999, 0, 0},
                                     {"look_writing_decimal", 2, 99999999999999, 0, 4},
@@ -115,7 +115,7 @@ TEST_F(NotationLook, WritingInEveryLayout) {
 
 TEST_F(NotationLook, PlaceValueInEveryLayout) {
   gSettings.ShowSolutionFlag = true;
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmPhanTichSo>("N3101", [&](frmPhanTichSo& s) {
     for (double x : {7.0, 99.0, 100.0, 123456.0, 100000000.0, 999999999999.0}) {
       Give(s, [&] { gProblem.RealValue1 = x; });

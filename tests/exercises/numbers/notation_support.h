@@ -5,7 +5,6 @@
 #include <string>
 
 #include "exercises/numbers/NotationScreens.h"
-#include "platform/render/Png.h"
 #include "shell/Speech.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -25,19 +24,11 @@ class NotationTest : public ScreenFixture {
     ResetSpeechState();
     ScreenFixture::TearDown();
   }
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string(), 1));
-  }
   // A minimal continue question: after ProblemsBeforeAsk problems "No" takes the pupil back.
   template <class Screen>
   void NoAfterTheQuestion(std::string_view code, int continueButton) {
     gFrame.LimitProblems = true;
-    PlayCode<Screen>(code, [&](Screen& s) {
-      for (int i = 0; i < gSettings.ProblemsBeforeAsk; ++i) Press(s, continueButton);
-      driver.ExpectModal("Dialog", [&](ui::Form& f) { driver.Click(f, "cmdKhong"); });
-      Press(s, continueButton);
-      EXPECT_FALSE(s.Loaded());
-    });
+    PlayCode<Screen>(code, [&](Screen& s) { ContinueUntilTheQuestion(s, continueButton); });
   }
 };
 

@@ -84,7 +84,7 @@ class DienSoTest : public SequenceTest {
 };
 
 TEST_F(DienSoTest, PlayedFromItsActionCodeRightWrongHintAndTheQuestion) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gFrame.LockButtonsAfterCheck = false;  // Check stays pressable after Reset
   PlayCode<frmDienSo>("C1101", [&](frmDienSo& s) {
     // Within 10: 0..9 or 1..10, step 1, one row.
@@ -160,7 +160,7 @@ TEST_F(DienSoTest, PlayedFromItsActionCodeRightWrongHintAndTheQuestion) {
     Press(s, kContinue);
     EXPECT_LE(s.Layout(), 3);
     EXPECT_EQ(s.CurrentBox, s.Blanks().front());
-    ContinueUntilNo(s);
+    ContinueUntilTheQuestion(s);
   });
 }
 
@@ -179,17 +179,40 @@ TEST_F(DienSoTest, AReviewSubCodeWithoutAKindDrawsWithinAHundred) {
   });
 }
 
+// Each layout with a teacher's sequence of step 5 ending at 999, one blank typed (right on the
+// ten-term layouts, wrong on the twelve-term ones) and the rest left open: the picture of the
+// boxes, then after the check the solution's picture with the whole sequence. Both pictures
+// are of the 800 x 600 frame.
 TEST_F(DienSoTest, EveryLayoutDrawnAndPictured) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "C3101";
+  const testing::PictureSize frame{800, 600};
   Play<frmDienSo>("frmDienSo", [&](frmDienSo& s) {
+    // The solution's labels of each layout.
+    ui::ControlArray<ui::Label>* const sequence[] = {&s.LblSoBong, &s.LblSoSao, &s.lblso, &s.LblArr2, &s.LblArr3};
     for (int layout = 1; layout <= 5; ++layout) {
-      Give(s, [layout] { Sequence(layout, 5, layout >= 4 ? 944 : 954, {1, 4, 6, 8, 9}); });
+      SCOPED_TRACE(layout);
+      const int terms = layout >= 4 ? 12 : 10, first = 999 - 5 * (terms - 1);
+      gSettings.ShowSolutionFlag = false;
+      Give(s, [&] { Sequence(layout, 5, first, {1, 4, 6, 8, 9}); });
+      EXPECT_EQ(s.Layout(), layout);
+      EXPECT_TRUE(s.Panel(layout, 0).Visible());
+      EXPECT_FALSE(s.Panel(layout, 1).Visible());
+      EXPECT_EQ(s.Blanks(), (std::vector<int>{1, 4, 6, 8, 9}));
+      EXPECT_EQ(s.Cell(0)->Text(), std::to_string(first));
+      EXPECT_EQ(s.Cell(7)->Text(), std::to_string(first + 35));
+      EXPECT_EQ(s.Cell(9)->Text(), "?");
       driver.Type(*s.Cell(1), "959");
-      Png(s, "dienso_layout" + std::to_string(layout));
+      EXPECT_EQ(s.Cell(1)->Text(), "959");
+      EXPECT_EQ(testing::PngSize(Png(s, "dienso_layout" + std::to_string(layout))), frame);
+
       gSettings.ShowSolutionFlag = true;
       Press(s, kCheck);
-      Png(s, "dienso_layout" + std::to_string(layout) + "_solution");
+      EXPECT_FALSE(gScore.LastCheckRight) << "four blanks are still open";
+      EXPECT_TRUE(s.Panel(layout, 1).Visible()) << "no solution after a wrong check";
+      ui::ControlArray<ui::Label>& labels = *sequence[layout - 1];
+      for (int i = 0; i < terms; ++i) EXPECT_EQ(labels[i].Caption(), std::to_string(first + 5 * i)) << "term " << i;
+      EXPECT_EQ(testing::PngSize(Png(s, "dienso_layout" + std::to_string(layout) + "_solution")), frame);
     }
   });
 }

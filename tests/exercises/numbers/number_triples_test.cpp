@@ -75,7 +75,7 @@ class DienSo3chieuTest : public SequenceTest {
 };
 
 TEST_F(DienSo3chieuTest, PlayedFromItsActionCodeWithTeacherTriples) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gFrame.LockButtonsAfterCheck = false;
   PlayCode<frmDienSo3chieu>("C3108", [&](frmDienSo3chieu& s) {
     EXPECT_TRUE(s.Operation() == 2 || s.Operation() == 3);
@@ -119,7 +119,7 @@ TEST_F(DienSo3chieuTest, PlayedFromItsActionCodeWithTeacherTriples) {
       Png(s, "dienso3chieu_layout" + std::to_string(s.Layout()));
     }
     EXPECT_TRUE(seen[1] && seen[2]);
-    ContinueUntilNo(s);
+    ContinueUntilTheQuestion(s);
   });
 }
 

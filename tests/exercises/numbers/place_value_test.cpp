@@ -66,7 +66,7 @@ class PlaceValueScreenTest : public NotationTest {
 };
 
 TEST_F(PlaceValueScreenTest, TypingMovesDownTheBoxesAndAllRightScores) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmPhanTichSo>("N3101", [&](frmPhanTichSo& s) {
     Press(s, kTeacherData);
     EXPECT_EQ(openedCode, "10");
@@ -106,7 +106,7 @@ TEST_F(PlaceValueScreenTest, TypingMovesDownTheBoxesAndAllRightScores) {
 }
 
 TEST_F(PlaceValueScreenTest, PadHintArrowsAndTheDrawnTensAndUnits) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmPhanTichSo>("1212", [&](frmPhanTichSo& s) {
     Give(s, [] { Number(7); });
     EXPECT_TRUE(s.txtSo[5].Visible());

@@ -136,7 +136,7 @@ TEST(NumberReadings, EverySubCodeGivesANumberToShowReadAndSpeak) {
 class ReadingScreenTest : public NotationTest {};
 
 TEST_F(ReadingScreenTest, TelexReadingIsRightWrongOneIsMarkedAndWriteCostsAPoint) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmVietDocSo>("1211", [&](frmVietDocSo& s) {
     EXPECT_TRUE(s.PicTable.Visible());
     EXPECT_FALSE(s.swfdayso.Visible());
@@ -213,7 +213,7 @@ TEST_F(ReadingScreenTest, TelexReadingIsRightWrongOneIsMarkedAndWriteCostsAPoint
 }
 
 TEST_F(ReadingScreenTest, DecimalsAndFractionsLongReadingsAndSpeech) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmVietDocSo>("N4237", [&](frmVietDocSo& s) {
     EXPECT_TRUE(s.Pic_ReadPs.Visible());
     EXPECT_FALSE(s.PicTable.Visible());
@@ -271,7 +271,7 @@ TEST_F(ReadingScreenTest, DecimalsAndFractionsLongReadingsAndSpeech) {
 // says the numbers. Keys give no toned capitals (the box takes its letters as TCVN3 bytes), so
 // the readings with toned capitals are put into the box as a paste would.
 TEST_F(ReadingScreenTest, AWrongToneIsRefusedInAnyCaseTheRightReadingIsNot) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.GiftDisplay = false;  // the points add up past a reward; no reward window here
   enum Entry { Keys, Paste };
   const struct {

@@ -114,7 +114,7 @@ TEST(NumberRelations, HintOfAFactorFollowsTheOtherFactorBox) {
 class RelationsScreenTest : public NotationTest {};
 
 TEST_F(RelationsScreenTest, RightWrongHintAndResetAsAPupil) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmQuanheSo>("P3182", [&](frmQuanheSo& s) {
     const RelationProblem& p = s.Problem();
     EXPECT_EQ(p.variant, 2);

@@ -66,7 +66,7 @@ class DoiLamaTest : public SequenceTest {
 };
 
 TEST_F(DoiLamaTest, BothDirectionsPlayedFromTheirActionCodes) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gFrame.LockButtonsAfterCheck = false;
   PlayCode<frmdoiLama>("C3105", [&](frmdoiLama& s) {
     EXPECT_EQ(s.Task().direction, 0);
@@ -108,12 +108,12 @@ TEST_F(DoiLamaTest, BothDirectionsPlayedFromTheirActionCodes) {
     Press(s, kHint);
     EXPECT_EQ(s.txtKetQua[0].Text(), "CDIX");
     EXPECT_EQ(gScore.Score, 4);
-    ContinueUntilNo(s);
+    ContinueUntilTheQuestion(s);
   });
 }
 
 TEST_F(DoiLamaTest, DecimalDirectionComparesByValue) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmdoiLama>("C3106", [&](frmdoiLama& s) {
     EXPECT_EQ(s.Task().direction, 1);
     EXPECT_EQ(s.lblCauHoi.Caption(), "Chuyển số La mã sau sang số thập phân");

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "exercises/numbers/SequenceScreens.h"
-#include "platform/render/Png.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
@@ -24,9 +23,9 @@ class SequenceTest : public ScreenFixture {
   }
   // Every picture is checked as it is taken: what a pupil reads or uses (words, boxes, the pad,
   // the feedback, the score) overlaps nothing else of the kind and lies whole on its panel.
-  void Png(const ui::Form& f, const std::string& name) {
+  std::filesystem::path Png(const ui::Form& f, const std::string& name) {
     ExpectNothingOverlaps(f, name);
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+    return ScreenFixture::Png(f, name);
   }
   static void ExpectNothingOverlaps(const ui::Form& f, const std::string& what) {
     struct Item {
@@ -58,17 +57,6 @@ class SequenceTest : public ScreenFixture {
   }
   static std::string PictureStem(const ui::Image& image) {
     return image.Picture() ? image.Picture()->Path().stem().string() : std::string();
-  }
-  // Continue until the question after ProblemsBeforeAsk problems; No hands the activity back.
-  void ContinueUntilNo(ExerciseForm& s) {
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    for (int i = 0; i < 8 && s.Loaded(); ++i) Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
   }
 };
 

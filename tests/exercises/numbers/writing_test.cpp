@@ -30,7 +30,7 @@ class WritingScreenTest : public NotationTest {
 };
 
 TEST_F(WritingScreenTest, TypedAndPaddedNumbersAreJudgedAsText) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmDocVietSo>("1213", [&](frmDocVietSo& s) {
     Press(s, kTeacherData);
     EXPECT_EQ(openedCode, "43");
@@ -80,7 +80,7 @@ TEST_F(WritingScreenTest, TypedAndPaddedNumbersAreJudgedAsText) {
 }
 
 TEST_F(WritingScreenTest, FractionsTakeTwoBoxesAndTheHintFollowsTheFocus) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmDocVietSo>("N4242", [&](frmDocVietSo& s) {
     EXPECT_TRUE(s.txtMS.Visible());
     Give(s, [] { Fraction(7, 100); });

@@ -12,7 +12,6 @@
 #include "exercises/template/frmTemplate.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
-#include "platform/render/Png.h"
 #include "platform/testing/Gtest.h"
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
@@ -60,9 +59,6 @@ class TemplateScreenTest : public ScreenFixture {
     std::string out;
     for (const ui::TextBox& b : s.txtKetQua) out += b.Text();
     return out;
-  }
-  void Png(const ui::Form& f, const char* name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / name).string(), 1));
   }
 };
 

@@ -212,7 +212,7 @@ TEST_F(TimeTest, OnePageCalendarPlayedFromTheActivity) {
     EXPECT_EQ(s.LblAnser.Caption(), s.Expected());
     ExpectReadableWrongAnswer(s, /*red*/ true);
     Png(s, "calender1_wrong");
-    PngLarge(s, "calender1_wrong_180");
+    Png(s, "calender1_wrong_180", 1.8);
     ContinueUntilTheQuestion(s);
   });
   EXPECT_TRUE(ui::App::Get().Forms().empty());
@@ -242,7 +242,7 @@ TEST_F(TimeTest, TwoPageCalendarPagingStartsTheQuestionAfresh) {
     EXPECT_TRUE(s.LblAnser.Visible());
     ExpectReadableWrongAnswer(s, /*red*/ false);
     Png(s, "calender2_wrong");
-    PngLarge(s, "calender2_wrong_180");
+    Png(s, "calender2_wrong_180", 1.8);
     EXPECT_TRUE(s.imgButton[1].Visible() && s.imgButton[2].Visible());
     EXPECT_FALSE(s.btnFlash[kCheck].Visible() || s.btnFlash[kHint].Visible());
     // Paging on: January and February 2010; the question stays, its answer and its check go,

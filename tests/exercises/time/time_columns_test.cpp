@@ -250,7 +250,7 @@ TEST_F(TimeTest, ClockMultiHidesAZeroSmallerPartAndWidensItsBoxes) {
       gProblem.Amount1Major = 9999;
       gProblem.Amount1Minor = 11;
     });
-    EXPECT_EQ(s.txtValue[0].Width(), 1050);
+    EXPECT_GE(s.txtValue[0].Width(), ui::TextWidthTwips(s.txtValue[0].Font(), "99999")) << "five digits fit";
     EXPECT_EQ(s.txtValue[0].MaxLength(), 5);
     Png(s, "clockmulti_five_digits");
     gSettings.ShowSolutionFlag = true;

@@ -22,35 +22,11 @@ class TimeTest : public ScreenFixture {
   // Opens the screen in the teacher's mode (the data button present) for sub-code `subCode`.
   template <class Screen>
   void Play(const std::string& subCode, std::function<void(Screen&)> play) {
-    gActivity.ExerciseMode = 3;
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = subCode;
     ScreenFixture::Play<Screen>(Screen::kWindowName, std::move(play));
   }
 
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
-  // The same at 180 %, as a 1920 x 1080 window shows it.
-  void PngLarge(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string(), 1.8)) << name;
-  }
-
-  // Continue until problem 5 has been shown, then the question comes and No closes the screen,
-  // handing the activity back.
-  void ContinueUntilTheQuestion(ExerciseForm& s) {
-    for (int guard = 0; gScore.ProblemCount < 5 && guard < 10; ++guard) {
-      Press(s, kContinue);
-      ASSERT_TRUE(s.Loaded());
-    }
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
-  }
 };
 
 }  // namespace ard::timetest

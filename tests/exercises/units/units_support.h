@@ -40,27 +40,12 @@ class UnitsTest : public ScreenFixture {
     ScreenFixture::Play<Screen>(Screen::kWindowName, std::move(play));
   }
 
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
   void Type(const std::string& text) { driver.TypeHere(text); }
 
-  // Continue four times more (problems 2 to 5 stay), then the question comes and No closes the
-  // screen, handing the activity back. `counted` is the problem count the screen starts with.
+  // The continue question as every screen reaches it, from `counted` problems made so far.
   void ContinueUntilTheQuestion(ExerciseForm& s, int counted = 1) {
-    for (int problem = counted + 1; problem <= 5; ++problem) {
-      Press(s, kContinue);
-      EXPECT_EQ(gScore.ProblemCount, problem);
-      ASSERT_TRUE(s.Loaded());
-    }
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
+    EXPECT_EQ(gScore.ProblemCount, counted);
+    ScreenFixture::ContinueUntilTheQuestion(s);
   }
 };
 

@@ -48,6 +48,7 @@ TEST_F(CalculateTest, EveryDrawnPageFitsAndCanBeAnswered) {
         SCOPED_TRACE(s.lblso[0].Caption());
         const ui::Label& line = s.lblso[0];
         EXPECT_LE(std::max(line.Left() + line.Width(), s.txtkq.Left() + s.txtkq.Width()), s.PicLessCalcu.Width());
+        EXPECT_GE(ui::FontPixelSize(line.Font()), 14) << "a long sentence is written smaller, yet readable";
         EXPECT_LE(s.txtkq.Top() + s.txtkq.Height(), s.PicLessCalcu.Height());
         EXPECT_GE(s.txtkq.Left(), 0);
         EXPECT_GE(s.txtkq.Width(), ui::TextWidthTwips(s.txtkq.Font(), s.ExpectedText()) + 60);

@@ -52,9 +52,9 @@ class Find2Test : public ScreenFixture {
       PadChars(s, texts[static_cast<size_t>(k)]);
     }
   }
-  void Png(const frmFind2number& f, const std::string& name) {
+  std::filesystem::path Png(const frmFind2number& f, const std::string& name) {
     wordtest::ExpectTidy(f, {"Line1", "Line2", "Line1_2", "Line2_2", "lb", "lb_2", "Img", "Img2"});
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+    return ScreenFixture::Png(f, name);
   }
   // The panel in use stands in the field its board's picture frames, and all it shows in it. The
   // picture draws the field 16 to 714 and 16 to 390 of its 730 x 406 pixels in a 3-pixel line,
@@ -185,15 +185,7 @@ TEST_F(Find2Test, ContinueQuestionAndTheUntouchedProblem) {
     Press(s, kContinue);
     EXPECT_EQ(gScore.Score, 5);
     EXPECT_EQ(gScore.RightInRow, 4);
-    for (int guard = 0; guard < 10 && gScore.ProblemCount <= gSettings.ProblemsBeforeAsk; ++guard) Press(s, kContinue);
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, kContinue);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
+    ContinueUntilTheQuestion(s);
   });
 }
 
@@ -225,7 +217,7 @@ TEST_F(Find2Test, TheReviewsDrawANewKindForEveryProblem) {
 }
 
 TEST_F(Find2Test, KeysPadArrowsAndTheTeachersProblem) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmFind2number>("frmFind2number", [&](frmFind2number& s) {
     // The teacher's sum 30 and difference 6 with the full solution.
     Give(s, [] {
@@ -306,7 +298,7 @@ TEST_F(Find2Test, KeysPadArrowsAndTheTeachersProblem) {
 }
 
 TEST_F(Find2Test, EveryLayoutOnItsBoard) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   files::SetAppPath(ARDELUNE_APP_DIR);
   Play<frmFind2number>("frmFind2number", [&](frmFind2number& s) {
     struct Layout {

@@ -92,9 +92,6 @@ class FindXTest : public ScreenFixture {
       }
     }
   }
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
 };
 
 TEST_F(FindXTest, EveryCodePlaysRightWrongHintAndContinue) {
@@ -179,7 +176,7 @@ TEST_F(FindXTest, TheProductsUnknownIsDrawnForEveryProblem) {
 }
 
 TEST_F(FindXTest, KeyFilterPadAndArrows) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmFindX>("frmFindX", [&](frmFindX& s) {
     // x - 15 = 27 with the solution line.
     Teacher(s, 2, 1, 0, 1, 1, 15, 27, 42);
@@ -241,7 +238,7 @@ TEST_F(FindXTest, KeyFilterPadAndArrows) {
 }
 
 TEST_F(FindXTest, TheTeachersEquationWithItsLetter) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmFindX>("frmFindX", [&](frmFindX& s) {
     gDispatch.CurrentSubCode = "FFX2104";
     Teacher(s, 1, 3, 2, 1, 2, 12, 23, 7, 42);  // 12 + y + 23 = 42
@@ -287,7 +284,7 @@ TEST_F(FindXTest, TheQuestionComesAfterTheSetNumberAndNoHandsBack) {
 }
 
 TEST_F(FindXTest, BothLayoutsAreLegible) {
-  gActivity.ExerciseMode = 3;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   gSettings.ShowSolutionFlag = true;
   struct Shot {
     const char* name;

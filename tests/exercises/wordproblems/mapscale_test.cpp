@@ -3,11 +3,13 @@
 // boxes; then the screen played from its action codes (scoring, marking with the solution, the
 // hint, Reset, Continue and the question), its keys and pad, every layout pictured, every map
 // record and many draws answered as the shown scale and distance say, and the teacher's data.
+#include <algorithm>
 #include <cmath>
 
 #include "exercises/wordproblems/MapScale.h"
 #include "exercises/wordproblems/StatisticsScreens.h"
 #include "exercises/wordproblems/frmTQMapScale.h"
+#include "platform/render/Pixmap.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Fonts.h"
@@ -324,15 +326,26 @@ class MapScaleTest : public measuretest::MeasureTest {
     return mm / std::pow(10.0L, to);
   }
   // The wrapped problem text fits its label.
+  // The text as a pupil reads it: its lines joined by blanks.
+  static std::string Read(const ui::Label& l) {
+    std::string text = l.Caption();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  }
+  // Every line in the label's height, and within its width also when the window is drawn large.
   static void ExpectWholeText(const ui::Label& l) {
     const auto lines = ui::WrapText(l.Font(), l.Caption(), l.Width());
     EXPECT_LE(static_cast<int>(lines.size()) * ui::TextHeightTwips(l.Font()), l.Height()) << l.Caption();
+    for (double scale : {1.0, 1.8})
+      for (const std::string& line : lines)
+        EXPECT_LE(render::TextWidthPx(l.Font(), scale, line), l.Width() * scale / ui::kTwipsPerPixel)
+            << scale << ": " << line;
   }
   void ExpectAnswerMatchesText(frmTQMapScale& s) {
     ASSERT_TRUE(s.Problem());
     ExpectWholeText(s.LblDeB);
     const MapScaleProblem& p = *s.Problem();
-    const long double want = AnswerFromText(s.LblDeB.Caption(), p.data.direction);
+    const long double want = AnswerFromText(Read(s.LblDeB), p.data.direction);
     const long double got = Value(s.txtso[6].Tag());
     EXPECT_NEAR(static_cast<double>(got), static_cast<double>(want), 1e-9 * static_cast<double>(want)) << s.LblDeB.Caption();
     // The two solution lines agree with the answer.
@@ -391,7 +404,7 @@ TEST_F(MapScaleTest, KeysPadHintAndSolution) {
     GiveSegment(s, 1, true, 2, 3, 1000, 25, 1, 250);
     EXPECT_EQ(openedMode, 1);
     ASSERT_TRUE(s.Problem());
-    EXPECT_EQ(s.LblDeB.Caption(), s.Problem()->text);
+    EXPECT_EQ(Read(s.LblDeB), s.Problem()->text);
     EXPECT_TRUE(s.PicGiai.Visible());
     EXPECT_EQ(s.PicDS.Top(), 6180);
     EXPECT_EQ(s.CurrentBox, 2);
@@ -525,7 +538,7 @@ TEST_F(MapScaleTest, EveryRecordAndManyDrawsAnswerAsTheTextSays) {
           ASSERT_TRUE(s.Problem());
           EXPECT_TRUE(s.Problem()->data.places);
           EXPECT_TRUE(s.imgMap.Picture()) << "the map beside the text";
-          EXPECT_NE(s.LblDeB.Caption().find(records[i].PlaceB), std::string::npos);
+          EXPECT_NE(Read(s.LblDeB).find(records[i].PlaceB), std::string::npos);
           ExpectAnswerMatchesText(s);
           for (ui::TextBox* b : Shown(s)) EXPECT_GE(b->MaxLength(), ui::CharCount(b->Tag())) << b->Tag();
           EXPECT_EQ(FirstOverlap(Items(s)), "");
@@ -573,7 +586,7 @@ TEST_F(MapScaleTest, TheTeachersScaleAndRefusedData) {
     GiveRecord(s, 2, true, 5, 2000000, 0);
     ASSERT_TRUE(s.Problem());
     EXPECT_EQ(s.Problem()->data.scale, 2000000);
-    EXPECT_NE(s.LblDeB.Caption().find("1: 2000000 "), std::string::npos) << s.LblDeB.Caption();
+    EXPECT_NE(Read(s.LblDeB).find("1: 2000000 "), std::string::npos) << s.LblDeB.Caption();
     EXPECT_NEAR(static_cast<double>(Value(s.txtso[6].Tag())), km * 1e6 / 2e6, 1e-9) << "km x 1000000 mm : 2000000";
     EXPECT_EQ(s.txtDvi[3].Tag(), "mm");
     // Direction 1 shows that length; with no unit given it is in cm.

@@ -229,7 +229,7 @@ class MotionTest : public measuretest::MeasureTest {
     gSettings.ShowSolutionFlag = true;
     Press(s, kCheck);
     EXPECT_EQ(FirstOverlap(Items(s)), "") << png;
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / (png + ".png")).string()));
+    ScreenFixture::Png(s, png);
     Press(s, kReset);
   }
   void GiveProblem(frmTQphysics& s, int type, int level, double S, double v, int32_t t, int size = 0) {
@@ -316,7 +316,7 @@ TEST_F(MotionTest, DistanceRowMarkingSolutionHintAndKeys) {
     EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
     EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
     EXPECT_EQ(FirstOverlap(Items(s)), "");
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "motion_distance_typed.png").string()));
+    ScreenFixture::Png(s, "motion_distance_typed");
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(s.TxtNum[2].ForeColor(), 12632256u);
@@ -324,7 +324,7 @@ TEST_F(MotionTest, DistanceRowMarkingSolutionHintAndKeys) {
     EXPECT_TRUE(s.lblDA[0].Visible());
     EXPECT_EQ(s.lblDA[0].Caption(), "42,5 x 4 = 170 (km)");
     EXPECT_EQ(FirstOverlap(Items(s)), "");
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "motion_distance_wrong.png").string()));
+    ScreenFixture::Png(s, "motion_distance_wrong");
     driver.Type(s.TxtNum[4], "9");
     EXPECT_EQ(s.TxtNum[4].Text(), "170") << "keys are dead after a check";
     Press(s, kReset);
@@ -397,7 +397,7 @@ TEST_F(MotionTest, FractionRowsJudgedByValue) {
     for (const ui::Label& l : s.lbldaT3_2) EXPECT_TRUE(l.Visible());
     EXPECT_EQ(s.lbldaT3_2[11].Caption(), "1 giờ 30 phút");
     EXPECT_EQ(FirstOverlap(Items(s)), "");
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "motion_fraction_wrong.png").string()));
+    ScreenFixture::Png(s, "motion_fraction_wrong");
     // The arrows between numerator and denominator, and the hint along the rows.
     GiveProblem(s, 3, 2, 54, 36, 90);
     driver.Click(s.TxtNumT3_Tt2[4]);

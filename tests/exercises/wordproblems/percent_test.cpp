@@ -178,7 +178,7 @@ TEST_F(PercentTest, KeysPadHintAndTheTeachersNumbers) {
     EXPECT_EQ(SmallKeys(s.swfdayso), std::vector<std::string>{});
     EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
     EXPECT_EQ(CutTexts(s), std::vector<std::string>{});
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "percent_typed.png").string()));
+    ScreenFixture::Png(s, "percent_typed");
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight) << "48,0 is 48";
     EXPECT_FALSE(s.swfdayso.Visible());
@@ -195,7 +195,7 @@ TEST_F(PercentTest, KeysPadHintAndTheTeachersNumbers) {
     EXPECT_TRUE(s.LblPhepTinh[0].Visible());
     EXPECT_EQ(s.LblPhepTinh[0].Caption(), "15 x 320 : 100 = 48");
     EXPECT_EQ(FirstOverlap(Items(s)), "");
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "percent_wrong_line.png").string()));
+    ScreenFixture::Png(s, "percent_wrong_line");
     // The hint walks the row, skipping the hidden box of kind 1; each press costs.
     GiveProblem(s, 1, 1, false, {80, 10, 125, 1});
     EXPECT_FALSE(s.txtso[3].Visible());
@@ -223,7 +223,7 @@ TEST_F(PercentTest, KeysPadHintAndTheTeachersNumbers) {
     EXPECT_EQ(s.txtso[6].Text(), "80");
     EXPECT_EQ(s.CurrentBox, 6);
     EXPECT_EQ(FirstOverlap(Items(s)), "");
-    EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / "percent_answer.png").string()));
+    ScreenFixture::Png(s, "percent_answer");
     // Numbers that are no problem: refused, the problem stays.
     GiveProblem(s, 1, 2, false, {320, 47, 15, 0});
     EXPECT_EQ(s.Problem()->kind, 3);
@@ -259,9 +259,8 @@ TEST_F(PercentTest, EverySubCodeGivesAnAnswerableProblem) {
         bool& done = pictured[p.bare ? 0 : 1][s.AnswerOnly() ? 1 : 0];
         if (!done) {
           done = true;
-          EXPECT_TRUE(render::WriteFormPng(s, (Pictures() / (std::string("percent_") + code + (p.bare ? "_bare" : "_word") +
-                                                            (s.AnswerOnly() ? "_answer" : "_line") + ".png"))
-                                                  .string()));
+          ScreenFixture::Png(s, std::string("percent_") + code + (p.bare ? "_bare" : "_word") +
+                                    (s.AnswerOnly() ? "_answer" : "_line"));
         }
       }
     }

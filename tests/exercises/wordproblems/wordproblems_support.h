@@ -98,9 +98,10 @@ class WordTest : public ScreenFixture {
   }
 
   // The picture of what the screen shows, after the overlap check.
-  void Png(const ui::Form& f, const std::string& name, const std::set<std::string>& over = {"imgDem", "imgDem2"}) {
+  std::filesystem::path Png(const ui::Form& f, const std::string& name,
+                            const std::set<std::string>& over = {"imgDem", "imgDem2"}) {
     ExpectTidy(f, over);
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
+    return ScreenFixture::Png(f, name);
   }
 
   // A press on a face of the choice movie ("D", "N").
@@ -114,22 +115,6 @@ class WordTest : public ScreenFixture {
   void Fill(PictureAnswers& answers, const std::vector<std::string>& texts) {
     for (size_t i = 0; i < texts.size(); ++i)
       if (!texts[i].empty()) driver.Type(answers.BoxAt(static_cast<int>(i)), texts[i]);
-  }
-
-  // Continue until the continue question, which No answers: the screen closes and hands the
-  // activity back. The teacher's board has Continue on button 3.
-  void ContinueUntilTheQuestion(ScreenFrame& s, int continueButton = kContinue) {
-    for (int guard = 0; guard < 10 && s.Loaded() && gScore.ProblemCount <= gSettings.ProblemsBeforeAsk; ++guard) {
-      Press(s, continueButton);
-    }
-    bool asked = false;
-    driver.ExpectModal("Dialog", [&](ui::Form& d) {
-      asked = true;
-      driver.Click(d, "cmdKhong");
-    });
-    Press(s, continueButton);
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(s.Loaded());
   }
 };
 

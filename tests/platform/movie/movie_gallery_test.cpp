@@ -1,6 +1,12 @@
-// Sheets of every stand-in as a pupil sees it, written to PNG for looking at, with a few pixel
-// checks that each one drew something of its own.
+// Sheets of every stand-in as a pupil sees it, written to PNG for looking at: each sheet written
+// at the size its rows take, each cell drawn (pixels of its own on the sheet's grey) and no two
+// cells drawn alike, as distinct movies and frames are meant to look distinct.
+#include <cstdint>
+#include <functional>
+#include <map>
+
 #include "MovieTestSupport.h"
+#include "tests/support/PictureFile.h"
 
 namespace movie_test {
 namespace {
@@ -14,7 +20,7 @@ struct Cell {
 
 class Gallery : public MovieTest {
  protected:
-  // Lays the movies out in rows and writes one sheet; each cell must show something.
+  // Lays the movies out in rows and writes one sheet; each cell must show something of its own.
   void Sheet(const std::string& name, const std::vector<Cell>& cells, int perRow, float scale = 2) {
     std::vector<Movie*> shown;
     int x = 0, y = 0, rowH = 0, sheetW = 0, count = 0;
@@ -36,22 +42,52 @@ class Gallery : public MovieTest {
     for (size_t i = 0; i < cells.size(); ++i)
       if (cells[i].frame >= 0) shown[i]->GotoFrame(cells[i].frame);
     const int sheetH = y + rowH;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(static_cast<float>(sheetW) / 15 * scale), static_cast<int>(static_cast<float>(sheetH) / 15 * scale),
-                                                    32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFFEEEEEE);
+    const int width = Pixels(sheetW, scale), height = Pixels(sheetH, scale);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, kSheet);
+    std::vector<SDL_Rect> clips;
     for (Movie* m : shown) {
       EXPECT_TRUE(m->HasStandIn()) << m->MovieName();
       EXPECT_FALSE(m->Surface().Empty()) << m->MovieName();
       // Clipped to the movie, as the renderer shows it.
-      const SDL_Rect clip{static_cast<int>(static_cast<float>(m->Left()) / 15 * scale), static_cast<int>(static_cast<float>(m->Top()) / 15 * scale),
-                          static_cast<int>(static_cast<float>(m->Width()) / 15 * scale), static_cast<int>(static_cast<float>(m->Height()) / 15 * scale)};
+      const SDL_Rect clip{Pixels(m->Left(), scale), Pixels(m->Top(), scale), Pixels(m->Width(), scale), Pixels(m->Height(), scale)};
       SDL_SetClipRect(s, &clip);
       m->Surface().Replay(s, static_cast<float>(clip.x), static_cast<float>(clip.y), scale);
+      clips.push_back(clip);
     }
     SDL_SetClipRect(s, nullptr);
+    // What each cell drew: how many of its pixels left the sheet's grey, and a digest of them.
+    std::map<size_t, std::string> drawnBy;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const std::string what = cells[i].movie + (cells[i].frame >= 0 ? " frame " + std::to_string(cells[i].frame) : "");
+      const auto [inked, digest] = Drawn(s, clips[i]);
+      EXPECT_GT(inked, 0) << what << " drew nothing";
+      const auto [at, fresh] = drawnBy.emplace(digest, what);
+      EXPECT_TRUE(fresh) << what << " draws the same as " << at->second;
+    }
     std::filesystem::create_directories(ARDELUNE_TEST_TMP);
-    IMG_SavePNG(s, (std::filesystem::path(ARDELUNE_TEST_TMP) / ("gallery_" + name + ".png")).c_str());
+    const std::filesystem::path path = std::filesystem::path(ARDELUNE_TEST_TMP) / ("gallery_" + name + ".png");
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << path;
     SDL_FreeSurface(s);
+    EXPECT_EQ(ard::testing::PngSize(path), (ard::testing::PictureSize{width, height})) << path;
+  }
+
+ private:
+  static constexpr uint32_t kSheet = 0xFFEEEEEE;
+  static int Pixels(int twips, float scale) { return static_cast<int>(static_cast<float>(twips) / 15 * scale); }
+  // The pixels of `r` that are not the sheet's grey, and a digest of all its pixels.
+  static std::pair<int, size_t> Drawn(SDL_Surface* s, const SDL_Rect& r) {
+    int inked = 0;
+    size_t digest = 0;
+    for (int py = std::max(0, r.y); py < std::min(s->h, r.y + r.h); ++py) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + py * s->pitch);
+      for (int px = std::max(0, r.x); px < std::min(s->w, r.x + r.w); ++px) {
+        if (row[px] != kSheet) ++inked;
+        digest = digest * 1099511628211u ^ std::hash<uint32_t>{}(row[px]);
+      }
+    }
+    return {inked, digest};
   }
 };
 

@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReadablePads,
                                            PadSize{"Number\\SoNhanChiaPhay.swf", 2400, 2260},  // the percentages
                                            PadSize{"Number\\daysodonvi.swf", 2520, 2400},      // the map scale
                                            PadSize{"Number\\button.swf", 3480, 1320},          // the week
-                                           PadSize{"Number\\button.swf", 3900, 1380}));        // the calendar
+                                           PadSize{"Number\\button.swf", 3900, 1380},          // the calendar
+                                           PadSize{"Number\\mangsophay.swf", 3480, 1020},      // the decimal measures
+                                           PadSize{"Number\\mangsophay.swf", 3600, 1260},      // the frame's own
+                                           PadSize{"Number\\mangsophayBe.swf", 3660, 1215},    // the division boards
+                                           PadSize{"Number\\mangsophayBe.swf", 2100, 2700}));  // the multiplication
 
 TEST_F(MovieTest, AKeyOfSeveralColumnsFillsThemAndTheNextRowStartsWhereItDoesNotFit) {
   Movie& pad = Add("swfdayso", 0, 0, 2100, 2400, "Number\\SoNhanChiaPhay.swf");
@@ -76,6 +80,26 @@ TEST_F(MovieTest, AKeyOfSeveralColumnsFillsThemAndTheNextRowStartsWhereItDoesNot
   ClickHotSpot(pad, "THUA");
   ClickAt(pad, static_cast<float>(erase.left + erase.width - 30), erase.CenterY());
   EXPECT_EQ(commands, (std::vector<Command>{{-1, "THUA", "THUA"}, {-1, "THUA", "THUA"}}));
+}
+
+TEST_F(MovieTest, ATallCommaPadStandsInThreeColumnsLikeAPhone) {
+  Movie& pad = Add("swfdayso", 0, 0, 2100, 2700, "Number\\mangsophayBe.swf");
+  auto at = [&](const std::string& key) { return *pad.FindHotSpot(key); };
+  // 1 2 3 / 4 5 6 / 7 8 9 / 0 , Xóa: each column's keys stand one under the other.
+  for (const char* column : {"147", "258", "369"}) {
+    EXPECT_EQ(at(std::string(1, column[0])).left, at(std::string(1, column[1])).left) << column;
+    EXPECT_EQ(at(std::string(1, column[1])).left, at(std::string(1, column[2])).left) << column;
+    EXPECT_LT(at(std::string(1, column[0])).top, at(std::string(1, column[1])).top) << column;
+  }
+  EXPECT_EQ(at("0").left, at("1").left);
+  EXPECT_EQ(at(",").left, at("2").left);
+  EXPECT_EQ(at("thua").left, at("3").left);
+  EXPECT_EQ(at("thua").top, at("0").top);
+  EXPECT_GT(at("0").top, at("7").top);
+  // The same pad lying down keeps its six keys a row.
+  Movie& wide = Add("swfdayso", 0, 3000, 3660, 1215, "Number\\mangsophayBe.swf");
+  EXPECT_EQ(wide.FindHotSpot("6")->top, wide.FindHotSpot("1")->top);
+  EXPECT_EQ(wide.FindHotSpot("7")->left, wide.FindHotSpot("1")->left);
 }
 
 TEST_F(MovieTest, WeekdayNamesTakeTwoLinesTogetherWhereThatReadsLarger) {

@@ -1,4 +1,4 @@
-#include "exercises/arithmetic/ArithmeticThreeScreens.h"
+#include "exercises/arithmetic/TableAndNumberFactScreens.h"
 
 #include "exercises/arithmetic/frmBangChia.h"
 #include "exercises/arithmetic/frmBangNhan.h"
@@ -10,7 +10,7 @@
 namespace ard {
 
 // One line per screen; exercises/template shows the pattern.
-void RegisterArithmeticThreeScreens() {
+void RegisterTableAndNumberFactScreens() {
   RegisterExerciseScreen<frmBangNhan>();
   RegisterExerciseScreen<frmBangChia>();
   RegisterExerciseScreen<frmNhanChiaHS>();

@@ -4,9 +4,9 @@
 // activity back to the dispatcher, which ends it.
 #include <string>
 
-#include "tests/exercises/arithmetic/arithmetic_three_support.h"
+#include "tests/exercises/arithmetic/number_fact_support.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 namespace {
 
 class ActivityTest : public ScreenTest {};
@@ -25,19 +25,8 @@ TEST_F(ActivityTest, EachCodeOpensItsScreenAndNoEndsTheActivity) {
       EXPECT_EQ(gDispatch.CurrentSubCode, a.code);
       EXPECT_FALSE(s.btnFlash[kTeacherData].Visible());
       EXPECT_EQ(gScore.ProblemCount, 1);
-      for (int problem = 2; problem <= 5; ++problem) {
-        Press(s, kContinue);
-        EXPECT_EQ(gScore.ProblemCount, problem);
-        EXPECT_TRUE(s.Loaded());
-      }
-      bool asked = false;
-      driver.ExpectModal("Dialog", [&](ui::Form& d) {
-        asked = true;
-        driver.Click(d, "cmdKhong");
-      });
-      Press(s, kContinue);
-      EXPECT_TRUE(asked);
-      EXPECT_FALSE(s.Loaded());
+      ASSERT_EQ(gSettings.ProblemsBeforeAsk, 4);
+      ContinueUntilTheQuestion(s);
     });
     EXPECT_TRUE(ui::App::Get().Forms().empty());
   }
@@ -45,4 +34,4 @@ TEST_F(ActivityTest, EachCodeOpensItsScreenAndNoEndsTheActivity) {
 }
 
 }  // namespace
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest

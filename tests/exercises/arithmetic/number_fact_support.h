@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "exercises/arithmetic/ArithmeticThreeScreens.h"
+#include "exercises/arithmetic/TableAndNumberFactScreens.h"
 #include "tests/support/ScreenFixture.h"
 
-namespace ard::arith3test {
+namespace ard::numberfacttest {
 
 using namespace screentest;
 
@@ -19,7 +19,7 @@ constexpr uint32_t kWrongColour = 8421631;
 class ScreenTest : public ScreenFixture {
  protected:
   void SetUp() override {
-    StartScreens(5, &RegisterArithmeticThreeScreens, {"frmInputData", "frmInputData2", "frmInputTQTimer"});
+    StartScreens(5, &RegisterTableAndNumberFactScreens, {"frmInputData", "frmInputData2", "frmInputTQTimer"});
   }
 
   // The screen builds one problem from what `fill` writes on top of the current record, as after
@@ -33,14 +33,10 @@ class ScreenTest : public ScreenFixture {
   // Opens the screen by its window name in the teacher's mode (the data button present) and runs
   // `play` on it; the test ends by closing it.
   template <class Screen>
-  void Play(std::string_view window, std::function<void(Screen&)> play, int mode = 3) {
+  void Play(std::string_view window, std::function<void(Screen&)> play, ExerciseMode mode = ExerciseMode::Teacher) {
     gActivity.ExerciseMode = static_cast<short>(mode);
     ScreenFixture::Play<Screen>(window, std::move(play));
   }
-
-  void Png(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(render::WriteFormPng(f, (Pictures() / (name + ".png")).string())) << name;
-  }
 };
 
-}  // namespace ard::arith3test
+}  // namespace ard::numberfacttest
