@@ -321,11 +321,15 @@ void ScreenFrame::HideFeedback() {
 }
 
 void ExerciseForm::CheckAnswer() {
-  if (!IsAnswered()) {
-    FocusBox(CurrentBox);
+  if (!CheckReady()) {
+    CheckRefused();
     return;
   }
-  RunCheck();
+  CheckStarting();
+  CheckFinished(RunCheck());
+}
+
+void ExerciseForm::CheckFinished(bool /*right*/) {
   if (Config.swallowKeysDuringFeedback && FeedbackShown()) HoldBoxes(this, AnswerBoxes);
   FocusBox(CurrentBox);
 }
@@ -351,7 +355,7 @@ bool ExerciseForm::RunCheck() {
     }
     // Where the feedback waits for the solution, the reward does too, and it is offered after
     // either answer.
-    if (gSettings.GiftDisplay && (right || Config.feedbackWithSolutionOnly))
+    if (gSettings.GiftDisplay && Config.rewardAtCheck && (right || Config.feedbackWithSolutionOnly))
       ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
   }
   if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
@@ -410,13 +414,15 @@ void ScreenFrame::RevealHint() {
   FocusBox(CurrentBox);
 }
 
+bool ExerciseForm::ScoreUncheckedAnswer() {
+  if (gScore.CheckCount != 0 || !IsAnswered()) return false;
+  gScore.LastCheckRight = ScoreAnswer(true);  // scored silently: no feedback
+  if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
+  return true;
+}
+
 void ExerciseForm::NextProblem() {
-  bool scoredNow = false;
-  if (gScore.CheckCount == 0 && IsAnswered()) {
-    gScore.LastCheckRight = ScoreAnswer(true);  // scored silently: no feedback
-    scoredNow = true;
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  }
+  const bool scoredNow = ScoreUncheckedAnswer();
   if (Mode() == ExerciseMode::Test) {
     if (gScore.RightInRow == gTestMode.RightInRowNeeded) {
       RecordTestResult();

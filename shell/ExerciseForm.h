@@ -24,11 +24,12 @@
 //
 // and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels). The frame
 // hides the right/wrong feedback itself whenever a problem is shown, cleared or reset, and
-// charges the hint before RevealHint. A screen with a check of its own runs the frame's check
-// sequence (RunCheck, or ScoreCheck where a check shows nothing) rather than copying it, and
-// its own key handlers hold keys after a check through HoldKey. A screen whose answer is a row
-// of one-character boxes stands on DigitBoxFrame (shell/DigitBoxFrame.h), which adds the row,
-// its caret and its moves.
+// charges the hint before RevealHint. The check is the frame's own (CheckAnswer, which no screen
+// replaces): a screen adds to it only through its hooks (CheckReady and CheckRefused, then
+// CheckStarting, CheckJudged, ShowSolution and CheckFinished), a check with nothing to show
+// scores through ScoreCheck, and a screen's own key handlers hold keys after a check through
+// HoldKey. A screen whose answer is a row of one-character boxes stands on DigitBoxFrame
+// (shell/DigitBoxFrame.h), which adds the row, its caret and its moves.
 // Paths under the program's Common folder come from CommonPath / CommonPicture (shell/Layout.h),
 // the decoration animal from ShowDecorationAnimal (shell/Feedback.h). The template screen
 // exercises/template/frmTemplate shows the whole pattern.
@@ -76,6 +77,8 @@ struct FrameConfig {
   uint32_t wrongColor = 8421631;  // fore colour of a wrong box (RGB 255, 128, 128)
   // While the feedback picture shows, every key press in an answer box is swallowed.
   bool swallowKeysDuringFeedback = true;
+  // A check offers the reward (GiftDisplay); a screen whose reward waits for Continue says no.
+  bool rewardAtCheck = true;
   // A wrong check shows its feedback only together with the solution (ShowSolutionFlag); without
   // it the marked boxes are the only sign.
   bool wrongFeedbackWithSolutionOnly = false;
@@ -226,7 +229,9 @@ class ExerciseForm : public ScreenFrame {
   void Form_Load() override;
   void ShowProblem() override;
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  // The check of button 2, the same on every screen: when CheckReady, CheckStarting, the frame's
+  // check sequence (RunCheck), then CheckFinished; otherwise CheckRefused.
+  void CheckAnswer() final;
   virtual bool ScoreAnswer(bool firstCheck);
   // The hint costs HintCost points (while there are any), then RevealHint shows it.
   void ShowHint();
@@ -243,8 +248,20 @@ class ExerciseForm : public ScreenFrame {
   // The count and the score of a check: CheckCount += 1, LastCheckRight := ScoreAnswer(first
   // check); returns LastCheckRight. For a screen whose check shows nothing more.
   bool ScoreCheck();
+  // At Continue, an answer that was never checked is scored silently (no feedback), with the
+  // reward when due; true when it was.
+  bool ScoreUncheckedAnswer();
   // What a check takes away from the screen once it is judged, before the feedback shows.
   virtual void CheckJudged(bool /*right*/) {}
+  // Whether button 2 has something to check (default IsAnswered); when not, CheckRefused runs
+  // (default: the current box takes the focus) and the check is not used up.
+  virtual bool CheckReady() const { return IsAnswered(); }
+  virtual void CheckRefused() { FocusBox(CurrentBox); }
+  // What a check stops before it is counted and scored (a drawing tool, a moving segment).
+  virtual void CheckStarting() {}
+  // After the check and its feedback (default: the answer boxes held while the feedback picture
+  // shows, where the frame swallows keys then, and the focus back in the current box).
+  virtual void CheckFinished(bool right);
   virtual int HintCost() const;
   virtual TeacherDialog TeacherDataDialog() const { return {}; }
   void LayOutFrame() override;

@@ -293,7 +293,7 @@ void PlayClips(const std::vector<std::string>& words, int count) {
     joined += *clip;
   }
   const fs::path file = SpeechFile();
-  if (!PreparePrivateFolder(file.parent_path()) || !files::WriteFileAtomic(file, joined)) {
+  if (!PreparePrivateFolder(file.parent_path()) || !files::WriteScratchFile(file, joined)) {
     ReportDataError(kWriteError);
     return;
   }

@@ -1,6 +1,7 @@
 #include "shell/frmAnh.h"
 
 #include "platform/files/Paths.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Picture.h"
 #include "shell/Layout.h"
 
@@ -25,12 +26,20 @@ frmAnh::frmAnh() : Form("frmAnh") {
   for (int i = 0; i < kBackgrounds; ++i) picBG.Add(i).Move(0, 0, 12000, 9000);
   for (int i = 0; i < kAnimals; ++i) picAnimal.Add(i).SetAutoSize(true);
   for (int i = 0; i < kBoards; ++i) picbang.Add(i).SetAutoSize(true);
+  // The store outlives every window; what it loaded for one is let go when windows close (the
+  // pictures themselves stay in the picture cache, so asking again reads no file).
+  ui::App::Get().OnWindowsClosed([this] { LetGo(); });
 }
 
 void frmAnh::Refresh() {
   const std::string& app = files::AppPath();
   if (app == loadedFrom_) return;
   loadedFrom_ = app;
+  LetGo();
+}
+
+void frmAnh::LetGo() {
+  if (loadedFrom_.empty()) return;
   const std::string folder = CommonPath("Anh\\");
   LoadInto(picBG, folder, "picBG");
   LoadInto(picAnimal, folder, "picAnimal");

@@ -22,6 +22,10 @@ class frmAnh : public ui::Form {
   void Refresh();
 
  private:
+  // Points every box at its file again, holding no picture: a picture only closed windows
+  // used then gives up its rasters (each size a screen drew a board at), as any other does.
+  void LetGo();
+
   std::string loadedFrom_;
 };
 

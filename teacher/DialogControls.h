@@ -12,6 +12,7 @@
 #include "platform/ui/Lists.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::teacher::controls {
 
@@ -100,7 +101,7 @@ inline void Panel(ui::PictureBox& p, int left, int top, int width, int height) {
   p.SetVisible(false);
 }
 
-inline bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
+using ard::IsDigitKey;  // the screens' digit test, for the number boxes below
 
 // Digits and Backspace only; a typed digit shows in magenta.
 inline void DigitsOnly(ui::TextBox& b) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/ScreenLook.h"
 #include "worksheets/WorksheetLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
@@ -44,7 +45,6 @@ void PlaceRight(ui::Label& l, int right, int top, const std::string& text) {
   const int w = TextWidth(l);
   l.Move(right - w, top, w, kBoxHeight);
 }
-int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
 void StyleLabel(ui::Label& l, uint32_t colour) {
   l.SetBackStyle(0);
@@ -80,7 +80,7 @@ DivisionBoard::DivisionBoard(std::string name, DivisionBoardConfig config)
   PicTable.Move(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
   imgText.SetBackStyle(0);
   imgText.SetForeColor(movie::palette::kYellow);
-  imgText.SetFont({"Kestrova Sans Serif", 13, true});
+  imgText.SetFont({kScreenFace, 13, true});
   imgText.SetCaption(config_.instruction);
   imgText.Move(240, 150, config_.instructionWidth, 555);
 
@@ -177,7 +177,7 @@ void DivisionBoard::DrawProblem() {
   sheet_ = MakeSheet();
   if (sheet_.Empty()) return;  // nothing to divide: the board stays hidden, the buttons work
   LayoutBoard();
-  BuildBoxes(RightOf(lblTH1));
+  BuildBoxes(lblTH1.Right());
   FitBoard();
   picPT.SetVisible(true);
 }
@@ -244,16 +244,16 @@ void DivisionBoard::LayoutBoard() {
   lblTH1.SetCaption(dividend);
   const int lead = std::max(0, kBoxWidth * static_cast<int>(dividend.size()) - TextWidth(lblTH1) - 100);
   PlaceLeft(lblTH1, 100 + lead, 0, dividend);
-  int docLeft = RightOf(lblTH1) + 50 + shift;
+  int docLeft = lblTH1.Right() + 50 + shift;
   if (zeros) {
-    zeros->SetLeft(RightOf(lblTH1));
-    docLeft = RightOf(*zeros) + 50;
+    zeros->SetLeft(lblTH1.Right());
+    docLeft = zeros->Right() + 50;
   }
   PicDoc[0].Move(docLeft, 90, 40, barHeight);
-  PlaceLeft(lblTH2, RightOf(PicDoc[0]) + 50, 0, divisor);
-  if (zeroLabels_[1]) zeroLabels_[1]->SetLeft(RightOf(lblTH2));
+  PlaceLeft(lblTH2, PicDoc[0].Right() + 50, 0, divisor);
+  if (zeroLabels_[1]) zeroLabels_[1]->SetLeft(lblTH2.Right());
   txtKetQua[0].SetLeft(lblTH2.Left());
-  PicNgang[0].Move(RightOf(PicDoc[0]), 450, barWidth, 40);
+  PicNgang[0].Move(PicDoc[0].Right(), 450, barWidth, 40);
   const int width = lead + lblTH1.Width() + 50 + PicDoc[0].Width() + barWidth + 100 + shift + 2 * z;
   picPT.Move(kBoardWidth / 2 - width / 2, kPanelTop, width, kPanelHeight);
 
@@ -262,7 +262,7 @@ void DivisionBoard::LayoutBoard() {
   PicNgang[1].Move(width - barWidth, 450, barWidth, 40);
   PicDoc[1].Move(PicNgang[1].Left() - PicDoc[1].Width(), 90, PicDoc[1].Width(), barHeight);
   PlaceLeft(lblTH2DA, PicNgang[1].Left() + 50, 0, divisor);
-  if (zeroLabels_[3]) zeroLabels_[3]->SetLeft(RightOf(lblTH2DA));
+  if (zeroLabels_[3]) zeroLabels_[3]->SetLeft(lblTH2DA.Right());
   int dividendRight = PicDoc[1].Left() - 50;
   if (zeroLabels_[2]) {
     zeroLabels_[2]->SetLeft(dividendRight - zeroLabels_[2]->Width());
@@ -273,10 +273,10 @@ void DivisionBoard::LayoutBoard() {
 
   ClearPanelRows();
   switch (s.Form()) {
-    case DivisionForm::Full: FillFullPanel(RightOf(lblTH1DA)); break;
-    case DivisionForm::Short: FillShortPanel(RightOf(lblTH1DA)); break;
+    case DivisionForm::Full: FillFullPanel(lblTH1DA.Right()); break;
+    case DivisionForm::Short: FillShortPanel(lblTH1DA.Right()); break;
     case DivisionForm::Decimal: FillDecimalPanel(PicDoc[1].Left()); break;
-    case DivisionForm::DecimalDividend: FillDecimalDividendPanel(RightOf(lblTH1DA)); break;
+    case DivisionForm::DecimalDividend: FillDecimalDividendPanel(lblTH1DA.Right()); break;
   }
 }
 
@@ -332,7 +332,7 @@ void DivisionBoard::FillFullPanel(int j) {
       partialTop = lineTop + 60;
     }
     PlaceRight(product, j - kDigitWidth * k, productTop, std::to_string(s.Products()[static_cast<size_t>(k)]));
-    PlaceRight(partial, RightOf(product) + (k >= 1 ? kDigitWidth : 0), partialTop,
+    PlaceRight(partial, product.Right() + (k >= 1 ? kDigitWidth : 0), partialTop,
                s.PartialTexts()[static_cast<size_t>(k)]);
     const int lineLeft = step == 0 ? product.Left() : lblCHIA[step - 1].Left();
     line.Move(lineLeft, lineTop, kDigitWidth * s.Lines()[static_cast<size_t>(step)].digits, 40);
@@ -485,12 +485,12 @@ bool DivisionBoard::CompareAnswers() {
   return all;
 }
 
-void DivisionBoard::CheckAnswer() {
-  if (!HasAnswer()) {
-    if (config_.focusAfterEmptyCheck) FocusCurrentQuotientBox();
-    return;
-  }
-  RunCheck();
+void DivisionBoard::CheckRefused() {
+  if (config_.focusAfterEmptyCheck) FocusCurrentQuotientBox();
+}
+
+// The boxes are not held after a check.
+void DivisionBoard::CheckFinished(bool) {
   // The solution panel brings the pad back; after a check it stays hidden.
   swfdayso.SetVisible(false);
   ShowHolders();

@@ -86,7 +86,8 @@ class DivisionBoard : public ExerciseForm {
   void RemoveAnswerBoxes();
 
   // The frame's operations as the board does them.
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
   void ResetScreen() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override { return HasAnswer(); }

@@ -4,6 +4,7 @@
 
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "worksheets/WorksheetLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Color.h"
@@ -58,7 +59,7 @@ ColumnAddSubScreen::ColumnAddSubScreen(ColumnScreenParams params)
   lblCong.SetForeColor(kWhite);
   lblCong.SetAlignment(ui::kAlignCenter);
   // The sign in the sans face, sized as the digits of the face it was drawn with.
-  lblCong.SetFont(DigitFont("Kestrova Sans Serif", 24));
+  lblCong.SetFont(DigitFont(kScreenFace, 24));
   lblCong.Move(0, 0, 345, 555);
   lblCong.SetVisible(p.numbers == 3);
   lblTru.SetBackStyle(1);

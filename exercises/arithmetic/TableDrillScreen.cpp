@@ -6,6 +6,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "shell/Feedback.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
@@ -39,7 +40,7 @@ TableDrillScreen::TableDrillScreen(std::string windowName, arith::TableOperation
   Pictable.SetBackColor(kNight);
   Pictable.Move(840, 1260, 5880, 5880);
 
-  const ui::FontSpec numbers{"Kestrova Sans Serif", 28, true};
+  const ui::FontSpec numbers{kScreenFace, 28, true};
   for (int i = 0; i < kRows; ++i) {
     const int top = kFirstRowTop + i * kRowPitch;
     auto label = [&](ui::Label& l, int left, int width, int align, uint32_t colour) {

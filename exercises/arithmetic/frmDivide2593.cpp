@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 #include "shell/TypingHook.h"
 #include "state/DispatchState.h"
@@ -41,11 +42,11 @@ frmDivide2593::frmDivide2593() : ExerciseForm(std::string(kWindowName), Divisibi
   Label2.SetAutoSize(true);
   Label2.SetBackStyle(0);
   Label2.SetForeColor(kBlue);
-  Label2.SetFont({"Kestrova Sans Serif", 20, true});
+  Label2.SetFont({kScreenFace, 20, true});
   Label2.SetCaption("Dấu hiệu chia hết: ");
   Label2.Move(1200, 1380);
 
-  const ui::FontSpec lines{"Kestrova Sans Serif", 12, true};
+  const ui::FontSpec lines{kScreenFace, 12, true};
   for (int i = 0; i < 8; ++i) {
     ui::Label& l = LblDeB.Add(i);
     l.SetAutoSize(true);
@@ -65,7 +66,7 @@ frmDivide2593::frmDivide2593() : ExerciseForm(std::string(kWindowName), Divisibi
     ui::TextBox& box = TxtSoHang.Add(i);
     box.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
     box.SetForeColor(kTyped);
-    box.SetFont({"Kestrova Sans Serif", 16, true});
+    box.SetFont({kScreenFace, 16, true});
     box.SetAlignment(ui::kAlignCenter);
     box.SetMaxLength(kMaxDigits);
     box.Move(1560, 5000, 1500, 480);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/ScreenLook.h"
 #include "worksheets/WorksheetLook.h"
 #include "state/DispatchState.h"
 #include "platform/files/Paths.h"
@@ -86,7 +87,7 @@ frmNgang::frmNgang() : DigitBoxFrame(std::string(kWindowName), NgangFrame(), Box
   shKe[1].SetVisible(false);
   lblDu.SetBackStyle(0);
   lblDu.SetForeColor(kWhite);
-  lblDu.SetFont(DigitFont("Kestrova Sans Serif", 18));
+  lblDu.SetFont(DigitFont(kScreenFace, 18));
   lblDu.SetAutoSize(true);
   lblDu.SetCaption("dư");
   lblDu.Move(0, kRowTop + 30);
@@ -122,7 +123,7 @@ frmNgang::frmNgang() : DigitBoxFrame(std::string(kWindowName), NgangFrame(), Box
   PicDem.SetBackColor(movie::palette::kCream);
   PicDem.Move(600, 1445, 10800, 5500);
   PicDem.SetVisible(false);
-  const ui::FontSpec panelFont = DigitFont("Kestrova Sans Serif", 32);
+  const ui::FontSpec panelFont = DigitFont(kScreenFace, 32);
   struct PanelLabel {
     ui::Label& label;
     const char* caption;

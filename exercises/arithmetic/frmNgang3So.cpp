@@ -1,6 +1,7 @@
 #include "exercises/arithmetic/frmNgang3So.h"
 
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "worksheets/WorksheetLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
@@ -46,7 +47,7 @@ frmNgang3So::frmNgang3So()
     ui::Label& plus = lblDau1.Add(i);
     plus.SetBackStyle(0);
     plus.SetForeColor(kWhite);
-    plus.SetFont(DigitFont("Kestrova Sans Serif", 24));
+    plus.SetFont(DigitFont(kScreenFace, 24));
     plus.SetAutoSize(true);
     plus.SetCaption("+");
     plus.Move(0, 1200, 315, 555);

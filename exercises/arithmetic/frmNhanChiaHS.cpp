@@ -9,6 +9,7 @@
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -37,7 +38,7 @@ frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsCon
   PicDem.Move(720, 1260, 8520, 4140);
   lblCauHoi.SetBackStyle(0);
   lblCauHoi.SetForeColor(kNight);
-  lblCauHoi.SetFont({"Kestrova Sans Serif", 16, true});
+  lblCauHoi.SetFont({kScreenFace, 16, true});
   lblCauHoi.SetAlignment(ui::kAlignCenter);
   lblCauHoi.Move(0, 120, 8520, 480);
   ui::Image& picture = imgDem.Add(0);
@@ -48,7 +49,7 @@ frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsCon
   badge.Move(900, kBandTop, 420, 420);
   badge.SetVisible(false);
 
-  const ui::FontSpec numbers{"Kestrova Sans Serif", 32, true};
+  const ui::FontSpec numbers{kScreenFace, 32, true};
   auto sign = [&](ui::Label& l, int width, uint32_t colour) {
     l.SetBackStyle(0);
     l.SetForeColor(colour);

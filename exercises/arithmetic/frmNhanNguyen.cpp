@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/ScreenLook.h"
 #include "worksheets/WorksheetLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
@@ -136,8 +137,6 @@ void PlaceRight(ui::Label& l, int right, int top, const std::string& text) {
   l.Move(right - w, top, w, kBoxHeight);
 }
 
-int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
-
 void StyleNumber(ui::Label& l, uint32_t colour) {
   l.SetBackStyle(0);
   l.SetForeColor(colour);
@@ -159,7 +158,7 @@ frmNhanNguyen::frmNhanNguyen() : ExerciseForm(std::string(kWindowName), ScreenCo
   PicTable.Move(960, 1400, 8100, 5480);
   imgText.SetBackStyle(0);
   imgText.SetForeColor(movie::palette::kYellow);
-  imgText.SetFont({"Kestrova Sans Serif", 13, true});
+  imgText.SetFont({kScreenFace, 13, true});
   imgText.SetCaption("Thực hiện phép nhân sau:");
   imgText.Move(120, 100, 4755, 495);
 
@@ -172,7 +171,7 @@ frmNhanNguyen::frmNhanNguyen() : ExerciseForm(std::string(kWindowName), ScreenCo
     ui::Label& sign = lblPT.Add(i);
     sign.SetBackStyle(0);
     sign.SetForeColor(colour);
-    sign.SetFont({"Kestrova Sans Serif", 18, true});
+    sign.SetFont({kScreenFace, 18, true});
     sign.SetAlignment(ui::kAlignCenter);
     sign.SetCaption("x");
     sign.Move(kRightA[i] - 700, 930, 225, 435);
@@ -268,7 +267,7 @@ void frmNhanNguyen::LayoutProduct() {
   for (int i = 0; i < 2; ++i) {
     const ui::Label& number = longer[i];
     lblPT[i].SetLeft(number.Left() - lblPT[i].Width() - 50);
-    lblGach[i].Move(lblPT[i].Left(), lblGach[i].Top(), RightOf(number) - lblPT[i].Left(), lblGach[i].Height());
+    lblGach[i].Move(lblPT[i].Left(), lblGach[i].Top(), number.Right() - lblPT[i].Left(), lblGach[i].Height());
   }
 
   const int m = sheet_.MultiplierDigits();
@@ -277,17 +276,17 @@ void frmNhanNguyen::LayoutProduct() {
   for (int i = 1; i < m; ++i) {
     ui::Label& row = lblKQDung.Load(i);
     const ui::Label& above = lblKQDung[i - 1];
-    PlaceRight(row, RightOf(lblTH1[1]) - i * kBoxWidth, above.Top() + above.Height(), rows[static_cast<size_t>(i)]);
+    PlaceRight(row, lblTH1[1].Right() - i * kBoxWidth, above.Top() + above.Height(), rows[static_cast<size_t>(i)]);
   }
   if (!sheet_.HasProductRow()) return;
   const int barWidth = kBoxWidth * static_cast<int>(rows.back().size());
   const int barTop = sheet_.SecondBarTop(kBox0Top, kBoxHeight);
   lblGach1[0].Move(kBox0Left + kBoxWidth - barWidth, barTop, barWidth, lblGach1[0].Height());
   lblGach1[0].SetVisible(true);
-  lblGach1[1].Move(RightOf(lblTH1[1]) - barWidth, barTop, barWidth, lblGach1[1].Height());
+  lblGach1[1].Move(lblTH1[1].Right() - barWidth, barTop, barWidth, lblGach1[1].Height());
   // The product ends under the units, as the bar over it does.
   ui::Label& product = lblKQDung.Load(m);
-  PlaceRight(product, RightOf(lblTH1[1]), barTop + lblGach1[1].Height(), rows.back());
+  PlaceRight(product, lblTH1[1].Right(), barTop + lblGach1[1].Height(), rows.back());
 }
 
 void frmNhanNguyen::MakeProductCells() {

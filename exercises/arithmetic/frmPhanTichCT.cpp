@@ -9,6 +9,7 @@
 #include "problems/NewProblem.h"
 #include "problems/arithmetic/Grade4Whole.h"
 #include "problems/draw/Random.h"
+#include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 
@@ -49,19 +50,19 @@ frmPhanTichCT::frmPhanTichCT() : ExerciseForm(std::string(kWindowName), PlaceVal
   caption.SetAutoSize(true);
   caption.SetBackStyle(0);
   caption.SetForeColor(kYellow);
-  caption.SetFont({"Kestrova Sans Serif", 16, true});
+  caption.SetFont({kScreenFace, 16, true});
   caption.SetCaption("Phân tích số:");
   caption.Move(240, 1440);
   NumberText.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
   NumberText.SetForeColor(kWhite);
-  NumberText.SetFont({"Kestrova Sans Serif", 18, true});
+  NumberText.SetFont({kScreenFace, 18, true});
   NumberText.SetAlignment(ui::kAlignCenter);
   NumberText.Move(240, 1920, 3300, 660);
   NumberText.KeyPress = [](int, int& k) { k = 0; };  // the number is there to read
 
-  const ui::FontSpec heading{"Kestrova Sans Serif", 14, true};
-  const ui::FontSpec names{"Kestrova Sans Serif", 12, true};
-  const ui::FontSpec digits{"Kestrova Sans Serif", 13, true};
+  const ui::FontSpec heading{kScreenFace, 14, true};
+  const ui::FontSpec names{kScreenFace, 12, true};
+  const ui::FontSpec digits{kScreenFace, 13, true};
   auto headingLabel = [&](ui::Label& l, const char* text) {
     l.SetAutoSize(true);
     l.SetBackStyle(0);

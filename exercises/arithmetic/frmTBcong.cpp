@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 #include "shell/RandomData.h"
 #include "state/DispatchState.h"
@@ -52,8 +53,8 @@ frmTBcong::frmTBcong() : ExerciseForm(std::string(kWindowName), AverageConfig())
   picTable.SetBackColor(kNight);
   picTable.Move(600, 1320, 8760, 5880);
 
-  const ui::FontSpec words{"Kestrova Sans Serif", 18, true};
-  const ui::FontSpec numbers{"Kestrova Sans Serif", 20, true};
+  const ui::FontSpec words{kScreenFace, 18, true};
+  const ui::FontSpec numbers{kScreenFace, 20, true};
   ui::Label& question = lblCH.Add(0);
   ui::Label& answer = lblCH.Add(1);
   for (ui::Label* l : {&question, &answer}) {

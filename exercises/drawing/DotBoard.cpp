@@ -4,6 +4,7 @@
 
 #include "platform/ui/App.h"
 #include "platform/ui/Keys.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::drawing {
 
@@ -202,7 +203,7 @@ void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop) {
 
 void StyleLetter(ui::Label& letter) {
   letter.SetBackStyle(0);
-  letter.SetFontName("Kestrova Sans Serif");
+  letter.SetFontName(kScreenFace);
   letter.SetFontSize(10.5);  // 14 pixels
   letter.SetFontBold(true);
   letter.SetForeColor(kLetterBlue);

@@ -1,5 +1,6 @@
 #include "exercises/drawing/JoinScreen.h"
 
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 
 namespace ard::drawing {
@@ -25,7 +26,7 @@ void JoinScreen::ButtonPress(int index) {
 
 void JoinScreen::StyleText(uint32_t colour, double size, int left, int top, int width, int height) {
   LblYc.SetBackStyle(0);
-  LblYc.SetFontName("Kestrova Sans Serif");
+  LblYc.SetFontName(kScreenFace);
   LblYc.SetFontSize(size);
   LblYc.SetFontBold(true);
   LblYc.SetForeColor(colour);

@@ -10,6 +10,7 @@
 #include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/WordLists.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -64,7 +65,7 @@ frmDoveTrungDiem::frmDoveTrungDiem()
   LblYc.Move(1200, 240, 7800, 360);
   LblYc.SetBackStyle(0);
   LblYc.SetForeColor(kRed);
-  LblYc.SetFont({"Kestrova Sans Serif", 13, true});
+  LblYc.SetFont({kScreenFace, 13, true});
   LblYc.SetCaption("Bạn hãy tìm trung điểm của đoạn thẳng sau");
 
   for (int i = 0; i < 6; ++i) {
@@ -295,13 +296,11 @@ void frmDoveTrungDiem::EraseMark() {
     c->SetVisible(false);
 }
 
-void frmDoveTrungDiem::CheckAnswer() {
-  if (!HasMark()) return;
+void frmDoveTrungDiem::CheckStarting() {
   for (int i = 0; i < 2; ++i) {
     btnClick[i].SetVisible(false);
     imgclick[i].SetVisible(false);
   }
-  ExerciseForm::CheckAnswer();
 }
 
 bool frmDoveTrungDiem::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }

@@ -61,7 +61,8 @@ class frmDoveTrungDiem : public ExerciseForm {
   void SetEraseMode();
   void EraseMark();
 
-  void CheckAnswer() override;
+  void CheckRefused() override {}
+  void CheckStarting() override;
   // A hint before the first check puts the mark on the midpoint: that check (or Continue) does
   // not score.
   bool ScoreAnswer(bool firstCheck) override;

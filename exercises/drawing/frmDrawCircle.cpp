@@ -10,6 +10,7 @@
 #include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -42,7 +43,7 @@ void StyleRoundDot(ui::Shape& dot, int size) {
 void StyleText(ui::Label& l, uint32_t color, double size) {
   l.SetBackStyle(0);
   l.SetForeColor(color);
-  l.SetFont({"Kestrova Sans Serif", size, true});
+  l.SetFont({kScreenFace, size, true});
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleCo
     o.SetCaption(options[i]);
     o.SetForeColor(kRed);
     o.SetBackColor(kBoardLavender);
-    o.SetFont({"Kestrova Sans Serif", 10.5, true});
+    o.SetFont({kScreenFace, 10.5, true});
   }
 
   ui::Line& radius = Line2.Add(0);
@@ -333,10 +334,9 @@ bool frmDrawCircle::JudgeCircle() {
   return CircleRight(trail, RadiusLength, ProblemRadius);
 }
 
-void frmDrawCircle::CheckAnswer() {
-  const int checks = gScore.CheckCount;
-  ExerciseForm::CheckAnswer();
-  if (gScore.CheckCount == checks || gScore.LastCheckRight) return;
+void frmDrawCircle::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
+  if (right) return;
   lblThongBao.SetCaption(WrongCircleMessage(Reached, RadiusLength, ProblemRadius));
   lblThongBao.SetVisible(true);
 }

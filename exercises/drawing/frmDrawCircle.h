@@ -68,7 +68,7 @@ class frmDrawCircle : public ExerciseForm {
   bool JudgeCircle();
 
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
   bool IsAnswered() const override { return Line2.Exists(1); }
 
  protected:

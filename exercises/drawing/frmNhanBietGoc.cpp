@@ -11,6 +11,7 @@
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/RandomData.h"
+#include "shell/ScreenLook.h"
 #include "shell/WordLists.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
@@ -50,7 +51,7 @@ const char* const kKindOneButtons[] = {"Có", "Không"};
 const char* const kKindThreeButtons[] = {"Vuông", "Nhọn", "Tù", "Bẹt"};
 
 void StyleText(ui::Control& c, double size, bool bold) {
-  c.SetFontName("Kestrova Sans Serif");
+  c.SetFontName(kScreenFace);
   c.SetFontSize(size);
   c.SetFontBold(bold);
 }

@@ -9,6 +9,7 @@
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
 #include "shell/RandomData.h"
+#include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 
@@ -69,7 +70,7 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   // The yellow note on a dark strip, readable on the light board.
   lblNote.SetBackStyle(1);
   lblNote.SetBackColor(movie::palette::kNight);
-  lblNote.SetFontName("Kestrova Sans Serif");
+  lblNote.SetFontName(kScreenFace);
   lblNote.SetFontSize(10.5);
   lblNote.SetFontBold(true);
   lblNote.SetForeColor(kNoteYellow);

@@ -9,6 +9,7 @@
 #include "problems/draw/Random.h"
 #include "shell/Helpers.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/TypingHook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
@@ -45,7 +46,7 @@ FrameConfig LinePairConfig() {
 void StyleLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color) {
   l.Move(left, top, width, height);
   l.SetBackStyle(0);
-  l.SetFontName("Kestrova Sans Serif");
+  l.SetFontName(kScreenFace);
   l.SetFontSize(size);
   l.SetFontBold(true);
   l.SetForeColor(color);
@@ -103,7 +104,7 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
     box.Move(3870, boxTop[i], 2205, 375);
     box.SetMaxLength(kAnswerLength);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFontName("Kestrova Sans Serif");
+    box.SetFontName(kScreenFace);
     box.SetFontSize(11);
     box.SetFontBold(true);
     box.SetForeColor(kTypedMagenta);
@@ -116,7 +117,7 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
   for (int b = 0; b < 2; ++b) {
     ui::CommandButton& button = Cmdda.Add(b, &Pic);
     button.Move(buttonLeft[b], 5220, buttonWidth[b], 435);
-    button.SetFontName("Kestrova Sans Serif");
+    button.SetFontName(kScreenFace);
     button.SetFontSize(11);
     button.SetFontBold(true);
   }
@@ -258,7 +259,7 @@ void frmsongsong_vuonggoc::Form_Activate() { FocusVisibleBox(); }
 
 void frmsongsong_vuonggoc::BoxKey(int index, int& keyAscii) {
   CurrentBox = index;
-  if (!KeyReachesBox(imgWR.Visible(), keyAscii)) return;
+  if (!KeyReachesBox(KeysWait(), keyAscii)) return;
   ui::TextBox& box = Txtda[index];
   if (ui::CharCount(box.Text()) < kAnswerLength && keyAscii != ui::VK_RETURN) {
     box.SetForeColor(kTypedMagenta);
@@ -295,10 +296,8 @@ bool frmsongsong_vuonggoc::CompareAnswers() {
   return true;
 }
 
-void frmsongsong_vuonggoc::CheckAnswer() {
-  if (IsAnswered())
-    for (int i = 0; i < 2; ++i) ImgRulers[i].SetVisible(false);
-  ExerciseForm::CheckAnswer();
+void frmsongsong_vuonggoc::CheckStarting() {
+  for (int i = 0; i < 2; ++i) ImgRulers[i].SetVisible(false);
 }
 
 void frmsongsong_vuonggoc::ShowSolution() {

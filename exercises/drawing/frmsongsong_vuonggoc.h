@@ -42,7 +42,7 @@ class frmsongsong_vuonggoc : public ExerciseForm {
   int Figures() const { return figures_; }
 
   void Form_Activate() override;
-  void CheckAnswer() override;
+  void CheckStarting() override;
   void NextProblem() override;
   void InputTeacherData() override;
   void NextToolPicture(int index);

@@ -1,13 +1,14 @@
 #include "exercises/expressions/PropertyBoard.h"
 
 #include "platform/movie/Palette.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::props {
 namespace {
 constexpr uint32_t kWhiteText = 16777215;  // &HFFFFFF
 constexpr uint32_t kHeadingText = 65535;   // &HFFFF
 constexpr uint32_t kBoxBack = 32768;       // &H8000
-const ui::FontSpec kStatementFont{"Kestrova Sans Serif", 18, true};
+const ui::FontSpec kStatementFont{kScreenFace, 18, true};
 }  // namespace
 
 void DesignBoard(ui::PictureBox& board, ui::Label& heading, const std::string& caption) {
@@ -30,7 +31,7 @@ void DesignBoard(ui::PictureBox& board, ui::Label& heading, const std::string& c
 void DesignInstruction(ui::Label& task) {
   task.SetBackStyle(0);
   task.SetForeColor(kWhiteText);
-  task.SetFont({"Kestrova Sans Serif", 13.5f, true});
+  task.SetFont({kScreenFace, 13.5f, true});
   task.SetWordWrap(true);
   task.SetAutoSize(true);
 }

@@ -7,6 +7,7 @@
 #include "problems/NewProblem.h"
 #include "exercises/expressions/ExpressionNumbers.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -22,7 +23,7 @@ constexpr int kEqualsWidth = 480;
 }  // namespace
 
 frmMathExpres::frmMathExpres() : ExerciseForm(std::string(kWindowName), ExpressionFrameConfig()) {
-  const ui::FontSpec big{"Kestrova Sans Serif", 18, true};
+  const ui::FontSpec big{kScreenFace, 18, true};
   LblYc.SetAutoSize(true);
   LblYc.SetBackStyle(0);
   LblYc.SetForeColor(kWhiteText);

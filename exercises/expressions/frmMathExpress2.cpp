@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -29,7 +30,7 @@ constexpr int kLine1 = 2640, kLine2 = 3240, kLine3 = 3840;  // tops of the boxes
 }  // namespace
 
 frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr::ExpressionFrameConfig()) {
-  const ui::FontSpec big{"Kestrova Sans Serif", 18, false};
+  const ui::FontSpec big{kScreenFace, 18, false};
   auto label = [](ui::Label& l, const ui::FontSpec& font, uint32_t colour, int left, int top) {
     l.SetAutoSize(true);
     l.SetBackStyle(0);
@@ -39,13 +40,13 @@ frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr
   };
   label(LblYc, {".VnTime", 20.25f, true}, kWhiteText, 990, 1560);
   LblYc.SetCaption("Tính giá trị biểu thức:");
-  label(LblDeBG.Add(0), {"Kestrova Sans Serif", 18, true}, kProblemText, 5040, 1620);
-  label(LblDeBG.Add(1), {"Kestrova Sans Serif", 13.5f, false}, kProblemText, 5700, 2070);
+  label(LblDeBG.Add(0), {kScreenFace, 18, true}, kProblemText, 5040, 1620);
+  label(LblDeBG.Add(1), {kScreenFace, 13.5f, false}, kProblemText, 5700, 2070);
   label(lblDe.Add(0), big, kTypedText, 1170, 2670);
   label(lblDe.Add(1), big, kTypedText, 2880, 2670);
   for (int i = 0; i < 3; ++i) {
     ui::Label& eq = Lblbang.Add(i);
-    label(eq, {"Kestrova Sans Serif", 19.5f, true}, kTypedText, 2490, i == 0 ? 2670 : i == 1 ? 3300 : 3900);
+    label(eq, {kScreenFace, 19.5f, true}, kTypedText, 2490, i == 0 ? 2670 : i == 1 ? 3300 : 3900);
     eq.SetAutoSize(false);
     eq.SetAlignment(ui::kAlignCenter);
     eq.SetCaption("=");
@@ -53,7 +54,7 @@ frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr
   }
   for (int i = 0; i < 2; ++i) {
     ui::Label& b = lblNgoac.Add(i);
-    label(b, {"Kestrova Sans Serif", 24, false}, kTypedText, i == 0 ? 5160 : 9420, 2580);
+    label(b, {kScreenFace, 24, false}, kTypedText, i == 0 ? 5160 : 9420, 2580);
     b.SetCaption(i == 0 ? "(" : ")");
     b.SetVisible(false);
   }
@@ -74,7 +75,7 @@ frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr
   }
   PicKQ.SetBackColor(kBoxBack);
   PicKQ.SetForeColor(kHintText);
-  PicKQ.SetFont({"Kestrova Sans Serif", 13.5f, true});
+  PicKQ.SetFont({kScreenFace, 13.5f, true});
   PicKQ.SetAlignment(ui::kAlignCenter);
   PicKQ.SetCaption("Kết quả là:");
   PicKQ.Move(990, 4500, 1890, 555);

@@ -247,10 +247,7 @@ void frmOperation1::MoveTo(int box, bool caretAtEnd) {
 
 void frmOperation1::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool sign = problem_.kind == addprops::Kind::CompareSums;
   const bool accepted = sign ? (keyAscii >= '<' && keyAscii <= '>') : (keyAscii >= '0' && keyAscii <= '9');

@@ -41,13 +41,13 @@ int64_t WholeMantissa(double value) { return static_cast<int64_t>(std::llround(v
 DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
     : ExerciseForm(std::move(name), ComparisonConfig()), teacherCode_(std::move(teacherCode)) {
   using namespace movie::palette;
-  StyleBoard(picTable, 960, 1400, kBoardWidth, 3900);
+  StyleDarkBoard(picTable, 960, 1400, kBoardWidth, 3900);
   StyleLabel(lblCauHoi, 20, kYellow);
   lblCauHoi.Move(400, 300);
   for (ui::Label* l : {&lblSS, &lblSS1}) StyleLabel(*l, kNumberSize, kWhiteText);
   StyleLabel(lblKQDung, 30, kSolutionGreen);
   lblKQDung.SetVisible(false);
-  StyleBox(txtKetQua, 30, kWhiteText);
+  StyleDarkBox(txtKetQua, 30, kWhiteText);
   txtKetQua.SetMaxLength(1);
   txtKetQua.Move((kBoardWidth - kBoxWidth) / 2, kLineTop, kBoxWidth, kBoxHeight);
   Shape1.SetShape(0);
@@ -80,7 +80,7 @@ void DecimalComparison::DrawProblem() {
     if (std::max(lblSS.Width(), lblSS1.Width()) <= room) break;
   }
   lblSS.Move(txtKetQua.Left() - kGap - lblSS.Width(), kLineTop + (kBoxHeight - lblSS.Height()) / 2);
-  lblSS1.Move(RightOf(txtKetQua) + kGap, lblSS.Top());
+  lblSS1.Move(txtKetQua.Right() + kGap, lblSS.Top());
   lblCauHoi.SetCaption(ComparisonQuestion(a.places, b.places));
   SetExpected(0, ComparisonSign(a, b));
   lblKQDung.SetLeft(txtKetQua.Left() + (kBoxWidth - lblKQDung.Width()) / 2);
@@ -90,17 +90,14 @@ void DecimalComparison::DrawProblem() {
 
 // Keys are taken until the answer is checked (the pad hides then) and again after Reset.
 void DecimalComparison::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck) || HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   txtKetQua.SetForeColor(kWhiteText);
   if (keyAscii != '=' && keyAscii != '>' && keyAscii != '<') keyAscii = 0;
 }
 
 void DecimalComparison::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   txtKetQua.SetForeColor(kWhiteText);
   txtKetQua.SetText(text);
   txtKetQua.SetFocus();

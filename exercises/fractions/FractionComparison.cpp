@@ -76,10 +76,10 @@ void FractionComparison::DrawProblem() {
     SetNumber(lblDiv[0], NumText(gProblem.Operand1), kPerDigit);
     SetNumber(lblDiv[1], NumText(gProblem.Operand2), kPerDigit);
     lblDiv[0].SetLeft(lblGach[0].Left() - lblDiv[0].Width() - 100);
-    lblDiv[1].SetLeft(RightOf(txtDau) + 250);
-    lblGach[1].SetLeft(RightOf(lblDiv[1]) + 100);
+    lblDiv[1].SetLeft(txtDau.Right() + 250);
+    lblGach[1].SetLeft(lblDiv[1].Right() + 100);
   } else {
-    lblGach[1].SetLeft(RightOf(txtDau) + 250);
+    lblGach[1].SetLeft(txtDau.Right() + 250);
   }
   for (int i = 0; i < 2; ++i) {
     CenterOn(lblTu[i], lblGach[i]);

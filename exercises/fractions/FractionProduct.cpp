@@ -96,33 +96,33 @@ void FractionProduct::DrawProblem() {
   int x = 0;
   if (two_) {
     lblGach[0].SetLeft(x0);
-    lblDauPT.SetLeft(RightOf(lblGach[0]) + 200);
-    lblGach[1].SetLeft(RightOf(lblDauPT) + 200);
+    lblDauPT.SetLeft(lblGach[0].Right() + 200);
+    lblGach[1].SetLeft(lblDauPT.Right() + 200);
     CenterOn(lblTu[0], lblGach[1]);
     CenterOn(lblMau[0], lblGach[1]);
-    x = RightOf(lblGach[1]);
+    x = lblGach[1].Right();
   } else if (gProblem.ProblemOption == 1) {
     lblSo.SetLeft(x0);
-    lblDauPT.SetLeft(RightOf(lblSo) + 200);
-    lblGach[0].SetLeft(RightOf(lblDauPT) + 200);
-    x = RightOf(lblGach[0]);
+    lblDauPT.SetLeft(lblSo.Right() + 200);
+    lblGach[0].SetLeft(lblDauPT.Right() + 200);
+    x = lblGach[0].Right();
   } else {
     lblGach[0].SetLeft(x0);
-    lblDauPT.SetLeft(RightOf(lblGach[0]) + 200);
-    lblSo.SetLeft(RightOf(lblDauPT) + 200);
-    x = RightOf(lblSo);
+    lblDauPT.SetLeft(lblGach[0].Right() + 200);
+    lblSo.SetLeft(lblDauPT.Right() + 200);
+    x = lblSo.Right();
   }
   CenterOn(lblTu[1], lblGach[0]);
   CenterOn(lblMau[1], lblGach[0]);
   if (middle) {
     lblDauBang[0].SetLeft(x + 200);
-    lblGach[2].SetLeft(RightOf(lblDauBang[0]) + 200);
+    lblGach[2].SetLeft(lblDauBang[0].Right() + 200);
     CenterOn(txtSo[0], lblGach[2]);
     CenterOn(txtSo[3], lblGach[2]);
-    x = RightOf(lblGach[2]);
+    x = lblGach[2].Right();
   }
   lblDauBang[1].SetLeft(x + 200);
-  x = RightOf(lblDauBang[1]) + 200;
+  x = lblDauBang[1].Right() + 200;
   if (whole) {
     txtSo[4].SetLeft(x);
   } else {

@@ -5,6 +5,7 @@
 #include "platform/ui/Keys.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -36,7 +37,7 @@ void StyleSign(ui::Label& label, const std::string& sign, uint32_t color) {
   label.SetAutoSize(false);
   label.SetAlignment(ui::kAlignCenter);
   label.SetForeColor(color);
-  label.SetFont({"Kestrova Sans Serif", 24, true});
+  label.SetFont({kScreenFace, 24, true});
   label.SetCaption(sign);
   label.SetWidth(345);
   label.SetHeight(555);
@@ -46,7 +47,7 @@ void StyleHeading(ui::Label& label, const std::string& text) {
   label.SetBackStyle(0);
   label.SetAutoSize(true);
   label.SetForeColor(kBoxText);
-  label.SetFont({"Kestrova Sans Serif", 15, true});
+  label.SetFont({kScreenFace, 15, true});
   label.SetCaption(text);
 }
 
@@ -61,7 +62,7 @@ void StyleBox(ui::TextBox& box, int top, int height, double size) {
   box.SetBorderStyle(0);
   box.SetBackColor(kBoxBack);
   box.SetForeColor(kBoxText);
-  box.SetFont({"Kestrova Sans Serif", size, true});
+  box.SetFont({kScreenFace, size, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetTop(top);
   box.SetHeight(height);
@@ -73,8 +74,6 @@ void SetNumber(ui::Label& label, const std::string& text, int perDigit) {
 }
 
 void CenterOn(ui::Control& c, const ui::Control& bar) { c.SetLeft(bar.Left() + (bar.Width() - c.Width()) / 2); }
-
-int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
 FractionScreen::FractionScreen(std::string name, FrameConfig config, std::string tableName)
     : ExerciseForm(std::move(name), std::move(config)), PicTable(this, std::move(tableName)) {
@@ -217,12 +216,10 @@ bool FractionScreen::CompareAnswers() {
   return allRight;
 }
 
-void FractionScreen::CheckAnswer() {
-  if (!IsAnswered()) {
-    FocusFirstBox();
-    return;
-  }
-  ExerciseForm::CheckAnswer();
+void FractionScreen::CheckRefused() { FocusFirstBox(); }
+
+void FractionScreen::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   checked_ = true;
   FocusFirstBox();
 }
@@ -249,10 +246,7 @@ void FractionScreen::ResetScreen() {
 }
 
 void FractionScreen::NextProblem() {
-  if (gScore.CheckCount == 0 && IsAnswered()) {
-    gScore.LastCheckRight = ScoreAnswer(true);  // scored silently: no feedback
-    if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  }
+  ScoreUncheckedAnswer();
   AskToGoOnWhenDue();
   if (!gDispatch.StayInForm) {
     Redispatch();

@@ -43,7 +43,6 @@ void StyleBox(ui::TextBox& box, int top, int height, double size = 18);
 void SetNumber(ui::Label& label, const std::string& text, int perDigit);
 // The control centred on the bar: Left = bar.Left + Fix((bar.Width - width) / 2).
 void CenterOn(ui::Control& c, const ui::Control& bar);
-int RightOf(const ui::Control& c);
 
 class FractionScreen : public ExerciseForm {
  public:
@@ -52,7 +51,8 @@ class FractionScreen : public ExerciseForm {
 
   void Form_Activate() override;
   void ShowProblem() override;
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
   void NextProblem() override;
   void InputTeacherData() override;
   void PadKey(const std::string& text) override;

@@ -39,8 +39,8 @@ int LabelWidth(const ui::Label& l) { return l.Width(); }
 
 frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), ConversionConfig()) {
   using namespace movie::palette;
-  StyleBoard(picTable, 480, 1320, kBoardWidth, 4440);
-  StyleLabel(lblQuestion, 18, kYellow, "Times New Roman");
+  StyleDarkBoard(picTable, 480, 1320, kBoardWidth, 4440);
+  StyleLabel(lblQuestion, {"Times New Roman", 18, true}, kYellow);
   lblQuestion.SetAutoSize(false);
   lblQuestion.SetWordWrap(true);
   lblQuestion.Move(360, 200, 8160, 900);
@@ -63,7 +63,7 @@ frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), Conv
   lblDauBang.SetCaption("=");
   for (int i = 0; i < 2; ++i) {
     ui::TextBox& box = txtPS.Add(i);
-    StyleBox(box, 24, kWhiteText);
+    StyleDarkBox(box, 24, kWhiteText);
     box.Move(0, i == 0 ? kNumTop - 90 : kDenTop, 600, 540);
   }
   for (ui::PictureBox* line : {&picLine, &piclineDA}) {
@@ -73,12 +73,12 @@ frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), Conv
   piclineDA.SetBackColor(kSolutionGreen);
   StyleLabel(lblTuDA, 24, kSolutionGreen);
   StyleLabel(lblMauDA, 24, kSolutionGreen);
-  StyleBox(txtKetQua, 24, kWhiteText);
+  StyleDarkBox(txtKetQua, 24, kWhiteText);
   txtKetQua.SetMaxLength(6);
   txtKetQua.Move(0, kNumTop + 180, 1800, 600);
   StyleLabel(lblDADang3, 24, kSolutionGreen);
   ui::Label& mark = lblNhay.Add(0);
-  StyleLabel(mark, 28, kYellow, "Times New Roman");
+  StyleLabel(mark, {"Times New Roman", 28, true}, kYellow);
   mark.SetCaption("*");
   mark.SetVisible(false);
   Timer1.SetInterval(1000);
@@ -187,7 +187,7 @@ void frmChuyenDoiSTP::DrawKind2() {
   den.Move(barLeft + (w - LabelWidth(den)) / 2, kDenTop);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&num, &den, &lblGach[1], &lblDauBang, &txtPS[0], &txtPS[1], &picLine})
     c->SetVisible(true);
-  lblDauBang.Move(RightOf(lblGach[1]) + 100, kNumTop + 270);
+  lblDauBang.Move(lblGach[1].Right() + 100, kNumTop + 270);
   const std::optional<Fraction64> least = LeastDecimalFraction(gProblem.Numerator, gProblem.Denominator);
   const std::string tu = least ? NumText(least->numerator) : "", mau = least ? NumText(least->denominator) : "";
   lblTuDA.SetCaption(tu);
@@ -195,7 +195,7 @@ void frmChuyenDoiSTP::DrawKind2() {
   txtPS[0].SetTag(tu);
   txtPS[1].SetTag(mau);
   const int lineWidth = std::max({LabelWidth(lblTuDA), LabelWidth(lblMauDA), 600});
-  const int lineLeft = RightOf(lblDauBang) + 100;
+  const int lineLeft = lblDauBang.Right() + 100;
   picLine.Move(lineLeft, kBarTop + 15, lineWidth, 50);
   for (int i = 0; i < 2; ++i) {
     const std::string& expected = i == 0 ? tu : mau;
@@ -229,7 +229,7 @@ void frmChuyenDoiSTP::DrawKind3() {
   lblGach[1].Move(barLeft, kBarTop, w, 40);
   num.Move(barLeft + (w - LabelWidth(num)) / 2, kNumTop);
   den.Move(barLeft + (w - LabelWidth(den)) / 2, kDenTop);
-  lblDauBang.Move(RightOf(lblGach[1]) + 100, kNumTop + 270);
+  lblDauBang.Move(lblGach[1].Right() + 100, kNumTop + 270);
   // Written plainly, never with an exponent; the box holds 6 characters, or the whole answer
   // of a teacher's longer fraction.
   const std::string expected = DecimalOfFraction(gProblem.Numerator, gProblem.Denominator);
@@ -239,7 +239,7 @@ void frmChuyenDoiSTP::DrawKind3() {
   txtKetQua.SetWidth(std::max(1800, LabelWidth(lblDADang3) + 300));
   txtKetQua.SetText("");
   txtKetQua.SetForeColor(kWhiteText);
-  txtKetQua.Move(RightOf(lblDauBang) + 100, lblDauBang.Top() - 90);
+  txtKetQua.Move(lblDauBang.Right() + 100, lblDauBang.Top() - 90);
   lblDADang3.Move(txtKetQua.Left() + 150, txtKetQua.Top() + txtKetQua.Height() + 120);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&num, &den, &lblGach[1], &lblDauBang, &txtKetQua})
     c->SetVisible(true);
@@ -301,9 +301,8 @@ bool frmChuyenDoiSTP::CompareAnswers() {
   }
 }
 
-void frmChuyenDoiSTP::CheckAnswer() {
-  if (!IsAnswered()) return;
-  ExerciseForm::CheckAnswer();
+void frmChuyenDoiSTP::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   locked_ = true;
 }
 
@@ -439,7 +438,7 @@ void frmChuyenDoiSTP::FocusAnswer() {
 
 // Typing stops at the check until Reset or the next problem, whatever the feedback shows.
 void frmChuyenDoiSTP::Box_KeyPress(int box, int& keyAscii) {
-  if (locked_ || !swfdayso.Visible()) {
+  if (locked_ || KeysWait(KeyWait::AfterCheck)) {
     keyAscii = 0;
     return;
   }
@@ -458,7 +457,7 @@ void frmChuyenDoiSTP::Box_KeyPress(int box, int& keyAscii) {
 }
 
 void frmChuyenDoiSTP::Result_KeyPress(int& keyAscii) {
-  if (locked_ || !swfdayso.Visible()) {
+  if (locked_ || KeysWait(KeyWait::AfterCheck)) {
     keyAscii = 0;
     return;
   }
@@ -472,7 +471,7 @@ void frmChuyenDoiSTP::Result_KeyPress(int& keyAscii) {
 }
 
 void frmChuyenDoiSTP::PadKey(const std::string& text) {
-  if (locked_ || !swfdayso.Visible()) return;
+  if (locked_ || KeysWait(KeyWait::AfterCheck)) return;
   if (kind_ == 2) {
     ui::TextBox& box = txtPS[CurrentBox == 1 ? 1 : 0];
     if (text == "thua") {

@@ -47,7 +47,8 @@ class frmChuyenDoiSTP : public ExerciseForm {
   bool IsAnswered() const override;
   void PadKey(const std::string& text) override;
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  void CheckRefused() override {}
+  void CheckFinished(bool right) override;
   int ProblemKind() const { return kind_; }
 
  protected:

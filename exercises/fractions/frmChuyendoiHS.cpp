@@ -95,14 +95,14 @@ void frmChuyendoiHS::DrawProblem() {
   const int left = (L - (variant == 1 ? txtDiv.Width() : lblDiv.Width())) / 2;
   if (variant == 2) {
     lblDiv.SetLeft(left);
-    lblGach[0].SetLeft(RightOf(lblDiv) + 150);
-    lblDauBang.SetLeft(RightOf(lblGach[0]) + 150);
-    lblGach[1].SetLeft(RightOf(lblDauBang) + 150);
+    lblGach[0].SetLeft(lblDiv.Right() + 150);
+    lblDauBang.SetLeft(lblGach[0].Right() + 150);
+    lblGach[1].SetLeft(lblDauBang.Right() + 150);
   } else {
     lblGach[0].SetLeft(left);
-    lblDauBang.SetLeft(RightOf(lblGach[0]) + 150);
-    txtDiv.SetLeft(RightOf(lblDauBang) + 150);
-    lblGach[1].SetLeft(RightOf(txtDiv) + 100);
+    lblDauBang.SetLeft(lblGach[0].Right() + 150);
+    txtDiv.SetLeft(lblDauBang.Right() + 150);
+    lblGach[1].SetLeft(txtDiv.Right() + 100);
     lblDivKQ.SetLeft(txtDiv.Left());
   }
   CenterOn(lblTu, lblGach[0]);

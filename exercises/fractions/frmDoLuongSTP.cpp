@@ -39,7 +39,7 @@ std::string Unit(int16_t kind, int16_t index) {
 
 frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureConfig()) {
   using namespace movie::palette;
-  StyleBoard(picTable, 480, 1320, kBoardWidth, 4440);
+  StyleDarkBoard(picTable, 480, 1320, kBoardWidth, 4440);
   for (int i = 0; i < 3; ++i) {
     StyleLabel(lblDe.Add(i), 26, kWhiteText);
     StyleLabel(lblmu.Add(i), 14, kWhiteText);
@@ -50,7 +50,7 @@ frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureC
   StyleLabel(LblBang.Add(1, &PicKQ), 26, kSolutionGreen);
   LblBang[0].SetCaption(" = ");
   LblBang[1].SetCaption(" = ");
-  StyleBox(txtKetQua, 26, kBoxText);
+  StyleDarkBox(txtKetQua, 26, kBoxText);
   txtKetQua.Move(0, kRowTop - 40, 660, 660);
   PicKQ.SetBorderStyle(0);
   PicKQ.SetBackColor(movie::Rgb(0x14, 0x2A, 0x45));
@@ -140,7 +140,7 @@ void frmDoLuongSTP::DrawProblem() {
   }
   LblBang[1].Move(LblBang[0].Left(), kSolutionTop);
   lblDA[2].Move(txtKetQua.Left(), kSolutionTop);
-  lblmuDA[2].Move(RightOf(lblDA[2]), kSolutionTop - 60);
+  lblmuDA[2].Move(lblDA[2].Right(), kSolutionTop - 60);
   ShowSolutionRow(false);
 }
 
@@ -174,10 +174,7 @@ void frmDoLuongSTP::RevealHint() {
 
 // Typing stops at the check (the pad hides) until Reset or the next problem.
 void frmDoLuongSTP::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii == '.') keyAscii = ',';
   if ((keyAscii < '0' || keyAscii > '9') && keyAscii != ',') {
@@ -188,7 +185,7 @@ void frmDoLuongSTP::Box_KeyPress(int& keyAscii) {
 }
 
 void frmDoLuongSTP::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   if (text == "thua") {
     txtKetQua.SetText("");
   } else {

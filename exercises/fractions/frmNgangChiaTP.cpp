@@ -90,11 +90,11 @@ void frmNgangChiaTP::DrawProblem() {
   lblCongChia.SetCaption(op == 3 ? ":" : "+");
   ui::Control& sign = op == 2 ? static_cast<ui::Control&>(lblNhan)
                               : (op == 1 ? static_cast<ui::Control&>(lblTru) : static_cast<ui::Control&>(lblCongChia));
-  sign.SetLeft(RightOf(lblTH1) + kGap);
+  sign.SetLeft(lblTH1.Right() + kGap);
   if (&sign != &lblTru) sign.SetTop(kLineTop);
-  lblTH2.Move(RightOf(sign) + kGap, kLineTop);
-  lblDaubang.Move(RightOf(lblTH2) + kGap, kLineTop);
-  const int boxLeft = RightOf(lblDaubang) + kGap;
+  lblTH2.Move(sign.Right() + kGap, kLineTop);
+  lblDaubang.Move(lblTH2.Right() + kGap, kLineTop);
+  const int boxLeft = lblDaubang.Right() + kGap;
   lblKQDung.Move(boxLeft, 2025);
   // One box per character, from box 0 rightwards.
   const int n = std::max<int>(1, static_cast<int>(line_.chars.size()));
@@ -120,7 +120,7 @@ void frmNgangChiaTP::BoxKeyPress(int box, int& keyAscii) {
   }
   const int key = keyAscii == '.' ? ',' : keyAscii;
   keyAscii = 0;
-  if (!swfdayso.Visible() || FeedbackShown()) return;
+  if (KeysWait(KeyWait::AfterCheck) || KeysWait()) return;
   const bool digit = key >= '0' && key <= '9';
   if (!digit && !(key == ',' && line_.HasComma())) return;
   CurrentBox = box;
@@ -141,7 +141,7 @@ void frmNgangChiaTP::Fill(const std::string& text) {
 
 // The pad's clear key, and a comma the answer has no room for, empty the current box.
 void frmNgangChiaTP::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   std::string t = text;
   if (t == "thua" || (t == "," && !line_.HasComma())) t.clear();
   Fill(t);

@@ -90,10 +90,10 @@ void frmNhanTP::DrawProblem() {
   // The statement.
   lblNgang[0].SetCaption(sheet_.Statement(0));
   lblNgang[1].SetCaption(sheet_.Statement(1));
-  lblNgang[0].Move(std::max(3795, RightOf(imgText) + 240), 120);
-  lblPT[2].Move(RightOf(lblNgang[0]) + 100, 150);
-  lblNgang[1].Move(RightOf(lblPT[2]) + 100, 120);
-  lblPT[3].Move(RightOf(lblNgang[1]) + 100, 165);
+  lblNgang[0].Move(std::max(3795, imgText.Right() + 240), 120);
+  lblPT[2].Move(lblNgang[0].Right() + 100, 150);
+  lblNgang[1].Move(lblPT[2].Right() + 100, 120);
+  lblPT[3].Move(lblNgang[1].Right() + 100, 165);
   ShowSolutionPanel(false);
   LayoutSolutionRows();
   BuildAnswerGrid();
@@ -125,7 +125,7 @@ void frmNhanTP::LayoutSolutionRows() {
   ui::Label& wider1 = secondWider ? lblTH2[1] : lblTH1[1];
   lblPT[1].Move(wider1.Left() - 50 - lblPT[1].Width(), 1020);
   for (int i = 0; i < 2; ++i) {
-    const int right = RightOf(i == 0 ? wider0 : wider1);
+    const int right = (i == 0 ? wider0 : wider1).Right();
     lblGach[i].Move(lblPT[i].Left(), 1710, right - lblPT[i].Left(), 50);
   }
   for (int i = lblKQDung.UBound(); i >= 1; --i) lblKQDung.Unload(i);
@@ -133,18 +133,18 @@ void frmNhanTP::LayoutSolutionRows() {
   for (int i = 0; i < sheet_.Digits(); ++i) {
     ui::Label& l = i == 0 ? lblKQDung[0] : lblKQDung.Load(i);
     l.SetCaption(sheet_.Rows()[static_cast<size_t>(i)]);
-    PlaceRight(l, RightOf(lblTH1[1]) - i * kBoxWidth, top);
+    PlaceRight(l, lblTH1[1].Right() - i * kBoxWidth, top);
     top += kBoxHeight;
   }
   lblGach1[0].SetVisible(sheet_.HasProductRow());
   lblGach1[1].SetVisible(false);
   if (!sheet_.HasProductRow()) return;
   const int width = static_cast<int>(sheet_.ProductText().size()) * kBoxWidth;
-  lblGach1[1].Move(RightOf(lblTH1[1]) - width, top + 20, width, 50);
+  lblGach1[1].Move(lblTH1[1].Right() - width, top + 20, width, 50);
   lblGach1[0].Move(kFactorsRight - width, top + 20, width, 50);
   ui::Label& product = lblKQDung.Load(sheet_.Digits());
   product.SetCaption(sheet_.ProductText());
-  PlaceRight(product, RightOf(lblTH1[1]), top + 70);
+  PlaceRight(product, lblTH1[1].Right(), top + 70);
 }
 
 // One box per cell: every row from its right end leftwards, each partial product one column
@@ -165,9 +165,9 @@ void frmNhanTP::BuildAnswerGrid() {
     lastBottom = std::max(lastBottom, top + kBoxHeight);
   }
   const int lastLeft = k > 0 ? txtKetQua[k - 1].Left() : kBox0Left;
-  ImgKQ[0].Move(std::min(lastLeft - kBoxWidth, RightOf(lblGach[0]) - ImgKQ[0].Width()), lastBottom + 100);
+  ImgKQ[0].Move(std::min(lastLeft - kBoxWidth, lblGach[0].Right() - ImgKQ[0].Width()), lastBottom + 100);
   const ui::Label& lastLabel = lblKQDung[lblKQDung.UBound()];
-  ImgKQ[1].Move(std::min(lastLabel.Left() - kBoxWidth, RightOf(lblGach[1]) - ImgKQ[1].Width()), ImgKQ[0].Top());
+  ImgKQ[1].Move(std::min(lastLabel.Left() - kBoxWidth, lblGach[1].Right() - ImgKQ[1].Width()), ImgKQ[0].Top());
   const int resultTop = ImgKQ[0].Top() + ImgKQ[0].Height() + 40;
   const int length = static_cast<int>(sheet_.ResultText().size());
   for (int j = k; j < n; ++j) {

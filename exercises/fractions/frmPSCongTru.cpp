@@ -72,19 +72,19 @@ void frmPSCongTru::DrawProblem() {
   X += lblGach[3].Width();  // counted even when the reduced fraction is not asked
 
   lblGach[0].SetLeft((PicTable.Width() - X) / 2);
-  sign.SetLeft(RightOf(lblGach[0]) + kGap);
-  lblGach[1].SetLeft(RightOf(sign) + kGap);
-  int x = RightOf(lblGach[1]);
+  sign.SetLeft(lblGach[0].Right() + kGap);
+  lblGach[1].SetLeft(sign.Right() + kGap);
+  int x = lblGach[1].Right();
   if (raw) {
     lblDauBang[0].SetLeft(x + kGap);
-    lblGach[2].SetLeft(RightOf(lblDauBang[0]) + kGap);
-    x = RightOf(lblGach[2]);
+    lblGach[2].SetLeft(lblDauBang[0].Right() + kGap);
+    x = lblGach[2].Right();
   }
   lblDauBang[1].SetLeft(x + kGap);
-  x = RightOf(lblDauBang[1]) + kGap;
+  x = lblDauBang[1].Right() + kGap;
   if (steps_.wholeResult) {
     txtSo[4].SetLeft(x);
-    x = RightOf(txtSo[4]) + 50;
+    x = txtSo[4].Right() + 50;
   }
   lblGach[3].SetLeft(x);
   sign.SetTop(add ? 1455 : 1680);

@@ -3,6 +3,7 @@
 #include "exercises/fractions/FractionText.h"
 #include "platform/ui/Keys.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::fractions {
@@ -23,14 +24,14 @@ frmPSHoc::frmPSHoc() : FractionScreen(std::string(kWindowName), FractionConfig(1
   BindBox(0, txtTu);
   BindBox(1, txtMau);
   for (ui::TextBox* box : {&txtTu, &txtMau}) {
-    box->SetFont({"Kestrova Sans Serif", 24, true});
+    box->SetFont({kScreenFace, 24, true});
     box->SetMaxLength(2);
   }
   StyleBar(picLine, 2235, 50);
   picLine.Move(5925, 2235, 765, 50);
   for (ui::Label* label : {&lblTu, &lblMau}) {
     StyleNumber(*label, kAnswerGreen, 24);
-    label->SetFontName("Kestrova Sans Serif");
+    label->SetFontName(kScreenFace);
     label->SetVisible(false);
   }
   lblTu.Move(7215, 1695, 555, 555);

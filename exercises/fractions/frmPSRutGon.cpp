@@ -76,23 +76,23 @@ void frmPSRutGon::DrawProblem() {
   lblGach[0].SetLeft((PicTable.Width() - T) / 2);
   CenterOn(lblTu, lblGach[0]);
   CenterOn(lblMau, lblGach[0]);
-  int x = RightOf(lblGach[0]) + 150;
+  int x = lblGach[0].Right() + 150;
   if (reduce) {
     lblDauBang1.SetLeft(x);
-    lblGach[4].SetLeft(RightOf(lblDauBang1) + 150);
+    lblGach[4].SetLeft(lblDauBang1.Right() + 150);
     CenterOn(txtTu1, lblGach[4]);
     CenterOn(txtMau1, lblGach[4]);
-    x = RightOf(lblGach[4]) + 150;
+    x = lblGach[4].Right() + 150;
     lblGach[3].SetLeft(lblGach[4].Left());
     lblTuKQ1.SetLeft(txtTu1.Left());
     lblMauKQ1.SetLeft(txtMau1.Left());
   }
   lblDauBang.SetLeft(x);
   lblDauBangKQ.SetLeft(x);
-  x = RightOf(lblDauBang) + 150;
+  x = lblDauBang.Right() + 150;
   if (whole) {
     txtDiv.SetLeft(x);
-    x = RightOf(txtDiv) + 20;
+    x = txtDiv.Right() + 20;
     lblDivKQ.SetLeft(txtDiv.Left());
   }
   if (fraction) {

@@ -1,5 +1,6 @@
 #include "exercises/geometry/FigureLook.h"
 
+#include "shell/ScreenLook.h"
 #include "shell/frmAnh.h"
 
 namespace ard::geometry {
@@ -16,7 +17,7 @@ void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color)
   label.SetBackStyle(0);
   label.SetAutoSize(true);
   label.SetForeColor(color);
-  label.SetFont({"Kestrova Sans Serif", size, true});
+  label.SetFont({kScreenFace, size, true});
   label.Move(left, top);
 }
 
@@ -28,7 +29,7 @@ void SetCaptionWithRoom(ui::Label& label, const std::string& caption) {
 void AnswerBox(ui::TextBox& box, int left, int top, int width, int height, int maxLength, uint32_t back) {
   box.SetBorderStyle(1);
   box.SetBackColor(back);
-  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetFont({kScreenFace, 14, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetMaxLength(maxLength);
   box.Move(left, top, width, height);

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "shell/ExerciseForm.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::geometry {
 
@@ -19,7 +20,7 @@ inline int BoardTopUnderScore(const ScreenFrame& frame) { return frame.lblMark.T
 constexpr int kBarPlateTop = 7290;
 
 inline ui::FontSpec BoardFont(double size, bool bold = true) {
-  return {"Kestrova Sans Serif", size, bold, false, false, false};
+  return {kScreenFace, size, bold, false, false, false};
 }
 
 inline void StyleBoardLabel(ui::Label& l, int left, int top, int width, int height, uint32_t colour,
@@ -38,7 +39,5 @@ inline void StyleAnswerBox(ui::TextBox& box, uint32_t back, uint32_t typed, doub
   box.SetFont(BoardFont(points));
   box.SetVisible(false);
 }
-
-inline int RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace ard::geometry

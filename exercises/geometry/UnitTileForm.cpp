@@ -6,6 +6,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -22,7 +23,7 @@ void StyleText(ui::Label& label, double size) {
   label.SetAutoSize(true);
   label.SetBackStyle(0);
   label.SetForeColor(movie::palette::kInk);
-  label.SetFont({"Kestrova Sans Serif", size, true});
+  label.SetFont({kScreenFace, size, true});
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void UnitTileForm::LayOut() {
   txtDA.SetBorderStyle(0);
   txtDA.SetBackColor(kNight);
   txtDA.SetForeColor(kAnswerText);
-  txtDA.SetFont({"Kestrova Sans Serif", 16, true});
+  txtDA.SetFont({kScreenFace, 16, true});
   txtDA.SetAlignment(ui::kAlignCenter);
   txtDA.SetMaxLength(kBoxLength);
   txtDA.Move(l.boxLeft, l.boxTop, l.boxWidth, l.boxHeight);
@@ -136,23 +137,19 @@ void UnitTileForm::Tile_MouseUp() {
   ShowTile(!cells_.Complete());
 }
 
-void UnitTileForm::CheckAnswer() {
-  const bool judged = IsAnswered();
-  ExerciseForm::CheckAnswer();
-  if (judged) ShowTile(false);
+void UnitTileForm::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
+  ShowTile(false);
 }
 
 void UnitTileForm::PadKey(const std::string& text) {
-  if (!swfdayso.Visible() || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
+  if (KeysWait(KeyWait::AfterCheck) || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
   DigitBoxPad(txtDA, kBoxLength, text, false);
 }
 
 // Digits and Backspace while the pad shows; after a check nothing.
 void UnitTileForm::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   DigitBoxKey(txtDA, kBoxLength, keyAscii);
 }
 

@@ -40,7 +40,7 @@ class UnitTileForm : public ExerciseForm {
 
   const geometry::UnitCells& Cells() const { return cells_; }
   void PadKey(const std::string& text) override;
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
 
  protected:
   UnitTileForm(std::string name, FrameConfig config, UnitTileLayout layout);

@@ -122,10 +122,8 @@ void frmDemDiemDT::ClearScreen() {
   for (ui::Image& mark : Imgda) mark.SetVisible(false);
 }
 
-void frmDemDiemDT::CheckAnswer() {
-  const bool judged = IsAnswered();
-  ExerciseForm::CheckAnswer();
-  if (!judged) return;
+void frmDemDiemDT::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   CurrentBox = 0;
   FocusBox(0);
 }

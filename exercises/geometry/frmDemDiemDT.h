@@ -42,7 +42,7 @@ class frmDemDiemDT : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 9); }
 
  public:
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
 
  private:
   void Box_KeyPress(int box, int& keyAscii);

@@ -117,17 +117,14 @@ bool frmDiemTrenDuongDoan::IsRight(int, const std::string& typed) const {
   return v == expected_;
 }
 
-void frmDiemTrenDuongDoan::CheckAnswer() {
-  if (!IsAnswered()) {
-    txtDa.SetFocus();
-    return;
-  }
-  const bool padShown = gSettings.FeedbackStyle == 0;
-  ExerciseForm::CheckAnswer();
+void frmDiemTrenDuongDoan::CheckRefused() { txtDa.SetFocus(); }
+
+void frmDiemTrenDuongDoan::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   txtDa.SetForeColor(kChecked);  // right or wrong
-  if (gScore.LastCheckRight == false && gSettings.ShowSolutionFlag)
+  if (!right && gSettings.ShowSolutionFlag)
     for (ui::Label& l : lblDa) l.SetVisible(true);
-  swfdayso.SetVisible(padShown);
+  swfdayso.SetVisible(gSettings.FeedbackStyle == 0);
   geometry::FocusAtEnd(txtDa);
 }
 
@@ -137,7 +134,7 @@ void frmDiemTrenDuongDoan::RevealHint() {
 }
 
 void frmDiemTrenDuongDoan::PadKey(const std::string& text) {
-  if (!swfdayso.Visible() || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
+  if (KeysWait(KeyWait::AfterCheck) || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
   txtDa.SetForeColor(kTyping);
   if (ui::CharCount(txtDa.Text()) < kBoxLength) txtDa.SetText(txtDa.Text() + text);
   geometry::FocusAtEnd(txtDa);
@@ -145,10 +142,7 @@ void frmDiemTrenDuongDoan::PadKey(const std::string& text) {
 
 // While the pad shows, digits and Backspace; after a check with the feedback on, nothing.
 void frmDiemTrenDuongDoan::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool digit = keyAscii >= '0' && keyAscii <= '9';
   if (!digit) {

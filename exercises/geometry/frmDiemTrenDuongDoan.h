@@ -34,7 +34,8 @@ class frmDiemTrenDuongDoan : public ExerciseForm {
   int LineIndex() const { return line_; }
   const std::vector<int>& Dots() const { return dots_; }
   int ExpectedCount() const { return expected_; }
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
   void PadKey(const std::string& text) override;
 
  protected:

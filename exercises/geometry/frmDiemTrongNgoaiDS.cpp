@@ -167,10 +167,8 @@ void frmDiemTrongNgoaiDS::ClearScreen() {
   for (ui::Image& m : ImgDA) m.SetVisible(false);
 }
 
-void frmDiemTrongNgoaiDS::CheckAnswer() {
-  const bool judged = IsAnswered();
-  ExerciseForm::CheckAnswer();
-  if (!judged) return;
+void frmDiemTrongNgoaiDS::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   FocusBox(0);
 }
 

@@ -37,7 +37,7 @@ class frmDiemTrongNgoaiDS : public ExerciseForm {
 
   // The candidate shown as point j (A to E).
   int Chosen(int j) const { return chosen_[static_cast<size_t>(j)]; }
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
   void PadKey(const std::string& text) override;
 
  protected:

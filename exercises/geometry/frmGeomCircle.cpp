@@ -154,7 +154,7 @@ void frmGeomCircle::DrawCircle(double radius, CircleKind kind, const std::string
     Line1.SetPoints(w / 2 - r + 15, y, right, y);
     lb.SetCaption("D=" + std::to_string(gProblem.Operation) + unit);
   } else {
-    Line1.SetPoints(RightEdge(Shpoint), y, right, y);
+    Line1.SetPoints(Shpoint.Right(), y, right, y);
     lb.SetCaption("R=" + SolutionLines::NumberText(radius) + unit);
   }
   const int middle = (Line1.X1() + Line1.X2()) / 2;
@@ -166,24 +166,24 @@ void frmGeomCircle::LayLine() {
   const int top = lbldau[0].Top() + lbldau[0].Height() + 150;
   TxtNum[0].Move(lblcauhoi[1].Left() + (line_.kind == CircleKind::Radius ? 150 : 200), top);
   TxtNum[0].SetVisible(true);
-  int x = RightEdge(TxtNum[0]) + 50;
+  int x = TxtNum[0].Right() + 50;
   int label = 1;
   for (const std::string& item : line_.labels) {
     if (item.size() == 2 && item[0] == '#') {
       ui::TextBox& box = TxtNum[item[1] - '0'];
       box.Move(x, top);
       box.SetVisible(true);
-      x = RightEdge(box) + 50;
+      x = box.Right() + 50;
     } else if (item == "^2") {
-      lblmu.Move(RightEdge(lbldau[label - 1]) + 20, lbldau[label - 1].Top() - 50);
+      lblmu.Move(lbldau[label - 1].Right() + 20, lbldau[label - 1].Top() - 50);
       lblmu.SetVisible(true);
-      x = RightEdge(lblmu);
+      x = lblmu.Right();
     } else {
       ui::Label& l = lbldau[label++];
       l.SetCaption(item);
       l.Move(x, item == ")" && lblmu.Visible() ? lbldau[label - 2].Top() : top + 50);
       l.SetVisible(true);
-      x = RightEdge(l) + 50;
+      x = l.Right() + 50;
     }
   }
   for (int i = 0; i <= line_.lastBox; ++i) {
@@ -246,10 +246,7 @@ void frmGeomCircle::MoveTo(int box, bool caretAtEnd) {
 
 void frmGeomCircle::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',')) {
     keyAscii = 0;

@@ -50,8 +50,6 @@ ui::FontSpec SignFont(int i, bool caption) {
   }
 }
 
-int Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
-
 // The room between a measure and an edge of the drawing: more than half the edge's stroke.
 constexpr int kEdgeClearance = 45;
 // The feedback under the drawing, side by side: the picture, then the face.
@@ -266,7 +264,7 @@ struct Row {
   int boxTop = 0;
   void Box(ui::TextBox& b) {
     b.Move(x, boxTop);
-    x = RightEdge(b);
+    x = b.Right();
   }
   // A sign or unit: the first is centred on the box before it, the later ones take its top.
   void Sign(ui::Label& l, const ui::Control& after) {
@@ -274,12 +272,12 @@ struct Row {
     signPlaced = true;
     l.Move(x, signTop);
     l.SetVisible(true);
-    x = RightEdge(l);
+    x = l.Right();
   }
 };
 
 void Superscript(ui::Label& mu, const ui::Label& unit, int extra) {
-  mu.Move(RightEdge(unit) + extra, unit.Top() - 60);
+  mu.Move(unit.Right() + extra, unit.Top() - 60);
   mu.SetVisible(true);
 }
 
@@ -287,8 +285,8 @@ void Superscript(ui::Label& mu, const ui::Label& unit, int extra) {
 void AnswerRow(ui::Label& heading, ui::TextBox& box, ui::Label& unit, ui::Label& mu, int below, int extra,
                       bool visible) {
   heading.SetVisible(visible);
-  box.Move(RightEdge(heading) + 100, heading.Top() + below);
-  unit.Move(RightEdge(box), CentredTop(unit, box));
+  box.Move(heading.Right() + 100, heading.Top() + below);
+  unit.Move(box.Right(), CentredTop(unit, box));
   unit.SetVisible(true);
   Superscript(mu, unit, extra);
 }
@@ -316,7 +314,7 @@ void frmGeomCube::LayFactorRows() {
   lbldau[0].SetVisible(true);
   Chain(l0 + (cube ? 150 : 200), t0 + h0 + (cube ? 100 : 150), 0, 4, 1);
   Superscript(lblmu[0], lbldau[4], 0);
-  lblcauhoi[3].Move(l0 + 200, Bottom(cube ? TxtNum[3] : TxtNum[0]) + (cube ? 500 : 300));
+  lblcauhoi[3].Move(l0 + 200, (cube ? TxtNum[3] : TxtNum[0]).Bottom() + (cube ? 500 : 300));
   AnswerRow(lblcauhoi[3], TxtNum[4], lbldau[5], lblmu[1], 80, cube ? 0 : 20, true);
 }
 
@@ -329,50 +327,50 @@ void frmGeomCube::LayAreaRows() {
   lbldau[1].Move(l0 + 150, t0 + h0 + 50);
   lbldau[1].SetVisible(true);
   Row first;
-  first.x = RightEdge(lbldau[1]);
+  first.x = lbldau[1].Right();
   first.boxTop = lbldau[1].Top() + 80;
   first.Box(TxtNum[0]);
   first.Sign(lbldau[2], TxtNum[0]);
   first.Box(TxtNum[1]);
   lbldau[3].Move(first.x, lbldau[1].Top());
   lbldau[3].SetVisible(true);
-  first.x = RightEdge(lbldau[3]);
+  first.x = lbldau[3].Right();
   first.Box(TxtNum[2]);
   first.Sign(lbldau[4], TxtNum[0]);
   first.Box(TxtNum[3]);
   first.Sign(lbldau[5], TxtNum[0]);
-  lblda[0].Move(RightEdge(lbldau[5]) + 50, lbldau[5].Top());
+  lblda[0].Move(lbldau[5].Right() + 50, lbldau[5].Top());
   // The product rows under their captions.
   auto caption = [&](int label, const ui::Control& above) {
-    lbldau[label].Move(l0, Bottom(above) + gap);
+    lbldau[label].Move(l0, above.Bottom() + gap);
     lbldau[label].SetVisible(true);
   };
   auto product = [&](int box, int sign) {
-    const int top = total ? Bottom(lbldau[sign - 1]) + 50 : lbldau[sign - 1].Top() + h0 + 100;
+    const int top = total ? lbldau[sign - 1].Bottom() + 50 : lbldau[sign - 1].Top() + h0 + 100;
     Chain(TxtNum[0].Left(), top, box, 3, sign);
   };
   caption(6, TxtNum[0]);
   product(4, 7);
   Superscript(lblmu[0], lbldau[9], total ? 0 : 20);
-  lblda[1].Move(RightEdge(lblmu[0]) + (total ? 80 : 100), lbldau[9].Top());
+  lblda[1].Move(lblmu[0].Right() + (total ? 80 : 100), lbldau[9].Top());
   if (!total) {
-    lblcauhoi[3].Move(l0 + 200, Bottom(TxtNum[4]) + 200);
+    lblcauhoi[3].Move(l0 + 200, TxtNum[4].Bottom() + 200);
     AnswerRow(lblcauhoi[3], TxtNum[7], lbldau[10], lblmu[1], 80, 20, true);
-    lblda[2].Move(RightEdge(lblmu[1]) + 50, lbldau[10].Top());
+    lblda[2].Move(lblmu[1].Right() + 50, lbldau[10].Top());
     return;
   }
   caption(10, TxtNum[4]);
   product(7, 11);
   Superscript(lblmu[1], lbldau[13], 0);
-  lblda[2].Move(RightEdge(lblmu[1]) + 80, lbldau[13].Top());
+  lblda[2].Move(lblmu[1].Right() + 80, lbldau[13].Top());
   // S + B x 2 = T
   caption(14, TxtNum[7]);
-  Chain(TxtNum[0].Left(), Bottom(lbldau[14]) + 50, 10, 4, 15);
+  Chain(TxtNum[0].Left(), lbldau[14].Bottom() + 50, 10, 4, 15);
   Superscript(lblmu[2], lbldau[18], 0);
-  lblda[3].Move(RightEdge(lbldau[14]) + 30, lbldau[14].Top());
-  lblcauhoi[3].Move(l0 + 200, std::max(Bottom(TxtNum[10]), Bottom(lbldau[15])));
+  lblda[3].Move(lbldau[14].Right() + 30, lbldau[14].Top());
+  lblcauhoi[3].Move(l0 + 200, std::max(TxtNum[10].Bottom(), lbldau[15].Bottom()));
   AnswerRow(lblcauhoi[3], TxtNum[14], lbldau[19], lblmu[3], 100, 20, true);
-  lblda[4].Move(RightEdge(lblmu[3]) + 80, lbldau[19].Top());
+  lblda[4].Move(lblmu[3].Right() + 80, lbldau[19].Top());
 }
 
 void frmGeomCube::LayShortForm() {
@@ -392,7 +390,7 @@ void frmGeomCube::LayShortForm() {
   lbldau[caption].SetVisible(true);
   lblcauhoi[3].Move(l0 + 200, t0 + h0 + 200);
   AnswerRow(lblcauhoi[3], TxtNum[answer], lbldau[unit], lblmu[mu], total ? 100 : 80, 20, false);
-  lblda[label].Move(RightEdge(lblmu[mu]) + (total ? 80 : 50), lbldau[unit].Top());
+  lblda[label].Move(lblmu[mu].Right() + (total ? 80 : 50), lbldau[unit].Top());
 }
 
 // --- check, solution, hint, reset --------------------------------------------------------------
@@ -423,7 +421,7 @@ void frmGeomCube::ShowSolution() {
       if (text.empty()) continue;
       ui::Label& l = lblda[i];
       l.SetCaption(text);
-      l.Move(TxtNum[i].Left() + TxtNum[i].Width() / 2 - l.Width() / 2, Bottom(TxtNum[i == 4 ? 4 : 0]));
+      l.Move(TxtNum[i].Left() + TxtNum[i].Width() / 2 - l.Width() / 2, TxtNum[i == 4 ? 4 : 0].Bottom());
       l.SetVisible(true);
     }
     return;
@@ -480,10 +478,7 @@ void frmGeomCube::MoveTo(int box) {
 
 void frmGeomCube::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (!CubeBoxAccepts(keyAscii)) {
     keyAscii = 0;

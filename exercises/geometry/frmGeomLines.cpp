@@ -199,8 +199,8 @@ void frmGeomLines::LayRows(const std::string& unit) {
     for (int i = 0; i <= 5; ++i) {
       TxtNum[i].SetLeft(x);
       lbldau[i].SetCaption(i < n - 1 ? " + " : i == n - 1 ? " = " : "(" + unit + ")");
-      lbldau[i].SetLeft(RightEdge(TxtNum[i]) + 30);
-      x = RightEdge(lbldau[i]) + 30;
+      lbldau[i].SetLeft(TxtNum[i].Right() + 30);
+      x = lbldau[i].Right() + 30;
       lblda[i].SetLeft(TxtNum[i].Left() + (TxtNum[i].Width() - lblda[i].Width()) / 2);
       const bool shown = i <= n;
       TxtNum[i].SetVisible(shown);
@@ -219,9 +219,9 @@ void frmGeomLines::LayRows(const std::string& unit) {
     swfWR.Move(8750, 3980, 1800, 1800);  // whole on the board, beside the picture
   }
   TxtNum[6].SetVisible(true);
-  lbldau[6].Move(RightEdge(TxtNum[6]) + 30, TxtNum[6].Top());
+  lbldau[6].Move(TxtNum[6].Right() + 30, TxtNum[6].Top());
   lbldau[6].SetVisible(true);
-  lblda[6].Move(RightEdge(lbldau[6]) + 30, lbldau[6].Top() + 20);
+  lblda[6].Move(lbldau[6].Right() + 30, lbldau[6].Top() + 20);
 }
 
 // --- check, hint, reset ------------------------------------------------------------------------
@@ -299,10 +299,7 @@ void frmGeomLines::MoveTo(int box) {
 
 void frmGeomLines::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (keyAscii < '0' || keyAscii > '9') {
     keyAscii = 0;

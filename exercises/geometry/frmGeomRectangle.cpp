@@ -233,8 +233,8 @@ void frmGeomRectangle::LayLines() {
   // The result box of the calculation line and the answer box.
   const int result = figure == FigureKind::Trapezoid ? 8 : figure == FigureKind::Rhombus ? 4 : l.lastBox - 1;
   const int answer = l.lastBox;
-  int equalsLeft = RightEdge(TxtNum[2]), equalsTop = 3540;
-  if (perimeterLine) equalsLeft = RightEdge(TxtNum[4]);
+  int equalsLeft = TxtNum[2].Right(), equalsTop = 3540;
+  if (perimeterLine) equalsLeft = TxtNum[4].Right();
   if (figure == FigureKind::Rhombus) equalsLeft = 3000, equalsTop = 3890;
   if (figure == FigureKind::Trapezoid) {
     equalsLeft = 4315, equalsTop = 3890;
@@ -242,17 +242,17 @@ void frmGeomRectangle::LayLines() {
   }
   LblBang[0].Move(equalsLeft, equalsTop);
   const int dauTop = figure == FigureKind::Rhombus ? 3890 : figure == FigureKind::Trapezoid ? 3980 : 3660;
-  lbldau[0].Move(RightEdge(TxtNum[result]), dauTop);
+  lbldau[0].Move(TxtNum[result].Right(), dauTop);
   const bool lower = figure == FigureKind::Rhombus || figure == FigureKind::Trapezoid;
   lblcauhoi[3].SetTop(lower ? 4980 : 4530);
   // The answer box keeps clear of the "Đáp số:" heading beside it.
-  TxtNum[answer].SetLeft(std::max(TxtNum[answer].Left(), RightEdge(lblcauhoi[3]) + 50));
+  TxtNum[answer].SetLeft(std::max(TxtNum[answer].Left(), lblcauhoi[3].Right() + 50));
   // The answer's unit stands right after the answer box (for the rhombus, too, so as not to
   // cover its edge).
-  lbldau[1].Move(RightEdge(TxtNum[answer]), figure == FigureKind::Rhombus ? 5100 : TxtNum[answer].Top() + 90);
+  lbldau[1].Move(TxtNum[answer].Right(), figure == FigureKind::Rhombus ? 5100 : TxtNum[answer].Top() + 90);
   for (int i = 0; i < 2; ++i) {
     lblMu[i].SetVisible(area);
-    lblMu[i].Move(RightEdge(lbldau[i]) - (i == 0 ? 200 : 0), lbldau[i].Top() - 60);
+    lblMu[i].Move(lbldau[i].Right() - (i == 0 ? 200 : 0), lbldau[i].Top() - 60);
   }
   // The worked solution, hidden until a wrong check reveals it.
   const WorkedLine& w = solution_.worked;
@@ -264,11 +264,11 @@ void frmGeomRectangle::LayLines() {
     return;
   }
   const bool rhombus = figure == FigureKind::Rhombus;
-  lblda[0].Move(rhombus ? RightEdge(lbldau[0]) + 500 : RightEdge(lblCTraLoi) + 200, rhombus ? 3700 : 2800);
+  lblda[0].Move(rhombus ? lbldau[0].Right() + 500 : lblCTraLoi.Right() + 200, rhombus ? 3700 : 2800);
   const int barY = rhombus ? 4140 : 3240;
-  LinePChiaTrue.SetPoints(lblda[0].Left(), barY, RightEdge(lblda[0]), barY);
+  LinePChiaTrue.SetPoints(lblda[0].Left(), barY, lblda[0].Right(), barY);
   lblda[1].Move(lblda[0].Left() + lblda[0].Width() / 2 - 100, rhombus ? 4150 : 3250);
-  lblda[2].Move(RightEdge(lblda[0]), rhombus ? 3930 : 3030);
+  lblda[2].Move(lblda[0].Right(), rhombus ? 3930 : 3030);
   lblda[3].Move(lastLeft, lastTop);
 }
 
@@ -361,7 +361,7 @@ void frmGeomRectangle::MoveTo(int box, bool caretAtEnd) {
 void frmGeomRectangle::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
   const KeyEffect effect = SolutionLines::Key(keyAscii);
-  if (!swfdayso.Visible() || effect.kind == KeyEffect::Discard) {
+  if (KeysWait(KeyWait::AfterCheck) || effect.kind == KeyEffect::Discard) {
     keyAscii = 0;
     MoveTo(i, true);
     return;

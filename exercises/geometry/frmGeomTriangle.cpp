@@ -197,7 +197,7 @@ void frmGeomTriangle::ShowMeasures(const std::string& unit) {
   }
   lbldau.SetCaption(unit);
   const bool area = figure_.question == PlaneQuestion::TriangleArea;
-  Lblmu[0].Move(RightEdge(lbldau) + 15, lbldau.Top() - 60);
+  Lblmu[0].Move(lbldau.Right() + 15, lbldau.Top() - 60);
   Lblmu[0].SetVisible(area);
 }
 

@@ -9,6 +9,7 @@
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
 #include "shell/Records.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -78,7 +79,7 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
   lblDapso.SetBackStyle(0);
   lblDapso.SetAlignment(ui::kAlignCenter);
   lblDapso.SetForeColor(kInk);
-  lblDapso.SetFont({"Kestrova Sans Serif", 13, true, false, false, false});
+  lblDapso.SetFont({kScreenFace, 13, true, false, false, false});
   lblDapso.SetCaption("Đáp số");
   lblDapso.Move(690, 3960, 1305, 400);
   static const int kRowLabel[][2] = {{3060, 4440}, {2910, 5010}};
@@ -193,10 +194,9 @@ void frmHTruCau::ButtonPress(int index) {
   ExerciseForm::ButtonPress(index);
 }
 
-void frmHTruCau::CheckAnswer() {
-  const bool judged = IsAnswered();
-  ExerciseForm::CheckAnswer();
-  if (judged) swfdayso.SetVisible(false);
+void frmHTruCau::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
+  swfdayso.SetVisible(false);
 }
 
 void frmHTruCau::ShowSolution() {

@@ -39,7 +39,7 @@ class frmHTruCau : public ExerciseForm {
   bool Counting() const { return problem_.kind >= 5; }
   bool IsAnswered() const override;
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
   void PadKey(const std::string& text) override;
 
  protected:

@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -139,7 +140,7 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
   static const int kNameTop[] = {4260, 4260, 4965, 4965};
   for (int b = 0; b < 4; ++b) {
     geometry::AnswerBox(txtDA.Add(b), kBoxLeft[b], kBoxTop[b], 615, 375, 2, kWhite);
-    txtDA[b].SetFont({"Kestrova Sans Serif", 11, true});
+    txtDA[b].SetFont({kScreenFace, 11, true});
     txtDA[b].SetForeColor(kTyping);
     geometry::TextLabel(LblDA.Add(b), kBoxLeft[b] + 120, kNameTop[b], 11, kRed);
     LblDA[b].SetVisible(false);
@@ -295,10 +296,8 @@ bool frmToMauDT::CompareAnswers() {
   return right;
 }
 
-void frmToMauDT::CheckAnswer() {
-  const bool judged = IsAnswered();
-  ExerciseForm::CheckAnswer();
-  if (!judged) return;
+void frmToMauDT::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   for (ui::Image* pot : {&Imgmaudo, &Imgmauvang, &Imgmauxanh}) pot->SetVisible(false);
   PicColorSelect.SetVisible(false);
   swfdayso.SetVisible(false);
@@ -372,7 +371,7 @@ void frmToMauDT::Name_Click(int button) {
 
 void frmToMauDT::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (FeedbackShown() || (keyAscii >= '1' && keyAscii <= '8')) {
+  if (KeysWait() || (keyAscii >= '1' && keyAscii <= '8')) {
     keyAscii = 0;
     return;
   }

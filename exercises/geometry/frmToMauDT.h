@@ -50,7 +50,7 @@ class frmToMauDT : public ExerciseForm {
   uint32_t PickedColour() const { return picked_; }
   uint32_t TargetColour() const { return target_; }
   bool IsAnswered() const override;
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
 
   // The question of a kind, its target colour and side (1 longer, 2 shorter).
   static std::string GetQuestion(int kind, const std::string& colourName, uint32_t& targetColour, int& targetSide);

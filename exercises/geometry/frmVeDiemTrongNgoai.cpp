@@ -194,10 +194,10 @@ void frmVeDiemTrongNgoai::Point_Click(int id) {
   if (drawing_.Erase(id)) ShowPoints();
 }
 
-void frmVeDiemTrongNgoai::CheckAnswer() {
-  if (!IsAnswered()) return;  // nothing drawn: the tools stay as they are
-  drawOn_ = false;
-  ExerciseForm::CheckAnswer();
+void frmVeDiemTrongNgoai::CheckStarting() { drawOn_ = false; }
+
+void frmVeDiemTrongNgoai::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   ShowTools(false);
 }
 

@@ -41,7 +41,9 @@ class frmVeDiemTrongNgoai : public ExerciseForm {
   const geometry::DrawnPoints& Drawing() const { return drawing_; }
   bool DrawOn() const { return drawOn_; }
   bool EraseOn() const { return eraseOn_; }
-  void CheckAnswer() override;
+  void CheckRefused() override {}  // nothing drawn: the tools stay as they are
+  void CheckStarting() override;
+  void CheckFinished(bool right) override;
   bool IsAnswered() const override { return drawing_.Anything(); }
 
  protected:

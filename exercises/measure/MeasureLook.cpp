@@ -17,12 +17,6 @@ FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictu
   return config;
 }
 
-void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int height) {
-  board.SetBorderStyle(0);
-  board.SetBackColor(movie::palette::kNight);
-  board.Move(left, top, width, height);
-}
-
 void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height) {
   board.SetBorderStyle(1);
   board.SetBackColor(movie::palette::kWhite);
@@ -35,19 +29,11 @@ void PaintStoreBoard(ui::PictureBox& board, int index) {
                                static_cast<float>(board.ScaleHeight()));
 }
 
-void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold) {
-  label.SetAutoSize(true);
-  label.SetBackStyle(0);
-  label.SetForeColor(color);
-  label.SetFont({"Kestrova Sans Serif", size, bold});
-}
-
 void StyleBox(ui::TextBox& box, double size, bool onDark) {
-  box.SetBorderStyle(onDark ? 0 : 1);
-  box.SetBackColor(onDark ? movie::Rgb(0x10, 0x22, 0x3B) : movie::palette::kCream);
-  box.SetForeColor(kNormalText);
-  box.SetFont({"Kestrova Sans Serif", size, true});
-  box.SetAlignment(ui::kAlignCenter);
+  StyleDarkBox(box, size, kNormalText);
+  if (onDark) return;
+  box.SetBorderStyle(1);
+  box.SetBackColor(movie::palette::kCream);
 }
 
 void DragGrip::Grab(ui::Control& c, float x, float y) {
@@ -65,11 +51,6 @@ void DragGrip::Follow(ui::Control& c, float x, float y) {
   top = c.Top();
 }
 
-int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
-int BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
-
-void CaretToEnd(ui::TextBox& box) { box.SetSelStart(ui::CharCount(box.Text())); }
-
 void FocusAt(ui::TextBox& box, bool caretAtEnd) {
   box.SetFocus();
   box.SetSelStart(caretAtEnd ? ui::CharCount(box.Text()) : 0);
@@ -81,8 +62,6 @@ int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, in
   if (keyCode == ui::VK_LEFT && box == 1 && second.SelStart() == 0) return 0;
   return -1;
 }
-
-bool IsDigitKey(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
 void AmountBoxKey(ui::TextBox& box, bool padShown, uint32_t typingColor, int& keyAscii) {
   if (!padShown) {

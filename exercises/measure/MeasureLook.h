@@ -1,6 +1,6 @@
 #pragma once
 // What the conversion and money screens share in look: the board the problem stands on, the
-// label and answer-box styles, the frame settings, and small caret helpers.
+// answer-box style, the frame settings, dragging, and the caret and arrow helpers.
 #include <cstdint>
 #include <string>
 
@@ -8,22 +8,20 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/ExerciseForm.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::measure {
 
-constexpr uint32_t kNormalText = 12640511;  // &HC0E0FF: the usual text of an answer box
+using ard::kNormalText;
 
 // Background 0 of the picture store, the pad movie, the answer pictures of `pictureSet`.
 FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictureSet = 1);
 
-// The dark board of the one-line screens and the light one of the picture screens, both at
-// (left, top, width, height).
-void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int height);
+// The light board of the picture screens at (left, top, width, height); the one-line screens
+// stand on the shared dark board (StyleDarkBoard).
 void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height);
 // Paints board picture picbang(index) of the picture store over the whole of `board`.
 void PaintStoreBoard(ui::PictureBox& board, int index);
-// An auto-sized transparent label in the program's sans face.
-void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
 // A one-line answer box, centred text, on a dark or a light board.
 void StyleBox(ui::TextBox& box, double size, bool onDark);
 
@@ -37,16 +35,12 @@ struct DragGrip {
   void Follow(ui::Control& c, float x, float y);
 };
 
-int RightOf(const ui::Control& c);
-int BottomOf(const ui::Control& c);
-void CaretToEnd(ui::TextBox& box);
 // The focus in `box`, the caret at the end of its text or at its start.
 void FocusAt(ui::TextBox& box, bool caretAtEnd);
 // A line with two answer boxes: Right arrow at the end of the first (while the second is shown)
 // goes to the start of the second, Left arrow at the start of the second to the end of the first.
 // The box the key moves to (0 or 1), -1 when it stays.
 int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, int keyCode);
-bool IsDigitKey(int keyAscii);
 
 // A box for one amount of đồng. A key: while the pad is hidden (after a check) every key is
 // swallowed, else only digits and Backspace pass, and with room left the text takes

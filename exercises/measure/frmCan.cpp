@@ -172,14 +172,14 @@ void frmCan::DrawProblem() {
   lblcauhoi[0].SetCaption(goods.Name + (grams ? " nặng bao nhiêu gam?" : " nặng bao nhiêu kg?"));
   const int chars = grams ? 4 : 2;
   txtDA.SetMaxLength(chars);
-  txtDA.Move(RightOf(lblcauhoi[1]) + 150, kBoxTop, 270 * chars + 120, 560);
+  txtDA.Move(lblcauhoi[1].Right() + 150, kBoxTop, 270 * chars + 120, 560);
   txtDA.SetText("");
   SetExpected(0, std::to_string(GoodsMass));
   lblda.SetVisible(false);
   LblDonvi[1].SetVisible(false);
-  LblDonvi[0].Move(RightOf(txtDA) + 60, kBoxTop + 60);
-  lblda.Move(txtDA.Left(), BottomOf(txtDA) + 10);
-  LblDonvi[1].Move(RightOf(lblda) + 40, lblda.Top());
+  LblDonvi[0].Move(txtDA.Right() + 60, kBoxTop + 60);
+  lblda.Move(txtDA.Left(), txtDA.Bottom() + 10);
+  LblDonvi[1].Move(lblda.Right() + 40, lblda.Top());
   EmptyPan();
 }
 
@@ -232,13 +232,13 @@ bool frmCan::IsRight(int, const std::string& typed) const {
   }
 }
 
-void frmCan::CheckAnswer() {
-  if (txtDA.Text().empty()) {
-    FocusBox(0);
-    return;
-  }
-  ExerciseForm::CheckAnswer();
-  if (!gScore.LastCheckRight && gSettings.ShowSolutionFlag) LblDonvi[1].SetVisible(true);
+bool frmCan::CheckReady() const { return !txtDA.Text().empty() && ExerciseForm::CheckReady(); }
+
+void frmCan::CheckRefused() { FocusBox(txtDA.Text().empty() ? 0 : CurrentBox); }
+
+void frmCan::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
+  if (!right && gSettings.ShowSolutionFlag) LblDonvi[1].SetVisible(true);
   for (ui::Image& d : imgDrag) d.SetVisible(false);
 }
 
@@ -268,11 +268,11 @@ void frmCan::ResetScreen() {
 }
 
 void frmCan::BoxKeyPress(int& keyAscii) {
-  if (!swfdayso.Visible() || (!IsDigitKey(keyAscii) && keyAscii != ui::VK_BACK)) keyAscii = 0;
+  if (KeysWait(KeyWait::AfterCheck) || (!IsDigitKey(keyAscii) && keyAscii != ui::VK_BACK)) keyAscii = 0;
 }
 
 void frmCan::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   txtDA.SetForeColor(kBoxText);
   if (ui::CharCount(txtDA.Text()) < txtDA.MaxLength()) txtDA.SetText(txtDA.Text() + text);
   FocusAt(txtDA, true);

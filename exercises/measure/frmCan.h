@@ -46,7 +46,9 @@ class frmCan : public ExerciseForm {
   bool IsRight(int box, const std::string& typed) const override;
   void RevealHint() override;
   void ResetScreen() override;
-  void CheckAnswer() override;
+  bool CheckReady() const override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 5); }
 
  private:

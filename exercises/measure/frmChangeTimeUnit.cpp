@@ -94,15 +94,15 @@ void frmChangeTimeUnit::DrawProblem() {
                         (t.TwoBoxes() ? 100 + Txtketqua2.Width() + 100 + Label4.Width() : 0);
   int x = (picTable.Width() - lineWidth) / 2;
   amount.Move(x, kLineTop);
-  Lblbang.Move(RightOf(amount) + 200, kLineTop);
+  Lblbang.Move(amount.Right() + 200, kLineTop);
   const int boxTop = kLineTop - (kBoxHeight - Lblbang.Height()) / 2;
-  txtKetQua1.Move(RightOf(Lblbang) + 200, boxTop, txtKetQua1.Width(), kBoxHeight);
-  Label3.Move(RightOf(txtKetQua1) + 100, kLineTop);
-  Txtketqua2.Move(RightOf(Label3) + 100, boxTop, Txtketqua2.Width(), kBoxHeight);
-  Label4.Move(RightOf(Txtketqua2) + 100, kLineTop);
+  txtKetQua1.Move(Lblbang.Right() + 200, boxTop, txtKetQua1.Width(), kBoxHeight);
+  Label3.Move(txtKetQua1.Right() + 100, kLineTop);
+  Txtketqua2.Move(Label3.Right() + 100, boxTop, Txtketqua2.Width(), kBoxHeight);
+  Label4.Move(Txtketqua2.Right() + 100, kLineTop);
   ui::Label& solution = lblvaluenew[0];
   solution.SetCaption(t.SolutionLine());
-  solution.Move(RightOf(PicKQ) + 200, PicKQ.Top() + (PicKQ.Height() - solution.Height()) / 2);
+  solution.Move(PicKQ.Right() + 200, PicKQ.Top() + (PicKQ.Height() - solution.Height()) / 2);
   solution.SetVisible(false);
   PicKQ.SetVisible(false);
 }

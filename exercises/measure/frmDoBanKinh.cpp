@@ -94,11 +94,11 @@ void frmDoBanKinh::DrawProblem() {
   lblda[1].SetCaption(ExpectedAnswers[0]);
   lblda[0].SetVisible(true);
   // The box after the question, the unit after the box, the solution under the box.
-  TxtDo.SetLeft(std::max(2640, RightOf(lblda[0]) + 120));
-  lblda[2].Move(RightOf(TxtDo) + 100, lblda[0].Top());
+  TxtDo.SetLeft(std::max(2640, lblda[0].Right() + 120));
+  lblda[2].Move(TxtDo.Right() + 100, lblda[0].Top());
   lblda[2].SetVisible(true);
-  lblda[1].Move(TxtDo.Left() + TxtDo.Width() / 2 - lblda[1].Width() / 2, BottomOf(TxtDo) + 80);
-  lblda[3].Move(RightOf(lblda[1]) + 80, lblda[1].Top());
+  lblda[1].Move(TxtDo.Left() + TxtDo.Width() / 2 - lblda[1].Width() / 2, TxtDo.Bottom() + 80);
+  lblda[3].Move(lblda[1].Right() + 80, lblda[1].Top());
 }
 
 bool frmDoBanKinh::IsRight(int, const std::string& typed) const {

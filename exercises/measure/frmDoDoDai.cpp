@@ -121,7 +121,7 @@ void frmDoDoDai::DrawProblem() {
     box.SetText("?");
     box.SetForeColor(kRulerTyped);
     box.Move((row.x + endX) / 2 - box.Width() / 2, row.y - box.Height() - 100);
-    Imgdo[i].Move(RightOf(box), BottomOf(box) - 600);
+    Imgdo[i].Move(box.Right(), box.Bottom() - 600);
     Imgdo[i].SetVisible(false);
     SetExpected(i, std::to_string(length));
     Lbldo[i].SetCaption(ExpectedAnswers[static_cast<size_t>(i)]);

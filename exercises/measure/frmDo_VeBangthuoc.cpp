@@ -288,12 +288,12 @@ bool frmDo_VeBangthuoc::CompareAnswers() {
 // A hint before the first check of a drawing shows the segment: that check does not score.
 bool frmDo_VeBangthuoc::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
 
-void frmDo_VeBangthuoc::CheckAnswer() {
-  if (!IsAnswered()) return;
-  // A segment still following the mouse stops where it is: the mouse may not move the right
-  // segment the check draws.
-  LineFollowsMouse = false;
-  ExerciseForm::CheckAnswer();
+// A segment still following the mouse stops where it is: the mouse may not move the right
+// segment the check draws.
+void frmDo_VeBangthuoc::CheckStarting() { LineFollowsMouse = false; }
+
+void frmDo_VeBangthuoc::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   HideTools();
 }
 
@@ -348,10 +348,7 @@ void frmDo_VeBangthuoc::ResetScreen() {
 }
 
 void frmDo_VeBangthuoc::BoxKeyPress(int box, int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& t = TxtDo[box];
   if (!IsDigitKey(keyAscii)) {
@@ -371,7 +368,7 @@ void frmDo_VeBangthuoc::BoxKeyDown(int box, int& keyCode) {
 }
 
 void frmDo_VeBangthuoc::PadKey(const std::string& text) {
-  if (Drawing() || !swfdayso.Visible()) return;
+  if (Drawing() || KeysWait(KeyWait::AfterCheck)) return;
   ui::TextBox* box = TxtDo.Find(CurrentBox);
   if (!box || !box->Visible()) return;
   if (ui::CharCount(box->Text()) < box->MaxLength()) {

@@ -63,7 +63,9 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   ToolDrag Ruler2;
 
   void Form_Activate() override;
-  void CheckAnswer() override;
+  void CheckRefused() override {}
+  void CheckStarting() override;
+  void CheckFinished(bool right) override;
   bool ScoreAnswer(bool firstCheck) override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;

@@ -83,28 +83,28 @@ void frmDoiTienTVN::DrawProblem() {
   }
   // Two columns for six and nine notes: the second holds rows 4 to 6, or 6 to 9.
   secondColumn_ = set == 2 ? 4 : set == 3 ? 6 : 0;
-  const int questionBottom = BottomOf(lblHoi[0]);
+  const int questionBottom = lblHoi[0].Bottom();
   lblHoi[1].Move(240, std::max(questionBottom + 150, set == 3 ? 1450 : 1550));
-  const int firstTop = BottomOf(lblHoi[1]) + (set == 3 ? 150 : 250);
+  const int firstTop = lblHoi[1].Bottom() + (set == 3 ? 150 : 250);
   const int firstLeft = set == 1 ? 2400 : 1350;
   int top = firstTop;
   for (int r = 1; r <= n && (secondColumn_ == 0 || r < secondColumn_); ++r) {
     txtda[r].Move(firstLeft, top);
-    top = BottomOf(txtda[r]) + 100;
+    top = txtda[r].Bottom() + 100;
   }
   for (int r = secondColumn_; secondColumn_ > 0 && r <= n; ++r) txtda[r].SetTop(txtda[r - secondColumn_ + 1].Top());
   for (int r = 1; r <= n; ++r) {
-    LblAnser[r].Move(RightOf(txtda[r]) + 80, txtda[r].Top() + 90);
+    LblAnser[r].Move(txtda[r].Right() + 80, txtda[r].Top() + 90);
     lblDA[r].SetCaption(txtda[r].Tag());
     lblDA[r].Move(txtda[r].Left() - 90 - lblDA[r].Width(), LblAnser[r].Top());
   }
   // The second column stands right of the widest note text of the first, its counts before it.
   if (secondColumn_ > 0) {
     int widest = 0;
-    for (int r = 1; r < secondColumn_; ++r) widest = std::max(widest, RightOf(LblAnser[r]));
+    for (int r = 1; r < secondColumn_; ++r) widest = std::max(widest, LblAnser[r].Right());
     for (int r = secondColumn_; r <= n; ++r) {
       txtda[r].SetLeft(widest + 300 + lblDA[r].Width() + 90);
-      LblAnser[r].SetLeft(RightOf(txtda[r]) + 80);
+      LblAnser[r].SetLeft(txtda[r].Right() + 80);
       lblDA[r].SetLeft(txtda[r].Left() - 90 - lblDA[r].Width());
     }
   }

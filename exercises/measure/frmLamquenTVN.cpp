@@ -92,7 +92,7 @@ frmLamquenTVN::frmLamquenTVN()
   ui::TextBox& box = txtda.Add(0);
   StyleBox(box, 14, false);
   box.SetBackColor(kNight);
-  box.Move(RightOf(lblCauhoi[0]) + 150, 4950, 250, 405);
+  box.Move(lblCauhoi[0].Right() + 150, 4950, 250, 405);
   for (int i : {0, 5, 6}) StyleLabel(lblda.Add(i), i == 0 ? 12 : 14, i == 0 ? kInk : kLeaf);
   lblda[0].SetCaption("đồng");
   lblda[6].SetCaption("đồng");
@@ -176,7 +176,7 @@ void frmLamquenTVN::ShowWallet(bool notesShown, bool coinsShown) {
   ShowSlots();
   txtda[0].SetMaxLength(1);
   txtda[0].SetWidth(250);
-  lblda[0].Move(RightOf(txtda[0]) + UnitGap(lblda[0]), lblCauhoi[0].Top());
+  lblda[0].Move(txtda[0].Right() + UnitGap(lblda[0]), lblCauhoi[0].Top());
 }
 
 void frmLamquenTVN::ShowMoneyToCount(int kind) {
@@ -202,7 +202,7 @@ void frmLamquenTVN::SizeAnswerBox(int twipsPerDigit) {
   const int digits = static_cast<int>(money::Digits(wallet_.Total()).size());
   txtda[0].SetMaxLength(digits);
   txtda[0].SetWidth(twipsPerDigit * digits + 150);
-  lblda[0].Move(RightOf(txtda[0]) + UnitGap(lblda[0]), lblCauhoi[0].Top());
+  lblda[0].Move(txtda[0].Right() + UnitGap(lblda[0]), lblCauhoi[0].Top());
 }
 
 void frmLamquenTVN::ShowSlots() {
@@ -300,15 +300,11 @@ void frmLamquenTVN::Slot_Click(bool note, int slot) {
   SizeAnswerBox(note ? 250 : 270);
 }
 
-void frmLamquenTVN::CheckAnswer() {
-  // With money in the wallet an empty box is judged as 0.
-  checking_ = true;
-  ExerciseForm::CheckAnswer();
-  checking_ = false;
-}
+// With money in the wallet an empty box is judged as 0.
+bool frmLamquenTVN::CheckReady() const { return IsAnswered() || wallet_.HoldsMoney(); }
 
 bool frmLamquenTVN::IsAnswered() const {
-  return !txtda[0].Text().empty() || (checking_ && wallet_.HoldsMoney());
+  return !txtda[0].Text().empty();
 }
 
 bool frmLamquenTVN::CompareAnswers() { return text::Val(txtda[0].Text()) == wallet_.Total(); }
@@ -316,8 +312,8 @@ bool frmLamquenTVN::CompareAnswers() { return text::Val(txtda[0].Text()) == wall
 void frmLamquenTVN::ShowSolution() {
   Dragging = false;
   lblda[5].SetCaption(money::Digits(wallet_.Total()));
-  lblda[5].Move(txtda[0].Left(), BottomOf(txtda[0]) + 40);
-  lblda[6].Move(RightOf(lblda[5]) + UnitGap(lblda[6]), lblda[5].Top());
+  lblda[5].Move(txtda[0].Left(), txtda[0].Bottom() + 40);
+  lblda[6].Move(lblda[5].Right() + UnitGap(lblda[6]), lblda[5].Top());
   lblda[5].SetVisible(true);
   lblda[6].SetVisible(true);
 }

@@ -43,7 +43,7 @@ class frmLamquenTVN : public ExerciseForm {
   const std::array<double, 3>& OfferedNotes() const { return offeredNotes_; }
   const std::array<double, 3>& OfferedCoins() const { return offeredCoins_; }
   void PadKey(const std::string& text) override;
-  void CheckAnswer() override;
+  bool CheckReady() const override;
   bool IsAnswered() const override;
   void InputTeacherData() override;
 
@@ -69,7 +69,7 @@ class frmLamquenTVN : public ExerciseForm {
 
   money::Wallet wallet_;
   std::array<double, 3> offeredNotes_{}, offeredCoins_{};
-  bool teacher_ = false, checking_ = false;
+  bool teacher_ = false;
   bool Dragging = false;
   int DragLeft = 0, DragTop = 0;
   float GrabX = 0, GrabY = 0;

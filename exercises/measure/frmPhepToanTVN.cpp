@@ -111,13 +111,13 @@ bool frmPhepToanTVN::LayOutLine() {
   int x = (pic.Width() - width) / 2;
   for (auto& [c, gap] : line) {
     c->SetLeft(x + gap);
-    x = RightOf(*c);
+    x = c->Right();
     c->SetTop(kLineTop);
     c->SetVisible(true);
   }
   txtKetQua.Move(txtKetQua.Left(), kLineTop - (kBoxHeight - lblDauBang.Height()) / 2, txtKetQua.Width(), kBoxHeight);
   lblDA.SetCaption(expected_);
-  lblDA.Move(txtKetQua.Left() + 50, BottomOf(txtKetQua) + 150);
+  lblDA.Move(txtKetQua.Left() + 50, txtKetQua.Bottom() + 150);
   return width <= pic.Width() - 2 * kMargin;
 }
 

@@ -118,9 +118,9 @@ double frmSoSanhTVN::ShowSide(bool left, int16_t kind, int count, const std::vec
       ui::Label& l = labels[j];
       l.SetCaption(money::Digits(price) + "đ");
       if (j == 4)
-        l.Move(RightOf(img) - 200, BottomOf(img) - l.Height());
+        l.Move(img.Right() - 200, img.Bottom() - l.Height());
       else
-        l.Move(img.Left() + 150, BottomOf(img) - l.Height());
+        l.Move(img.Left() + 150, img.Bottom() - l.Height());
       l.SetVisible(true);
       l.ZOrder(0);
     }
@@ -178,7 +178,7 @@ void frmSoSanhTVN::DrawProblem() {
     lblvalueTien[0].SetCaption(std::to_string(gProblem.ResultMajor) + " đồng");
     lblvalueTien[1].SetCaption(std::to_string(gProblem.ResultMinor) + " đồng");
     lblvalueTien[0].Move(txtda.Left() - 400 - lblvalueTien[0].Width(), 1650);
-    lblvalueTien[1].Move(RightOf(txtda) + 400, 1650);
+    lblvalueTien[1].Move(txtda.Right() + 400, 1650);
     lblHoi[2].SetCaption("Hãy so sánh hai giá trị tiền sau?");
     lblHoi[2].Move((Picture1.Width() - lblHoi[2].Width()) / 2, 930);
     for (ui::Control* c : std::vector<ui::Control*>{&lblvalueTien[0], &lblvalueTien[1], &lblHoi[2]})
@@ -205,17 +205,14 @@ void frmSoSanhTVN::RevealHint() {
 }
 
 void frmSoSanhTVN::Box_KeyPress(int& keyAscii) {
-  if (!swfdayso.Visible()) {  // after a check
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') keyAscii = 0;
   txtda.SetForeColor(kBlueText);
   CaretToEnd(txtda);
 }
 
 void frmSoSanhTVN::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   txtda.SetForeColor(kBlueText);
   txtda.SetText(text);
   txtda.SetFocus();

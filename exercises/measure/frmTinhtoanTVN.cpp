@@ -131,9 +131,9 @@ void frmTinhtoanTVN::DrawProblem() {
   box.SetWidth(250 * length + 250);
   box.SetText("");
   box.SetForeColor(kBlueText);
-  lblda[0].Move(RightOf(box) + 100, box.Top() + (box.Height() - lblda[0].Height()) / 2);
-  lblda[5].Move(box.Left(), BottomOf(box) + 80);
-  lblda[6].Move(RightOf(lblda[5]) + 100, lblda[5].Top());
+  lblda[0].Move(box.Right() + 100, box.Top() + (box.Height() - lblda[0].Height()) / 2);
+  lblda[5].Move(box.Left(), box.Bottom() + 80);
+  lblda[6].Move(lblda[5].Right() + 100, lblda[5].Top());
   lblda[5].SetVisible(false);
   lblda[6].SetVisible(false);
 }
@@ -201,9 +201,9 @@ void frmTinhtoanTVN::ShowShopping(const Problem& p) {
   sentence.SetTop(count == 2 ? 960 : 800);
   lblcauhoi[1].SetAutoSize(true);
   lblcauhoi[1].SetCaption(text.question);
-  lblcauhoi[1].SetTop(BottomOf(sentence) + 50);
+  lblcauhoi[1].SetTop(sentence.Bottom() + 50);
   // A long sentence pushes the goods and their prices down.
-  const int push = std::max(0, BottomOf(lblcauhoi[1]) + 120 - 2250);
+  const int push = std::max(0, lblcauhoi[1].Bottom() + 120 - 2250);
   for (int i = 0; i < count; ++i) {
     ImgMinhHoa[i].SetTop(ImgMinhHoa[i].Top() + push);
     lblminhhoa[i].SetTop(lblminhhoa[i].Top() + push);

@@ -115,12 +115,12 @@ bool frmchangeUnit::LayOutLine() {
     it->first->SetLeft(x);
     placed.push_back(it->first);
   }
-  x = RightOf(LblBang) + kGap;
+  x = LblBang.Right() + kGap;
   std::vector<std::pair<ui::Control*, const LineItem*>> right;
   for (const LineItem& item : line_.right) right.emplace_back(&control(item), &item);
   for (auto& [c, item] : right) {
     c->SetLeft(x);
-    x = RightOf(*c) + gapAfter(*item);
+    x = c->Right() + gapAfter(*item);
     placed.push_back(c);
   }
   placed.push_back(&LblBang);
@@ -133,16 +133,16 @@ bool frmchangeUnit::LayOutLine() {
   int first = picTable.Width(), last = 0;
   for (const ui::Control* c : placed) {
     first = std::min(first, c->Left());
-    last = std::max(last, RightOf(*c));
+    last = std::max(last, c->Right());
   }
   for (int i = 0; i < 3; ++i)
-    if (lblmu[i].Visible()) last = std::max(last, RightOf(lblvaluenew[i]) + 160);
+    if (lblmu[i].Visible()) last = std::max(last, lblvaluenew[i].Right() + 160);
   const bool fits = last - first <= picTable.Width() - 2 * kMargin;
   int shift = 0;
   if (last > picTable.Width() - kMargin) shift = picTable.Width() - kMargin - last;
   if (first + shift < kMargin) shift = kMargin - first;
   for (ui::Control* c : placed) c->SetLeft(c->Left() + shift);
-  for (int i = 0; i < 3; ++i) lblmu[i].Move(RightOf(lblvaluenew[i]) + 10, lineTop - 80);
+  for (int i = 0; i < 3; ++i) lblmu[i].Move(lblvaluenew[i].Right() + 10, lineTop - 80);
   lblDA.SetCaption(line_.expected[0]);
   LblDA2.SetCaption(line_.expected[1]);
   // Each expected text stands over its box, 20 twips in from the box's left edge.

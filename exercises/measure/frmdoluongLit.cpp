@@ -151,12 +151,12 @@ void frmdoluongLit::ShowSum(int group, int left, int top, int boxTop, int unitTo
   sentence.Move(left, top);
   sentence.SetVisible(true);
   ui::Label& equals = lblDBang[group];
-  equals.Move(RightOf(sentence) + 50, top);
+  equals.Move(sentence.Right() + 50, top);
   equals.SetVisible(true);
-  PlaceBox(group, RightOf(equals) + 50, boxTop, kWideBox);
-  lblDvDA[group].Move(RightOf(txtda[group]) + 50, unitTop);
+  PlaceBox(group, equals.Right() + 50, boxTop, kWideBox);
+  lblDvDA[group].Move(txtda[group].Right() + 50, unitTop);
   lblDvDA[group].SetVisible(true);
-  lblda[group].Move(txtda[group].Left() + 100, BottomOf(txtda[group]) + solutionGap);
+  lblda[group].Move(txtda[group].Left() + 100, txtda[group].Bottom() + solutionGap);
 }
 
 void frmdoluongLit::DrawProblem() {
@@ -198,9 +198,9 @@ void frmdoluongLit::DrawProblem() {
       ShowPicture(i, problem_.first[static_cast<size_t>(i)], left, 1470);
       lblnhan[i].Move(left + kPictureSize / 2 - lblnhan[i].Width() / 2, 2155);
       PlaceBox(i, left + kPictureSize / 2 - kWideBox / 2, 3240, kWideBox);
-      lblDvDA[i].Move(RightOf(txtda[i]) + 100, 3240 + (kBoxHeight - lblDvDA[i].Height()) / 2);
+      lblDvDA[i].Move(txtda[i].Right() + 100, 3240 + (kBoxHeight - lblDvDA[i].Height()) / 2);
       lblDvDA[i].SetVisible(true);
-      lblda[i].Move(txtda[i].Left() + 100, BottomOf(txtda[i]) + 100);
+      lblda[i].Move(txtda[i].Left() + 100, txtda[i].Bottom() + 100);
     }
   } else if (kind == 2) {
     for (int g = 0; g < 2; ++g) {
@@ -211,7 +211,7 @@ void frmdoluongLit::DrawProblem() {
     ShowGroup(0, problem_.first, 0);
     ShowGroup(1, problem_.second, 6);
     PlaceBox(0, 5070, kGroupFrameTop + (kGroupFrameHeight - kBoxHeight) / 2, kSignBox);
-    lblda[0].Move(txtda[0].Left() + kSignBox / 2 - lblda[0].Width() / 2, BottomOf(txtda[0]) + 50);
+    lblda[0].Move(txtda[0].Left() + kSignBox / 2 - lblda[0].Width() / 2, txtda[0].Bottom() + 50);
   } else if (kind == 3) {
     for (int g = 0; g < 2; ++g) {
       const auto& group = g == 0 ? problem_.first : problem_.second;
@@ -303,10 +303,7 @@ void frmdoluongLit::ResetScreen() {
 
 void frmdoluongLit::KeyPressIn(int box, int& keyAscii) {
   CurrentBox = box;
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   ui::TextBox& b = txtda[box];
   if (LitreKind() == 2) {
     if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') {
@@ -347,7 +344,7 @@ void frmdoluongLit::KeyDownIn(int box, int& keyCode) {
 }
 
 void frmdoluongLit::PadKey(const std::string& text) {
-  if (FeedbackShown() || !BoxShown(CurrentBox)) return;
+  if (KeysWait() || !BoxShown(CurrentBox)) return;
   ui::TextBox& b = txtda[CurrentBox];
   b.SetForeColor(kTypedColor);
   if (LitreKind() == 2) {

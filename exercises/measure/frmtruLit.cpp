@@ -173,7 +173,7 @@ void frmtruLit::DrawProblem() {
   gProblem.LengthList[0] = gProblem.LengthList[1] = 0;
   gProblem.LengthList[3] = static_cast<int16_t>(pouring_.Left());
   lblnhan[2].SetCaption(std::to_string(pouring_.Big()) + " lít");
-  lblnhan[2].Move(Imgmau.Left() + Imgmau.Width() / 2 - lblnhan[2].Width() / 2, BottomOf(Imgmau) + 80);
+  lblnhan[2].Move(Imgmau.Left() + Imgmau.Width() / 2 - lblnhan[2].Width() / 2, Imgmau.Bottom() + 80);
   for (int i : {1, 2}) lblda[i].SetVisible(false);
   for (int i : {2, 3}) lblDvDA[i].SetVisible(false);
   txtda[0].SetVisible(false);
@@ -196,7 +196,7 @@ void frmtruLit::ChooseAmount(int label) {
   pouring_ = litres::Pouring(gProblem.LengthList[2]);
   gProblem.LengthList[3] = static_cast<int16_t>(pouring_.Left());
   lblnhan[2].SetCaption(caption + " lít");
-  lblnhan[2].Move(Imgmau.Left() + Imgmau.Width() / 2 - lblnhan[2].Width() / 2, BottomOf(Imgmau) + 80);
+  lblnhan[2].Move(Imgmau.Left() + Imgmau.Width() / 2 - lblnhan[2].Width() / 2, Imgmau.Bottom() + 80);
 }
 
 void frmtruLit::ScrollColumn(bool forward) {
@@ -268,15 +268,15 @@ void frmtruLit::PourInto(int slot) {
   bucket.SetTag("2");
   Imgvo[slot].SetVisible(false);
   lblnhan[slot].SetCaption(std::to_string(pouring_.Poured(slot)) + " l");
-  lblnhan[slot].Move(bucket.Left() + kBucketWidth / 2 - lblnhan[slot].Width() / 2, BottomOf(bucket) + 60);
+  lblnhan[slot].Move(bucket.Left() + kBucketWidth / 2 - lblnhan[slot].Width() / 2, bucket.Bottom() + 60);
   ui::Label& line = lblda[2];
   line.SetCaption(pouring_.Line());
   line.Move(1300, 4260);
   line.SetVisible(true);
   ui::TextBox& box = txtda[0];
-  box.SetLeft(RightOf(line) + 100);
+  box.SetLeft(line.Right() + 100);
   box.SetVisible(true);
-  lblDvDA[2].Move(RightOf(box) + 100, line.Top());
+  lblDvDA[2].Move(box.Right() + 100, line.Top());
   lblDvDA[2].SetVisible(true);
   FocusAt(box, true);
   Timer1.SetEnabled(true);
@@ -306,14 +306,14 @@ void frmtruLit::ButtonPress(int index) {
   ExerciseForm::ButtonPress(index);
 }
 
-void frmtruLit::CheckAnswer() {
+bool frmtruLit::CheckReady() const {
   const std::string& text = txtda[0].Text();
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
   // Without water in a bucket there is nothing to check, and the check is not used up.
-  if (!AnyPoured()) return;
-  RunCheck();
-  Timer1.SetEnabled(false);
+  return AnyPoured();
 }
+
+void frmtruLit::CheckFinished(bool) { Timer1.SetEnabled(false); }
 
 // The jug and its colour key go once the check is judged; the 10 l mark with a right answer.
 void frmtruLit::CheckJudged(bool right) {
@@ -327,7 +327,7 @@ void frmtruLit::CheckJudged(bool right) {
 void frmtruLit::ShowSolution() {
   lblda[1].SetCaption(std::to_string(pouring_.Left()));
   lblda[1].Move(txtda[0].Left(), txtda[0].Top() - lblda[1].Height() - 20);
-  lblDvDA[3].Move(RightOf(lblda[1]) + 50, lblda[1].Top());
+  lblDvDA[3].Move(lblda[1].Right() + 50, lblda[1].Top());
   lblda[1].SetVisible(true);
   lblDvDA[3].SetVisible(true);
   lblMax.SetVisible(false);

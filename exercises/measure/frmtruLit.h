@@ -48,7 +48,9 @@ class frmtruLit : public ExerciseForm {
   int SlotHome(int slot) const { return slot == 0 ? 5610 : 2550; }
 
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  bool CheckReady() const override;
+  void CheckRefused() override {}
+  void CheckFinished(bool right) override;
   void PadKey(const std::string& text) override;
   bool ScoreAnswer(bool firstCheck) override;
   void InputTeacherData() override;

@@ -5,6 +5,7 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
+#include "shell/ScreenLook.h"
 
 namespace ard {
 
@@ -14,12 +15,12 @@ void BlankCellScreen::DesignCell(ui::TextBox& box, ui::Label& label, int x, int 
                                  uint32_t back) {
   box.SetBorderStyle(0);
   box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetFont({kScreenFace, 14, true});
   box.SetBackColor(back);
   box.Move(x - width / 2, y - height / 2, width, height);
   label.SetBackStyle(0);
   label.SetAlignment(ui::kAlignCenter);
-  label.SetFont({"Kestrova Sans Serif", 14, true});
+  label.SetFont({kScreenFace, 14, true});
   label.Move(x - width / 2, y - height / 2 + 45, width, height);
 }
 
@@ -30,7 +31,7 @@ void BlankCellScreen::DesignInstruction(ui::PictureBox& picture, ui::Label& word
   picture.Move(left, top, width, 540);
   words.SetBackStyle(0);
   words.SetForeColor(kInk);
-  words.SetFont({"Kestrova Sans Serif", 16, true});
+  words.SetFont({kScreenFace, 16, true});
   words.SetCaption("Điền số thích hợp vào ô trống:");
   words.Move(150, 60, width - 300, 420);
 }

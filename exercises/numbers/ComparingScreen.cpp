@@ -5,6 +5,7 @@
 
 #include "platform/ui/Keys.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -46,7 +47,7 @@ ComparingScreen::ComparingScreen(std::string name, CompareLook look)
     first.SetVisible(false);
   }
 
-  const ui::FontSpec numbers{"Kestrova Sans Serif", 22, true};
+  const ui::FontSpec numbers{kScreenFace, 22, true};
   const int gapLeft = look.frameLeft + look.frameWidth + kBorderMargin;
   const int gapRight = look.frameRightLeft - kBorderMargin;
   const int boxWidth = look.boxWidth;
@@ -75,7 +76,7 @@ ComparingScreen::ComparingScreen(std::string name, CompareLook look)
   lblKQDung.SetVisible(false);
   lblCauHoi.SetBackStyle(0);
   lblCauHoi.SetForeColor(kQuestion);
-  lblCauHoi.SetFont({"Kestrova Sans Serif", 16, true});
+  lblCauHoi.SetFont({kScreenFace, 16, true});
   lblCauHoi.Move(look.frameLeft, 1350, 9000, 480);
   // The sign pad fits between the two borders.
   const int padWidth = gapRight - gapLeft - 160;
@@ -139,10 +140,7 @@ void ComparingScreen::DrawProblem() {
 }
 
 void ComparingScreen::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   txtKetQua.SetForeColor(kBoxText);
   if (keyAscii != '=' && keyAscii != '>' && keyAscii != '<') keyAscii = 0;

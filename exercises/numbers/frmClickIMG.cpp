@@ -8,6 +8,7 @@
 #include "platform/ui/Fonts.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/frmAnh.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -31,7 +32,7 @@ frmClickIMG::frmClickIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   PicTable.Move(480, 1140, 8460, 6060);
   lblCauhoi.SetBackStyle(0);
   lblCauhoi.SetForeColor(0);
-  lblCauhoi.SetFont({"Kestrova Sans Serif", kQuestionPoints, true});
+  lblCauhoi.SetFont({kScreenFace, kQuestionPoints, true});
   lblCauhoi.SetAlignment(ui::kAlignCenter);
   lblCauhoi.SetWordWrap(true);
   lblCauhoi.Move(240, 330, 7980, 420);

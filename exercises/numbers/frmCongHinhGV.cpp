@@ -8,6 +8,7 @@
 #include "problems/NewProblem.h"
 #include "shell/Feedback.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 
@@ -63,7 +64,7 @@ frmCongHinhGV::frmCongHinhGV() : PictureBoardScreen(std::string(kWindowName), Co
   for (ui::Label* l : {&lblSS, &lblDau, &lblSS1, &Label2}) {
     l->SetBackStyle(0);
     l->SetForeColor(kTypedWhite);
-    l->SetFont({"Kestrova Sans Serif", 20, true});
+    l->SetFont({kScreenFace, 20, true});
     l->SetAlignment(ui::kAlignCenter);
   }
   lblSS.Move(60, 40, 560, 480);
@@ -112,10 +113,7 @@ void frmCongHinhGV::AfterDrop(int) {
 }
 
 void frmCongHinhGV::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   txtKetQua.SetForeColor(kTypedWhite);
   if (keyAscii < '0' || keyAscii > '9' || ui::CharCount(txtKetQua.Text()) >= 2) keyAscii = 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/WordLists.h"
 #include "state/ProblemRecord.h"
 
@@ -53,7 +54,7 @@ frmCongHinhHS::frmCongHinhHS() : ExerciseForm(std::string(kWindowName), SumConfi
     first.SetVisible(false);
   }
 
-  const ui::FontSpec font{"Kestrova Sans Serif", 16, true};
+  const ui::FontSpec font{kScreenFace, 16, true};
   auto line = [&](ui::Label& l) {
     l.SetBackStyle(0);
     l.SetForeColor(kLine);

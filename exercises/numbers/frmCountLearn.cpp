@@ -7,6 +7,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -87,7 +88,7 @@ CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
     ui::Label& part = lblCauhoi.Add(i);
     part.SetBackStyle(0);
     part.SetForeColor(i == 1 ? movie::palette::kRed : movie::palette::kNight);
-    part.SetFont({"Kestrova Sans Serif", 14, true});
+    part.SetFont({kScreenFace, 14, true});
     part.SetAutoSize(true);
     part.Move(960, kQuestionTop, 600, 405);
   }
@@ -165,9 +166,8 @@ void CountingByDoingScreen::PictureClicked(int index, bool flame) {
   if (changed) Refresh();
 }
 
-void CountingByDoingScreen::CheckAnswer() {
-  if (!IsAnswered()) return;
-  ExerciseForm::CheckAnswer();
+void CountingByDoingScreen::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   pictures_->Check();  // locks the pictures until Reset or the next problem
 }
 

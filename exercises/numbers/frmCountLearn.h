@@ -34,7 +34,8 @@ class CountingByDoingScreen : public ExerciseForm {
   int RangeMax() const { return max_; }
 
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  void CheckRefused() override {}
+  void CheckFinished(bool right) override;
   bool ScoreAnswer(bool firstCheck) override;
   bool IsAnswered() const override { return pictures_->Answered(); }
   void InputTeacherData() override;

@@ -6,6 +6,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/Speech.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -43,12 +44,12 @@ frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), Free
 
   lblSo.SetBackStyle(0);
   lblSo.SetForeColor(kRed);
-  lblSo.SetFont({"Kestrova Sans Serif", 48, true});
+  lblSo.SetFont({kScreenFace, 48, true});
   lblSo.SetAlignment(ui::kAlignCenter);
   lblSo.Move(985, 2190, 1335, 1395);
   lblNote.SetBackStyle(0);
   lblNote.SetForeColor(kNight);
-  lblNote.SetFont({"Kestrova Sans Serif", 12, true});
+  lblNote.SetFont({kScreenFace, 12, true});
   lblNote.SetAutoSize(true);
   lblNote.SetCaption("(Bạn trỏ chuột vào ngọn nến và kích chuột để thắp nến lên!)");
   lblNote.Move(960, 6820, 9000, 360);

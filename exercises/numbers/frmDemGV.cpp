@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "shell/Feedback.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 
 namespace ard {
 namespace {
@@ -40,7 +41,7 @@ void StyleBoardBox(ui::PictureBox& box) {
 void StyleBoardAnswer(ui::TextBox& box, int maxLength) {
   box.SetBackColor(movie::palette::kNight);
   box.SetForeColor(kTypedWhite);
-  box.SetFont({"Kestrova Sans Serif", 20, true});
+  box.SetFont({kScreenFace, 20, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetMaxLength(maxLength);
 }
@@ -48,7 +49,7 @@ void StyleBoardAnswer(ui::TextBox& box, int maxLength) {
 void StyleBoardCaption(ui::Label& label, int size, uint32_t colour) {
   label.SetBackStyle(0);
   label.SetForeColor(colour);
-  label.SetFont({"Kestrova Sans Serif", static_cast<double>(size), true});
+  label.SetFont({kScreenFace, static_cast<double>(size), true});
   label.SetAutoSize(true);
 }
 
@@ -91,17 +92,14 @@ void frmDemGV::AfterDrop(int board) {
 }
 
 void frmDemGV::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   txtKetQua.SetForeColor(kTypedWhite);
   if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
 }
 
 void frmDemGV::PadKey(const std::string& text) {
-  if (!FeedbackShown()) {
+  if (!KeysWait()) {
     txtKetQua.SetForeColor(kTypedWhite);
     if (ui::CharCount(txtKetQua.Text()) < 2) txtKetQua.SetText(txtKetQua.Text() + text);
   }

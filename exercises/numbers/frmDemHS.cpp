@@ -9,6 +9,7 @@
 #include "problems/draw/Random.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/WordLists.h"
 #include "state/ProblemRecord.h"
 
@@ -46,17 +47,17 @@ frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) 
   // The question reads into the box: it ends 120 twips before it.
   lblCauHoi.SetBackStyle(0);
   lblCauHoi.SetForeColor(movie::palette::kNight);  // dark: the background is light
-  lblCauHoi.SetFont({"Kestrova Sans Serif", 14, true});
+  lblCauHoi.SetFont({kScreenFace, 14, true});
   lblCauHoi.SetAutoSize(true);
   lblCauHoi.Move(960, 6210, 4050, 405);
   txtKetQua.SetBackColor(kBoxBack);
   txtKetQua.SetForeColor(kBoxText);
-  txtKetQua.SetFont({"Kestrova Sans Serif", 16, true});
+  txtKetQua.SetFont({kScreenFace, 16, true});
   txtKetQua.SetAlignment(ui::kAlignCenter);
   txtKetQua.Move(5130, 6150, 600, 480);
   lblKQDung.SetBackStyle(0);
   lblKQDung.SetForeColor(movie::palette::kLeaf);
-  lblKQDung.SetFont({"Kestrova Sans Serif", 16, true});
+  lblKQDung.SetFont({kScreenFace, 16, true});
   lblKQDung.SetAlignment(ui::kAlignCenter);
   lblKQDung.Move(5130, 6660, 600, 480);
   lblKQDung.SetVisible(false);

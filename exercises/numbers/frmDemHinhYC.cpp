@@ -5,6 +5,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -43,7 +44,7 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
 
   LblYc.SetBackStyle(0);
   LblYc.SetForeColor(kBlue);
-  LblYc.SetFont({"Kestrova Sans Serif", 14, true});
+  LblYc.SetFont({kScreenFace, 14, true});
   LblYc.SetAutoSize(true);
   LblYc.Move(480, 420);
   txtda.SetFont({"Arial", 16, true});
@@ -54,7 +55,7 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   txtda.Move(6000, 300, 720, 480);
   lbldaCheck.SetBackStyle(0);
   lbldaCheck.SetForeColor(kRed);
-  lbldaCheck.SetFont({"Kestrova Sans Serif", 16, true});
+  lbldaCheck.SetFont({kScreenFace, 16, true});
   lbldaCheck.SetAutoSize(true);
   lbldaCheck.Move(6800, 380);
   lbldaCheck.SetVisible(false);
@@ -64,7 +65,7 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
     ui::Label& letter = LblChu.Add(i);
     letter.SetBackStyle(0);
     letter.SetForeColor(kInk);
-    letter.SetFont({"Kestrova Sans Serif", 11, true});
+    letter.SetFont({kScreenFace, 11, true});
     letter.SetAutoSize(true);
     letter.SetVisible(false);
   }
@@ -87,7 +88,7 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   ui::Label& model = LblDaHelp.Add(0);
   model.SetBackStyle(0);
   model.SetForeColor(kYellow);
-  model.SetFont({"Kestrova Sans Serif", 12, true});
+  model.SetFont({kScreenFace, 12, true});
   // One step high, so that the names of the list follow each other without overlapping.
   model.Move(kListLeft, kListTop, 840, kListStep);
   model.SetVisible(false);

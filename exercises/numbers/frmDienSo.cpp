@@ -78,6 +78,7 @@ FrameConfig SequenceConfig() {
   config.padMovie = "mangso.swf";
   config.pictureSet = 2;
   config.wrongColor = kWrong;
+  config.rewardAtCheck = false;  // no reward window after a check (Continue still offers it)
   return config;
 }
 
@@ -175,14 +176,6 @@ void frmDienSo::DrawProblem() {
     values.push_back(static_cast<int64_t>(gProblem.ProblemMax) + static_cast<int64_t>(i) * gProblem.ProblemVariant);
   }
   FillCells(std::move(boxes), std::move(labels), &(*cells.panels)[1], std::move(blanks), values);
-}
-
-// No reward window after a check on this screen (Continue still offers it).
-void frmDienSo::CheckAnswer() {
-  const bool gift = gSettings.GiftDisplay;
-  gSettings.GiftDisplay = false;
-  BlankCellScreen::CheckAnswer();
-  gSettings.GiftDisplay = gift;
 }
 
 }  // namespace ard

@@ -27,7 +27,6 @@ class frmDienSo : public BlankCellScreen {
   ui::PictureBox Picture1{this, "Picture1"};
   ui::Label lblHuongDan{&Picture1, "lblHuongDan"};
 
-  void CheckAnswer() override;
   int Layout() const { return layout_; }
   ui::PictureBox& Panel(int layout, int panel) const;
 

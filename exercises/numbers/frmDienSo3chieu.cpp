@@ -8,6 +8,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -46,7 +47,7 @@ void StyleName(ui::Label& l, const TableDesign& t, int row) {
   l.SetBackStyle(0);
   l.SetAlignment(ui::kAlignCenter);
   l.SetForeColor(kInk);
-  l.SetFont({"Kestrova Sans Serif", 16, true});
+  l.SetFont({kScreenFace, 16, true});
   l.Move(x - t.firstColumn / 2, y - 230, t.firstColumn, 460);
   if (row < 2) l.SetCaption(row == 0 ? "a" : "b");
 }
@@ -155,10 +156,9 @@ void frmDienSo3chieu::DrawProblem() {
 }
 
 // With no feedback at all the pad stays, and the pupil may type and check again.
-void frmDienSo3chieu::CheckAnswer() {
-  const int checks = gScore.CheckCount;
-  BlankCellScreen::CheckAnswer();
-  if (gScore.CheckCount != checks && gSettings.FeedbackStyle == 0) swfdayso.SetVisible(true);
+void frmDienSo3chieu::CheckFinished(bool right) {
+  BlankCellScreen::CheckFinished(right);
+  if (gSettings.FeedbackStyle == 0) swfdayso.SetVisible(true);
 }
 
 void frmDienSo3chieu::InputTeacherData() {

@@ -29,7 +29,7 @@ class frmDienSo3chieu : public BlankCellScreen {
   ui::ControlArray<ui::Label> lblDA{this, "lblDA"};
   ui::ControlArray<ui::Label> LblsoA{this, "LblsoA"}, lblsoB{this, "lblsoB"}, lblAvaB{this, "lblAvaB"};
 
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
   void InputTeacherData() override;
   int Layout() const { return layout_; }
   int Operation() const { return operation_; }

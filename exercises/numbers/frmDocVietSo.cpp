@@ -9,6 +9,7 @@
 #include "problems/NewProblem.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/Speech.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -34,13 +35,13 @@ void StyleAnswer(ui::TextBox& box) {
   box.SetBackColor(kBlack);
   box.SetForeColor(movie::palette::kWhite);
   box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({"Kestrova Sans Serif", 18, true});
+  box.SetFont({kScreenFace, 18, true});
 }
 
 void StyleSolution(ui::Label& l) {
   l.SetBackStyle(0);
   l.SetForeColor(movie::palette::kGreen);
-  l.SetFont({"Kestrova Sans Serif", 18, true});
+  l.SetFont({kScreenFace, 18, true});
   l.SetAutoSize(true);
   l.SetVisible(false);
 }
@@ -57,7 +58,7 @@ frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingCon
     ui::Label& l = Label1.Add(i);
     l.SetBackStyle(0);
     l.SetForeColor(kWhite);
-    l.SetFont({"Kestrova Sans Serif", 16, true});
+    l.SetFont({kScreenFace, 16, true});
     l.SetAutoSize(true);
     l.Move(300, i == 0 ? 300 : 1740);
   }
@@ -67,7 +68,7 @@ frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingCon
   EditText.SetMultiLine(true);
   EditText.SetBackColor(kBlack);
   EditText.SetForeColor(kReadingYellow);
-  EditText.SetFont({"Kestrova Sans Serif", 14, true});
+  EditText.SetFont({kScreenFace, 14, true});
   EditText.Move(2040, 240, 5655, 1335);
   StyleAnswer(NumberText);
   NumberText.Move(2040, 1680, 1000, 495);
@@ -163,10 +164,7 @@ void frmDocVietSo::MarkPadTarget(ui::TextBox& box) {
 }
 
 void frmDocVietSo::AnswerKeyPress(ui::TextBox& box, int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) {
     box.SetFocus();
     return;

@@ -6,6 +6,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -47,7 +48,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
       ui::Label& label = Numbers(d, kind).Add(k);
       label.SetBackColor(kWhite);
       label.SetForeColor(kRed);
-      label.SetFont({"Kestrova Sans Serif", 10.5, true});  // 14 pixels: the smallest a pupil reads
+      label.SetFont({kScreenFace, 10.5, true});  // 14 pixels: the smallest a pupil reads
       label.SetAlignment(ui::kAlignCenter);
       label.SetCaption(std::to_string(k + 1));
       label.Move(x * kPixel - kNumber / 2, y * kPixel - kNumber / 2, kNumber, kNumber);
@@ -56,7 +57,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   }
   lblCauhoi.SetBackStyle(0);
   lblCauhoi.SetForeColor(kNight);
-  lblCauhoi.SetFont({"Kestrova Sans Serif", 16, true});
+  lblCauhoi.SetFont({kScreenFace, 16, true});
   lblCauhoi.SetAutoSize(true);
   lblCauhoi.Move(kPanelLeft, 5550);
   Txtketqua.SetFont({"Arial", 24, true});
@@ -67,7 +68,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   Txtketqua.Move(7020, 6420, 1395, 735);
   lblKQdung.SetBackStyle(0);
   lblKQdung.SetForeColor(kRed);
-  lblKQdung.SetFont({"Kestrova Sans Serif", 24, true});
+  lblKQdung.SetFont({kScreenFace, 24, true});
   lblKQdung.Move(8580, 6480, 900, 600);
   lblKQdung.SetVisible(false);
   swfdayso.Move(kPanelLeft, 6100, 3600, 1260);

@@ -6,6 +6,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -38,7 +39,7 @@ frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), Figu
   PicTable.Move(0, 1080, 9480, 5400);
   lblQuestion.SetBackStyle(0);
   lblQuestion.SetForeColor(kWhite);
-  lblQuestion.SetFont({"Kestrova Sans Serif", 18, true});
+  lblQuestion.SetFont({kScreenFace, 18, true});
   lblQuestion.SetAutoSize(true);
   lblQuestion.Move(1080, 180);
   for (int i = 0; i < numbers::kFigurePlaces; ++i) {
@@ -55,7 +56,7 @@ frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), Figu
   ui::Label& star = lblNhay.Add(0);
   star.SetBackStyle(0);
   star.SetForeColor(kStarWhite);
-  star.SetFont({"Kestrova Sans Serif", 48, true});
+  star.SetFont({kScreenFace, 48, true});
   star.SetAutoSize(true);
   star.SetCaption("*");
   star.SetVisible(false);
@@ -113,16 +114,9 @@ void frmNhanbietHinh::ImageClick(int index) {
 }
 
 bool frmNhanbietHinh::IsAnswered() const {
-  if (checking_) return true;  // a check with nothing framed is a wrong check, not no check
   for (const ui::Shape& frame : ShVien)
     if (frame.Visible()) return true;
   return false;
-}
-
-void frmNhanbietHinh::CheckAnswer() {
-  checking_ = true;
-  ExerciseForm::CheckAnswer();
-  checking_ = false;
 }
 
 bool frmNhanbietHinh::CompareAnswers() {

@@ -27,7 +27,8 @@ class frmNhanbietHinh : public ExerciseForm {
   ui::Timer Timer1{this, "Timer1"};
 
   void Form_Load() override;
-  void CheckAnswer() override;
+  // A check with nothing framed is a wrong check, not no check.
+  bool CheckReady() const override { return true; }
   // At least one picture framed: what Continue scores silently when nothing was checked.
   bool IsAnswered() const override;
 
@@ -47,7 +48,6 @@ class frmNhanbietHinh : public ExerciseForm {
   void ImageClick(int index);
   void Blink();
   void HideStars();
-  bool checking_ = false;
 };
 
 }  // namespace ard

@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 
 namespace ard {
@@ -36,7 +37,7 @@ void StyleArrowBox(ui::PictureBox& box, ui::Label& arrow, const char* text) {
   box.SetMousePointer(ui::kPointerUpArrow);
   arrow.SetBackStyle(0);
   arrow.SetForeColor(movie::palette::kInk);
-  arrow.SetFont({"Kestrova Sans Serif", 14, true});
+  arrow.SetFont({kScreenFace, 14, true});
   arrow.SetAlignment(ui::kAlignCenter);
   arrow.SetCaption(text);
   arrow.Move(0, 30, 1050, 420);
@@ -63,7 +64,7 @@ frmNhanbietso::frmNhanbietso() : PictureBoardScreen(std::string(kWindowName), Nh
     ui::Label& card = lblso.Add(i);
     card.SetBackColor(movie::palette::kWhite);
     card.SetForeColor(kMagenta);
-    card.SetFont({"Kestrova Sans Serif", 28, true});
+    card.SetFont({kScreenFace, 28, true});
     card.SetAlignment(ui::kAlignCenter);
     card.SetBorderStyle(1);
     card.Move(720, kCardTops[i], 1050, 915);
@@ -77,7 +78,7 @@ frmNhanbietso::frmNhanbietso() : PictureBoardScreen(std::string(kWindowName), Nh
   imgso.SetStretch(true);
   lblDA.SetBackStyle(0);
   lblDA.SetForeColor(movie::palette::kRed);
-  lblDA.SetFont({"Kestrova Sans Serif", 24, true});
+  lblDA.SetFont({kScreenFace, 24, true});
   lblDA.SetAutoSize(true);
   lblDA.Move(3000, 5160);
   lblDA.SetVisible(false);

@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/Feedback.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -29,18 +30,11 @@ FrameConfig PlaceValueConfig() {
   return config;
 }
 
-void StyleLabel(ui::Label& l, uint32_t colour) {
-  l.SetBackStyle(0);
-  l.SetForeColor(colour);
-  l.SetFont({"Kestrova Sans Serif", 16, true});
-  l.SetAutoSize(true);
-}
-
 void StyleBox(ui::TextBox& box) {
   box.SetBackColor(kBlack);
   box.SetForeColor(movie::palette::kWhite);
   box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({"Kestrova Sans Serif", 18, true});
+  box.SetFont({kScreenFace, 18, true});
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ frmPhanTichSo::frmPhanTichSo() : ExerciseForm(std::string(kWindowName), PlaceVal
   PicTable.SetBackColor(kNight);
   PicTable.SetBorderStyle(1);
   PicTable.Move(kPanelLeft, kPanelTop, 8700, 5400);
-  StyleLabel(Label1.Add(1), kWhite);
+  StyleLabel(Label1.Add(1), 16, kWhite);
   Label1[1].SetCaption("Phân tích  số:");
   Label1[1].Move(300, 560);
   StyleBox(NumberText);
@@ -60,10 +54,10 @@ frmPhanTichSo::frmPhanTichSo() : ExerciseForm(std::string(kWindowName), PlaceVal
     ui::TextBox& box = txtSo.Add(i);
     StyleBox(box);
     box.Move(i == 0 ? 2940 : 2955, 1300, 700, kBoxHeight);
-    StyleLabel(lblChu.Add(i), kWhite);
+    StyleLabel(lblChu.Add(i), 16, kWhite);
     lblChu[i].SetCaption(numbers::kPlaceNames[static_cast<size_t>(i)]);
     lblChu[i].Move(3750, 1340);
-    StyleLabel(lblKQ.Add(i), kSolutionGreen);
+    StyleLabel(lblKQ.Add(i), 16, kSolutionGreen);
     lblKQ[i].SetAlignment(ui::kAlignRight);
     lblKQ[i].Move(2235, 1340);
     ui::PictureBox& line = picLine.Add(i);

@@ -7,6 +7,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -31,7 +32,7 @@ FrameConfig ChainConfig() {
 void StyleNumber(ui::Label& l, int size, uint32_t colour) {
   l.SetBackStyle(0);
   l.SetForeColor(colour);
-  l.SetFont({"Kestrova Sans Serif", static_cast<double>(size), true});
+  l.SetFont({kScreenFace, static_cast<double>(size), true});
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ frmPutNumCorrect::frmPutNumCorrect() : ExerciseForm(std::string(kWindowName), Ch
   TxtNum.SetMaxLength(3);
   TxtNum.SetBackColor(kNight);
   TxtNum.SetForeColor(kTyped);
-  TxtNum.SetFont({"Kestrova Sans Serif", 22, true});
+  TxtNum.SetFont({kScreenFace, 22, true});
   StyleNumber(lblcauhoi, 16, kInk);
   lblcauhoi.SetAutoSize(true);
   lblcauhoi.Move(990, 1350);

@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
+#include "shell/ScreenLook.h"
 #include "shell/frmAnh.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -33,7 +34,7 @@ FrameConfig RelationConfig() {
 void StyleText(ui::Label& l, int size, uint32_t colour) {
   l.SetBackStyle(0);
   l.SetForeColor(colour);
-  l.SetFont({"Kestrova Sans Serif", static_cast<double>(size), true});
+  l.SetFont({kScreenFace, static_cast<double>(size), true});
   l.SetAutoSize(true);
 }
 
@@ -62,7 +63,7 @@ frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConf
     box.SetBackColor(kDarkGreen);
     box.SetForeColor(kWhite);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({"Kestrova Sans Serif", 18, true});
+    box.SetFont({kScreenFace, 18, true});
     box.SetMaxLength(kMaxLength);
     box.Move(kBoxLeft[i], kBoxTop[i], 945, 555);
     AnswerBoxes.push_back(&box);

@@ -106,10 +106,7 @@ void frmSoSanhGV::AfterDrop(int board) {
 }
 
 void frmSoSanhGV::txtKetQua_KeyPress(int& keyAscii) {
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   txtKetQua.SetForeColor(kTypedWhite);
   if (keyAscii != '<' && keyAscii != '>' && keyAscii != '=') keyAscii = 0;

@@ -8,6 +8,7 @@
 #include "problems/NewProblem.h"
 #include "problems/calendar/Calendar.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -74,7 +75,7 @@ frmToMau::frmToMau() : ExerciseForm(std::string(kWindowName), ShapeFrameConfig(0
   Picture1.Move(660, 1200, 9000, 6000);  // clear of the button bar
   lblcauhoi.SetBackStyle(0);
   lblcauhoi.SetForeColor(8454143);
-  lblcauhoi.SetFont({"Kestrova Sans Serif", 16, true});
+  lblcauhoi.SetFont({kScreenFace, 16, true});
   lblcauhoi.SetAutoSize(true);
   lblcauhoi.Move(450, 480);
   // The feedback takes the place of the paints, which a check hides.
@@ -118,7 +119,7 @@ frmToMau::frmToMau() : ExerciseForm(std::string(kWindowName), ShapeFrameConfig(0
   PicColorSelect.Move(9930, 4770, 1035, 1005);
   LblMau.SetBackStyle(0);
   LblMau.SetForeColor(kInk);
-  LblMau.SetFont({"Kestrova Sans Serif", 12, true});
+  LblMau.SetFont({kScreenFace, 12, true});
   LblMau.SetAlignment(ui::kAlignCenter);
   LblMau.SetCaption("Màu");
   LblMau.Move(0, 360, 1005, 330);
@@ -202,9 +203,16 @@ void frmToMau::ClickObject(bool post, int i) {
   PaintBodies();
 }
 
-void frmToMau::CheckAnswer() {
-  ExerciseForm::CheckAnswer();
-  // No painting until the next question or a reset.
+// No painting until the next question or a reset (a check with nothing painted puts the paints
+// away as well).
+void frmToMau::CheckRefused() {
+  ExerciseForm::CheckRefused();
+  ShowPaints(false);
+  PicColorSelect.SetVisible(false);
+}
+
+void frmToMau::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   ShowPaints(false);
   PicColorSelect.SetVisible(false);
 }

@@ -41,7 +41,8 @@ class frmToMau : public ExerciseForm {
   ui::Image& ClickArea(int i) { return colouring_.Posts() ? Imgcotden[i] : imgbutchi[i]; }
 
   bool IsAnswered() const override { return true; }  // the painting is judged as it stands
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
 
  protected:
   void MakeProblem() override;

@@ -11,6 +11,7 @@
 #include "problems/draw/Random.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "shell/Speech.h"
 #include "shell/TypingHook.h"
 #include "state/AppState.h"
@@ -38,7 +39,7 @@ FrameConfig ReadingConfig() {
 void StyleCaption(ui::Label& l, int left, int top) {
   l.SetBackStyle(0);
   l.SetForeColor(movie::palette::kWhite);
-  l.SetFont({"Kestrova Sans Serif", 16, true});
+  l.SetFont({kScreenFace, 16, true});
   l.SetAutoSize(true);
   l.Move(left, top);
 }
@@ -48,7 +49,7 @@ void StyleNumberBox(ui::TextBox& box) {
   box.SetAlignment(ui::kAlignCenter);
   box.SetBackColor(kBlack);
   box.SetForeColor(movie::palette::kWhite);
-  box.SetFont({"Kestrova Sans Serif", 20, true});
+  box.SetFont({kScreenFace, 20, true});
 }
 
 void StyleReadingBox(ui::TextBox& box, bool answer) {
@@ -56,7 +57,7 @@ void StyleReadingBox(ui::TextBox& box, bool answer) {
   box.SetLocked(!answer);
   box.SetBackColor(answer ? kDarkBlue : kBlack);
   box.SetForeColor(kReadingYellow);
-  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetFont({kScreenFace, 14, true});
 }
 
 void StyleFrame(ui::Shape& frame) {
@@ -219,10 +220,7 @@ void frmVietDocSo::SizeBoxes() {
 }
 
 void frmVietDocSo::AnswerKeyPress(ui::TextBox& box, int& keyAscii) {
-  if (swfWR.Visible() || FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) {
     box.SetFocus();
     return;
@@ -265,13 +263,8 @@ void frmVietDocSo::SpeakReading() {
   SpeakText(Fraction() ? txtHelpRPs.Tag() : EditText.Text());
 }
 
-// An empty reading is judged like any other (it is wrong); the frame's check skips empty boxes.
-bool frmVietDocSo::IsAnswered() const { return checking_ || ExerciseForm::IsAnswered(); }
-
-void frmVietDocSo::CheckAnswer() {
-  checking_ = true;
-  ExerciseForm::CheckAnswer();
-  checking_ = false;
+void frmVietDocSo::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   if (gFrame.LockButtonsAfterCheck) LockWriteButton(true);
   AnswerBox().SetFocus();
 }

@@ -48,9 +48,10 @@ class frmVietDocSo : public ExerciseForm {
   void Form_Load() override;
   void Form_Activate() override;
   void ButtonPress(int index) override;
-  void CheckAnswer() override;
+  // An empty reading is judged like any other (it is wrong).
+  bool CheckReady() const override { return true; }
+  void CheckFinished(bool right) override;
   void NextProblem() override;
-  bool IsAnswered() const override;
   void SpeakReading();
 
  protected:
@@ -71,7 +72,6 @@ class frmVietDocSo : public ExerciseForm {
   void SizeBoxes();
 
   numbers::NumberToRead number_;
-  bool checking_ = false;
 };
 
 }  // namespace ard

@@ -7,6 +7,7 @@
 #include "platform/movie/Palette.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -46,7 +47,7 @@ frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConf
   ui::Label& caption = lblcauhoi.Add(0);
   caption.SetBackStyle(0);
   caption.SetForeColor(kNight);
-  caption.SetFont({"Kestrova Sans Serif", 12, true});
+  caption.SetFont({kScreenFace, 12, true});
   caption.SetAutoSize(true);
   caption.SetCaption("Xếp 8 hình tam giác để được hình:");
   caption.Move(1170, 1980);
@@ -135,11 +136,10 @@ void frmXepHinh::PaintCell(int k) {
   cell.SetVisible(turn != 0);
 }
 
-void frmXepHinh::CheckAnswer() {
-  const bool judged = IsAnswered();
-  ExerciseForm::CheckAnswer();
-  // After a check no piece is placed until one is thrown into the trash.
-  if (judged) Piece().SetVisible(false);
+// After a check no piece is placed until one is thrown into the trash.
+void frmXepHinh::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
+  Piece().SetVisible(false);
 }
 
 void frmXepHinh::ShowSolution() { ImgDe.SetPicture(HelpPicture(figure_)); }

@@ -39,7 +39,7 @@ class frmXepHinh : public ExerciseForm {
   static ui::PicturePtr HelpPicture(int figure);
 
   bool IsAnswered() const override { return board_.AnyFilled(); }
-  void CheckAnswer() override;
+  void CheckFinished(bool right) override;
 
  protected:
   void MakeProblem() override;

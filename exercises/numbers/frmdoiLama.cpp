@@ -6,6 +6,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -33,23 +34,23 @@ frmdoiLama::frmdoiLama() : ExerciseForm(std::string(kWindowName), RomanConfig())
   picTable.Move(960, 1380, 8100, 5700);
   lblCauHoi.SetBackStyle(0);
   lblCauHoi.SetForeColor(kWhite);
-  lblCauHoi.SetFont({"Kestrova Sans Serif", 20, true});
+  lblCauHoi.SetFont({kScreenFace, 20, true});
   lblCauHoi.Move(480, 600, 7215, 645);
   ui::Label& given = lblvalue.Add(4);
   given.SetBackStyle(0);
   given.SetForeColor(kAnswer);
-  given.SetFont({"Kestrova Sans Serif", 26, true});
+  given.SetFont({kScreenFace, 26, true});
   given.SetAutoSize(true);
   given.Move(2040, 1800);
   ui::TextBox& box = txtKetQua.Add(0);
   box.SetBackColor(movie::Tint(kBoard, -0.35));
   box.SetForeColor(kAnswer);
-  box.SetFont({"Kestrova Sans Serif", 20, true});
+  box.SetFont({kScreenFace, 20, true});
   box.Move(4000, 1740, 1000, 495);
   ui::Label& solution = lblDapAn.Add(0);
   solution.SetBackStyle(0);
   solution.SetForeColor(kYellow);
-  solution.SetFont({"Kestrova Sans Serif", 20, true});
+  solution.SetFont({kScreenFace, 20, true});
   solution.SetAutoSize(true);
   solution.Move(4100, 2400);
   solution.SetVisible(false);

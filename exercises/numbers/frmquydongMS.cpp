@@ -8,6 +8,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/Feedback.h"
+#include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
@@ -34,7 +35,7 @@ void StyleNumber(ui::Label& l, int size = 18) {
   l.SetBackStyle(0);
   l.SetAlignment(ui::kAlignCenter);
   l.SetForeColor(movie::palette::kInk);
-  l.SetFont({"Kestrova Sans Serif", static_cast<double>(size), true});
+  l.SetFont({kScreenFace, static_cast<double>(size), true});
 }
 
 void StyleBar(ui::PictureBox& bar) {
@@ -97,7 +98,7 @@ frmquydongMS::frmquydongMS() : ExerciseForm(std::string(kWindowName), FractionCo
     box.SetBackColor(kNight);
     box.SetForeColor(kTyped);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({"Kestrova Sans Serif", 18, true});
+    box.SetFont({kScreenFace, 18, true});
     box.Move(0, kRowTop[b / 2] + (b % 2) * (kRowHeight + 130), 440, kRowHeight);
   }
   txtTu.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
@@ -224,17 +225,17 @@ bool frmquydongMS::CompareAnswers() {
   return numbers::IsCommonDenominatorRight(pair_, txtTu[0].Text(), txtTu[1].Text(), txtTu[2].Text(), txtTu[3].Text());
 }
 
-void frmquydongMS::CheckAnswer() {
-  if (!IsAnswered()) {
-    // The first empty box takes the focus; the check is not used up.
-    for (int b = 0; b < 4; ++b)
-      if (txtTu[b].Text().empty()) {
-        GoTo(b);
-        break;
-      }
-    return;
-  }
-  ExerciseForm::CheckAnswer();
+// The first empty box takes the focus; the check is not used up.
+void frmquydongMS::CheckRefused() {
+  for (int b = 0; b < 4; ++b)
+    if (txtTu[b].Text().empty()) {
+      GoTo(b);
+      break;
+    }
+}
+
+void frmquydongMS::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   GoTo(0);
 }
 

@@ -33,7 +33,8 @@ class frmquydongMS : public ExerciseForm {
   ui::ControlArray<ui::PictureBox> lblGachDA{&PicTable, "lblGachDA"};
   ui::Image imgAnimal{this, "imgAnimal"};
 
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
   void PadKey(const std::string& text) override;
   void InputTeacherData() override;
   // Every box holds a number: a check with an empty box does nothing and costs no check.

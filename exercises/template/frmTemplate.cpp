@@ -5,6 +5,7 @@
 #include "platform/movie/Palette.h"
 #include "shell/Feedback.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "shell/frmAnh.h"
 #include "state/ProblemRecord.h"
 #include "worksheets/WorksheetLook.h"
@@ -30,17 +31,17 @@ frmTemplate::frmTemplate() : DigitBoxFrame(std::string(kWindowName), TemplateCon
   PicTable.Move(720, 1380, 8340, 3300);
   lblDeBai.SetBackStyle(0);
   lblDeBai.SetForeColor(kWhite);
-  lblDeBai.SetFont({"Kestrova Sans Serif", 36, true});
+  lblDeBai.SetFont({kScreenFace, 36, true});
   lblDeBai.SetAlignment(ui::kAlignRight);
   lblDeBai.Move(300, 1200, 4800, 900);
   ui::TextBox& box = txtKetQua[0];
   box.SetBackColor(kWhite);
   box.SetForeColor(kInk);
-  box.SetFont({"Kestrova Sans Serif", 32, true});
+  box.SetFont({kScreenFace, 32, true});
   box.Move(5280, kBoxTop, kBoxWidth, kBoxHeight);
   lblKQ.SetBackStyle(0);
   lblKQ.SetForeColor(kGreen);
-  lblKQ.SetFont({"Kestrova Sans Serif", 32, true});
+  lblKQ.SetFont({kScreenFace, 32, true});
   lblKQ.SetAlignment(ui::kAlignLeft);
   lblKQ.Move(5280, kBoxTop + kBoxHeight + 60, 2400, 900);
   lblKQ.SetVisible(false);

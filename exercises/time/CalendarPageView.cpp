@@ -3,6 +3,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/calendar/MonthPage.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 
 namespace ard {
 namespace {
@@ -18,13 +19,13 @@ CalendarPageView::CalendarPageView(ui::Container* container, const std::string& 
   Pic.SetBorderStyle(0);
   Pic.SetBackColor(kCream);
   Pic.Move(left, top, 7 * kCell + 2 * kMargin, kTop + 7 * kRow + 2 * kMargin);
-  const ui::FontSpec font{"Kestrova Sans Serif", 11, true};
+  const ui::FontSpec font{kScreenFace, 11, true};
   for (int i = 0; i < 3; ++i) {
     ui::Label& l = Heading.Add(i);
     l.SetAutoSize(true);
     l.SetBackStyle(0);
     l.SetForeColor(kInk);
-    l.SetFont({"Kestrova Sans Serif", 13, true});
+    l.SetFont({kScreenFace, 13, true});
   }
   Heading[0].SetCaption("Tháng");
   static const char* const kHeads[] = {"CN", "T2", "T3", "T4", "T5", "T6", "T7"};

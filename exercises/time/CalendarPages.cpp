@@ -3,6 +3,7 @@
 #include "platform/movie/Palette.h"
 #include "problems/calendar/MonthPage.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -66,16 +67,16 @@ CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
     q.SetAutoSize(true);
     q.SetBackStyle(0);
     q.SetForeColor(kInk);
-    q.SetFont({"Kestrova Sans Serif", 13.5, true});
+    q.SetFont({kScreenFace, 13.5, true});
     q.Move(kQuestionLeft, kQuestionTop + i * kLineGap);
   }
   txtanser.SetBackColor(kBoxBack);
-  txtanser.SetFont({"Kestrova Sans Serif", 13.5, true});
+  txtanser.SetFont({kScreenFace, 13.5, true});
   txtanser.Move(kQuestionLeft, kQuestionTop + kLineGap - 60, 1800, 450);
   LblAnser.SetAutoSize(true);
   LblAnser.SetBackStyle(0);
   LblAnser.SetForeColor(0xC00000);
-  LblAnser.SetFont({"Kestrova Sans Serif", 13.5, true});
+  LblAnser.SetFont({kScreenFace, 13.5, true});
   LblAnser.SetTop(kQuestionTop + 2 * kLineGap + 60);
   swfdayso.Move(7080, 5280, 3900, 1380);
   BindAnswer(txtanser, LblAnser);

@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/time/ClockTime.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
@@ -30,17 +31,8 @@ FrameConfig DivisionConfig() {
   return config;
 }
 
-int Right(const ui::Control& c) { return c.Left() + c.Width(); }
-
-void StyleLabel(ui::Label& l, double size, uint32_t color, bool number) {
-  l.SetAutoSize(true);
-  l.SetBackStyle(0);
-  l.SetForeColor(color);
-  if (number)
-    l.SetFont(arith::DigitFont("Times New Roman", 21));
-  else
-    l.SetFont({"Kestrova Sans Serif", size, true});
-}
+// The serif digits of the division's numbers.
+ui::FontSpec NumberFont() { return arith::DigitFont("Times New Roman", 21); }
 
 void StyleDigit(ui::TextBox& b) {
   b.SetBorderStyle(0);
@@ -61,25 +53,25 @@ ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
   PicTable.SetBorderStyle(0);
   PicTable.SetBackColor(kNight);
   PicTable.Move(480, 1140, 9400, 6180);
-  StyleLabel(imgText, 12, kGreen, false);
+  StyleLabel(imgText, 12, kGreen);
   imgText.SetCaption("Thực hiện phép chia số đo thời gian cho một số:");
   imgText.Move(195, 90);
-  for (int i = 0; i < 3; ++i) StyleLabel(lblCH.Add(i), 18, kQuestion, true);
-  for (int i = 0; i < 10; ++i) StyleLabel(lblText.Add(i), 13.5, kQuestion, false);
-  StyleLabel(Image1, 14, kGreen, false);
+  for (int i = 0; i < 3; ++i) StyleLabel(lblCH.Add(i), NumberFont(), kQuestion);
+  for (int i = 0; i < 10; ++i) StyleLabel(lblText.Add(i), 13.5, kQuestion);
+  StyleLabel(Image1, 14, kGreen);
   Image1.SetCaption("Đặt phép tính:");
   Image1.Move(195, 1020);
   picPT.SetBorderStyle(0);
   picPT.SetBackColor(kBlack);
   picPT.Move(2400, 780, 6000, 3600);
-  for (int i = 1; i <= 4; ++i) StyleLabel(lblTH.Add(i), 20.25, kBoardWhite, true);
+  for (int i = 1; i <= 4; ++i) StyleLabel(lblTH.Add(i), NumberFont(), kBoardWhite);
   for (int i = 0; i < 2; ++i) {
     PicDoc.Add(i).SetBackColor(kBoardWhite);
     PicNgang.Add(i).SetBackColor(kBoardWhite);
     PicDoc[i].SetBorderStyle(0);
     PicNgang[i].SetBorderStyle(0);
   }
-  for (int i = 0; i < 10; ++i) StyleLabel(lblDiv.Add(i), 13.5, kBoardWhite, false);
+  for (int i = 0; i < 10; ++i) StyleLabel(lblDiv.Add(i), 13.5, kBoardWhite);
   for (auto* array : {&txtKetQua, &txtKetQua1, &txtChia, &txtChia1}) {
     array->On(&ui::TextBox::KeyPress, [this, array](int i, int& k) { Box_KeyPress((*array)[i], k); });
     array->On(&ui::TextBox::KeyDown, [this, array](int i, int& k, int) { Box_KeyDown((*array)[i], k); });
@@ -91,7 +83,7 @@ ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
   picKQ.SetBorderStyle(0);
   picKQ.SetBackColor(kBlack);
   picKQ.Move(300, 4575, 5700, 1140);
-  StyleLabel(Image3, 14, kGreen, false);
+  StyleLabel(Image3, 14, kGreen);
   Image3.SetCaption("Kết quả là:");
   Image3.Move(120, 200);
   txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(txtValue[i], k); });
@@ -105,11 +97,11 @@ ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
     b.SetBackColor(kBlack);
     b.SetForeColor(kAnswerText);
     b.SetAlignment(ui::kAlignCenter);
-    b.SetFont({"Kestrova Sans Serif", 18, true});
+    b.SetFont({kScreenFace, 18, true});
     b.Move(0, 300, 510, 435);
-    StyleLabel(lblUnit.Add(i), 18, kQuestion, false);
+    StyleLabel(lblUnit.Add(i), 18, kQuestion);
   }
-  StyleLabel(lblDA, 18, kSolution, false);
+  StyleLabel(lblDA, 18, kSolution);
   lblDA.Move(2200, 5760);
   lblDA.SetVisible(false);
   picDayso.SetBorderStyle(0);
@@ -170,7 +162,7 @@ int ClockDivisionForm::PlaceSheet(const arith::DivisionSheet& sheet, ui::Control
     path_.push_back(
         {b.worksheet ? w[static_cast<size_t>(b.index)] : q[static_cast<size_t>(b.index)], sheet.Expected(b), false, &sheet, b});
   (void)first;
-  return q.empty() ? quotientLeft : Right(*q.back());
+  return q.empty() ? quotientLeft : q.back()->Right();
 }
 
 // A written number right-aligned on `right`, typed left to right or from its units digit.
@@ -209,14 +201,14 @@ void ClockDivisionForm::Build() {
     l->SetVisible(!smallerPart || showB);
     if (!l->Visible()) continue;
     l->Move(x, l == &lblText[4] || l == &lblText[5] ? 500 : 420);
-    x = Right(*l) + kGap;
+    x = l->Right() + kGap;
   }
   // The dividend line, the bars and the divisor.
   ui::Label &A = lblTH[1], &n = lblTH[2], &B = lblTH[3], &B2 = lblTH[4];
   A.SetCaption(std::to_string(d.A));
   A.Move(100, 0);
   lblDiv[0].SetCaption(d.larger);
-  lblDiv[0].Move(Right(A) + kGap, 80);
+  lblDiv[0].Move(A.Right() + kGap, 80);
   B.SetCaption(std::to_string(d.B));
   lblDiv[1].SetCaption(d.smaller);
   lblDiv[8].SetCaption(d.smaller);
@@ -226,23 +218,23 @@ void ClockDivisionForm::Build() {
   if (converts_) {
     // A column for the converted numbers between the larger unit and the bar.
     const int column = kW * digitsM + lblDiv[8].Width() + 160;
-    barLeft = Right(lblDiv[0]) + kGap + column + kGap;
+    barLeft = lblDiv[0].Right() + kGap + column + kGap;
     lblDiv[8].SetLeft(barLeft - kGap - lblDiv[8].Width());
     columnRight = lblDiv[8].Left() - kGap;
     B.Move(columnRight - B.Width(), 0);
     lblDiv[1].Move(lblDiv[8].Left(), 80);
   } else {
-    B.Move(Right(lblDiv[0]) + kGap, 0);
-    lblDiv[1].Move(Right(B) + kGap, 80);
-    barLeft = (showB ? Right(lblDiv[1]) : Right(lblDiv[0])) + kGap;
-    columnRight = Right(B);
+    B.Move(lblDiv[0].Right() + kGap, 0);
+    lblDiv[1].Move(B.Right() + kGap, 80);
+    barLeft = (showB ? lblDiv[1].Right() : lblDiv[0].Right()) + kGap;
+    columnRight = B.Right();
   }
   B.SetVisible(showB);
   lblDiv[1].SetVisible(showB);
   n.SetCaption(std::to_string(d.divisor));
   n.Move(barLeft + 40 + 3 * kGap, 0);
   // The quotient line: the larger quotient, its unit, the smaller quotient, its unit.
-  int right = PlaceSheet(d.major, txtKetQua, txtChia, n.Left(), Right(A), 0);
+  int right = PlaceSheet(d.major, txtKetQua, txtChia, n.Left(), A.Right(), 0);
   lblDiv[2].SetCaption(d.larger);
   lblDiv[2].Move(right + kGap, kQuotientTop + 80);
   int lastTop = kFirstRowTop;
@@ -275,7 +267,7 @@ void ClockDivisionForm::Build() {
       lblDiv[4].SetCaption(d.smaller);
       shift = lastTop + kH - kFirstRowTop;
     }
-    right = PlaceSheet(d.minor, txtKetQua1, txtChia1, Right(lblDiv[2]) + kGap, columnRight, shift);
+    right = PlaceSheet(d.minor, txtKetQua1, txtChia1, lblDiv[2].Right() + kGap, columnRight, shift);
     lblDiv[3].SetCaption(d.smaller);
     lblDiv[3].Move(right + kGap, kQuotientTop + 80);
     lblDiv[3].SetVisible(true);
@@ -284,16 +276,16 @@ void ClockDivisionForm::Build() {
   }
   lblDiv[4].SetVisible(false);
   PicDoc[0].Move(barLeft, 90, 40, std::max(bottom, kQuotientTop + kH) - 90);
-  PicNgang[0].Move(barLeft + 40, 450, std::max(Right(lblDiv[d.HasMinor() ? 3 : 2]), Right(n)) + kGap - barLeft, 40);
-  picPT.Move(Right(Image1) + 320, 960, Right(PicNgang[0]) + 100, bottom + 60);
+  PicNgang[0].Move(barLeft + 40, 450, std::max(lblDiv[d.HasMinor() ? 3 : 2].Right(), n.Right()) + kGap - barLeft, 40);
+  picPT.Move(Image1.Right() + 320, 960, PicNgang[0].Right() + 100, bottom + 60);
   // The answer line.
   Step first{&txtValue[0], std::to_string(d.Quotient1()), true, nullptr, {}};
   path_.push_back(first);
   txtValue[0].SetMaxLength(static_cast<int>(first.expected.size()));
   txtValue[0].SetWidth(255 * static_cast<int>(first.expected.size()) + 60);
-  txtValue[0].SetLeft(Right(Image3) + kGap);
+  txtValue[0].SetLeft(Image3.Right() + kGap);
   lblUnit[0].SetCaption(d.larger);
-  lblUnit[0].Move(Right(txtValue[0]) + kGap, 330);
+  lblUnit[0].Move(txtValue[0].Right() + kGap, 330);
   txtValue[1].SetVisible(d.HasMinor());
   lblUnit[1].SetVisible(d.HasMinor());
   if (d.HasMinor()) {
@@ -301,9 +293,9 @@ void ClockDivisionForm::Build() {
     path_.push_back(second);
     txtValue[1].SetMaxLength(static_cast<int>(second.expected.size()));
     txtValue[1].SetWidth(255 * static_cast<int>(second.expected.size()) + 60);
-    txtValue[1].SetLeft(Right(lblUnit[0]) + kGap);
+    txtValue[1].SetLeft(lblUnit[0].Right() + kGap);
     lblUnit[1].SetCaption(d.smaller);
-    lblUnit[1].Move(Right(txtValue[1]) + kGap, 330);
+    lblUnit[1].Move(txtValue[1].Right() + kGap, 330);
   }
   lblDA.SetCaption(d.Answer());
   picPT.SetVisible(true);
@@ -415,11 +407,10 @@ bool ClockDivisionForm::CompareAnswers() {
   return right;
 }
 
-void ClockDivisionForm::CheckAnswer() {
-  if (IsAnswered()) {
-    RunCheck();
-    picWR.SetVisible(true);
-  }
+void ClockDivisionForm::CheckRefused() { MoveTo(0); }
+
+void ClockDivisionForm::CheckFinished(bool) {
+  picWR.SetVisible(true);
   MoveTo(0);
 }
 

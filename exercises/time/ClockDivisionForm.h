@@ -51,7 +51,8 @@ class ClockDivisionForm : public ExerciseForm {
   void Form_Activate() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
   void NextProblem() override;
   void InputTeacherData() override;
 

@@ -5,6 +5,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
+#include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/TeacherData.h"
 
@@ -29,13 +30,11 @@ FrameConfig ColumnsConfig() {
   return config;
 }
 
-int Right(const ui::Control& c) { return c.Left() + c.Width(); }
-
 void StyleText(ui::Label& l, double size, uint32_t color) {
   l.SetAutoSize(true);
   l.SetBackStyle(0);
   l.SetForeColor(color);
-  l.SetFont({"Kestrova Sans Serif", size, true});
+  l.SetFont({kScreenFace, size, true});
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ TimeColumnsForm::TimeColumnsForm(std::string name, TimeColumnsLayout layout)
     box.SetBackColor(kBoxGreen);
     box.SetForeColor(kDigit);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({"Kestrova Sans Serif", 16, true});
+    box.SetFont({kScreenFace, 16, true});
     box.SetHeight(kBoxHeight);
   }
   swfdayso.SetContainer(&picTable);
@@ -166,11 +165,11 @@ void TimeColumnsForm::LayOut() {
   ui::Label* unit2 = Caption(3, 0);
   ui::Label* unit3 = Caption(3, 1);
   txtValue[2].Move(kRow4Left, kRow4Top);
-  unit2->Move(Right(txtValue[2]) + kGap, kRow4Top + 30);
-  txtValue[3].Move(Right(*unit2) + kGap, kRow4Top);
-  unit3->Move(Right(txtValue[3]) + kGap, kRow4Top + 30);
+  unit2->Move(txtValue[2].Right() + kGap, kRow4Top + 30);
+  txtValue[3].Move(unit2->Right() + kGap, kRow4Top);
+  unit3->Move(txtValue[3].Right() + kGap, kRow4Top + 30);
   if (!Shown(2)) txtValue[3].SetLeft(kRow4Left);
-  if (!Shown(2)) unit3->SetLeft(Right(txtValue[3]) + kGap);
+  if (!Shown(2)) unit3->SetLeft(txtValue[3].Right() + kGap);
   txtValue[2].SetVisible(Shown(2));
   unit2->SetVisible(Shown(2));
   txtValue[3].SetVisible(Shown(3));
@@ -178,7 +177,7 @@ void TimeColumnsForm::LayOut() {
   // The rule under row 2 and the sign at its left end.
   const int ruleLeft = leftmost - kGap;
   const ui::Label* firstSmaller = Caption(0, 1);
-  lblGach.Move(ruleLeft, g.ruleTop, Right(*firstSmaller) - ruleLeft, 40);
+  lblGach.Move(ruleLeft, g.ruleTop, firstSmaller->Right() - ruleLeft, 40);
   lblPT.Move(ruleLeft - lblPT.Width() - 60, g.row2Top - 120);
   if (ui::PictureBox* bar = MinusBar()) bar->Move(ruleLeft - 250 - 60, g.row2Top + 180, 250, 40);
 }
@@ -264,10 +263,7 @@ void TimeColumnsForm::PadKey(const std::string& text) {
 
 void TimeColumnsForm::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;

@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
@@ -55,7 +56,7 @@ frmClockDisplay::frmClockDisplay() : ExerciseForm(std::string(kWindowName), Cloc
     l.SetAutoSize(true);
     l.SetBackStyle(0);
     l.SetForeColor(kCaptionBlue);
-    l.SetFont({"Kestrova Sans Serif", 13.5, true});
+    l.SetFont({kScreenFace, 13.5, true});
     l.Move(0, kCaptionTop);
   }
   lblCH[0].SetCaption("Đồng hồ chỉ");
@@ -80,13 +81,13 @@ frmClockDisplay::frmClockDisplay() : ExerciseForm(std::string(kWindowName), Cloc
     box.SetBackColor(kLightYellow);
     box.SetForeColor(kBoxRed);
     box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({"Kestrova Sans Serif", 18, true});
+    box.SetFont({kScreenFace, 18, true});
     box.Move(0, 0, kHolderWidth, kHolderHeight);
   }
   lblDA.SetAutoSize(true);
   lblDA.SetBackStyle(0);
   lblDA.SetForeColor(kSolutionGreen);
-  lblDA.SetFont({"Kestrova Sans Serif", 13.5, true});
+  lblDA.SetFont({kScreenFace, 13.5, true});
   lblDA.Move(360, 1680);
   lblDA.SetVisible(false);
   swfdayso.SetContainer(&picPT);

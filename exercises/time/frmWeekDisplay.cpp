@@ -7,6 +7,7 @@
 #include "problems/calendar/MonthPage.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 
@@ -67,19 +68,19 @@ frmWeekDisplay::frmWeekDisplay() : WordAnswerForm(std::string(kWindowName), Week
     head.SetAlignment(ui::kAlignCenter);
     head.SetBackStyle(0);
     head.SetForeColor(i == 6 ? 255u : kInk);
-    head.SetFont({"Kestrova Sans Serif", 10.5, true});
+    head.SetFont({kScreenFace, 10.5, true});
     head.Move(60 + i * kColumnWidth, 120, kColumnWidth, 360);
     ui::Label& day = lblDate.Add(i);
     day.SetAlignment(ui::kAlignCenter);
     day.SetBackStyle(0);
     day.SetForeColor(kDayBlue);
-    day.SetFont({"Kestrova Sans Serif", 24, true});
+    day.SetFont({kScreenFace, 24, true});
     day.Move(60 + i * kColumnWidth, 540, kColumnWidth, 720);
   }
   lblNam.SetAutoSize(true);
   lblNam.SetBackStyle(0);
   lblNam.SetForeColor(kInk);
-  lblNam.SetFont({"Kestrova Sans Serif", 16, true});
+  lblNam.SetFont({kScreenFace, 16, true});
   lblNam.Move(1020, 2820);
   Picture1.SetBorderStyle(0);
   Picture1.SetBackColor(kCream);
@@ -88,7 +89,7 @@ frmWeekDisplay::frmWeekDisplay() : WordAnswerForm(std::string(kWindowName), Week
     l->SetAutoSize(true);
     l->SetBackStyle(0);
     l->SetForeColor(kInk);
-    l->SetFont({"Kestrova Sans Serif", 14, true});
+    l->SetFont({kScreenFace, 14, true});
   }
   lblCauhoi.Move(240, 240);
   lblTraloi.Move(240, 900);
@@ -96,7 +97,7 @@ frmWeekDisplay::frmWeekDisplay() : WordAnswerForm(std::string(kWindowName), Week
   lblDA.Move(240, 1560);
   txtKetQua.SetBackColor(kBoxGreen);
   txtKetQua.SetForeColor(kWhiteText);
-  txtKetQua.SetFont({"Kestrova Sans Serif", 14, true});
+  txtKetQua.SetFont({kScreenFace, 14, true});
   txtKetQua.Move(2400, 840, 1800, 450);
   swfdayso.SetContainer(&Picture1);
   swfdayso.Move(4440, 1260, 3480, 1320);
@@ -139,10 +140,9 @@ void frmWeekDisplay::FContinue(const CalendarDate& date, int questionKind, int w
   txtKetQua.SetLeft(lblTraloi.Left() + lblTraloi.Width() + 150);
 }
 
-void frmWeekDisplay::CheckAnswer() {
-  if (IsAnswered()) RunCheck();
-  box_->SetFocus();
-}
+void frmWeekDisplay::CheckRefused() { box_->SetFocus(); }
+
+void frmWeekDisplay::CheckFinished(bool) { box_->SetFocus(); }
 
 // A right answer takes away the solution an earlier wrong check showed.
 void frmWeekDisplay::CheckJudged(bool right) {

@@ -28,7 +28,8 @@ class frmWeekDisplay : public WordAnswerForm {
 
   // Shows one problem of the week of `date`.
   void FContinue(const CalendarDate& date, int questionKind, int weekdayNumber, int day, bool fromTeacher);
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
 
  protected:
   void MakeProblem() override;

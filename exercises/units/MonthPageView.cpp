@@ -4,6 +4,7 @@
 #include "platform/text/Numbers.h"
 #include "problems/calendar/MonthPage.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::units {
 namespace {
@@ -18,7 +19,7 @@ MonthPageView::MonthPageView(ui::Container* container, const std::string& name, 
   Pic.SetBorderStyle(0);
   Pic.SetBackColor(kCream);
   Pic.Move(left, top, 7 * kCellWidth + 120, kHeadHeight + 7 * kCellHeight + 120);
-  const ui::FontSpec font{"Kestrova Sans Serif", 11, true};
+  const ui::FontSpec font{kScreenFace, 11, true};
 
   ImgNext.On(&ui::Image::Click, [this](int index) { Page(index == 0 ? -1 : 1); });
   static const char* const kArrows[] = {"Khac\\ToandoTG\\ImgNext0.gif", "Khac\\ToandoTG\\ImgNext1.gif"};
@@ -34,7 +35,7 @@ MonthPageView::MonthPageView(ui::Container* container, const std::string& name, 
     l->SetAutoSize(true);
     l->SetBackStyle(0);
     l->SetForeColor(kInk);
-    l->SetFont({"Kestrova Sans Serif", 13, true});
+    l->SetFont({kScreenFace, 13, true});
   }
 
   static const char* const kHeads[] = {"CN", "T2", "T3", "T4", "T5", "T6", "T7"};

@@ -229,14 +229,14 @@ void QuantityColumnScreen::PlaceMark(int mark, const ui::Control& after, int gap
   const int16_t kind = gProblem.ProblemVariant;
   const bool marks = !time_ && gProblem.AltUnitNames == 0 && (kind == 2 || kind == 3);
   m.SetCaption(ExponentOf(kind));
-  m.Move(RightOf(after) + gap, after.Top() - raise);
+  m.Move(after.Right() + gap, after.Top() - raise);
   m.SetVisible(marks && show && after.Visible());
 }
 
 // The answer line beside the column panel at the height of its result row, or under the panel
 // when the board has no room beside it.
 void QuantityColumnScreen::PlaceAnswerLine(ui::PictureBox& line, const ui::PictureBox& panel, int resultTop, int width) {
-  const int beside = RightOf(panel) + 300;
+  const int beside = panel.Right() + 300;
   if (beside + width <= pic.Width() - 120)
     line.Move(beside, panel.Top() + resultTop - 60, width, kRow + 120);
   else
@@ -277,7 +277,7 @@ void QuantityColumnScreen::DrawQuestion(const std::string& U, const std::string&
   x += Put(lblCH[2], kOps[op >= 0 && op <= 3 ? op : 3], x, top) + 80;
   Put(lblCH[3], addSub ? Num(a2) + " " + U : Num(p.ProblemOption), x, top);
   lblCH[4].SetVisible(addSub && b2 >= 1);
-  if (addSub && b2 >= 1) Put(lblCH[4], Num(b2) + " " + u, RightOf(lblCH[3]) + gap_, top);
+  if (addSub && b2 >= 1) Put(lblCH[4], Num(b2) + " " + u, lblCH[3].Right() + gap_, top);
   for (int i = 0; i < 4; ++i) lblCH[i].SetVisible(i != 1 || b1 >= 1);
   PlaceMark(10, lblCH[0], 3, 60, true);
   PlaceMark(11, lblCH[1], 3, 60, b1 >= 1);
@@ -377,10 +377,10 @@ void QuantityColumnScreen::DrawAddSubtract(const std::string& U, const std::stri
   PlaceMark(3, lblChu[5], 10, 60, minorRow2);
   PlaceMark(5, lblChu[6], 10, 60, minorResult);
   const int left0 = std::min({lblSo[0].Left(), lblSo[1].Left(), txtValue[0].Left()});
-  lblGach.Move(left0 - g, barTop, RightOf(lblChu[4]) - left0 + g, 30);
+  lblGach.Move(left0 - g, barTop, lblChu[4].Right() - left0 + g, 30);
   lblPT.Move(lblGach.Left() - lblPT.Width() - 40, tops[1] + (kRow - lblPT.Height()) / 2);
   picPT.Move(lblGach.Left() - 200, tops[1] + kRow / 2 - 15, 160, 30);
-  picOP[0].SetWidth(RightOf(lblChu[4]) + std::max(lblChu[4].Width(), 200) + 200);
+  picOP[0].SetWidth(lblChu[4].Right() + std::max(lblChu[4].Width(), 200) + 200);
   picOP[0].SetHeight(tops[3] + 2 * kRow + 100);
   LayOutAnswer(0, U, u, tops[3]);
   AnswerBoxes = {&txtValue[0], &txtValue[1], &txtValue[2], &txtValue[3]};
@@ -396,10 +396,10 @@ void QuantityColumnScreen::LayOutAnswer(int which, const std::string& U, const s
   ui::Label& minorUnit = which == 0 ? lblChu[7] : lblChu1[5];
   const int majorMark = which == 0 ? 8 : 6, step = time_ ? 100 : 50;
   boxes[2].Move(60, 60);
-  majorUnit.Move(RightOf(boxes[2]) + step, 60);
+  majorUnit.Move(boxes[2].Right() + step, 60);
   PlaceMark(majorMark, majorUnit, 5, 60, true);
-  boxes[3].Move(RightOf(majorUnit) + (time_ ? 100 : gap_), 60);
-  minorUnit.Move(RightOf(boxes[3]) + step, 60);
+  boxes[3].Move(majorUnit.Right() + (time_ ? 100 : gap_), 60);
+  minorUnit.Move(boxes[3].Right() + step, 60);
   const bool minorAsked = c.G != 0;
   boxes[3].SetVisible(minorAsked);
   minorUnit.SetVisible(minorAsked);
@@ -408,12 +408,12 @@ void QuantityColumnScreen::LayOutAnswer(int which, const std::string& U, const s
   const bool majorAsked = !time_ || c.C != 0;
   boxes[2].SetVisible(majorAsked);
   majorUnit.SetVisible(majorAsked);
-  PlaceAnswerLine(picTL[which], picOP[which], resultTop, RightOf(minorUnit) + 500);
+  PlaceAnswerLine(picTL[which], picOP[which], resultTop, minorUnit.Right() + 500);
   lblDA[0].SetCaption(Num(c.C) + " " + U);
   lblDA[0].Move(picTL[which].Left() + 60, picTL[which].Top() + picTL[which].Height() + 200);
   if (minorAsked) {
     lblDA[1].SetCaption(Num(c.G) + " " + u);
-    lblDA[1].Move(RightOf(lblDA[0]) + gap_, lblDA[0].Top());
+    lblDA[1].Move(lblDA[0].Right() + gap_, lblDA[0].Top());
   }
   ui::ControlArray<ui::Label>& corrections = which == 0 ? lblValue : LblValue1;
   for (int i = 0; i < 2; ++i) {
@@ -460,7 +460,7 @@ void QuantityColumnScreen::DrawMultiply(const std::string& U, const std::string&
   lblSo1[0].Move(lblChu1[0].Left() - numGap - lblSo1[0].Width(), tops[0]);
   txtValue1[0].Move(lblChu1[1].Left() - numGap - txtValue1[0].Width(), tops[2]);
   lblSo1[1].SetTop(tops[1]);
-  EndAt(lblSo1[1], minor ? uLeft - numGap : RightOf(lblSo1[0]));
+  EndAt(lblSo1[1], minor ? uLeft - numGap : lblSo1[0].Right());
   lblSo1[2].SetVisible(minor);
   lblChu1[3].SetVisible(minor);
   const bool minorResult = c.B != 0 || time_;
@@ -471,7 +471,7 @@ void QuantityColumnScreen::DrawMultiply(const std::string& U, const std::string&
   PlaceMark(18, lblChu1[1], 10, 60, true);
   PlaceMark(19, lblChu1[4], 10, 60, minorResult);
   const int left0 = std::min({lblSo1[0].Left(), lblSo1[1].Left(), txtValue1[0].Left()});
-  const int right = minor || minorResult ? RightOf(lblChu1[4]) : RightOf(lblChu1[1]);
+  const int right = minor || minorResult ? lblChu1[4].Right() : lblChu1[1].Right();
   lblGach1.Move(left0 - g, barTop, right - left0 + g, 30);
   lblPT1.Move(lblGach1.Left() - lblPT1.Width() - 40, tops[1]);
   picOP[1].SetWidth(uLeft + std::max(lblChu1[4].Width(), 200) + 400);
@@ -505,7 +505,7 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   const int dividendTop = 60;
   auto lineTop = [&](int line) { return dividendTop + kRow * (line + 1); };
   Put(lblTH1, Num(d.a), 100, dividendTop);
-  Put(lblText[0], U, RightOf(lblTH1) + 80, dividendTop);
+  Put(lblText[0], U, lblTH1.Right() + 80, dividendTop);
   const bool b = d.b > 0;
   lblTH3.SetVisible(b);
   lblText[1].SetVisible(b);
@@ -513,12 +513,12 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   const int k1 = static_cast<int>(d.ws1.quotient.size()) - 1;
   // The column of worksheet 2 (b, the converted remainder, the sum, the rows under them): its
   // units end at ws2Right.
-  int ws2Right = RightOf(lblText[0]);
+  int ws2Right = lblText[0].Right();
   int unitsLeft = 0;  // the smaller-unit labels of that column
   if (b || d.second) {
     int digits = static_cast<int>(Num(d.b).size());
     if (!d.exact) digits = std::max({digits, static_cast<int>(Num(d.dividend2).size()), static_cast<int>(Num(d.converted).size())});
-    ws2Right = RightOf(lblText[0]) + g + digits * kChar;
+    ws2Right = lblText[0].Right() + g + digits * kChar;
     unitsLeft = ws2Right + 80;
   }
   if (b) {
@@ -526,9 +526,9 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
     EndAt(lblTH3, ws2Right);
     Put(lblText[1], u, unitsLeft, dividendTop);
   }
-  int barLeft = (b || d.second ? unitsLeft + std::max(lblText[1].Width(), 200) : RightOf(lblText[0])) + g;
+  int barLeft = (b || d.second ? unitsLeft + std::max(lblText[1].Width(), 200) : lblText[0].Right()) + g;
   // Worksheet 1 under a.
-  const int ws1Right = RightOf(lblTH1);
+  const int ws1Right = lblTH1.Right();
   auto place = [&](ui::ControlArray<ui::TextBox>& array, const Worksheet& w, int right) {
     for (int i = 0; i < w.Count(); ++i) {
       const WorkBox& cell = w.boxes[static_cast<size_t>(i)];
@@ -582,7 +582,7 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
     x += kChar;
   }
   Put(lblText[2], U, x + 80, qTop - 15);
-  x = RightOf(lblText[2]);
+  x = lblText[2].Right();
   if (d.second) {
     x += g;
     for (int i = 0; i < static_cast<int>(d.ws2.quotient.size()); ++i) {
@@ -592,7 +592,7 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
       x += kChar;
     }
     Put(lblText[3], u, x + 80, qTop - 15);
-    x = RightOf(lblText[3]);
+    x = lblText[3].Right();
   }
   lblText[3].SetVisible(d.second);
   PicNgang[0].Move(barLeft, dividendTop + kRow, x - barLeft + 120, 30);
@@ -602,7 +602,7 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   PlaceMark(23, lblText[3], 3, 60, d.second);
   PlaceMark(24, lblText[8], 3, 60, d.second);
   PlaceMark(25, lblText[9], 3, 60, lblText[9].Visible());
-  picOP[2].SetWidth(std::max(x, RightOf(lblTH2)) + 300);
+  picOP[2].SetWidth(std::max(x, lblTH2.Right()) + 300);
   picOP[2].SetHeight(lineTop(lines) + 100);
   // The answer line under the quotients, right of the bar.
   SetColumnBox(txtValue[2], d.q1);
@@ -610,23 +610,23 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   lblChu[3].SetCaption(U);
   lblChu[7].SetCaption(u);
   txtValue[2].Move(60, 60);
-  lblChu[3].Move(RightOf(txtValue[2]) + 100, 60);
+  lblChu[3].Move(txtValue[2].Right() + 100, 60);
   PlaceMark(8, lblChu[3], 5, 60, true);
-  txtValue[3].Move(RightOf(lblChu[3]) + g, 60);
-  lblChu[7].Move(RightOf(txtValue[3]) + 100, 60);
+  txtValue[3].Move(lblChu[3].Right() + g, 60);
+  lblChu[7].Move(txtValue[3].Right() + 100, 60);
   txtValue[2].SetVisible(true);
   lblChu[3].SetVisible(true);
   txtValue[3].SetVisible(d.MinorAsked());
   lblChu[7].SetVisible(d.MinorAsked());
   PlaceMark(9, lblChu[7], 5, 60, d.MinorAsked());
-  const int tlLeft = std::max(picOP[2].Left() + barLeft + 200, RightOf(picOP[2]) + 200);
-  picTL[0].Move(std::min(tlLeft, pic.Width() - RightOf(lblChu[7]) - 600), picOP[2].Top() + lineTop(1) + kRow,
-                RightOf(lblChu[7]) + 500, kRow + 120);
+  const int tlLeft = std::max(picOP[2].Left() + barLeft + 200, picOP[2].Right() + 200);
+  picTL[0].Move(std::min(tlLeft, pic.Width() - lblChu[7].Right() - 600), picOP[2].Top() + lineTop(1) + kRow,
+                lblChu[7].Right() + 500, kRow + 120);
   lblDA[0].SetCaption(Num(d.q1) + " " + U);
   lblDA[0].Move(picTL[0].Left() + 60, picTL[0].Top() + picTL[0].Height() + 200);
   if (d.MinorAsked()) {
     lblDA[1].SetCaption(Num(d.q2) + " " + u);
-    lblDA[1].Move(RightOf(lblDA[0]) + g, lblDA[0].Top());
+    lblDA[1].Move(lblDA[0].Right() + g, lblDA[0].Top());
   }
   if (time_)
     for (int i = 2; i < 4; ++i) FrameBox(ShapeValue[i], txtValue[i]);
@@ -665,12 +665,8 @@ void QuantityColumnScreen::Form_Activate() {
 
 // A check with nothing typed counts nothing: the measurement screen puts the focus back on the
 // panel's first box, the time screen does nothing at all.
-void QuantityColumnScreen::CheckAnswer() {
-  if (!IsAnswered()) {
-    if (!time_) Form_Activate();
-    return;
-  }
-  ExerciseForm::CheckAnswer();
+void QuantityColumnScreen::CheckRefused() {
+  if (!time_) Form_Activate();
 }
 
 bool QuantityColumnScreen::IsAnswered() const {
@@ -793,10 +789,7 @@ void QuantityColumnScreen::NextColumnBox(ui::ControlArray<ui::TextBox>& boxes) {
 
 void QuantityColumnScreen::Column_KeyPress(ui::ControlArray<ui::TextBox>& boxes, int i, int& keyAscii) {
   CurrentBox = i;
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;
@@ -932,10 +925,7 @@ void QuantityColumnScreen::MoveAfterFill(DivBox filled, bool typed) {
 
 void QuantityColumnScreen::Div_KeyPress(DivBox box, int& keyAscii) {
   MakeCurrent(box);
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;

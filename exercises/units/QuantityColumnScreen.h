@@ -69,7 +69,7 @@ class QuantityColumnScreen : public ExerciseForm {
   ui::TextBox* DivisionBox(DivBox b) const;
 
   void Form_Activate() override;
-  void CheckAnswer() override;
+  void CheckRefused() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void InputTeacherData() override;

@@ -77,14 +77,14 @@ void frmSoSanhDL::DrawProblem() {
   }
   L[2].SetLeft(TxtKetQua.Left() - 100 - g - L[2].Width());
   L[1].SetLeft(L[2].Left() - g - L[1].Width());
-  L[3].SetLeft(RightOf(TxtKetQua) + g + 100);
-  L[4].SetLeft(RightOf(L[3]) + g);
+  L[3].SetLeft(TxtKetQua.Right() + g + 100);
+  L[4].SetLeft(L[3].Right() + g);
   const std::string exponent = ExponentOf(q.kind);
   for (int i = 1; i <= 4; ++i) {
     const bool shown = !line.labels[static_cast<size_t>(i)].empty();
     L[i].SetVisible(shown);
     lblMu[i - 1].SetCaption(exponent);
-    lblMu[i - 1].Move(RightOf(L[i]) + 10, kLineTop - 60);
+    lblMu[i - 1].Move(L[i].Right() + 10, kLineTop - 60);
     lblMu[i - 1].SetVisible(shown && line.exponent[static_cast<size_t>(i)]);
     // The worked answer lines up under the problem.
     lblDapAn[i].SetCaption(L[i].Caption());

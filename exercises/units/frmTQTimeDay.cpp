@@ -92,13 +92,13 @@ void frmTQTimeDay::DrawProblem() {
     if (expectedHours_ < 0) {
       txtda[0].SetVisible(false);
       txtda[1].SetLeft(2160);
-      lblda[1].SetLeft(RightOf(txtda[1]) + 100);
+      lblda[1].SetLeft(txtda[1].Right() + 100);
       lblda[1].SetVisible(true);
     } else {
       txtda[0].SetLeft(2160);
-      lblda[0].SetLeft(RightOf(txtda[0]) + 100);
-      txtda[1].SetLeft(RightOf(lblda[0]) + 100);
-      lblda[1].SetLeft(RightOf(txtda[1]) + 100);
+      lblda[0].SetLeft(txtda[0].Right() + 100);
+      txtda[1].SetLeft(lblda[0].Right() + 100);
+      lblda[1].SetLeft(txtda[1].Right() + 100);
       lblda[0].SetVisible(true);
       lblda[1].SetVisible(true);
     }
@@ -131,18 +131,18 @@ void frmTQTimeDay::ShowSolution() {
   if (expectedHours_ < 0) {
     hours.SetCaption(std::to_string(expectedMinutes_));
     hoursUnit.SetCaption("phút");
-    hoursUnit.SetLeft(RightOf(hours) + 150);
+    hoursUnit.SetLeft(hours.Right() + 150);
     hours.SetVisible(true);
     hoursUnit.SetVisible(true);
     return;
   }
   hours.SetCaption(std::to_string(expectedHours_));
   hoursUnit.SetCaption(lblda[0].Caption());
-  hoursUnit.SetLeft(RightOf(hours) + 150);
+  hoursUnit.SetLeft(hours.Right() + 150);
   minutes.SetCaption(std::to_string(expectedMinutes_));
-  minutes.SetLeft(RightOf(hoursUnit) + 200);
+  minutes.SetLeft(hoursUnit.Right() + 200);
   minutesUnit.SetCaption("phút");
-  minutesUnit.SetLeft(RightOf(minutes) + 150);
+  minutesUnit.SetLeft(minutes.Right() + 150);
   for (ui::Label* l : {&hours, &hoursUnit, &minutes, &minutesUnit}) l->SetVisible(true);
 }
 

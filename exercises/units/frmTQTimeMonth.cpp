@@ -89,7 +89,7 @@ void frmTQTimeMonth::DrawProblem() {
   auto place = [&x](ui::Control& c) {
     c.SetLeft(x);
     c.SetVisible(true);
-    x = RightOf(c) + 150;
+    x = c.Right() + 150;
   };
   if (p.ProblemType == 1) {
     lblChu[0].SetCaption("Ngày");

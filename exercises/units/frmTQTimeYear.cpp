@@ -81,12 +81,12 @@ void frmTQTimeYear::DrawProblem() {
     case 4:
       label.SetCaption(" Thế kỷ:");
       label.SetLeft(1900);
-      box.SetLeft(RightOf(label) + 150);
+      box.SetLeft(label.Right() + 150);
       break;
     case 2:
       label.SetCaption("Năm");
       label.SetLeft(2400);
-      box.SetLeft(RightOf(label) + 150);
+      box.SetLeft(label.Right() + 150);
       break;
     case 3:
       label.SetCaption("là năm nhuận");
@@ -144,7 +144,7 @@ void frmTQTimeYear::ShowSolution() {
       break;
   }
   // A long sentence starts further left so that it stays on the board.
-  if (RightOf(worked) > Pic.Width() - 120) worked.SetLeft(Pic.Width() - 120 - worked.Width());
+  if (worked.Right() > Pic.Width() - 120) worked.SetLeft(Pic.Width() - 120 - worked.Width());
   worked.SetVisible(true);
 }
 

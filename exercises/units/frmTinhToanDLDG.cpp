@@ -58,8 +58,13 @@ void frmTinhToanDLDG::InputTeacherData() {
 }
 
 // With or without an answer, the check puts the input back in box 0.
-void frmTinhToanDLDG::CheckAnswer() {
-  ExerciseForm::CheckAnswer();
+void frmTinhToanDLDG::CheckRefused() {
+  ExerciseForm::CheckRefused();
+  MoveToBox(0, true);
+}
+
+void frmTinhToanDLDG::CheckFinished(bool right) {
+  ExerciseForm::CheckFinished(right);
   MoveToBox(0, true);
 }
 
@@ -104,7 +109,7 @@ bool frmTinhToanDLDG::LayOutLine() {
   auto& L = lblvaluenew;
   // Leftwards from "=": each control ends `gap` before the left of the one after it.
   auto leftOf = [](ui::Control& c, const ui::Control& next, int gap) { c.SetLeft(next.Left() - gap - c.Width()); };
-  auto rightOf = [](ui::Control& c, const ui::Control& before, int gap) { c.SetLeft(RightOf(before) + gap); };
+  auto rightOf = [](ui::Control& c, const ui::Control& before, int gap) { c.SetLeft(before.Right() + gap); };
   const bool addSub = gProblem.Operation == 0 || gProblem.Operation == 1;
   std::vector<ui::Control*> line;
   if (!line_.twoUnits) {
@@ -147,7 +152,7 @@ bool frmTinhToanDLDG::LayOutLine() {
   int first = picTable.Width(), last = 0;
   for (ui::Control* c : line) {
     first = std::min(first, c->Left());
-    last = std::max(last, RightOf(*c));
+    last = std::max(last, c->Right());
   }
   constexpr int kMargin = 120;
   const bool fits = last - first <= picTable.Width() - 2 * kMargin;
@@ -161,7 +166,7 @@ bool frmTinhToanDLDG::LayOutLine() {
                          static_cast<ui::Control*>(&LblOp), static_cast<ui::Control*>(&LblDBang)})
     c->SetTop(kLineTop);
   // Exponents: at the right edge of their label, raised; room was left by the spacing P.
-  for (int i = 1; i <= 6; ++i) lblMu[i - 1].Move(RightOf(L[i]) + 10, kLineTop - 60);
+  for (int i = 1; i <= 6; ++i) lblMu[i - 1].Move(L[i].Right() + 10, kLineTop - 60);
   for (int i = 0; i < 2; ++i) {
     ui::Label& answer = lbldapan[i];
     answer.SetCaption(TxtKetQua[i].Tag());

@@ -31,7 +31,8 @@ class frmTinhToanDLDG : public ExerciseForm {
   const units::QuantityLine& Line() const { return line_; }
   void PadKey(const std::string& text) override;
   void InputTeacherData() override;
-  void CheckAnswer() override;
+  void CheckRefused() override;
+  void CheckFinished(bool right) override;
 
  protected:
   void DrawProblem() override;

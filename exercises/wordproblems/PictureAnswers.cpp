@@ -118,7 +118,7 @@ void PictureAnswers::Show(const PictureStory& story) {
   LblLoiTT[0].Move(300, 500);
   LblLoiTT[1].Move(300, 1020);
   LblLoiTT[2].Move(300, 1560);
-  const int column = std::max(RightOf(LblLoiTT[0]), RightOf(LblLoiTT[1])) + 50;
+  const int column = std::max(LblLoiTT[0].Right(), LblLoiTT[1].Right()) + 50;
   TxtSoTT[0].Move(column, 440);
   TxtSoTT[1].Move(column, 960);
   for (int i = 0; i < 2; ++i) {
@@ -140,7 +140,7 @@ void PictureAnswers::Show(const PictureStory& story) {
   AlignToBox(LblDvi, TxtSoHang[0]);
   LblPTinhDA.Move(300, 1330);
   LblDapSo[0].Move(300, 1700);
-  txtKetQua[1].Move(RightOf(LblDapSo[0]) + 50, 1640);
+  txtKetQua[1].Move(LblDapSo[0].Right() + 50, 1640);
   PutRightOf(LblDapSo[1], txtKetQua[1], 50);
   AlignToBox(LblDapSo[0], txtKetQua[1]);
   AlignToBox(LblDapSo[1], txtKetQua[1]);
@@ -159,7 +159,7 @@ void PictureAnswers::Choose(const std::string& command, int solutionAloneLeft, i
     PicTomTat.SetVisible(true);
     PicGiai.SetVisible(true);
     PicTomTat.SetLeft(845);
-    PicGiai.SetLeft(RightOf(PicTomTat) + gap);
+    PicGiai.SetLeft(PicTomTat.Right() + gap);
   } else if (command == "N") {
     PicTomTat.SetVisible(false);
     PicGiai.SetVisible(true);

@@ -18,10 +18,10 @@ StoryScreen::StoryScreen(std::string name, FrameConfig config, int teacherMode, 
 void StoryScreen::PlaceStory(int titleTop, int storyTop, int width, int height) {
   using movie::palette::kInk;
   constexpr int kLeft = 720;
-  wordproblems::StyleLabel(lblTitle, 16, kInk);
+  StyleLabel(lblTitle, 16, kInk);
   lblTitle.SetCaption("Giải bài toán sau:");
   lblTitle.Move(kLeft, titleTop);
-  wordproblems::StyleLabel(LblDeB, 14, kInk, false);
+  StyleLabel(LblDeB, 14, kInk, false);
   LblDeB.SetAutoSize(false);
   LblDeB.SetWordWrap(true);
   LblDeB.Move(kLeft, storyTop, width, height);
@@ -75,7 +75,7 @@ void StoryScreen::MoveTo(int box) {
   focused_ = true;
   ui::TextBox& b = BoxAt(box);
   b.SetFocus();
-  wordproblems::CaretToEnd(b);
+  CaretToEnd(b);
 }
 
 void StoryScreen::Next(int box) {

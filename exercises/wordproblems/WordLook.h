@@ -1,6 +1,6 @@
 #pragma once
 // What the template word-problem screens share in look: the colours of their boxes and labels,
-// the panel, label and box styles, and the small helpers of their key handling.
+// the panel, story and box styles, and the small helpers of their placing.
 #include <cstdint>
 
 #include "platform/movie/Palette.h"
@@ -8,11 +8,12 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/ExerciseForm.h"
+#include "shell/ScreenLook.h"
 
 namespace ard::wordproblems {
 
 constexpr uint32_t kBoxBack = 32768;        // green (0, 128, 0)
-constexpr uint32_t kBoxText = 12648447;     // light yellow (255, 255, 192)
+constexpr uint32_t kBoxText = kLightYellowText;  // (255, 255, 192)
 constexpr uint32_t kPadText = 16777215;     // white: a box typed by the pad
 constexpr uint32_t kGreyText = 12632256;    // (192, 192, 192): a wrong box of the one-step screen
 constexpr uint32_t kLightGrey = 14737632;   // (224, 224, 224): a wrong box of the two-step screen
@@ -27,8 +28,6 @@ FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallow
 
 // A dark panel of the solution.
 void StylePanel(ui::PictureBox& panel);
-// An auto-sized transparent label in the program's sans face.
-void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
 // The heading "Giải bài toán sau:" at (left, 1400) and the problem text under it, wrapped on
 // the dark board (the caller places the text).
 void StyleStoryHeading(ui::Label& title, ui::Label& text, int left);
@@ -37,12 +36,9 @@ void StyleBox(ui::TextBox& box, double size, int chars);
 // The width of a box of `chars` characters at font size `size`.
 int BoxWidth(double size, int chars);
 
-int RightOf(const ui::Control& c);
 // An auto-sized label whose text would end past `right` takes a smaller font (down to `smallest`
 // points).
 void FitWidth(ui::Label& label, int right, double smallest = 10);
 void PutRightOf(ui::Control& c, const ui::Control& before, int gap);
-void CaretToEnd(ui::TextBox& box);
-bool IsDigitKey(int keyAscii);
 
 }  // namespace ard::wordproblems

@@ -11,6 +11,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/TeacherData.h"
@@ -51,7 +52,7 @@ constexpr double kLeastPoints = 10.5;
 
 // The guide's font: 12 points, or smaller until its longest line fits the panel.
 ui::FontSpec GuideFont() {
-  ui::FontSpec f{"Kestrova Sans Serif", 12, true};
+  ui::FontSpec f{kScreenFace, 12, true};
   for (; f.Size > kLeastPoints; f.Size -= 0.5) {
     int widest = 0;
     for (const char* line : kGuide) widest = std::max(widest, ui::TextWidthTwips(f, line));
@@ -59,7 +60,7 @@ ui::FontSpec GuideFont() {
   }
   return f;
 }
-ui::FontSpec ProblemFont() { return {"Kestrova Sans Serif", 14, true}; }
+ui::FontSpec ProblemFont() { return {kScreenFace, 14, true}; }
 
 FrameConfig CalculateConfig() {
   FrameConfig config;

@@ -11,6 +11,7 @@
 #include "problems/draw/Random.h"
 #include "shell/DialogCom.h"
 #include "shell/Records.h"
+#include "shell/ScreenLook.h"
 #include "shell/frmAnh.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
@@ -58,7 +59,7 @@ void StyleEntry(ui::TextBox& box) {
   box.SetBorderStyle(0);
   box.SetBackColor(kBoxBack);
   box.SetForeColor(kDesignText);
-  box.SetFont({"Kestrova Sans Serif", kFontSize, true});
+  box.SetFont({kScreenFace, kFontSize, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetMaxLength(6);
   box.Move(0, 0, kBoxWidth, kBoxHeight);
@@ -343,15 +344,15 @@ void frmFind2number::LayOut() {
     const ui::Control* previous = &caption;
     for (int id : order[static_cast<size_t>(line)]) {
       ui::Control& c = id >= 0 ? static_cast<ui::Control&>(pn.boxes[id]) : pn.signs[-1 - id];
-      c.Move(RightOf(*previous) + 50, id >= 0 ? t.box[line] : t.caption[line]);
+      c.Move(previous->Right() + 50, id >= 0 ? t.box[line] : t.caption[line]);
       c.SetVisible(lines);
       previous = &c;
     }
     ui::Label& unit = pn.units[line];
-    unit.Move(RightOf(*previous) + 50, t.caption[line]);
+    unit.Move(previous->Right() + 50, t.caption[line]);
     unit.SetVisible(lines);
     // The worked line after the unit (under the line there is no room between the rows).
-    pn.worked[line].Move(RightOf(unit) + 50, unit.Top());
+    pn.worked[line].Move(unit.Right() + 50, unit.Top());
   }
   // The answers: each box after its caption, both at the larger of the two lefts.
   const int first = p.FirstAnswerBox();
@@ -359,20 +360,20 @@ void frmFind2number::LayOut() {
   for (int i = 0; i < 2; ++i) {
     pn.answers[i + 1].Move(answerLeft, t.answerCaption[i]);
     pn.answers[i + 1].SetVisible(true);
-    left = std::max(left, RightOf(pn.answers[i + 1]) + 50);
+    left = std::max(left, pn.answers[i + 1].Right() + 50);
   }
   for (int i = 0; i < 2; ++i) {
     ui::TextBox& b = pn.boxes[first + i];
     b.Move(left, t.answerBox[i]);
     b.SetVisible(true);
-    pn.units[3 + i].Move(RightOf(b) + 50, t.answerCaption[i]);
+    pn.units[3 + i].Move(b.Right() + 50, t.answerCaption[i]);
     pn.units[3 + i].SetVisible(true);
-    pn.worked[3 + i].Move(RightOf(pn.units[3 + i]) + 50, t.answerCaption[i]);
+    pn.worked[3 + i].Move(pn.units[3 + i].Right() + 50, t.answerCaption[i]);
   }
   // The diagram right of its row captions, the captions level with the rows.
   pn.rows[0].Move(captionLeft, kDiagramTop + 300 - pn.rows[0].Height() / 2);
   pn.rows[1].Move(captionLeft, kDiagramTop + 700 - pn.rows[1].Height() / 2);
-  const int captionsRight = std::max(RightOf(pn.rows[0]), RightOf(pn.rows[1]));
+  const int captionsRight = std::max(pn.rows[0].Right(), pn.rows[1].Right());
   pn.diagram.Move(captionsRight + (one ? 50 : 200), kDiagramTop);
   pn.panel.SetVisible(true);
 }
@@ -435,7 +436,7 @@ bool frmFind2number::CompareAnswers() {
     worked[i].SetVisible(false);
     // A worked line that would pass the panel's edge (the answers': the feedback) takes a smaller
     // face.
-    worked[i].SetFont({"Kestrova Sans Serif", kFontSize, true});
+    worked[i].SetFont({kScreenFace, kFontSize, true});
     worked[i].SetCaption(v.worked[static_cast<size_t>(i)]);
     FitWidth(worked[i], i < 3 ? kPanelWidth - 80 : swfWR.Left() - 50, 9);
   }

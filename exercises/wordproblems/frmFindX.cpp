@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
+#include "shell/ScreenLook.h"
 #include "shell/frmAnh.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -32,7 +33,7 @@ constexpr int kSolutionTop[3] = {3510, 4050, 4590};
 constexpr int kLetterW = 360, kLetterH = 480;  // the letter at the equation's size
 constexpr int kSmallLetterW = 300, kSmallLetterH = 400;
 
-const ui::FontSpec kRowFont{"Kestrova Sans Serif", 18, true};
+const ui::FontSpec kRowFont{kScreenFace, 18, true};
 
 // The letter as a picture: strokes in the program's orange with a dark outline, drawn on a
 // 24 x 32 grid (x two crossing strokes, y a V with a long tail, z a zigzag).

@@ -16,6 +16,7 @@
 #include "problems/wordproblems/WordProblems.h"
 #include "shell/DialogCom.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -62,7 +63,7 @@ FrameConfig ChartConfig() {
 void StyleSmall(ui::Label& l, double size, uint32_t color, bool bold) {
   l.SetBackStyle(0);
   l.SetForeColor(color);
-  l.SetFont({"Kestrova Sans Serif", size, bold});
+  l.SetFont({kScreenFace, size, bold});
   l.SetAutoSize(false);
   l.SetWordWrap(false);
 }
@@ -71,7 +72,7 @@ void StyleLegend(ui::Frame& frame, const char* caption) {
   frame.SetCaption(caption);
   frame.SetBackColor(kPanelBack);
   frame.SetForeColor(movie::palette::kInk);
-  frame.SetFont({"Kestrova Sans Serif", kChartText, true});
+  frame.SetFont({kScreenFace, kChartText, true});
 }
 
 // The rows of a legend: a colour swatch and its caption, rows 0..4.
@@ -91,7 +92,6 @@ void AddLegendRows(ui::ControlArray<ui::Label>& captions, ui::ControlArray<ui::L
 
 frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig()) {
   using namespace movie::palette;
-  using wordproblems::StyleLabel;
   for (int i = 0; i < 4; ++i) {
     ui::Label& l = LblQuestion.Add(i);
     StyleLabel(l, i == 2 ? 13 : 12, i == 1 ? kNight : kInk);
@@ -115,7 +115,7 @@ frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig())
   txtanser.SetForeColor(kAnswerText);
   txtanser.SetAlignment(ui::kAlignCenter);
   txtanser.SetMaxLength(kMaxChars);
-  txtanser.SetFont({"Kestrova Sans Serif", 14, true});
+  txtanser.SetFont({kScreenFace, 14, true});
   txtanser.Move(1560, kAnswerTop, 1500, 400);
   LblQuestion[3].Move(3160, kAnswerTop + 30);
   StyleLabel(LblAnser, 12, wordproblems::kAnswerLabel);
@@ -130,7 +130,7 @@ frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig())
   }
   PicChartBar.SetWidth(kBarPanelWidth);
   Bieudo.Move(0, 0, kChartWidth, kChartHeight);
-  Bieudo.SetFont({"Kestrova Sans Serif", 8, false});
+  Bieudo.SetFont({kScreenFace, 8, false});
   for (int i = 0; i < kMaxColumns; ++i) {
     ui::Label& name = txtLabel4.Add(i);
     StyleSmall(name, kChartText, kInk, true);
@@ -313,7 +313,7 @@ bool frmTQChart::CompareAnswers() { return IsRight(0, txtanser.Text()); }  // th
 
 void frmTQChart::ShowSolution() {
   // After the unit, level with the box: under it the answer would reach the button bar.
-  LblAnser.Move(wordproblems::RightOf(LblQuestion[3]) + 150, txtanser.Top() + (txtanser.Height() - LblAnser.Height()) / 2);
+  LblAnser.Move(LblQuestion[3].Right() + 150, txtanser.Top() + (txtanser.Height() - LblAnser.Height()) / 2);
   ExerciseForm::ShowSolution();
 }
 
@@ -330,10 +330,7 @@ void frmTQChart::ResetScreen() {
 }
 
 void frmTQChart::TypeKey(int& keyAscii) {
-  if (!swfdayso.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool allowed = (keyAscii >= 48 && keyAscii <= 58) || keyAscii == 44;
   if (!allowed || ui::CharCount(txtanser.Text()) >= kMaxChars) {

@@ -12,6 +12,7 @@
 #include "problems/draw/Random.h"
 #include "problems/wordproblems/WordProblems.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
@@ -45,7 +46,7 @@ void StyleMapBox(ui::TextBox& b) {
   b.SetBorderStyle(0);
   b.SetBackColor(kBoxBack);
   b.SetForeColor(kTyped);
-  b.SetFont({"Kestrova Sans Serif", kBoxFont, true});
+  b.SetFont({kScreenFace, kBoxFont, true});
   b.SetAlignment(ui::kAlignCenter);
   b.SetHeight(kBoxHeight);
 }
@@ -232,10 +233,10 @@ void frmTQMapScale::Place() {
     ui::TextBox& b = txtso[slot];
     b.SetMaxLength(limit(slot));
     b.SetWidth(slot == 3 ? 400 : std::max(cw * limit(slot), 400));
-    b.SetFont({"Kestrova Sans Serif", font, true});
+    b.SetFont({kScreenFace, font, true});
   }
   txtso[6].SetWidth(std::max(kCharWidth * limit(6), 400));
-  txtso[6].SetFont({"Kestrova Sans Serif", kBoxFont, true});
+  txtso[6].SetFont({kScreenFace, kBoxFont, true});
 
   const int operationTop = one ? 930 : 1890, conversionTop = one ? 1890 : 510;
   LblTraLoi[0].SetTop(one ? 510 : 1470);
@@ -261,8 +262,8 @@ void frmTQMapScale::Place() {
 
   PutRightOf(txtso[6], LblDS, 150);
   txtso[6].SetTop(120);
-  txtDvi[3].Move(RightOf(txtso[6]) + kGap, 120);
-  LblPhepTinh[2].Move(RightOf(txtDvi[3]) + 300, 190);
+  txtDvi[3].Move(txtso[6].Right() + kGap, 120);
+  LblPhepTinh[2].Move(txtDvi[3].Right() + 300, 190);
 }
 
 // --- answers -----------------------------------------------------------------------------------
@@ -335,10 +336,7 @@ void frmTQMapScale::ResetScreen() {
 // digits, the letters of the units and brackets. A full box loses the key and hands over.
 void frmTQMapScale::BoxKeyPress(int slot, int& keyAscii) {
   CurrentBox = slot;
-  if (FeedbackShown()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool unit = IsUnitSlot(slot);
   const std::string signs = unit ? "kKmMdDcC()" : "+-*;/:,.x";

@@ -12,6 +12,7 @@
 #include "problems/wordproblems/WordAndTime.h"
 #include "shell/DialogCom.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -59,7 +60,7 @@ frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName)
     b.SetBorderStyle(0);
     b.SetBackColor(kBoxBack);
     b.SetForeColor(kTyped);
-    b.SetFont({"Kestrova Sans Serif", 14, true});
+    b.SetFont({kScreenFace, 14, true});
     b.SetAlignment(ui::kAlignCenter);
     b.SetHeight(kBoxHeight);
   }
@@ -181,26 +182,26 @@ void frmTQPercentRation::Place(int layout) {
   const int top = LblTraLoi.Top() + LblTraLoi.Height() + 200;
   for (int i = 0; i <= 5; ++i) txtso[i].SetTop(top);
   txtso[0].SetLeft(340);
-  txtso[1].SetLeft(RightOf(txtso[0]));
-  txtso[2].SetLeft(RightOf(txtso[1]));
-  int x = RightOf(txtso[2]);
+  txtso[1].SetLeft(txtso[0].Right());
+  txtso[2].SetLeft(txtso[1].Right());
+  int x = txtso[2].Right();
   if (p.kind == 1) {
     LblBang2.Move(x + 40, top + 60);
-    x = RightOf(LblBang2) + 40;
+    x = LblBang2.Right() + 40;
   } else {
     txtso[3].SetLeft(x);
-    x = RightOf(txtso[3]);
+    x = txtso[3].Right();
   }
   txtso[4].SetLeft(x);
-  LblBang.Move(RightOf(txtso[4]) + 40, top + 60);
-  txtso[5].SetLeft(RightOf(LblBang) + 40);
-  Lblnhan[0].Move(RightOf(txtso[5]) + 50, top + 90);
+  LblBang.Move(txtso[4].Right() + 40, top + 60);
+  txtso[5].SetLeft(LblBang.Right() + 40);
+  Lblnhan[0].Move(txtso[5].Right() + 50, top + 90);
   LblPhepTinh[0].Move(340, top + kBoxHeight + 100);
   const int answerTop = line ? 5670 : 3830;
   LblTomTat[5].Move(kPanelLeft + 60, answerTop + 60);
-  txtso[6].Move(RightOf(LblTomTat[5]) + 100, answerTop);
-  Lblnhan[1].Move(RightOf(txtso[6]) + 50, answerTop + 90);
-  LblPhepTinh[1].Move(RightOf(Lblnhan[1]) + 200, answerTop + 120);
+  txtso[6].Move(LblTomTat[5].Right() + 100, answerTop);
+  Lblnhan[1].Move(txtso[6].Right() + 50, answerTop + 90);
+  LblPhepTinh[1].Move(Lblnhan[1].Right() + 200, answerTop + 120);
   for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
   CurrentBox = line ? 0 : kAnswerBox;
 }

@@ -231,8 +231,8 @@ void frmTQType1_General::DrawProblem() {
   LblLoiTT[0].Move(300, kRow1);
   LblLoiTT[1].Move(300, kRow2);
   LblLoiTT[2].Move(300, kQuestionRow);
-  TxtSoHang[0].Move(RightOf(LblLoiTT[0]) + 50, kRow1 - 40);
-  TxtSoHang[1].Move(RightOf(LblLoiTT[1]) + 50, kRow2 - 40);
+  TxtSoHang[0].Move(LblLoiTT[0].Right() + 50, kRow1 - 40);
+  TxtSoHang[1].Move(LblLoiTT[1].Right() + 50, kRow2 - 40);
   const int column = std::max(TxtSoHang[0].Left(), TxtSoHang[1].Left());
   TxtSoHang[0].SetLeft(column);
   TxtSoHang[1].SetLeft(column);
@@ -249,7 +249,7 @@ void frmTQType1_General::DrawProblem() {
   LblLoiTT[7].SetCaption(story_.unit1);
   LblLoiTT[6].SetCaption(story_.question);
   LblLoiTT[5].Move(300, kRow1);
-  TxtSoHang[5].Move(RightOf(LblLoiTT[5]) + 50, kRow1 - 40);
+  TxtSoHang[5].Move(LblLoiTT[5].Right() + 50, kRow1 - 40);
   PutRightOf(LblLoiTT[7], TxtSoHang[5], 50);
   AlignToBox(LblLoiTT[7], TxtSoHang[5]);
   PutRightOf(lblDA[4], LblLoiTT[7], 50);
@@ -278,7 +278,7 @@ void frmTQType1_General::DrawProblem() {
   const bool answerOnly = questionKind_ != 0 && questionKind_ != 1;
   const int answerRow = answerOnly ? kAnswerOnlyRow : lblDA[2].Top() + lblDA[2].Height() + kRowGap;
   LblTomTat[2].Move(300, answerRow + 60);
-  txtKetQua[1].Move(RightOf(LblTomTat[2]) + 50, answerRow);
+  txtKetQua[1].Move(LblTomTat[2].Right() + 50, answerRow);
   PutRightOf(LblTraLoi[1], txtKetQua[1], 50);
   AlignToBox(LblTomTat[2], txtKetQua[1]);
   AlignToBox(LblTraLoi[1], txtKetQua[1]);

@@ -157,7 +157,7 @@ void frmTQType1_General2::LayOutRow(std::initializer_list<ui::Control*> row, int
   const ui::Control* before = nullptr;
   const ui::Control* firstBox = nullptr;
   for (ui::Control* c : row) {
-    c->SetLeft(before ? RightOf(*before) + 50 : left);
+    c->SetLeft(before ? before->Right() + 50 : left);
     if (dynamic_cast<ui::TextBox*>(c)) {
       c->SetTop(top);
       if (!firstBox) firstBox = c;

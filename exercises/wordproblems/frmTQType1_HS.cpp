@@ -104,8 +104,8 @@ void frmTQType1_HS::BuildPictureProblem(bool teacherRecords) {
   const bool wide = std::max(a, b) > 10;
   const int w1 = wide ? 840 * ((a + 1) / 2) : 4200, w2 = wide ? 840 * ((b + 1) / 2) : 4200;
   picTH1.SetWidth(std::max(w1, 840));
-  Image1.SetLeft(RightOf(picTH1) + 30);
-  picTH2.SetLeft(RightOf(Image1) + 30);
+  Image1.SetLeft(picTH1.Right() + 30);
+  picTH2.SetLeft(Image1.Right() + 30);
   picTH2.SetWidth(std::max(w2, 840));
   LayoutPictureGroup(a, picTH1.Width(), imgTH1, imgDem);
   LayoutPictureGroup(b, picTH2.Width(), imgTH2, imgDem2);

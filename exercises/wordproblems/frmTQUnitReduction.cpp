@@ -11,6 +11,7 @@
 #include "problems/wordproblems/WordProblems.h"
 #include "shell/DialogCom.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -45,14 +46,14 @@ void StyleText(ui::Label& label, double size, uint32_t color) {
   label.SetAutoSize(true);
   label.SetBackStyle(0);
   label.SetForeColor(color);
-  label.SetFont({"Kestrova Sans Serif", size, true});
+  label.SetFont({kScreenFace, size, true});
 }
 
 void StyleEntry(ui::TextBox& box, int width, int length) {
   box.SetBorderStyle(0);
   box.SetBackColor(kBoxBack);
   box.SetForeColor(kTyped);
-  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetFont({kScreenFace, 14, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetMaxLength(length);
   box.Move(box.Left(), box.Top(), width, kBoxHeight);
@@ -64,7 +65,6 @@ void StylePanel(ui::PictureBox& panel, int height) {
   panel.Move(kPanelLeft, 0, kPanelWidth, height);
 }
 
-int RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
 }  // namespace
 
@@ -215,16 +215,16 @@ void frmTQUnitReduction::Place() {
   } else {
     PicDA.SetTop(3000);
   }
-  LblLoiTT[0].Move(RightOf(txtTT[0]) + 60, txtTT[0].Top() + 60);
-  txtTT[1].SetLeft(std::max(3780, RightOf(LblLoiTT[0]) + 60));
-  LblLoiTT[1].Move(RightOf(txtTT[1]) + 60, txtTT[1].Top() + 60);
-  LblLoiTT[2].Move(RightOf(txtTT[2]) + 60, txtTT[2].Top() + 60);
+  LblLoiTT[0].Move(txtTT[0].Right() + 60, txtTT[0].Top() + 60);
+  txtTT[1].SetLeft(std::max(3780, LblLoiTT[0].Right() + 60));
+  LblLoiTT[1].Move(txtTT[1].Right() + 60, txtTT[1].Top() + 60);
+  LblLoiTT[2].Move(txtTT[2].Right() + 60, txtTT[2].Top() + 60);
   for (int i = 0; i < 2; ++i)
     LblDaTT[i].Move(txtTT[i].Left() + (txtTT[i].Width() - LblDaTT[i].Width()) / 2, txtTT[i].Top() + kBoxHeight + 10);
   LblDaTT[2].Move(txtTT[2].Left() - 50 - LblDaTT[2].Width(), txtTT[2].Top() + 80);
-  for (int i = 0; i < 2; ++i) LblPhepTinh[i].Move(RightOf(LblTraLoi[i]) + 50, LblTraLoi[i].Top());
-  Lblnhan[2].Move(RightOf(txtso[8]) + 50, txtso[8].Top() + 80);
-  LblPhepTinh[2].Move(RightOf(Lblnhan[2]) + 100, Lblnhan[2].Top());
+  for (int i = 0; i < 2; ++i) LblPhepTinh[i].Move(LblTraLoi[i].Right() + 50, LblTraLoi[i].Top());
+  Lblnhan[2].Move(txtso[8].Right() + 50, txtso[8].Top() + 80);
+  LblPhepTinh[2].Move(Lblnhan[2].Right() + 100, Lblnhan[2].Top());
   for (ui::Label& l : LblDaTT) l.SetVisible(false);
   for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
 }
@@ -307,10 +307,7 @@ void frmTQUnitReduction::RevealHint() {
 
 void frmTQUnitReduction::BoxKeyPress(int id, int& keyAscii) {
   CurrentBox = id;
-  if (swfWR.Visible() || imgWR.Visible()) {
-    keyAscii = 0;
-    return;
-  }
+  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
   if (keyAscii == ui::VK_BACK) return;
   ui::TextBox& b = BoxAt(id);
   const bool summary = id < kLine0;
@@ -351,7 +348,7 @@ void frmTQUnitReduction::BoxKeyDown(int id, int& keyCode) {
 }
 
 void frmTQUnitReduction::PadKey(const std::string& text) {
-  if (!problem_ || !swfdayso.Visible()) return;
+  if (!problem_ || KeysWait(KeyWait::AfterCheck)) return;
   const int id = std::clamp(CurrentBox, 0, kAnswerBox);
   ui::TextBox& b = BoxAt(id);
   if (Full(b)) return;

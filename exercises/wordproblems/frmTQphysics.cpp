@@ -13,6 +13,7 @@
 #include "problems/wordproblems/WordProblems.h"
 #include "shell/DialogCom.h"
 #include "shell/Helpers.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -50,13 +51,12 @@ void StyleEntry(ui::TextBox& box, uint32_t color) {
   box.SetBorderStyle(0);
   box.SetBackColor(kBoxBack);
   box.SetForeColor(color);
-  box.SetFont({"Kestrova Sans Serif", 14, true});
+  box.SetFont({kScreenFace, 14, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetHeight(kBoxHeight);
 }
 
 int Chars(const std::string& text) { return ui::CharCount(text); }
-int BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
 bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
 
 // A box for a number of n characters: 500 twips for one, else 300 a character.
@@ -228,16 +228,16 @@ void frmTQphysics::DrawProblem() {
 void frmTQphysics::PlaceOperationRow(int indent, int chars0, int chars2) {
   ui::TextBox& b0 = TxtNum[0];
   SizeFor(b0, chars0);
-  b0.Move(lblloigiai.Left() + indent, BottomOf(lblloigiai) + 150);
+  b0.Move(lblloigiai.Left() + indent, lblloigiai.Bottom() + 150);
   TxtNum[1].SetMaxLength(1);
   TxtNum[1].SetWidth(kOperatorWidth);
-  TxtNum[1].Move(RightOf(b0) + 50, b0.Top());
+  TxtNum[1].Move(b0.Right() + 50, b0.Top());
   SizeFor(TxtNum[2], chars2);
-  TxtNum[2].Move(RightOf(TxtNum[1]) + 50, b0.Top());
-  lblnhan[0].Move(RightOf(TxtNum[2]) + 50, b0.Top() + 80);
+  TxtNum[2].Move(TxtNum[1].Right() + 50, b0.Top());
+  lblnhan[0].Move(TxtNum[2].Right() + 50, b0.Top() + 80);
   SizeFor(TxtNum[3], Chars(problem_->line[3]));
-  TxtNum[3].Move(RightOf(lblnhan[0]) + 50, b0.Top());
-  lblnhan[1].Move(RightOf(TxtNum[3]) + 50, lblnhan[0].Top());
+  TxtNum[3].Move(lblnhan[0].Right() + 50, b0.Top());
+  lblnhan[1].Move(TxtNum[3].Right() + 50, lblnhan[0].Top());
 }
 
 // The row S : t = v (or S : v = t) and the answer.
@@ -251,11 +251,11 @@ void frmTQphysics::ShowSpeedPanel() {
     LblDapSo.Move(1800, kAnswerTop);
     PlaceOperationRow(500, Chars(p.line[0]), Chars(p.line[2]));
     const ui::TextBox& b0 = TxtNum[0];
-    const int top = BottomOf(b0);
+    const int top = b0.Bottom();
     for (int i = 0; i <= 2; ++i) CentreUnder(lblDA[i], TxtNum[i], top);
-    lblDA[3].Move(RightOf(lblDA[2]) + 50, top);
+    lblDA[3].Move(lblDA[2].Right() + 50, top);
     CentreUnder(lblDA[4], TxtNum[3], top);
-    lblnhan[3].Move(RightOf(lblDA[4]) + 50, top);
+    lblnhan[3].Move(lblDA[4].Right() + 50, top);
   } else {
     LblDapSo.SetVisible(false);
     LblDapSo.Move(1500, kAnswerOnlyTop);
@@ -264,10 +264,10 @@ void frmTQphysics::ShowSpeedPanel() {
   }
   ui::TextBox& b4 = TxtNum[4];
   SizeFor(b4, Chars(p.line[4]));
-  b4.Move(RightOf(LblDapSo) + 100, LblDapSo.Top() + 50);
-  lblnhan[2].Move(RightOf(b4) + 50, b4.Top() + 80);
-  CentreUnder(lblDA[5], b4, BottomOf(b4) + 50);
-  lblnhan[4].Move(RightOf(lblDA[5]) + 50, lblDA[5].Top());
+  b4.Move(LblDapSo.Right() + 100, LblDapSo.Top() + 50);
+  lblnhan[2].Move(b4.Right() + 50, b4.Top() + 80);
+  CentreUnder(lblDA[5], b4, b4.Bottom() + 50);
+  lblnhan[4].Move(lblDA[5].Right() + 50, lblDA[5].Top());
 }
 
 // The row v x t = S and the answer; the two factor boxes take the longer of the two factors.
@@ -283,7 +283,7 @@ void frmTQphysics::ShowDistancePanel() {
     const int factor = std::max(Chars(p.line[0]), Chars(p.line[2]));
     PlaceOperationRow(500, factor, factor);
     const ui::TextBox& b0 = TxtNum[0];
-    lblDA[0].Move(b0.Left() + b0.Width() / 2, BottomOf(b0) + 50);
+    lblDA[0].Move(b0.Left() + b0.Width() / 2, b0.Bottom() + 50);
   } else {
     LblDapSo.SetVisible(false);
     LblDapSo.Move(1800, kAnswerOnlyTop);
@@ -291,9 +291,9 @@ void frmTQphysics::ShowDistancePanel() {
     lblnhan[2].SetVisible(true);
   }
   SizeFor(b4, Chars(p.line[4]));
-  b4.Move(RightOf(LblDapSo) + 100, LblDapSo.Top() + 50);
-  lblnhan[2].Move(RightOf(b4) + 50, b4.Top() + 80);
-  lblDA[1].Move(b4.Left() + b4.Width() / 2 - lblDA[1].Width() / 3, BottomOf(b4) + 50);
+  b4.Move(LblDapSo.Right() + 100, LblDapSo.Top() + 50);
+  lblnhan[2].Move(b4.Right() + 50, b4.Top() + 80);
+  lblDA[1].Move(b4.Left() + b4.Width() / 2 - lblDA[1].Width() / 3, b4.Bottom() + 50);
 }
 
 // The rows S : v = n (unit) = h (larger unit) m (unit) and the answer h, m.
@@ -310,12 +310,12 @@ void frmTQphysics::ShowHoursMinutesPanel() {
     PlaceOperationRow(200, Chars(p.line[0]), Chars(p.line[2]));
     const ui::TextBox& b0 = TxtNum[0];
     SizeFor(TxtNum[4], Chars(p.line[4]));
-    TxtNum[4].Move(RightOf(lblnhan[1]) + 50, b0.Top());
-    lblnhan[2].Move(RightOf(TxtNum[4]) + 50, lblnhan[1].Top());
+    TxtNum[4].Move(lblnhan[1].Right() + 50, b0.Top());
+    lblnhan[2].Move(TxtNum[4].Right() + 50, lblnhan[1].Top());
     SizeFor(TxtNum[5], Chars(p.line[5]));
-    TxtNum[5].Move(RightOf(lblnhan[2]) + 50, b0.Top());
-    lblnhan[5].Move(RightOf(TxtNum[5]) + 50, lblnhan[1].Top());
-    lblDA[0].Move(b0.Left() + b0.Width() / 2, BottomOf(b0));
+    TxtNum[5].Move(lblnhan[2].Right() + 50, b0.Top());
+    lblnhan[5].Move(TxtNum[5].Right() + 50, lblnhan[1].Top());
+    lblDA[0].Move(b0.Left() + b0.Width() / 2, b0.Bottom());
   } else {
     LblDapSo.SetVisible(false);
     LblDapSo.Move(1500, kAnswerOnlyTop);
@@ -326,12 +326,12 @@ void frmTQphysics::ShowHoursMinutesPanel() {
   }
   ui::TextBox& b6 = TxtNum[6];
   SizeFor(b6, Chars(p.line[6]));
-  b6.Move(RightOf(LblDapSo) + 100, LblDapSo.Top() + 50);
-  lblnhan[6].Move(RightOf(b6) + 50, b6.Top() + 50);
+  b6.Move(LblDapSo.Right() + 100, LblDapSo.Top() + 50);
+  lblnhan[6].Move(b6.Right() + 50, b6.Top() + 50);
   SizeFor(TxtNum[7], Chars(p.line[7]));
-  TxtNum[7].Move(RightOf(lblnhan[6]) + 50, b6.Top());
-  lblnhan[7].Move(RightOf(TxtNum[7]) + 50, TxtNum[7].Top() + 50);
-  lblDA[1].Move(b6.Left() + b6.Width() / 2, BottomOf(b6));
+  TxtNum[7].Move(lblnhan[6].Right() + 50, b6.Top());
+  lblnhan[7].Move(TxtNum[7].Right() + 50, TxtNum[7].Top() + 50);
+  lblDA[1].Move(b6.Left() + b6.Width() / 2, b6.Bottom());
 }
 
 // The rows S : v = n/60 (unit), n/60 (unit) = h m/60 (unit) = h (unit) m (smaller unit) and
@@ -359,20 +359,20 @@ void frmTQphysics::ShowFractionTimePanel() {
     LblDapSo.SetVisible(true);
     lblloigiai.Move(700, kSentenceTop);
     // Row 1.
-    B[0]->Move(lblloigiai.Left() + 100, BottomOf(lblloigiai) + 400);
-    B[1]->Move(RightOf(*B[0]) + 50, B[0]->Top());
-    B[2]->Move(RightOf(*B[1]) + 50, B[0]->Top());
+    B[0]->Move(lblloigiai.Left() + 100, lblloigiai.Bottom() + 400);
+    B[1]->Move(B[0]->Right() + 50, B[0]->Top());
+    B[2]->Move(B[1]->Right() + 50, B[0]->Top());
     ui::Label& eq = lblnhanT3_2[0];
-    eq.Move(RightOf(*B[2]) + 50, B[0]->Top() + 50);
+    eq.Move(B[2]->Right() + 50, B[0]->Top() + 50);
     const int bar0 = eq.Top() + eq.Height() / 2;
-    const int left0 = RightOf(eq) + 20;
+    const int left0 = eq.Right() + 20;
     const int len0 = n < 2 ? 600 : B[3]->Width();
     Line1[0].SetPoints(left0, bar0, left0 + len0, bar0);
     B[3]->Move(left0 + (len0 - B[3]->Width()) / 2, bar0 - kBoxHeight - 25);
     B[4]->Move(left0 + (len0 - B[4]->Width()) / 2, bar0 + 25);
-    lblnhanT3_2[1].Move(std::max(RightOf(*B[3]), left0 + len0) + 50, eq.Top());
+    lblnhanT3_2[1].Move(std::max(B[3]->Right(), left0 + len0) + 50, eq.Top());
     // Row 2: the same fraction, then as a mixed number, then as hours and minutes.
-    const int top5 = BottomOf(*B[4]) + 150;
+    const int top5 = B[4]->Bottom() + 150;
     const int len1 = n < 2 ? 600 : B[5]->Width() + 20;
     const int left1 = B[0]->Left();
     const int bar1 = top5 + kBoxHeight + 25;
@@ -381,17 +381,17 @@ void frmTQphysics::ShowFractionTimePanel() {
     B[6]->Move(left1 + (len1 - B[6]->Width()) / 2, bar1 + 25);
     ui::Label& u2 = lblnhanT3_2[2];
     u2.Move(left1 + len1 + 80, bar1 - u2.Height() / 2);
-    B[7]->Move(RightOf(u2) + 50, bar1 - kBoxHeight / 2);
-    const int left2 = RightOf(*B[7]) + 20;
+    B[7]->Move(u2.Right() + 50, bar1 - kBoxHeight / 2);
+    const int left2 = B[7]->Right() + 20;
     const int len2 = m < 2 ? 600 : B[8]->Width() + 50;
     Line1[2].SetPoints(left2, bar1, left2 + len2, bar1);
     B[8]->Move(left2 + (len2 - B[8]->Width()) / 2, top5);
     B[9]->Move(left2 + (len2 - B[9]->Width()) / 2, B[6]->Top());
     lblnhanT3_2[3].Move(left2 + len2 + 50, u2.Top());
-    B[10]->Move(RightOf(lblnhanT3_2[3]) + 50, B[7]->Top());
-    lblnhanT3_2[4].Move(RightOf(*B[10]) + 50, u2.Top());
-    B[11]->Move(RightOf(lblnhanT3_2[4]) + 50, B[7]->Top());
-    lblnhanT3_2[5].Move(RightOf(*B[11]) + 50, u2.Top());
+    B[10]->Move(lblnhanT3_2[3].Right() + 50, B[7]->Top());
+    lblnhanT3_2[4].Move(B[10]->Right() + 50, u2.Top());
+    B[11]->Move(lblnhanT3_2[4].Right() + 50, B[7]->Top());
+    lblnhanT3_2[5].Move(B[11]->Right() + 50, u2.Top());
     LblDapSo.Move(lblloigiai.Left(), kFractionAnswerTop);
   } else {
     lblloigiai.Move(700, kSentenceTop + 100);
@@ -400,10 +400,10 @@ void frmTQphysics::ShowFractionTimePanel() {
     for (int i : {12, 13}) B[i]->SetVisible(true);
     for (int i : {6, 7}) lblnhanT3_2[i].SetVisible(true);
   }
-  B[12]->Move(RightOf(LblDapSo) + 100, LblDapSo.Top() - 50);
-  lblnhanT3_2[6].Move(RightOf(*B[12]) + 50, LblDapSo.Top());
-  B[13]->Move(RightOf(lblnhanT3_2[6]) + 50, B[12]->Top());
-  lblnhanT3_2[7].Move(RightOf(*B[13]) + 50, LblDapSo.Top());
+  B[12]->Move(LblDapSo.Right() + 100, LblDapSo.Top() - 50);
+  lblnhanT3_2[6].Move(B[12]->Right() + 50, LblDapSo.Top());
+  B[13]->Move(lblnhanT3_2[6].Right() + 50, B[12]->Top());
+  lblnhanT3_2[7].Move(B[13]->Right() + 50, LblDapSo.Top());
   PlaceFractionSolution();
 }
 
@@ -412,7 +412,7 @@ void frmTQphysics::ShowFractionTimePanel() {
 void frmTQphysics::PlaceFractionSolution() {
   ui::Label* L[12];
   for (int i = 0; i < 12; ++i) L[i] = &lbldaT3_2[i];
-  const int mid = answerOnly_ ? BottomOf(TxtNumT3_Tt2[12]) + 400 : kWorkedTop + 300;
+  const int mid = answerOnly_ ? TxtNumT3_Tt2[12].Bottom() + 400 : kWorkedTop + 300;
   const auto inLine = [&](ui::Label& l, int left) { l.Move(left, mid - l.Height() / 2); };
   const auto fraction = [&](ui::Label& top, ui::Label& bottom, int left) {
     const int width = std::max(top.Width(), bottom.Width());
@@ -421,14 +421,14 @@ void frmTQphysics::PlaceFractionSolution() {
     return left + width;
   };
   inLine(*L[0], 700);
-  int x = fraction(*L[1], *L[2], RightOf(*L[0]) + 60);
+  int x = fraction(*L[1], *L[2], L[0]->Right() + 60);
   inLine(*L[3], x + 60);
-  x = fraction(*L[4], *L[5], RightOf(*L[3]) + 150);
+  x = fraction(*L[4], *L[5], L[3]->Right() + 150);
   inLine(*L[6], x + 60);
-  inLine(*L[7], RightOf(*L[6]) + 60);
-  x = fraction(*L[8], *L[9], RightOf(*L[7]) + 40);
+  inLine(*L[7], L[6]->Right() + 60);
+  x = fraction(*L[8], *L[9], L[7]->Right() + 40);
   inLine(*L[10], x + 60);
-  L[11]->Move(RightOf(lblnhanT3_2[7]) + 150, lblnhanT3_2[7].Top());
+  L[11]->Move(lblnhanT3_2[7].Right() + 150, lblnhanT3_2[7].Top());
 }
 
 // The problem cannot be shown: a message, and back to the lesson.

@@ -9,6 +9,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/Layout.h"
+#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -32,8 +33,8 @@ FrameConfig ThongkeConfig() {
   return config;
 }
 
-ui::FontSpec BoardFont() { return {"Kestrova Sans Serif", 16, true}; }
-ui::FontSpec QuestionFont() { return {"Kestrova Sans Serif", 13, true}; }
+ui::FontSpec BoardFont() { return {kScreenFace, 16, true}; }
+ui::FontSpec QuestionFont() { return {kScreenFace, 13, true}; }
 
 }  // namespace
 
@@ -181,9 +182,6 @@ bool frmThongkeDL::IsAnswered() const {
   }
   return !TxtKetQua[0].Text().empty();
 }
-
-// A check with nothing entered is simply wrong.
-void frmThongkeDL::CheckAnswer() { RunCheck(); }
 
 // The answer stands under the row's first slot, or under the answer box.
 void frmThongkeDL::ShowSolution() {

@@ -30,7 +30,9 @@ class frmThongkeDL : public ExerciseForm {
   const datarow::DataRowQuestion& Question() const { return question_; }
   int SlotCount() const { return static_cast<int>(question_.sorted.size()); }
 
-  void CheckAnswer() override;
+  // A check with nothing entered is simply wrong; the boxes are not held and the focus stays.
+  bool CheckReady() const override { return true; }
+  void CheckFinished(bool) override {}
   void PadKey(const std::string& text) override;
   void InputTeacherData() override;
   bool IsAnswered() const override;

@@ -153,7 +153,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
   return bytes;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool durable) {
   std::filesystem::path target = Resolve(path.native());
   if (target.empty()) return false;
   // Replacing a link would cut it; write where it points instead.
@@ -193,12 +195,12 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
   bool ok = WriteAll(fd, bytes.data(), half) && !Fault(WriteStep::Writing) &&
             WriteAll(fd, bytes.data() + half, bytes.size() - half);
   if (ok && keepMode) ok = ::fchmod(fd, mode) == 0;
-  ok = ok && !Fault(WriteStep::Flushing) && ::fsync(fd) == 0;
+  ok = ok && !Fault(WriteStep::Flushing) && (!durable || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   ok = ok && !Fault(WriteStep::Renaming) && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
-  } else {
+  } else if (durable) {
     // The rename itself must reach the disk too, or a power cut could bring back the old file.
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -208,6 +210,16 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
   }
   ForgetFolder(folder);
   return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  return ReplaceFile(path, bytes, true);
+}
+
+bool WriteScratchFile(const std::filesystem::path& path, std::string_view bytes) {
+  return ReplaceFile(path, bytes, false);
 }
 
 void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {

@@ -44,6 +44,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 // with the old file as it was, when the target is read-only or a folder, its folder is missing
 // or read-only (see IsFolderWritable), or any step fails. A replaced file keeps its permissions.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The same for a file only this session uses (a clip about to be played), but not flushed to
+// the disk: a reader never sees it half written, and a power cut that loses it loses nothing,
+// while the two flushes could hold the window for tens of milliseconds on a busy disk.
+bool WriteScratchFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Test hook: called at each step of WriteFileAtomic; returning true makes that step fail as if
 // the disk had failed there. Pass nullptr to remove it.

@@ -4,13 +4,17 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 namespace ard::media {
 namespace {
 
-// The mixer library is opened with the first sound, not linked: with its decoders it brings
-// two dozen libraries whose loading every start would pay before a window shows, and most
-// screens play nothing until the pupil asks.
+// The mixer library is opened at run time, not linked: with its decoders it brings two dozen
+// libraries whose loading every start would pay before a window shows. The window has it opened
+// on a worker thread while it waits for input a while after it first showed (PrepareAudio), so
+// that the first screen that speaks does not pay it either; a sound asked for before that opens
+// it then.
 struct Mixer {
   void* library = nullptr;
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
@@ -51,20 +55,44 @@ bool LoadMixer() {
   return all;
 }
 
+// The worker's opening of the mixer library; gMix is the worker's until this is waited for.
+std::future<bool> gLoading;
+
+void WaitForLoading() {
+  if (gLoading.valid()) gLoading.get();
+}
+
+// Every clip the program plays is made at 22.05 kHz, mono: the device is opened at that rate, so
+// that a clip loads without being resampled (a long spoken number took tens of milliseconds to
+// resample on the thread that opens the screen), and the buffer of 1024 frames keeps the same
+// 46 ms as 2048 at 44.1 kHz.
+constexpr int kClipRate = 22050;
+constexpr int kBufferFrames = 1024;
+
 enum class AudioState { Unknown, Ready, Unavailable };
 AudioState gState = AudioState::Unknown;
-int gFrequency = 44100;
+int gFrequency = kClipRate;
 Uint16 gFormat = AUDIO_S16SYS;
 int gChannels = 2;
 
 }  // namespace
 
+void PrepareAudio() {
+  if (gState != AudioState::Unknown || gLoading.valid() || gMix.library) return;
+  try {
+    gLoading = std::async(std::launch::async, LoadMixer);
+  } catch (const std::system_error&) {
+    // No thread to spare: the first sound opens the library itself.
+  }
+}
+
 bool InitAudio() {
   if (gState != AudioState::Unknown) return gState == AudioState::Ready;
+  WaitForLoading();
   gState = AudioState::Unavailable;
   if (!LoadMixer()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (gMix.OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+  if (gMix.OpenAudio(kClipRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -76,6 +104,7 @@ bool InitAudio() {
 }
 
 void ShutdownAudio() {
+  WaitForLoading();
   if (gState == AudioState::Ready) {
     gMix.HaltChannel(-1);
     gMix.CloseAudio();

@@ -9,6 +9,9 @@ namespace ard::media {
 
 // Opens the audio device once; false when there is none (playback is then silent).
 bool InitAudio();
+// Starts loading the sound library on a worker thread, for a time the program has to spare
+// (it waits for input); InitAudio then only opens the device. Does nothing once started.
+void PrepareAudio();
 void ShutdownAudio();
 bool AudioAvailable();
 

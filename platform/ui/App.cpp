@@ -229,6 +229,7 @@ void App::CollectGarbage() {
   // the fonts of its sizes only while they are asked for again; the memory they free goes back
   // to the system at the next idle moment.
   if (formsGone) {
+    for (const auto& hook : windowsClosed_) hook();
     ReleaseUnheldPictureRasters();
     ReleaseUnusedFonts();
     memoryToRelease_ = true;

@@ -115,6 +115,9 @@ class App {
   // the opening of the next window, so CollectGarbage only notes it: an event source calls
   // this when it is about to wait with time to spare.
   void ReleaseIdleMemory();
+  // Called once windows have been destroyed, before the pictures no one holds any more give up
+  // their rasters: a store of pictures that outlives every window lets go of its hold here.
+  void OnWindowsClosed(std::function<void()> hook) { windowsClosed_.push_back(std::move(hook)); }
 
   // Timers of loaded forms.
   void FireDueTimers();
@@ -212,6 +215,7 @@ class App {
 
   std::vector<Timer*> timers_;
   bool memoryToRelease_ = false;
+  std::vector<std::function<void()>> windowsClosed_;
   int timerDepth_ = 0;
 
   float mouseX_ = -1, mouseY_ = -1;

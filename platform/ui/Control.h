@@ -90,6 +90,8 @@ class Control {
   int Top() const { return top_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Right() const { return left_ + width_; }
+  int Bottom() const { return top_ + height_; }
   void SetLeft(int v) { Move(v, top_, width_, height_); }
   void SetTop(int v) { Move(left_, v, width_, height_); }
   void SetWidth(int v) { Move(left_, top_, v, height_); }

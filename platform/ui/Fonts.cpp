@@ -1,6 +1,10 @@
 #include "platform/ui/Fonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -127,29 +131,36 @@ struct FontEntry {
   bool used = true;  // asked for since the last ReleaseUnusedFonts
 };
 
-// Each font file is read once; every size opens from these bytes, which must outlive the fonts.
-const std::string* FontFileBytes(const std::string& path) {
-  static std::unordered_map<std::string, std::string> files;
+// Each font file is mapped once, read-only, for the life of the process; every size opens from
+// the mapping. The font library reads only the tables and glyphs it needs, so only those pages
+// are ever read from the disk, and they stay shared with every other program that maps the file
+// (reading the whole file took a few milliseconds of the first screen and kept it all resident).
+struct FontFile {
+  const char* data = nullptr;
+  size_t size = 0;
+};
+
+FontFile FontFileBytes(const std::string& path) {
+  static std::unordered_map<std::string, FontFile> files;
   auto it = files.find(path);
   if (it == files.end()) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes;
-    // One read of the whole file: a font is a few hundred kilobytes, read byte by byte it costs
-    // more than opening every size from it.
-    if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
-      bytes.resize(static_cast<size_t>(size));
-      in.seekg(0);
-      if (!in.read(bytes.data(), size)) bytes.clear();
+    FontFile file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+      void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (map != MAP_FAILED) file = {static_cast<const char*>(map), static_cast<size_t>(st.st_size)};
     }
-    it = files.emplace(path, std::move(bytes)).first;
+    if (fd >= 0) ::close(fd);
+    it = files.emplace(path, file).first;
   }
-  return it->second.empty() || it->second.size() > static_cast<size_t>(INT32_MAX) ? nullptr : &it->second;
+  return it->second;
 }
 
 TTF_Font* OpenFontFromMemory(const std::string& path, int px) {
-  const std::string* bytes = FontFileBytes(path);
-  if (!bytes) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  const FontFile file = FontFileBytes(path);
+  if (!file.data) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
   return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include "frame_support.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/App.h"
 #include "shell/Layout.h"
 #include "shell/frmAnh.h"
 
@@ -163,6 +165,35 @@ TEST_F(FrameLayoutTest, BackgroundAndPadFollowTheirArguments) {
   // An index the store does not have is a step that fails: skipped.
   LayoutExerciseForm(form, GetButtonMovies(1, 0), 7, "", 812, 960);
   EXPECT_EQ(form.Picture(), Anh().picBG[2].Picture());
+}
+
+// The picture store outlives every window; a board that only closed windows used is let go by
+// it too, so that the picture cache alone holds it and its rasters go (each size a screen drew it
+// at). Asked again, the store gives the same picture without reading the file.
+TEST_F(FrameLayoutTest, TheStoreLetsGoOfPicturesWhenWindowsClose) {
+  std::weak_ptr<const ui::Picture> board = Anh().picbang[0].Picture();
+  ASSERT_FALSE(board.expired());
+  const long storeAndCache = board.use_count();
+  ASSERT_GE(storeAndCache, 2);
+  {
+    auto shown = std::make_shared<ui::Form>("frmShowsTheBoard");
+    ui::PictureBox pad(shown.get(), "picPad");
+    pad.SetPicture(Anh().picbang[0].Picture());
+    shown->Show();
+    EXPECT_EQ(board.use_count(), storeAndCache + 1) << "the open window holds it";
+    // A window closing while another still shows the board leaves that window's hold alone.
+    auto other = std::make_shared<ui::Form>("frmOther");
+    other->Show();
+    other->Unload();
+    other.reset();
+    ui::App::Get().CollectGarbage();
+    EXPECT_EQ(board.use_count(), storeAndCache) << "the store let go; the open window did not";
+    pad.SetPicture(nullptr);
+    shown->Unload();
+  }
+  ui::App::Get().CollectGarbage();
+  EXPECT_EQ(board.use_count(), storeAndCache - 1) << "only the picture cache holds it";
+  EXPECT_EQ(Anh().picbang[0].Picture(), board.lock());
 }
 
 TEST_F(FrameLayoutTest, FormsWithoutTheFramesControlsAreLaidOutWithoutThem) {

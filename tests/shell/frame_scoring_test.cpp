@@ -193,6 +193,73 @@ TEST_F(FrameScoringTest, FeedbackThatWaitsForTheSolutionBringsTheRewardWithIt) {
   EXPECT_EQ(PictureStem(s->imgWR), "Sairoi");
 }
 
+// The check is the frame's: a screen's hooks run at their places in it, in this order, and a
+// refused check runs none of the others and is not counted.
+TEST_F(FrameScoringTest, TheScreensCheckHooksRunInTheFramesOrder) {
+  class frmHookProbe : public frmProbe {
+   public:
+    bool ready = true;
+    std::vector<std::string> steps;
+
+   protected:
+    bool CheckReady() const override { return ready; }
+    void CheckRefused() override { steps.push_back("refused"); }
+    void CheckStarting() override { steps.push_back("starting count=" + std::to_string(gScore.CheckCount)); }
+    void CheckJudged(bool right) override {
+      steps.push_back(std::string("judged ") + (right ? "right" : "wrong") + " count=" + std::to_string(gScore.CheckCount) +
+                      (imgWR.Visible() ? " feedback" : ""));
+    }
+    void ShowSolution() override { steps.push_back("solution"); }
+    void CheckFinished(bool right) override {
+      steps.push_back(std::string("finished ") + (right ? "right" : "wrong") + (imgWR.Visible() ? " feedback" : ""));
+    }
+  };
+  struct Case {
+    const char* name;
+    bool ready;
+    const char* typedB;
+    int checks;
+    std::vector<std::string> steps;
+  };
+  gSettings.ShowSolutionFlag = true;
+  for (const Case& c : {
+           Case{"refused", false, "7", 0, {"refused"}},
+           Case{"right", true, "7", 1, {"starting count=0", "judged right count=1", "finished right feedback"}},
+           Case{"wrong", true, "8", 1, {"starting count=0", "judged wrong count=1", "solution", "finished wrong feedback"}},
+           // A screen may call a check with nothing typed ready: it is counted, and wrong.
+           Case{"empty", true, "", 1, {"starting count=0", "judged wrong count=1", "solution", "finished wrong feedback"}},
+       }) {
+    SCOPED_TRACE(c.name);
+    gScore.CheckCount = 0;
+    auto s = std::make_shared<frmHookProbe>();
+    s->Show();
+    s->ready = c.ready;
+    if (*c.typedB) {
+      driver.Type(*s, "txtA", "12");
+      driver.Type(*s, "txtB", c.typedB);
+    }
+    Press(*s, 2);
+    EXPECT_EQ(s->steps, c.steps);
+    EXPECT_EQ(gScore.CheckCount, c.checks);
+    s->Unload();
+  }
+}
+
+// A screen whose reward waits for Continue: a right check with a reward due offers none.
+TEST_F(FrameScoringTest, AScreenMayKeepTheRewardFromTheCheck) {
+  FrameConfig config;
+  config.rewardAtCheck = false;
+  gSettings.RewardPoints = 5;
+  auto s = Open(config);
+  driver.Type(*s, "txtA", "12");
+  driver.Type(*s, "txtB", "7");
+  s->CheckAnswer();  // a reward window here would be an unexpected modal
+  EXPECT_TRUE(gScore.LastCheckRight);
+  EXPECT_EQ(gScore.Score, 5);
+  EXPECT_EQ(gScore.ScoreAtLastReward, 0);
+  EXPECT_EQ(PictureStem(s->imgWR), "Dungroi");
+}
+
 TEST_F(FrameScoringTest, ContinueScoresAnUncheckedAnswerSilently) {
   auto s = Open();
   driver.Type(*s, "txtA", "12");

@@ -130,8 +130,8 @@ TEST_F(FractionsTest, ComparingFractionsAndMixedNumbers) {
     });
     EXPECT_EQ(openedMode, 9);
     EXPECT_EQ(s.ExpectedAnswers[0], ">");
-    EXPECT_LE(RightOf(s.lblDiv[0]) + 100, s.lblGach[0].Left()) << "the whole part stands left of its fraction";
-    EXPECT_GE(s.lblDiv[1].Left(), RightOf(s.txtDau));
+    EXPECT_LE(s.lblDiv[0].Right() + 100, s.lblGach[0].Left()) << "the whole part stands left of its fraction";
+    EXPECT_GE(s.lblDiv[1].Left(), s.txtDau.Right());
     EXPECT_GE(s.lblDiv[0].Left(), 0);
     Png(s, "fractions_sosanhhonso");
     Give(s, [] {

@@ -1,0 +1,35 @@
+#pragma once
+// The look the exercise screens share: the one sans face of their text, the label, board and
+// answer-box styles built on it, and the small caret and digit helpers of their key handling.
+#include <cstdint>
+
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+
+namespace ard {
+
+// The sans face of the screens' text; platform/ui/Fonts.h maps it to the system's sans font.
+inline constexpr const char* kScreenFace = "Kestrova Sans Serif";
+
+// Text colours several families of screens give their boxes and labels (0x00BBGGRR).
+inline constexpr uint32_t kLightYellowText = 0xC0FFFF;  // &HC0FFFF
+inline constexpr uint32_t kNormalText = 0xC0E0FF;       // &HC0E0FF: the usual text of an answer box
+inline constexpr uint32_t kLightRedText = 0x8080FF;     // &H8080FF
+
+// An auto-sized transparent label in `font` and `color`.
+void StyleLabel(ui::Label& label, const ui::FontSpec& font, uint32_t color);
+// The same in the screens' face at `size` points, bold unless told otherwise.
+void StyleLabel(ui::Label& label, double size, uint32_t color, bool bold = true);
+
+// The dark (night blue) board a problem stands on, without border, at (left, top, width, height).
+void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int height);
+// A borderless one-line answer box on a dark board: bold screens' face at `size` points, centred
+// text in `color`.
+void StyleDarkBox(ui::TextBox& box, double size, uint32_t color);
+
+void CaretToEnd(ui::TextBox& box);
+inline bool IsDigitKey(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
+
+}  // namespace ard
