@@ -10,6 +10,8 @@
 #include <numbers>
 #include <string>
 
+#include "platform/ui/App.h"
+
 namespace ard::movie::draw {
 
 namespace {
@@ -145,6 +147,13 @@ SDL_Surface* DrawShape(const Shape& shape, int pxW, int pxH) {
 
 ui::PicturePtr ShapePicture(const Shape& shape) {
   static std::map<std::string, ui::PicturePtr> cache;
+  // The shapes of closed windows go with them: a shape only the cache still holds is dropped
+  // when windows close (drawn again, at the same pixels, if a later window asks for it).
+  static const bool released = [] {
+    ui::App::Get().OnWindowsClosed([] { std::erase_if(cache, [](const auto& e) { return e.second.use_count() == 1; }); });
+    return true;
+  }();
+  (void)released;
   char key[128];
   std::snprintf(key, sizeof key, "%d %g %g %g %g %08X %08X", shape.ellipse ? 1 : 0, shape.w, shape.h, shape.radius,
                 shape.stroke, shape.fill, shape.outline);

@@ -16,6 +16,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <dlfcn.h>
+
+#include <X11/Xlib.h>
 
 #include "platform/files/Paths.h"
 #include "platform/media/Media.h"
@@ -184,6 +187,36 @@ std::string Window::ComposeTable() {
   return !table.empty() && std::filesystem::is_regular_file(table, ec) ? table.string() : std::string();
 }
 
+namespace {
+
+using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+XErrorHandlerFn gNextXErrorHandler = nullptr;
+
+// A request about a window the server has already destroyed (the program and the server crossed
+// at a window's close, or a wake-up sent to a window that had just gone) is no reason to end the
+// program, which Xlib's own handler does with status 1; every other X error goes on as before.
+int OnXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  return gNextXErrorHandler ? gNextXErrorHandler(display, error) : 0;
+}
+
+// The X library is SDL's, loaded by it when the x11 driver starts: ours is set in front of the
+// handler SDL installed.
+void GuardXErrors() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using SetHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
+  if (auto set = reinterpret_cast<SetHandlerFn>(dlsym(x11, "XSetErrorHandler"))) {
+    const XErrorHandlerFn previous = set(&OnXError);
+    if (previous != &OnXError) gNextXErrorHandler = previous;
+  }
+  dlclose(x11);
+}
+
+}  // namespace
+
 bool Window::InitVideo() {
   // Without a session bus SDL's input-method support would have the bus library start one (a
   // fork and exec of its launcher) only to find no input method there. An address that cannot
@@ -197,6 +230,7 @@ bool Window::InitVideo() {
   const std::string compose = ComposeTable();
   if (!compose.empty()) setenv("XCOMPOSEFILE", compose.c_str(), 1);
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (ok) GuardXErrors();
   if (!compose.empty()) unsetenv("XCOMPOSEFILE");
   if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
   return ok;
