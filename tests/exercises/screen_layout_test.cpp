@@ -8,7 +8,8 @@
 // one that no longer occurs (take it out: the list only shrinks). A finding is listed under the
 // first state it shows in (new, hint, wrong, right) only. The findings are printed by screen and rule;
 // ARDELUNE_LAYOUT_PNG=1 (with ARDELUNE_KEEP_SCRATCH=1) also keeps a picture of every state that
-// has one, at both scales.
+// has one, at both scales; ARDELUNE_LAYOUT_PNG=all keeps a picture of every state (to compare two
+// trees' screens pixel by pixel: tools/compare_pictures.py).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -193,7 +194,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
               same->detail += " | " + at + ": " + f2.detail;
           }
         }
-        if (std::getenv("ARDELUNE_LAYOUT_PNG") && !findings.empty())
+        if (const char* png = std::getenv("ARDELUNE_LAYOUT_PNG"); png && (!findings.empty() || std::string_view(png) == "all"))
           for (double scale : kScales)
             render::WriteWorkAreaPng(
                 (Pictures() / (name + "_" + state + "_" + std::to_string(static_cast<int>(scale * 100)) + ".png"))
