@@ -203,9 +203,15 @@ ScreenFrame::ScreenFrame(std::string name, FrameConfig config) : Form(std::move(
     if (item == ui::kSettingWorkArea) WorkAreaChanged();
   };
 
+  // Keys reach the form first (KeyPreview): the answer boxes' own typing is done here.
   KeyPress = [this](int, int& keyAscii) {
-    if (Config.swallowKeysDuringFeedback && FeedbackShown() && IsAnswerBox(ui::App::Get().ActiveControl()))
+    const int box = AnswerBoxIndex(ui::App::Get().ActiveControl());
+    if (box < 0) return;
+    if (Config.swallowKeysDuringFeedback && FeedbackShown()) {
       keyAscii = 0;
+      return;
+    }
+    TypeKey(box, keyAscii);
   };
 }
 
@@ -229,6 +235,11 @@ void ScreenFrame::Form_Load() {
 }
 
 void ScreenFrame::Form_Activate() { FocusBox(0); }
+
+void ScreenFrame::LayOut(LayoutTable rows) {
+  ApplyLayout(*this, rows);
+  layout_ = rows;
+}
 
 void ScreenFrame::ShowProblem() {
   HideFeedback();
@@ -320,7 +331,7 @@ void ScreenFrame::HideFeedback() {
   ReleaseBoxes(this, AnswerBoxes);
 }
 
-void ExerciseForm::CheckAnswer() {
+void ScreenFrame::CheckAnswer() {
   if (!CheckReady()) {
     CheckRefused();
     return;
@@ -329,9 +340,11 @@ void ExerciseForm::CheckAnswer() {
   CheckFinished(RunCheck());
 }
 
-void ExerciseForm::CheckFinished(bool /*right*/) {
+void ScreenFrame::CheckFinished(bool /*right*/) { FocusBox(CurrentBox); }
+
+void ExerciseForm::CheckFinished(bool right) {
   if (Config.swallowKeysDuringFeedback && FeedbackShown()) HoldBoxes(this, AnswerBoxes);
-  FocusBox(CurrentBox);
+  ScreenFrame::CheckFinished(right);
 }
 
 bool ExerciseForm::ScoreCheck() {
@@ -341,23 +354,27 @@ bool ExerciseForm::ScoreCheck() {
   return gScore.LastCheckRight;
 }
 
+bool ScreenFrame::ShowCheckFeedback(bool right) {
+  swfdayso.SetVisible(false);
+  const bool withSolution = gSettings.ShowSolutionFlag;
+  if (Config.feedbackWithSolutionOnly && !withSolution) return false;
+  if (right) {
+    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
+  } else {
+    if (withSolution) ShowSolution();
+    if (withSolution || !Config.wrongFeedbackWithSolutionOnly) ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
+  }
+  return true;
+}
+
 bool ExerciseForm::RunCheck() {
   const bool right = ScoreCheck();
   CheckJudged(right);
-  swfdayso.SetVisible(false);
-  const bool withSolution = gSettings.ShowSolutionFlag;
-  if (!Config.feedbackWithSolutionOnly || withSolution) {
-    if (right) {
-      ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-    } else {
-      if (withSolution) ShowSolution();
-      if (withSolution || !Config.wrongFeedbackWithSolutionOnly) ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-    }
-    // Where the feedback waits for the solution, the reward does too, and it is offered after
-    // either answer.
-    if (gSettings.GiftDisplay && Config.rewardAtCheck && (right || Config.feedbackWithSolutionOnly))
-      ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
-  }
+  // Where the feedback waits for the solution, the reward does too, and it is offered after
+  // either answer.
+  if (ShowCheckFeedback(right) && gSettings.GiftDisplay && Config.rewardAtCheck &&
+      (right || Config.feedbackWithSolutionOnly))
+    ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
   if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, true, false);
   return right;
 }
@@ -480,6 +497,10 @@ void ExerciseForm::InputTeacherData() {
 void ScreenFrame::PadKey(const std::string& text) {
   ui::TextBox* box = Box(CurrentBox);
   if (!box) return;
+  if (KindOf(CurrentBox)) {
+    PadIntoBox(CurrentBox, text);
+    return;
+  }
   const int length = ui::CharCount(box->Text());
   const int max = box->MaxLength();
   if (max == 0 || length + ui::CharCount(text) <= max) box->SetText(box->Text() + text);
@@ -549,6 +570,95 @@ void ScreenFrame::DigitBoxKey(ui::TextBox& box, int length, int& keyAscii) {
   if (!digit || ui::CharCount(box.Text()) >= length) keyAscii = 0;
 }
 
+const BoxKind* ScreenFrame::KindOf(int box) const {
+  if (!Box(box) || box >= static_cast<int>(AnswerKinds.size())) return nullptr;
+  return &AnswerKinds[static_cast<size_t>(box)];
+}
+
+namespace {
+// The most digits a Digits box takes: its own length, else the box's MaxLength.
+int DigitLength(const BoxKind& kind, const ui::TextBox& box) { return kind.length > 0 ? kind.length : box.MaxLength(); }
+
+// Whether the box has no room for a key: a Digits box at its length, a walking box of another
+// kind at its MaxLength (otherwise the box's own editing holds it to its MaxLength).
+bool Full(const BoxKind& kind, const ui::TextBox& box) {
+  if (kind.type == BoxType::Digits) return ui::CharCount(box.Text()) >= DigitLength(kind, box);
+  return kind.walk && ui::CharCount(box.Text()) >= box.MaxLength();
+}
+
+// Whether a kind takes the key (after '.' became the decimal comma).
+bool Takes(BoxType type, int keyAscii) {
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  switch (type) {
+    case BoxType::Digits: return digit;
+    case BoxType::Decimal: return digit || keyAscii == ',';
+    case BoxType::Sign: return keyAscii == '<' || keyAscii == '=' || keyAscii == '>';
+  }
+  return false;
+}
+}  // namespace
+
+void ScreenFrame::TypeKey(int box, int& keyAscii) {
+  const BoxKind* kind = KindOf(box);
+  if (!kind) return;
+  ui::TextBox& b = *Box(box);
+  CurrentBox = box;
+  if (HoldKey(keyAscii, kind->wait)) return;
+  if (keyAscii == ui::VK_BACK) return;
+  if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
+  if (!Takes(kind->type, keyAscii)) {
+    keyAscii = 0;
+    return;
+  }
+  if (Full(*kind, b)) {
+    keyAscii = 0;
+    if (const int next = kind->walk ? NextInputBox(box) : -1; next >= 0) MoveInput(next, false);
+    return;
+  }
+  if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+}
+
+int ScreenFrame::NextInputBox(int box) const {
+  const ui::TextBox* next = Box(box + 1);
+  return next && next->Visible() ? box + 1 : -1;
+}
+
+void ScreenFrame::MoveInput(int box, bool caretAtEnd) {
+  ui::TextBox* b = Box(box);
+  if (!b) return;
+  CurrentBox = box;
+  b->SetFocus();
+  b->SetSelStart(caretAtEnd ? ui::CharCount(b->Text()) : 0);
+}
+
+void ScreenFrame::PadIntoBox(int box, const std::string& text) {
+  const BoxKind* kind = KindOf(box);
+  if (!kind || KeysWait(kind->wait)) return;
+  ui::TextBox& b = *Box(box);
+  if (!b.Visible()) return;
+  if (kind->walk && Full(*kind, b)) {
+    if (const int next = NextInputBox(box); next >= 0) MoveInput(next, true);
+    return;
+  }
+  switch (kind->type) {
+    case BoxType::Digits: DigitBoxPad(b, DigitLength(*kind, b), text, false); return;
+    case BoxType::Decimal:
+      if (text == "thua") {
+        b.SetText("");
+      } else {
+        if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+        if (ui::CharCount(b.Text()) < b.MaxLength()) b.SetText(b.Text() + text);
+      }
+      break;
+    case BoxType::Sign:
+      if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+      b.SetText(text);
+      break;
+  }
+  b.SetFocus();
+  b.SetSelStart(ui::CharCount(b.Text()));
+}
+
 void ScreenFrame::DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins) {
   if (AnswerForeColor) box.SetForeColor(*AnswerForeColor);
   if (lastKeyWins && length == 1)
@@ -566,11 +676,11 @@ void ScreenFrame::ShowIconTip(ui::Control& icon, const char* text) {
   SetToolTipVisible(*this, true);
 }
 
-bool ScreenFrame::IsAnswerBox(const ui::Control* c) const {
-  if (!c) return false;
-  for (const ui::TextBox* box : AnswerBoxes)
-    if (box == c) return true;
-  return false;
+int ScreenFrame::AnswerBoxIndex(const ui::Control* c) const {
+  if (!c) return -1;
+  for (size_t i = 0; i < AnswerBoxes.size(); ++i)
+    if (AnswerBoxes[i] == c) return static_cast<int>(i);
+  return -1;
 }
 
 // --- the empty frame ---------------------------------------------------------------------------

@@ -22,11 +22,15 @@
 //   ResetScreen()        what Reset takes away (default: ClearScreen, the pad shown, box 0)
 //   TeacherDataDialog()  which teacher dialog button 5 opens, with its selector
 //
-// and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels). The frame
+// and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels) with the
+// kind of each typed one (AnswerKinds: digits, decimal or sign, see BoxKind). The frame types a
+// box of a declared kind (its keys, the wait after a check, the pad's keys through PadKey), walks
+// on from a full one, clears it and colours it; a screen's own key handler then holds only what
+// the kind does not (a move key of its own, a box of its own rule). The frame
 // hides the right/wrong feedback itself whenever a problem is shown, cleared or reset, and
 // charges the hint before RevealHint. The check is the frame's own (CheckAnswer, which no screen
-// replaces): a screen adds to it only through its hooks (CheckReady and CheckRefused, then
-// CheckStarting, CheckJudged, ShowSolution and CheckFinished), a check with nothing to show
+// or board replaces): a screen adds to it only through its hooks (CheckReady and CheckRefused,
+// then CheckStarting, CheckJudged, ShowSolution and CheckFinished), a check with nothing to show
 // scores through ScoreCheck, and a screen's own key handlers hold keys after a check through
 // HoldKey. A screen whose answer is a row of one-character boxes stands on DigitBoxFrame
 // (shell/DigitBoxFrame.h), which adds the row, its caret and its moves.
@@ -34,9 +38,16 @@
 // the decoration animal from ShowDecorationAnimal (shell/Feedback.h). The template screen
 // exercises/template/frmTemplate shows the whole pattern.
 //
+// A screen's fixed design (its controls' rectangles and looks) is one table of LayoutRow
+// (shell/ScreenLayout.h), a constexpr array beside the constructor: the constructor creates its
+// array elements, calls LayOut(kLayout) once and then sets only behaviour (events, captions,
+// timers). The frame keeps the table (Layout) for the tests over every screen; places computed
+// while a problem is drawn stay in DrawProblem and its helpers.
+//
 // The frame uses the form's own MouseMove (it hides the tooltip) and KeyPress (with KeyPreview:
-// it swallows keys in the answer boxes while the feedback picture shows); a screen that needs
-// these form events for itself keeps those two rules in its handlers.
+// it swallows keys in the answer boxes while the feedback picture shows and types the boxes of a
+// declared kind); a screen that needs these form events for itself keeps those two rules in its
+// handlers.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +65,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SysInfo.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ScreenLayout.h"
 
 namespace ard {
 
@@ -92,6 +104,40 @@ struct FrameConfig {
 // shows, while the feedback movie or picture shows, or from the check until Reset or the next
 // problem (the pad is hidden meanwhile).
 enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
+
+// The kinds of typed answer box. For a box whose kind is declared (AnswerKinds, beside
+// AnswerBoxes) the frame takes the keys typed into it and the pad's keys for it:
+//   Digits   digits while they fit in `length` (0: the box's MaxLength); a pad key adds its
+//            digit while it fits.
+//   Decimal  digits and the comma ('.' is typed as a comma), held to the box's MaxLength; the
+//            pad's erase key ("thua") empties the box, any other adds its character while it
+//            fits.
+//   Sign     one of < > =; a pad key replaces the sign.
+// Walking (any kind): a key or pad key that finds the box full (a Digits box at its length,
+// another at its MaxLength) is lost and the input goes on to the next box (NextInputBox), the
+// caret at the start of its text for a key, at the end for a pad key.
+// For every kind: a key makes the box the current one; keys and pad keys wait after a check as
+// `wait` says; Backspace is the box's own editing; a key the kind takes gives the box back its
+// colour (AnswerForeColor) and goes in where the caret is, any other key is swallowed; a pad key
+// gives the box back its colour (but the erase key and one that a walking box hands on), a
+// hidden box takes none, and the focus stays in the box with the caret at the end. Clearing
+// empties the box in its colour and a wrong check colours it (FrameConfig::wrongColor), as for
+// every answer box.
+enum class BoxType { Digits, Decimal, Sign };
+struct BoxKind {
+  BoxType type = BoxType::Digits;
+  int length = 0;
+  KeyWait wait = KeyWait::Feedback;
+  bool walk = false;
+  BoxKind Walking() const {
+    BoxKind kind = *this;
+    kind.walk = true;
+    return kind;
+  }
+  static BoxKind Digits(int length = 0, KeyWait wait = KeyWait::Feedback) { return {BoxType::Digits, length, wait}; }
+  static BoxKind Decimal(KeyWait wait = KeyWait::Feedback) { return {BoxType::Decimal, 0, wait}; }
+  static BoxKind Sign(KeyWait wait = KeyWait::Feedback) { return {BoxType::Sign, 0, wait}; }
+};
 
 // The teacher-data dialog of button 5 and its selector: frmInputData and frmInputCalenders take
 // an InputDataCode ("01".."47"), the other dialogs an InputDataMode (1..32).
@@ -151,14 +197,24 @@ class ScreenFrame : public ui::Form {
   // the screen's ResetScreen / ClearScreen runs.
   void ResetAnswers();
   void ClearProblem();
-  virtual void CheckAnswer() = 0;
+  // The check of button 2, the same on every screen and board: when CheckReady, CheckStarting,
+  // the sibling's check sequence (RunCheck), then CheckFinished; otherwise CheckRefused.
+  virtual void CheckAnswer() final;
   virtual void NextProblem() = 0;
   virtual void PadKey(const std::string& text);
   void WorkAreaChanged();
   virtual bool IsAnswered() const;
+  // The after-check key guard of a screen's own key handlers (and of the answer panels a screen
+  // binds): whether keys wait now, and the same with the key swallowed (keyAscii := 0) when they
+  // do.
+  bool KeysWait(KeyWait wait = KeyWait::Feedback) const;
+  bool HoldKey(int& keyAscii, KeyWait wait = KeyWait::Feedback) const;
 
   int CurrentBox = 0;
   std::vector<std::string> ExpectedAnswers;
+
+  // The screen's design table as LayOut laid it out (empty for a screen without one).
+  LayoutTable Layout() const { return layout_; }
 
  protected:
   ScreenFrame(std::string name, FrameConfig config);
@@ -176,6 +232,23 @@ class ScreenFrame : public ui::Form {
   virtual bool CompareAnswers();
   // After a wrong check with ShowSolutionFlag: the solution labels that hold a text appear.
   virtual void ShowSolution();
+  // The sibling's check sequence once there is something to check; returns whether it was right.
+  virtual bool RunCheck() = 0;
+  // The feedback of a judged check: the pad is hidden; right: the right feedback; wrong: the
+  // solution (ShowSolution) with ShowSolutionFlag, then the wrong feedback (as FrameConfig's
+  // feedback rules say). Returns whether the feedback step ran (feedbackWithSolutionOnly without
+  // ShowSolutionFlag shows nothing).
+  bool ShowCheckFeedback(bool right);
+  // What a check takes away from the screen once it is judged, before the feedback shows.
+  virtual void CheckJudged(bool /*right*/) {}
+  // Whether button 2 has something to check (default IsAnswered); when not, CheckRefused runs
+  // (default: the current box takes the focus) and the check is not used up.
+  virtual bool CheckReady() const { return IsAnswered(); }
+  virtual void CheckRefused() { FocusBox(CurrentBox); }
+  // What a check stops before it is judged (a drawing tool, a moving segment).
+  virtual void CheckStarting() {}
+  // After the check and its feedback (default: the focus back in the current box).
+  virtual void CheckFinished(bool right);
   // The title movie under Common\Flash\Khac\: HocToan<grade>.swf for pupil practice, else
   // dayToan<grade>.swf.
   virtual std::string TitleMovie() const;
@@ -186,9 +259,16 @@ class ScreenFrame : public ui::Form {
   // and the hidden labels that show the expected answers after a wrong check (may be shorter).
   std::vector<ui::TextBox*> AnswerBoxes;
   std::vector<ui::Label*> AnswerLabels;
+  // The kind of each answer box, by the same index (may be shorter: the boxes after it type as
+  // the screen's own handlers say).
+  std::vector<BoxKind> AnswerKinds;
   // The fore colour a box gets back when the problem is cleared; taken from the first answer
   // box at load unless the screen set it.
   std::optional<uint32_t> AnswerForeColor;
+
+  // Lays the screen's design table out on its controls (ApplyLayout: throws LayoutError on a row
+  // that names no control) and keeps it; called once from the screen's constructor.
+  void LayOut(LayoutTable rows);
 
   // Helpers for screens.
   void SetExpected(int box, std::string text);  // also the caption of its solution label
@@ -200,11 +280,17 @@ class ScreenFrame : public ui::Form {
   // digit; with `lastKeyWins` a one-digit box takes the last key instead.
   void DigitBoxKey(ui::TextBox& box, int length, int& keyAscii);
   void DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins);
+  // The declared kind of answer box `box`; nullptr when it has none.
+  const BoxKind* KindOf(int box) const;
+  // A key typed into answer box `box` and a pad key for it, by its declared kind.
+  void TypeKey(int box, int& keyAscii);
+  void PadIntoBox(int box, const std::string& text);
+  // Where the input of a walking box goes once it is full: the next answer box when it is shown
+  // (default), -1 for none.
+  virtual int NextInputBox(int box) const;
+  // CurrentBox := box, with the focus and the caret at the start or the end of its text.
+  void MoveInput(int box, bool caretAtEnd);
   bool FeedbackShown() const { return imgWR.Visible(); }
-  // The after-check key guard of a screen's own key handlers: whether keys wait now, and the
-  // same with the key swallowed (keyAscii := 0) when they do.
-  bool KeysWait(KeyWait wait = KeyWait::Feedback) const;
-  bool HoldKey(int& keyAscii, KeyWait wait = KeyWait::Feedback) const;
   void HideFeedback();
   ExerciseMode Mode() const { return CurrentExerciseMode(); }
   int ButtonListVariant() const { return Config.buttonVariant; }
@@ -217,7 +303,8 @@ class ScreenFrame : public ui::Form {
 
  private:
   void ShowIconTip(ui::Control& icon, const char* text);
-  bool IsAnswerBox(const ui::Control* c) const;
+  int AnswerBoxIndex(const ui::Control* c) const;  // -1 when `c` is no answer box
+  LayoutTable layout_;
 };
 
 // The exercise screens: the score, the hint, the reward, the test mode and the teacher-data
@@ -229,9 +316,6 @@ class ExerciseForm : public ScreenFrame {
   void Form_Load() override;
   void ShowProblem() override;
   void ButtonPress(int index) override;
-  // The check of button 2, the same on every screen: when CheckReady, CheckStarting, the frame's
-  // check sequence (RunCheck), then CheckFinished; otherwise CheckRefused.
-  void CheckAnswer() final;
   virtual bool ScoreAnswer(bool firstCheck);
   // The hint costs HintCost points (while there are any), then RevealHint shows it.
   void ShowHint();
@@ -240,28 +324,19 @@ class ExerciseForm : public ScreenFrame {
 
  protected:
   // A check once there is something to check, in the frame's order: the check is counted and
-  // scored (ScoreCheck), CheckJudged runs, the pad is hidden; right: the feedback and, with
-  // GiftDisplay, the reward when due; wrong: the solution (ShowSolution) with ShowSolutionFlag,
-  // then the feedback; Check and Help out of use with LockButtonsAfterCheck. Returns
+  // scored (ScoreCheck), CheckJudged runs, the feedback (ShowCheckFeedback) and, with GiftDisplay,
+  // the reward when due; Check and Help out of use with LockButtonsAfterCheck. Returns
   // LastCheckRight.
-  bool RunCheck();
+  bool RunCheck() final;
   // The count and the score of a check: CheckCount += 1, LastCheckRight := ScoreAnswer(first
   // check); returns LastCheckRight. For a screen whose check shows nothing more.
   bool ScoreCheck();
   // At Continue, an answer that was never checked is scored silently (no feedback), with the
   // reward when due; true when it was.
   bool ScoreUncheckedAnswer();
-  // What a check takes away from the screen once it is judged, before the feedback shows.
-  virtual void CheckJudged(bool /*right*/) {}
-  // Whether button 2 has something to check (default IsAnswered); when not, CheckRefused runs
-  // (default: the current box takes the focus) and the check is not used up.
-  virtual bool CheckReady() const { return IsAnswered(); }
-  virtual void CheckRefused() { FocusBox(CurrentBox); }
-  // What a check stops before it is counted and scored (a drawing tool, a moving segment).
-  virtual void CheckStarting() {}
-  // After the check and its feedback (default: the answer boxes held while the feedback picture
-  // shows, where the frame swallows keys then, and the focus back in the current box).
-  virtual void CheckFinished(bool right);
+  // After the check and its feedback: the answer boxes held while the feedback picture shows,
+  // where the frame swallows keys then, and the focus back in the current box.
+  void CheckFinished(bool right) override;
   virtual int HintCost() const;
   virtual TeacherDialog TeacherDataDialog() const { return {}; }
   void LayOutFrame() override;

@@ -4,7 +4,6 @@
 #include "shell/Dialog.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 
 namespace ard {
@@ -47,17 +46,11 @@ void TeacherBoard::ButtonPress(int index) {
   }
 }
 
-void TeacherBoard::CheckAnswer() {
-  if (!IsAnswered()) {
-    FocusBox(CurrentBox);
-    return;
-  }
-  swfdayso.SetVisible(false);
-  if (CompareAnswers())
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-  else
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-  FocusBox(CurrentBox);
+bool TeacherBoard::RunCheck() {
+  const bool right = CompareAnswers();
+  CheckJudged(right);
+  ShowCheckFeedback(right);
+  return right;
 }
 
 void TeacherBoard::NextProblem() {

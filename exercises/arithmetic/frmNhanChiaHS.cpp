@@ -74,9 +74,9 @@ frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsCon
   TimerDem.SetEnabled(false);
 
   AnswerBoxes = {&txtKetQua};
+  AnswerKinds = {BoxKind::Digits()};
   AnswerLabels = {&lblKQDung};
   AnswerForeColor = kBoxText;
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
   TimerDem.Tick = [this](int) { TimerDem_Tick(); };
   Unloading = [this](int&) { TimerDem.SetEnabled(false); };
 }
@@ -153,10 +153,6 @@ void frmNhanChiaHS::DrawPictures(int a, int b, int operation, int answer) {
     badge.ZOrder(0);
   }
 }
-
-void frmNhanChiaHS::txtKetQua_KeyPress(int& keyAscii) { DigitBoxKey(txtKetQua, txtKetQua.MaxLength(), keyAscii); }
-
-void frmNhanChiaHS::PadKey(const std::string& text) { DigitBoxPad(txtKetQua, txtKetQua.MaxLength(), text, false); }
 
 // The hint counts: the badges appear one by one. A hint while the count runs leaves it running.
 void frmNhanChiaHS::RevealHint() {

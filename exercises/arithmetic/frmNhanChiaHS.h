@@ -36,7 +36,6 @@ class frmNhanChiaHS : public ExerciseForm {
   int NextBadge = 0;
   const arith::FactPictureLayout& Pictures() const { return pictures_; }
 
-  void PadKey(const std::string& text) override;
   void ResetScreen() override;
   void ClearScreen() override;
 
@@ -47,7 +46,6 @@ class frmNhanChiaHS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "30"); }
 
  private:
-  void txtKetQua_KeyPress(int& keyAscii);
   void TimerDem_Tick();
   void LayoutAnswerRow();
   void DrawPictures(int a, int b, int operation, int answer);

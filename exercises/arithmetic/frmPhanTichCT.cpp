@@ -260,14 +260,6 @@ ui::TextBox& frmPhanTichCT::BoxOf(int set, int index) { return set == kPlaceSet 
 
 uint32_t frmPhanTichCT::SetColour(int set) const { return set == kPlaceSet ? kPlaceText : kClassText; }
 
-void frmPhanTichCT::MoveTo(int flat, bool caretAtEnd) {
-  ui::TextBox* box = Box(flat);
-  if (!box) return;
-  CurrentBox = flat;
-  box->SetFocus();
-  box->SetSelStart(caretAtEnd ? ui::CharCount(box->Text()) : 0);
-}
-
 void frmPhanTichCT::BoxKeyPress(int set, int index, int& keyAscii) {
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
@@ -284,9 +276,9 @@ void frmPhanTichCT::BoxKeyPress(int set, int index, int& keyAscii) {
   const int next = index < last ? Flat(set, index + 1) : -1;
   const size_t expected = ExpectedAnswers[static_cast<size_t>(flat)].size();
   if (next >= 0 && text::Trim(box.Text()).size() >= expected)
-    MoveTo(next, false);
+    MoveInput(next, false);
   else
-    MoveTo(flat, true);
+    MoveInput(flat, true);
 }
 
 void frmPhanTichCT::BoxKeyDown(int set, int index, int keyCode) {
@@ -295,7 +287,7 @@ void frmPhanTichCT::BoxKeyDown(int set, int index, int keyCode) {
   int target = -1;
   if (keyCode == ui::VK_UP && index > 0) target = Flat(set, index - 1);
   if (keyCode == ui::VK_DOWN && index < last) target = Flat(set, index + 1);
-  if (target >= 0) MoveTo(target, true);
+  if (target >= 0) MoveInput(target, true);
 }
 
 void frmPhanTichCT::PadKey(const std::string& text) {
@@ -303,7 +295,7 @@ void frmPhanTichCT::PadKey(const std::string& text) {
   if (!box) return;
   box->SetForeColor(SetColour(CurrentSet()));
   box->SetText(text::Trim(box->Text()) + text);
-  MoveTo(CurrentBox, true);
+  MoveInput(CurrentBox, true);
 }
 
 // The current box gets its expected text; the input goes on to the next empty box of its set,
@@ -313,16 +305,16 @@ void frmPhanTichCT::RevealHint() {
   if (!box) return;
   box->SetForeColor(kPlaceText);
   box->SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
-  MoveTo(CurrentBox, true);
+  MoveInput(CurrentBox, true);
   const int set = CurrentSet();
   const int index = CurrentIndex();
   if (set == kPlaceSet && index == 11 && kind_ == 3) {
-    MoveTo(Flat(kClassSet, 4 - classCount_), false);
+    MoveInput(Flat(kClassSet, 4 - classCount_), false);
     return;
   }
   const int last = set == kPlaceSet ? 11 : 3;
   const int next = index < last ? Flat(set, index + 1) : -1;
-  if (next >= 0 && Box(next)->Text().empty()) MoveTo(next, false);
+  if (next >= 0 && Box(next)->Text().empty()) MoveInput(next, false);
 }
 
 void frmPhanTichCT::ClearScreen() {

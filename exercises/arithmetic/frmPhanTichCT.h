@@ -67,7 +67,6 @@ class frmPhanTichCT : public ExerciseForm {
   void BoxKeyPress(int set, int index, int& keyAscii);
   void BoxKeyDown(int set, int index, int keyCode);
   int Flat(int set, int index) const;  // -1 when that box is not shown
-  void MoveTo(int flat, bool caretAtEnd);
   uint32_t SetColour(int set) const;
   ui::TextBox& BoxOf(int set, int index);
 

@@ -186,14 +186,19 @@ void DotBoard::Sync() {
   }
 }
 
-void StyleDot(ui::Shape& dot) {
+void DotLook(ui::Control& c, const LayoutRow&) {
+  auto& dot = dynamic_cast<ui::Shape&>(c);
   dot.SetShape(ui::kShapeCircle);
   dot.SetFillStyle(0);
   dot.SetFillColor(kDotRed);
   dot.SetBackColor(kDotRed);
   dot.SetBorderColor(kDotRed);
-  dot.Move(0, 0, 75, 135);
   dot.SetVisible(false);
+}
+
+void StyleDot(ui::Shape& dot) {
+  DotLook(dot, {"", -1, 0, 0});
+  dot.Move(0, 0, 75, 135);
 }
 
 void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop) {
@@ -201,14 +206,19 @@ void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop) {
   dot.Move(dotLeft + kAnchor - kSide / 2, dotTop + kAnchor - kSide / 2, kSide, kSide);
 }
 
-void StyleLetter(ui::Label& letter) {
+void LetterLook(ui::Control& c, const LayoutRow&) {
+  auto& letter = dynamic_cast<ui::Label&>(c);
   letter.SetBackStyle(0);
   letter.SetFontName(kScreenFace);
   letter.SetFontSize(10.5);  // 14 pixels
   letter.SetFontBold(true);
   letter.SetForeColor(kLetterBlue);
-  letter.Move(0, 0, 270, 270);
   letter.SetVisible(false);
+}
+
+void StyleLetter(ui::Label& letter) {
+  LetterLook(letter, {"", -1, 0, 0});
+  letter.Move(0, 0, 270, 270);
 }
 
 void DrawBoardGrid(ui::PictureBox& pic) {

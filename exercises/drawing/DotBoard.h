@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
+#include "shell/ScreenLayout.h"
 
 namespace ard::drawing {
 
@@ -102,7 +103,11 @@ class DotBoard {
   ui::ControlArray<ui::Label>& marks_;
 };
 
-// A point's red dot and its blue letter, as every join board and answer drawing shows them.
+// A point's red dot and its blue letter, as every join board and answer drawing shows them,
+// hidden: as a layout row's own look (the row's rectangle gives the size), or with the usual size
+// (75 x 135 and 270 x 270) for points placed when they are drawn.
+void DotLook(ui::Control& dot, const LayoutRow& row);
+void LetterLook(ui::Control& letter, const LayoutRow& row);
 void StyleDot(ui::Shape& dot);
 void StyleLetter(ui::Label& letter);
 // Puts a point's dot on a board: a disc 10 pixels across, centred on the point's anchor (50

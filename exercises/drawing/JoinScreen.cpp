@@ -1,6 +1,5 @@
 #include "exercises/drawing/JoinScreen.h"
 
-#include "shell/ScreenLook.h"
 #include "state/AppState.h"
 
 namespace ard::drawing {
@@ -22,15 +21,6 @@ JoinScreen::JoinScreen(std::string name, FrameConfig config, std::string marksNa
 void JoinScreen::ButtonPress(int index) {
   Board.Cancel();
   ExerciseForm::ButtonPress(index);
-}
-
-void JoinScreen::StyleText(uint32_t colour, double size, int left, int top, int width, int height) {
-  LblYc.SetBackStyle(0);
-  LblYc.SetFontName(kScreenFace);
-  LblYc.SetFontSize(size);
-  LblYc.SetFontBold(true);
-  LblYc.SetForeColor(colour);
-  LblYc.Move(left, top, width, height);
 }
 
 void JoinScreen::CountProblem() {

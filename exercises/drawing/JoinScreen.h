@@ -30,8 +30,6 @@ class JoinScreen : public ExerciseForm {
   bool IsAnswered() const override { return !Board.Grid.Segments().empty(); }
 
  protected:
-  // The problem text: bold, in the screen's colour and size.
-  void StyleText(uint32_t colour, double size, int left, int top, int width, int height);
   // Counts every problem of a visit but the first.
   void CountProblem();
   // Every segment and mark goes, and each point is joined to itself only.

@@ -33,6 +33,22 @@ struct KindControls {
 };
 constexpr KindControls kKinds[3] = {{1, 0, 2, 0, 1, 1, 0}, {4, 5, 7, 6, 8, 4, 5}, {2, 3, 4, 3, 5, 2, 3}};
 
+// The board with the task above it; the eraser's mark (placed on the mark it takes away); the
+// score, the feedback and the two tools (each with its still picture) in the column right of the
+// board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 660, 1200, kBoardWidth, kBoardHeight},
+    {"LblYc", -1, 1200, 240, 7800, 360, Look::BoardLabel, 13, kRed},
+    {"ImgTron", -1, 0, 0, 375, 375},
+    {"lblMark", -1, 10250, 1200, 1650, 560},
+    {"swfWR", -1, 10420, 1850, 1300, 1300},
+    {"imgWR", -1, 10250, 5500, 1650, 1060},
+    {"btnClick", 0, 10560, 3240, 705, 705},
+    {"btnClick", 1, 10680, 4680, 705, 705},
+    {"imgclick", 0, 10560, 3240, 600, 600},
+    {"imgclick", 1, 10680, 4680, 600, 600},
+};
+
 int Twips(double v) { return static_cast<int>(std::lround(v)); }
 
 FrameConfig MidpointConfig() {
@@ -58,14 +74,14 @@ void Put(ui::Control& c, RulerPoint at) {
 frmDoveTrungDiem::frmDoveTrungDiem()
     : ExerciseForm(std::string(kWindowName), MidpointConfig()),
       Tools(Pic, &MidpointRulerDrop, [](ToolSpot at, int, int, int, int) { return at; }) {
-  Pic.Move(660, 1200, kBoardWidth, kBoardHeight);
+  for (int i = 0; i < 2; ++i) {
+    btnClick.Add(i);
+    imgclick.Add(i);
+  }
+  LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
   Pic.SetBorderStyle(1);
 
-  LblYc.Move(1200, 240, 7800, 360);
-  LblYc.SetBackStyle(0);
-  LblYc.SetForeColor(kRed);
-  LblYc.SetFont({kScreenFace, 13, true});
   LblYc.SetCaption("Bạn hãy tìm trung điểm của đoạn thẳng sau");
 
   for (int i = 0; i < 6; ++i) {
@@ -84,27 +100,17 @@ frmDoveTrungDiem::frmDoveTrungDiem()
   }
   LblName[7].SetCaption("E");
   StyleDot(shCham2);
-  ImgTron.Move(0, 0, 375, 375);
   ImgTron.SetVisible(false);
   ImgRulers.SetVisible(false);
   Line1.SetPoints(750, 4890, 7980, 600);
   Line1.SetVisible(false);
 
-  // The score, the feedback and the two tools in the column right of the board.
-  lblMark.Move(10250, 1200, 1650, 560);
-  swfWR.Move(10420, 1850, 1300, 1300);
-  imgWR.Move(10250, 5500, 1650, 1060);
   const char* const movies[] = {"btnwriteN.swf", "btntay.swf"};
   const char* const stills[] = {"Flash\\Art\\icon_write.gif", "Flash\\Art\\icon_hand.gif"};
-  const int toolLeft[] = {10560, 10680}, toolTop[] = {3240, 4680};
   for (int i = 0; i < 2; ++i) {
-    movie::Movie& tool = btnClick.Add(i);
-    tool.Move(toolLeft[i], toolTop[i], 705, 705);
-    tool.SetMovie(CommonPath(std::string("Flash\\button\\") + movies[i]));
-    ui::Image& still = imgclick.Add(i);
-    still.SetStretch(true);
-    still.SetPicture(CommonPicture(stills[i]));
-    still.Move(toolLeft[i], toolTop[i], 600, 600);
+    btnClick[i].SetMovie(CommonPath(std::string("Flash\\button\\") + movies[i]));
+    imgclick[i].SetStretch(true);
+    imgclick[i].SetPicture(CommonPicture(stills[i]));
   }
 
   Pic.MouseDown = [this](int, int, int, float x, float y) { PressBoard(x, y); };

@@ -35,36 +35,47 @@ FrameConfig CircleConfig() {
   return config;
 }
 
-void StyleRoundDot(ui::Shape& dot, int size) {
-  StyleDot(dot);
-  dot.Move(0, 0, size, size);
-}
-
-void StyleText(ui::Label& l, uint32_t color, double size) {
-  l.SetBackStyle(0);
-  l.SetForeColor(color);
-  l.SetFont({kScreenFace, size, true});
-}
+// The board with the task above it and the message under the circle; the ruler's switch; the
+// trace of the radius (placed as it is drawn), the centre O with its letter and its hit area;
+// the compass's head and the ruler's picture; the score, the feedback and the pad in the column
+// right of the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 810, 1140, kBoardWidth, kBoardHeight},
+    {"LblYc", -1, 690, 300, 8700, 360, Look::BoardLabel, 11, kBlue},
+    {"lblThongBao", -1, 1440, 5280, 5400, 360, Look::BoardLabel, 12, kRed},
+    {"OptEna_Ruler", 0, 480, 960, 1900, 375},
+    {"OptEna_Ruler", 1, 480, 960 + 480, 1900, 375},
+    {"Shpoint", 0, 0, 0, 50, 50, DotLook},
+    {"shCham2", 0, kCentreDotLeft, kCentreDotTop, kCentreDotSize, kCentreDotSize, DotLook},
+    {"LblPoint2", 0, 4440, 2910, 270, 270, LetterLook},
+    {"CompassHead", -1, 0, 0, 180, 180},
+    {"ImgRulers", -1, 480, 4080},
+    {"ImgTron2", 0, 4620, 3120, 195, 165},
+    {"lblMark", -1, 10400, 1140, 1500, 560},
+    {"swfWR", -1, 10500, 1800, 1300, 1300},
+    {"imgWR", -1, 10400, 3300, 1500, 960},
+    {"swfdayso", -1, 10400, 4500, 1500, 600},
+};
 
 }  // namespace
 
 frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()), Tools(Pic, &CompassRulerDrop) {
-  Pic.Move(810, 1140, kBoardWidth, kBoardHeight);
+  for (int i = 0; i < 2; ++i) OptEna_Ruler.Add(i);
+  Shpoint.Add(0);
+  shCham2.Add(0);
+  LblPoint2.Add(0);
+  ImgTron2.Add(0);
+  LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
   Pic.SetBorderStyle(1);
 
-  StyleText(LblYc, kBlue, 11);
-  LblYc.Move(690, 300, 8700, 360);
-  StyleText(lblThongBao, kRed, 12);
-  lblThongBao.Move(1440, 5280, 5400, 360);
   // A message too long for the width takes a second line below the first.
   lblThongBao.SetWordWrap(true);
   lblThongBao.SetAutoSize(true);
   lblThongBao.SetVisible(false);
   const char* const options[] = {"Hiện thước", "Ẩn thước"};
   for (int i = 0; i < 2; ++i) {
-    ui::OptionButton& o = OptEna_Ruler.Add(i);
-    o.Move(480, 960 + 480 * i, 1900, 375);
+    ui::OptionButton& o = OptEna_Ruler[i];
     o.SetCaption(options[i]);
     o.SetForeColor(kRed);
     o.SetBackColor(kBoardLavender);
@@ -75,17 +86,9 @@ frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   radius.SetBorderColor(kBlue);
   radius.SetBorderWidth(2);
   radius.SetVisible(false);
-  ui::Shape& trace = Shpoint.Add(0);
-  StyleRoundDot(trace, 50);
-  trace.SetVisible(false);
-  StyleRoundDot(shCham2.Add(0), kCentreDotSize);
   shCham2[0].SetVisible(true);
-  shCham2[0].Move(kCentreDotLeft, kCentreDotTop);
-  ui::Label& o = LblPoint2.Add(0);
-  StyleLetter(o);
-  o.SetCaption("O");
-  o.SetVisible(true);
-  o.Move(4440, 2910);
+  LblPoint2[0].SetCaption("O");
+  LblPoint2[0].SetVisible(true);
   ShCircle.SetShape(ui::kShapeCircle);
   ShCircle.SetBorderColor(kBlue);
   ShCircle.SetBorderWidth(2);
@@ -103,24 +106,14 @@ frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   CompassHead.SetFillColor(0x3FD2FF);  // the program's yellow
   CompassHead.SetBorderColor(kCompassInk);
   CompassHead.SetBorderWidth(2);
-  CompassHead.Move(0, 0, 180, 180);
   CompassHead.SetVisible(false);
 
   if (ui::PicturePtr p = CommonPicture("Khac\\Rulers\\thuoccompa.gif")) ImgRulers.SetPicture(p);
-  ImgRulers.Move(480, 4080);
-  ui::Image& hitO = ImgTron2.Add(0);
-  hitO.Move(4620, 3120, 195, 165);
-  hitO.SetMousePointer(ui::kPointerCross);
+  ImgTron2[0].SetMousePointer(ui::kPointerCross);
 
   Timer1.SetInterval(500);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { BlinkTick(); };
-
-  // The score, the feedback and the pad in the column right of the board.
-  lblMark.Move(10400, 1140, 1500, 560);
-  swfWR.Move(10500, 1800, 1300, 1300);
-  imgWR.Move(10400, 3300, 1500, 960);
-  swfdayso.Move(10400, 4500, 1500, 600);
 
   ImgTron2.On(&ui::Image::MouseDown, [this](int i, int, int, float, float) {
     if (i == 0) StartRadius();

@@ -14,15 +14,22 @@ namespace {
 
 constexpr uint32_t kTextBlue = 16711680;
 
+// The board; the task in two lines (the longer texts are wider than the board; the outlines
+// begin well below them); the feedback in the right margin, beside the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 810, 1170, 8640, 6030},
+    {"LblYc", -1, 480, 360, 7800, 600, Look::BoardLabel, 12, kTextBlue},
+    {"swfWR", -1, 9600, 2400, 1800, 1800},
+    {"imgWR", -1, 9600, 4400, 1800, 1200},
+};
+
 bool PairJoined(const DotGrid& g, char a, char b) { return g.Joined(g.Find(a), g.Find(b)); }
 
 }  // namespace
 
 frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(), "ImgThua") {
-  Pic.Move(810, 1170, 8640, 6030);
+  LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
-  // Two lines: the longer texts are wider than the board; the outlines begin well below them.
-  StyleText(kTextBlue, 12, 480, 360, 7800, 600);
   Board.BuildPoints(8);
   Board.Margins = {100, 300, 8540, 6000};
   Board.StartLocked = [this] {
@@ -30,8 +37,6 @@ frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(), "Img
   };
   // The mark of the figure of two squares stays live while the feedback shows.
   Board.MarkClicked = [this](int) { return figure_ == 8 || !swfWR.Visible(); };
-  swfWR.Move(9600, 2400, 1800, 1800);
-  imgWR.Move(9600, 4400, 1800, 1200);
 }
 
 bool frmKeThemDT::IsAnswered() const { return ExtraSegmentCount() > 0; }

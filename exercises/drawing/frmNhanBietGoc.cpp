@@ -56,26 +56,85 @@ void StyleText(ui::Control& c, double size, bool bold) {
   c.SetFontBold(bold);
 }
 
-// A bold label of the board on a clear ground, hidden until the problem shows it.
-void DesignLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color,
-                 int alignment = ui::kAlignLeft) {
-  l.Move(left, top, width, height);
+// A bold label of the board on a clear ground in the row's size and colour, hidden until the
+// problem shows it, its words to the left, the right or centred.
+void NameLook(ui::Label& l, const LayoutRow& row, int alignment) {
   l.SetBackStyle(0);
   l.SetAlignment(alignment);
-  StyleText(l, size, true);
-  l.SetForeColor(color);
+  StyleText(l, row.size, true);
+  l.SetForeColor(row.colour);
   l.SetVisible(false);
 }
+void BoardName(ui::Control& c, const LayoutRow& row) { NameLook(dynamic_cast<ui::Label&>(c), row, ui::kAlignLeft); }
+void RightName(ui::Control& c, const LayoutRow& row) { NameLook(dynamic_cast<ui::Label&>(c), row, ui::kAlignRight); }
+void CentredName(ui::Control& c, const LayoutRow& row) { NameLook(dynamic_cast<ui::Label&>(c), row, ui::kAlignCenter); }
 
-// An answer box of `length` characters, its text centred in the pupil's magenta.
-void DesignBox(ui::TextBox& box, int left, int top, int width, int height, int length) {
-  box.Move(left, top, width, height);
+// An answer box of `length` characters, its text centred in the pupil's magenta, hidden: the
+// angles' answers take five, the names three.
+void BoxLook(ui::TextBox& box, int length) {
   box.SetMaxLength(length);
   box.SetAlignment(ui::kAlignCenter);
   StyleText(box, 12, true);
   box.SetForeColor(kMagenta);
   box.SetVisible(false);
 }
+void AngleBox(ui::Control& c, const LayoutRow&) { BoxLook(dynamic_cast<ui::TextBox&>(c), 5); }
+void NameBox(ui::Control& c, const LayoutRow&) { BoxLook(dynamic_cast<ui::TextBox&>(c), 3); }
+
+using movie::palette::kInk;
+
+// The board and its title; the points and their letters (placed when the angles are drawn); the
+// answer rows of kinds 1 and 3 (question, answer box, solution label) and the answer buttons; the
+// name rows of kind 2 with their titles and solutions.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight},
+    {"Label2", -1, 600, 240, 8000, 360, BoardName, 13, kInk},
+    {"shCham", 0, 0, 0, 100, 80},  // a point at (x, y) stands at x - 50, y - 40
+    {"shCham", 1, 0, 0, 100, 80},
+    {"shCham", 2, 0, 0, 100, 80},
+    {"shCham", 3, 0, 0, 100, 80},
+    {"shCham", 4, 0, 0, 100, 80},
+    {"shCham", 5, 0, 0, 100, 80},
+    {"shCham", 6, 0, 0, 100, 80},
+    {"shCham", 7, 0, 0, 100, 80},
+    {"shCham", 8, 0, 0, 100, 80},
+    {"lblPoint", 0, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 1, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 2, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 3, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 4, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 5, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 6, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 7, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"lblPoint", 8, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"LblYc", 0, kQuestionRight - kQuestionWidth, kQuestionTop[0], kQuestionWidth, 360, RightName, 11, kInk},
+    {"LblYc", 1, kQuestionRight - kQuestionWidth, kQuestionTop[1], kQuestionWidth, 360, RightName, 11, kInk},
+    {"LblYc", 2, kQuestionRight - kQuestionWidth, kQuestionTop[2], kQuestionWidth, 360, RightName, 11, kInk},
+    {"txtDA", 0, kAnswerLeft[0], kAnswerTop[0], 1110, 405, AngleBox},
+    {"txtDA", 1, kAnswerLeft[1], kAnswerTop[1], 1110, 405, AngleBox},
+    {"txtDA", 2, kAnswerLeft[2], kAnswerTop[2], 1110, 405, AngleBox},
+    {"lblda", 0, 8505, kSolutionTop[0], 1100, 300, BoardName, 11, kWrongRed},
+    {"lblda", 1, 8505, kSolutionTop[1], 1100, 300, BoardName, 11, kWrongRed},
+    {"lblda", 2, 8505, kSolutionTop[2], 1100, 300, BoardName, 11, kWrongRed},
+    {"CmdGoc", 0, 9000, kButtonTop[0], 1140, 420},
+    {"CmdGoc", 1, 9000, kButtonTop[1], 1140, 420},
+    {"CmdGoc", 2, 9000, kButtonTop[2], 1140, 420},
+    {"CmdGoc", 3, 9000, kButtonTop[3], 1140, 420},
+    {"LblHoi3", 0, 4500, kNameTop[0] + 40, 2900, 360, BoardName, 12, kInk},
+    {"LblHoi3", 1, 3660, kNameTop[1] + 40, 2900, 360, BoardName, 12, kInk},
+    {"txtHoi3", 0, kNameLeft[0], kNameTop[0], 700, 420, NameBox},
+    {"txtHoi3", 1, kNameLeft[1], kNameTop[0], 700, 420, NameBox},
+    {"txtHoi3", 2, kNameLeft[2], kNameTop[0], 700, 420, NameBox},
+    {"txtHoi3", 3, kNameLeft[0], kNameTop[1], 700, 420, NameBox},
+    {"txtHoi3", 4, kNameLeft[1], kNameTop[1], 700, 420, NameBox},
+    {"txtHoi3", 5, kNameLeft[2], kNameTop[1], 700, 420, NameBox},
+    {"lblDA3", 0, kNameLeft[0], kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
+    {"lblDA3", 1, kNameLeft[1], kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
+    {"lblDA3", 2, kNameLeft[2], kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
+    {"lblDA3", 3, kNameLeft[0], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
+    {"lblDA3", 4, kNameLeft[1], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
+    {"lblDA3", 5, kNameLeft[2], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
+};
 
 FrameConfig AngleConfig() {
   FrameConfig config;
@@ -88,61 +147,57 @@ FrameConfig AngleConfig() {
 }  // namespace
 
 frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleConfig()) {
-  using namespace movie::palette;
-  Pic.Move(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
+  using movie::palette::kWhite;
+  for (int i = 0; i < 18; ++i)
+    for (ui::ControlArray<ui::Line>* lines : {&Line1, &Line2}) lines->Add(i, &Pic);
+  for (int t = 0; t < 9; ++t) {
+    shCham.Add(t, &Pic);
+    lblPoint.Add(t, &Pic);
+  }
+  for (int i = 0; i < 3; ++i) {
+    LblYc.Add(i, &Pic);
+    txtDA.Add(i, &Pic);
+    lblda.Add(i, &Pic);
+  }
+  for (int b = 0; b < 4; ++b) CmdGoc.Add(b, &Pic);
+  for (int r = 0; r < 2; ++r) LblHoi3.Add(r, &Pic);
+  for (int i = 0; i < 6; ++i) {
+    txtHoi3.Add(i, &Pic);
+    lblDA3.Add(i, &Pic);
+  }
+  LayOut(kLayout);
   Pic.SetBackColor(kWhite);
   Pic.SetBorderStyle(1);
 
-  DesignLabel(Label2, 600, 240, 8000, 360, 13, kInk);
   Label2.SetCaption("Dùng thước kiểm tra các góc dưới đây:");
   Label2.SetVisible(true);
 
   for (int i = 0; i < 18; ++i)
     for (ui::ControlArray<ui::Line>* lines : {&Line1, &Line2}) {
-      ui::Line& line = lines->Add(i, &Pic);
+      ui::Line& line = (*lines)[i];
       line.SetBorderColor(kMagenta);
       line.SetBorderWidth(2);
       line.SetVisible(false);
     }
   for (int t = 0; t < 9; ++t) {
-    ui::Shape& dot = shCham.Add(t, &Pic);
+    ui::Shape& dot = shCham[t];
     dot.SetShape(ui::kShapeCircle);
     dot.SetFillStyle(0);
     dot.SetFillColor(kDotRed);
     dot.SetBorderColor(kDotRed);
-    dot.Move(0, 0, 100, 80);  // a point at (x, y) stands at x - 50, y - 40
     dot.SetVisible(false);
-    ui::Label& letter = lblPoint.Add(t, &Pic);
-    DesignLabel(letter, 0, 0, 300, 300, 13, kInk);
-    letter.SetAutoSize(true);
-  }
-
-  for (int i = 0; i < 3; ++i) {
-    DesignLabel(LblYc.Add(i, &Pic), kQuestionRight - kQuestionWidth, kQuestionTop[i], kQuestionWidth, 360, 11,
-                kInk, ui::kAlignRight);
-    DesignBox(txtDA.Add(i, &Pic), kAnswerLeft[i], kAnswerTop[i], 1110, 405, 5);
-    DesignLabel(lblda.Add(i, &Pic), 8505, kSolutionTop[i], 1100, 300, 11, kWrongRed);
+    lblPoint[t].SetAutoSize(true);
   }
   for (int b = 0; b < 4; ++b) {
-    ui::CommandButton& button = CmdGoc.Add(b, &Pic);
-    button.Move(9000, kButtonTop[b], 1140, 420);
-    StyleText(button, 11, true);
-    button.SetVisible(false);
+    StyleText(CmdGoc[b], 11, true);
+    CmdGoc[b].SetVisible(false);
   }
   static const char* const kRowTitles[] = {"Các góc vuông:", "Các góc không vuông:"};
-  static const int kRowTitleLeft[] = {4500, 3660};
   for (int r = 0; r < 2; ++r) {
-    ui::Label& title = LblHoi3.Add(r, &Pic);
-    DesignLabel(title, kRowTitleLeft[r], kNameTop[r] + 40, 2900, 360, 12, kInk);
-    title.SetAutoSize(true);
-    title.SetCaption(kRowTitles[r]);
+    LblHoi3[r].SetAutoSize(true);
+    LblHoi3[r].SetCaption(kRowTitles[r]);
   }
-  for (int i = 0; i < 6; ++i) {
-    DesignBox(txtHoi3.Add(i, &Pic), kNameLeft[i % 3], kNameTop[i / 3], 700, 420, 3);
-    ui::Label& solution = lblDA3.Add(i, &Pic);
-    DesignLabel(solution, kNameLeft[i % 3], kNameSolutionTop[i / 3], 700, 300, 11, kWrongRed, ui::kAlignCenter);
-    solution.SetCaption(kNoName);
-  }
+  for (int i = 0; i < 6; ++i) lblDA3[i].SetCaption(kNoName);
   for (int i = 0; i < 2; ++i) {
     ui::Image& tool = ImgEke.Add(i, &Pic);
     tool.SetPicture(SetSquarePicture(kToolWidth, kToolHeight, i == 0 ? 0 : 4));

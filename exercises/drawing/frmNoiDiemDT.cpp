@@ -31,6 +31,14 @@ FigurePoint GridPlace(int index) {
   return p;
 }
 
+// The board with the task; the feedback stands in the right margin, beside the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 840, 1320, 8640, 6030},
+    {"LblYc", -1, 1350, 285, 6000, 420, Look::BoardLabel, 13.5, kTextColour},
+    {"swfWR", -1, 9600, 2400, 1800, 1800},
+    {"imgWR", -1, 9600, 4400, 1800, 1200},
+};
+
 int PointsFor(int n) {
   if (n == 1) return static_cast<int>(RandomNumber(3, 4));
   if (n == 2) return static_cast<int>(RandomNumber(3, 5));
@@ -40,15 +48,11 @@ int PointsFor(int n) {
 }  // namespace
 
 frmNoiDiemDT::frmNoiDiemDT() : JoinScreen(std::string(kWindowName), Config(), "ImgNhan") {
-  Pic.Move(840, 1320, 8640, 6030);
+  LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
-  StyleText(kTextColour, 13.5, 1350, 285, 6000, 420);
   Board.BuildPoints(6);
   Board.StartLocked = [this] { return hintGiven_ || swfWR.Visible(); };
   Board.MarkClicked = [this](int) { return !swfWR.Visible(); };
-  // The feedback stands in the right margin, beside the board.
-  swfWR.Move(9600, 2400, 1800, 1800);
-  imgWR.Move(9600, 4400, 1800, 1200);
 }
 
 void frmNoiDiemDT::MakeProblem() {

@@ -19,15 +19,23 @@ constexpr uint32_t kAnswerLine = 12648384;
 constexpr int kAnswerPoints = 12, kAnswerLines = 20;
 constexpr int kBoardLeft = 765, kBoardTop = 1260;
 
+// The board with the task; the frame of the answer drawing; the feedback: the face on the
+// board's right (a problem may move it), the picture at the top right.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, kBoardLeft, kBoardTop, 10320, 6030},
+    {"LblYc", -1, 435, 315, 7410, 330, Look::BoardLabel, 12, kTextBlue},
+    {"ShDA", -1, 270, 765, 3930, 4920},
+    {"swfWR", -1, kBoardLeft + 8270, kBoardTop + 3195},
+    {"imgWR", -1, 8250, 120, 1560, 1000},
+};
+
 }  // namespace
 
 frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config(), "ImgNhan") {
-  Pic.Move(kBoardLeft, kBoardTop, 10320, 6030);
-  StyleText(kTextBlue, 12, 435, 315, 7410, 330);
+  LayOut(kLayout);
   ShDA.SetShape(ui::kShapeRectangle);
   ShDA.SetBorderColor(kFrameGreen);
   ShDA.SetBorderWidth(2);
-  ShDA.Move(270, 765, 3930, 4920);
   ShDA.SetVisible(false);
   for (int i = 0; i < kAnswerLines; ++i) {
     ui::Line& l = LineDA.Add(i, &Pic);
@@ -43,8 +51,6 @@ frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config(), "I
   Board.Margins = {100, 300, 10280, 6000};
   Board.StartLocked = [this] { return solutionShown_ || swfWR.Visible(); };
   swfWR.ZOrder(0);
-  swfWR.Move(kBoardLeft + 8270, kBoardTop + 3195);
-  imgWR.Move(8250, 120, 1560, 1000);
 }
 
 void frmNoiHinhYC::MakeProblem() {

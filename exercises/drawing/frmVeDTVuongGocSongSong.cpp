@@ -34,6 +34,20 @@ constexpr uint32_t kNoteYellow = 65535;
 constexpr uint32_t kTextColour = 0x0040C0;
 constexpr int kDPoint = 3;  // the board's place of D when it is none of A, B and C
 
+// The board, clear of the score plate on its right; the instruction and the note under it, left
+// of the set squares; the free point with its letter and hit area (placed when it is set); the
+// feedback in the right margin, beside the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 450, 1320, kBoardWidth, kBoardHeight},
+    {"LblYc", -1, kInstructionLeft, kInstructionTop, kInstructionWidth, 330, Look::BoardLabel, 12, kTextColour},
+    {"lblNote", -1, kInstructionLeft, 520, 5400, 300},
+    {"SHCham2", 0, 2160, 1920, 75, 135, DotLook},
+    {"lblPoint2", 0, 0, 0, 255, 255, LetterLook},
+    {"ImgTron2", 0, 0, 0, 255, 255},
+    {"swfWR", -1, 10170, 2400, 1700, 1700},
+    {"imgWR", -1, 10170, 4300, 1700, 1100},
+};
+
 FigurePoint GridFigurePoint(int index) {
   const DotPlace dot = GridDot(index);
   FigurePoint p;
@@ -61,9 +75,11 @@ void NextPicture(ui::Image& tool, int& number, int last, const std::string& stem
 }  // namespace
 
 frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWindowName), Config(), "ImgX") {
-  Pic.Move(450, 1320, kBoardWidth, kBoardHeight);  // clear of the score plate on its right
+  SHCham2.Add(0, &Pic);
+  lblPoint2.Add(0, &Pic);
+  ImgTron2.Add(0, &Pic);
+  LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
-  StyleText(kTextColour, 12, kInstructionLeft, kInstructionTop, kInstructionWidth, 330);
   LblYc.SetWordWrap(true);
   LblYc.SetAutoSize(true);
   LblYc.SetVisible(true);
@@ -74,7 +90,6 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   lblNote.SetFontSize(10.5);
   lblNote.SetFontBold(true);
   lblNote.SetForeColor(kNoteYellow);
-  lblNote.Move(kInstructionLeft, 520, 5400, 300);  // under the instruction, left of the set squares
   lblNote.SetAutoSize(true);
   lblNote.SetCaption("(Bạn chỉ được phép vẽ 2 đủ 2 đoạn thẳng)");
   lblNote.SetVisible(true);
@@ -103,15 +118,9 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   };
   Board.PointerGone = [this] { CancelFreeLine(); };
 
-  StyleDot(SHCham2.Add(0, &Pic));
-  SHCham2[0].Move(2160, 1920, 75, 135);
-  ui::Label& letter = lblPoint2.Add(0, &Pic);
-  StyleLetter(letter);
-  letter.Move(0, 0, 255, 255);
-  letter.SetAlignment(ui::kAlignCenter);
-  HitArea& hit = ImgTron2.Add(0, &Pic);
+  lblPoint2[0].SetAlignment(ui::kAlignCenter);
+  HitArea& hit = ImgTron2[0];
   hit.SetStretch(true);
-  hit.Move(0, 0, 255, 255);
   hit.SetMousePointer(ui::kPointerCross);
   hit.SetVisible(false);
   hit.PointerLeft = [this] { Pic.PointerLeft(); };
@@ -131,10 +140,6 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   }
   ImgRulers2.SetPicture(CommonPicture("Khac\\Rulers\\thuoc1.jpg"));
   RulerDrag.Bind(ImgRulers2, true, [this] { NextRulerPicture(); });
-
-  // The feedback stands in the right margin, beside the board.
-  swfWR.Move(10170, 2400, 1700, 1700);
-  imgWR.Move(10170, 4300, 1700, 1100);
 }
 
 void frmVeDTVuongGocSongSong::MakeProblem() {

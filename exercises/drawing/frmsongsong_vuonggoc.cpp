@@ -53,6 +53,26 @@ void StyleLabel(ui::Label& l, int left, int top, int width, int height, double s
   l.SetVisible(false);
 }
 
+using movie::palette::kInk;
+
+// The board and its question; each sentence runs up to its box from the left (room for the whole
+// first half) and on from it to the right; the boxes with their solutions above them; the answer
+// buttons.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight},
+    {"Lblcauhoi", -1, 300, 300, 9345, 400, Look::BoardLabel, 10.5, kInk},
+    {"Label3", 0, 900, 4020, 3870 - 90 - 900, 360, Look::BoardLabel, 11, kInk},
+    {"Label3", 1, 6120, 4050, 3000, 360, Look::BoardLabel, 11, kInk},
+    {"Label3", 2, 900, 4800, 3870 - 90 - 900, 360, Look::BoardLabel, 11, kInk},
+    {"Label3", 3, 6150, 4740, 3000, 360, Look::BoardLabel, 11, kInk},
+    {"Txtda", 0, 3870, 3990, 2205, 375},
+    {"Txtda", 1, 3870, 4710, 2205, 375},
+    {"Lblda", 0, 3870, 3690, 2295, 270, Look::BoardLabel, 10.5, 255},
+    {"Lblda", 1, 3870, 4410, 2295, 270, Look::BoardLabel, 10.5, 255},
+    {"Cmdda", 0, 2580, 5220, 2205, 435},
+    {"Cmdda", 1, 5010, 5220, 2295, 435},
+};
+
 void PlaceLine(ui::Line& l, const BoardLine& at) {
   l.SetPoints(at.x1, at.y1, at.x2, at.y2);
   l.SetVisible(true);
@@ -67,14 +87,8 @@ void PlaceName(ui::Label& label, const NamedLine& named) {
 }  // namespace
 
 frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowName), LinePairConfig()) {
-  using namespace movie::palette;
-  Pic.Move(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
-  Pic.SetBackColor(kWhite);
-  Pic.SetBorderStyle(1);
-
-  StyleLabel(Lblcauhoi, 300, 300, 9345, 400, 10.5, kInk);
-  Lblcauhoi.SetVisible(true);
-
+  using movie::palette::kWhite;
+  // The lines and their names, placed when a problem is drawn.
   for (int i = 0; i < 36; ++i) {
     ui::Line& l = Lines.Add(i, &Pic);
     l.SetBorderColor(kLineBlue);
@@ -89,19 +103,22 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
     }
     if (i < 24) StyleLabel(LblNames.Add(i, &Pic), 0, 0, 345, 300, 12, kInk);
   }
-
-  // Each sentence runs up to its box from the left and on from it to the right.
-  const int sentenceLeft[] = {1830, 6120, 1830, 6150}, sentenceTop[] = {4020, 4050, 4800, 4740};
-  for (int i = 0; i < 4; ++i) {
-    ui::Label& l = Label3.Add(i, &Pic);
-    const int left = i % 2 == 0 ? 900 : sentenceLeft[i];  // room for the whole first half
-    StyleLabel(l, left, sentenceTop[i], i % 2 == 0 ? 3870 - 90 - left : 3000, 360, 11, kInk);
-    if (i % 2 == 0) l.SetAlignment(ui::kAlignRight);
-  }
-  const int boxTop[] = {3990, 4710}, solutionTop[] = {3690, 4410};
+  for (int i = 0; i < 4; ++i) Label3.Add(i, &Pic);
   for (int i = 0; i < 2; ++i) {
-    ui::TextBox& box = Txtda.Add(i, &Pic);
-    box.Move(3870, boxTop[i], 2205, 375);
+    Txtda.Add(i, &Pic);
+    Lblda.Add(i, &Pic);
+  }
+  for (int b = 0; b < 2; ++b) Cmdda.Add(b, &Pic);
+  LayOut(kLayout);
+  Pic.SetBackColor(kWhite);
+  Pic.SetBorderStyle(1);
+
+  for (int i = 0; i < 4; ++i) {
+    Label3[i].SetVisible(false);
+    if (i % 2 == 0) Label3[i].SetAlignment(ui::kAlignRight);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::TextBox& box = Txtda[i];
     box.SetMaxLength(kAnswerLength);
     box.SetAlignment(ui::kAlignCenter);
     box.SetFontName(kScreenFace);
@@ -109,14 +126,10 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
     box.SetFontBold(true);
     box.SetForeColor(kTypedMagenta);
     box.SetVisible(false);
-    ui::Label& solution = Lblda.Add(i, &Pic);
-    StyleLabel(solution, 3870, solutionTop[i], 2295, 270, 10.5, 255);
-    solution.SetAlignment(ui::kAlignCenter);
+    Lblda[i].SetVisible(false);
+    Lblda[i].SetAlignment(ui::kAlignCenter);
   }
-  const int buttonLeft[] = {2580, 5010}, buttonWidth[] = {2205, 2295};
-  for (int b = 0; b < 2; ++b) {
-    ui::CommandButton& button = Cmdda.Add(b, &Pic);
-    button.Move(buttonLeft[b], 5220, buttonWidth[b], 435);
+  for (ui::CommandButton& button : Cmdda) {
     button.SetFontName(kScreenFace);
     button.SetFontSize(11);
     button.SetFontBold(true);

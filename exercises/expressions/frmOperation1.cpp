@@ -63,7 +63,6 @@ frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), Operatio
   imgWR.Move(7800, 4200, 2220, 1425);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   AnswerForeColor = kWhiteText;
 }
@@ -122,6 +121,10 @@ void frmOperation1::Draw(bool teacher) {
   problem_ = p;
   swfdayso.SetMovie(CommonPath("Flash\\Number\\" + pad));
   LastBox = p.LastBox();
+  // Typing waits from the check until Reset or the next problem; a full box hands on.
+  const BoxKind kind = p.kind == addprops::Kind::CompareSums ? BoxKind::Sign(KeyWait::AfterCheck)
+                                                             : BoxKind::Digits(0, KeyWait::AfterCheck);
+  AnswerKinds.assign(AnswerBoxes.size(), kind.Walking());
   const auto e = p.Expected();
   ExpectedValues.assign(e.begin(), e.begin() + std::max(2, LastBox + 1));
   if (p.kind != addprops::Kind::None) Lay();
@@ -216,7 +219,7 @@ void frmOperation1::RevealHint() {
   if (k < 0 || k > LastBox) return;
   TxtNum[k].SetText(addprops::HintText(problem_, k, Texts()));
   TxtNum[k].SetForeColor(kHintText);
-  if (k < LastBox) MoveTo(k + 1, true);
+  if (k < LastBox) MoveInput(k + 1, true);
 }
 
 void frmOperation1::ClearScreen() {
@@ -238,47 +241,12 @@ void frmOperation1::ResetScreen() {
   FocusBox(0);
 }
 
-void frmOperation1::MoveTo(int box, bool caretAtEnd) {
-  if (!TxtNum.Exists(box)) return;
-  CurrentBox = box;
-  FocusBox(box);
-  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
-}
-
-void frmOperation1::KeyPressIn(int i, int& keyAscii) {
-  CurrentBox = i;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool sign = problem_.kind == addprops::Kind::CompareSums;
-  const bool accepted = sign ? (keyAscii >= '<' && keyAscii <= '>') : (keyAscii >= '0' && keyAscii <= '9');
-  if (!accepted) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(TxtNum[i].Text()) < TxtNum[i].MaxLength()) {
-    TxtNum[i].SetForeColor(kWhiteText);
-    return;
-  }
-  keyAscii = 0;
-  if (i < LastBox) MoveTo(i + 1, false);
-}
+int frmOperation1::NextInputBox(int box) const { return box < LastBox ? box + 1 : -1; }
 
 void frmOperation1::KeyDownIn(int i, int keyCode) {
   if ((keyCode == ui::VK_LEFT || keyCode == ui::VK_UP) && i > 0) CurrentBox -= 1;
   if ((keyCode == ui::VK_RIGHT || keyCode == ui::VK_DOWN) && CurrentBox < LastBox) CurrentBox += 1;
-  MoveTo(CurrentBox, true);
-}
-
-void frmOperation1::PadKey(const std::string& text) {
-  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
-  ui::TextBox& box = TxtNum[CurrentBox];
-  if (ui::CharCount(box.Text()) < box.MaxLength()) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kWhiteText);
-    MoveTo(CurrentBox, true);
-  } else if (CurrentBox < LastBox) {
-    MoveTo(CurrentBox + 1, true);
-  }
+  MoveInput(CurrentBox, true);
 }
 
 }  // namespace ard

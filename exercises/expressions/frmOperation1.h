@@ -32,7 +32,6 @@ class frmOperation1 : public ExerciseForm {
   const addprops::Problem& Shown() const { return problem_; }
 
   void InputTeacherData() override;
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -42,13 +41,12 @@ class frmOperation1 : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
 
  private:
   void Draw(bool teacher);
   void Lay();
   std::array<std::string, 3> Texts() const;
-  void MoveTo(int box, bool caretAtEnd);
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int keyCode);
 
   addprops::Problem problem_;

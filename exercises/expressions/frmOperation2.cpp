@@ -61,6 +61,8 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
     props::DesignAnswerBox(box);
     box.Move(0, 0, 300, 555);
     AnswerBoxes.push_back(&box);
+    // Typing waits from the check until Reset or the next problem; a full box hands on.
+    AnswerKinds.push_back(BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
   }
   for (int j = 0; j < props::kSolutionCount; ++j) {
     ui::Label& l = LblDaD.Add(j, &board);
@@ -77,7 +79,6 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
   imgWR.Move(swfWR.Left() - 2280, swfWR.Top() + 375, 2220, 1425);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   // Type 11's second way follows the divisor the pupil wrote first.
   TxtNum.On(&ui::TextBox::LostFocus, [this](int) {
@@ -332,7 +333,7 @@ void frmOperation2::RevealHint() {
   const auto value = props::HintValue(statement_.type, k, numbers_.a, ExpectedValues, values, filled, limits);
   if (value) TxtNum[k].SetText(std::to_string(*value));
   TxtNum[k].SetForeColor(kHintText);
-  if (k < LastBox) MoveTo(k + 1, true);
+  if (k < LastBox) MoveInput(k + 1, true);
 }
 
 void frmOperation2::ClearScreen() {
@@ -350,46 +351,21 @@ void frmOperation2::ResetScreen() {
 
 int frmOperation2::Limit(int box) const { return TxtNum.Exists(box) ? TxtNum[box].MaxLength() : 0; }
 
-void frmOperation2::MoveTo(int box, bool caretAtEnd) {
-  if (!TxtNum.Exists(box)) return;
-  CurrentBox = box;
-  FocusBox(box);
-  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
-}
 
-void frmOperation2::KeyPressIn(int i, int& keyAscii) {
-  CurrentBox = i;
-  if (!PadShown()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii < '0' || keyAscii > '9') {
-    keyAscii = 0;
-    FocusBox(CurrentBox);
-    return;
-  }
-  ui::TextBox& box = TxtNum[i];
-  if (ui::CharCount(box.Text()) < Limit(i)) {
-    box.SetForeColor(kWhiteText);
-    return;
-  }
-  keyAscii = 0;
-  if (i < LastBox) MoveTo(i + 1, false);
-}
+int frmOperation2::NextInputBox(int box) const { return box < LastBox ? box + 1 : -1; }
 
 void frmOperation2::KeyDownIn(int i, int keyCode) {
   ui::TextBox& here = TxtNum[CurrentBox];
   switch (keyCode) {
     case ui::VK_LEFT:
       if (i > 0 && here.SelStart() == 0) {
-        MoveTo(CurrentBox - 1, true);
+        MoveInput(CurrentBox - 1, true);
         return;
       }
       break;
     case ui::VK_RIGHT:
       if (CurrentBox < LastBox && TxtNum[i].SelStart() >= ui::CharCount(TxtNum[i].Text())) {
-        MoveTo(CurrentBox + 1, false);
+        MoveInput(CurrentBox + 1, false);
         return;
       }
       break;
@@ -403,18 +379,6 @@ void frmOperation2::KeyDownIn(int i, int keyCode) {
       break;
   }
   FocusBox(CurrentBox);
-}
-
-void frmOperation2::PadKey(const std::string& text) {
-  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
-  ui::TextBox& box = TxtNum[CurrentBox];
-  if (ui::CharCount(box.Text()) < Limit(CurrentBox)) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kWhiteText);
-    MoveTo(CurrentBox, true);
-  } else if (CurrentBox < LastBox) {
-    MoveTo(CurrentBox + 1, true);
-  }
 }
 
 }  // namespace ard

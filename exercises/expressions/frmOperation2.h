@@ -33,7 +33,6 @@ class frmOperation2 : public ExerciseForm {
   const props::Numbers& Numbers() const { return numbers_; }
 
   void InputTeacherData() override;
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -42,6 +41,7 @@ class frmOperation2 : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 22); }
 
  private:
@@ -52,11 +52,8 @@ class frmOperation2 : public ExerciseForm {
   void PlaceFeedback();
   props::Metrics Measure();
   bool Fits(int type, const props::Numbers& n);
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int keyCode);
-  void MoveTo(int box, bool caretAtEnd);
   int Limit(int box) const;
-  bool PadShown() const { return swfdayso.Visible(); }
 
   props::Numbers numbers_;
   props::Statement statement_;

@@ -6,7 +6,6 @@
 
 #include "exercises/fractions/DecimalLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "state/ProblemRecord.h"
@@ -60,8 +59,9 @@ DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
   imgbtnOut.Move(8520, 0, 3495, 1455);
   imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
   swfdayso.Move(3900, 5460, 3000, 1260);
-  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtKetQua};
+  // Keys are taken until the answer is checked (the pad hides then) and again after Reset.
+  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)};
   AnswerLabels = {&lblKQDung};
   AnswerForeColor = kWhiteText;
 }
@@ -86,22 +86,6 @@ void DecimalComparison::DrawProblem() {
   lblKQDung.SetLeft(txtKetQua.Left() + (kBoxWidth - lblKQDung.Width()) / 2);
   txtKetQua.SetText("");
   txtKetQua.SetForeColor(kWhiteText);
-}
-
-// Keys are taken until the answer is checked (the pad hides then) and again after Reset.
-void DecimalComparison::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck) || HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kWhiteText);
-  if (keyAscii != '=' && keyAscii != '>' && keyAscii != '<') keyAscii = 0;
-}
-
-void DecimalComparison::PadKey(const std::string& text) {
-  if (KeysWait(KeyWait::AfterCheck)) return;
-  txtKetQua.SetForeColor(kWhiteText);
-  txtKetQua.SetText(text);
-  txtKetQua.SetFocus();
-  CaretToEnd(txtKetQua);
 }
 
 void DecimalComparison::RevealHint() {

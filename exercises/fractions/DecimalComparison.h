@@ -33,8 +33,6 @@ class DecimalComparison : public ExerciseForm {
   ui::Image imgAnimal{this, "imgAnimal"};
   ui::Image imgbtnOut{this, "imgbtnOut"};
 
-  void PadKey(const std::string& text) override;
-
  protected:
   DecimalComparison(std::string name, std::string teacherCode);
   void DrawProblem() override;
@@ -42,7 +40,6 @@ class DecimalComparison : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", teacherCode_); }
 
  private:
-  void Box_KeyPress(int& keyAscii);
   const std::string teacherCode_;
 };
 

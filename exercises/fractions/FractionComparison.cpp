@@ -1,7 +1,6 @@
 #include "exercises/fractions/FractionComparison.h"
 
 #include "exercises/fractions/FractionText.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/arithmetic/WrittenCalculations.h"
 #include "state/AppState.h"
@@ -41,8 +40,8 @@ FractionComparison::FractionComparison(std::string name, bool mixed)
   swfdayso.Move(960 + 3120, 1400 + 3120, 2235, 675);
   swfWR.Move(9360, 1560, 1935, 1935);
   imgWR.Move(9480, 3600, 2220, 1425);
-  txtDau.KeyPress = [this](int, int& k) { SignKeyPress(k); };
   AnswerBoxes = {&txtDau};
+  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)};  // taken until the check
   AnswerLabels = {&lblDau};
 }
 
@@ -85,24 +84,6 @@ void FractionComparison::DrawProblem() {
     CenterOn(lblTu[i], lblGach[i]);
     CenterOn(lblMau[i], lblGach[i]);
   }
-}
-
-void FractionComparison::SignKeyPress(int& keyAscii) {
-  CurrentBox = 0;
-  if (Checked()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  txtDau.SetForeColor(kBoxText);
-  if (keyAscii != '=' && keyAscii != '>' && keyAscii != '<') keyAscii = 0;
-}
-
-void FractionComparison::PadKey(const std::string& text) {
-  txtDau.SetForeColor(kBoxText);
-  txtDau.SetText(text);
-  txtDau.SetFocus();
-  txtDau.SetSelStart(1);
 }
 
 }  // namespace ard::fractions

@@ -21,8 +21,6 @@ class FractionComparison : public FractionScreen {
   ui::TextBox txtDau{&PicTable, "txtDau"};
   ui::Label lblDau{&PicTable, "lblDau"};
 
-  void PadKey(const std::string& text) override;
-
  protected:
   FractionComparison(std::string name, bool mixed);
   void MakeProblem() override;
@@ -30,7 +28,6 @@ class FractionComparison : public FractionScreen {
   TeacherDialog TeacherDataDialog() const override;
 
  private:
-  void SignKeyPress(int& keyAscii);
   bool mixed_;
 };
 

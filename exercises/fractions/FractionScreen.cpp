@@ -185,6 +185,10 @@ void FractionScreen::BoxKeyDown(int box, int& keyCode) {
 void FractionScreen::PadKey(const std::string& text) {
   ui::TextBox* b = Box(CurrentBox);
   if (!b) return;
+  if (KindOf(CurrentBox)) {  // a box of a declared kind takes the pad as its kind says
+    PadIntoBox(CurrentBox, text);
+    return;
+  }
   if (OneKeyBox(CurrentBox)) {
     b->SetForeColor(kBoxText);
     b->SetText(text);

@@ -4,7 +4,6 @@
 
 #include "exercises/fractions/DecimalLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Draw.h"
 #include "problems/quantities/Units.h"
@@ -58,8 +57,9 @@ frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureC
   swfdayso.SetContainer(&picTable);
   // Under the solution's strip, two rows of keys a finger high (the board is deep enough for them).
   swfdayso.Move(2760, 3300, 3480, 1020);
-  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtKetQua};
+  // Typing stops at the check (the pad hides) until Reset or the next problem.
+  AnswerKinds = {BoxKind::Decimal(KeyWait::AfterCheck)};
   AnswerForeColor = kBoxText;
 }
 
@@ -172,28 +172,5 @@ void frmDoLuongSTP::RevealHint() {
   CaretToEnd(txtKetQua);
 }
 
-// Typing stops at the check (the pad hides) until Reset or the next problem.
-void frmDoLuongSTP::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii == '.') keyAscii = ',';
-  if ((keyAscii < '0' || keyAscii > '9') && keyAscii != ',') {
-    keyAscii = 0;
-    return;
-  }
-  txtKetQua.SetForeColor(kBoxText);
-}
-
-void frmDoLuongSTP::PadKey(const std::string& text) {
-  if (KeysWait(KeyWait::AfterCheck)) return;
-  if (text == "thua") {
-    txtKetQua.SetText("");
-  } else {
-    txtKetQua.SetForeColor(kBoxText);
-    if (ui::CharCount(txtKetQua.Text()) < txtKetQua.MaxLength()) txtKetQua.SetText(txtKetQua.Text() + text);
-  }
-  txtKetQua.SetFocus();
-  CaretToEnd(txtKetQua);
-}
 
 }  // namespace ard

@@ -30,7 +30,6 @@ class frmDoLuongSTP : public ExerciseForm {
   // Draws the smaller unit and both values for the kind and the larger unit.
   void FDoluongSTP(int16_t kind, int16_t larger, int16_t& smaller, int32_t& largerValue, int32_t& smallerValue);
   const decimals::DecimalMeasure& Measure() const { return measure_; }
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -43,7 +42,6 @@ class frmDoLuongSTP : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 11); }
 
  private:
-  void Box_KeyPress(int& keyAscii);
   void ShowSolutionRow(bool shown);
   decimals::DecimalMeasure measure_;
 };

@@ -5,12 +5,11 @@
 
 namespace ard::geometry {
 
-void SetUpBoard(ui::PictureBox& board, int picture, int left, int top, int width, int height) {
+void SetUpBoard(ui::PictureBox& board, int picture) {
   board.SetBorderStyle(0);
-  board.Move(left, top, width, height);
   board.SetAutoRedraw(true);
-  board.Surface().PaintPicture(Anh().picbang[picture].Picture(), 0, 0, static_cast<float>(width),
-                               static_cast<float>(height));
+  board.Surface().PaintPicture(Anh().picbang[picture].Picture(), 0, 0, static_cast<float>(board.Width()),
+                               static_cast<float>(board.Height()));
 }
 
 void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color) {
@@ -26,13 +25,12 @@ void SetCaptionWithRoom(ui::Label& label, const std::string& caption) {
   label.SetWidth(label.Width() + label.Width() / 25);
 }
 
-void AnswerBox(ui::TextBox& box, int left, int top, int width, int height, int maxLength, uint32_t back) {
+void AnswerBox(ui::TextBox& box, int maxLength, uint32_t back) {
   box.SetBorderStyle(1);
   box.SetBackColor(back);
   box.SetFont({kScreenFace, 14, true});
   box.SetAlignment(ui::kAlignCenter);
   box.SetMaxLength(maxLength);
-  box.Move(left, top, width, height);
 }
 
 void DrawFigure(ui::ControlArray<ui::Line>& Line1, ui::Shape& circle, int kind, FigureLayout layout) {

@@ -13,13 +13,14 @@
 
 namespace ard::geometry {
 
-// The board at (left, top, width, height) showing picbang(`picture`) of the picture store.
-void SetUpBoard(ui::PictureBox& board, int picture, int left, int top, int width, int height);
+// The board, at its place, showing picbang(`picture`) of the picture store over its whole size.
+void SetUpBoard(ui::PictureBox& board, int picture);
 void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color);
 // A new caption for a one-line label of TextLabel, with a twenty-fifth more room than its words
 // take at 100 %: drawn larger, the words grow a little more than the scale and stay whole.
 void SetCaptionWithRoom(ui::Label& label, const std::string& caption);
-void AnswerBox(ui::TextBox& box, int left, int top, int width, int height, int maxLength, uint32_t back);
+// A bordered centred answer box in the screens' face on `back`, of up to maxLength characters.
+void AnswerBox(ui::TextBox& box, int maxLength, uint32_t back);
 // Draws figure `kind` in `layout` with the sides Line1 (element 0, the design-time top side, is
 // the template of the loaded ones) and the circle: the previous figure goes. A kind that is no
 // figure changes nothing.

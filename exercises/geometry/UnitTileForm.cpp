@@ -35,10 +35,10 @@ UnitTileForm::UnitTileForm(std::string name, FrameConfig config, UnitTileLayout 
       }()),
       cells_(layout.cells),
       layout_(std::move(layout)) {
-  LayOut();
+  LayOutTiles();
 }
 
-void UnitTileForm::LayOut() {
+void UnitTileForm::LayOutTiles() {
   using namespace movie::palette;
   const UnitTileLayout& l = layout_;
   for (int i = 0; i < 6; ++i) {

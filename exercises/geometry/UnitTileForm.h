@@ -54,7 +54,7 @@ class UnitTileForm : public ExerciseForm {
   geometry::UnitCells cells_;
 
  private:
-  void LayOut();
+  void LayOutTiles();
   void ShowTile(bool shown);
   void Tile_MouseDown(float x, float y);
   void Tile_MouseMove(float x, float y);

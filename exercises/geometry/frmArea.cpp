@@ -45,13 +45,20 @@ UnitTileLayout AreaLayout() {
   return l;
 }
 
+// The region's two pictures (one shows at a time) and the pad right of them.
+constexpr LayoutRow kLayout[] = {
+    {"imgAnh", 0, 1575, 1980, 5400, 4335},
+    {"imgAnh", 1, 1575, 1980, 5400, 4335},
+    {"swfdayso", -1, 7785, 4560, 3300, 1320},
+};
+
 }  // namespace
 
 frmArea::frmArea() : UnitTileForm(std::string(kWindowName), AreaConfig(), AreaLayout()) {
-  for (int i = 0; i < 2; ++i) {
-    ui::Image& a = imgAnh.Add(i);
+  for (int i = 0; i < 2; ++i) imgAnh.Add(i);
+  LayOut(kLayout);
+  for (ui::Image& a : imgAnh) {
     a.SetStretch(true);
-    a.Move(1575, 1980, 5400, 4335);
     a.ZOrder(1);  // under the cells
   }
   imgAnh[0].SetPicture(CommonPicture("HinhHoc\\DienTich\\baico.gif"));
@@ -62,7 +69,6 @@ frmArea::frmArea() : UnitTileForm(std::string(kWindowName), AreaConfig(), AreaLa
   // counted before any tile lies on them.
   imgTrang.SetPicture(CommonPicture("HinhHoc\\DienTich\\okhung.gif"));
   imgTrang.SetVisible(false);
-  swfdayso.Move(7785, 4560, 3300, 1320);
 }
 
 void frmArea::MakeProblem() {

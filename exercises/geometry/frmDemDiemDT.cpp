@@ -20,6 +20,26 @@ constexpr uint32_t kWrong = movie::Rgb(0, 128, 0);
 constexpr int kBoxLength = 3;
 constexpr int kAnswerTop = 5160;  // the boxes of the answer line; its words 60 lower
 
+// The board; the question (under the shine of the board's picture), the picture in its own
+// proportions and the answer line stand inside the frame the board's picture draws (375 twips
+// deep at this size); the answer's bubble, shown after a wrong check, sits between the picture
+// and the line, the solutions over the boxes.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 480, 1080, 8640, 6120},
+    {"Imganh", -1, 2150, 1000, 4340, 3525},
+    {"LblYc", 1, 840, 690, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"Label3", 0, 2850, kAnswerTop + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
+    {"Label3", 1, 5010, kAnswerTop + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
+    {"Label3", 2, 1560, kAnswerTop + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
+    {"Txtdiem", 0, 2130, kAnswerTop, 615, 435},
+    {"Txtdiem", 1, 4290, kAnswerTop, 615, 435},
+    {"Imgda", 0, 2130 - 225, kAnswerTop - 630, 1065, 615},
+    {"Imgda", 1, 4290 - 225, kAnswerTop - 630, 1065, 615},
+    {"lblDAdiem", -1, 2130 - 105, kAnswerTop - 570, 855, 375, Look::Label, 14, movie::palette::kBlue},
+    {"lblDAdoanthang", -1, 4290 - 105, kAnswerTop - 570, 855, 375, Look::Label, 14, movie::palette::kBlue},
+    {"swfdayso", -1, 9240, 5400, 2640, 1200},
+};
+
 FrameConfig CountConfig() {
   FrameConfig config;
   config.background = 0;
@@ -41,45 +61,33 @@ int ValueOf(const std::string& typed) {
 }  // namespace
 
 frmDemDiemDT::frmDemDiemDT() : ExerciseForm(std::string(kWindowName), CountConfig()) {
-  using namespace movie::palette;
-  geometry::SetUpBoard(Pic, 0, 480, 1080, 8640, 6120);
-  // The question (under the shine of the board's picture), the picture in its own proportions
-  // and the answer line stand inside the frame the board's picture draws (375 twips deep at
-  // this size); the answer's bubble, shown after a wrong check, sits between the picture and
-  // the line.
+  LblYc.Add(1);
+  for (int i = 0; i < 3; ++i) Label3.Add(i);
+  for (int i = 0; i < 2; ++i) {
+    Txtdiem.Add(i);
+    Imgda.Add(i);
+  }
+  LayOut(kLayout);
+  geometry::SetUpBoard(Pic, 0);
   Imganh.SetStretch(true);
-  Imganh.Move(2150, 1000, 4340, 3525);
-  geometry::TextLabel(LblYc.Add(1), 840, 690, 12, kWhite);
   LblYc[1].SetCaption("Hình dưới có bao nhiêu điểm, bao nhiêu đoạn thẳng?");
   static const char* const kLine[] = {"điểm và ", "đoạn thẳng", "Có"};
-  static const int kLeft[] = {2850, 5010, 1560};
-  for (int i = 0; i < 3; ++i) {
-    geometry::TextLabel(Label3.Add(i), kLeft[i], kAnswerTop + 60, 14, kInk);
-    Label3[i].SetCaption(kLine[i]);
-  }
-  static const int kBoxLeft[] = {2130, 4290};
+  for (int i = 0; i < 3; ++i) Label3[i].SetCaption(kLine[i]);
   for (int i = 0; i < 2; ++i) {
-    ui::TextBox& box = Txtdiem.Add(i);
-    geometry::AnswerBox(box, kBoxLeft[i], kAnswerTop, 615, 435, kBoxLength, movie::Rgb(255, 255, 192));
-    box.SetForeColor(kTyping);
-    ui::Image& mark = Imgda.Add(i);
-    mark.SetStretch(true);
-    mark.SetPicture(CommonPicture("khac\\hinh1\\khungda.gif"));
-    mark.Move(kBoxLeft[i] - 225, kAnswerTop - 630, 1065, 615);
-    mark.SetVisible(false);
+    geometry::AnswerBox(Txtdiem[i], kBoxLength, movie::Rgb(255, 255, 192));
+    Txtdiem[i].SetForeColor(kTyping);
+    Imgda[i].SetStretch(true);
+    Imgda[i].SetPicture(CommonPicture("khac\\hinh1\\khungda.gif"));
+    Imgda[i].SetVisible(false);
   }
-  ui::Label* solution[] = {&lblDAdiem, &lblDAdoanthang};
-  for (int i = 0; i < 2; ++i) {
-    geometry::TextLabel(*solution[i], 0, kAnswerTop - 570, 14, kBlue);
-    solution[i]->SetAutoSize(false);
-    solution[i]->SetAlignment(ui::kAlignCenter);
-    solution[i]->Move(kBoxLeft[i] - 105, kAnswerTop - 570, 855, 375);
-    solution[i]->SetVisible(false);
+  for (ui::Label* solution : {&lblDAdiem, &lblDAdoanthang}) {
+    solution->SetAutoSize(false);
+    solution->SetAlignment(ui::kAlignCenter);
+    solution->SetVisible(false);
   }
   Txtdiem.On(&ui::Control::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   Txtdiem.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   Txtdiem.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
-  swfdayso.Move(9240, 5400, 2640, 1200);
 
   AnswerBoxes = {&Txtdiem[0], &Txtdiem[1]};
   AnswerLabels = {&lblDAdiem, &lblDAdoanthang};

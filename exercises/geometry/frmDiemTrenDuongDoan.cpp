@@ -21,6 +21,20 @@ constexpr uint32_t kTyping = movie::Rgb(255, 0, 0);
 constexpr uint32_t kChecked = movie::Rgb(0, 128, 0);
 constexpr uint32_t kLineColour = movie::Rgb(0, 0, 255);
 constexpr int kBoxLength = 2, kMostDots = 30;
+constexpr uint32_t kOrange = movie::Rgb(255, 128, 0);
+constexpr uint32_t kShown = movie::Rgb(192, 64, 0);
+
+// The board with the question; the answer line "Có [ ] điểm" and the solution under it.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 480, 1080, 8640, 6120},
+    {"lblCauHoi", -1, 600, 240, kKeep, kKeep, Look::Label, 13, movie::Rgb(255, 0, 0)},
+    {"lblCo", -1, 750, 4950, kKeep, kKeep, Look::Label, 14, kOrange},
+    {"lblDiem", -1, 2010, 4950, kKeep, kKeep, Look::Label, 14, kOrange},
+    {"txtDa", -1, 1350, 4860, 615, 495},
+    {"lblDa", 0, 1320, 5400, kKeep, kKeep, Look::Label, 14, kShown},
+    {"lblDa", 1, 2100, 5400, kKeep, kKeep, Look::Label, 14, kShown},
+    {"swfdayso", -1, 9240, 5400, 2640, 1200},
+};
 
 FrameConfig LineConfig() {
   FrameConfig config;
@@ -40,7 +54,9 @@ void PlaceLine(ui::Line& line, const LineEnds& e, int width) {
 }  // namespace
 
 frmDiemTrenDuongDoan::frmDiemTrenDuongDoan() : ExerciseForm(std::string(kWindowName), LineConfig()) {
-  geometry::SetUpBoard(Pic, 2, 480, 1080, 8640, 6120);
+  for (int i = 0; i < 2; ++i) lblDa.Add(i);
+  LayOut(kLayout);
+  geometry::SetUpBoard(Pic, 2);
   for (int l = 0; l < geometry::kLineCount; ++l) {
     PlaceLine(LDuongThang.Add(l), geometry::StraightLine(l), 2);
     PlaceLine(LDoanThang.Add(l), geometry::SegmentOf(l), 2);
@@ -49,21 +65,13 @@ frmDiemTrenDuongDoan::frmDiemTrenDuongDoan() : ExerciseForm(std::string(kWindowN
   for (int d = 0; d < geometry::kDotCount; ++d) {
     geometry::StyleDot(ShpDiem.Add(d), movie::Rgb(255, 0, 0), geometry::Dot(d).left, geometry::Dot(d).top, 75, 135);
   }
-  geometry::TextLabel(lblCauHoi, 600, 240, 13, movie::Rgb(255, 0, 0));
-  const uint32_t orange = movie::Rgb(255, 128, 0);
-  geometry::TextLabel(lblCo, 750, 4950, 14, orange);
   lblCo.SetCaption("Có");
-  geometry::TextLabel(lblDiem, 2010, 4950, 14, orange);
   lblDiem.SetCaption("điểm");
-  geometry::AnswerBox(txtDa, 1350, 4860, 615, 495, kBoxLength, movie::Rgb(192, 192, 255));
+  geometry::AnswerBox(txtDa, kBoxLength, movie::Rgb(192, 192, 255));
   txtDa.SetForeColor(kTyping);
   txtDa.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
-  const uint32_t shown = movie::Rgb(192, 64, 0);
-  geometry::TextLabel(lblDa.Add(0), 1320, 5400, 14, shown);
-  geometry::TextLabel(lblDa.Add(1), 2100, 5400, 14, shown);
   lblDa[1].SetCaption("điểm");
   for (ui::Label& l : lblDa) l.SetVisible(false);
-  swfdayso.Move(9240, 5400, 2640, 1200);
 
   AnswerBoxes = {&txtDa};
   AnswerForeColor = kTyping;

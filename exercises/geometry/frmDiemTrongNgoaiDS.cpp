@@ -29,6 +29,37 @@ constexpr int kBoxLeft = 8010, kBoxWidth = 960, kMarkLeft = kBoxLeft + kBoxWidth
 constexpr int kPadTop = 6360;
 constexpr int kBoxTops[] = {1215, 1995, 2790, 3600, 4395};
 constexpr int kStatementTops[] = {1215, 2025, 2835, 3600, 4395};
+constexpr uint32_t kStatementText = movie::Rgb(0xC0, 0x40, 0x00);
+
+// The heading; each statement with its box, its mark and its answer; the feedback on the board
+// under the figure, clear of the statements (the face beside the picture); the pad under the
+// board.
+constexpr LayoutRow kLayout[] = {
+    {"Label2", -1, 1320, 360, kKeep, kKeep, Look::Label, 14, movie::Rgb(255, 0, 0)},
+    {"LblYc", 0, 4425, kStatementTops[0], kKeep, kKeep, Look::Label, 11, kStatementText},
+    {"LblYc", 1, 4410, kStatementTops[1], kKeep, kKeep, Look::Label, 11, kStatementText},
+    {"LblYc", 2, 4425, kStatementTops[2], kKeep, kKeep, Look::Label, 11, kStatementText},
+    {"LblYc", 3, 4425, kStatementTops[3], kKeep, kKeep, Look::Label, 11, kStatementText},
+    {"LblYc", 4, 4425, kStatementTops[4], kKeep, kKeep, Look::Label, 11, kStatementText},
+    {"txtDA", 0, kBoxLeft, kBoxTops[0], kBoxWidth, 420},
+    {"txtDA", 1, kBoxLeft, kBoxTops[1], kBoxWidth, 420},
+    {"txtDA", 2, kBoxLeft, kBoxTops[2], kBoxWidth, 420},
+    {"txtDA", 3, kBoxLeft, kBoxTops[3], kBoxWidth, 420},
+    {"txtDA", 4, kBoxLeft, kBoxTops[4], kBoxWidth, 420},
+    {"ImgDA", 0, kMarkLeft, kBoxTops[0] + 45, 330, 330},
+    {"ImgDA", 1, kMarkLeft, kBoxTops[1] + 45, 330, 330},
+    {"ImgDA", 2, kMarkLeft, kBoxTops[2] + 45, 330, 330},
+    {"ImgDA", 3, kMarkLeft, kBoxTops[3] + 45, 330, 330},
+    {"ImgDA", 4, kMarkLeft, kBoxTops[4] + 45, 330, 330},
+    {"lblda", 0, kAnswerLeft, kBoxTops[0] + 30, kKeep, kKeep, Look::Label, 13, movie::Rgb(0, 0, 255)},
+    {"lblda", 1, kAnswerLeft, kBoxTops[1] + 30, kKeep, kKeep, Look::Label, 13, movie::Rgb(0, 0, 255)},
+    {"lblda", 2, kAnswerLeft, kBoxTops[2] + 30, kKeep, kKeep, Look::Label, 13, movie::Rgb(0, 0, 255)},
+    {"lblda", 3, kAnswerLeft, kBoxTops[3] + 30, kKeep, kKeep, Look::Label, 13, movie::Rgb(0, 0, 255)},
+    {"lblda", 4, kAnswerLeft, kBoxTops[4] + 30, kKeep, kKeep, Look::Label, 13, movie::Rgb(0, 0, 255)},
+    {"swfWR", -1, 300, 3400, 1400, 1400},
+    {"imgWR", -1, 1800, 3400, 2220, 1425},
+    {"swfdayso", -1, 4200, kPadTop, 3000, 900},
+};
 
 FrameConfig TrueFalseConfig() {
   FrameConfig config;
@@ -58,14 +89,19 @@ bool SameWord(const std::string& a, const std::string& b) {
 }  // namespace
 
 frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowName), TrueFalseConfig()) {
+  for (int j = 0; j < kStatements; ++j) {
+    LblYc.Add(j);
+    txtDA.Add(j);
+    ImgDA.Add(j);
+    lblda.Add(j);
+  }
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   // Under the score; it ends where the pad below it starts.
   const int boardTop = geometry::BoardTopUnderScore(*this);
-  geometry::SetUpBoard(Pic, 2, 855, boardTop, 10320, kPadTop - boardTop);
-  // The feedback stands under the figure, clear of the statements: the face beside the picture.
-  swfWR.SetContainer(&Pic);
-  swfWR.Move(300, 3400, 1400, 1400);
-  imgWR.SetContainer(&Pic);
-  imgWR.Move(1800, 3400, 2220, 1425);
+  Pic.Move(855, boardTop, 10320, kPadTop - boardTop);
+  geometry::SetUpBoard(Pic, 2);
   ui::Line& top = Line1.Add(0);
   top.SetBorderColor(geometry::OutlineColour(FigureLayout::Small));
   top.SetBorderWidth(2);
@@ -73,19 +109,13 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowNam
   shpTron.SetShape(ui::kShapeCircle);
   shpTron.SetBorderWidth(2);
   shpTron.SetVisible(false);
-  geometry::TextLabel(Label2, 1320, 360, 14, movie::Rgb(255, 0, 0));
   Label2.SetCaption("Điền đúng hoặc sai bên cạnh các câu hỏi :");
   for (int j = 0; j < kStatements; ++j) {
-    geometry::TextLabel(LblYc.Add(j), j == 1 ? 4410 : 4425, kStatementTops[j], 11, movie::Rgb(0xC0, 0x40, 0x00));
-    ui::TextBox& box = txtDA.Add(j);
-    geometry::AnswerBox(box, kBoxLeft, kBoxTops[j], kBoxWidth, 420, kBoxLength, movie::Rgb(0xFF, 0xC0, 0xC0));
-    box.SetForeColor(kTyping);
-    ui::Image& mark = ImgDA.Add(j);
-    mark.SetStretch(true);
-    mark.SetPicture(CommonPicture("HinhHoc\\DauSai.gif"));
-    mark.Move(kMarkLeft, kBoxTops[j] + 45, 330, 330);
-    mark.SetVisible(false);
-    geometry::TextLabel(lblda.Add(j), kAnswerLeft, kBoxTops[j] + 30, 13, movie::Rgb(0, 0, 255));
+    geometry::AnswerBox(txtDA[j], kBoxLength, movie::Rgb(0xFF, 0xC0, 0xC0));
+    txtDA[j].SetForeColor(kTyping);
+    ImgDA[j].SetStretch(true);
+    ImgDA[j].SetPicture(CommonPicture("HinhHoc\\DauSai.gif"));
+    ImgDA[j].SetVisible(false);
     lblda[j].SetVisible(false);
   }
   for (int i = 0; i < geometry::kCandidateCount; ++i) {
@@ -98,7 +128,6 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowNam
   txtDA.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtDA.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
   Unloading = [](int&) { UnloadTypingHooks(); };
-  swfdayso.Move(4200, kPadTop, 3000, 900);
 
   AnswerBoxes.clear();
   AnswerLabels.clear();

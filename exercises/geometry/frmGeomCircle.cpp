@@ -27,6 +27,33 @@ constexpr uint32_t kBoxBack = 32768;
 constexpr int kBoxWidths[] = {1605, 1725, 1815};
 constexpr int kBoxLength = 8;
 
+// The design: the question and its line on the board, the drawing's panel above the answer line
+// (its circle, centre and measure placed when drawn), the pad and the feedback on the board.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, 1140, 300, 4215, 480, Look::SerifText, 18, kYellow},
+    {"lblcauhoi", 1, 630, 1020, 5700, 1200, Look::BoardLabel, 13.5, 12648384},
+    {"lblcauhoi", 2, 2580, 2430, 1500, 420, Look::Heading, 15.75, kYellow},
+    {"lbldau", 0, 630, 3000, 4500, 435, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbldau", 1, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
+    {"lbldau", 2, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
+    {"lbldau", 3, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
+    {"lbldau", 4, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
+    {"lblmu", -1, 0, 0, 150, 270, Look::BoardLabel, 10, kTyped},
+    {"TxtNum", 0, 0, 0, kBoxWidths[0], 555},
+    {"TxtNum", 1, 0, 0, kBoxWidths[1], 555},
+    {"TxtNum", 2, 0, 0, kBoxWidths[2], 555},
+    {"lblda", 0, 0, 0, kBoxWidths[0], 450, Look::BoardLabel, 18, kYellow},
+    {"lblda", 1, 0, 0, kBoxWidths[1], 450, Look::BoardLabel, 18, kYellow},
+    {"lblda", 2, 0, 0, kBoxWidths[2], 450, Look::BoardLabel, 18, kYellow},
+    {"lblHelp", -1, 1140, 4440, 2800, 435, Look::BoardLabel, 15, kYellow},
+    {"Picnen", -1, 7100, 120, 3300, 3300},
+    {"Shpoint", -1, 0, 0, 75, 165},
+    {"lb", -1, 0, 0, 1800, 360, Look::MeasureText, 14, kTyped},
+    {"swfdayso", -1, 6900, 4400, 3600, 1260},
+    {"swfWR", -1, 5000, 4200, 1500, 1500},
+    {"imgWR", -1, 8200, 4300, 2220, 1425},
+};
+
 FrameConfig CircleConfig() {
   FrameConfig config;
   config.background = 0;
@@ -42,40 +69,35 @@ FrameConfig CircleConfig() {
 }  // namespace
 
 frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()) {
+  for (int i = 0; i < 3; ++i) lblcauhoi.Add(i);
+  for (int i = 0; i <= 4; ++i) lbldau.Add(i);
+  for (int i = 0; i < 3; ++i) {
+    AnswerBoxes.push_back(&TxtNum.Add(i));
+    lblda.Add(i);
+  }
+  swfdayso.SetContainer(&Pic);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   // The board: under the score, down to the bar's plate.
   const int boardTop = BoardTopUnderScore(*this);
   Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
-  StyleBoardLabel(lblcauhoi.Add(0), 1140, 300, 4215, 480, kYellow, {".VnTime", 18, true, true, false, false});
   lblcauhoi[0].SetAutoSize(true);
-  StyleBoardLabel(lblcauhoi.Add(1), 630, 1020, 5700, 1200, 12648384, BoardFont(13.5));
   lblcauhoi[1].SetWordWrap(true);
-  StyleBoardLabel(lblcauhoi.Add(2), 2580, 2430, 1500, 420, kYellow, {".VnTime", 15.75, true, true, true, false});
   lblcauhoi[2].SetCaption("Lời giải:");
-  StyleBoardLabel(lbldau.Add(0), 630, 3000, 4500, 435, kTyped, BoardFont(13.5, false));
-  for (int i = 1; i <= 4; ++i) {
-    StyleBoardLabel(lbldau.Add(i), 0, 0, 300, 480, kTyped, BoardFont(18));
-    lbldau[i].SetAutoSize(true);
-  }
-  StyleBoardLabel(lblmu, 0, 0, 150, 270, kTyped, BoardFont(10));
+  for (int i = 1; i <= 4; ++i) lbldau[i].SetAutoSize(true);
   lblmu.SetCaption("2");
   for (int i = 0; i < 3; ++i) {
-    ui::TextBox& box = TxtNum.Add(i);
-    StyleAnswerBox(box, kBoxBack, kTyped, 18);
-    box.SetMaxLength(kBoxLength);
-    box.Move(0, 0, kBoxWidths[i], 555);
-    AnswerBoxes.push_back(&box);
-    StyleBoardLabel(lblda.Add(i), 0, 0, kBoxWidths[i], 450, kYellow, BoardFont(18));
+    StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 18);
+    TxtNum[i].SetMaxLength(kBoxLength);
     lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
-  StyleBoardLabel(lblHelp, 1140, 4440, 2800, 435, kYellow, BoardFont(15));
   lblHelp.SetVisible(false);
   Timer1.SetInterval(500);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { FadeHint(); };
-  // The drawing's panel ends above the answer line.
-  Picnen.Move(7100, 120, 3300, 3300);
   Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
   ShCircle.SetShape(ui::kShapeCircle);
   ShCircle.SetBorderColor(kYellow);
@@ -84,17 +106,9 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   Shpoint.SetFillStyle(ui::kFillSolid);
   Shpoint.SetFillColor(kOrange);
   Shpoint.SetBorderColor(kOrange);
-  Shpoint.Move(0, 0, 75, 165);
   Line1.SetBorderColor(kYellow);
   Line1.SetBorderWidth(2);
-  StyleBoardLabel(lb, 0, 0, 1800, 360, kTyped, {"Arial", 14, false, false, false, false});
   lb.SetAlignment(ui::kAlignCenter);
-  swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6900, 4400, 3600, 1260);
-  swfWR.SetContainer(&Pic);
-  swfWR.Move(5000, 4200, 1500, 1500);
-  imgWR.SetContainer(&Pic);
-  imgWR.Move(8200, 4300, 2220, 1425);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

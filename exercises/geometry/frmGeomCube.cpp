@@ -55,59 +55,112 @@ constexpr int kEdgeClearance = 45;
 // The feedback under the drawing, side by side: the picture, then the face.
 constexpr int kPictureLeft = 7050, kPictureTop = 4500, kFaceLeft = 8920, kFaceTop = 4280;
 
+// The board's title, question and headings; the row labels by index (signs in the sans-serif,
+// captions and units in the serif face; the row caption, 0, in a size that keeps it clear of the
+// drawing), the exponents and the revealed answers, all placed when a solution row is laid; the
+// drawing's panel with its measure; the pad and the feedback on the board.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, 600, 150, 6270, 480, Look::Heading, 18, kYellow},
+    {"lblcauhoi", 1, 300, 720, 6570, 945, Look::SerifText, 12, kTyped},
+    {"lblcauhoi", 2, 2490, 1680, 1500, 420, Look::Heading, 18, kYellow},
+    {"lblcauhoi", 3, 0, 0, 1300, 420, Look::Heading, 18, kYellow},
+    {"lbldau", 0, 570, 2130, 300, 360, Look::SerifText, 12, kTyped},
+    {"lbldau", 1, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 2, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 3, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 4, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 5, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 6, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 7, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 8, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 9, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 10, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 11, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 12, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 13, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 14, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 15, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 16, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 17, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 18, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lbldau", 19, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
+    {"lblmu", 0, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
+    {"lblmu", 1, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
+    {"lblmu", 2, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
+    {"lblmu", 3, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
+    {"lblda", 0, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
+    {"lblda", 1, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
+    {"lblda", 2, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
+    {"lblda", 3, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
+    {"lblda", 4, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
+    {"TxtNum", 0, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 1, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 2, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 3, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 4, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 5, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 6, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 7, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 8, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 9, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 10, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 11, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 12, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 13, 0, 0, kKeep, kBoxHeight},
+    {"TxtNum", 14, 0, 0, kKeep, kBoxHeight},
+    {"Picnen", -1, 7380, 180, 3345, 3345},
+    {"lb", 0, 0, 0, 300, 330, Look::MeasureText, 14, kMeasure},
+    {"swfdayso", -1, 6930, 4440, 3975, 1275},
+    {"swfWR", -1, kFaceLeft, kFaceTop, 1500, 1500},
+    {"imgWR", -1, kPictureLeft, kPictureTop, 1800, 1200},
+};
+
 // Centred vertically on `on`.
 int CentredTop(const ui::Control& c, const ui::Control& on) { return on.Top() + on.Height() / 2 - c.Height() / 2; }
 
 }  // namespace
 
 frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), CubeConfig()) {
+  for (int i = 0; i < 4; ++i) lblcauhoi.Add(i);
+  for (int i = 0; i < kSigns; ++i) lbldau.Add(i);
+  for (int i = 0; i < 4; ++i) lblmu.Add(i);
+  for (int i = 0; i < kCubeBoxes; ++i) AnswerBoxes.push_back(&TxtNum.Add(i));
+  for (int i = 0; i < 5; ++i) lblda.Add(i);
+  lb.Add(0);
+  swfdayso.SetContainer(&Pic);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
   Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
-  StyleBoardLabel(lblcauhoi.Add(0), 600, 150, 6270, 480, kYellow, VnTime(18, true));
   lblcauhoi[0].SetAlignment(ui::kAlignCenter);
-  StyleBoardLabel(lblcauhoi.Add(1), 300, 720, 6570, 945, kTyped, VnTime(12));
   lblcauhoi[1].SetWordWrap(true);
-  StyleBoardLabel(lblcauhoi.Add(2), 2490, 1680, 1500, 420, kYellow, VnTime(18, true));
   lblcauhoi[2].SetCaption("Lời giải:");
   lblcauhoi[2].SetAutoSize(true);
-  StyleBoardLabel(lblcauhoi.Add(3), 0, 0, 1300, 420, kYellow, VnTime(18, true));
   lblcauhoi[3].SetCaption("Đáp số:");
   lblcauhoi[3].SetAutoSize(true);
   for (int i = 0; i < kSigns; ++i) {
-    StyleBoardLabel(lbldau.Add(i), 570, 2130, 300, 360, kTyped, SignFont(i, i == 0));
     lbldau[i].SetAutoSize(true);
     lbldau[i].SetVisible(false);
   }
   for (int i = 0; i < 4; ++i) {
-    StyleBoardLabel(lblmu.Add(i), 0, 0, 150, 270, kTyped, BoardFont(12));
     lblmu[i].SetAutoSize(true);
     lblmu[i].SetVisible(false);
   }
   for (int i = 0; i < kCubeBoxes; ++i) {
-    ui::TextBox& box = TxtNum.Add(i);
-    StyleAnswerBox(box, kBoxBack, kTyped, 13.5);
-    box.SetHeight(kBoxHeight);
-    AnswerBoxes.push_back(&box);
+    StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 13.5);
+    TxtNum[i].SetHeight(kBoxHeight);
   }
   for (int i = 0; i < 5; ++i) {
-    StyleBoardLabel(lblda.Add(i), 0, 0, 300, 300, kYellow, BoardFont(12));
     lblda[i].SetAutoSize(true);
     lblda[i].SetVisible(false);
   }
-  Picnen.Move(7380, 180, 3345, 3345);
   Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
-  StyleBoardLabel(lb.Add(0), 0, 0, 300, 330, kMeasure, {"Arial", 14, false, false, false, false});
   lb[0].SetAutoSize(true);
   ui::Line& edge = Line1.Add(0);
   edge.SetBorderColor(kYellow);
   edge.SetBorderWidth(3);
-  swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6930, 4440, 3975, 1275);
-  swfWR.SetContainer(&Pic);
-  swfWR.Move(kFaceLeft, kFaceTop, 1500, 1500);
-  imgWR.SetContainer(&Pic);
-  imgWR.Move(kPictureLeft, kPictureTop, 1800, 1200);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

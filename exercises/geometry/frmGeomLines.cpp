@@ -30,6 +30,47 @@ constexpr int kBoxLength = 4;
 constexpr const char* kNames[] = {"a", "b", "c", "d", "e"};
 constexpr int kNoteLeft[] = {1980, 1980, 3870, 3870, 1980}, kNoteTop[] = {2160, 2520, 2160, 2520, 2850};
 
+// The problem and its headings; the notes of the sides; the line of boxes with their signs and
+// revealed answers (their lefts follow the line), the answer's box under it; the drawing's panel
+// with its point and measure; the pad under the longest line of boxes.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, 360, 300, 1500, 420, Look::Heading, 15.75, kYellow},
+    {"lblcauhoi", 1, 570, 840, 5600, 990, Look::BoardLabel, 13.5, 12648384},
+    {"lblcauhoi", 2, 330, 3210, 1500, 420, Look::Heading, 15.75, kYellow},
+    {"lblcauhoi", 3, 900, 5250, 1300, 420, Look::Heading, 18, kYellow},
+    {"LblQuestion", -1, 330, 3660, 4500, 400, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 5, kNoteLeft[4], kNoteTop[4], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"TxtNum", 0, 0, 4122, kBoxWidths[0], 495},
+    {"TxtNum", 1, 0, 4122, kBoxWidths[1], 495},
+    {"TxtNum", 2, 0, 4122, kBoxWidths[2], 495},
+    {"TxtNum", 3, 0, 4122, kBoxWidths[3], 495},
+    {"TxtNum", 4, 0, 4122, kBoxWidths[4], 495},
+    {"TxtNum", 5, 0, 4122, kBoxWidths[5], 495},
+    {"TxtNum", 6, 2520, 5200, kBoxWidths[6], 495},  // the answer's box
+    {"lbldau", 0, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 1, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 2, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 3, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 4, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 5, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lbldau", 6, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
+    {"lblda", 0, 0, 4680, kBoxWidths[0], 420, Look::BoardLabel, 16, kYellow},
+    {"lblda", 1, 0, 4680, kBoxWidths[1], 420, Look::BoardLabel, 16, kYellow},
+    {"lblda", 2, 0, 4680, kBoxWidths[2], 420, Look::BoardLabel, 16, kYellow},
+    {"lblda", 3, 0, 4680, kBoxWidths[3], 420, Look::BoardLabel, 16, kYellow},
+    {"lblda", 4, 0, 4680, kBoxWidths[4], 420, Look::BoardLabel, 16, kYellow},
+    {"lblda", 5, 0, 4680, kBoxWidths[5], 420, Look::BoardLabel, 16, kYellow},
+    {"lblda", 6, 0, 4680, kBoxWidths[6], 420, Look::BoardLabel, 16, kYellow},
+    {"Picnen", -1, 6810, 150, 3825, 3825},
+    {"Shpoint", 0, 0, 0, 75, 165},
+    {"lb", 0, 0, 0, 240, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"swfdayso", -1, 6900, 4630, 3600, 1150},
+};
+
 FrameConfig LinesConfig() {
   FrameConfig config;
   config.background = 0;
@@ -50,61 +91,54 @@ std::string UnitOf(int level) {
 }  // namespace
 
 frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfig()) {
+  for (int i = 0; i < 4; ++i) lblcauhoi.Add(i);
+  for (int i = 0; i <= 5; ++i) lbNot.Add(i);
+  for (int i = 0; i < kPolylineBoxes; ++i) {
+    AnswerBoxes.push_back(&TxtNum.Add(i));
+    lbldau.Add(i);
+    lblda.Add(i);
+  }
+  Shpoint.Add(0);
+  lb.Add(0);
+  swfdayso.SetContainer(&Pic);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
   Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
-  const ui::FontSpec heading{".VnTime", 15.75, true, true, true, false};
-  StyleBoardLabel(lblcauhoi.Add(0), 360, 300, 1500, 420, kYellow, heading);
   lblcauhoi[0].SetCaption("Bài toán:");
-  StyleBoardLabel(lblcauhoi.Add(1), 570, 840, 5600, 990, 12648384, BoardFont(13.5));
   lblcauhoi[1].SetWordWrap(true);
-  StyleBoardLabel(lblcauhoi.Add(2), 330, 3210, 1500, 420, kYellow, heading);
   lblcauhoi[2].SetCaption("Lời giải:");
-  StyleBoardLabel(lblcauhoi.Add(3), 900, 5250, 1300, 420, kYellow, {".VnTime", 18, true, true, true, false});
   lblcauhoi[3].SetCaption("Đáp số:");
   for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
-  StyleBoardLabel(LblQuestion, 330, 3660, 4500, 400, kTyped, BoardFont(13.5, false));
   LblQuestion.SetAutoSize(true);  // as wide as its words: the feedback may stand right of them
   LblQuestion.SetCaption("Độ dài đường gấp khúc là:");
-  lbNot.Add(0).SetVisible(false);
+  lbNot[0].SetVisible(false);
   for (int i = 1; i <= 5; ++i) {
-    StyleBoardLabel(lbNot.Add(i), kNoteLeft[i - 1], kNoteTop[i - 1], 1800, 330, kTyped, BoardFont(13.5, false));
     lbNot[i].SetAutoSize(true);
     lbNot[i].SetVisible(false);
   }
   for (int i = 0; i < kPolylineBoxes; ++i) {
-    ui::TextBox& box = TxtNum.Add(i);
-    StyleAnswerBox(box, kBoxBack, kTyped, 18);
-    box.SetMaxLength(kBoxLength);
-    box.Move(0, 4122, kBoxWidths[i], 495);
-    AnswerBoxes.push_back(&box);
-    StyleBoardLabel(lbldau.Add(i), 0, 4200, 300, 420, kTyped, BoardFont(16));
+    StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 18);
+    TxtNum[i].SetMaxLength(kBoxLength);
     lbldau[i].SetAutoSize(true);
     lbldau[i].SetVisible(false);
-    StyleBoardLabel(lblda.Add(i), 0, 4680, kBoxWidths[i], 420, kYellow, BoardFont(16));
     lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
-  TxtNum[6].Move(2520, 5200);
-  Picnen.Move(6810, 150, 3825, 3825);
   Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
-  ui::Shape& mark = Shpoint.Add(0);
+  ui::Shape& mark = Shpoint[0];
   mark.SetShape(ui::kShapeCircle);
   mark.SetFillStyle(ui::kFillSolid);
   mark.SetFillColor(kOrange);
   mark.SetBorderColor(kOrange);
-  mark.Move(0, 0, 75, 165);
   mark.SetVisible(false);
   ui::Line& segment = Line1.Add(0);
   segment.SetBorderColor(kYellow);
   segment.SetBorderWidth(2);
   segment.SetVisible(false);
-  StyleBoardLabel(lb.Add(0), 0, 0, 240, 330, kTyped, BoardFont(13.5, false));
   lb[0].SetVisible(false);
-  swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6900, 4630, 3600, 1150);  // under the longest line of boxes
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

@@ -46,39 +46,74 @@ FrameConfig RectangleConfig() {
 }
 
 
-ui::FontSpec HeadingFont(double size) { return {".VnTime", size, true, true, true, false}; }
+// The problem and its headings; the answer line (its brackets, equals signs, signs and
+// exponents, the latter placed when the line is laid) and the worked solution's labels; the
+// drawing's panel with its frame and measures; the pad and the feedback share the board's lower
+// right corner (the pad hides at a check), under the trapezoid's second line (to 4,445) and
+// inside the board's border.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, 300, 330, 1260, 360, Look::Heading, 15.75, kYellowText},
+    {"lblcauhoi", 1, 510, 870, 4920, 1500, Look::BoardLabel, 13.5, kSentence},
+    {"lblcauhoi", 2, 270, 2520, 1260, 360, Look::Heading, 15.75, kYellowText},
+    {"lblcauhoi", 3, 270, 4530, 1300, 420, Look::Heading, 18, kYellowText},
+    {"lblCTraLoi", -1, 390, 3060, 3435, 360, Look::BoardLabel, 13.5, kTyped, false},
+    {"lblNgoac", 0, 540, 3480, 165, 555, Look::BoardLabel, 24, kTyped},
+    {"lblNgoac", 1, 3000, 3480, 165, 555, Look::BoardLabel, 24, kTyped},
+    {"LblBang", 0, 2960, 3540, 585, 555, Look::BoardLabel, 24, kTyped},
+    {"LblBang", 1, 2960, 3540, 585, 555, Look::BoardLabel, 24, kTyped},
+    {"lbldau", 0, 0, 3660, 720, 360, Look::BoardLabel, 13.5, kTyped},
+    {"lbldau", 1, 0, 3660, 555, 360, Look::BoardLabel, 13.5, kTyped},
+    {"lblMu", 0, 0, 0, 135, 240, Look::BoardLabel, 9.75, kTyped},
+    {"lblMu", 1, 0, 0, 135, 240, Look::BoardLabel, 9.75, kTyped},
+    {"lblda", 0, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
+    {"lblda", 1, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
+    {"lblda", 2, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
+    {"lblda", 3, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
+    {"Picnen", -1, 5790, 210, 4845, 2745},
+    {"Shape1", -1, 15, 15, 4800, 2715},
+    {"lb", 0, 0, 0, 300, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lb", 1, 0, 0, 300, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lb", 2, 0, 0, 300, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"swfdayso", -1, 6900, 4500, 3600, 1260},
+    {"swfWR", -1, 6600, 4450, 1330, 1330},
+    {"imgWR", -1, 8150, 4450, 2070, 1330},
+};
 
 
 }  // namespace
 
 frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), RectangleConfig()) {
+  for (int i = 0; i < 4; ++i) lblcauhoi.Add(i);
+  for (int i = 0; i < 2; ++i) {
+    lblNgoac.Add(i);
+    LblBang.Add(i);
+    lbldau.Add(i);
+    lblMu.Add(i);
+  }
+  for (int i = 0; i < 4; ++i) lblda.Add(i);
+  for (int i = 0; i < kLineBoxes; ++i) AnswerBoxes.push_back(&TxtNum.Add(i));
+  for (int i = 0; i < 3; ++i) lb.Add(i);
+  swfdayso.SetContainer(&Pic);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
   Pic.Move(630, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
   Pic.Click = [this](int) { MoveTo(CurrentBox, true); };
-  StyleBoardLabel(lblcauhoi.Add(0), 300, 330, 1260, 360, kYellowText, HeadingFont(15.75));
   lblcauhoi[0].SetCaption("Bài toán:");
-  StyleBoardLabel(lblcauhoi.Add(1), 510, 870, 4920, 1500, kSentence, BoardFont(13.5));
   lblcauhoi[1].SetWordWrap(true);
-  StyleBoardLabel(lblcauhoi.Add(2), 270, 2520, 1260, 360, kYellowText, HeadingFont(15.75));
   lblcauhoi[2].SetCaption("Lời giải:");
-  StyleBoardLabel(lblcauhoi.Add(3), 270, 4530, 1300, 420, kYellowText, HeadingFont(18));
   lblcauhoi[3].SetCaption("Đáp số:");
   for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
-  StyleBoardLabel(lblCTraLoi, 390, 3060, 3435, 360, kTyped, BoardFont(13.5, false));
   lblCTraLoi.SetAutoSize(true);
   for (int i = 0; i < 2; ++i) {
-    StyleBoardLabel(lblNgoac.Add(i), i == 0 ? 540 : 3000, 3480, 165, 555, kTyped, BoardFont(24));
     lblNgoac[i].SetCaption(i == 0 ? "(" : ")");
-    StyleBoardLabel(LblBang.Add(i), 2960, 3540, 585, 555, kTyped, BoardFont(24));
     LblBang[i].SetCaption(" = ");
-    StyleBoardLabel(lbldau.Add(i), 0, 3660, i == 0 ? 720 : 555, 360, kTyped, BoardFont(13.5));
     lbldau[i].SetAutoSize(true);
-    StyleBoardLabel(lblMu.Add(i), 0, 0, 135, 240, kTyped, BoardFont(9.75));
     lblMu[i].SetCaption("2");
   }
   for (int i = 0; i < 4; ++i) {
-    StyleBoardLabel(lblda.Add(i), 0, 0, 300, 450, kWorked, BoardFont(18));
     lblda[i].SetAutoSize(true);
     lblda[i].SetVisible(false);
   }
@@ -87,16 +122,10 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   LinePChia.SetPoints(720, 4140, 2970, 4140);
   LinePChiaTrue.SetBorderColor(kWorked);
   LinePChiaTrue.SetBorderWidth(2);
-  for (int i = 0; i < kLineBoxes; ++i) {
-    ui::TextBox& box = TxtNum.Add(i);
-    StyleAnswerBox(box, kBoxBack, kTyped, 18);
-    AnswerBoxes.push_back(&box);
-  }
-  Picnen.Move(5790, 210, 4845, 2745);
+  for (int i = 0; i < kLineBoxes; ++i) StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 18);
   Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
   Shape1.SetBorderColor(kFigureGreen);
   Shape1.SetBorderWidth(2);
-  Shape1.Move(15, 15, 4800, 2715);
   ShpHinh.SetBorderColor(kYellowText);
   ShpHinh.SetBorderWidth(2);
   ShpHinh.SetVisible(false);
@@ -105,18 +134,9 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   side.SetBorderWidth(2);
   side.SetVisible(false);
   for (int i = 0; i < 3; ++i) {
-    StyleBoardLabel(lb.Add(i), 0, 0, 300, 330, kTyped, BoardFont(13.5, false));
     lb[i].SetAlignment(ui::kAlignCenter);
     lb[i].SetVisible(false);
   }
-  // The pad and the feedback share the board's lower right corner (the pad hides at a check),
-  // under the trapezoid's second line (to 4,445) and inside the board's border.
-  swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6900, 4500, 3600, 1260);
-  swfWR.SetContainer(&Pic);
-  swfWR.Move(6600, 4450, 1330, 1330);
-  imgWR.SetContainer(&Pic);
-  imgWR.Move(8150, 4450, 2070, 1330);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

@@ -29,6 +29,33 @@ constexpr int kBoxLength = 6;
 constexpr int kNoteLeft[] = {1800, 1800, 3690, 3690}, kNoteTop[] = {2520, 2880, 2520, 2880};
 constexpr int kHelpLeft[] = {1650, 2190, 2460}, kHelpTop[] = {5190, 5010, 5370};
 
+// The problem and its heading; the notes of the sides; the answer line with its sign, exponent
+// and revealed answer; the hint's formula; the drawing's panel with its frame, point and measure;
+// the pad and the feedback on the board.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, 360, 510, 1500, 420, Look::Heading, 15.75, kYellow},
+    {"lblcauhoi", 1, 510, 1080, 4700, 1380, Look::BoardLabel, 12.75, kLightGreen},
+    {"lblcauhoi", 3, 720, 4060, 1300, 420, Look::Heading, 15.75, kYellow},
+    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"TxtNum", -1, 2250, 4020, 1425, 495},
+    {"lbldau", -1, 3750, 4050, 525, 420, Look::BoardLabel, 15, kLightGreen},
+    {"Lblmu", 0, 0, 3980, 135, 240, Look::BoardLabel, 9, kLightGreen},
+    {"lblda", -1, 0, 0, 1425, 420, Look::BoardLabel, 16, kYellow},
+    {"lblHelp", 0, kHelpLeft[0], kHelpTop[0], 300, 360, Look::BoardLabel, 15, kYellow},
+    {"lblHelp", 1, kHelpLeft[1], kHelpTop[1], 300, 360, Look::BoardLabel, 15, kYellow},
+    {"lblHelp", 2, kHelpLeft[2], kHelpTop[2], 300, 360, Look::BoardLabel, 15, kYellow},
+    {"Picnen", -1, 5460, 300, 4965, 3855},
+    {"Shape1", -1, 15, 15, 4935, 3825},
+    {"Shpoint", 0, 0, 0, kMarkWidth, kMarkHeight},
+    {"lb", 0, 0, 0, 240, 435, Look::BoardLabel, 18, kTyped, false},
+    {"swfdayso", -1, 6600, 4520, 3600, 1260},
+    {"swfWR", -1, 4700, 4200, 1500, 1500},
+    {"imgWR", -1, 7300, 4300, 2220, 1425},
+};
+
 FrameConfig TriangleConfig() {
   FrameConfig config;
   config.background = 0;
@@ -41,72 +68,59 @@ FrameConfig TriangleConfig() {
 }  // namespace
 
 frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), TriangleConfig()) {
+  for (int i : {0, 1, 3}) lblcauhoi.Add(i);
+  for (int i = 0; i <= 4; ++i) lbNot.Add(i);
+  Lblmu.Add(0);
+  for (int i = 0; i < 3; ++i) lblHelp.Add(i);
+  Shpoint.Add(0);
+  lb.Add(0);
+  swfdayso.SetContainer(&Pic);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
   Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
   Pic.SetBackColor(kBoxBack);
-  const ui::FontSpec heading{".VnTime", 15.75, true, true, true, false};
-  StyleBoardLabel(lblcauhoi.Add(0), 360, 510, 1500, 420, kYellow, heading);
   lblcauhoi[0].SetCaption("Bài toán:");
-  StyleBoardLabel(lblcauhoi.Add(1), 510, 1080, 4700, 1380, kLightGreen, BoardFont(12.75));
   lblcauhoi[1].SetWordWrap(true);
-  StyleBoardLabel(lblcauhoi.Add(3), 720, 4060, 1300, 420, kYellow, heading);
   lblcauhoi[3].SetCaption("Đáp số:");
   for (int i : {0, 3}) lblcauhoi[i].SetAutoSize(true);
-  lbNot.Add(0).SetVisible(false);
-  for (int i = 1; i <= 4; ++i) {
-    StyleBoardLabel(lbNot.Add(i), kNoteLeft[i - 1], kNoteTop[i - 1], 1700, 330, kTyped, BoardFont(13.5, false));
-    lbNot[i].SetVisible(false);
-  }
+  lbNot[0].SetVisible(false);
+  for (int i = 1; i <= 4; ++i) lbNot[i].SetVisible(false);
   StyleAnswerBox(TxtNum, kBoxBack, kTyped, 18);
-  TxtNum.Move(2250, 4020, 1425, 495);
   TxtNum.SetMaxLength(kBoxLength);
   TxtNum.SetVisible(true);
   AnswerBoxes.push_back(&TxtNum);
-  StyleBoardLabel(lbldau, 3750, 4050, 525, 420, kLightGreen, BoardFont(15));
   lbldau.SetAutoSize(true);
-  StyleBoardLabel(Lblmu.Add(0), 0, 3980, 135, 240, kLightGreen, BoardFont(9));
   Lblmu[0].SetCaption("2");
   Lblmu[0].SetVisible(false);
-  StyleBoardLabel(lblda, 0, 0, 1425, 420, kYellow, BoardFont(16));
   lblda.SetAlignment(ui::kAlignCenter);
   lblda.SetVisible(false);
   AnswerLabels.push_back(&lblda);
+  lblHelp[1].SetFontUnderline(true);  // the fraction's bar under a x h
   for (int i = 0; i < 3; ++i) {
-    ui::FontSpec font = BoardFont(15);
-    font.Underline = i == 1;  // the fraction's bar under a x h
-    StyleBoardLabel(lblHelp.Add(i), kHelpLeft[i], kHelpTop[i], 300, 360, kYellow, font);
     lblHelp[i].SetAutoSize(true);
     lblHelp[i].SetVisible(false);
   }
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { FadeHint(); };
-  Picnen.Move(5460, 300, 4965, 3855);
   Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
   Shape1.SetShape(ui::kShapeRectangle);
   Shape1.SetBorderColor(49152);
   Shape1.SetBorderWidth(2);
-  Shape1.Move(15, 15, 4935, 3825);
-  ui::Shape& mark = Shpoint.Add(0);
+  ui::Shape& mark = Shpoint[0];
   mark.SetShape(ui::kShapeCircle);
   mark.SetFillStyle(ui::kFillSolid);
   mark.SetFillColor(kYellow);
   mark.SetBorderColor(kYellow);
-  mark.Move(0, 0, kMarkWidth, kMarkHeight);
   mark.SetVisible(false);
   ui::Line& side = Line1.Add(0);
   side.SetBorderColor(kYellow);
   side.SetBorderWidth(2);
   side.SetVisible(false);
-  StyleBoardLabel(lb.Add(0), 0, 0, 240, 435, kTyped, BoardFont(18, false));
   lb[0].SetAutoSize(true);
   lb[0].SetVisible(false);
-  swfdayso.SetContainer(&Pic);
-  swfdayso.Move(6600, 4520, 3600, 1260);
-  swfWR.SetContainer(&Pic);
-  swfWR.Move(4700, 4200, 1500, 1500);
-  imgWR.SetContainer(&Pic);
-  imgWR.Move(7300, 4300, 2220, 1425);
 
   TxtNum.KeyPress = [this](int, int& k) { KeyPressIn(k); };
   // The fading hint stops with the screen.

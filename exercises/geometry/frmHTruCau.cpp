@@ -29,6 +29,44 @@ constexpr int kPictureSize = 1500, kGap = 500;
 // stand inside its frame; under the score it ends at the button bar's plate, 30 twips shorter.
 constexpr int kBoardLeft = 750, kBoardWidth = 10605;
 
+using movie::palette::kInk;
+// The count a wrong check reveals, in a red that reads on the board's green.
+const uint32_t kRevealed = movie::LegibleOn(movie::palette::kRed, movie::palette::kLeaf, 3);
+
+// A wrapped question that keeps clear of the frame's right side; the row of pictures with their
+// names and frames (placed when a problem is drawn); the answer rows; the pad, and after a check
+// the feedback in its place, on the board right of the answer rows and under the pictures' names.
+const LayoutRow kLayout[] = {
+    {"lblcauhoi", -1, 630, 240, 9300, 700, Look::Label, 13, movie::palette::kWhite},
+    {"ImgMinhHoa", 0, kGap + 0 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
+    {"ImgMinhHoa", 1, kGap + 1 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
+    {"ImgMinhHoa", 2, kGap + 2 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
+    {"ImgMinhHoa", 3, kGap + 3 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
+    {"ImgMinhHoa", 4, kGap + 4 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
+    {"lblminhhoa", 0, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblminhhoa", 1, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblminhhoa", 2, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblminhhoa", 3, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblminhhoa", 4, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
+    {"ShBorder", 0, 0, 0, 1545, 1515},
+    {"ShBorder", 1, 0, 0, 1545, 1515},
+    {"ShBorder", 2, 0, 0, 1545, 1515},
+    {"ShBorder", 3, 0, 0, 1545, 1515},
+    {"ShBorder", 4, 0, 0, 1545, 1515},
+    {"lblNhay", 0, 0, 0, kKeep, kKeep, Look::Label, 28, movie::palette::kBlue},
+    {"ImgDapso", -1, 690, 3870, 1305, 555},
+    {"lblDapso", -1, 690, 3960, 1305, 400, Look::BoardLabel, 13, kInk},
+    {"lblTraLoi", 0, 3060, 4440, kKeep, kKeep, Look::Label, 12, kInk},
+    {"lblTraLoi", 1, 2910, 5010, kKeep, kKeep, Look::Label, 12, kInk},
+    {"txtTraLoi", 0, 5190, 4410, 555, 450},
+    {"txtTraLoi", 1, 5190, 4980, 555, 450},
+    {"lblda", 0, 5880, 4440, kKeep, kKeep, Look::Label, 12, kRevealed},
+    {"lblda", 1, 5880, 5010, kKeep, kKeep, Look::Label, 12, kRevealed},
+    {"swfdayso", -1, 6450, 4150, 3600, 1260},
+    {"swfWR", -1, 6400, 4100, 1350, 1350},
+    {"imgWR", -1, 7950, 4100, 2100, 1350},
+};
+
 FrameConfig SolidsConfig() {
   FrameConfig config;
   config.background = 0;
@@ -47,49 +85,47 @@ RecordList<DataStructure> SolidRecords(int family, int kind) {
 }  // namespace
 
 frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()) {
-  using namespace movie::palette;
+  for (int i = 0; i < 5; ++i) {
+    ImgMinhHoa.Add(i);
+    lblminhhoa.Add(i);
+    ShBorder.Add(i);
+  }
+  lblNhay.Add(0);
+  for (int b = 0; b < 2; ++b) {
+    lblTraLoi.Add(b);
+    txtTraLoi.Add(b);
+    lblda.Add(b);
+  }
+  swfdayso.SetContainer(&pic);
+  swfWR.SetContainer(&pic);
+  imgWR.SetContainer(&pic);
+  LayOut(kLayout);
   const int boardTop = geometry::BoardTopUnderScore(*this);
-  geometry::SetUpBoard(pic, 0, kBoardLeft, boardTop, kBoardWidth, geometry::kBarPlateTop - boardTop);
-  geometry::TextLabel(lblcauhoi, 630, 1000, 13, kWhite);
+  pic.Move(kBoardLeft, boardTop, kBoardWidth, geometry::kBarPlateTop - boardTop);
+  geometry::SetUpBoard(pic, 0);
   lblcauhoi.SetAutoSize(false);
   lblcauhoi.SetWordWrap(true);
-  lblcauhoi.Move(630, 240, 9300, 700);  // a wrapped question keeps clear of the frame's right side
   for (int i = 0; i < 5; ++i) {
-    ui::Image& img = ImgMinhHoa.Add(i);
-    img.SetStretch(true);
-    img.Move(kGap + i * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize);
-    geometry::TextLabel(lblminhhoa.Add(i), 0, 0, 11, kInk);
+    ImgMinhHoa[i].SetStretch(true);
     lblminhhoa[i].SetAutoSize(false);
     lblminhhoa[i].SetAlignment(ui::kAlignCenter);
-    ui::Shape& frame = ShBorder.Add(i);
+    ui::Shape& frame = ShBorder[i];
     frame.SetShape(ui::kShapeRectangle);
     frame.SetBorderWidth(3);
     frame.SetBorderColor(kFrameBlue);
-    frame.Move(0, 0, 1545, 1515);
     frame.SetVisible(false);
   }
   ImgMinhHoa.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
   ShBorder.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
-  geometry::TextLabel(lblNhay.Add(0), 0, 0, 28, kBlue);
   lblNhay[0].SetCaption("*");
   lblNhay[0].SetVisible(false);
   ImgDapso.SetStretch(true);
   ImgDapso.SetPicture(CommonPicture("khac\\hinh\\dapso.gif"));
-  ImgDapso.Move(690, 3870, 1305, 555);
-  lblDapso.SetBackStyle(0);
   lblDapso.SetAlignment(ui::kAlignCenter);
-  lblDapso.SetForeColor(kInk);
-  lblDapso.SetFont({kScreenFace, 13, true, false, false, false});
   lblDapso.SetCaption("Đáp số");
-  lblDapso.Move(690, 3960, 1305, 400);
-  static const int kRowLabel[][2] = {{3060, 4440}, {2910, 5010}};
-  static const int kBoxTop[] = {4410, 4980};
   for (int b = 0; b < 2; ++b) {
-    geometry::TextLabel(lblTraLoi.Add(b), kRowLabel[b][0], kRowLabel[b][1], 12, kInk);
-    geometry::AnswerBox(txtTraLoi.Add(b), 5190, kBoxTop[b], 555, 450, 1, kWhite);
+    geometry::AnswerBox(txtTraLoi[b], 1, movie::palette::kWhite);
     txtTraLoi[b].SetForeColor(kTyped);
-    // The count a wrong check reveals, in a red that reads on the board's green.
-    geometry::TextLabel(lblda.Add(b), 5880, kRowLabel[b][1], 12, movie::LegibleOn(kRed, kLeaf, 3));
     lblda[b].SetVisible(false);
   }
   txtTraLoi.On(&ui::Control::KeyPress, [this](int b, int& k) { Box_KeyPress(b, k); });
@@ -98,14 +134,6 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { Blink(); };
-  // The pad, and after a check the feedback in its place, on the board right of the answer
-  // rows and under the pictures' names.
-  swfdayso.SetContainer(&pic);
-  swfdayso.Move(6450, 4150, 3600, 1260);
-  swfWR.SetContainer(&pic);
-  swfWR.Move(6400, 4100, 1350, 1350);
-  imgWR.SetContainer(&pic);
-  imgWR.Move(7950, 4100, 2100, 1350);
 
   AnswerBoxes = {&txtTraLoi[0], &txtTraLoi[1]};
   AnswerLabels = {&lblda[0], &lblda[1]};

@@ -27,6 +27,47 @@ constexpr int kUprightX[] = {3000, 3870}, kUprightBase = 3980;
 constexpr int kCopyDown = 2145, kCopyRight = 3375;
 constexpr const char* kColourNames[] = {"xanh", "đỏ", "vàng"};
 
+using movie::palette::kInk;
+using movie::palette::kRed;
+
+// The feedback in the board's right column, where the colour pots were until the check: the face
+// over the picture, neither covering the other. The strips the pupil paints, the frames a wrong
+// check draws, the pots and the chosen colour's swatch. The question stands above the frame
+// round the upright copies (from 540 down), in every kind at the same place; the two sentences
+// with room above each box for the name a wrong check shows there: the first row stands higher
+// than the second by a name's height and more.
+constexpr LayoutRow kLayout[] = {
+    {"swfWR", -1, 8500, 2700, 1400, 1400},
+    {"imgWR", -1, 8250, 4250, 1900, 1220},
+    {"Image1", 0, 1920, 2280, 4485, 375},
+    {"Image1", 1, 1995, 3075, 4755, 375},
+    {"Image1", 2, 2865, 840, 255, 3375},
+    {"Image1", 3, 3735, 960, 255, 3255},
+    {"Shape1", 0, 5970, 540, 1590, 3885},
+    {"Shape1", 1, 1845, 4140, 5505, 1500},
+    {"Imgmaudo", -1, 8445, 450, 900, 800},
+    {"Imgmauvang", -1, 8325, 1335, 900, 800},
+    {"Imgmauxanh", -1, 8325, 2205, 900, 800},
+    {"PicColorSelect", -1, 8580, 3240, 1035, 1005},
+    {"LblMau", -1, 0, 330, 1000, 340, Look::Label, 12, kInk},
+    {"lblcauhoi1", -1, 840, 150, kKeep, kKeep, Look::Label, 13, kRed},
+    {"lblcauhoi2", 0, 840, 150, kKeep, kKeep, Look::Label, 13, kRed},
+    {"lblcauhoi2", 1, 840, 4605, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblcauhoi2", 2, 3240, 4605, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblcauhoi2", 3, 840, 5280, kKeep, kKeep, Look::Label, 11, kInk},
+    {"lblcauhoi2", 4, 3240, 5280, kKeep, kKeep, Look::Label, 11, kInk},
+    {"txtDA", 0, 2520, 4545, 615, 375},
+    {"txtDA", 1, 6120, 4545, 615, 375},
+    {"txtDA", 2, 2520, 5250, 615, 375},
+    {"txtDA", 3, 6120, 5250, 615, 375},
+    {"LblDA", 0, 2520 + 120, 4260, kKeep, kKeep, Look::Label, 11, kRed},
+    {"LblDA", 1, 6120 + 120, 4260, kKeep, kKeep, Look::Label, 11, kRed},
+    {"LblDA", 2, 2520 + 120, 4965, kKeep, kKeep, Look::Label, 11, kRed},
+    {"LblDA", 3, 6120 + 120, 4965, kKeep, kKeep, Look::Label, 11, kRed},
+    {"cmdAB", 0, 7560, 4605, 615, 375},
+    {"cmdAB", 1, 7560, 5265, 615, 375},
+};
+
 FrameConfig PaintConfig() {
   FrameConfig config;
   config.background = 0;
@@ -51,14 +92,20 @@ geometry::LineEnds Ends(int s, int length, bool copy) {
 
 frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig()) {
   using namespace movie::palette;
-  const int boardTop = geometry::BoardTopUnderScore(*this);
-  geometry::SetUpBoard(Picturekehong, 2, 810, boardTop, 10320, geometry::kBarPlateTop - boardTop);
-  // The feedback stands in the board's right column, where the colour pots were until the
-  // check: the face over the picture, neither covering the other.
   swfWR.SetContainer(&Picturekehong);
-  swfWR.Move(8500, 2700, 1400, 1400);
   imgWR.SetContainer(&Picturekehong);
-  imgWR.Move(8250, 4250, 1900, 1220);
+  for (int s = 0; s < 4; ++s) Image1.Add(s);
+  for (int f = 0; f < 2; ++f) Shape1.Add(f);
+  for (int i = 0; i <= 4; ++i) lblcauhoi2.Add(i);
+  for (int b = 0; b < 4; ++b) {
+    txtDA.Add(b);
+    LblDA.Add(b);
+  }
+  for (int b = 0; b < 2; ++b) cmdAB.Add(b);
+  LayOut(kLayout);
+  const int boardTop = geometry::BoardTopUnderScore(*this);
+  Picturekehong.Move(810, boardTop, 10320, geometry::kBarPlateTop - boardTop);
+  geometry::SetUpBoard(Picturekehong, 2);
   for (int s = 0; s < 4; ++s) {
     for (auto* lines : {&Line1, &lineDA}) {
       ui::Line& l = lines->Add(s);
@@ -67,6 +114,7 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
       l.SetVisible(false);
     }
   }
+  // The points and their letters, placed when the segments are drawn.
   for (int d = 0; d < 8; ++d) {
     for (auto* dots : {&shCham, &shChamDA}) {
       geometry::StyleDot(dots->Add(d), kInk, 0, 0, 135, 135);
@@ -78,81 +126,47 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
       l.SetVisible(false);
     }
   }
-  struct Rect {
-    int left, top, width, height;
-  };
-  static const Rect kStrips[] = {{1920, 2280, 4485, 375}, {1995, 3075, 4755, 375}, {2865, 840, 255, 3375}, {3735, 960, 255, 3255}};
-  for (int s = 0; s < 4; ++s) {
-    ui::Image& strip = Image1.Add(s);
-    strip.Move(kStrips[s].left, kStrips[s].top, kStrips[s].width, kStrips[s].height);
-    strip.SetVisible(false);
-  }
+  for (ui::Image& strip : Image1) strip.SetVisible(false);
   Image1.On(&ui::Control::Click, [this](int s) { Strip_Click(s); });
-  static const Rect kFrames[] = {{5970, 540, 1590, 3885}, {1845, 4140, 5505, 1500}};
-  for (int f = 0; f < 2; ++f) {
-    ui::Shape& frame = Shape1.Add(f);
+  for (ui::Shape& frame : Shape1) {
     frame.SetShape(ui::kShapeRoundedRectangle);
     frame.SetBorderColor(kBlue);
     frame.SetBorderWidth(2);
-    frame.Move(kFrames[f].left, kFrames[f].top, kFrames[f].width, kFrames[f].height);
     frame.SetVisible(false);
   }
   struct Pot {
     ui::Image* image;
-    int left, top;
     const char* picture;
     uint32_t colour;
     const char* name;
   };
-  const Pot pots[] = {{&Imgmaudo, 8445, 450, "maudo", 255, "Đỏ"},
-                      {&Imgmauvang, 8325, 1335, "mauvang", 65535, "Vàng"},
-                      {&Imgmauxanh, 8325, 2205, "mauxanh", 16711680, "Xanh"}};
+  const Pot pots[] = {{&Imgmaudo, "maudo", 255, "Đỏ"}, {&Imgmauvang, "mauvang", 65535, "Vàng"},
+                      {&Imgmauxanh, "mauxanh", 16711680, "Xanh"}};
   for (const Pot& p : pots) {
     p.image->SetStretch(true);
     p.image->SetPicture(CommonPicture(std::string("HinhHoc\\ToMau\\") + p.picture + ".gif"));
-    p.image->Move(p.left, p.top, 900, 800);
     const uint32_t colour = p.colour;
     const char* name = p.name;
     p.image->Click = [this, colour, name](int) { Pot_Click(colour, name); };
   }
   PicColorSelect.SetBorderStyle(1);
   PicColorSelect.SetBackColor(kWhiteSwatch);
-  PicColorSelect.Move(8580, 3240, 1035, 1005);
   PicColorSelect.SetVisible(false);
-  geometry::TextLabel(LblMau, 0, 330, 12, kInk);
   LblMau.SetAutoSize(false);
   LblMau.SetAlignment(ui::kAlignCenter);
-  LblMau.Move(0, 330, 1000, 340);
 
-  // The question stands above the frame that a wrong check draws round the upright copies
-  // (from 540 down), in every kind at the same place.
-  geometry::TextLabel(lblcauhoi1, 840, 150, 13, kRed);
-  geometry::TextLabel(lblcauhoi2.Add(0), 840, 150, 13, kRed);
-  // The two sentences with room above each box for the name a wrong check shows there: the
-  // first row stands higher than the second by a name's height and more.
   static const char* const kSentence[] = {"Đoạn thẳng", "dài hơn đoạn thẳng", "Đoạn thẳng", "ngắn hơn đoạn thẳng"};
-  static const int kSentenceLeft[] = {840, 3240, 840, 3240}, kSentenceTop[] = {4605, 4605, 5280, 5280};
-  for (int i = 1; i <= 4; ++i) {
-    geometry::TextLabel(lblcauhoi2.Add(i), kSentenceLeft[i - 1], kSentenceTop[i - 1], 11, kInk);
-    lblcauhoi2[i].SetCaption(kSentence[i - 1]);
-  }
-  static const int kBoxLeft[] = {2520, 6120, 2520, 6120}, kBoxTop[] = {4545, 4545, 5250, 5250};
-  static const int kNameTop[] = {4260, 4260, 4965, 4965};
+  for (int i = 1; i <= 4; ++i) lblcauhoi2[i].SetCaption(kSentence[i - 1]);
   for (int b = 0; b < 4; ++b) {
-    geometry::AnswerBox(txtDA.Add(b), kBoxLeft[b], kBoxTop[b], 615, 375, 2, kWhite);
+    geometry::AnswerBox(txtDA[b], 2, kWhite);
     txtDA[b].SetFont({kScreenFace, 11, true});
     txtDA[b].SetForeColor(kTyping);
-    geometry::TextLabel(LblDA.Add(b), kBoxLeft[b] + 120, kNameTop[b], 11, kRed);
     LblDA[b].SetVisible(false);
   }
   txtDA.On(&ui::Control::KeyPress, [this](int b, int& k) { Box_KeyPress(b, k); });
   txtDA.On(&ui::Control::KeyDown, [this](int b, int& k, int) { Box_KeyDown(b, k); });
   txtDA.On(&ui::Control::GotFocus, [this](int b) { CurrentBox = b; });
-  for (int b = 0; b < 2; ++b) {
-    ui::CommandButton& button = cmdAB.Add(b);
-    button.SetCaption(b == 0 ? "AB" : "CD");
-    button.Move(7560, b == 0 ? 4605 : 5265, 615, 375);
-  }
+  for (int b = 0; b < 2; ++b) cmdAB[b].SetCaption(b == 0 ? "AB" : "CD");
   cmdAB.On(&ui::Control::Click, [this](int b) { Name_Click(b); });
   Line2.SetPoints(6960, 4515, 6960, 5640);
   Line2.SetBorderColor(kInk);

@@ -31,6 +31,18 @@ FrameConfig DrawConfig() {
   return config;
 }
 
+// The board with the question; the tools (draw a point, take one away), each with the still
+// picture that stands in for it.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 840, 1200, 8640, 6030},
+    {"lblcauhoi", -1, 240, 240, kKeep, kKeep, Look::Label, 11, movie::Rgb(0xC0, 0x40, 0x00)},
+    {"Imgtron", 0, 0, 0, 375, 345},
+    {"OptChon", 0, 9840, 5280, 750, 750},
+    {"OptChon", 1, 9840 + 960, 5280, 750, 750},
+    {"imgChon", 0, 9840, 5280, 750, 750},
+    {"imgChon", 1, 9840 + 960, 5280, 750, 750},
+};
+
 void StyleLetter(ui::Label& letter, uint32_t colour) {
   geometry::TextLabel(letter, 0, 0, 11, colour);
   letter.SetVisible(false);
@@ -49,7 +61,13 @@ void UnloadAll(Arrays&... arrays) {
 }  // namespace
 
 frmVeDiemTrongNgoai::frmVeDiemTrongNgoai() : ExerciseForm(std::string(kWindowName), DrawConfig()) {
-  geometry::SetUpBoard(Pic, 2, 840, 1200, 8640, 6030);
+  Imgtron.Add(0);
+  for (int i = 0; i < 2; ++i) {
+    OptChon.Add(i);
+    imgChon.Add(i);
+  }
+  LayOut(kLayout);
+  geometry::SetUpBoard(Pic, 2);
   ui::Line& top = Line1.Add(0);
   const geometry::LineEnds t = geometry::TemplateSide(FigureLayout::Large);
   top.SetPoints(t.x1, t.y1, t.x2, t.y2);
@@ -59,13 +77,11 @@ frmVeDiemTrongNgoai::frmVeDiemTrongNgoai() : ExerciseForm(std::string(kWindowNam
   shpTron.SetShape(ui::kShapeCircle);
   shpTron.SetBorderWidth(2);
   shpTron.SetVisible(false);
-  geometry::TextLabel(lblcauhoi, 240, 240, 11, movie::Rgb(0xC0, 0x40, 0x00));
 
+  // The points, their letters and their hit areas, placed when they are drawn.
   geometry::StyleDot(shCham.Add(0), kPointRed, 0, 0, 75, 135);
   StyleLetter(lblPoint.Add(0), kPointRed);
-  ui::Image& hit = Imgtron.Add(0);
-  hit.Move(0, 0, 375, 345);
-  hit.SetVisible(false);
+  Imgtron[0].SetVisible(false);
   geometry::StyleDot(shChamCheck.Add(0), kExample, 0, 0, 75, 135);
   StyleLetter(lblPointCheck.Add(0), kExample);
   geometry::StyleDot(shChamOut.Add(0), kExample, 0, 0, 75, 135);
@@ -80,13 +96,9 @@ frmVeDiemTrongNgoai::frmVeDiemTrongNgoai() : ExerciseForm(std::string(kWindowNam
   static const char* const kMovies[] = {"btnWriteN.swf", "btnTay.swf"};
   static const char* const kStills[] = {"HinhHoc\\Diem\\chonve.gif", "HinhHoc\\Diem\\chontay.gif"};
   for (int i = 0; i < 2; ++i) {
-    movie::Movie& m = OptChon.Add(i);
-    m.SetMovie(CommonPath(std::string("Flash\\Button\\") + kMovies[i]));
-    m.Move(9840 + i * 960, 5280, 750, 750);
-    ui::Image& still = imgChon.Add(i);
-    still.SetStretch(true);
-    still.SetPicture(CommonPicture(kStills[i]));
-    still.Move(m.Left(), m.Top(), 750, 750);
+    OptChon[i].SetMovie(CommonPath(std::string("Flash\\Button\\") + kMovies[i]));
+    imgChon[i].SetStretch(true);
+    imgChon[i].SetPicture(CommonPicture(kStills[i]));
   }
   imgChon.On(&ui::Control::Click, [this](int i) {
     if (!drawing_.HintShown()) ChooseTool(i);

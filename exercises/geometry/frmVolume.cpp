@@ -52,17 +52,31 @@ UnitTileLayout VolumeLayout() {
 constexpr const char* kPieces[9] = {"khung", "khung", "khung", "khung", "khung",
                                     "khoiphai", "khoitren", "khoigoc", "khoitruoc"};
 
+// The cube's pieces, a cube's size each (placed when the solid is drawn), and the pad.
+constexpr LayoutRow kLayout[] = {
+    {"imgGoc", 0, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 1, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 2, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 3, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 4, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 5, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 6, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 7, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"imgGoc", 8, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"swfdayso", -1, 7950, 4980, 3300, 1200},
+};
+
 }  // namespace
 
 frmVolume::frmVolume() : UnitTileForm(std::string(kWindowName), VolumeConfig(), VolumeLayout()) {
+  for (int i = 0; i < 9; ++i) imgGoc.Add(i);
+  LayOut(kLayout);
   for (int i = 0; i < 9; ++i) {
-    ui::Image& piece = imgGoc.Add(i);
+    ui::Image& piece = imgGoc[i];
     piece.SetStretch(true);
     piece.SetPicture(CommonPicture(std::string("HinhHoc\\TheTich\\") + kPieces[i] + ".gif"));
-    piece.Move(0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight);
     piece.SetVisible(false);
   }
-  swfdayso.Move(7950, 4980, 3300, 1200);
 }
 
 void frmVolume::MakeProblem() {

@@ -63,11 +63,7 @@ int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, in
   return -1;
 }
 
-void AmountBoxKey(ui::TextBox& box, bool padShown, uint32_t typingColor, int& keyAscii) {
-  if (!padShown) {
-    keyAscii = 0;
-    return;
-  }
+void AmountBoxKey(ui::TextBox& box, uint32_t typingColor, int& keyAscii) {
   if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) {
     keyAscii = 0;
     return;

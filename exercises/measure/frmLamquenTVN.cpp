@@ -328,7 +328,8 @@ void frmLamquenTVN::RevealHint() {
 
 void frmLamquenTVN::Box_KeyPress(int& keyAscii) {
   CurrentBox = 0;
-  AmountBoxKey(txtda[0], swfdayso.Visible(), kCyanText, keyAscii);
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
+  AmountBoxKey(txtda[0], kCyanText, keyAscii);
 }
 
 void frmLamquenTVN::PadKey(const std::string& text) {

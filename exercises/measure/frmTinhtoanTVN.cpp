@@ -225,7 +225,8 @@ void frmTinhtoanTVN::RevealHint() {
 
 void frmTinhtoanTVN::Box_KeyPress(int& keyAscii) {
   CurrentBox = 0;
-  AmountBoxKey(txtda[0], swfdayso.Visible(), kBlueText, keyAscii);
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
+  AmountBoxKey(txtda[0], kBlueText, keyAscii);
 }
 
 void frmTinhtoanTVN::PadKey(const std::string& text) {

@@ -111,7 +111,7 @@ void BlankCellScreen::CellGotFocus(int box) {
 void BlankCellScreen::CellKeyPress(int box, int& keyAscii) {
   CurrentBox = box;
   ui::TextBox* b = Box(box);
-  if (!b || TypingStopped()) {
+  if (!b || HoldKey(keyAscii, KeyWait::AfterCheck)) {  // typing stops after a check
     keyAscii = 0;
     return;
   }

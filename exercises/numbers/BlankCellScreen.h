@@ -64,8 +64,6 @@ class BlankCellScreen : public ExerciseForm {
   static void DesignCell(ui::TextBox& box, ui::Label& label, int x, int y, int width, int height, uint32_t back);
   // The written instruction over the cells: "Điền số thích hợp vào ô trống:".
   static void DesignInstruction(ui::PictureBox& picture, ui::Label& words, int left, int top, int width);
-  // Typing stops while the pad is hidden (after a check).
-  bool TypingStopped() const { return !swfdayso.Visible(); }
 
   void RevealHint() override;
   void ClearScreen() override;

@@ -5,7 +5,9 @@
 // that deletes the selected board picture and the Sound button that switches the spoken counts
 // on and off. Both buttons are drag sources like the pictures, so a click on one is a drop on
 // it. A screen declares its boards' controls, adds them with AddBoard and says what follows a
-// drop (its labels, its speech).
+// drop (its labels, its speech) and, for the check, what the class's answer is.
+//
+// A check waits while the feedback of the last one shows, and leaves the focus where it is.
 //
 // Each board's pictures live in a PictureBoard; its control array only mirrors them, so the
 // count a screen reads, speaks and checks is always the number of pictures shown.
@@ -66,6 +68,9 @@ class PictureBoardScreen : public TeacherBoard {
   void PlaceFeedback(int movieLeft, int movieTop, int pictureLeft, int pictureTop);
 
   void PrepareScreen() override;
+  bool CheckReady() const override { return !FeedbackShown() && IsAnswered(); }
+  void CheckRefused() override {}
+  void CheckFinished(bool) override {}
   // Empties the boards and fills the palette with new kinds.
   void NewBoard();
   // After every drop on a board (the board dropped on) and every drop on Recycle (-1).

@@ -128,6 +128,15 @@ void ComparingScreen::ClearGroup(ui::ControlArray<ui::Image>& pictures) {
   pictures[0].SetVisible(false);
 }
 
+void ComparingScreen::ShowGroupPicture(ui::ControlArray<ui::Image>& pictures, int i, const ui::PicturePtr& picture,
+                                       numbers::Spot spot, int w, int h) {
+  ui::Image& image = i == 0 ? pictures[0] : pictures.Load(i);
+  image.SetPicture(picture);
+  image.SetStretch(true);
+  image.Move(spot.left, spot.top, w, h);
+  image.SetVisible(true);
+}
+
 void ComparingScreen::DrawProblem() {
   SetBorder(0, false);
   SetBorder(1, false);

@@ -1,10 +1,12 @@
 #include "exercises/numbers/CountingScreens.h"
 
 #include "exercises/numbers/frmCongHinhHS.h"
-#include "exercises/numbers/frmCountLearn.h"
+#include "exercises/numbers/frmCountLearn2.h"
 #include "exercises/numbers/frmCountLearn21.h"
+#include "exercises/numbers/frmCountLearn3.h"
 #include "exercises/numbers/frmDemHS.h"
 #include "exercises/numbers/frmNobong.h"
+#include "exercises/numbers/frmSoSanh2So.h"
 #include "exercises/numbers/frmSoSanhHS.h"
 
 namespace ard {

@@ -6,7 +6,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "shell/Feedback.h"
 #include "shell/Helpers.h"
 #include "shell/ScreenLook.h"
 #include "state/DispatchState.h"
@@ -23,6 +22,7 @@ FrameConfig CongConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(2);
   config.background = 3;
   config.padMovie = "mangso.swf";
+  config.wrongColor = kWrongText;
   return config;
 }
 
@@ -126,17 +126,11 @@ void frmCongHinhGV::PadKey(const std::string& text) {
   txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
 }
 
-void frmCongHinhGV::CheckAnswer() {
-  if (FeedbackShown() || !IsDigitsOnly(txtKetQua.Text())) return;
-  const int first = std::stoi(lblSS.Caption()), second = std::stoi(lblSS1.Caption());
-  const int expected = operation_ != 0 ? first - second : first + second;
-  swfdayso.SetVisible(false);
-  if (txtKetQua.Text() == std::to_string(expected)) {
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-  } else {
-    txtKetQua.SetForeColor(kWrongText);
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-  }
+bool frmCongHinhGV::IsAnswered() const { return IsDigitsOnly(txtKetQua.Text()); }
+
+bool frmCongHinhGV::IsRight(int, const std::string& typed) const {
+  const int a = BoardCount(0), b = BoardCount(1);
+  return typed == std::to_string(operation_ != 0 ? b : a + b);
 }
 
 }  // namespace ard

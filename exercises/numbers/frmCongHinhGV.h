@@ -35,13 +35,15 @@ class frmCongHinhGV : public PictureBoardScreen {
   ui::Label lblTitle{this, "lblTitle"};
 
   void PadKey(const std::string& text) override;
-  void CheckAnswer() override;
+  bool IsAnswered() const override;
   int Operation() const { return operation_; }
 
  protected:
   void MakeProblem() override;
   void DrawProblem() override;
   void AfterDrop(int board) override;
+  // The class's result: a + b, or for a subtraction the pictures on the right board.
+  bool IsRight(int box, const std::string& typed) const override;
   bool RecycleBlocked() const override { return FeedbackShown(); }
 
  private:

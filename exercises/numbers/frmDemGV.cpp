@@ -4,7 +4,6 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
 #include "shell/Helpers.h"
 #include "shell/ScreenLook.h"
 
@@ -18,6 +17,7 @@ FrameConfig DemConfig() {
   config.background = 1;
   config.padMovie = "mangso.swf";
   config.startLeft = 960;
+  config.wrongColor = kTypedWhite;  // a wrong count keeps its colour
   return config;
 }
 
@@ -112,14 +112,10 @@ void frmDemGV::ResetScreen() {
   btnFlash[kSound].SetVisible(true);
 }
 
-void frmDemGV::CheckAnswer() {
-  if (FeedbackShown() || !IsDigitsOnly(txtKetQua.Text())) return;
-  swfdayso.SetVisible(false);
-  btnFlash[kSound].SetVisible(false);
-  if (txtKetQua.Text() == std::to_string(BoardCount(0)))
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-  else
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-}
+bool frmDemGV::IsAnswered() const { return IsDigitsOnly(txtKetQua.Text()); }
+
+bool frmDemGV::IsRight(int, const std::string& typed) const { return typed == std::to_string(BoardCount(0)); }
+
+void frmDemGV::CheckJudged(bool) { btnFlash[kSound].SetVisible(false); }
 
 }  // namespace ard

@@ -23,13 +23,16 @@ class frmDemGV : public PictureBoardScreen {
   ui::Label Label1{this, "Label1"};
 
   void PadKey(const std::string& text) override;
-  void CheckAnswer() override;
+  bool IsAnswered() const override;
 
  protected:
   void DrawProblem() override;
   void PrepareScreen() override;
   void ResetScreen() override;
   void AfterDrop(int board) override;
+  // The class's count is the number of pictures on the board.
+  bool IsRight(int box, const std::string& typed) const override;
+  void CheckJudged(bool right) override;
 
  private:
   void txtKetQua_KeyPress(int& keyAscii);

@@ -97,10 +97,7 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   AnswerLabels = {&lbldaCheck};
   AnswerForeColor = kTyping;
   txtda.KeyPress = [this](int, int& k) {
-    if (swfWR.Visible()) {
-      k = 0;
-      return;
-    }
+    if (HoldKey(k, KeyWait::AnyFeedback)) return;
     DigitBoxKey(txtda, 2, k);
     if (k != 0) txtda.SetSelStart(ui::CharCount(txtda.Text()));
   };

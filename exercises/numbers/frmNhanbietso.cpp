@@ -5,7 +5,6 @@
 #include "exercises/numbers/frmDemGV.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
 #include "shell/Layout.h"
 #include "shell/ScreenLook.h"
 #include "state/AppState.h"
@@ -200,16 +199,13 @@ void frmNhanbietso::CardUp(int i) {
   lblso[i].Move(home.first, home.second);
 }
 
-void frmNhanbietso::CheckAnswer() {
-  if (FeedbackShown() || imgso.Tag().empty()) return;
+bool frmNhanbietso::CompareAnswers() { return imgso.Tag() == std::to_string(BoardCount(0)); }
+
+void frmNhanbietso::CheckJudged(bool right) {
   btnFlash[kSound].SetVisible(false);
-  if (imgso.Tag() == std::to_string(BoardCount(0))) {
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-  } else {
-    lblDA.SetCaption(std::to_string(BoardCount(0)));
-    lblDA.SetVisible(true);
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
-  }
+  if (right) return;
+  lblDA.SetCaption(std::to_string(BoardCount(0)));
+  lblDA.SetVisible(true);
 }
 
 }  // namespace ard

@@ -30,7 +30,7 @@ class frmNhanbietso : public PictureBoardScreen {
   ui::Image imgso{this, "imgso"};
   ui::Label lblDA{this, "lblDA"};
 
-  void CheckAnswer() override;
+  bool IsAnswered() const override { return !imgso.Tag().empty(); }
   int HotCard = -1;
   bool CardDragging = false;
 
@@ -41,6 +41,9 @@ class frmNhanbietso : public PictureBoardScreen {
   void ResetScreen() override;
   void AfterDrop(int board) override;
   void Recycle() override;
+  // The number in the slot against the pictures on the board; a wrong one shows the count.
+  bool CompareAnswers() override;
+  void CheckJudged(bool right) override;
 
  private:
   void CardDown(int i, float x, float y);

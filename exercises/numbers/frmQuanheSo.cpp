@@ -156,8 +156,7 @@ void frmQuanheSo::FocusAt(int box, bool atEnd) {
 
 void frmQuanheSo::BoxKeyPress(int box, int& keyAscii) {
   CurrentBox = box;
-  if (!swfdayso.Visible()) {  // after a check, until Reset or the next problem
-    keyAscii = 0;
+  if (HoldKey(keyAscii, KeyWait::AfterCheck)) {
     FocusBox(CurrentBox);
     return;
   }

@@ -6,7 +6,6 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "platform/movie/Palette.h"
-#include "shell/Feedback.h"
 #include "state/DispatchState.h"
 
 namespace ard {
@@ -19,6 +18,7 @@ FrameConfig SoSanhConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(3);
   config.background = 3;
   config.padMovie = "SoSanh.swf";
+  config.wrongColor = kTypedWhite;  // a wrong sign keeps its colour
   return config;
 }
 
@@ -118,13 +118,8 @@ void frmSoSanhGV::PadKey(const std::string& text) {
   txtKetQua.SetFocus();
 }
 
-void frmSoSanhGV::CheckAnswer() {
-  if (txtKetQua.Text().empty() || FeedbackShown()) return;
-  swfdayso.SetVisible(false);
-  if (txtKetQua.Text() == ExpectedSign(BoardCount(0), BoardCount(1)))
-    ShowRightFeedback(&swfWR, &imgWR, Config.pictureSet);
-  else
-    ShowWrongFeedback(&swfWR, &imgWR, Config.pictureSet);
+bool frmSoSanhGV::IsRight(int, const std::string& typed) const {
+  return typed == ExpectedSign(BoardCount(0), BoardCount(1));
 }
 
 }  // namespace ard

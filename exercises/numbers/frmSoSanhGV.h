@@ -31,7 +31,6 @@ class frmSoSanhGV : public PictureBoardScreen {
   ui::Label lblTitle{this, "lblTitle"};
 
   void PadKey(const std::string& text) override;
-  void CheckAnswer() override;
   // The sign the two counts ask for.
   static std::string ExpectedSign(int left, int right);
 
@@ -40,6 +39,7 @@ class frmSoSanhGV : public PictureBoardScreen {
   void DrawProblem() override;
   void PrepareScreen() override;
   void AfterDrop(int board) override;
+  bool IsRight(int box, const std::string& typed) const override;
 
  private:
   void txtKetQua_KeyPress(int& keyAscii);

@@ -1,8 +1,8 @@
 #pragma once
-// The two month-page screens: frmCalender1 shows the asked month on one page and asks about the
-// month; frmCalender2 shows it beside the following month, pages through the months and asks
-// about the month and its year. The questions come from MakeMonthQuestion (tested alone); one
-// class serves both, the window name and the pages being its parameters.
+// What the two month-page screens share (frmCalender1.h, frmCalender2.h): the asked month on one
+// page, or beside the following month with paging through the months, and the question about
+// the month (and its year). The questions come from MakeMonthQuestion (tested alone); the window
+// name and the pages are the parameters.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,18 +48,6 @@ class CalendarPagesForm : public WordAnswerForm {
 
   const bool twoPages_;
   std::vector<std::unique_ptr<CalendarPageView>> pages_;
-};
-
-class frmCalender1 : public CalendarPagesForm {
- public:
-  static constexpr std::string_view kWindowName = "frmCalender1";
-  frmCalender1() : CalendarPagesForm(std::string(kWindowName), false) {}
-};
-
-class frmCalender2 : public CalendarPagesForm {
- public:
-  static constexpr std::string_view kWindowName = "frmCalender2";
-  frmCalender2() : CalendarPagesForm(std::string(kWindowName), true) {}
 };
 
 }  // namespace ard

@@ -95,16 +95,4 @@ class ClockDivisionForm : public ExerciseForm {
   bool counting_ = false;
 };
 
-class frmClockDiv : public ClockDivisionForm {
- public:
-  static constexpr std::string_view kWindowName = "frmClockDiv";
-  frmClockDiv() : ClockDivisionForm(std::string(kWindowName), false) {}
-};
-
-class frmClockDiv2 : public ClockDivisionForm {
- public:
-  static constexpr std::string_view kWindowName = "frmClockDiv2";
-  frmClockDiv2() : ClockDivisionForm(std::string(kWindowName), true) {}
-};
-
 }  // namespace ard

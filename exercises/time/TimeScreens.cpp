@@ -1,9 +1,11 @@
 #include "exercises/time/TimeScreens.h"
 
-#include "exercises/time/CalendarPages.h"
-#include "exercises/time/ClockDivisionForm.h"
+#include "exercises/time/frmCalender1.h"
+#include "exercises/time/frmCalender2.h"
 #include "exercises/time/frmClockAdd.h"
 #include "exercises/time/frmClockDisplay.h"
+#include "exercises/time/frmClockDiv.h"
+#include "exercises/time/frmClockDiv2.h"
 #include "exercises/time/frmClockMulti.h"
 #include "exercises/time/frmWeekDisplay.h"
 

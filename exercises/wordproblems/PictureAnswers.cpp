@@ -241,10 +241,7 @@ void PictureAnswers::MoveOn(int box, bool caretAtStart) {
 
 void PictureAnswers::KeyPress(int box, int& keyAscii) {
   ui::TextBox& b = BoxAt(box);
-  if (form_.imgWR.Visible()) {  // while the feedback shows
-    keyAscii = 0;
-    return;
-  }
+  if (form_.HoldKey(keyAscii)) return;
   if (keyAscii == ui::VK_BACK) return;
   const bool room = ui::CharCount(b.Text()) < b.MaxLength();
   if (box == 3) {

@@ -245,10 +245,11 @@ void frmTQType1_GV::Choose(const std::string& command) {
 
 bool frmTQType1_GV::CompareAnswers() {
   wrong_ = answers.Judge(false);
-  // The expected values of the wrong boxes appear where the solution setting says so.
-  if (!wrong_.empty() && gSettings.ShowSolutionFlag) answers.ShowSolution(wrong_);
   return wrong_.empty();
 }
+
+// The expected values of the wrong boxes.
+void frmTQType1_GV::ShowSolution() { answers.ShowSolution(wrong_); }
 
 void frmTQType1_GV::ClearScreen() {
   answers.Clear();

@@ -49,6 +49,7 @@ class frmTQType1_GV : public TeacherBoard {
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
+  void ShowSolution() override;
   void ClearScreen() override;
   void ResetScreen() override;
   void BoardAction(int index) override {}  // recycle works by drops

@@ -353,10 +353,7 @@ void frmTQType1_General2::BoxKeyPress(int box, int& keyAscii) {
   ui::TextBox& b = BoxAt(box);
   const bool room = ui::CharCount(b.Text()) < b.MaxLength();
   if (box >= kR0 && box <= kR2) {
-    if (swfWR.Visible()) {
-      keyAscii = 0;
-      return;
-    }
+    if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
     if (keyAscii == ui::VK_BACK) return;
     if (room && IsDigitKey(keyAscii)) {
       b.SetForeColor(kBoxText);

@@ -2,13 +2,14 @@
 // standard library's calendar, the checks of OK, and the three panels opened from their screens.
 #include <chrono>
 
-#include "exercises/time/CalendarPages.h"
+#include "exercises/time/frmCalender1.h"
+#include "exercises/time/frmCalender2.h"
 #include "exercises/time/frmWeekDisplay.h"
 #include "platform/render/Png.h"
+#include "platform/ui/Keys.h"
 #include "problems/calendar/MonthPage.h"
 #include "teacher/CalendarPanels.h"
 #include "teacher/frmInputCalenders.h"
-#include "platform/ui/Keys.h"
 #include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {

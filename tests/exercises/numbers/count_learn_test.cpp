@@ -3,8 +3,9 @@
 // marks or shows pictures, reset, continue; and the free counting with fifteen candles.
 #include <string>
 
-#include "exercises/numbers/frmCountLearn.h"
+#include "exercises/numbers/frmCountLearn2.h"
 #include "exercises/numbers/frmCountLearn21.h"
+#include "exercises/numbers/frmCountLearn3.h"
 #include "shell/Speech.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/numbers/counting_support.h"

@@ -7,6 +7,7 @@
 #include "exercises/numbers/frmCongHinhHS.h"
 #include "exercises/numbers/frmDemHS.h"
 #include "exercises/numbers/frmNobong.h"
+#include "exercises/numbers/frmSoSanh2So.h"
 #include "exercises/numbers/frmSoSanhHS.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"

@@ -5,7 +5,8 @@
 #include <chrono>
 
 #include "exercises/time/CalendarAnswers.h"
-#include "exercises/time/CalendarPages.h"
+#include "exercises/time/frmCalender1.h"
+#include "exercises/time/frmCalender2.h"
 #include "exercises/time/frmWeekDisplay.h"
 #include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"

@@ -6,7 +6,8 @@
 #include <set>
 
 #include "exercises/time/ClockDivision.h"
-#include "exercises/time/ClockDivisionForm.h"
+#include "exercises/time/frmClockDiv.h"
+#include "exercises/time/frmClockDiv2.h"
 #include "problems/quantities/Units.h"
 #include "problems/time/ClockTime.h"
 #include "state/DispatchState.h"

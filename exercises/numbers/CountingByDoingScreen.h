@@ -62,16 +62,4 @@ class CountingByDoingScreen : public ExerciseForm {
   bool started_ = false;
 };
 
-class frmCountLearn2 : public CountingByDoingScreen {
- public:
-  static constexpr std::string_view kWindowName = "frmCountLearn2";
-  frmCountLearn2() : CountingByDoingScreen(std::string(kWindowName), true) {}
-};
-
-class frmCountLearn3 : public CountingByDoingScreen {
- public:
-  static constexpr std::string_view kWindowName = "frmCountLearn3";
-  frmCountLearn3() : CountingByDoingScreen(std::string(kWindowName), false) {}
-};
-
 }  // namespace ard

@@ -1,4 +1,4 @@
-#include "exercises/numbers/frmCountLearn.h"
+#include "exercises/numbers/CountingByDoingScreen.h"
 
 #include <algorithm>
 #include <string>

@@ -1,0 +1,215 @@
+// The answer-box kinds the frame types: keys and pad keys by kind, the walk of a full box, the
+// wait after a check, clearing and colouring.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame_support.h"
+#include "platform/ui/App.h"
+
+namespace ard::frametest {
+namespace {
+
+constexpr uint32_t kTypedColour = 0x00C000;
+
+// Three boxes expecting "12", "3,5" and "<", each of the kind a test gives it.
+class frmKinds : public ExerciseForm {
+ public:
+  frmKinds(std::vector<BoxKind> kinds, FrameConfig config) : ExerciseForm("frmKinds", std::move(config)) {
+    int left = 2000;
+    for (ui::TextBox* box : {&txtA, &txtB, &txtC}) {
+      box->Move(left, 3000, 900, 500);
+      left += 1200;
+    }
+    AnswerBoxes = {&txtA, &txtB, &txtC};
+    AnswerKinds = std::move(kinds);
+    AnswerForeColor = kTypedColour;
+  }
+  ui::TextBox txtA{this, "txtA"};
+  ui::TextBox txtB{this, "txtB"};
+  ui::TextBox txtC{this, "txtC"};
+
+  using ExerciseForm::AnswerForeColor;
+  using ExerciseForm::CurrentBox;
+
+ protected:
+  void DrawProblem() override {
+    SetExpected(0, "12");
+    SetExpected(1, "3,5");
+    SetExpected(2, "<");
+  }
+};
+
+class FrameBoxKindsTest : public FrameTest {
+ protected:
+  std::shared_ptr<frmKinds> OpenKinds(std::vector<BoxKind> kinds, FrameConfig config = {}) {
+    auto screen = std::make_shared<frmKinds>(std::move(kinds), std::move(config));
+    screen->Show();
+    return screen;
+  }
+  void Pad(frmKinds& s, int box, const std::vector<std::string>& keys) {
+    s.CurrentBox = box;
+    for (const std::string& key : keys) s.PadKey(key);
+  }
+  static ui::TextBox& BoxAt(frmKinds& s, int box) { return box == 0 ? s.txtA : box == 1 ? s.txtB : s.txtC; }
+};
+
+TEST_F(FrameBoxKindsTest, KeysGoInOnlyWhenTheKindTakesThem) {
+  const struct {
+    const char* what;
+    BoxKind kind;
+    int maxLength;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {"digits up to the kind's length", BoxKind::Digits(2), 0, "1a2.3", "12"},
+      {"digits up to the box's MaxLength", BoxKind::Digits(), 3, "98-765", "987"},
+      {"backspace is the box's own editing", BoxKind::Digits(2), 0, "12\b3", "13"},
+      {"a decimal: '.' is the comma", BoxKind::Decimal(), 0, "3.5x", "3,5"},
+      {"a decimal held to the box's MaxLength", BoxKind::Decimal(), 4, "12,345", "12,3"},
+      {"one sign of three", BoxKind::Sign(), 1, "a7>=", ">"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = OpenKinds({c.kind});
+    s->txtA.SetMaxLength(c.maxLength);
+    driver.Type(*s, "txtA", c.typed);
+    EXPECT_EQ(s->txtA.Text(), c.text);
+    s->Unload();
+  }
+}
+
+TEST_F(FrameBoxKindsTest, PadKeysGoInByKind) {
+  const struct {
+    const char* what;
+    BoxKind kind;
+    int maxLength;
+    std::vector<std::string> keys;
+    const char* text;
+  } cases[] = {
+      {"digits while they fit", BoxKind::Digits(2), 0, {"1", "2", "3"}, "12"},
+      {"a decimal while it fits", BoxKind::Decimal(), 4, {"3", ",", "5", "7", "8"}, "3,57"},
+      {"the erase key empties a decimal", BoxKind::Decimal(), 4, {"3", ",", "thua"}, ""},
+      {"a sign key replaces the sign", BoxKind::Sign(), 1, {"<", ">"}, ">"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = OpenKinds({BoxKind::Digits(2), c.kind});
+    s->txtB.SetMaxLength(c.maxLength);
+    Pad(*s, 1, c.keys);
+    EXPECT_EQ(s->txtB.Text(), c.text);
+    EXPECT_TRUE(s->txtB.HasFocus());
+    EXPECT_EQ(s->txtB.SelStart(), ui::CharCount(s->txtB.Text()));
+    EXPECT_EQ(s->txtA.Text(), "");
+    s->Unload();
+  }
+}
+
+TEST_F(FrameBoxKindsTest, AWalkingBoxHandsAFullBoxsInputOn) {
+  const BoxKind walking = BoxKind::Digits(1).Walking();
+  auto s = OpenKinds({walking, walking, walking});
+  driver.Type(*s, "txtA", "123");  // "2" finds box 0 full: lost, the input in box 1
+  EXPECT_EQ(s->txtA.Text(), "1");
+  EXPECT_EQ(s->txtB.Text(), "3");
+  EXPECT_EQ(s->CurrentBox, 1);
+
+  Pad(*s, 0, {"4"});  // the full box 0 hands the pad key's input on, untyped
+  EXPECT_EQ(s->txtA.Text(), "1");
+  EXPECT_EQ(s->txtB.Text(), "3");
+  EXPECT_EQ(s->CurrentBox, 1);
+  EXPECT_TRUE(s->txtB.HasFocus());
+
+  s->txtC.SetVisible(false);  // a hidden box is no step of the walk
+  driver.Type(*s, "txtB", "5");
+  EXPECT_EQ(s->CurrentBox, 1);
+  EXPECT_EQ(s->txtB.Text(), "3");
+  Pad(*s, 2, {"6"});  // nor does it take a pad key
+  EXPECT_EQ(s->txtC.Text(), "");
+
+  // A walking sign box is full at its MaxLength.
+  const BoxKind sign = BoxKind::Sign().Walking();
+  auto signs = OpenKinds({sign, sign});
+  for (ui::TextBox* box : {&signs->txtA, &signs->txtB}) box->SetMaxLength(1);
+  driver.Type(*signs, "txtA", "<>=");
+  EXPECT_EQ(signs->txtA.Text(), "<");
+  EXPECT_EQ(signs->txtB.Text(), "=");
+
+  // Without the walk a full box only swallows the key.
+  auto still = OpenKinds({BoxKind::Digits(1), BoxKind::Digits(1)});
+  driver.Type(*still, "txtA", "12");
+  EXPECT_EQ(still->txtA.Text(), "1");
+  EXPECT_EQ(still->txtB.Text(), "");
+  EXPECT_EQ(still->CurrentBox, 0);
+}
+
+TEST_F(FrameBoxKindsTest, KeysWaitAfterACheckAsTheKindSays) {
+  const struct {
+    const char* what;
+    KeyWait wait;
+    bool heldAfterFeedbackHides;
+  } cases[] = {
+      {"while the feedback picture shows", KeyWait::Feedback, false},
+      {"from the check until Reset", KeyWait::AfterCheck, true},
+  };
+  // The frame's own hold of the boxes while the feedback shows is off: the kind's wait alone.
+  FrameConfig config;
+  config.swallowKeysDuringFeedback = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = OpenKinds({BoxKind::Digits(2, c.wait), BoxKind::Decimal(c.wait), BoxKind::Sign(c.wait)}, config);
+    driver.Type(*s, "txtA", "1");
+    s->CheckAnswer();  // wrong: the feedback shows, the pad hides
+    ASSERT_TRUE(s->imgWR.Visible());
+    driver.Type(*s, "txtA", "2");
+    Pad(*s, 0, {"2"});
+    EXPECT_EQ(s->txtA.Text(), "1");
+
+    s->imgWR.SetVisible(false);
+    driver.Type(*s, "txtA", "2");
+    EXPECT_EQ(s->txtA.Text(), c.heldAfterFeedbackHides ? "1" : "12");
+
+    s->ResetAnswers();
+    driver.Type(*s, "txtA", "2");
+    EXPECT_EQ(s->txtA.Text(), "2");
+    s->Unload();
+  }
+}
+
+TEST_F(FrameBoxKindsTest, AKeyTheBoxTakesGivesItsColourBackAndClearingEmptiesIt) {
+  // Once the feedback has gone, the keys are free while the boxes are still marked.
+  FrameConfig config;
+  config.swallowKeysDuringFeedback = false;
+  for (const BoxKind& kind : {BoxKind::Digits(2), BoxKind::Decimal(), BoxKind::Sign()}) {
+    SCOPED_TRACE(static_cast<int>(kind.type));
+    auto s = OpenKinds({kind, kind, kind}, config);
+    for (int i = 0; i < 3; ++i) BoxAt(*s, i).SetMaxLength(2);
+    for (int box = 0; box < 3; ++box) Pad(*s, box, {"9"});
+    s->CheckAnswer();
+    s->imgWR.SetVisible(false);
+    for (int box = 0; box < 3; ++box) EXPECT_EQ(BoxAt(*s, box).ForeColor(), s->Config.wrongColor) << box;
+
+    const char* taken = kind.type == BoxType::Sign ? "<" : "1";
+    ui::TextBox& box = BoxAt(*s, 2);
+    box.SetText("");
+    driver.Type(*s, "txtC", "x");  // a key it does not take leaves the mark
+    EXPECT_EQ(box.ForeColor(), s->Config.wrongColor);
+    driver.Type(*s, "txtC", taken);
+    EXPECT_EQ(box.ForeColor(), kTypedColour);
+    EXPECT_EQ(box.Text(), taken);
+
+    Pad(*s, 0, {"1"});  // a pad key gives its box the colour back too
+    EXPECT_EQ(s->txtA.ForeColor(), kTypedColour);
+
+    s->ResetAnswers();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(BoxAt(*s, i).Text(), "") << i;
+      EXPECT_EQ(BoxAt(*s, i).ForeColor(), kTypedColour) << i;
+    }
+    s->Unload();
+  }
+}
+
+}  // namespace
+}  // namespace ard::frametest
