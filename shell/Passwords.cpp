@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
+#include "platform/system/Library.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
 #include "shell/LessonFile.h"
@@ -14,11 +16,28 @@ namespace ard {
 
 namespace {
 
-// PBKDF2-HMAC-SHA256 (nettle), first block only: 32 bytes are more than the field can keep.
+// The digest library is opened at run time, on the first password that is checked or stored,
+// not linked: most sessions never touch a password, and every start would pay its loading.
+constexpr const char* kDigestLibrary = "libnettle.so.8";
+
+using Pbkdf2Fn = decltype(&nettle_pbkdf2_hmac_sha256);
+
+Pbkdf2Fn Pbkdf2Procedure() {
+  static const Pbkdf2Fn procedure = [] {
+    sys::LibraryHandle library = sys::LoadLibrary(kDigestLibrary);
+    auto fn = reinterpret_cast<Pbkdf2Fn>(sys::GetProcAddress(library, "nettle_pbkdf2_hmac_sha256"));
+    if (!fn && library) sys::FreeLibrary(library);
+    return fn;
+  }();
+  if (!procedure) throw std::runtime_error(std::string("lesson passwords need ") + kDigestLibrary + ", which cannot be loaded");
+  return procedure;
+}
+
+// PBKDF2-HMAC-SHA256, first block only: 32 bytes are more than the field can keep.
 std::array<uint8_t, 32> Pbkdf2(std::string_view password, std::string_view salt, unsigned iterations) {
   std::array<uint8_t, 32> key{};
-  pbkdf2_hmac_sha256(password.size(), reinterpret_cast<const uint8_t*>(password.data()), iterations, salt.size(),
-                     reinterpret_cast<const uint8_t*>(salt.data()), key.size(), key.data());
+  Pbkdf2Procedure()(password.size(), reinterpret_cast<const uint8_t*>(password.data()), iterations, salt.size(),
+                    reinterpret_cast<const uint8_t*>(salt.data()), key.size(), key.data());
   return key;
 }
 

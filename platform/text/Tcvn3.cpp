@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/text/CaseMap.h"
 #include "platform/text/Nfc.h"
@@ -155,12 +156,19 @@ int CodePointToTcvn3Byte(char32_t cp) noexcept {
 }
 
 std::string Tcvn3ToUtf8(std::string_view tcvn3Bytes) {
-  std::string out;
-  out.reserve(tcvn3Bytes.size() + tcvn3Bytes.size() / 2);
+  // The length first, then each form written in place: text of whole files goes through here.
+  std::size_t length = 0;
+  for (char c : tcvn3Bytes) length += kUtf8Forms[static_cast<unsigned char>(c)].len;
+  if (length == tcvn3Bytes.size()) return std::string(tcvn3Bytes);  // ASCII alone
+  // Two bytes to spare, so that every form is copied whole, whatever its length.
+  std::string out(length + 2, '\0');
+  char* p = out.data();
   for (char c : tcvn3Bytes) {
     const Utf8Form& f = kUtf8Forms[static_cast<unsigned char>(c)];
-    out.append(f.bytes, f.len);
+    std::memcpy(p, f.bytes, sizeof f.bytes);
+    p += f.len;
   }
+  out.resize(length);
   return out;
 }
 
