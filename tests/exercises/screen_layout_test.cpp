@@ -23,6 +23,7 @@
 #include "exercises/Screens.h"
 #include "platform/render/Png.h"
 #include "tests/exercises/layout_check.h"
+#include "tests/support/ScreenAnswers.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::screentest {
@@ -44,11 +45,6 @@ constexpr double kScales[] = {1.0, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
 
-// What the frame hides from its screens' users, reached the way a screen reaches it.
-struct FrameInside : ScreenFrame {
-  static std::vector<ui::TextBox*>& Boxes(ScreenFrame& s) { return s.*(&FrameInside::AnswerBoxes); }
-};
-
 // The bar of one button list as the frame lays it, with nothing of a screen's own.
 class BarOnly : public ExerciseForm {
  public:
@@ -63,13 +59,6 @@ class BarOnly : public ExerciseForm {
  protected:
   void DrawProblem() override {}
 };
-
-std::string FaceOf(const movie::Movie& m) {
-  std::string face = m.MovieName().substr(m.MovieName().find_last_of("\\/") + 1);
-  for (char& c : face)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return face;
-}
 
 // The one place of every button face: where the frame's ordinary bar puts it, and a face that
 // bar lacks where the frame's bar of the screen's own list puts it. `own` takes where the bar of
@@ -100,26 +89,6 @@ void PlaceLookAlikes(ScreenFrame& s, std::map<std::string, Place>& places) {
       places["imgButton(" + std::to_string(j) + ")"] = {j, b->Left(), b->Top(), b->Width(), b->Height()};
 }
 
-movie::Movie* ButtonWithFace(ScreenFrame& s, std::string_view face) {
-  for (movie::Movie& b : s.btnFlash)
-    if (b.IsShown() && FaceOf(b) == face) return &b;
-  return nullptr;
-}
-
-// One mistake in an answer: each of its digits one more; an answer without digits becomes another
-// answer of its kind (a sign, true or false, another box's answer). "" when there is none.
-std::string Mistyped(std::string text, const std::vector<std::string>& answers, int maxLength) {
-  bool changed = false;
-  for (char& c : text)
-    if (c >= '0' && c <= '9') c = static_cast<char>('0' + (c - '0' + 1) % 10), changed = true;
-  if (changed) return text;
-  std::vector<std::string> others = {"<", ">", "=", "Đúng", "Sai"};
-  others.insert(others.begin(), answers.begin(), answers.end());
-  for (const std::string& other : others)
-    if (!other.empty() && other != text && (maxLength == 0 || ui::CharCount(other) <= maxLength)) return other;
-  return {};
-}
-
 class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<int> {
  protected:
   // Brings the open screen into `state` as a pupil does; false when the screen has no such state
@@ -131,26 +100,8 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
       if (help) driver.Click(*help);
       return help != nullptr;
     }
-    // The right answers as the screen's own hint gives them, box after box; a box the hint
-    // leaves empty (or a bar without the hint) takes its expected answer.
-    auto& boxes = FrameInside::Boxes(s);
-    auto open = [&](const ui::TextBox* box) { return box && box->IsShown() && box->IsEnabledChain(); };
-    auto filled = [&] {
-      return std::all_of(boxes.begin(), boxes.end(),
-                         [&](const ui::TextBox* b) { return !open(b) || !b->Text().empty(); });
-    };
-    if (boxes.empty()) return false;
-    for (int press = 0; help && press < kMostHints && s.Loaded() && !filled(); ++press) driver.Click(*help);
-    if (!s.Loaded()) return false;
-    for (size_t i = 0; i < boxes.size() && i < s.ExpectedAnswers.size(); ++i)
-      if (open(boxes[i]) && boxes[i]->Text().empty()) boxes[i]->SetText(s.ExpectedAnswers[i]);
-    if (state == "wrong") {
-      auto first = std::find_if(boxes.begin(), boxes.end(), [&](const ui::TextBox* b) {
-        return open(b) && !Mistyped(b->Text(), s.ExpectedAnswers, b->MaxLength()).empty();
-      });
-      if (first == boxes.end()) return false;
-      (*first)->SetText(Mistyped((*first)->Text(), s.ExpectedAnswers, (*first)->MaxLength()));
-    }
+    if (!FillRightAnswers(driver, s, kMostHints)) return false;
+    if (state == "wrong" && !MistypeOne(s)) return false;
     if (movie::Movie* check = ButtonWithFace(s, "btncheck.swf"))
       driver.Click(*check);
     else
