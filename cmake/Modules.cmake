@@ -3,8 +3,13 @@
 set(ARDELUNE_MODULES "" CACHE INTERNAL "")
 
 function(ardelune_module name)
-  cmake_parse_arguments(M "OBJECT" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${M_DIR}/*.c)
+  # FLAT: the folder's own files only, its subfolders being modules of their own.
+  cmake_parse_arguments(M "OBJECT;FLAT" "DIR" "DEPS" ${ARGN})
+  if(M_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${M_DIR}/*.c)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${M_DIR}/*.c)
+  endif()
   list(FILTER srcs EXCLUDE REGEX ".*/app/main\\.cpp$")
   if(NOT srcs)
     set(stub ${CMAKE_BINARY_DIR}/stubs/${name}.cpp)

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/LessonFile.h"
+#include "shell/lessons/LessonFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/text/Tcvn3.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "shell/ActionList.h"
-#include "shell/frmEditMathFile.h"
-#include "shell/frmMainBaiGiang.h"
-#include "shell/frmNewMathFile.h"
 #include "shell/frmOption.h"
+#include "shell/lessons/ActionList.h"
+#include "shell/lessons/frmEditMathFile.h"
+#include "shell/lessons/frmMainBaiGiang.h"
+#include "shell/lessons/frmNewMathFile.h"
 
 namespace ard {
 

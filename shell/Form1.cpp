@@ -4,10 +4,10 @@
 
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
-#include "shell/Layout.h"
-#include "shell/NhapActionList.h"
-#include "shell/frmMainBaiGiang.h"
 #include "shell/frmStart.h"
+#include "shell/lessons/NhapActionList.h"
+#include "shell/lessons/frmMainBaiGiang.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 
 namespace ard {

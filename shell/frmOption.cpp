@@ -7,11 +7,11 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "shell/DialogCom.h"
-#include "shell/Helpers.h"
-#include "shell/Layout.h"
-#include "shell/Settings.h"
 #include "shell/frmStart.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/Settings.h"
 #include "state/AppState.h"
 
 namespace ard {

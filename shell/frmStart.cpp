@@ -9,10 +9,10 @@
 #include "platform/files/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/ui/Color.h"
-#include "shell/DialogCom.h"
-#include "shell/Helpers.h"
-#include "shell/Settings.h"
-#include "shell/frmMainBaiGiang.h"
+#include "shell/lessons/frmMainBaiGiang.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Settings.h"
 #include "state/AppState.h"
 
 namespace ard {
@@ -23,11 +23,6 @@ constexpr uint32_t kNavy = 0x57351D;   // the desktop the program's windows stan
 constexpr uint32_t kCream = 0xE7F8FF;
 constexpr uint32_t kInk = 0x422D2B;
 constexpr uint32_t kBlue = 0xB28A11;
-
-std::string& CommandLineText() {
-  static std::string text;
-  return text;
-}
 
 std::function<std::string(double)>& NumberFormatOverride() {
   static std::function<std::string(double)> f;
@@ -41,19 +36,6 @@ void SettingsFailed() {
 }
 
 }  // namespace
-
-void EndProgram() { ui::App::Get().RequestQuit(); }
-
-void UnloadStartWindow() {
-  for (ui::Form* f : ui::App::Get().Forms())
-    if (files::FoldCase(f->Name()) == "frmstart") {
-      f->Unload();
-      return;
-    }
-}
-
-void SetCommandLine(std::string_view text) { CommandLineText() = text; }
-const std::string& CommandLine() { return CommandLineText(); }
 
 std::string FormatWithUserLocale(double value) {
   if (NumberFormatOverride()) return NumberFormatOverride()(value);

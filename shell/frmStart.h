@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/ui/Ui.h"
+#include "shell/services/Program.h"
 
 namespace ard {
 
@@ -31,14 +32,6 @@ class frmStart : public ui::Form {
   void tmrTimer_Timer();
 };
 
-// Ends the program: every window is unloaded, innermost first.
-void EndProgram();
-// Unloads the start window when it is loaded, which ends the program.
-void UnloadStartWindow();
-
-// The command-line text the program was started with (the whole of it, as one text).
-void SetCommandLine(std::string_view text);
-const std::string& CommandLine();
 
 // The number 1.25 written with the user's regional settings (LC_NUMERIC of the environment).
 std::string FormatWithUserLocale(double value);

@@ -1,6 +1,6 @@
 #pragma once
 // Process-wide activity, score and settings state, read and written by every subsystem. The
-// settings are read from the settings file at start-up (shell/Settings.h); the defaults below are
+// settings are read from the settings file at start-up (shell/services/Settings.h); the defaults below are
 // those of a new settings file.
 #include <cstdint>
 #include <memory>

@@ -8,8 +8,8 @@
 
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
-#include "problems/quantities/Units.h"
-#include "shell/Helpers.h"
+#include "problems/units/Units.h"
+#include "shell/services/Helpers.h"
 #include "teacher/NumberText.h"
 
 namespace ard::teacher {

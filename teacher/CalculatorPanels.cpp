@@ -7,8 +7,8 @@
 
 #include "platform/text/Strings.h"
 #include "platform/ui/Form.h"
-#include "shell/Helpers.h"
-#include "shell/RandomData.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/RandomData.h"
 #include "state/TeacherData.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"

@@ -5,7 +5,7 @@
 
 #include "platform/text/Numbers.h"
 #include "platform/ui/Form.h"
-#include "problems/calendar/MonthPage.h"
+#include "problems/time/MonthPage.h"
 #include "teacher/CalendarDialogParts.h"
 #include "teacher/DialogControls.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/TextBox.h"
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 #include "teacher/PanelDialog.h"
 
 namespace ard::teacher {

@@ -6,7 +6,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "problems/draw/Random.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 #include "teacher/NumberText.h"
 
 namespace ard::teacher {

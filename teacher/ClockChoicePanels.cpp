@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 #include "teacher/ClockChecks.h"
 #include "teacher/DialogControls.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "teacher/ClockChecks.h"
 #include "teacher/DialogControls.h"
 

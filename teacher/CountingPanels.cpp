@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/CodeRowsPanel.h"
 #include "teacher/DialogControls.h"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Lists.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::teacher::controls {
 

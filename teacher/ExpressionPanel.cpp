@@ -6,7 +6,7 @@
 
 #include "platform/ui/Form.h"
 #include "problems/expressions/Expressions.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"

@@ -5,7 +5,7 @@
 
 #include "platform/text/Numbers.h"
 #include "problems/draw/Draw.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::teacher {
 

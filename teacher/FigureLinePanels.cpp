@@ -5,7 +5,7 @@
 #include "platform/ui/Form.h"
 #include "problems/draw/Random.h"
 #include "problems/geometry/GeometryScreens.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/Form.h"
 #include "problems/geometry/GeometryScreens.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/DialogControls.h"
 #include "teacher/frmInputData2.h"
 

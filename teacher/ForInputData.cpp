@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/NumberText.h"
 
 namespace ard::teacher {

@@ -4,14 +4,14 @@
 #include <limits>
 
 #include "platform/files/Paths.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Form.h"
-#include "problems/charts/BarCharts.h"
-#include "problems/charts/PieCharts.h"
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
+#include "problems/wordproblems/BarCharts.h"
+#include "problems/wordproblems/PieCharts.h"
 #include "problems/wordproblems/WordProblems.h"
-#include "platform/text/Strings.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"
 #include "teacher/frmInputData2.h"

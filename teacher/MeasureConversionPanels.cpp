@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/text/Strings.h"
 #include "platform/ui/Form.h"
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
-#include "problems/quantities/Units.h"
-#include "platform/text/Strings.h"
-#include "shell/Helpers.h"
+#include "problems/units/Units.h"
+#include "shell/services/Helpers.h"
 #include "teacher/CalendarDialogParts.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"

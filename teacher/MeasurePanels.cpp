@@ -6,8 +6,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/Layout.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
 

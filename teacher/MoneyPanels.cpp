@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/ui/Form.h"
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "problems/time/Calendar.h"
+#include "shell/services/Helpers.h"
 #include "teacher/CalendarDialogParts.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Form.h"
 #include "problems/arithmetic/OperationDrills.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/DialogControls.h"
 #include "teacher/ForInputData.h"
 #include "teacher/NumberText.h"

@@ -9,7 +9,7 @@
 #include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Random.h"
 #include "problems/expressions/Expressions.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 #include "teacher/CalculationChecks.h"
 #include "teacher/CalculationPanelParts.h"

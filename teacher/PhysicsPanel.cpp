@@ -3,7 +3,7 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
 

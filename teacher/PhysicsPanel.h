@@ -8,7 +8,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "teacher/PanelDialog.h"
 
 namespace ard::teacher {

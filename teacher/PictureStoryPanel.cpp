@@ -8,7 +8,7 @@
 #include "problems/arithmetic/Grade1.h"
 #include "problems/arithmetic/Grade2.h"
 #include "problems/draw/Random.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "teacher/ClockChecks.h"
 #include "teacher/DialogControls.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/NumberText.h"
 #include "teacher/TypedNumbers.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/Keys.h"
 #include "problems/draw/Draw.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 #include "state/TeacherData.h"
 #include "teacher/CalculationChecks.h"
 #include "teacher/CalculationPanelParts.h"

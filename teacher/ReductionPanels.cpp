@@ -10,7 +10,7 @@
 #include "problems/draw/Random.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "problems/wordproblems/WordProblems.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"
 #include "teacher/frmInputData2.h"

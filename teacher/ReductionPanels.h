@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "state/ProblemRecord.h"
 #include "teacher/PanelDialog.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "problems/draw/Random.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 #include "state/TeacherData.h"
 #include "teacher/DialogControls.h"
 #include "teacher/NumberText.h"

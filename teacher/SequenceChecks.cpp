@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/RandomData.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/RandomData.h"
 #include "teacher/NumberText.h"
 
 namespace ard::teacher {

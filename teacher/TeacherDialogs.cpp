@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "state/TeacherData.h"
 #include "teacher/frmInputCalenders.h"
 #include "teacher/frmInputClock.h"

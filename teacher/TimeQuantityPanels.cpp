@@ -6,8 +6,8 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
-#include "problems/calendar/Calendar.h"
-#include "problems/quantities/Units.h"
+#include "problems/time/Calendar.h"
+#include "problems/units/Units.h"
 #include "teacher/ClockChecks.h"
 #include "teacher/DialogControls.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
-#include "shell/WordLists.h"
+#include "shell/services/WordLists.h"
 #include "teacher/DialogControls.h"
 #include "teacher/TimerDialogParts.h"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Lists.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "teacher/PanelDialog.h"
 #include "teacher/WordProblemChecks.h"
 

@@ -19,7 +19,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/text/Tcvn3.h"
-#include "shell/ActionList.h"
+#include "shell/lessons/ActionList.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/TextBox.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::arith {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "shell/ScreenLook.h"
-#include "worksheets/WorksheetLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
-#include "shell/Layout.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard::arith {
 namespace {

@@ -8,12 +8,12 @@
 #include <array>
 #include <string>
 
-#include "worksheets/Division.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
+#include "worksheets/Division.h"
 
 namespace ard::arith {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::arith {
 

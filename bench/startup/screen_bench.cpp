@@ -34,10 +34,10 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
 #include "problems/draw/Random.h"
-#include "shell/Settings.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/services/Settings.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
-#include "shell/LessonFileIo.h"
 
 namespace {
 

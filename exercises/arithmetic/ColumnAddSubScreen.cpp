@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "shell/Feedback.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "worksheets/WorksheetLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Picture.h"
-#include "shell/Helpers.h"
-#include "shell/frmAnh.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard::arith {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "worksheets/ColumnWorksheet.h"
-#include "shell/DigitBoxFrame.h"
 #include "platform/ui/Label.h"
+#include "shell/frame/DigitBoxFrame.h"
+#include "worksheets/ColumnWorksheet.h"
 
 namespace ard::arith {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/text/Numbers.h"
-#include "problems/calendar/Calendar.h"
 #include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Random.h"
 #include "problems/numbers/Divisibility.h"
-#include "shell/Helpers.h"
+#include "problems/time/Calendar.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::arith {
 namespace {

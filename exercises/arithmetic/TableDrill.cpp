@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::arith {
 namespace {

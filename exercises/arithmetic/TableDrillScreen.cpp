@@ -5,12 +5,12 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 #include "state/ProblemRecord.h"
-#include "shell/Helpers.h"
-#include "shell/Layout.h"
-#include "shell/frmAnh.h"
 
 namespace ard {
 namespace {

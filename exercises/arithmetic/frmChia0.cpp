@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "worksheets/WorksheetLook.h"
+#include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
-#include "shell/Helpers.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard {
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "state/ProblemRecord.h"
-#include "shell/TypingHook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
+#include "shell/services/TypingHook.h"
 #include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
 
 namespace ard {

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "shell/ScreenLook.h"
-#include "worksheets/WorksheetLook.h"
-#include "state/DispatchState.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 #include "state/AppState.h"
+#include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
-#include "shell/Helpers.h"
-#include "shell/Feedback.h"
-#include "shell/Layout.h"
-#include "shell/frmAnh.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard {
 namespace {

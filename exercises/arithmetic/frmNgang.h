@@ -7,10 +7,10 @@
 #include <string>
 
 #include "exercises/arithmetic/CountingPicture.h"
-#include "shell/DigitBoxFrame.h"
-#include "worksheets/HorizontalCalc.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shapes.h"
+#include "shell/frame/DigitBoxFrame.h"
+#include "worksheets/HorizontalCalc.h"
 
 namespace ard {
 

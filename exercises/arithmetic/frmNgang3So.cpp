@@ -1,11 +1,11 @@
 #include "exercises/arithmetic/frmNgang3So.h"
 
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "worksheets/WorksheetLook.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "shell/DigitBoxFrame.h"
-#include "worksheets/HorizontalCalc.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shapes.h"
+#include "shell/frame/DigitBoxFrame.h"
+#include "worksheets/HorizontalCalc.h"
 
 namespace ard {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/ScreenLook.h"
-#include "worksheets/WorksheetLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 #include "state/ProblemRecord.h"
-#include "shell/Helpers.h"
-#include "shell/Layout.h"
-#include "shell/frmAnh.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "worksheets/AnswerCell.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
+#include "worksheets/AnswerCell.h"
 
 namespace ard {
 

@@ -9,7 +9,7 @@
 #include "problems/NewProblem.h"
 #include "problems/arithmetic/Grade4Whole.h"
 #include "problems/draw/Random.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

@@ -8,10 +8,10 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/ScreenLook.h"
-#include "state/ProblemRecord.h"
-#include "shell/RandomData.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/RandomData.h"
 #include "state/DispatchState.h"
+#include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
 
 namespace ard {

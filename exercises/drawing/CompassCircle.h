@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ToolDrag.h"
+#include "shell/services/ToolDrag.h"
 
 namespace ard::drawing {
 

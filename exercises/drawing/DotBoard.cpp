@@ -4,7 +4,7 @@
 
 #include "platform/ui/App.h"
 #include "platform/ui/Keys.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::drawing {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
-#include "shell/ScreenLayout.h"
+#include "shell/frame/ScreenLayout.h"
 
 namespace ard::drawing {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/WordLists.h"
+#include "shell/services/WordLists.h"
 
 namespace ard::drawing {
 

@@ -6,7 +6,7 @@
 
 #include "exercises/drawing/DotBoard.h"
 #include "platform/ui/Label.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard::drawing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard::drawing {
 

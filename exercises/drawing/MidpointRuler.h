@@ -5,7 +5,7 @@
 // pull-back of a dropped ruler.
 #include <string>
 
-#include "shell/ToolDrag.h"
+#include "shell/services/ToolDrag.h"
 
 namespace ard::drawing {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/ToolDrag.h"
+#include "shell/services/ToolDrag.h"
 
 namespace ard::drawing {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The set squares the pupil drags over a board to check angles and lines by eye: the pull-back
-// rules of a tool dropped too far out (the drag itself is shell/ToolDrag.h) and the set-square
+// rules of a tool dropped too far out (the drag itself is shell/services/ToolDrag.h) and the set-square
 // picture drawn at any size.
 #include <string>
 
 #include "platform/ui/Picture.h"
-#include "shell/ToolDrag.h"
+#include "shell/services/ToolDrag.h"
 
 namespace ard::drawing {
 

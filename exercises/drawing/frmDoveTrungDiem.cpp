@@ -7,11 +7,11 @@
 #include <initializer_list>
 
 #include "platform/ui/Picture.h"
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "shell/WordLists.h"
+#include "problems/time/Calendar.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
+#include "shell/services/WordLists.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -15,8 +15,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
-#include "shell/ExerciseForm.h"
-#include "shell/ToolDrag.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/services/ToolDrag.h"
 
 namespace ard {
 

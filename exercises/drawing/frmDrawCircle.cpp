@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/ui/Picture.h"
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "problems/time/Calendar.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

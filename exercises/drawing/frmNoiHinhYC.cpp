@@ -3,7 +3,7 @@
 #include <string>
 
 #include "problems/draw/Random.h"
-#include "shell/frmAnh.h"
+#include "shell/services/frmAnh.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -1,7 +1,7 @@
 #include "exercises/expressions/AdditionProperties.h"
 
 #include "platform/text/Strings.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::addprops {
 

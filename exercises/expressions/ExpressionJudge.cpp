@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/text/Strings.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::expr {
 

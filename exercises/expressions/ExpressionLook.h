@@ -3,7 +3,7 @@
 // answer boxes, their frame settings and the keys their boxes take.
 #include <cstdint>
 
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard::expr {
 

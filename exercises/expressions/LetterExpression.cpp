@@ -7,7 +7,7 @@
 #include "exercises/expressions/ExpressionNumbers.h"
 #include "problems/draw/Draw.h"
 #include "problems/expressions/Expressions.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::letters {
 

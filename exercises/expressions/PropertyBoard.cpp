@@ -1,7 +1,7 @@
 #include "exercises/expressions/PropertyBoard.h"
 
 #include "platform/movie/Palette.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::props {
 namespace {

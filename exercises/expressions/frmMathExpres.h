@@ -8,7 +8,7 @@
 
 #include "exercises/expressions/ExpressionJudge.h"
 #include "platform/ui/Label.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

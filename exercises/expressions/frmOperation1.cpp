@@ -9,7 +9,7 @@
 #include "problems/arithmetic/OperationProperties.h"
 #include "problems/arithmetic/PracticeScreens.h"
 #include "problems/draw/Draw.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"

@@ -11,7 +11,7 @@
 
 #include "exercises/expressions/AdditionProperties.h"
 #include "platform/ui/Label.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -6,8 +6,8 @@
 
 #include "exercises/fractions/DecimalLook.h"
 #include "platform/movie/Palette.h"
-#include "shell/Feedback.h"
-#include "shell/Layout.h"
+#include "shell/frame/Feedback.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::decimals {

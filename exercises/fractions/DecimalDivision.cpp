@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/ui/Fonts.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 #include "worksheets/WorksheetLook.h"
 

@@ -1,6 +1,6 @@
 #include "exercises/fractions/DecimalLook.h"
 
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard::decimals {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ExerciseForm.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::decimals {
 

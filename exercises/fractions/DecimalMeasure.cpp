@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "problems/draw/Draw.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 
 namespace ard::decimals {
 namespace {

@@ -9,7 +9,7 @@
 #include "exercises/fractions/frmNhanTP.h"
 #include "exercises/fractions/frmSoSanhTP.h"
 #include "exercises/fractions/frmSoSanhTPLTy.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

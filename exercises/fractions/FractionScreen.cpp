@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::fractions {

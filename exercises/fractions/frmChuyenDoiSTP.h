@@ -12,7 +12,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -4,13 +4,13 @@
 
 #include "exercises/fractions/DecimalLook.h"
 #include "platform/movie/Palette.h"
+#include "platform/text/Strings.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Draw.h"
-#include "problems/quantities/Units.h"
-#include "platform/text/Strings.h"
-#include "state/TeacherData.h"
+#include "problems/units/Units.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 

@@ -3,7 +3,7 @@
 #include "exercises/fractions/DecimalLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/Feedback.h"
+#include "shell/frame/Feedback.h"
 #include "state/ProblemRecord.h"
 #include "worksheets/WorksheetLook.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
-#include "shell/DigitBoxFrame.h"
+#include "shell/frame/DigitBoxFrame.h"
 
 namespace ard {
 

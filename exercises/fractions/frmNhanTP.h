@@ -9,7 +9,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/DigitBoxFrame.h"
+#include "shell/frame/DigitBoxFrame.h"
 
 namespace ard {
 

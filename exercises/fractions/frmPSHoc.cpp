@@ -2,8 +2,8 @@
 
 #include "exercises/fractions/FractionText.h"
 #include "platform/ui/Keys.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::fractions {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "exercises/geometry/PointFigures.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::geometry {
 

@@ -1,7 +1,7 @@
 #include "exercises/geometry/FigureLook.h"
 
-#include "shell/ScreenLook.h"
-#include "shell/frmAnh.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/frmAnh.h"
 
 namespace ard::geometry {
 

@@ -6,8 +6,8 @@
 #include "platform/text/Numbers.h"
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/Records.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Records.h"
 
 namespace ard::geometry {
 namespace {

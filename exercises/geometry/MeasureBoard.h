@@ -9,8 +9,8 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::geometry {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "platform/text/Numbers.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::geometry {
 namespace {

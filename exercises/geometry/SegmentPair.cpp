@@ -1,6 +1,6 @@
 #include "exercises/geometry/SegmentPair.h"
 
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::geometry {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/RandomData.h"
-#include "shell/WordLists.h"
+#include "shell/services/RandomData.h"
+#include "shell/services/WordLists.h"
 
 namespace ard::geometry {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/text/Numbers.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::geometry {
 namespace {

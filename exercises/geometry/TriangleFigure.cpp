@@ -8,7 +8,7 @@
 #include "exercises/geometry/SolutionLines.h"
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::geometry {
 

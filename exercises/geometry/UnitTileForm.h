@@ -12,7 +12,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {

@@ -7,7 +7,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -9,7 +9,7 @@
 #include "exercises/geometry/Polyline.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shapes.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

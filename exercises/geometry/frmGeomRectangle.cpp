@@ -13,9 +13,9 @@
 #include "platform/ui/MsgBox.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/DialogCom.h"
-#include "shell/Layout.h"
-#include "shell/frmAnh.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

@@ -12,7 +12,7 @@
 #include "exercises/geometry/SolutionLines.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shapes.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

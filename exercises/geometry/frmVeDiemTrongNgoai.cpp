@@ -7,8 +7,8 @@
 #include "exercises/geometry/PointFigures.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/WordLists.h"
+#include "shell/services/Layout.h"
+#include "shell/services/WordLists.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "state/ProblemRecord.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 

@@ -1,7 +1,7 @@
 #include "exercises/measure/ConversionLine.h"
 
-#include "problems/quantities/Units.h"
-#include "shell/Helpers.h"
+#include "problems/units/Units.h"
+#include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::measure {

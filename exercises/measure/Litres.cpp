@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/RandomData.h"
+#include "problems/time/Calendar.h"
+#include "shell/services/Layout.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::litres {
 namespace {

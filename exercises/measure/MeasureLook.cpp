@@ -4,7 +4,7 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/frmAnh.h"
+#include "shell/services/frmAnh.h"
 
 namespace ard::measure {
 

@@ -1,6 +1,6 @@
 #include "exercises/measure/MoneyChange.h"
 
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::money {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/Helpers.h"
-#include "shell/RandomData.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::money {
 

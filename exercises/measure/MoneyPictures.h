@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard::money {
 

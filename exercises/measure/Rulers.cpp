@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
+#include "problems/time/Calendar.h"
+#include "shell/services/Layout.h"
 
 namespace ard::rulers {
 

@@ -1,8 +1,8 @@
 #include "exercises/measure/TimeConversion.h"
 
-#include "problems/calendar/Calendar.h"
-#include "problems/quantities/Units.h"
+#include "problems/time/Calendar.h"
 #include "problems/time/ClockTime.h"
+#include "problems/units/Units.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::measure {

@@ -5,7 +5,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"

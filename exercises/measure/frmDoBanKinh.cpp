@@ -9,8 +9,8 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
+#include "problems/time/Calendar.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "exercises/measure/RulerBoard.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
-#include "exercises/measure/RulerBoard.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -10,8 +10,8 @@
 #include "exercises/measure/Rulers.h"
 #include "exercises/measure/frmDo_VeBangthuoc.h"
 #include "platform/movie/Palette.h"
-#include "shell/Layout.h"
-#include "shell/WordLists.h"
+#include "shell/services/Layout.h"
+#include "shell/services/WordLists.h"
 #include "state/AppState.h"
 
 namespace ard {

@@ -12,7 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"

@@ -7,7 +7,7 @@
 #include "exercises/measure/MoneyPictures.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

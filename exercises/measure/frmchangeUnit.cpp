@@ -8,7 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard {
 

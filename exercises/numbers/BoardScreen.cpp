@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/Layout.h"
-#include "shell/Speech.h"
+#include "shell/services/Layout.h"
+#include "shell/services/Speech.h"
 
 namespace ard {
 namespace {

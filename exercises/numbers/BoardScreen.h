@@ -19,7 +19,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
-#include "shell/TeacherBoard.h"
+#include "shell/frame/TeacherBoard.h"
 
 namespace ard {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/ui/Keys.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {

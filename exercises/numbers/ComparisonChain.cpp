@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "problems/draw/Draw.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::numbers {
 namespace {

@@ -1,7 +1,7 @@
 #include "exercises/numbers/CountLearnArt.h"
 
 #include "platform/ui/Control.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard::countlearn {
 namespace {

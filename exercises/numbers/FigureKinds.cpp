@@ -1,7 +1,7 @@
 #include "exercises/numbers/FigureKinds.h"
 
 #include "problems/draw/Random.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::numbers {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "exercises/numbers/ShapeSorting.h"
 #include "problems/draw/Random.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::numbers {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/text/Strings.h"
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 
 namespace ard::numbers {
 namespace {

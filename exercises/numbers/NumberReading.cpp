@@ -4,8 +4,8 @@
 
 #include "platform/text/Strings.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/Speech.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Speech.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::numbers {

@@ -6,9 +6,9 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/RandomData.h"
-#include "shell/WordLists.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/RandomData.h"
+#include "shell/services/WordLists.h"
 
 namespace ard::numbers {
 namespace {

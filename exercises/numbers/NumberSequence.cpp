@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "problems/draw/Random.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::numbers {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::numbers {
 

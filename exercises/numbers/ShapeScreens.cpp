@@ -8,7 +8,7 @@
 #include "exercises/numbers/frmPhanLoai.h"
 #include "exercises/numbers/frmToMau.h"
 #include "exercises/numbers/frmXepHinh.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard {
 

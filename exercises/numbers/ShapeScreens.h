@@ -4,7 +4,7 @@
 // counting figures in lettered drawings; and what the object-picture screens share.
 #include <string>
 
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

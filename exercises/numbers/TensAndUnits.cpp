@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard::numbers {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 
 namespace ard::numbers {
 namespace {

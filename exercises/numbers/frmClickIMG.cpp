@@ -7,9 +7,9 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Fonts.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "shell/frmAnh.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -6,8 +6,8 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "shell/Helpers.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

@@ -6,9 +6,9 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "shell/WordLists.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
+#include "shell/services/WordLists.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {

@@ -14,7 +14,7 @@
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -5,9 +5,9 @@
 #include "exercises/numbers/CountLearnArt.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
-#include "shell/Speech.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
+#include "shell/services/Speech.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/Helpers.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
 
 namespace ard {
 namespace {

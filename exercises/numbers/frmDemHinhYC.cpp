@@ -4,8 +4,8 @@
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -8,7 +8,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Color.h"
 #include "problems/NewProblem.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"

@@ -5,8 +5,8 @@
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/Timer.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

@@ -1,8 +1,8 @@
 #include "exercises/numbers/frmNobong.h"
 
 #include "platform/text/Numbers.h"
-#include "shell/Layout.h"
-#include "shell/Speech.h"
+#include "shell/services/Layout.h"
+#include "shell/services/Speech.h"
 #include "state/AppState.h"
 
 namespace ard {

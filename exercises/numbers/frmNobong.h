@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 

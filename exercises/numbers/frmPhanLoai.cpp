@@ -4,7 +4,7 @@
 
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -8,8 +8,8 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
-#include "shell/Feedback.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {

@@ -7,7 +7,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {

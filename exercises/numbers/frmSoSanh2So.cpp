@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Picture.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 
 namespace ard {

@@ -5,9 +5,9 @@
 
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/Layout.h"
-#include "shell/WordLists.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/WordLists.h"
 #include "state/DispatchState.h"
 
 namespace ard {

@@ -5,9 +5,9 @@
 
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
-#include "shell/Feedback.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {

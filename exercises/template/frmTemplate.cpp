@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/movie/Palette.h"
-#include "shell/Feedback.h"
-#include "shell/Helpers.h"
-#include "shell/ScreenLook.h"
-#include "shell/frmAnh.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/frmAnh.h"
 #include "state/ProblemRecord.h"
 #include "worksheets/WorksheetLook.h"
 

@@ -3,7 +3,7 @@
 // new one. It asks for the result of Operand1 <op> Operand2 from the current-problem record
 // (the sub-code of the activity decides what NewProblem puts there) in a row of digit boxes,
 // typed from the keyboard or the number pad, and leaves everything else to the frame
-// (shell/ExerciseForm.h, shell/DigitBoxFrame.h): the bar, check and score, hint and its cost,
+// (shell/frame/ExerciseForm.h, shell/frame/DigitBoxFrame.h): the bar, check and score, hint and its cost,
 // continue, the feedback and its hiding, the teacher-data button.
 //
 // A screen is: its window name (kWindowName), its controls as members, its FrameConfig, a plain
@@ -14,7 +14,7 @@
 
 #include "exercises/template/TemplateProblem.h"
 #include "platform/ui/Label.h"
-#include "shell/DigitBoxFrame.h"
+#include "shell/frame/DigitBoxFrame.h"
 
 namespace ard {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 
 namespace ard::clock {
 

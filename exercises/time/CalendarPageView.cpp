@@ -1,9 +1,9 @@
 #include "exercises/time/CalendarPageView.h"
 
 #include "platform/movie/Palette.h"
-#include "problems/calendar/MonthPage.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "problems/time/MonthPage.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 
 namespace ard {
 namespace {

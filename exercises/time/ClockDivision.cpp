@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "problems/calendar/Calendar.h"
-#include "problems/quantities/Units.h"
+#include "problems/time/Calendar.h"
+#include "problems/units/Units.h"
 
 namespace ard::clock {
 

@@ -1,6 +1,6 @@
 #include "exercises/time/TimeColumns.h"
 
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 #include "worksheets/TwoUnitOrder.h"
 
 namespace ard::clock {

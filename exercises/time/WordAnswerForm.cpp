@@ -4,8 +4,8 @@
 #include "platform/text/Tcvn3.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Keys.h"
-#include "shell/Layout.h"
-#include "shell/TypingHook.h"
+#include "shell/services/Layout.h"
+#include "shell/services/TypingHook.h"
 
 namespace ard {
 

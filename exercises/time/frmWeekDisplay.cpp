@@ -4,10 +4,10 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
-#include "problems/calendar/MonthPage.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "problems/time/MonthPage.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

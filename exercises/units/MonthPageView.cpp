@@ -2,9 +2,9 @@
 
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
-#include "problems/calendar/MonthPage.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "problems/time/MonthPage.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 
 namespace ard::units {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::units {

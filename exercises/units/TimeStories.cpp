@@ -1,7 +1,7 @@
 #include "exercises/units/TimeStories.h"
 
 #include "platform/text/Strings.h"
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 
 namespace ard::units {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "problems/calendar/Calendar.h"
+#include "problems/time/Calendar.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::units {

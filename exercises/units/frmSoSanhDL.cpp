@@ -4,7 +4,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

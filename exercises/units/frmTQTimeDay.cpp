@@ -6,8 +6,8 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
-#include "shell/Layout.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

@@ -6,8 +6,8 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "problems/calendar/CalendarQuestions.h"
 #include "problems/draw/Random.h"
+#include "problems/time/CalendarQuestions.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 

@@ -8,8 +8,8 @@
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "problems/wordproblems/WordAndTime.h"
-#include "shell/Layout.h"
-#include "shell/WordLists.h"
+#include "shell/services/Layout.h"
+#include "shell/services/WordLists.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 

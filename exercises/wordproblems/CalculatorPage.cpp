@@ -5,10 +5,10 @@
 
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "problems/decimals/Decimals.h"
 #include "problems/draw/Random.h"
+#include "problems/fractions/Decimals.h"
 #include "problems/wordproblems/WordAndTime.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::calc {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard::charts {
 

@@ -5,7 +5,7 @@
 
 #include "platform/text/Numbers.h"
 #include "problems/draw/Random.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::datarow {
 

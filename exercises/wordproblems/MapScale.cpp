@@ -5,7 +5,7 @@
 
 #include "platform/text/Strings.h"
 #include "platform/ui/TextBox.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::wordproblems {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard::wordproblems {
 

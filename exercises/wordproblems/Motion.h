@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard::wordproblems {
 

@@ -4,7 +4,7 @@
 
 #include "exercises/wordproblems/CalculatorPage.h"
 #include "platform/text/Strings.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::wordproblems {
 

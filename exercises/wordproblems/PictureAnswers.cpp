@@ -5,7 +5,7 @@
 #include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard {
 

@@ -5,7 +5,7 @@
 #include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/DialogCom.h"
+#include "shell/services/DialogCom.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/ui/Label.h"
-#include "shell/ExerciseForm.h"
-#include "shell/Records.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 

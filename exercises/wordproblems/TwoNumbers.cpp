@@ -8,7 +8,7 @@
 
 #include "problems/draw/Random.h"
 #include "problems/wordproblems/WordProblems.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::twonum {
 namespace {

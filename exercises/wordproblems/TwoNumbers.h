@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::twonum {

@@ -7,7 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::wordproblems {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard::wordproblems {
 

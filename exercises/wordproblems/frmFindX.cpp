@@ -7,11 +7,11 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/ScreenLook.h"
-#include "shell/frmAnh.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/frmAnh.h"
+#include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
-#include "state/AppState.h"
 
 namespace ard {
 namespace {

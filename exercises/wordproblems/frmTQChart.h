@@ -14,8 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
-#include "shell/Records.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 

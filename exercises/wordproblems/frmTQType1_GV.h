@@ -14,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
-#include "shell/TeacherBoard.h"
+#include "shell/frame/TeacherBoard.h"
 
 namespace ard {
 

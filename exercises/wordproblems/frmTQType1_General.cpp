@@ -4,18 +4,18 @@
 
 #include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "problems/wordproblems/WordProblems.h"
 #include "problems/wordproblems/WordAndTime.h"
-#include "platform/text/Strings.h"
-#include "shell/DialogCom.h"
-#include "shell/Helpers.h"
-#include "state/TeacherData.h"
+#include "problems/wordproblems/WordProblems.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/Helpers.h"
+#include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
-#include "state/AppState.h"
+#include "state/TeacherData.h"
 
 namespace ard {
 

@@ -10,7 +10,7 @@
 #include "problems/draw/Random.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "problems/wordproblems/WordProblems.h"
-#include "shell/DialogCom.h"
+#include "shell/services/DialogCom.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"

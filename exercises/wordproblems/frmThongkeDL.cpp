@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/movie/Palette.h"
-#include "platform/ui/Fonts.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLook.h"
+#include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"

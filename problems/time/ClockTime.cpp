@@ -1,8 +1,8 @@
 #include "problems/time/ClockTime.h"
 
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Draw.h"
-#include "problems/quantities/Units.h"
+#include "problems/time/Calendar.h"
+#include "problems/units/Units.h"
 
 namespace ard {
 namespace {

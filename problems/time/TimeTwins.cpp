@@ -1,7 +1,7 @@
 #include "problems/time/TimeTwins.h"
 
 #include "problems/draw/Draw.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 
 namespace ard {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
-#include "problems/calendar/Calendar.h"
-#include "problems/wordproblems/StoryNumbers.h"
-#include "problems/quantities/Units.h"
-#include "problems/wordproblems/WordProblems.h"
 #include "problems/draw/Draw.h"
+#include "problems/time/Calendar.h"
+#include "problems/units/Units.h"
+#include "problems/wordproblems/StoryNumbers.h"
+#include "problems/wordproblems/WordProblems.h"
 
 namespace ard {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Draw.h"
-#include "problems/charts/PieCharts.h"
+#include "problems/time/Calendar.h"
+#include "problems/wordproblems/PieCharts.h"
 #include "problems/wordproblems/StoryNumbers.h"
 
 namespace ard {

@@ -14,7 +14,8 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/App.h"
 #include "problems/draw/Random.h"
-#include "shell/ExerciseForm.h"
+#include "shell/EmptyExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "state/ProgramState.h"
 
 namespace ard {

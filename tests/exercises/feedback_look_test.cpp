@@ -9,7 +9,8 @@
 #include "dispatch/ActionTable.h"
 #include "exercises/Screens.h"
 #include "platform/movie/Palette.h"
-#include "shell/Layout.h"
+#include "shell/EmptyExerciseForm.h"
+#include "shell/services/Layout.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::screentest {

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::layoutcheck {

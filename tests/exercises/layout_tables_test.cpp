@@ -13,8 +13,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ScreenLayout.h"
-#include "shell/ScreenLook.h"
+#include "shell/frame/ScreenLayout.h"
+#include "shell/frame/ScreenLook.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::screentest {

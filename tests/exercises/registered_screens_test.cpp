@@ -11,7 +11,7 @@
 #include "exercises/Screens.h"
 #include "exercises/arithmetic/frmDivide2593.h"
 #include "exercises/arithmetic/frmPhanTichCT.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::screentest {

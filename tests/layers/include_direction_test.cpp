@@ -58,9 +58,14 @@ const std::vector<Layer>& Layers() {
       {"state", {}},
       {"problems", With({"state"}, kPlatform)},
       {"dispatch", With({"state"}, kPlatform)},
+      // The shell's layers: the services, the exercise frame and the lesson files beside it, and
+      // the start-up and main window over all three.
+      {"shell/services", With({"state", "problems", "dispatch", "keyhook/Sowentra.h"}, kPlatform)},
+      {"shell/frame", With({"shell/services", "state", "problems", "dispatch"}, kPlatform)},
+      {"shell/lessons", With({"shell/services", "state", "problems", "dispatch"}, kPlatform)},
       {"shell", With({"state", "problems", "dispatch", "keyhook/Sowentra.h"}, kPlatform)},
-      {"worksheets", With({"shell", "state", "problems"}, kPlatform)},
-      {"teacher", With({"shell", "state", "problems", "dispatch"}, kPlatform)},
+      {"worksheets", With({"shell/services", "shell/frame", "state", "problems"}, kPlatform)},
+      {"teacher", With({"shell/services", "shell/frame", "state", "problems", "dispatch"}, kPlatform)},
       {"menus", With({"dispatch", "shell", "state"}, kPlatform)},
       // The files beside the topics list every topic's registration.
       {"exercises", {}},
@@ -73,7 +78,7 @@ const std::vector<Layer>& Layers() {
   return layers;
 }
 
-const Folders kExerciseTopic = With({"worksheets", "shell", "state", "problems", "dispatch"}, kPlatform);
+const Folders kExerciseTopic = With({"worksheets", "shell/services", "shell/frame", "state", "problems", "dispatch"}, kPlatform);
 
 bool Under(std::string_view path, std::string_view folder) {
   return path == folder || (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/');
@@ -197,23 +202,30 @@ TEST(IncludeDirection, RefusesWhatGoesAgainstTheLayers) {
       {"platform/ui/Form.cpp", "platform/testing/Driver.h", "platform/ui may not include platform/testing"},
       {"state/AppState.h", "problems/NewProblem.h", "state may not include problems"},
       {"problems/NewProblem.cpp", "state/ProblemRecord.h", nullptr},
-      {"problems/NewProblem.cpp", "shell/Settings.h", "problems may not include shell"},
+      {"problems/NewProblem.cpp", "shell/services/Settings.h", "problems may not include shell/services"},
       {"problems/NewProblem.cpp", "dispatch/RunAction.h", "problems may not include dispatch"},
       {"problems/NewProblem.cpp", "teacher/frmInputData.h", "problems may not include teacher"},
       {"problems/NewProblem.cpp", "exercises/Screens.h", "problems may not include exercises"},
       {"problems/NewProblem.cpp", "menus/frmMenu.h", "problems may not include menus"},
-      {"dispatch/RunAction.cpp", "shell/ExerciseForm.h", "dispatch may not include shell"},
+      {"dispatch/RunAction.cpp", "shell/frame/ExerciseForm.h", "dispatch may not include shell/frame"},
       {"dispatch/RunAction.cpp", "exercises/arithmetic/frmNgang.h", "dispatch may not include exercises/arithmetic"},
-      {"shell/ExerciseForm.cpp", "dispatch/ScreenRegistry.h", nullptr},
-      {"shell/ExerciseForm.cpp", "exercises/Screens.h", "shell may not include exercises"},
-      {"shell/Settings.cpp", "app/BindProgram.h", "shell may not include app"},
+      {"shell/frame/ExerciseForm.cpp", "dispatch/ScreenRegistry.h", nullptr},
+      {"shell/frame/ExerciseForm.cpp", "exercises/Screens.h", "shell/frame may not include exercises"},
+      {"shell/frame/ExerciseForm.cpp", "shell/services/Layout.h", nullptr},
+      {"shell/frame/ExerciseForm.cpp", "shell/lessons/ActionList.h", "shell/frame may not include shell/lessons"},
+      {"shell/frame/ExerciseForm.cpp", "shell/frmStart.h", "shell/frame may not include shell"},
+      {"shell/lessons/frmBaiGiang.cpp", "shell/frame/ExerciseForm.h", "shell/lessons may not include shell/frame"},
+      {"shell/services/Layout.cpp", "shell/frame/Feedback.h", "shell/services may not include shell/frame"},
+      {"shell/frmStart.cpp", "shell/lessons/frmMainBaiGiang.h", nullptr},
+      {"worksheets/AnswerGrid.cpp", "shell/lessons/LessonFile.h", "worksheets may not include shell/lessons"},
+      {"shell/services/Settings.cpp", "app/BindProgram.h", "shell/services may not include app"},
       {"exercises/fractions/frmPS.cpp", "exercises/arithmetic/Division.h",
        "exercises/fractions may not include exercises/arithmetic"},
       {"exercises/fractions/frmPS.cpp", "exercises/fractions/Logic.h", nullptr},
       {"exercises/fractions/frmPS.cpp", "worksheets/AnswerGrid.h", nullptr},
       {"exercises/fractions/frmPS.cpp", "exercises/Screens.h", "exercises/fractions may not include exercises"},
       {"exercises/Screens.h", "exercises/fractions/FractionScreens.h", nullptr},
-      {"worksheets/AnswerGrid.cpp", "shell/ExerciseForm.h", nullptr},
+      {"worksheets/AnswerGrid.cpp", "shell/frame/ExerciseForm.h", nullptr},
       {"worksheets/AnswerGrid.cpp", "exercises/arithmetic/frmNgang.h", "worksheets may not include exercises/arithmetic"},
       {"menus/frmMenu.cpp", "dispatch/RunAction.h", nullptr},
       {"menus/frmMenu.cpp", "exercises/arithmetic/frmNgang.h", "menus may not include exercises/arithmetic"},

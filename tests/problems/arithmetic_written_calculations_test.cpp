@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "problems/arithmetic/DigitPatterns.h"
-#include "problems/decimals/DecimalPatterns.h"
-#include "problems/draw/Random.h"
 #include "problems/arithmetic/WrittenCalculations.h"
+#include "problems/draw/Random.h"
+#include "problems/fractions/DecimalPatterns.h"
 
 namespace ard {
 namespace {

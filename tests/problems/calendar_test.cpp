@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Draw.h"
+#include "problems/time/Calendar.h"
 
 namespace ard {
 namespace {

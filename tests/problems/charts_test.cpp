@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "problems/charts/PieCharts.h"
 #include "problems/draw/Random.h"
+#include "problems/wordproblems/BarCharts.h"
+#include "problems/wordproblems/PieCharts.h"
 #include "problems/wordproblems/WordProblems.h"
-#include "problems/charts/BarCharts.h"
 
 namespace ard {
 namespace {

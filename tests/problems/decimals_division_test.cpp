@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "problems/decimals/DecimalPatterns.h"
 #include "problems/draw/Random.h"
+#include "problems/fractions/DecimalPatterns.h"
 
 namespace ard {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "problems/decimals/Decimals.h"
 #include "problems/draw/Draw.h"
-#include "problems/decimals/DecimalPatterns.h"
+#include "problems/fractions/DecimalPatterns.h"
+#include "problems/fractions/Decimals.h"
 
 namespace ard {
 namespace {

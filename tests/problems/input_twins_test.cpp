@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "problems/quantities/InputTwins.h"
 #include "problems/draw/Random.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/InputTwins.h"
+#include "problems/units/Units.h"
 
 namespace ard {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "problems/expressions/FindX.h"
-#include "problems/money/Money.h"
+#include "problems/measure/Money.h"
 #include "state/ProblemRecord.h"
 #include "tests/problems/quantity_test_support.h"
 

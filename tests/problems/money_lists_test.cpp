@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "problems/draw/Random.h"
-#include "problems/money/MoneyLists.h"
+#include "problems/measure/MoneyLists.h"
 
 namespace ard {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "problems/calendar/MonthPage.h"
+#include "problems/time/MonthPage.h"
 
 namespace ard {
 namespace {

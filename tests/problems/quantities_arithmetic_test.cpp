@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "problems/quantities/QuantityArithmetic.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/QuantityArithmetic.h"
+#include "problems/units/Units.h"
 #include "state/ProblemRecord.h"
 #include "state/ProgramState.h"
 #include "tests/problems/quantity_test_support.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "problems/arithmetic/Grade1.h"
-#include "problems/quantities/QuantityComparison.h"
-#include "problems/quantities/UnitConversion.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/QuantityComparison.h"
+#include "problems/units/UnitConversion.h"
+#include "problems/units/Units.h"
 #include "state/ProblemRecord.h"
 #include "tests/problems/quantity_test_support.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "problems/draw/Random.h"
-#include "problems/quantities/Units.h"
-#include "problems/quantities/Quantities.h"
+#include "problems/units/Quantities.h"
+#include "problems/units/Units.h"
 
 namespace ard {
 namespace {

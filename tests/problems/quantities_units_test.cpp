@@ -5,7 +5,7 @@
 
 #include "generator_test_support.h"
 #include "problems/draw/Draw.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 
 namespace ard {
 namespace {

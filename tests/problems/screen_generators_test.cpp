@@ -8,10 +8,10 @@
 #include "generator_test_support.h"
 #include "platform/testing/Gtest.h"
 #include "problems/arithmetic/PracticeScreens.h"
-#include "problems/calendar/Calendar.h"
-#include "problems/charts/PieCharts.h"
 #include "problems/draw/Draw.h"
 #include "problems/geometry/GeometryScreens.h"
+#include "problems/time/Calendar.h"
+#include "problems/wordproblems/PieCharts.h"
 #include "problems/wordproblems/WordProblems.h"
 #include "state/ProblemRecord.h"
 

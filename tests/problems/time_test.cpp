@@ -6,10 +6,10 @@
 #include <string>
 
 #include "generator_test_support.h"
-#include "problems/calendar/Calendar.h"
-#include "problems/calendar/CalendarQuestions.h"
+#include "problems/time/Calendar.h"
+#include "problems/time/CalendarQuestions.h"
 #include "problems/time/ClockTime.h"
-#include "problems/quantities/Units.h"
+#include "problems/units/Units.h"
 
 namespace ard {
 namespace {

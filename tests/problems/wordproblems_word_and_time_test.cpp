@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "problems/calendar/Calendar.h"
 #include "problems/draw/Random.h"
-#include "problems/quantities/Units.h"
+#include "problems/time/Calendar.h"
+#include "problems/units/Units.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "state/ProblemRecord.h"
 #include "state/ProgramState.h"

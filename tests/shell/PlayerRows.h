@@ -2,7 +2,7 @@
 // A double click on a row of the lesson player's list, as the teacher starts an activity.
 #include "platform/ui/App.h"
 #include "platform/ui/ListView.h"
-#include "shell/frmBaiGiang.h"
+#include "shell/lessons/frmBaiGiang.h"
 
 namespace ard {
 

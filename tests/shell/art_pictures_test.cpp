@@ -15,7 +15,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Picture.h"
 #include "services_support.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 namespace {

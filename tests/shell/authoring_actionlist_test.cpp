@@ -14,9 +14,9 @@
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
-#include "shell/ActionList.h"
-#include "shell/FileErrors.h"
-#include "shell/LessonFileIo.h"
+#include "shell/lessons/ActionList.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/services/FileErrors.h"
 #include "shell_support.h"
 #include "tests/platform/files/FifoWatchdog.h"
 

@@ -7,10 +7,10 @@
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/FileDialog.h"
-#include "shell/ActionList.h"
-#include "shell/ExerciseForm.h"
 #include "shell/Form1.h"
-#include "shell/NhapActionList.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/lessons/ActionList.h"
+#include "shell/lessons/NhapActionList.h"
 #include "shell_support.h"
 
 namespace ard {

@@ -6,8 +6,8 @@
 
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
-#include "shell/Settings.h"
 #include "shell/frmOption.h"
+#include "shell/services/Settings.h"
 #include "shell_support.h"
 #include "state/AppState.h"
 

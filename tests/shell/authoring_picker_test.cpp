@@ -7,9 +7,9 @@
 
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
-#include "shell/ActionList.h"
-#include "shell/LessonFileIo.h"
-#include "shell/frmAddEditActions.h"
+#include "shell/lessons/ActionList.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/lessons/frmAddEditActions.h"
 #include "shell_support.h"
 #include "state/ProblemRecord.h"
 

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "dispatch/RunAction.h"
-#include "platform/render/Png.h"
 #include "frame_support.h"
-#include "shell/Layout.h"
-#include "shell/DialogCom.h"
-#include "shell/TeacherBoard.h"
-#include "shell/TestMode.h"
-#include "shell/frmAnh.h"
+#include "platform/render/Png.h"
+#include "shell/EmptyExerciseForm.h"
+#include "shell/frame/TeacherBoard.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/Layout.h"
+#include "shell/services/TestMode.h"
+#include "shell/services/frmAnh.h"
 
 namespace ard::frametest {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/BoxWalk.h"
+#include "shell/frame/BoxWalk.h"
 
 namespace ard {
 namespace {

@@ -8,10 +8,11 @@
 #include "frame_support.h"
 #include "platform/render/Png.h"
 #include "platform/ui/App.h"
-#include "shell/Dialog.h"
-#include "shell/DialogCom.h"
-#include "shell/Feedback.h"
-#include "shell/frmThuong.h"
+#include "shell/EmptyExerciseForm.h"
+#include "shell/frame/Feedback.h"
+#include "shell/frame/frmThuong.h"
+#include "shell/services/Dialog.h"
+#include "shell/services/DialogCom.h"
 
 namespace ard::frametest {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame_support.h"
-#include "shell/TeacherBoard.h"
+#include "shell/frame/TeacherBoard.h"
 
 namespace ard::frametest {
 namespace {

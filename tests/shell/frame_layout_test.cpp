@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "frame_support.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
-#include "platform/ui/App.h"
-#include "shell/Layout.h"
-#include "shell/frmAnh.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
 
 namespace ard::frametest {
 namespace {

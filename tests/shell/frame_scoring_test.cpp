@@ -12,7 +12,7 @@
 #include "platform/render/Png.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Keys.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard::frametest {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "platform/files/Files.h"
 #include "problems/draw/Random.h"
-#include "problems/wordproblems/WordProblems.h"
-#include "problems/charts/BarCharts.h"
+#include "problems/wordproblems/BarCharts.h"
 #include "problems/wordproblems/WordAndTime.h"
+#include "problems/wordproblems/WordProblems.h"
 #include "services_support.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
 #include "services_support.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "problems/draw/Random.h"
+#include "shell/services/RandomData.h"
 #include "state/ProblemRecord.h"
-#include "shell/RandomData.h"
 
 namespace ard {
 namespace {

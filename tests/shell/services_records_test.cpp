@@ -7,7 +7,7 @@
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/App.h"
 #include "services_support.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/media/Media.h"
 #include "platform/text/Strings.h"
 #include "services_support.h"
-#include "shell/Speech.h"
+#include "shell/services/Speech.h"
 
 namespace ard {
 namespace {

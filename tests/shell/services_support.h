@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/files/Paths.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 
 namespace ard::testsupport {
 

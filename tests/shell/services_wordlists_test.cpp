@@ -10,7 +10,7 @@
 #include "platform/ui/Picture.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "services_support.h"
-#include "shell/WordLists.h"
+#include "shell/services/WordLists.h"
 
 namespace ard {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/frmAbout.h"
+#include "shell/services/frmAbout.h"
 #include "shell_windows_support.h"
 
 namespace ard {

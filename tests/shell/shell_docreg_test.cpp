@@ -13,7 +13,7 @@
 #include "platform/system/Registry.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/DocReg.h"
+#include "shell/lessons/DocReg.h"
 #include "shell_support.h"
 
 namespace ard {

@@ -9,7 +9,7 @@
 
 #include "platform/text/Tcvn3.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard {
 namespace {

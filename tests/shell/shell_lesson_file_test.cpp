@@ -8,9 +8,9 @@
 #include "platform/system/ErrorText.h"
 #include "platform/testing/Gtest.h"
 #include "platform/text/Tcvn3.h"
-#include "shell/LessonFile.h"
-#include "shell/LessonFileIo.h"
-#include "shell/Passwords.h"
+#include "shell/lessons/LessonFile.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/lessons/Passwords.h"
 #include "shell_support.h"
 #include "tests/platform/files/FifoWatchdog.h"
 

@@ -8,9 +8,9 @@
 
 #include "platform/files/Files.h"
 #include "platform/render/Png.h"
-#include "shell/LessonFile.h"
-#include "shell/frmBaiGiang.h"
-#include "shell/frmMainBaiGiang.h"
+#include "shell/lessons/LessonFile.h"
+#include "shell/lessons/frmBaiGiang.h"
+#include "shell/lessons/frmMainBaiGiang.h"
 #include "shell_windows_support.h"
 
 namespace ard {

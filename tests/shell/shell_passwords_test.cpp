@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/testing/Gtest.h"
-#include "shell/CheckPassword.h"
-#include "shell/LessonFile.h"
-#include "shell/LessonFileIo.h"
-#include "shell/Passwords.h"
+#include "shell/lessons/CheckPassword.h"
+#include "shell/lessons/LessonFile.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/lessons/Passwords.h"
 #include "shell_support.h"
 
 namespace ard {

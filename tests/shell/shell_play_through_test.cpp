@@ -8,11 +8,11 @@
 
 #include "platform/render/Png.h"
 #include "platform/ui/Color.h"
-#include "shell/CheckPassword.h"
-#include "shell/frmAbout.h"
-#include "shell/frmBaiGiang.h"
-#include "shell/frmMainBaiGiang.h"
 #include "shell/frmStart.h"
+#include "shell/lessons/CheckPassword.h"
+#include "shell/lessons/frmBaiGiang.h"
+#include "shell/lessons/frmMainBaiGiang.h"
+#include "shell/services/frmAbout.h"
 #include "shell_windows_support.h"
 
 namespace ard {

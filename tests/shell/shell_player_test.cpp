@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/ui/Color.h"
-#include "shell/Layout.h"
-#include "shell/LessonFile.h"
-#include "shell/frmBaiGiang.h"
+#include "shell/lessons/LessonFile.h"
+#include "shell/lessons/frmBaiGiang.h"
+#include "shell/services/Layout.h"
 #include "shell_windows_support.h"
 
 namespace ard {

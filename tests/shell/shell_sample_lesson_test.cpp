@@ -12,10 +12,10 @@
 #include "platform/files/Files.h"
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
-#include "shell/ActionList.h"
-#include "shell/LessonFileIo.h"
-#include "shell/frmAddEditActions.h"
-#include "shell/frmEditMathFile.h"
+#include "shell/lessons/ActionList.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/lessons/frmAddEditActions.h"
+#include "shell/lessons/frmEditMathFile.h"
 #include "shell_support.h"
 
 namespace ard {

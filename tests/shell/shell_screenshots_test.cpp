@@ -16,11 +16,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/TreeView.h"
-#include "shell/ActionList.h"
-#include "shell/frmAddEditActions.h"
-#include "shell/frmBaiGiang.h"
-#include "shell/frmEditMathFile.h"
 #include "shell/frmOption.h"
+#include "shell/lessons/ActionList.h"
+#include "shell/lessons/frmAddEditActions.h"
+#include "shell/lessons/frmBaiGiang.h"
+#include "shell/lessons/frmEditMathFile.h"
 #include "shell_support.h"
 
 namespace ard {

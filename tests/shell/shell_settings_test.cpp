@@ -9,7 +9,7 @@
 #include "platform/files/Files.h"
 #include "platform/system/Profile.h"
 #include "platform/text/Utf8.h"
-#include "shell/Settings.h"
+#include "shell/services/Settings.h"
 #include "shell_support.h"
 #include "state/AppState.h"
 

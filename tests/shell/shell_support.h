@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/files/Files.h"
-#include "shell/LessonFileIo.h"
+#include "shell/lessons/LessonFileIo.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProgramState.h"

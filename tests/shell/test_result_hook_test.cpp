@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/TestResultHook.h"
+#include "shell/services/TestResultHook.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProgramState.h"

@@ -7,7 +7,7 @@
 #include "platform/files/Paths.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/Ui.h"
-#include "shell/TypingHook.h"
+#include "shell/services/TypingHook.h"
 
 using namespace ard;
 using ard::testing::TestDriver;

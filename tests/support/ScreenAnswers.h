@@ -9,7 +9,7 @@
 
 #include "platform/testing/Driver.h"
 #include "platform/ui/TextBox.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard::screentest {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "state/AppState.h"
 #include "teacher/CalculationChoicePanels.h"
 #include "teacher/DialogControls.h"

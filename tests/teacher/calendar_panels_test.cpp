@@ -7,7 +7,7 @@
 #include "exercises/time/frmWeekDisplay.h"
 #include "platform/render/Png.h"
 #include "platform/ui/Keys.h"
-#include "problems/calendar/MonthPage.h"
+#include "problems/time/MonthPage.h"
 #include "teacher/CalendarPanels.h"
 #include "teacher/frmInputCalenders.h"
 #include "tests/teacher/dialog_support.h"

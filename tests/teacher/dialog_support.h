@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "exercises/Screens.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "state/TeacherData.h"
 #include "teacher/TeacherDialogs.h"
 #include "tests/support/ScreenFixture.h"

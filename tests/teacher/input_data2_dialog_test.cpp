@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exercises/Screens.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "teacher/NumberTriples.h"
 #include "teacher/TeacherDialogs.h"
 #include "teacher/TriplesPanel.h"

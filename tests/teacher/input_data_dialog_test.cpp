@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "exercises/Screens.h"
-#include "shell/ExerciseForm.h"
-#include "tests/support/ScreenFixture.h"
-#include "tests/teacher/dialog_support.h"
+#include "shell/frame/ExerciseForm.h"
 #include "teacher/CodeRowsPanel.h"
 #include "teacher/CountingPanels.h"
 #include "teacher/TeacherDialogs.h"
 #include "teacher/frmInputData.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {
 namespace {

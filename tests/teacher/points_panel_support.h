@@ -8,7 +8,7 @@
 
 #include "platform/render/Png.h"
 #include "platform/ui/Label.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "state/AppState.h"
 #include "teacher/frmInputDiemDt.h"
 #include "tests/teacher/dialog_support.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "problems/draw/Random.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "teacher/WordProblemChecks.h"
 #include "teacher/WordProblemPanels.h"
 #include "tests/teacher/points_panel_support.h"

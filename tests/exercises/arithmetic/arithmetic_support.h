@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "exercises/arithmetic/ArithmeticScreens.h"
-#include "shell/DigitBoxFrame.h"
+#include "shell/frame/DigitBoxFrame.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::arithtest {

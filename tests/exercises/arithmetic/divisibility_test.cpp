@@ -8,7 +8,7 @@
 #include "exercises/arithmetic/frmDivide2593.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "tests/exercises/arithmetic/number_fact_support.h"
 
 namespace ard::numberfacttest {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "shell/LessonFileIo.h"
-#include "shell/frmBaiGiang.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "shell/lessons/frmBaiGiang.h"
 #include "tests/shell/PlayerRows.h"
 
 namespace ard::arithtest {

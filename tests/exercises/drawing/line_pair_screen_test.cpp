@@ -6,7 +6,7 @@
 
 #include "exercises/drawing/frmsongsong_vuonggoc.h"
 #include "platform/ui/Keys.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
 
 namespace ard {

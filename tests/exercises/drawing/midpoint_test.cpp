@@ -9,7 +9,7 @@
 #include "exercises/drawing/MidpointRuler.h"
 #include "exercises/drawing/frmDoveTrungDiem.h"
 #include "platform/ui/Picture.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "tests/exercises/drawing/drawing_support.h"
 
 namespace ard {

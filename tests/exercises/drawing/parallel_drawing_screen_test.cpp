@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exercises/drawing/frmVeDTVuongGocSongSong.h"
-#include "shell/WordLists.h"
+#include "shell/services/WordLists.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/measure/measure_support.h"

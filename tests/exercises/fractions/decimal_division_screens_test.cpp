@@ -7,7 +7,7 @@
 #include "exercises/fractions/frmChiaNgTpRG.h"
 #include "exercises/fractions/frmChiaTPTPRG.h"
 #include "exercises/fractions/frmChiaTpNgRG.h"
-#include "shell/Feedback.h"
+#include "shell/frame/Feedback.h"
 
 namespace ard::dectest {
 namespace {

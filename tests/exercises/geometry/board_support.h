@@ -13,7 +13,7 @@
 #include "platform/movie/Movie.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
-#include "shell/ExerciseForm.h"
+#include "shell/frame/ExerciseForm.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {

@@ -10,7 +10,7 @@
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"

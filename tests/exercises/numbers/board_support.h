@@ -6,7 +6,7 @@
 
 #include "exercises/numbers/BoardScreen.h"
 #include "exercises/numbers/BoardScreens.h"
-#include "shell/Speech.h"
+#include "shell/services/Speech.h"
 #include "state/AppState.h"
 #include "tests/support/ScreenFixture.h"
 

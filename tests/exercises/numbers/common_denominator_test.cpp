@@ -9,7 +9,7 @@
 #include "exercises/numbers/frmquydongMS.h"
 #include "problems/draw/Random.h"
 #include "sequence_support.h"
-#include "shell/RandomData.h"
+#include "shell/services/RandomData.h"
 
 namespace ard::numbers {
 namespace {

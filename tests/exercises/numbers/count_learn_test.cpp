@@ -6,7 +6,7 @@
 #include "exercises/numbers/frmCountLearn2.h"
 #include "exercises/numbers/frmCountLearn21.h"
 #include "exercises/numbers/frmCountLearn3.h"
-#include "shell/Speech.h"
+#include "shell/services/Speech.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/numbers/counting_support.h"
 

@@ -13,7 +13,7 @@
 #include "exercises/numbers/ShapeScreens.h"
 #include "exercises/numbers/frmNhanbietHinh.h"
 #include "problems/draw/Random.h"
-#include "shell/Feedback.h"
+#include "shell/frame/Feedback.h"
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
 #include "tests/support/ScreenFixture.h"

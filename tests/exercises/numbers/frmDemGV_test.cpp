@@ -4,7 +4,7 @@
 
 #include "board_support.h"
 #include "exercises/numbers/frmDemGV.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 
 namespace ard::boardtest {
 namespace {

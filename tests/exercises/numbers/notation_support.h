@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercises/numbers/NotationScreens.h"
-#include "shell/Speech.h"
+#include "shell/services/Speech.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard::notationtest {

@@ -9,7 +9,7 @@
 #include "notation_support.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 
 namespace ard::notationtest {
 namespace {

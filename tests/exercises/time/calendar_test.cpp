@@ -10,7 +10,7 @@
 #include "exercises/time/frmWeekDisplay.h"
 #include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"
-#include "shell/Layout.h"
+#include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 
 namespace ard::timetest {

@@ -8,8 +8,8 @@
 #include "exercises/time/ClockDivision.h"
 #include "exercises/time/frmClockDiv.h"
 #include "exercises/time/frmClockDiv2.h"
-#include "problems/quantities/Units.h"
 #include "problems/time/ClockTime.h"
+#include "problems/units/Units.h"
 #include "state/DispatchState.h"
 
 namespace ard::timetest {

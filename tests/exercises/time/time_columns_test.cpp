@@ -9,8 +9,8 @@
 #include "exercises/time/frmClockAdd.h"
 #include "exercises/time/frmClockMulti.h"
 #include "exercises/units/QuantityColumns.h"
-#include "problems/quantities/Units.h"
 #include "problems/time/ClockTime.h"
+#include "problems/units/Units.h"
 #include "state/DispatchState.h"
 
 namespace ard::timetest {

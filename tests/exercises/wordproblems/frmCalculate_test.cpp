@@ -16,7 +16,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
-#include "shell/Helpers.h"
+#include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/wordproblems/wordproblems_support.h"
 

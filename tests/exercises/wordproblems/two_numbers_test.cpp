@@ -14,7 +14,7 @@
 #include "exercises/wordproblems/TwoNumbers.h"
 #include "platform/files/Paths.h"
 #include "problems/draw/Random.h"
-#include "shell/Records.h"
+#include "shell/services/Records.h"
 #include "tests/exercises/wordproblems/two_numbers_textbook.h"
 
 namespace ard {

@@ -1,0 +1,46 @@
+#include "problems/Generators.h"
+
+#include "problems/GeneratorRegistry.h"
+#include "problems/measure/Money.h"
+#include "problems/measure/MoneyLists.h"
+
+namespace ard {
+
+void RegisterMoneyGenerators() {
+  ARD_REGISTER(RandomTVN2204);
+  ARD_REGISTER(RandomTVN3204);
+  ARD_REGISTER(RandomTVN3205);
+  ARD_REGISTER(RandomTVN3213);
+  ARD_REGISTER(RandomTVN3214);
+  ARD_REGISTER(RandomTVNS5206);
+  ARD_REGISTER(RandomTVN2203a);
+  ARD_REGISTER(RandomTVN2203b);
+  ARD_REGISTER(RandomTVN3203a);
+  ARD_REGISTER(RandomTVN3203b);
+  ARD_REGISTER(RandomTVN3212a);
+  ARD_REGISTER(RandomTVN3212b);
+  ARD_REGISTER(RandomTVN2203d);
+  ARD_REGISTER(RandomTVN3203d);
+  ARD_REGISTER(RandomTVN3212d);
+  ARD_REGISTER(RandomTVNS5205a);
+  ARD_REGISTER(RandomTVNS5205b);
+  ARD_REGISTER(RandomTVNS5205d);
+  ARD_REGISTER(RandomTVN2203);
+  ARD_REGISTER(RandomTVNS5205c);
+  ARD_REGISTER(RandomTVN3206);
+  ARD_REGISTER(RandomTVN3215);
+  ARD_REGISTER(RandomTVNS5207);
+  ARD_REGISTER(RandomTVN2202a);
+  ARD_REGISTER(RandomTVNS5204a);
+  ARD_REGISTER(RandomTVNS5204);
+  ARD_REGISTER(RandomTVN2202);
+  ARD_REGISTER(RandomTVN3202);
+  ARD_REGISTER(RandomTVN3211);
+  ARD_REGISTER(RandomTVN3202a);
+  ARD_REGISTER(RandomLargeBanknotes);
+  ARD_REGISTER(RandomTVN2203c);
+  ARD_REGISTER(RandomTVN3203c);
+  ARD_REGISTER(RandomTVN3212c);
+}
+
+}  // namespace ard

@@ -1,0 +1,61 @@
+#include "shell/frame/Feedback.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/files/Paths.h"
+#include "platform/movie/Movie.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
+#include "shell/frame/frmThuong.h"
+#include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
+#include "shell/services/frmAnh.h"
+#include "state/AppState.h"
+
+namespace ard {
+namespace {
+
+void ShowFeedback(ui::Control* movieControl, ui::Control* pictureControl, bool right, int pictureSet) {
+  const int style = gSettings.FeedbackStyle;
+  const bool showMovie = style == 1 || style == 3;
+  const bool showPicture = style == 1 || style == 2;
+  if (showMovie && movieControl) {
+    const int k = static_cast<int>(RandomBetween(8, 1));
+    const std::string path = CommonPath((right ? "Flash\\Right\\R" : "Flash\\Wrong\\W") + std::to_string(k) + ".swf");
+    if (auto* m = ui::As<movie::Movie>(movieControl)) m->SetMovie(path);
+    movieControl->SetVisible(true);
+  }
+  if (showPicture && pictureControl) {
+    const char* stem = pictureSet == 1 ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
+    ui::PicturePtr picture = CommonPicture(std::string("Khac\\") + stem + ".gif");
+    if (auto* image = ui::As<ui::Image>(pictureControl))
+      image->SetPicture(picture);
+    else if (auto* box = ui::As<ui::PictureBox>(pictureControl))
+      box->SetPicture(picture);
+    pictureControl->SetVisible(true);
+  }
+}
+
+}  // namespace
+
+void ShowDecorationAnimal(ui::Image& image) {
+  image.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+}
+
+void ShowRightFeedback(ui::Control* movie, ui::Control* picture, int pictureSet) {
+  ShowFeedback(movie, picture, true, pictureSet);
+}
+
+void ShowWrongFeedback(ui::Control* movie, ui::Control* picture, int pictureSet) {
+  ShowFeedback(movie, picture, false, pictureSet);
+}
+
+bool ShowRewardIfDue(int score, int& last) {
+  if (score - last < gSettings.RewardPoints) return false;
+  last = score;
+  std::make_shared<frmThuong>()->ShowModal();
+  return true;
+}
+
+}  // namespace ard

@@ -1,0 +1,88 @@
+#include "shell/frame/ScreenLayout.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "shell/frame/ScreenLook.h"
+
+namespace ard {
+
+namespace {
+
+std::string RowName(const LayoutRow& row) {
+  std::string name(row.name);
+  if (row.index >= 0) name += "(" + std::to_string(row.index) + ")";
+  return name;
+}
+
+// The control of `row` as a T; a control of another kind is a fault of the table.
+template <class T>
+T& RowAs(ui::Control& c, const LayoutRow& row) {
+  T* t = dynamic_cast<T*>(&c);
+  if (!t) throw LayoutError("layout row " + RowName(row) + ": its look does not fit a " + std::string(ui::KindName(c.Kind())));
+  return *t;
+}
+
+// The faces of the boards' titles and of the measures written on a drawing.
+constexpr const char* kSerifFace = ".VnTime";
+constexpr const char* kMeasureFace = "Arial";
+
+void BoardText(ui::Label& label, const LayoutRow& row, ui::FontSpec font) {
+  label.SetBackStyle(0);
+  label.SetForeColor(row.colour);
+  label.SetFont(std::move(font));
+}
+
+void GiveLook(ui::Control& c, const LayoutRow& row) {
+  switch (row.look) {
+    case Look::Place:
+      return;
+    case Look::Label:
+      StyleLabel(RowAs<ui::Label>(c, row), row.size, row.colour, row.bold);
+      return;
+    case Look::BoardLabel:
+      return BoardText(RowAs<ui::Label>(c, row), row, {kScreenFace, row.size, row.bold});
+    case Look::SerifText:
+      return BoardText(RowAs<ui::Label>(c, row), row, {kSerifFace, row.size, true, true});
+    case Look::Heading:
+      return BoardText(RowAs<ui::Label>(c, row), row, {kSerifFace, row.size, true, true, true});
+    case Look::MeasureText:
+      return BoardText(RowAs<ui::Label>(c, row), row, {kMeasureFace, row.size, false});
+    case Look::DarkBoard: {
+      auto& board = RowAs<ui::PictureBox>(c, row);
+      board.SetBorderStyle(0);
+      board.SetBackColor(movie::palette::kNight);
+      return;
+    }
+    case Look::DarkBox:
+      StyleDarkBox(RowAs<ui::TextBox>(c, row), row.size, row.colour);
+      return;
+    case Look::Own:
+      row.own(c, row);
+      return;
+  }
+}
+
+}  // namespace
+
+ui::Control* RowControl(const ui::Form& form, const LayoutRow& row) { return form.FindControl(row.name, row.index); }
+
+void ApplyLayout(ui::Form& form, LayoutTable rows) {
+  std::set<const ui::Control*> placed;
+  for (const LayoutRow& row : rows) {
+    ui::Control* c = RowControl(form, row);
+    if (!c) throw LayoutError("layout row " + RowName(row) + " names no control of " + form.Name());
+    if (!placed.insert(c).second) throw LayoutError("layout row " + RowName(row) + " places its control again");
+    GiveLook(*c, row);
+    c->Move(row.left, row.top, row.width == kKeep ? c->Width() : row.width,
+            row.height == kKeep ? c->Height() : row.height);
+  }
+}
+
+}  // namespace ard
