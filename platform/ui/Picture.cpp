@@ -355,8 +355,8 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
       pic->svg_ = std::move(bytes);
       pic->nativeW_ = pw;
       pic->nativeH_ = ph;
-      // A drawing rasterised in an earlier run was read then.
-      if (!raster_store::Has(pic->svg_, pw, ph) && !SvgReadable(pic->svg_)) return nullptr;
+      // A drawing rasterised in an earlier run, at whatever size, was read then.
+      if (!raster_store::KeptAtAnySize(pic->svg_) && !SvgReadable(pic->svg_)) return nullptr;
       return pic;
     } else {
       pic->svg_ = std::move(bytes);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace ard::ui::raster_store {
@@ -159,12 +160,36 @@ SDL_Surface* Find(std::string_view doc, int w, int h) {
   return s;
 }
 
-bool Has(std::string_view doc, int w, int h) {
-  if (w < 1 || h < 1 || static_cast<long>(w) * h < kMinPixels) return false;
-  const fs::path path = EntryPath(doc, w, h);
-  std::error_code ec;
-  return !path.empty() && fs::is_regular_file(path, ec);
+namespace {
+
+// The drawings (by hash and size) with a raster in the store: the folder is listed once, on
+// the first question of a run, and every raster kept later is added.
+std::unordered_set<std::string>& KeptDrawings() {
+  static std::unordered_set<std::string> kept = [] {
+    std::unordered_set<std::string> names;
+    std::error_code ec;
+    const fs::path& dir = Folder();
+    if (dir.empty()) return names;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+      if (e.path().extension() != ".raster") continue;
+      const std::string name = e.path().filename().string();
+      const size_t dash = name.find('-', name.find('-') + 1);  // <hash>-<size>-<w>x<h>.raster
+      if (dash != std::string::npos) names.insert(name.substr(0, dash));
+    }
+    return names;
+  }();
+  return kept;
 }
+
+std::string DrawingKey(std::string_view doc) {
+  char key[48];
+  std::snprintf(key, sizeof key, "%016llx-%zx", static_cast<unsigned long long>(Hash(doc)), doc.size());
+  return key;
+}
+
+}  // namespace
+
+bool KeptAtAnySize(std::string_view doc) { return KeptDrawings().count(DrawingKey(doc)) != 0; }
 
 void Keep(std::string_view doc, const SDL_Surface* argb) {
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
@@ -207,6 +232,7 @@ void Keep(std::string_view doc, const SDL_Surface* argb) {
     fs::remove(part, ec);
     return;
   }
+  KeptDrawings().insert(DrawingKey(doc));
   // Counting the entries reads the whole folder: done on the first keep of a run and then
   // once in a while, so the store may run a little over its limit in between.
   static int keptSinceTrim = 0;

@@ -25,8 +25,8 @@ constexpr int kTrimEvery = 64;
 // A new ARGB8888 surface with the stored raster of the document at w x h, or nullptr when
 // there is none (or it cannot be read whole).
 SDL_Surface* Find(std::string_view doc, int w, int h);
-// Whether a raster of the document at w x h is kept (it was read whole once).
-bool Has(std::string_view doc, int w, int h);
+// Whether a raster of the document is kept at some size: the rasteriser read it whole once.
+bool KeptAtAnySize(std::string_view doc);
 // Keeps the raster of the document at its size; silently nothing when the store is unwritable.
 void Keep(std::string_view doc, const SDL_Surface* argb);
 

@@ -273,6 +273,10 @@ TEST(GfxPicture, LargeRastersAreKeptBetweenRuns) {
   SDL_FreeSurface(back);
   EXPECT_EQ(store::Find("doc two", 200, 150), nullptr);
   EXPECT_EQ(store::Find("doc one", 201, 150), nullptr);
+  // Kept at one size, the drawing is known to be readable at any other (no second parse).
+  EXPECT_TRUE(store::KeptAtAnySize("doc one"));
+  EXPECT_TRUE(store::KeptAtAnySize(kHalvesSvg));
+  EXPECT_FALSE(store::KeptAtAnySize("doc two"));
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
   store::Keep("small", small);
   EXPECT_EQ(store::Find("small", 20, 20), nullptr);
