@@ -116,14 +116,15 @@ bool SvgSize(std::string_view doc, double& w, double& h) {
   return w > 0 && h > 0;
 }
 
-SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
-  if (SDL_Surface* kept = raster_store::Find(doc, w, h)) return kept;
+// `drawing`: the drawing `doc` was made from, when it is a stretched copy (see raster_store).
+SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h, std::string_view drawing = {}) {
+  if (SDL_Surface* kept = raster_store::Find(doc, w, h, drawing)) return kept;
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = ToArgb8888(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
   // Kept only when the rasteriser gave the size asked (it keeps the drawing's aspect).
-  if (s && s->w == w && s->h == h) raster_store::Keep(doc, s);
+  if (s && s->w == w && s->h == h) raster_store::Keep(doc, s, drawing);
   return s;
 }
 
@@ -420,7 +421,7 @@ SDL_Surface* Picture::Render(int pxW, int pxH) const {
   if (svg_.empty()) return ResampleSurface(native_, pxW, pxH);
   if (pxW == nativeW_ && pxH == nativeH_) return nullptr;  // Native() keeps that size
   const std::string stretched = StretchedSvg(svg_, pxW, pxH);
-  SDL_Surface* s = RasteriseSvg(stretched.empty() ? svg_ : stretched, pxW, pxH);
+  SDL_Surface* s = stretched.empty() ? RasteriseSvg(svg_, pxW, pxH) : RasteriseSvg(stretched, pxW, pxH, svg_);
   if (!s) return nullptr;
   if (s->w == pxW && s->h == pxH) return s;
   if (std::abs(s->w - pxW) <= 1 && std::abs(s->h - pxH) <= 1) return FitExactly(s, pxW, pxH);

@@ -118,9 +118,9 @@ const fs::path& Folder() {
   return dir;
 }
 
-SDL_Surface* Find(std::string_view doc, int w, int h) {
+SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) {
   if (w < 1 || h < 1 || static_cast<long>(w) * h < kMinPixels) return nullptr;
-  const fs::path path = EntryPath(doc, w, h);
+  const fs::path path = EntryPath(drawing.empty() ? doc : drawing, w, h);
   if (path.empty()) return nullptr;
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
@@ -191,11 +191,12 @@ std::string DrawingKey(std::string_view doc) {
 
 bool KeptAtAnySize(std::string_view doc) { return KeptDrawings().count(DrawingKey(doc)) != 0; }
 
-void Keep(std::string_view doc, const SDL_Surface* argb) {
+void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawing) {
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
   const int w = argb->w, h = argb->h;
   if (static_cast<long>(w) * h < kMinPixels) return;
-  const fs::path path = EntryPath(doc, w, h);
+  if (drawing.empty()) drawing = doc;
+  const fs::path path = EntryPath(drawing, w, h);
   if (path.empty()) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
@@ -232,7 +233,7 @@ void Keep(std::string_view doc, const SDL_Surface* argb) {
     fs::remove(part, ec);
     return;
   }
-  KeptDrawings().insert(DrawingKey(doc));
+  KeptDrawings().insert(DrawingKey(drawing));
   // Counting the entries reads the whole folder: done on the first keep of a run and then
   // once in a while, so the store may run a little over its limit in between.
   static int keptSinceTrim = 0;

@@ -23,12 +23,15 @@ constexpr int kMaxEntries = 600;
 constexpr int kTrimEvery = 64;
 
 // A new ARGB8888 surface with the stored raster of the document at w x h, or nullptr when
-// there is none (or it cannot be read whole).
-SDL_Surface* Find(std::string_view doc, int w, int h);
+// there is none (or it cannot be read whole). `drawing`, when given, is the drawing the document
+// was made from (the same drawing stretched to w x h): the entry is filed under it, so that a
+// drawing kept at any size is known (KeptAtAnySize), and the document itself must match.
+SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing = {});
 // Whether a raster of the document is kept at some size: the rasteriser read it whole once.
 bool KeptAtAnySize(std::string_view doc);
-// Keeps the raster of the document at its size; silently nothing when the store is unwritable.
-void Keep(std::string_view doc, const SDL_Surface* argb);
+// Keeps the raster of the document at its size (filed under `drawing` as for Find); silently
+// nothing when the store is unwritable.
+void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawing = {});
 
 // Pixels as runs: (count | 0x80000000, pixel) for a run of one pixel, (count, pixels...) for
 // other stretches. Drawings are mostly flat colour, so a background packs to a small part of
