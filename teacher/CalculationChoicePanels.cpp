@@ -31,14 +31,28 @@ constexpr int kPreviewLeft = 4000, kPreviewTop = 200, kPreviewSide = 2600;  // t
 
 // --- the scales --------------------------------------------------------------------------------
 
+namespace {
+
+// The scales panel: where its label and four options stand.
+constexpr LayoutRow kScalesPanelLayout[] = {
+    {"lblDvCan", -1, 200, 160, 2300, kLabelHeight, PlainText},
+    {"Optdv", 0, 2500, 100, 1800, kRowHeight, DialogFont},
+    {"Optdv", 1, 4400, 100, 1800, kRowHeight, DialogFont},
+    {"OptThaoTacCan", 0, 200, 350, 5800, kRowHeight, DialogFont},
+    {"OptThaoTacCan", 1, 200, 800, 5800, kRowHeight, DialogFont},
+};
+
+}  // namespace
+
 ScalesPanel::ScalesPanel(ui::Form& dialog) : BoxPanel(dialog, "Piccan") {
-  PlainLabel(lblDvCan, 200, 160, 2300, "Chọn đơn vị cân:");
-  Option(Optdv.Add(0), 2500, 100, 1800, "đơn vị kg");
-  Option(Optdv.Add(1), 4400, 100, 1800, "đơn vị gam");
+  lblDvCan.SetCaption("Chọn đơn vị cân:");
+  Optdv.Add(0).SetCaption("đơn vị kg");
+  Optdv.Add(1).SetCaption("đơn vị gam");
   Group(Frame14, 200, 700, 6400, 1300, "Kiểu cân:");
   Frame14.SetBorderStyle(1);
-  Option(OptThaoTacCan.Add(0), 200, 350, 5800, "Không yêu cầu thao tác khi cân");
-  Option(OptThaoTacCan.Add(1), 200, 800, 5800, "Yêu cầu thao tác khi cân");
+  OptThaoTacCan.Add(0).SetCaption("Không yêu cầu thao tác khi cân");
+  OptThaoTacCan.Add(1).SetCaption("Yêu cầu thao tác khi cân");
+  ApplyLayout(dialog, kScalesPanelLayout);
   MessageLabel(Label2, 200, 2300, 6400, 600);
   Optdv.On(&ui::OptionButton::Click, [this](int i) {
     if (Optdv[i].Value()) unit_ = static_cast<int16_t>(i);
@@ -62,8 +76,18 @@ bool ScalesPanel::Check(ProblemRecord& record, std::string&) {
 
 // --- the shapes to sort ------------------------------------------------------------------------
 
+namespace {
+
+// The shape pair panel: where its label stands.
+constexpr LayoutRow kShapePairPanelLayout[] = {
+    {"lblPhanLoai", -1, 200, 260, 2300, kLabelHeight, PlainText},
+};
+
+}  // namespace
+
 ShapePairPanel::ShapePairPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhanLoai") {
-  PlainLabel(lblPhanLoai, 200, 260, 2300, "Chọn hình phân loại:");
+  ApplyLayout(dialog, kShapePairPanelLayout);
+  lblPhanLoai.SetCaption("Chọn hình phân loại:");
   DropDown(CboPhanLoai, 2500, 200, 3800);
   for (size_t i = 0; i < kShapePairs.size(); ++i) {
     CboPhanLoai.AddItem(kShapePairs[i].entry);
@@ -85,11 +109,21 @@ void ShapePairPanel::Load() {
 
 // --- the figure to assemble --------------------------------------------------------------------
 
+namespace {
+
+// The figure puzzle panel: where its label and picture stand.
+constexpr LayoutRow kFigurePuzzlePanelLayout[] = {
+    {"lblXepHinh", -1, 200, 260, 1500, kLabelHeight, PlainText},
+    {"ImgXepHinh", -1, kPreviewLeft, kPreviewTop, kPreviewSide, kPreviewSide},
+};
+
+}  // namespace
+
 FigurePuzzlePanel::FigurePuzzlePanel(ui::Form& dialog) : BoxPanel(dialog, "PicXepHinh") {
-  PlainLabel(lblXepHinh, 200, 260, 1500, "Chọn hình:");
+  ApplyLayout(dialog, kFigurePuzzlePanelLayout);
+  lblXepHinh.SetCaption("Chọn hình:");
   DropDown(CboXepHinh, 1700, 200, 2000);
   for (int i = 1; i <= 15; ++i) CboXepHinh.AddItem("Hình số " + std::to_string(i));
-  ImgXepHinh.Move(kPreviewLeft, kPreviewTop, kPreviewSide, kPreviewSide);
   ImgXepHinh.SetStretch(true);
   MessageLabel(lblErrXepHinh, 200, 3000, 6400, 600);
   CboXepHinh.Click = [this](int) { ChooseFigure(); };

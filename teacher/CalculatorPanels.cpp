@@ -177,6 +177,36 @@ bool CheckCalculatorPercent(int type, const std::string& first, const std::strin
   return true;
 }
 
+namespace {
+
+// The calculator panel: where its six labels, six options, list, four boxes, two buttons, frame and refusal
+// label stand.
+constexpr LayoutRow kCalculatorPanelLayout[] = {
+    {"lblName", 0, 200, 100, 4000, kLabelHeight, PlainText},
+    {"OptMTinhMode", 0, 400, 420, 7500, kRowHeight},
+    {"OptMTinhMode", 1, 400, 780, 7500, kRowHeight},
+    {"OptMTinhMode", 2, 400, 1140, 7500, kRowHeight},
+    {"lblName", 1, 2700, 1600, 1100, kLabelHeight, PlainText},
+    {"CmbPT", -1, 3800, 1540, 1300, kRowHeight, DropList},
+    {"lblName", 2, 400, 2060, 1500, kLabelHeight, PlainText},
+    {"txtSo1", 0, 1900, 2000, 1300, kBoxHeight, NumberBox},
+    {"lblName", 3, 3400, 2060, 1400, kLabelHeight, PlainText},
+    {"txtSo1", 1, 4800, 2000, 1300, kBoxHeight, NumberBox},
+    {"cmdMTinhTestDL1", -1, 6400, 1980, 1400, 420, DialogFont},
+    {"fraPercent", -1, 200, 2500, 7650, 1350},
+    {"optTypePercent", 0, 150, 320, 7350, kRowHeight, DialogFont},
+    {"optTypePercent", 1, 150, 660, 7350, kRowHeight, DialogFont},
+    {"optTypePercent", 2, 150, 1000, 7350, kRowHeight, DialogFont},
+    {"lblName", 18, 2500, 4000, 1700, kLabelHeight, PlainText},
+    {"txtSo1", 2, 4200, 3940, 1300, kBoxHeight, NumberBox},
+    {"lblName", 19, 2500, 4400, 1700, kLabelHeight, PlainText},
+    {"txtSo1", 3, 4200, 4340, 1300, kBoxHeight, NumberBox},
+    {"cmdMTinhTestDL2", -1, 5900, 4130, 1400, 420, DialogFont},
+    {"lblMTinhErr", -1, 200, 4780, 7600, 300, RefusalText},
+};
+
+}  // namespace
+
 CalculatorPanel::CalculatorPanel(ui::Form& dialog)
     : PicCalculate(&dialog, "PicCalculate"),
       lblName(&PicCalculate, "lblName"),
@@ -191,37 +221,36 @@ CalculatorPanel::CalculatorPanel(ui::Form& dialog)
       cmdMTinhTestDL2(&PicCalculate, "cmdMTinhTestDL2"),
       lblMTinhErr(&PicCalculate, "lblMTinhErr") {
   Place(PicCalculate);
-  PlainLabel(lblName.Add(0), 200, 100, 4000, "Chọn các chế độ làm việc:");
+  lblName.Add(0).SetCaption("Chọn các chế độ làm việc:");
   static constexpr std::string_view kModes[3] = {
       "Học máy tính, không có bài tập kèm theo",
       "Học máy tính và bài toán tính tổng, hiệu, tích thương hai số thập phân",
       "Học máy tính và bài toán tính tỷ số hai số"};
   for (int i = 0; i < 3; ++i) {
-    Option(OptMTinhMode.Add(i), 400, 420 + i * 360, 7500, kModes[i]);
+    OptMTinhMode.Add(i).SetCaption(kModes[i]);
     OptMTinhMode[i].SetFontSize(10);
   }
   Tick(Check1, 400, 1560, 2000, "Nhập trực tiếp:");
-  PlainLabel(lblName.Add(1), 2700, 1600, 1100, "Phép tính");
-  NumberedList(CmbPT, 3800, 1540, 1300, {{"Công", 0}, {"Trừ", 1}, {"Nhân", 2}, {"Chia", 3}});
-  PlainLabel(lblName.Add(2), 400, 2060, 1500, "Số thứ nhất");
-  Box(txtSo1.Add(0), 1900, 2000, 1300, 8);
-  PlainLabel(lblName.Add(3), 3400, 2060, 1400, "Số thứ hai");
-  Box(txtSo1.Add(1), 4800, 2000, 1300, 8);
-  Button(cmdMTinhTestDL1, 6400, 1980, 1400, "Kiểm tra", 420);
-  fraPercent.Move(200, 2500, 7650, 1350);
+  lblName.Add(1).SetCaption("Phép tính");
+  AddEntries(CmbPT, {{"Công", 0}, {"Trừ", 1}, {"Nhân", 2}, {"Chia", 3}});
+  lblName.Add(2).SetCaption("Số thứ nhất");
+  txtSo1.Add(0).SetMaxLength(8);
+  lblName.Add(3).SetCaption("Số thứ hai");
+  txtSo1.Add(1).SetMaxLength(8);
+  cmdMTinhTestDL1.SetCaption("Kiểm tra");
   fraPercent.SetCaption("Chọn dạng toán tỷ số phần trăm");
   fraPercent.SetFontSize(11);
   static constexpr std::string_view kTypes[3] = {"Dạng 1: Tính tỷ số phần trăm của 2 số",
                                                  "Dạng 2: Tính số theo tỷ lệ phần trăm của 1 số",
                                                  "Dạng 3: Tính số nếu biết tỷ lệ phần trăm của chính số này"};
-  for (int i = 0; i < 3; ++i) Option(optTypePercent.Add(i), 150, 320 + i * 340, 7350, kTypes[i]);
+  for (int i = 0; i < 3; ++i) optTypePercent.Add(i).SetCaption(kTypes[i]);
   Tick(Check2, 400, 3960, 2000, "Nhập trực tiếp:");
-  PlainLabel(lblName.Add(18), 2500, 4000, 1700, "Số thứ 1");
-  Box(txtSo1.Add(2), 4200, 3940, 1300, 8);
-  PlainLabel(lblName.Add(19), 2500, 4400, 1700, "Số thứ 2");
-  Box(txtSo1.Add(3), 4200, 4340, 1300, 8);
-  Button(cmdMTinhTestDL2, 5900, 4130, 1400, "Kiểm tra", 420);
-  RefusalLabel(lblMTinhErr, 200, 4780, 7600, 300);
+  lblName.Add(18).SetCaption("Số thứ 1");
+  txtSo1.Add(2).SetMaxLength(8);
+  lblName.Add(19).SetCaption("Số thứ 2");
+  txtSo1.Add(3).SetMaxLength(8);
+  ApplyLayout(dialog, kCalculatorPanelLayout);
+  cmdMTinhTestDL2.SetCaption("Kiểm tra");
   lblMTinhErr.SetCaption("Lỗi");
   // The decimal point is typed "." or, as in Vietnamese, ",": a comma is never dropped unseen,
   // so "2,5,5" stays in the box for the check to refuse instead of becoming 255.
@@ -343,6 +372,25 @@ bool CheckCommonDenominatorData(const std::string (&terms)[4], std::string& mess
   return true;
 }
 
+namespace {
+
+// The common denominator panel: where its label, list, frame, four options, two buttons and refusal label
+// stand.
+constexpr LayoutRow kCommonDenominatorPanelLayout[] = {
+    {"lblPvqd", -1, 200, 260, 2200, kLabelHeight, PlainText},
+    {"cmbPvqd", -1, 2400, 200, 1200, kRowHeight, DropList},
+    {"fraKieuMS", -1, 200, 700, 7650, 1650},
+    {"OptTypeQDMS", 0, 150, 320, 7300, kRowHeight, DialogFont},
+    {"OptTypeQDMS", 1, 150, 640, 7300, kRowHeight, DialogFont},
+    {"OptTypeQDMS", 2, 150, 960, 7300, kRowHeight, DialogFont},
+    {"OptTypeQDMS", 3, 150, 1280, 7300, kRowHeight, DialogFont},
+    {"cmdAutDL", -1, 200, 3600, 2600, 420, DialogFont},
+    {"cmdTestQdms", -1, 3000, 3600, 2600, 420, DialogFont},
+    {"lblErrQdms", -1, 200, 4200, 7600, 600, RefusalText},
+};
+
+}  // namespace
+
 CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
     : PicquydongMS(&dialog, "PicquydongMS"),
       lblPvqd(&PicquydongMS, "lblPvqd"),
@@ -356,14 +404,14 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
       cmdTestQdms(&PicquydongMS, "cmdTestQdms"),
       lblErrQdms(&PicquydongMS, "lblErrQdms") {
   Place(PicquydongMS);
-  PlainLabel(lblPvqd, 200, 260, 2200, "Phạm vi phân số:");
-  NumberedList(cmbPvqd, 2400, 200, 1200, {{"  20", 1}, {" 100", 2}, {"1000", 3}});
-  fraKieuMS.Move(200, 700, 7650, 1650);
+  lblPvqd.SetCaption("Phạm vi phân số:");
+  AddEntries(cmbPvqd, {{"  20", 1}, {" 100", 2}, {"1000", 3}});
   fraKieuMS.SetCaption("Kiểu sinh mẫu số");
   fraKieuMS.SetFontSize(11);
   static constexpr std::string_view kKinds[4] = {"Hai mẫu số nguyên tố cùng nhau", "Hai mẫu số: số này chia hết cho số kia",
                                                  "Hai mẫu số có ước số chung khác 1", "Hai mẫu số bất kỳ"};
-  for (int i = 0; i < 4; ++i) Option(OptTypeQDMS.Add(i), 150, 320 + i * 320, 7300, kKinds[i]);
+  for (int i = 0; i < 4; ++i) OptTypeQDMS.Add(i).SetCaption(kKinds[i]);
+  ApplyLayout(dialog, kCommonDenominatorPanelLayout);
   Tick(Check3, 200, 2500, 3500, "Nhập trực tiếp phân số");
   for (int f = 0; f < 2; ++f) {
     const int left = 200 + f * 3900;
@@ -373,9 +421,8 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
     Box(txtInp.Add(2 * f + 1), left + 2450, 3000, 900, 4);
   }
   for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], "", kTypedInk, false);
-  Button(cmdAutDL, 200, 3600, 2600, "Tự động sinh", 420);
-  Button(cmdTestQdms, 3000, 3600, 2600, "Kiểm tra", 420);
-  RefusalLabel(lblErrQdms, 200, 4200, 7600, 600);
+  cmdAutDL.SetCaption("Tự động sinh");
+  cmdTestQdms.SetCaption("Kiểm tra");
 
   cmbPvqd.Click = [this](int) {
     const int item = cmbPvqd.ListIndex() < 0 ? 1 : cmbPvqd.ItemData(cmbPvqd.ListIndex());
@@ -495,6 +542,27 @@ bool CheckDecimalFractionData(int kind, const std::string& numerator, const std:
   return true;
 }
 
+namespace {
+
+// The decimal fraction panel: where its two labels, five options, frame, two boxes, button and refusal label
+// stand.
+constexpr LayoutRow kDecimalFractionPanelLayout[] = {
+    {"lblDang", -1, 200, 160, 2500, kLabelHeight, PlainText},
+    {"optDangofChuyendoiSTP", 0, 400, 500, 7400, kRowHeight, DialogFont},
+    {"optDangofChuyendoiSTP", 1, 400, 880, 7400, kRowHeight, DialogFont},
+    {"optDangofChuyendoiSTP", 2, 400, 1260, 7400, kRowHeight, DialogFont},
+    {"fraLevel", -1, 200, 1750, 7650, 760},
+    {"optLevelChuyendoiSTP", 0, 150, 330, 2500, kRowHeight, DialogFont},
+    {"optLevelChuyendoiSTP", 1, 3000, 330, 2500, kRowHeight, DialogFont},
+    {"txtPs", 0, 400, 3200, 1300, kBoxHeight, NumberBox},
+    {"lblGach", -1, 1800, 3260, 200, kLabelHeight, PlainText},
+    {"txtPs", 1, 2100, 3200, 1300, kBoxHeight, NumberBox},
+    {"Command8", -1, 3800, 3180, 1800, 420, DialogFont},
+    {"lblLoiChuyendoiSTP", -1, 200, 3800, 7600, 900, RefusalText},
+};
+
+}  // namespace
+
 DecimalFractionPanel::DecimalFractionPanel(ui::Form& dialog)
     : picChuyendoiSTP(&dialog, "picChuyendoiSTP"),
       lblDang(&picChuyendoiSTP, "lblDang"),
@@ -507,21 +575,20 @@ DecimalFractionPanel::DecimalFractionPanel(ui::Form& dialog)
       Command8(&picChuyendoiSTP, "Command8"),
       lblLoiChuyendoiSTP(&picChuyendoiSTP, "lblLoiChuyendoiSTP") {
   Place(picChuyendoiSTP);
-  PlainLabel(lblDang, 200, 160, 2500, "Chọn dạng toán:");
+  lblDang.SetCaption("Chọn dạng toán:");
   static constexpr std::string_view kKinds[3] = {"Nhận biết phân số thập phân", "Biến đổi phân số sang phân số thập phân",
                                                  "Viết phân số thập phân dưới dạng số thập phân"};
-  for (int i = 0; i < 3; ++i) Option(optDangofChuyendoiSTP.Add(i), 400, 500 + i * 380, 7400, kKinds[i]);
-  fraLevel.Move(200, 1750, 7650, 760);
+  for (int i = 0; i < 3; ++i) optDangofChuyendoiSTP.Add(i).SetCaption(kKinds[i]);
   fraLevel.SetCaption("Mức độ:");
   fraLevel.SetFontSize(11);
-  Option(optLevelChuyendoiSTP.Add(0), 150, 330, 2500, "Đơn giản");
-  Option(optLevelChuyendoiSTP.Add(1), 3000, 330, 2500, "Nâng cao");
+  optLevelChuyendoiSTP.Add(0).SetCaption("Đơn giản");
+  optLevelChuyendoiSTP.Add(1).SetCaption("Nâng cao");
   Tick(chkNhapTTChuyendoiSTP, 200, 2700, 3500, "Nhập trực tiếp phân số");
-  Box(txtPs.Add(0), 400, 3200, 1300, 5);
-  PlainLabel(lblGach, 1800, 3260, 200, "/");
-  Box(txtPs.Add(1), 2100, 3200, 1300, 5);
-  Button(Command8, 3800, 3180, 1800, "Kiểm tra", 420);
-  RefusalLabel(lblLoiChuyendoiSTP, 200, 3800, 7600, 900);
+  txtPs.Add(0).SetMaxLength(5);
+  lblGach.SetCaption("/");
+  txtPs.Add(1).SetMaxLength(5);
+  ApplyLayout(dialog, kDecimalFractionPanelLayout);
+  Command8.SetCaption("Kiểm tra");
 
   optDangofChuyendoiSTP.On(&ui::OptionButton::Click, [this](int i) {
     if (optDangofChuyendoiSTP[i].Value()) ChooseKind(i + 1);

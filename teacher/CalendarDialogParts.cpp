@@ -32,12 +32,26 @@ void PanelButton(ui::CommandButton& button, int left, int top, int width, std::s
 
 // --- line pairs --------------------------------------------------------------------------------
 
+namespace {
+
+// The line pairs panel: where its two labels, two options and list stand.
+constexpr LayoutRow kLinePairsPanelLayout[] = {
+    {"lblChon", -1, 400, 400, 4000, kLabelHeight, PlainText},
+    {"OptChon", 0, 800, 850, 4500, kRowHeight, DialogFont},
+    {"OptChon", 1, 800, 1300, 4500, kRowHeight, DialogFont},
+    {"lblSoCap", -1, 400, 2000, 3000, kLabelHeight, PlainText},
+    {"Cmbchon", -1, 3600, 1950, 1000, kRowHeight, DropList},
+};
+
+}  // namespace
+
 LinePairsPanel::LinePairsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicDtss_vv") {
-  PlainLabel(lblChon, 400, 400, 4000, "Chọn bài toán thể hiện:");
-  Option(OptChon.Add(0), 800, 850, 4500, "Cặp đường thẳng song song");
-  Option(OptChon.Add(1), 800, 1300, 4500, "Cặp đường thẳng vuông góc");
-  PlainLabel(lblSoCap, 400, 2000, 3000, "Chọn số cặp thể hiện:");
-  List(Cmbchon, 3600, 1950, 1000, {"1", "2"});
+  lblChon.SetCaption("Chọn bài toán thể hiện:");
+  OptChon.Add(0).SetCaption("Cặp đường thẳng song song");
+  OptChon.Add(1).SetCaption("Cặp đường thẳng vuông góc");
+  ApplyLayout(dialog, kLinePairsPanelLayout);
+  lblSoCap.SetCaption("Chọn số cặp thể hiện:");
+  AddNumbered(Cmbchon, {"1", "2"});
   OptChon.On(&ui::OptionButton::Click, [this](int i) {
     if (OptChon[i].Value()) kind_ = static_cast<int16_t>(i);
   });
@@ -59,13 +73,28 @@ bool LinePairsPanel::Check(ProblemRecord& record, std::string&) {
 
 // --- angles ------------------------------------------------------------------------------------
 
+namespace {
+
+// The angles panel: where its two labels, three options and list stand.
+constexpr LayoutRow kAnglesPanelLayout[] = {
+    {"lblDang", -1, 400, 400, 4000, kLabelHeight, PlainText},
+    {"OptHoiGoc", 0, 800, 850, 5800, kRowHeight, DialogFont},
+    {"OptHoiGoc", 1, 800, 1300, 5800, kRowHeight, DialogFont},
+    {"OptHoiGoc", 2, 800, 1750, 5800, kRowHeight, DialogFont},
+    {"lblSoGoc", -1, 400, 2450, 2000, kLabelHeight, PlainText},
+    {"CboSoGoc", -1, 2500, 2400, 1000, kRowHeight, DropList},
+};
+
+}  // namespace
+
 AnglesPanel::AnglesPanel(ui::Form& dialog) : BoxPanel(dialog, "Picgoc") {
-  PlainLabel(lblDang, 400, 400, 4000, "Chọn dạng bài:");
-  Option(OptHoiGoc.Add(0), 800, 850, 5800, "Nhận biết góc vuông, góc không vuông");
-  Option(OptHoiGoc.Add(1), 800, 1300, 5800, "Kể tên góc vuông, góc không vuông");
-  Option(OptHoiGoc.Add(2), 800, 1750, 5800, "Nhận biết góc vuông, góc nhọn, góc tù, góc bẹt");
-  PlainLabel(lblSoGoc, 400, 2450, 2000, "Số góc đo:");
-  List(CboSoGoc, 2500, 2400, 1000, {"1", "2", "3"});
+  lblDang.SetCaption("Chọn dạng bài:");
+  OptHoiGoc.Add(0).SetCaption("Nhận biết góc vuông, góc không vuông");
+  OptHoiGoc.Add(1).SetCaption("Kể tên góc vuông, góc không vuông");
+  OptHoiGoc.Add(2).SetCaption("Nhận biết góc vuông, góc nhọn, góc tù, góc bẹt");
+  ApplyLayout(dialog, kAnglesPanelLayout);
+  lblSoGoc.SetCaption("Số góc đo:");
+  AddNumbered(CboSoGoc, {"1", "2", "3"});
   OptHoiGoc.On(&ui::OptionButton::Click, [this](int i) {
     if (OptHoiGoc[i].Value()) kind_ = static_cast<int16_t>(i + 1);
   });

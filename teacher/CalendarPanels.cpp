@@ -170,9 +170,25 @@ void CalendarPickPanel::WriteDate(ProblemRecord& record, int16_t month, int16_t 
 
 // --- the month page ----------------------------------------------------------------------------
 
+namespace {
+
+// The month page panel: where its five labels, two lists and refusal label stand.
+constexpr LayoutRow kMonthPagePanelLayout[] = {
+    {"lblcauhoi", 0, 300, 300, 2600, kLabelHeight, PlainText},
+    {"Combo3", -1, 3000, 240, 1600, kRowHeight, DropList},
+    {"Label7", -1, 300, 1560, 1400, kLabelHeight, PlainText},
+    {"cmdthang", -1, 1800, 1500, 1600, kRowHeight, DropList},
+    {"Label6", -1, 300, 2160, 1400, kLabelHeight, PlainText},
+    {"Label4", -1, 3800, 1560, 1400, kLabelHeight, PlainText},
+    {"Label2", -1, 3800, 1560, 1400, kLabelHeight, PlainText},
+    {"lblerror", -1, 300, 3000, 6300, 700, RefusalText},
+};
+
+}  // namespace
+
 MonthPagePanel::MonthPagePanel(ui::Form& dialog) : CalendarPickPanel(dialog) {
-  PlainLabel(lblcauhoi.Add(0), 300, 300, 2600, "Chọn dạng câu hỏi:");
-  List(Combo3, 3000, 240, 1600, {" Dạng 1", " Dạng 2", " Dạng 3", " Dạng 4"});
+  lblcauhoi.Add(0).SetCaption("Chọn dạng câu hỏi:");
+  AddNumbered(Combo3, {" Dạng 1", " Dạng 2", " Dạng 3", " Dạng 4"});
   const std::array<const char*, 4> examples = {
       "(Ví dụ: Ngày 15 tháng 3 là thứ mấy?)", "(Ví dụ: Ngày thứ 7 cuối cùng của tháng 8 là ngày nào?)",
       "(Ví dụ: Tháng 3 có bao nhiêu ngày?)", "Ví dụ: Tháng 7 có bao nhiêu ngày chủ nhật?)"};
@@ -181,18 +197,17 @@ MonthPagePanel::MonthPagePanel(ui::Form& dialog) : CalendarPickPanel(dialog) {
     lblcauhoi[i].SetAlignment(2);
     lblcauhoi[i].SetVisible(false);
   }
-  PlainLabel(Label7, 300, 1560, 1400, "Chọn tháng:");
-  NumberedList(cmdthang, 1800, 1500, 1600,
-               {{"Tháng 1", 1}, {"Tháng 2", 2}, {"Tháng 3", 3}, {"Tháng 4", 4}, {"Tháng 5", 5},
-                {"Tháng 6", 6}, {"Tháng 7", 7}, {"Tháng 8", 8}, {"Tháng 9", 9}, {"Tháng 10", 10},
-                {"Tháng 11", 11}, {"Tháng 12", 12}, {"     ", 0}});
-  PlainLabel(Label6, 300, 2160, 1400, "Chọn năm:");
+  ApplyLayout(dialog, kMonthPagePanelLayout);
+  Label7.SetCaption("Chọn tháng:");
+  AddEntries(cmdthang, {{"Tháng 1", 1}, {"Tháng 2", 2}, {"Tháng 3", 3}, {"Tháng 4", 4}, {"Tháng 5", 5}, {"Tháng 6", 6},
+                        {"Tháng 7", 7}, {"Tháng 8", 8}, {"Tháng 9", 9}, {"Tháng 10", 10}, {"Tháng 11", 11},
+                        {"Tháng 12", 12}, {"     ", 0}});
+  Label6.SetCaption("Chọn năm:");
   EmptyList(cmdnam, 1800, 2100, 1600);
-  PlainLabel(Label4, 3800, 1560, 1400, "Chọn ngày:");
+  Label4.SetCaption("Chọn ngày:");
   EmptyList(cmdngay, 5300, 1500, 1100);
-  PlainLabel(Label2, 3800, 1560, 1400, "Chọn thứ:");
+  Label2.SetCaption("Chọn thứ:");
   FillWeekdays(cmdthu, 5300, 1500, 1500, 0);
-  RefusalLabel(lblerror, 300, 3000, 6300, 700);
   lblerror.SetCaption("Bạn chưa chọn đủ dữ liệu !");
 
   Combo3.Click = [this](int) {
@@ -243,21 +258,36 @@ namespace {
 constexpr int kSlotA = 300, kSlotB = 3450, kRow1 = 1700, kRow2 = 2300;
 }
 
+namespace {
+
+// The year page panel: where its seven labels, list and refusal label stand.
+constexpr LayoutRow kYearPagePanelLayout[] = {
+    {"Label5", -1, 300, 300, 1600, kLabelHeight, PlainText},
+    {"CboQuest", -1, 2000, 240, 1500, kRowHeight, DropList},
+    {"LblVD", -1, 300, 850, 6400, kLabelHeight, PlainText},
+    {"LblVD1", -1, 300, 1180, 6400, kLabelHeight, PlainText},
+    {"LblNam", -1, kSlotA, kRow2, 1450, kLabelHeight, PlainText},
+    {"LblThang", -1, kSlotA, kRow2, 1450, kLabelHeight, PlainText},
+    {"LblNgay", -1, kSlotA, kRow1, 1450, kLabelHeight, PlainText},
+    {"Lblthu", -1, kSlotA, kRow1, 1450, kLabelHeight, PlainText},
+    {"lblchuy", -1, 300, 3000, 6300, 700, RefusalText},
+};
+
+}  // namespace
+
 YearPagePanel::YearPagePanel(ui::Form& dialog) : CalendarPickPanel(dialog) {
-  PlainLabel(Label5, 300, 300, 1600, "Dạng câu hỏi:");
-  List(CboQuest, 2000, 240, 1500,
-       {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5", "Dạng 6", "Dạng 7", "Dạng 8"});
-  PlainLabel(LblVD, 300, 850, 6400);
-  PlainLabel(LblVD1, 300, 1180, 6400, "là ngày nào?)");
-  PlainLabel(LblNam, kSlotA, kRow2, 1450, "Chọn năm: ");
+  ApplyLayout(dialog, kYearPagePanelLayout);
+  Label5.SetCaption("Dạng câu hỏi:");
+  AddNumbered(CboQuest, {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5", "Dạng 6", "Dạng 7", "Dạng 8"});
+  LblVD1.SetCaption("là ngày nào?)");
+  LblNam.SetCaption("Chọn năm: ");
   EmptyList(CboNam, kSlotA + 1550, kRow2, 1400);
-  PlainLabel(LblThang, kSlotA, kRow2, 1450, "Chọn tháng:");
+  LblThang.SetCaption("Chọn tháng:");
   Months(CboThang, kSlotA + 1550, kRow2, 1400);
-  PlainLabel(LblNgay, kSlotA, kRow1, 1450, "Chọn ngày:");
+  LblNgay.SetCaption("Chọn ngày:");
   EmptyList(Cbongay, kSlotA + 1550, kRow1, 1100);
-  PlainLabel(Lblthu, kSlotA, kRow1, 1450, "Chọn thứ:");
+  Lblthu.SetCaption("Chọn thứ:");
   FillWeekdays(CboThu, kSlotA + 1550, kRow1, 1400, 2);
-  RefusalLabel(lblchuy, 300, 3000, 6300, 700);
   lblchuy.SetCaption("Bạn chưa nhập đủ dữ liệu!");
 
   CboQuest.Click = [this](int) {
@@ -325,19 +355,35 @@ void YearPagePanel::ShowRefusal(const std::string& message) {
 
 // --- the week strip ----------------------------------------------------------------------------
 
+namespace {
+
+// The week panel: where its five labels, box, two lists and refusal label stand.
+constexpr LayoutRow kWeekPanelLayout[] = {
+    {"Label9", -1, 300, 360, 2400, kLabelHeight, PlainText},
+    {"Medbox", -1, 2700, 300, 1700, kBoxHeight, NumberBox},
+    {"Label8", -1, 300, 1010, 2400, kLabelHeight, PlainText},
+    {"Cbocauhoi", -1, 2700, 950, 1500, kRowHeight, DropList},
+    {"lblvidu", -1, 300, 1600, 6400, kLabelHeight, PlainText},
+    {"Label1", 1, 300, 2260, 2300, kLabelHeight, PlainText},
+    {"Label1", 2, 300, 2260, 2300, kLabelHeight, PlainText},
+    {"Cobthu", -1, 2700, 2200, 1500, kRowHeight, DropList},
+    {"lblErr", -1, 300, 3000, 6300, 600, RefusalText},
+};
+
+}  // namespace
+
 WeekPanel::WeekPanel(ui::Form& dialog) : BoxPanel(dialog, "PicWD") {
-  PlainLabel(Label9, 300, 360, 2400, "Nhập ngày hôm nay:");
-  Box(Medbox, 2700, 300, 1700, 10);
+  Label9.SetCaption("Nhập ngày hôm nay:");
+  Medbox.SetMaxLength(10);
   PanelButton(Command3, 4600, 280, 2100, "Nạp ngày hệ thống");
-  PlainLabel(Label8, 300, 1010, 2400, "Chọn dạng câu hỏi:");
-  List(Cbocauhoi, 2700, 950, 1500, {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5", "Dạng 6"});
-  PlainLabel(lblvidu, 300, 1600, 6400);
-  PlainLabel(Label1.Add(1), 300, 2260, 2300, "Chọn ngày:");
+  Label8.SetCaption("Chọn dạng câu hỏi:");
+  AddNumbered(Cbocauhoi, {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5", "Dạng 6"});
+  Label1.Add(1).SetCaption("Chọn ngày:");
   EmptyList(Cbngay, 2700, 2200, 1100);
-  PlainLabel(Label1.Add(2), 300, 2260, 2300, "Chọn thứ:");
-  NumberedList(Cobthu, 2700, 2200, 1500,
-               {{"Thứ 2", 2}, {"Thứ 3", 3}, {"Thứ 4", 4}, {"Thứ 5", 5}, {"Thứ 6", 6}, {"Thứ 7", 7}, {"Chủ nhật", 1}});
-  RefusalLabel(lblErr, 300, 3000, 6300, 600);
+  Label1.Add(2).SetCaption("Chọn thứ:");
+  ApplyLayout(dialog, kWeekPanelLayout);
+  AddEntries(Cobthu, {{"Thứ 2", 2}, {"Thứ 3", 3}, {"Thứ 4", 4}, {"Thứ 5", 5}, {"Thứ 6", 6}, {"Thứ 7", 7},
+                      {"Chủ nhật", 1}});
   lblErr.SetCaption("Ngày không hợp lệ   ");
 
   Medbox.KeyPress = [this](int, int& key) { MaskKey(key); };

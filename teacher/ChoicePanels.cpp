@@ -231,6 +231,15 @@ bool JoinSegmentsPanel::Check(ProblemRecord& record, std::string&) {
 
 // ---- 6: points inside and outside -------------------------------------------------------------
 
+namespace {
+
+// The points in out panel: where its refusal label stands.
+constexpr LayoutRow kPointsInOutPanelLayout[] = {
+    {"LblError", -1, kCaptionLeft, 2400, 6400, 400, RefusalText},
+};
+
+}  // namespace
+
 PointsInOutPanel::PointsInOutPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicPointIn_Out"),
       lblHinh2(&Pic, "lblHinh2"),
@@ -240,12 +249,12 @@ PointsInOutPanel::PointsInOutPanel(ui::Form& dialog)
       CboHinh2(&Pic, "CboHinh2"),
       CboDiemtrong(&Pic, "CboDiemtrong"),
       CboDiemngoai(&Pic, "CboDiemngoai") {
+  ApplyLayout(dialog, kPointsInOutPanelLayout);
   Row(lblHinh2, CboHinh2, 400, "Chọn hình:");
   Fill(CboHinh2, {"Hình tam giác", "Hình vuông", "Hình tròn"});
   Row(lblDiemtrong, CboDiemtrong, 1000, "Chọn số điểm trong: ");
   Row(lblDiemngoai, CboDiemngoai, 1600, "Chọn số điểm ngoài: ");
   for (ui::ComboBox* c : {&CboDiemtrong, &CboDiemngoai}) Fill(*c, {"1", "2", "3", "4", "5"});
-  RefusalLabel(LblError, kCaptionLeft, 2400, 6400, 400);
   CboHinh2.Click = [this](int) { figure_ = PickedNumber(CboHinh2); };
   CboDiemtrong.Click = [this](int) { inside_ = PickedNumber(CboDiemtrong); };
   CboDiemngoai.Click = [this](int) { outside_ = PickedNumber(CboDiemngoai); };
@@ -290,6 +299,15 @@ bool InOutFigurePanel::Check(ProblemRecord& record, std::string&) {
 
 // ---- 8: colouring segments --------------------------------------------------------------------
 
+namespace {
+
+// The segment colour panel: where its label stands.
+constexpr LayoutRow kSegmentColourPanelLayout[] = {
+    {"lblVidu", -1, 1200, 2400, 5600, 600, PlainText},
+};
+
+}  // namespace
+
 SegmentColourPanel::SegmentColourPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicSegmentColor"),
       lblyc(&Pic, "lblyc"),
@@ -300,13 +318,13 @@ SegmentColourPanel::SegmentColourPanel(ui::Form& dialog)
       Cboyc(&Pic, "Cboyc"),
       CboSegment(&Pic, "CboSegment"),
       Cbomau(&Pic, "Cbomau") {
+  ApplyLayout(dialog, kSegmentColourPanelLayout);
   Row(lblyc, Cboyc, 400, "Chọn kiểu bài:");
   Fill(Cboyc, {"          1", "          2"});
   Row(lblSegment, CboSegment, 1000, "Đoạn thẳng:");
   Fill(CboSegment, {"  Nằm ngang", "  Thẳng đứng"});
   Row(lblmau, Cbomau, 1600, "Chọn màu:");
   Fill(Cbomau, {"   Màu đỏ", "   Màu xanh", "   Màu vàng"});
-  PlainLabel(lblVidu, 1200, 2400, 5600, 600);
   lblVidu.SetWordWrap(true);
   lblVidu.SetForeColor(kRedInk);
   lblVidu.SetVisible(false);
@@ -348,6 +366,15 @@ bool SegmentColourPanel::Check(ProblemRecord& record, std::string&) {
 
 // ---- 9: points and segments to count ----------------------------------------------------------
 
+namespace {
+
+// The point count panel: where its refusal label stands.
+constexpr LayoutRow kPointCountPanelLayout[] = {
+    {"LblErr", -1, kCaptionLeft, 2000, 6400, 400, RefusalText},
+};
+
+}  // namespace
+
 PointCountPanel::PointCountPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicDiemDt"),
       lbldiem(&Pic, "lbldiem"),
@@ -355,10 +382,10 @@ PointCountPanel::PointCountPanel(ui::Form& dialog)
       LblErr(&Pic, "LblErr"),
       Cbodiem(&Pic, "Cbodiem"),
       Cbodt(&Pic, "Cbodt") {
+  ApplyLayout(dialog, kPointCountPanelLayout);
   Row(lbldiem, Cbodiem, 400, "Chọn số điểm:");
   Fill(Cbodiem, {"   3", "   4", "   5", "   6", "   7", "   8"}, 3);
   Row(LblSoH, Cbodt, 1000, "Số đoạn thẳng: ");
-  RefusalLabel(LblErr, kCaptionLeft, 2000, 6400, 400);
   Cbodiem.Click = [this](int) { ChoosePoints(); };
   Cbodt.Click = [this](int) { picture_ = static_cast<int16_t>(PointPictureFor(points_, TextNumber(Cbodt.Text()))); };
 }
@@ -392,18 +419,27 @@ void PointCountPanel::ShowRefusal(const std::string& message) {
 
 // ---- 10: the shape to count -------------------------------------------------------------------
 
+namespace {
+
+// The count shape panel: where its label and refusal label stand.
+constexpr LayoutRow kCountShapePanelLayout[] = {
+    {"lblquesex", -1, kCaptionLeft, 1200, 6400, 400, PlainText},
+    {"lblsai", -1, kCaptionLeft, 2000, 6400, 400, RefusalText},
+};
+
+}  // namespace
+
 CountShapePanel::CountShapePanel(ui::Form& dialog)
     : BoxPanel(dialog, "Picdemhinh"),
       lblloaihinh(&Pic, "lblloaihinh"),
       lblquesex(&Pic, "lblquesex"),
       lblsai(&Pic, "lblsai"),
       Cboloaihinh(&Pic, "Cboloaihinh") {
+  ApplyLayout(dialog, kCountShapePanelLayout);
   Row(lblloaihinh, Cboloaihinh, 400, "Chọn hình đếm: ");
   Fill(Cboloaihinh, {"Chữ nhật", "Vuông", "Tam giác", "Tròn"});
-  PlainLabel(lblquesex, kCaptionLeft, 1200, 6400, 400);
   lblquesex.SetForeColor(kRedInk);
   lblquesex.SetVisible(false);
-  RefusalLabel(lblsai, kCaptionLeft, 2000, 6400, 400);
   Cboloaihinh.Click = [this](int) {
     shape_ = PickedNumber(Cboloaihinh);
     lblquesex.SetCaption(CountShapeQuestion(shape_));
@@ -428,12 +464,22 @@ void CountShapePanel::ShowRefusal(const std::string& message) {
 
 // ---- 11: lines to add -------------------------------------------------------------------------
 
+namespace {
+
+// The add line panel: where its label stands.
+constexpr LayoutRow kAddLinePanelLayout[] = {
+    {"LblHoi", -1, kCaptionLeft, 3500, 6400, 700, PlainText},
+};
+
+}  // namespace
+
 AddLinePanel::AddLinePanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicKeThem"),
       lblHinhKeThem(&Pic, "lblHinhKeThem"),
       LblHoi(&Pic, "LblHoi"),
       CboHinhKeThem(&Pic, "CboHinhKeThem"),
       mau(&Pic, "mau") {
+  ApplyLayout(dialog, kAddLinePanelLayout);
   Row(lblHinhKeThem, CboHinhKeThem, 100, "Chọn hình để nối thêm đường:");
   Fill(CboHinhKeThem, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
   for (int n = 1; n <= 10; ++n) {
@@ -442,7 +488,6 @@ AddLinePanel::AddLinePanel(ui::Form& dialog)
     frame.Move(990, 570);
     frame.SetVisible(false);
   }
-  PlainLabel(LblHoi, kCaptionLeft, 3500, 6400, 700);
   LblHoi.SetWordWrap(true);
   LblHoi.SetForeColor(kRedInk);
   CboHinhKeThem.Click = [this](int) {
@@ -463,6 +508,15 @@ bool AddLinePanel::Check(ProblemRecord& record, std::string&) {
 
 // ---- 14: colouring questions ------------------------------------------------------------------
 
+namespace {
+
+// The colour question panel: where its label stands.
+constexpr LayoutRow kColourQuestionPanelLayout[] = {
+    {"Lblexameple", -1, kCaptionLeft, 1800, 6400, 400, PlainText},
+};
+
+}  // namespace
+
 ColourQuestionPanel::ColourQuestionPanel(ui::Form& dialog)
     : BoxPanel(dialog, "Piccolor"),
       lblidq(&Pic, "lblidq"),
@@ -471,11 +525,11 @@ ColourQuestionPanel::ColourQuestionPanel(ui::Form& dialog)
       Lblerrcolor(&Pic, "Lblerrcolor"),
       Cboidq(&Pic, "Cboidq"),
       Cbocolors(&Pic, "Cbocolors") {
+  ApplyLayout(dialog, kColourQuestionPanelLayout);
   Row(lblidq, Cboidq, 400, "Chọn dạng câu hỏi:");
   Fill(Cboidq, {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5", "Dạng 6", "Dạng 7", "Dạng 8"});
   Row(lblcolors, Cbocolors, 1000, "Chọn màu:");
   Fill(Cbocolors, {"Màu đỏ", "Màu xanh", "Màu vàng"});
-  PlainLabel(Lblexameple, kCaptionLeft, 1800, 6400, 400);
   Lblexameple.SetForeColor(kRedInk);
   HiddenLabel(Lblerrcolor, 2600);
   Cboidq.Click = [this](int) {
@@ -498,6 +552,19 @@ bool ColourQuestionPanel::Check(ProblemRecord& record, std::string&) {
 
 // ---- 16: cylinders and spheres ----------------------------------------------------------------
 
+namespace {
+
+// The solids panel: where its frame and four options stand.
+constexpr LayoutRow kSolidsPanelLayout[] = {
+    {"fraTypeQuest", -1, 600, 1100, 6000, 2000},
+    {"OptTypeQuest", 0, 0, 0, 6000, kRowHeight, DialogFont},
+    {"OptTypeQuest", 1, 0, 480, 6000, kRowHeight, DialogFont},
+    {"OptTypeQuest", 2, 0, 960, 6000, kRowHeight, DialogFont},
+    {"OptTypeQuest", 3, 0, 1440, 6000, kRowHeight, DialogFont},
+};
+
+}  // namespace
+
 SolidsPanel::SolidsPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicTru_Cau"),
       lblchonhinh(&Pic, "lblchonhinh"),
@@ -506,9 +573,9 @@ SolidsPanel::SolidsPanel(ui::Form& dialog)
       OptTypeQuest(&fraTypeQuest, "OptTypeQuest") {
   Row(lblchonhinh, Cmbchonhinh, 400, "Chọn hình:");
   Fill(Cmbchonhinh, {"Hình trụ", "Hình cầu", "Cả hai hình"});
-  fraTypeQuest.Move(600, 1100, 6000, 2000);
   fraTypeQuest.SetBorderStyle(0);
-  for (int i = 0; i < 4; ++i) Option(OptTypeQuest.Add(i), 0, i * 480, 6000, "");
+  for (int i = 0; i < 4; ++i) OptTypeQuest.Add(i);
+  ApplyLayout(dialog, kSolidsPanelLayout);
   Cmbchonhinh.Click = [this](int) {
     figure_ = PickedNumber(Cmbchonhinh);
     const std::vector<std::string>& captions = SolidQuestionCaptions(figure_);
@@ -562,6 +629,15 @@ void ClickImagePanel::Load() {
 
 // ---- 26: composite drawings (written at every pick) -------------------------------------------
 
+namespace {
+
+// The group image panel: where its picture stands.
+constexpr LayoutRow kGroupImagePanelLayout[] = {
+    {"imgGroupIMG", -1, 1400, 1200, 4056, 2344},
+};
+
+}  // namespace
+
 GroupImagePanel::GroupImagePanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicGroupIMG"),
       lblGroupIMG(&Pic, "lblGroupIMG"),
@@ -570,12 +646,12 @@ GroupImagePanel::GroupImagePanel(ui::Form& dialog)
       cboGroupIMG(&Pic, "cboGroupIMG"),
       cboGroupIMG1(&Pic, "cboGroupIMG1"),
       imgGroupIMG(&Pic, "imgGroupIMG") {
+  ApplyLayout(dialog, kGroupImagePanelLayout);
   Row(lblGroupIMG, cboGroupIMG, 200, "Chọn hình cần đếm:");
   Fill(cboGroupIMG, {"Hình vuông", "Hình tròn", "Hình chữ nhật", "Hình tam giác"});
   Row(lblGroupIMG1, cboGroupIMG1, 700, "Chọn hình:");
   Fill(cboGroupIMG1, {"Hình 1", "Hình 2", "Hình 3", "Hình 4", "Hình 5"});
   imgGroupIMG.SetStretch(true);
-  imgGroupIMG.Move(1400, 1200, 4056, 2344);
   HiddenLabel(lblErrGroupIMG, 3700);
   lblErrGroupIMG.SetCaption("Chú ý");
   cboGroupIMG.Click = [this](int) { gProblem.Operand1 = cboGroupIMG.ListIndex(); };

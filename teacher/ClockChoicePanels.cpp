@@ -24,6 +24,15 @@ void Tick(ui::CheckBox& c, int left, int top, int width, std::string_view captio
   c.SetFontSize(11);
 }
 
+
+// The drawing choice panel: where its two labels and two lists stand.
+constexpr LayoutRow kDrawingChoicePanelLayout[] = {
+    {"lblDangBai", -1, 200, 260, 2300, 300, PlainText},
+    {"CboDangBai", -1, 2500, 200, 4000, kRowHeight, DropList},
+    {"lblSSVG", -1, 200, 760, 2300, 300, PlainText},
+    {"CboSSVG", -1, 2500, 700, 4000, kRowHeight, DropList},
+};
+
 }  // namespace
 
 DrawingChoicePanel::DrawingChoicePanel(ui::Form& dialog)
@@ -32,10 +41,11 @@ DrawingChoicePanel::DrawingChoicePanel(ui::Form& dialog)
       CboDangBai(&Pic, "CboDangBai"),
       lblSSVG(&Pic, "lblSSVG"),
       CboSSVG(&Pic, "CboSSVG") {
-  PlainLabel(lblDangBai, 200, 260, 2300, 300, "Dạng bài:");
-  List(CboDangBai, 2500, 200, 4000, {"Vẽ đoạn thẳng qua điểm", "Nối điểm tạo 2 đoạn thẳng"});
-  PlainLabel(lblSSVG, 200, 760, 2300, 300, "Quan hệ:");
-  List(CboSSVG, 2500, 700, 4000, {"Vuông góc", "Song song"});
+  ApplyLayout(dialog, kDrawingChoicePanelLayout);
+  lblDangBai.SetCaption("Dạng bài:");
+  AddNumbered(CboDangBai, {"Vẽ đoạn thẳng qua điểm", "Nối điểm tạo 2 đoạn thẳng"});
+  lblSSVG.SetCaption("Quan hệ:");
+  AddNumbered(CboSSVG, {"Vuông góc", "Song song"});
 }
 
 void DrawingChoicePanel::Load() {
@@ -48,16 +58,27 @@ bool DrawingChoicePanel::Check(ProblemRecord& record, std::string&) {
                             static_cast<int16_t>(CboSSVG.ListIndex() + 1), record);
 }
 
+namespace {
+
+// The decimal measure panel: where its label and two lists stand.
+constexpr LayoutRow kDecimalMeasurePanelLayout[] = {
+    {"lblKieuDvi", -1, 200, 260, 2300, 300, PlainText},
+    {"cboKieuDvi", -1, 2500, 200, 2700, kRowHeight, DropList},
+    {"cboDviCuthe", -1, 2500, 1200, 2700, kRowHeight},
+};
+
+}  // namespace
+
 DecimalMeasurePanel::DecimalMeasurePanel(ui::Form& dialog)
     : BoxPanel(dialog, "picDoluongSTP"),
       lblKieuDvi(&Pic, "lblKieuDvi"),
       cboKieuDvi(&Pic, "cboKieuDvi"),
       chkChonDviDo(&Pic, "chkChonDviDo"),
       cboDviCuthe(&Pic, "cboDviCuthe") {
-  PlainLabel(lblKieuDvi, 200, 260, 2300, 300, "Đại lượng:");
-  List(cboKieuDvi, 2500, 200, 2700, {"độ dài", "diện tích", "thể tích", "khối lượng"});
+  ApplyLayout(dialog, kDecimalMeasurePanelLayout);
+  lblKieuDvi.SetCaption("Đại lượng:");
+  AddNumbered(cboKieuDvi, {"độ dài", "diện tích", "thể tích", "khối lượng"});
   Tick(chkChonDviDo, 200, 760, 4000, "Chọn độ đo cụ thể");
-  cboDviCuthe.Move(2500, 1200, 2700, kRowHeight);
   cboDviCuthe.SetFontSize(11);
   cboDviCuthe.SetStyle(2);
   cboKieuDvi.Click = [this](int) {
@@ -94,6 +115,18 @@ bool DecimalMeasurePanel::Check(ProblemRecord& record, std::string&) {
                                    static_cast<int16_t>(picked ? ChosenNumber(cboDviCuthe) : 0), record);
 }
 
+namespace {
+
+// The number relation panel: where its two labels and two lists stand.
+constexpr LayoutRow kNumberRelationPanelLayout[] = {
+    {"lblChonDang", -1, 200, 260, 2300, 300, PlainText},
+    {"cboDangTQheSo", -1, 2500, 200, 1800, kRowHeight, DropList},
+    {"lblDangTQheSo", -1, 200, 760, 6400, 600, PlainText},
+    {"cboNhanTu", -1, 4600, 1500, 900, kRowHeight, DropList},
+};
+
+}  // namespace
+
 NumberRelationPanel::NumberRelationPanel(ui::Form& dialog)
     : BoxPanel(dialog, "picQheSo"),
       lblChonDang(&Pic, "lblChonDang"),
@@ -101,12 +134,12 @@ NumberRelationPanel::NumberRelationPanel(ui::Form& dialog)
       lblDangTQheSo(&Pic, "lblDangTQheSo"),
       chkChonNtuQheSo(&Pic, "chkChonNtuQheSo"),
       cboNhanTu(&Pic, "cboNhanTu") {
-  PlainLabel(lblChonDang, 200, 260, 2300, 300, "Chọn dạng toán:");
-  List(cboDangTQheSo, 2500, 200, 1800, {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5"});
-  PlainLabel(lblDangTQheSo, 200, 760, 6400, 600);
+  ApplyLayout(dialog, kNumberRelationPanelLayout);
+  lblChonDang.SetCaption("Chọn dạng toán:");
+  AddNumbered(cboDangTQheSo, {"Dạng 1", "Dạng 2", "Dạng 3", "Dạng 4", "Dạng 5"});
   lblDangTQheSo.SetWordWrap(true);
   Tick(chkChonNtuQheSo, 200, 1500, 4300, "Chọn trực tiếp nhân tử và số chia:");
-  List(cboNhanTu, 4600, 1500, 900, {"2", "3", "4", "5", "6", "7", "8", "9"});
+  AddNumbered(cboNhanTu, {"2", "3", "4", "5", "6", "7", "8", "9"});
   for (int i = 0; i < cboNhanTu.ListCount(); ++i) cboNhanTu.SetItemData(i, i + 2);
   cboDangTQheSo.Click = [this](int) {
     const int form = ChosenNumber(cboDangTQheSo);

@@ -28,6 +28,24 @@ void FillLevels(ui::ComboBox& levels) {
   levels.SetListIndex(0);
 }
 
+
+// The clock panel: where its six labels, three lists, two boxes, movie and refusal label stand.
+constexpr LayoutRow kClockPanelLayout[] = {
+    {"lblName", 1, 200, 260, 2300, 300, PlainText},
+    {"Cmbisclock", -1, 2500, 200, 2700, kRowHeight, DropList},
+    {"lblName", 2, 200, 760, 2300, 300, PlainText},
+    {"CmbLevel", -1, 2500, 700, 1500, kRowHeight},
+    {"lblName", 0, 200, 1260, 2300, 300, PlainText},
+    {"cmbClock", -1, 2500, 1200, 2700, kRowHeight},
+    {"lblName", 3, 200, 1820, 2300, 300, PlainText},
+    {"txtValue", 0, 2500, 1760, 900, kBoxHeight, NumberBox},
+    {"lblName", 5, 3700, 1820, 1300, 300, PlainText},
+    {"txtValue", 1, 5000, 1760, 900, kBoxHeight, NumberBox},
+    {"swfClock", -1, 5400, 150, 1350, 1350},
+    {"lblMessage", -1, 200, 2400, 6400, 600, PlainText},
+    {"lblChuy", -1, 200, 3200, 6400, 900, RefusalText},
+};
+
 }  // namespace
 
 ClockPanel::ClockPanel(ui::Form& dialog)
@@ -40,25 +58,21 @@ ClockPanel::ClockPanel(ui::Form& dialog)
       swfClock(&Pic, "swfClock"),
       lblMessage(&Pic, "lblMessage"),
       lblChuy(&Pic, "lblChuy") {
-  PlainLabel(lblName.Add(1), 200, 260, 2300, 300, "Chọn loại bài:");
-  List(Cmbisclock, 2500, 200, 2700, {"Xem đồng hồ", "Toán đố với thời gian"});
-  PlainLabel(lblName.Add(2), 200, 760, 2300, 300, "Chọn loại câu hỏi");
-  CmbLevel.Move(2500, 700, 1500, kRowHeight);
+  lblName.Add(1).SetCaption("Chọn loại bài:");
+  AddNumbered(Cmbisclock, {"Xem đồng hồ", "Toán đố với thời gian"});
+  lblName.Add(2).SetCaption("Chọn loại câu hỏi");
   CmbLevel.SetFontSize(11);
   CmbLevel.SetStyle(2);
-  PlainLabel(lblName.Add(0), 200, 1260, 2300, 300, "Chọn kiểu đồng hồ:");
-  cmbClock.Move(2500, 1200, 2700, kRowHeight);
+  lblName.Add(0).SetCaption("Chọn kiểu đồng hồ:");
   cmbClock.SetFontSize(11);
   cmbClock.SetStyle(2);
-  PlainLabel(lblName.Add(3), 200, 1820, 2300, 300, "Nhập giờ:");
-  Box(txtValue.Add(0), 2500, 1760, 900, 2);
-  PlainLabel(lblName.Add(5), 3700, 1820, 1300, 300, "Nhập phút:");
-  Box(txtValue.Add(1), 5000, 1760, 900, 2);
-  swfClock.Move(5400, 150, 1350, 1350);
-  PlainLabel(lblMessage, 200, 2400, 6400, 600);
+  lblName.Add(3).SetCaption("Nhập giờ:");
+  txtValue.Add(0).SetMaxLength(2);
+  lblName.Add(5).SetCaption("Nhập phút:");
+  txtValue.Add(1).SetMaxLength(2);
+  ApplyLayout(dialog, kClockPanelLayout);
   lblMessage.SetWordWrap(true);
   lblMessage.SetForeColor(0x800000);
-  RefusalLabel(lblChuy, 200, 3200, 6400, 900);
   for (int i : {0, 1}) DigitsOnly(txtValue[i]);
 
   Cmbisclock.Click = [this](int) { ChooseQuestionKind(ChosenNumber(Cmbisclock)); };

@@ -15,6 +15,13 @@ constexpr int kRowArea = 3900;  // the rows and the hint are centred in this hei
 constexpr int kBoxWidth = 2400;
 constexpr int kMessageWidth = 5100;
 
+
+// The code rows panel: where its two labels stand.
+constexpr LayoutRow kCodeRowsPanelLayout[] = {
+    {"lblChuy", -1, 300, 3300, 900, 300, PlainText},
+    {"lblMessage", -1, 1200, 3300, kMessageWidth, 300, PlainText},
+};
+
 }  // namespace
 
 CodeRowsPanel::CodeRowsPanel(ui::Form& dialog, InputDataLayout layout)
@@ -23,6 +30,7 @@ CodeRowsPanel::CodeRowsPanel(ui::Form& dialog, InputDataLayout layout)
       lblChuy(&dialog, "lblChuy"),
       lblMessage(&dialog, "lblMessage"),
       layout_(std::move(layout)) {
+  ApplyLayout(dialog, kCodeRowsPanelLayout);
   ui::TextBox& box = txtValue.Add(0);
   box.Move(0, 0, kBoxWidth, kBoxHeight);
   box.SetFontSize(14);
@@ -31,10 +39,8 @@ CodeRowsPanel::CodeRowsPanel(ui::Form& dialog, InputDataLayout layout)
   name.SetFontSize(11);
   name.SetAutoSize(true);
 
-  PlainLabel(lblChuy, 300, 3300, 900, 300);
   lblChuy.SetCaption("Chú ý: ");
   lblChuy.SetAutoSize(true);
-  PlainLabel(lblMessage, 1200, 3300, kMessageWidth, 300);
   lblMessage.SetWordWrap(true);
   lblMessage.SetAutoSize(true);
 

@@ -33,6 +33,15 @@ void ShowIn(ui::Label& label, const std::string& message) {
   label.SetVisible(true);
 }
 
+
+// The volume panel: where its label, box, button and refusal label stand.
+constexpr LayoutRow kVolumePanelLayout[] = {
+    {"lblTheTich", -1, 200, 460, 3000, 300, PlainText},
+    {"txtTheTich", -1, 3300, 400, 900, kBoxHeight, NumberBox},
+    {"CmdSinhTuDong", -1, 4500, 360, 2000, 450, DialogFont},
+    {"lblErrTheTich", -1, 200, 1200, 6400, 700, RefusalText},
+};
+
 }  // namespace
 
 VolumePanel::VolumePanel(ui::Form& dialog)
@@ -41,10 +50,10 @@ VolumePanel::VolumePanel(ui::Form& dialog)
       txtTheTich(&Pic, "txtTheTich"),
       CmdSinhTuDong(&Pic, "CmdSinhTuDong"),
       lblErrTheTich(&Pic, "lblErrTheTich") {
-  PlainLabel(lblTheTich, 200, 460, 3000, 300, "Nhập thể tích (1 đến 15):");
-  Box(txtTheTich, 3300, 400, 900, 2);
-  Button(CmdSinhTuDong, 4500, 360, 2000, "Tự động sinh");
-  RefusalLabel(lblErrTheTich, 200, 1200, 6400, 700);
+  ApplyLayout(dialog, kVolumePanelLayout);
+  lblTheTich.SetCaption("Nhập thể tích (1 đến 15):");
+  txtTheTich.SetMaxLength(2);
+  CmdSinhTuDong.SetCaption("Tự động sinh");
   CmdSinhTuDong.Click = [this](int) {
     txtTheTich.SetText(std::to_string(static_cast<int>(RandomNumber(1, 15))));
     txtTheTich.SetForeColor(kWindowText);
@@ -64,6 +73,20 @@ bool VolumePanel::Check(ProblemRecord& record, std::string& message) {
 
 void VolumePanel::ShowRefusal(const std::string& message) { ShowIn(lblErrTheTich, message); }
 
+namespace {
+
+// The area panel: where its two labels, list, box, picture box and refusal label stand.
+constexpr LayoutRow kAreaPanelLayout[] = {
+    {"lblHinhDT", -1, 200, 260, 2300, 300, PlainText},
+    {"CboDienTich", -1, 2500, 200, 1800, kRowHeight, DropList},
+    {"lblDienTich", -1, 200, 760, 3000, 300, PlainText},
+    {"txtDienTich", -1, 3300, 700, 900, kBoxHeight, NumberBox},
+    {"PicHinhDT", -1, 200, 1300, 3600, 2400},
+    {"lblErrDienTich", -1, 200, 3800, 6400, 600, RefusalText},
+};
+
+}  // namespace
+
 AreaPanel::AreaPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicDienTich"),
       lblHinhDT(&Pic, "lblHinhDT"),
@@ -72,13 +95,12 @@ AreaPanel::AreaPanel(ui::Form& dialog)
       txtDienTich(&Pic, "txtDienTich"),
       PicHinhDT(&Pic, "PicHinhDT"),
       lblErrDienTich(&Pic, "lblErrDienTich") {
-  PlainLabel(lblHinhDT, 200, 260, 2300, 300, "Chọn hình:");
-  List(CboDienTich, 2500, 200, 1800, {"Hình 1", "Hình 2"});
-  PlainLabel(lblDienTich, 200, 760, 3000, 300, "Nhập diện tích (5 đến 20):");
-  Box(txtDienTich, 3300, 700, 900, 2);
-  PicHinhDT.Move(200, 1300, 3600, 2400);
+  ApplyLayout(dialog, kAreaPanelLayout);
+  lblHinhDT.SetCaption("Chọn hình:");
+  AddNumbered(CboDienTich, {"Hình 1", "Hình 2"});
+  lblDienTich.SetCaption("Nhập diện tích (5 đến 20):");
+  txtDienTich.SetMaxLength(2);
   PicHinhDT.SetBorderStyle(1);
-  RefusalLabel(lblErrDienTich, 200, 3800, 6400, 600);
   CboDienTich.Click = [this](int) {
     PicHinhDT.SetPicture({});
     // The figure is the screen's own picture under the dialog.

@@ -48,6 +48,18 @@ bool CheckCountData(const std::string& count, int rangeIndex, int mostCount, Pro
   return true;
 }
 
+namespace {
+
+// The counting panel: where its two labels, box and list stand.
+constexpr LayoutRow kCountingPanelLayout[] = {
+    {"lblNameCount", -1, 200, 360, 3300, 300, PlainText},
+    {"txtValueCount", -1, 3600, 300, 1500, kBoxHeight},
+    {"lblNamePV", -1, 200, 1020, 3300, 300, PlainText},
+    {"cmbPhamVi", -1, 3600, 960, 2100, 360},
+};
+
+}  // namespace
+
 CountingPanel::CountingPanel(ui::Form& dialog, InputDataLayout layout)
     : picForm(&dialog, "picForm"),
       lblNameCount(&picForm, "lblNameCount"),
@@ -56,12 +68,11 @@ CountingPanel::CountingPanel(ui::Form& dialog, InputDataLayout layout)
       cmbPhamVi(&picForm, "cmbPhamVi"),
       lblMessageCount(&picForm, "lblMessageCount"),
       layout_(std::move(layout)) {
+  ApplyLayout(dialog, kCountingPanelLayout);
   Place(picForm);
-  PlainLabel(lblNameCount, 200, 360, 3300, 300, "Nhập số ảnh để đếm:");
-  txtValueCount.Move(3600, 300, 1500, kBoxHeight);
+  lblNameCount.SetCaption("Nhập số ảnh để đếm:");
   txtValueCount.SetFontSize(14);
-  PlainLabel(lblNamePV, 200, 1020, 3300, 300, "Chọn phạm vi:");
-  cmbPhamVi.Move(3600, 960, 2100, 360);
+  lblNamePV.SetCaption("Chọn phạm vi:");
   cmbPhamVi.SetFontSize(11);
   cmbPhamVi.SetStyle(2);
   Refusal(lblMessageCount, 1800, 1200);
@@ -85,6 +96,16 @@ void CountingPanel::ShowRefusal(const std::string& message) {
   lblMessageCount.SetVisible(true);
 }
 
+namespace {
+
+// The analysis panel: where its label and box stand.
+constexpr LayoutRow kAnalysisPanelLayout[] = {
+    {"Label3", -1, 200, 360, 2700, 300, PlainText},
+    {"txtSoPtCt", -1, 3000, 300, 2700, kBoxHeight},
+};
+
+}  // namespace
+
 AnalysisPanel::AnalysisPanel(ui::Form& dialog, InputDataLayout layout)
     : picPhantichCT(&dialog, "picPhantichCT"),
       Label3(&picPhantichCT, "Label3"),
@@ -92,9 +113,9 @@ AnalysisPanel::AnalysisPanel(ui::Form& dialog, InputDataLayout layout)
       optKieuPhantich(&picPhantichCT, "optKieuPhantich"),
       lblLoiPtCt(&picPhantichCT, "lblLoiPtCt"),
       layout_(std::move(layout)) {
+  ApplyLayout(dialog, kAnalysisPanelLayout);
   Place(picPhantichCT);
-  PlainLabel(Label3, 200, 360, 2700, 300, "Nhập số cần phân tích:");
-  txtSoPtCt.Move(3000, 300, 2700, kBoxHeight);
+  Label3.SetCaption("Nhập số cần phân tích:");
   txtSoPtCt.SetFontSize(14);
   static const char* const kKinds[3] = {"Phân tích theo hàng", "Phân tích theo lớp", "Phân tích theo cả hàng và lớp"};
   for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,12 @@
 #pragma once
 // How the teacher dialogs set up their controls: labels, boxes, lists and options in the
-// dialogs' one font, panels at their place, and the key filters of the number boxes.
+// dialogs' one font, panels at their place, and the key filters of the number boxes. A panel's
+// fixed places stand in one table of LayoutRow (shell/frame/ScreenLayout.h) whose rows take the
+// looks below, applied with ApplyLayout on the dialog; the helpers that take a place serve the
+// places a panel computes.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,14 +16,68 @@
 #include "platform/ui/Lists.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/frame/ScreenLook.h"
 
 namespace ard::teacher::controls {
 
-inline constexpr int kBoxHeight = 375, kRowHeight = 360;
+inline constexpr int kBoxHeight = 375, kRowHeight = 360, kLabelHeight = 300;
 inline constexpr uint32_t kRefusalInk = 0x0000C0;  // dark red
 inline constexpr uint32_t kPassedInk = 0x008000;   // dark green: a check that passed
 inline constexpr uint32_t kTypedInk = 0xFF00FF;    // magenta: what the teacher typed
+
+// The control of a table row as a T; a row whose look does not fit its control is a fault of the table.
+template <class T>
+T& RowControlAs(ui::Control& c, const LayoutRow& row) {
+  T* t = dynamic_cast<T*>(&c);
+  if (!t) throw LayoutError("layout row " + std::string(row.name) + ": its look does not fit the control");
+  return *t;
+}
+
+// The looks of the rows: a transparent label in the dialogs' font; the same for the panel's
+// refusals, word-wrapped in the refusal ink and hidden until one comes; a number box; a drop-down
+// list; a button or option in the dialogs' font; a borderless panel hidden until its mode shows it.
+inline void PlainText(ui::Control& c, const LayoutRow& row) {
+  auto& l = RowControlAs<ui::Label>(c, row);
+  l.SetBackStyle(0);
+  l.SetFontSize(11);
+}
+inline void RefusalText(ui::Control& c, const LayoutRow& row) {
+  PlainText(c, row);
+  auto& l = static_cast<ui::Label&>(c);
+  l.SetWordWrap(true);
+  l.SetForeColor(kRefusalInk);
+  l.SetVisible(false);
+}
+inline void NumberBox(ui::Control& c, const LayoutRow& row) { RowControlAs<ui::TextBox>(c, row).SetFontSize(12); }
+inline void DropList(ui::Control& c, const LayoutRow& row) {
+  auto& list = RowControlAs<ui::ComboBox>(c, row);
+  list.SetFontSize(11);
+  list.SetStyle(2);
+}
+inline void DialogFont(ui::Control& c, const LayoutRow&) { c.SetFontSize(11); }
+inline void PanelBox(ui::Control& c, const LayoutRow& row) {
+  auto& p = RowControlAs<ui::PictureBox>(c, row);
+  p.SetBorderStyle(0);
+  p.SetVisible(false);
+}
+
+// Entries for a list, numbered 1, 2, ... in their order.
+inline void AddNumbered(ui::ComboBox& c, std::initializer_list<std::string_view> items) {
+  int value = 1;
+  for (std::string_view item : items) {
+    c.AddItem(item);
+    c.SetItemData(c.NewIndex(), value++);
+  }
+}
+
+// Entries for a list with their own numbers.
+inline void AddEntries(ui::ComboBox& c, std::initializer_list<std::pair<std::string_view, int>> items) {
+  for (const auto& [text, value] : items) {
+    c.AddItem(text);
+    c.SetItemData(c.NewIndex(), value);
+  }
+}
 
 inline void PlainLabel(ui::Label& l, int left, int top, int width, int height, std::string_view caption = {}) {
   l.SetBackStyle(0);
@@ -29,7 +87,7 @@ inline void PlainLabel(ui::Label& l, int left, int top, int width, int height, s
 }
 
 inline void PlainLabel(ui::Label& l, int left, int top, int width, std::string_view caption = {}) {
-  PlainLabel(l, left, top, width, 300, caption);
+  PlainLabel(l, left, top, width, kLabelHeight, caption);
 }
 
 // A label for the panel's refusals, hidden until one comes.
@@ -58,11 +116,7 @@ inline void List(ui::ComboBox& c, int left, int top, int width, std::initializer
   c.Move(left, top, width, kRowHeight);
   c.SetFontSize(11);
   c.SetStyle(2);
-  int value = 1;
-  for (std::string_view item : items) {
-    c.AddItem(item);
-    c.SetItemData(c.NewIndex(), value++);
-  }
+  AddNumbered(c, items);
 }
 
 // The number the chosen entry carries; `none` while no entry is chosen.
@@ -76,10 +130,7 @@ inline void NumberedList(ui::ComboBox& c, int left, int top, int width,
   c.Move(left, top, width, kRowHeight);
   c.SetFontSize(11);
   c.SetStyle(2);
-  for (const auto& [text, value] : items) {
-    c.AddItem(text);
-    c.SetItemData(c.NewIndex(), value);
-  }
+  AddEntries(c, items);
 }
 
 inline void Button(ui::CommandButton& b, int left, int top, int width, std::string_view caption, int height = 450) {

@@ -206,6 +206,32 @@ bool CheckExpressionData(const LetterExpressionEntry& e, ExpressionNumbers& numb
   return true;
 }
 
+namespace {
+
+// The expression panel: where its six labels, four lists, five boxes, two buttons and refusal label stand.
+constexpr LayoutRow kExpressionPanelLayout[] = {
+    {"lblKieuBT", -1, 150, 160, 1800, kLabelHeight, PlainText},
+    {"CboKieuBT", -1, 1950, 100, 2100, kRowHeight, DropList},
+    {"lblDang", -1, 4150, 160, 1950, kLabelHeight, PlainText},
+    {"CboDangCuthe", -1, 6100, 100, 1850, kRowHeight, DropList},
+    {"CboPvi1", -1, 4250, 620, 2000, kRowHeight, DropList},
+    {"CboPvi2", -1, 4250, 1640, 2000, kRowHeight, DropList},
+    {"lblNhap", -1, 150, 2720, 3000, kLabelHeight, PlainText},
+    {"lblSoBT", 0, 150, 3080, 1900, kLabelHeight, PlainText},
+    {"txtSoBT", 0, 150, 3400, 1900, kBoxHeight, NumberBox},
+    {"lblSoBT", 1, 2800, 3080, 1900, kLabelHeight, PlainText},
+    {"txtSoBT", 1, 2800, 3400, 1900, kBoxHeight, NumberBox},
+    {"lblSoBT", 2, 5450, 3080, 1900, kLabelHeight, PlainText},
+    {"txtSoBT", 2, 5450, 3400, 1900, kBoxHeight, NumberBox},
+    {"txtDauBT", 0, 2200, 3400, 450, kBoxHeight, NumberBox},
+    {"txtDauBT", 1, 4850, 3400, 450, kBoxHeight, NumberBox},
+    {"Command7", -1, 150, 3950, 2800, 450},
+    {"CmdMathExpresTestData", -1, 3250, 3950, 2800, 450},
+    {"LblErrMathExpres", -1, 150, 4500, 7750, 560, RefusalText},
+};
+
+}  // namespace
+
 ExpressionPanel::ExpressionPanel(ui::Form& dialog)
     : PicMathExpress2(&dialog, "PicMathExpress2"),
       lblKieuBT(&PicMathExpress2, "lblKieuBT"),
@@ -226,10 +252,10 @@ ExpressionPanel::ExpressionPanel(ui::Form& dialog)
       CmdMathExpresTestData(&PicMathExpress2, "CmdMathExpresTestData"),
       LblErrMathExpres(&PicMathExpress2, "LblErrMathExpres") {
   Panel(PicMathExpress2, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight);
-  PlainLabel(lblKieuBT, 150, 160, 1800, "Kiểu biểu thức:");
-  NumberedList(CboKieuBT, 1950, 100, 2100, {{"BT chứa một chữ", 1}, {"BT chứa hai chữ", 2}, {"BT chứa ba chữ", 3}});
-  PlainLabel(lblDang, 4150, 160, 1950, "Chọn dạng toán:");
-  NumberedList(CboDangCuthe, 6100, 100, 1850, {});
+  lblKieuBT.SetCaption("Kiểu biểu thức:");
+  AddEntries(CboKieuBT, {{"BT chứa một chữ", 1}, {"BT chứa hai chữ", 2}, {"BT chứa ba chữ", 3}});
+  lblDang.SetCaption("Chọn dạng toán:");
+  AddEntries(CboDangCuthe, {});
   // The two range groups: a digit list, then the minimum and maximum it sets.
   auto group = [](ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::TextBox>& boxes, int top,
                   std::string_view caption) {
@@ -241,30 +267,26 @@ ExpressionPanel::ExpressionPanel(ui::Form& dialog)
     for (ui::TextBox& b : boxes) NumberFilter(b, ":");
   };
   group(lblPvi1, TxtPvi1, 620, "Phạm vi số trong phép cộng, trừ:");
-  NumberedList(CboPvi1, 4250, 620, 2000,
-               {{"2 chữ số", 2}, {"3 chữ số", 3}, {"4 chữ số", 4}, {"5 chữ số", 5}, {"Không hạn chế", 6}});
+  AddEntries(CboPvi1, {{"2 chữ số", 2}, {"3 chữ số", 3}, {"4 chữ số", 4}, {"5 chữ số", 5}, {"Không hạn chế", 6}});
   group(lblPvi2, TxtPvi2, 1640, "Phạm vi số trong phép nhân, chia:");
-  NumberedList(CboPvi2, 4250, 1640, 2000, {{"1 chữ số", 1}, {"2 chữ số", 2}, {"3 chữ số", 3}});
-  PlainLabel(lblNhap, 150, 2720, 3000, "Nhập trực tiếp dữ liệu:");
+  AddEntries(CboPvi2, {{"1 chữ số", 1}, {"2 chữ số", 2}, {"3 chữ số", 3}});
+  lblNhap.SetCaption("Nhập trực tiếp dữ liệu:");
   // The numbers with the signs between them: number, sign, number, sign, number.
   static constexpr std::string_view kNumberCaptions[3] = {"Số thứ nhất", "Số thứ hai", "Số thứ ba"};
   for (int i = 0; i < 3; ++i) {
-    const int left = 150 + i * 2650;
-    PlainLabel(lblSoBT.Add(i), left, 3080, 1900, kNumberCaptions[i]);
-    Box(txtSoBT.Add(i), left, 3400, 1900, 6);
+    lblSoBT.Add(i).SetCaption(kNumberCaptions[i]);
+    txtSoBT.Add(i).SetMaxLength(6);
     NumberFilter(txtSoBT[i], ":");
   }
   for (int i = 0; i < 2; ++i) {
-    Box(txtDauBT.Add(i), 2200 + i * 2650, 3400, 450, 1);
+    txtDauBT.Add(i).SetMaxLength(1);
     txtDauBT[i].SetAlignment(ui::kAlignCenter);
   }
-  Command7.Move(150, 3950, 2800, 450);
+  ApplyLayout(dialog, kExpressionPanelLayout);
   Command7.SetCaption("Tự động sinh DL");
   Command7.SetFontSize(11);
-  CmdMathExpresTestData.Move(3250, 3950, 2800, 450);
   CmdMathExpresTestData.SetCaption("Kiểm tra DL nhập");
   CmdMathExpresTestData.SetFontSize(11);
-  RefusalLabel(LblErrMathExpres, 150, 4500, 7750, 560);
   LblErrMathExpres.SetCaption("Chú ý");
   // Until a pattern chooses its range, each group holds the range of its first entry.
   TxtPvi1[0].SetText("10");

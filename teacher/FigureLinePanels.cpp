@@ -53,8 +53,33 @@ std::string PolylinePicturePath(int representation, bool chosen) {
 
 // --- the polyline ------------------------------------------------------------------------------
 
+namespace {
+
+// The polyline panel: where its five labels, two lists, five boxes, button, two options and refusal label
+// stand.
+constexpr LayoutRow kPolylinePanelLayout[] = {
+    {"Label1", 0, 120, 420, 2300, kLabelHeight, PlainText},
+    {"Label1", 1, 120, 1380, 4700, kLabelHeight, PlainText},
+    {"Cbocount", -1, 4900, 1320, 900, kRowHeight, DropList},
+    {"Label1", 2, 120, 1840, 4300, kLabelHeight, PlainText},
+    {"CboDv", -1, 4900, 1780, 900, kRowHeight, DropList},
+    {"Label1", 3, 120, 2300, 4300, kLabelHeight, PlainText},
+    {"TxtInput", 0, 120, 2660, 750, kBoxHeight, NumberBox},
+    {"TxtInput", 1, 1020, 2660, 750, kBoxHeight, NumberBox},
+    {"TxtInput", 2, 1920, 2660, 750, kBoxHeight, NumberBox},
+    {"TxtInput", 3, 2820, 2660, 750, kBoxHeight, NumberBox},
+    {"TxtInput", 4, 3720, 2660, 750, kBoxHeight, NumberBox},
+    {"Command7", -1, 4800, 2620, 1900, 450, DialogFont},
+    {"Label1", 4, 120, 3260, 2200, kLabelHeight, PlainText},
+    {"OptTypeSolut", 0, 0, 0, 1600, kRowHeight, DialogFont},
+    {"OptTypeSolut", 1, 1800, 0, 1800, kRowHeight, DialogFont},
+    {"Lblloi2", -1, 120, 3680, 6640, 700, RefusalText},
+};
+
+}  // namespace
+
 PolylinePanel::PolylinePanel(ui::Form& dialog) : BoxPanel(dialog, "PicGeomLine") {
-  PlainLabel(Label1.Add(0), 120, 420, 2300, "Chọn kiểu thể hiện:");
+  Label1.Add(0).SetCaption("Chọn kiểu thể hiện:");
   for (int k : {0, 1}) {
     const int left = 2500 + k * 2200;
     ui::Shape& frame = Shape2.Add(k);
@@ -68,21 +93,21 @@ PolylinePanel::PolylinePanel(ui::Form& dialog) : BoxPanel(dialog, "PicGeomLine")
       image.Move(left, 60, 1920, 1050);
     }
   }
-  PlainLabel(Label1.Add(1), 120, 1380, 4700, "Số lượng các đoạn của đường gấp khúc:");
-  NumberedList(Cbocount, 4900, 1320, 900, {{"2", 1}, {"3", 2}, {"4", 3}, {"5", 4}});
-  PlainLabel(Label1.Add(2), 120, 1840, 4300, "Đơn vị đo độ dài:");
-  List(CboDv, 4900, 1780, 900, {"m", "dm", "cm"});
-  PlainLabel(Label1.Add(3), 120, 2300, 4300, "Độ dài các đường gấp khúc:");
+  Label1.Add(1).SetCaption("Số lượng các đoạn của đường gấp khúc:");
+  AddEntries(Cbocount, {{"2", 1}, {"3", 2}, {"4", 3}, {"5", 4}});
+  Label1.Add(2).SetCaption("Đơn vị đo độ dài:");
+  AddNumbered(CboDv, {"m", "dm", "cm"});
+  Label1.Add(3).SetCaption("Độ dài các đường gấp khúc:");
   for (int i = 0; i < 5; ++i) {
-    Box(TxtInput.Add(i), 120 + i * 900, 2660, 750, 3);
+    TxtInput.Add(i).SetMaxLength(3);
     LengthKeys(TxtInput[i], kWindowText);
   }
-  Button(Command7, 4800, 2620, 1900, "Tự động sinh");
-  PlainLabel(Label1.Add(4), 120, 3260, 2200, "Kiểu thể hiện bài:");
+  Command7.SetCaption("Tự động sinh");
+  Label1.Add(4).SetCaption("Kiểu thể hiện bài:");
   Group(fraTypeSolut, 2400, 3200, 4300, 400);
-  Option(OptTypeSolut.Add(0), 0, 0, 1600, "Đầy đủ");
-  Option(OptTypeSolut.Add(1), 1800, 0, 1800, "Ngắn gọn");
-  RefusalLabel(Lblloi2, 120, 3680, 6640, 700);
+  OptTypeSolut.Add(0).SetCaption("Đầy đủ");
+  OptTypeSolut.Add(1).SetCaption("Ngắn gọn");
+  ApplyLayout(dialog, kPolylinePanelLayout);
 
   Image2.On(&ui::Image::Click, [this](int k) { Choose(k); });
   Image1.On(&ui::Image::Click, [this](int k) { Choose(k); });
@@ -154,27 +179,53 @@ void PolylinePanel::ShowRefusal(const std::string& message) {
 
 // --- the triangle and quadrilateral ------------------------------------------------------------
 
+namespace {
+
+// The triangle panel: where its five labels, four options, four boxes, two buttons, two lists and refusal
+// label stand.
+constexpr LayoutRow kTrianglePanelLayout[] = {
+    {"Label1", 0, 120, 200, 2400, kLabelHeight, PlainText},
+    {"OptType", 0, 0, 0, 1700, kRowHeight, DialogFont},
+    {"OptType", 1, 1900, 0, 1700, kRowHeight, DialogFont},
+    {"Label1", 1, 120, 680, 2400, kLabelHeight, PlainText},
+    {"OptTypEvalu", 0, 0, 0, 1800, kRowHeight, DialogFont},
+    {"OptTypEvalu", 1, 1900, 0, 2200, kRowHeight, DialogFont},
+    {"Label8", -1, 120, 1160, 6600, kLabelHeight, PlainText},
+    {"TxtInpValue", 0, 120, 1540, 850, kBoxHeight, NumberBox},
+    {"TxtInpValue", 1, 1120, 1540, 850, kBoxHeight, NumberBox},
+    {"TxtInpValue", 2, 2120, 1540, 850, kBoxHeight, NumberBox},
+    {"TxtInpValue", 3, 3120, 1540, 850, kBoxHeight, NumberBox},
+    {"Command3", -1, 4500, 1500, 2250, 450, DialogFont},
+    {"Label1", 2, 120, 2160, 3400, kLabelHeight, PlainText},
+    {"CmbUnit", -1, 3600, 2100, 1000, kRowHeight, DropList},
+    {"Label1", 3, 120, 2620, 3400, kLabelHeight, PlainText},
+    {"CmbNum", -1, 3600, 2560, 1000, kRowHeight, DropList},
+    {"Command4", -1, 4500, 2080, 2250, 450, DialogFont},
+    {"LblLoitriangle", -1, 120, 3140, 6640, 900, RefusalText},
+};
+
+}  // namespace
+
 TrianglePanel::TrianglePanel(ui::Form& dialog) : BoxPanel(dialog, "PicGeomTriangle") {
-  PlainLabel(Label1.Add(0), 120, 200, 2400, "Chọn kiểu hình:");
+  Label1.Add(0).SetCaption("Chọn kiểu hình:");
   Group(fraType, 2600, 140, 4200, 400);
-  Option(OptType.Add(0), 0, 0, 1700, "Tam giác");
-  Option(OptType.Add(1), 1900, 0, 1700, "Tứ giác");
-  PlainLabel(Label1.Add(1), 120, 680, 2400, "Kiểu bài toán:");
+  OptType.Add(0).SetCaption("Tam giác");
+  OptType.Add(1).SetCaption("Tứ giác");
+  Label1.Add(1).SetCaption("Kiểu bài toán:");
   Group(fraTypEvalu, 2600, 620, 4200, 400);
-  Option(OptTypEvalu.Add(0), 0, 0, 1800, "Tính chu vi");
-  Option(OptTypEvalu.Add(1), 1900, 0, 2200, "Tính diện tích");
-  PlainLabel(Label8, 120, 1160, 6600);
+  OptTypEvalu.Add(0).SetCaption("Tính chu vi");
+  OptTypEvalu.Add(1).SetCaption("Tính diện tích");
   for (int i = 0; i < 4; ++i) {
-    Box(TxtInpValue.Add(i), 120 + i * 1000, 1540, 850, 3);
+    TxtInpValue.Add(i).SetMaxLength(3);
     LengthKeys(TxtInpValue[i], kMagenta);
   }
-  Button(Command3, 4500, 1500, 2250, "Tự động sinh");
-  PlainLabel(Label1.Add(2), 120, 2160, 3400, "Đơn vị đo:");
-  List(CmbUnit, 3600, 2100, 1000, {"m", "dm", "cm"});
-  PlainLabel(Label1.Add(3), 120, 2620, 3400, "Số chữ số thập phân cần tính:");
-  List(CmbNum, 3600, 2560, 1000, {"1", "2"});
-  Button(Command4, 4500, 2080, 2250, "Kiểm tra dữ liệu");
-  RefusalLabel(LblLoitriangle, 120, 3140, 6640, 900);
+  Command3.SetCaption("Tự động sinh");
+  Label1.Add(2).SetCaption("Đơn vị đo:");
+  AddNumbered(CmbUnit, {"m", "dm", "cm"});
+  Label1.Add(3).SetCaption("Số chữ số thập phân cần tính:");
+  ApplyLayout(dialog, kTrianglePanelLayout);
+  AddNumbered(CmbNum, {"1", "2"});
+  Command4.SetCaption("Kiểm tra dữ liệu");
 
   OptType.On(&ui::OptionButton::Click, [this](int i) {
     if (OptType[i].Value()) ChooseFigure(i);
@@ -301,20 +352,37 @@ void TrianglePanel::ShowRefusal(const std::string& message) {
 
 // --- the circle --------------------------------------------------------------------------------
 
+namespace {
+
+// The circle panel: where its four options, three labels, box, list and refusal label stand.
+constexpr LayoutRow kCirclePanelLayout[] = {
+    {"OptchonBt", 0, 150, 340, 3150, kRowHeight, DialogFont},
+    {"OptchonBt", 1, 3400, 340, 3150, kRowHeight, DialogFont},
+    {"OptBk", 0, 150, 340, 2000, kRowHeight, DialogFont},
+    {"OptBk", 1, 2400, 340, 2000, kRowHeight, DialogFont},
+    {"Label1", 0, 120, 1980, 3000, kLabelHeight, PlainText},
+    {"lblnhan", -1, 420, 2440, 1800, kLabelHeight, PlainText},
+    {"TxtValueBt", -1, 2300, 2380, 1200, kBoxHeight, NumberBox},
+    {"Label1", 1, 120, 2960, 2100, kLabelHeight, PlainText},
+    {"Cbodv1", -1, 2300, 2900, 1200, kRowHeight, DropList},
+    {"LoIpiCircle", -1, 120, 3480, 6640, 800, RefusalText},
+};
+
+}  // namespace
+
 CirclePanel::CirclePanel(ui::Form& dialog) : BoxPanel(dialog, "PicCircle") {
   Group(fraChonBt, 120, 60, 6640, 820, "Chọn bài toán:");
-  Option(OptchonBt.Add(0), 150, 340, 3150, "Tính chu vi đường tròn");
-  Option(OptchonBt.Add(1), 3400, 340, 3150, "Tính diện tích hình tròn");
+  OptchonBt.Add(0).SetCaption("Tính chu vi đường tròn");
+  OptchonBt.Add(1).SetCaption("Tính diện tích hình tròn");
   Group(fraBk, 120, 980, 6640, 820, " ");
-  Option(OptBk.Add(0), 150, 340, 2000, "Bán kính");
-  Option(OptBk.Add(1), 2400, 340, 2000, "Đường kính");
-  PlainLabel(Label1.Add(0), 120, 1980, 3000, "Nhập trực tiếp dữ liệu:");
-  PlainLabel(lblnhan, 420, 2440, 1800);
-  Box(TxtValueBt, 2300, 2380, 1200, 6);
+  OptBk.Add(0).SetCaption("Bán kính");
+  OptBk.Add(1).SetCaption("Đường kính");
+  Label1.Add(0).SetCaption("Nhập trực tiếp dữ liệu:");
+  TxtValueBt.SetMaxLength(6);
   LengthKeys(TxtValueBt, kRed);
-  PlainLabel(Label1.Add(1), 120, 2960, 2100, "Chọn đơn vị đo:");
-  NumberedList(Cbodv1, 2300, 2900, 1200, {{"mm", 0}, {"cm", 1}, {"dm", 2}, {"m", 3}});
-  RefusalLabel(LoIpiCircle, 120, 3480, 6640, 800);
+  Label1.Add(1).SetCaption("Chọn đơn vị đo:");
+  ApplyLayout(dialog, kCirclePanelLayout);
+  AddEntries(Cbodv1, {{"mm", 0}, {"cm", 1}, {"dm", 2}, {"m", 3}});
 
   OptchonBt.On(&ui::OptionButton::Click, [this](int i) {
     if (OptchonBt[i].Value()) ChooseProblem(i + 1);

@@ -123,6 +123,31 @@ bool CheckPlaneFigureData(const PlaneFigureEntry& e, ProblemRecord& r, std::stri
   return true;
 }
 
+namespace {
+
+// The plane figure panel: where its six labels, two lists, two frames, four options, box and refusal label
+// stand.
+constexpr LayoutRow kPlaneFigurePanelLayout[] = {
+    {"lblCaption", 0, 200, 260, 3500, kLabelHeight, PlainText},
+    {"cmbHinh", -1, 3800, 200, 2800, kRowHeight, DropList},
+    {"lblCaption", 1, 200, 760, 3500, kLabelHeight, PlainText},
+    {"fraDangToan", -1, 3800, 700, 4100, 400},
+    {"OptDangToan", 0, 0, 0, 1900, kRowHeight, DialogFont},
+    {"OptDangToan", 1, 2000, 0, 2100, kRowHeight, DialogFont},
+    {"lblCaption", 2, 200, 1260, 3500, kLabelHeight, PlainText},
+    {"fraSinhDL", -1, 3800, 1200, 4200, 780},
+    {"optSinhDL", 0, 0, 0, 4200, kRowHeight, DialogFont},
+    {"optSinhDL", 1, 0, 400, 4200, kRowHeight, DialogFont},
+    {"lblCaption", 3, 200, 2160, 3500, kLabelHeight, PlainText},
+    {"CboDvi", -1, 3800, 2100, 2800, kRowHeight},
+    {"lblCaption", 4, 200, 2660, 3500, kLabelHeight, PlainText},
+    {"lblDgCao", -1, 600, 3960, 3100, kLabelHeight, PlainText},
+    {"txtDgCao", -1, 3800, 3900, 1300, kBoxHeight, NumberBox},
+    {"LblErr", -1, 200, 4400, 7600, 650, RefusalText},
+};
+
+}  // namespace
+
 PlaneFigurePanel::PlaneFigurePanel(ui::Form& dialog)
     : PicGeomRectangle(&dialog, "PicGeomRectangle"),
       lblCaption(&PicGeomRectangle, "lblCaption"),
@@ -138,33 +163,29 @@ PlaneFigurePanel::PlaneFigurePanel(ui::Form& dialog)
       txtDgCao(&PicGeomRectangle, "txtDgCao"),
       LblErr(&PicGeomRectangle, "LblErr") {
   Place(PicGeomRectangle);
-  PlainLabel(lblCaption.Add(0), 200, 260, 3500, "Chọn kiểu hình:");
-  NumberedList(cmbHinh, 3800, 200, 2800,
-               {{"Hình vuông", 1}, {"Hình chữ nhật", 2}, {"Hình bình hành", 3}, {"Hình thoi", 4}, {"Hình thang", 5}});
-  PlainLabel(lblCaption.Add(1), 200, 760, 3500, "Chọn dạng bài toán:");
-  fraDangToan.Move(3800, 700, 4100, 400);
+  lblCaption.Add(0).SetCaption("Chọn kiểu hình:");
+  AddEntries(cmbHinh, {{"Hình vuông", 1}, {"Hình chữ nhật", 2}, {"Hình bình hành", 3}, {"Hình thoi", 4},
+                       {"Hình thang", 5}});
+  lblCaption.Add(1).SetCaption("Chọn dạng bài toán:");
   fraDangToan.SetBorderStyle(0);
-  Option(OptDangToan.Add(0), 0, 0, 1900, "Tính chu vi");
-  Option(OptDangToan.Add(1), 2000, 0, 2100, "Tính diện tích");
-  PlainLabel(lblCaption.Add(2), 200, 1260, 3500, "Dữ liệu bài toán được tạo ra:");
-  fraSinhDL.Move(3800, 1200, 4200, 780);
+  OptDangToan.Add(0).SetCaption("Tính chu vi");
+  OptDangToan.Add(1).SetCaption("Tính diện tích");
+  lblCaption.Add(2).SetCaption("Dữ liệu bài toán được tạo ra:");
   fraSinhDL.SetBorderStyle(0);
-  Option(optSinhDL.Add(0), 0, 0, 4200, "Trực tiếp");
-  Option(optSinhDL.Add(1), 0, 400, 4200, "Theo các mẫu bài toán cho trước");
-  PlainLabel(lblCaption.Add(3), 200, 2160, 3500, "Đơn vị đo độ dài cần tính toán:");
-  CboDvi.Move(3800, 2100, 2800, kRowHeight);
+  optSinhDL.Add(0).SetCaption("Trực tiếp");
+  optSinhDL.Add(1).SetCaption("Theo các mẫu bài toán cho trước");
+  lblCaption.Add(3).SetCaption("Đơn vị đo độ dài cần tính toán:");
   CboDvi.SetFontSize(11);
   CboDvi.SetStyle(2);
-  PlainLabel(lblCaption.Add(4), 200, 2660, 3500, "Nhập trực tiếp dữ liệu:");
+  lblCaption.Add(4).SetCaption("Nhập trực tiếp dữ liệu:");
+  ApplyLayout(dialog, kPlaneFigurePanelLayout);
   for (int i : {0, 1}) {
     PlainLabel(LblCanh.Add(i), 600, 3060 + i * 450, 3100);
     Box(txtCanh.Add(i), 3800, 3000 + i * 450, 1300, 5);
     NumberFilter(txtCanh[i], "");
   }
-  PlainLabel(lblDgCao, 600, 3960, 3100);
-  Box(txtDgCao, 3800, 3900, 1300, 5);
+  txtDgCao.SetMaxLength(5);
   NumberFilter(txtDgCao, ":");
-  RefusalLabel(LblErr, 200, 4400, 7600, 650);
 
   cmbHinh.Click = [this](int) { ChooseShape(); };
   OptDangToan.On(&ui::OptionButton::Click, [this](int i) {
@@ -301,6 +322,26 @@ bool CheckCubeData(const CubeEntry& e, ProblemRecord& r, std::string& message) {
   return true;
 }
 
+namespace {
+
+// The cube panel: where its seven options, two labels, list, button and refusal label stand.
+constexpr LayoutRow kCubePanelLayout[] = {
+    {"OptKieuhinh", 0, 150, 330, 2800, kRowHeight, DialogFont},
+    {"OptKieuhinh", 1, 3300, 330, 3200, kRowHeight, DialogFont},
+    {"optKieubt", 0, 150, 330, 3700, kRowHeight, DialogFont},
+    {"optKieubt", 1, 3900, 330, 3600, kRowHeight, DialogFont},
+    {"optKieubt", 2, 150, 700, 3700, kRowHeight, DialogFont},
+    {"lblCaption", 0, 200, 2160, 2400, kLabelHeight, PlainText},
+    {"Cbodonvi", -1, 2600, 2100, 1200, kRowHeight, DropList},
+    {"OptSolution", 0, 150, 330, 3900, kRowHeight, DialogFont},
+    {"OptSolution", 1, 4150, 330, 3300, kRowHeight, DialogFont},
+    {"lblCaption", 1, 200, 3400, 5000, kLabelHeight, PlainText},
+    {"Command3", -1, 5400, 3720, 2400, 450},
+    {"lblErrCube", -1, 5000, 4250, 2900, 820, RefusalText},
+};
+
+}  // namespace
+
 CubePanel::CubePanel(ui::Form& dialog)
     : PicCube(&dialog, "PicCube"),
       fraKieuhinh(&PicCube, "fraKieuhinh"),
@@ -322,27 +363,26 @@ CubePanel::CubePanel(ui::Form& dialog)
     f.SetFontSize(11);
   };
   frame(fraKieuhinh, 60, "Chọn kiểu hình hộp:");
-  Option(OptKieuhinh.Add(0), 150, 330, 2800, "Hình lập phương");
-  Option(OptKieuhinh.Add(1), 3300, 330, 3200, "Hình hộp chữ nhật");
+  OptKieuhinh.Add(0).SetCaption("Hình lập phương");
+  OptKieuhinh.Add(1).SetCaption("Hình hộp chữ nhật");
   frame(fraKieubt, 900, "Kiểu bài toán:", 1120);
-  Option(optKieubt.Add(0), 150, 330, 3700, "Tính diện tích xung quanh");
-  Option(optKieubt.Add(1), 3900, 330, 3600, "Tính diện tích toàn phần");
-  Option(optKieubt.Add(2), 150, 700, 3700, "Tính thể tích");
-  PlainLabel(lblCaption.Add(0), 200, 2160, 2400, "Đơn vị đo độ dài:");
-  NumberedList(Cbodonvi, 2600, 2100, 1200, {{"mm", 0}, {"cm", 1}, {"dm", 2}, {"m", 3}});
+  optKieubt.Add(0).SetCaption("Tính diện tích xung quanh");
+  optKieubt.Add(1).SetCaption("Tính diện tích toàn phần");
+  optKieubt.Add(2).SetCaption("Tính thể tích");
+  lblCaption.Add(0).SetCaption("Đơn vị đo độ dài:");
+  AddEntries(Cbodonvi, {{"mm", 0}, {"cm", 1}, {"dm", 2}, {"m", 3}});
   frame(fraSolution, 2560, "Thể hiện lời giải:");
-  Option(OptSolution.Add(0), 150, 330, 3900, "Dạng đầy đủ(lời giải+đáp số)");
-  Option(OptSolution.Add(1), 4150, 330, 3300, "Dạng ngắn gọn(đáp số)");
-  PlainLabel(lblCaption.Add(1), 200, 3400, 5000, "Nhập các tham số dữ liệu chính:");
+  OptSolution.Add(0).SetCaption("Dạng đầy đủ(lời giải+đáp số)");
+  OptSolution.Add(1).SetCaption("Dạng ngắn gọn(đáp số)");
+  lblCaption.Add(1).SetCaption("Nhập các tham số dữ liệu chính:");
+  ApplyLayout(dialog, kCubePanelLayout);
   for (int i = 0; i < 3; ++i) {
     PlainLabel(LblCanh.Add(2 + i), 600, 3800 + i * 420, 2900);
     Box(txtValueCube.Add(i), 3500, 3740 + i * 420, 1300, 5);
     NumberFilter(txtValueCube[i], ":.");
   }
-  Command3.Move(5400, 3720, 2400, 450);
   Command3.SetCaption("Tự động sinh DL");
   Command3.SetFontSize(11);
-  RefusalLabel(lblErrCube, 5000, 4250, 2900, 820);
 
   OptKieuhinh.On(&ui::OptionButton::Click, [this](int i) {
     if (OptKieuhinh[i].Value()) ChooseShape(static_cast<int16_t>(i));

@@ -29,42 +29,62 @@ constexpr std::array<EquationKind, 6> kEquationKinds = {{{"Tìm số hạng tron
                                                          {"Tìm số bị chia trong phép chia", "x : a = b"},
                                                          {"Tìm số chia trong phép chia", "a : x = b"}}};
 
+
+// The find x panel: where its six labels, eight options and button stand.
+constexpr LayoutRow kFindXPanelLayout[] = {
+    {"lblFindX", 0, 200, 100, 2300, kLabelHeight, PlainText},
+    {"lblFindX", 1, 200, 560, 2300, kLabelHeight, PlainText},
+    {"OptCachGiai", 0, 0, 0, 1800, kRowHeight, DialogFont},
+    {"OptCachGiai", 1, 2000, 0, 1800, kRowHeight, DialogFont},
+    {"lblFindX", 2, 200, 1020, 6400, kLabelHeight, PlainText},
+    {"OptViTriBien", 0, 0, 0, 2100, kRowHeight, DialogFont},
+    {"OptViTriBien", 1, 2150, 0, 2100, kRowHeight, DialogFont},
+    {"OptViTriBien", 2, 4300, 0, 2100, kRowHeight, DialogFont},
+    {"LblViTriKhac", -1, 0, 1380, 2000, kLabelHeight, PlainText},
+    {"lblFindX", 3, 200, 1860, 6400, kLabelHeight, PlainText},
+    {"OptKieuBien", 0, 0, 80, 700, kRowHeight, DialogFont},
+    {"OptKieuBien", 1, 2150, 80, 700, kRowHeight, DialogFont},
+    {"OptKieuBien", 2, 4300, 80, 700, kRowHeight, DialogFont},
+    {"lblFindX", 4, 200, 2820, 6400, kLabelHeight, PlainText},
+    {"Command6", -1, 4700, 3700, 2000, 450, DialogFont},
+};
+
 }  // namespace
 
 FindXPanel::FindXPanel(ui::Form& dialog) : BoxPanel(dialog, "PicFindX") {
-  PlainLabel(lblFindX.Add(0), 200, 100, 2300, "Chọn dạng toán:");
+  lblFindX.Add(0).SetCaption("Chọn dạng toán:");
   DropDown(CboDangToan, 2500, 40, 4200);
   for (size_t i = 0; i < kEquationKinds.size(); ++i) {
     CboDangToan.AddItem(kEquationKinds[i].entry);
     CboDangToan.SetItemData(CboDangToan.NewIndex(), static_cast<int>(i + 1));
   }
-  PlainLabel(lblFindX.Add(1), 200, 560, 2300, "Chọn cách giải:");
+  lblFindX.Add(1).SetCaption("Chọn cách giải:");
   Group(Frame8, 2500, 500, 4200, 400);
-  Option(OptCachGiai.Add(0), 0, 0, 1800, "Đầy đủ");
-  Option(OptCachGiai.Add(1), 2000, 0, 1800, "Ngắn gọn");
-  PlainLabel(lblFindX.Add(2), 200, 1020, 6400, "Vị trí của giá trị cần tính:");
+  OptCachGiai.Add(0).SetCaption("Đầy đủ");
+  OptCachGiai.Add(1).SetCaption("Ngắn gọn");
+  lblFindX.Add(2).SetCaption("Vị trí của giá trị cần tính:");
   Group(Frame10, 200, 1340, 6500, 400);
-  for (int i = 0; i < 3; ++i) Option(OptViTriBien.Add(i), i * 2150, 0, 2100, "");
-  PlainLabel(LblViTriKhac, 0, 1380, 2000);
+  for (int i = 0; i < 3; ++i) OptViTriBien.Add(i);
   LblViTriKhac.SetVisible(false);
-  PlainLabel(lblFindX.Add(3), 200, 1860, 6400, "Thể hiện giá trị cần tính:");
+  lblFindX.Add(3).SetCaption("Thể hiện giá trị cần tính:");
   Group(Frame9, 200, 2180, 6500, 520);
   static constexpr std::array<std::string_view, 3> kLetters = {"x", "y", "z"};
   ui::Image* letters[3] = {&ImgX, &ImgY, &ImgZ};
   for (int i = 0; i < 3; ++i) {
-    Option(OptKieuBien.Add(i), i * 2150, 80, 700, kLetters[static_cast<size_t>(i)]);
+    OptKieuBien.Add(i).SetCaption(kLetters[static_cast<size_t>(i)]);
     letters[i]->Move(i * 2150 + 720, 0, 360, 480);
     letters[i]->SetStretch(true);
   }
-  PlainLabel(lblFindX.Add(4), 200, 2820, 6400, "Nhập các giá trị:");
+  lblFindX.Add(4).SetCaption("Nhập các giá trị:");
   static constexpr std::array<std::string_view, 3> kNames = {"a:", "b:", "c:"};
   for (int i = 0; i < 3; ++i) {
     PlainLabel(lblFindX.Add(5 + i), 200 + i * 2200, 3240, 400, kNames[static_cast<size_t>(i)]);
     Box(txtConstA.Add(i), 600 + i * 2200, 3180, 1400, 7);
     GuardedDigits(txtConstA[i]);
   }
+  ApplyLayout(dialog, kFindXPanelLayout);
   MessageLabel(LblErrFindX, 200, 3640, 4300, 800);
-  Button(Command6, 4700, 3700, 2000, "Tự động sinh DL");
+  Command6.SetCaption("Tự động sinh DL");
 
   CboDangToan.Click = [this](int) { ChooseKind(); };
   OptCachGiai.On(&ui::OptionButton::Click, [this](int i) {

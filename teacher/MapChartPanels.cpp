@@ -152,6 +152,41 @@ bool CheckMapScaleData(const MapScaleEntry& e, MapScaleNumbers& out, std::string
   return true;
 }
 
+namespace {
+
+// The map scale panel: where its 12 labels, six options, two lists, three boxes, two buttons and refusal
+// label stand.
+constexpr LayoutRow kMapScalePanelLayout[] = {
+    {"lblCaption", 0, 200, 160, 2300, kLabelHeight, PlainText},
+    {"OptKieuTinhKc", 0, 0, 0, 5400, kRowHeight, DialogFont},
+    {"OptKieuTinhKc", 1, 0, 380, 5400, kRowHeight, DialogFont},
+    {"lblCaption", 1, 200, 1010, 2300, kLabelHeight, PlainText},
+    {"OptChuDeChHet", 0, 0, 0, 1500, kRowHeight, DialogFont},
+    {"OptChuDeChHet", 1, 1600, 0, 3800, kRowHeight, DialogFont},
+    {"lblCaption", 2, 200, 1460, 2300, kLabelHeight, PlainText},
+    {"OptKieuLoiGiai", 0, 0, 0, 1500, kRowHeight, DialogFont},
+    {"OptKieuLoiGiai", 1, 1600, 0, 1800, kRowHeight, DialogFont},
+    {"lblCaption", 3, 200, 1960, 2300, kLabelHeight, PlainText},
+    {"lblCaption", 4, 2500, 1960, 1500, kLabelHeight, PlainText},
+    {"cboDviMap", -1, 4000, 1900, 900, kRowHeight, DropList},
+    {"lblCaption", 5, 5200, 1960, 1500, kLabelHeight, PlainText},
+    {"cboDviThuc", -1, 6700, 1900, 900, kRowHeight, DropList},
+    {"lblCaption", 6, 200, 2510, 2300, kLabelHeight, PlainText},
+    {"lblCaption", 7, 2500, 2510, 400, kLabelHeight, PlainText},
+    {"TxtTyle", -1, 2900, 2450, 1700, kBoxHeight, NumberBox},
+    {"lblCaption", 8, 200, 3010, 3000, kLabelHeight, PlainText},
+    {"TxtKcBando", -1, 3300, 2950, 1300, kBoxHeight, NumberBox},
+    {"lblDviBando", -1, 4700, 3010, 700, kLabelHeight, PlainText},
+    {"lblCaption", 9, 200, 3510, 3000, kLabelHeight, PlainText},
+    {"TxtKcThuc", -1, 3300, 3450, 2100, kBoxHeight, NumberBox},
+    {"lblDviThuc", -1, 5500, 3510, 700, kLabelHeight, PlainText},
+    {"CmdKiemTraDLMap", -1, 200, 4000, 2400, 450},
+    {"cmdSinhDLMapScale", -1, 2900, 4000, 3300, 450},
+    {"LblLoiTQMap", -1, 200, 4520, 7600, 560, RefusalText},
+};
+
+}  // namespace
+
 MapScalePanel::MapScalePanel(ui::Form& dialog)
     : PicTQMapScale(&dialog, "PicTQMapScale"),
       lblCaption(&PicTQMapScale, "lblCaption"),
@@ -176,39 +211,37 @@ MapScalePanel::MapScalePanel(ui::Form& dialog)
     p.Move(2500, top, 5450, height);
     p.SetBorderStyle(0);
   };
-  PlainLabel(lblCaption.Add(0), 200, 160, 2300, "Chọn dạng toán:");
+  lblCaption.Add(0).SetCaption("Chọn dạng toán:");
   group(picKieuTinhKc, 100, 760);
-  Option(OptKieuTinhKc.Add(0), 0, 0, 5400, "Dạng toán tính khoảng cách trên thực tế");
-  Option(OptKieuTinhKc.Add(1), 0, 380, 5400, "Dạng toán tính khoảng cách trên bản đồ");
-  PlainLabel(lblCaption.Add(1), 200, 1010, 2300, "Cách sinh đề toán:");
+  OptKieuTinhKc.Add(0).SetCaption("Dạng toán tính khoảng cách trên thực tế");
+  OptKieuTinhKc.Add(1).SetCaption("Dạng toán tính khoảng cách trên bản đồ");
+  lblCaption.Add(1).SetCaption("Cách sinh đề toán:");
   group(picChuDeChHet, 950, kRowHeight);
-  Option(OptChuDeChHet.Add(0), 0, 0, 1500, "Tự động");
-  Option(OptChuDeChHet.Add(1), 1600, 0, 3800, "Lấy dữ liệu từ bảng địa danh");
-  PlainLabel(lblCaption.Add(2), 200, 1460, 2300, "Chọn kiểu lời giải:");
+  OptChuDeChHet.Add(0).SetCaption("Tự động");
+  OptChuDeChHet.Add(1).SetCaption("Lấy dữ liệu từ bảng địa danh");
+  lblCaption.Add(2).SetCaption("Chọn kiểu lời giải:");
   group(picKieuLoiGiai, 1400, kRowHeight);
-  Option(OptKieuLoiGiai.Add(0), 0, 0, 1500, "Đầy đủ");
-  Option(OptKieuLoiGiai.Add(1), 1600, 0, 1800, "Ngắn gọn");
-  PlainLabel(lblCaption.Add(3), 200, 1960, 2300, "Chọn đơn vị đo:");
-  PlainLabel(lblCaption.Add(4), 2500, 1960, 1500, "Trên bản đồ:");
-  NumberedList(cboDviMap, 4000, 1900, 900, {{"mm", 0}, {"cm", 1}, {"dm", 2}});
-  PlainLabel(lblCaption.Add(5), 5200, 1960, 1500, "Trên thực tế:");
-  NumberedList(cboDviThuc, 6700, 1900, 900, {{"m", 3}, {"km", 6}});
-  PlainLabel(lblCaption.Add(6), 200, 2510, 2300, "Tỷ lệ bản đồ:");
-  PlainLabel(lblCaption.Add(7), 2500, 2510, 400, "1: ");
-  Box(TxtTyle, 2900, 2450, 1700, 7);
-  PlainLabel(lblCaption.Add(8), 200, 3010, 3000, "Khoảng cách trên bản đồ:");
-  Box(TxtKcBando, 3300, 2950, 1300, 4);
-  PlainLabel(lblDviBando, 4700, 3010, 700, "mm");
-  PlainLabel(lblCaption.Add(9), 200, 3510, 3000, "Khoảng cách thực tế:");
-  Box(TxtKcThuc, 3300, 3450, 2100, 11);
-  PlainLabel(lblDviThuc, 5500, 3510, 700, "m");
-  CmdKiemTraDLMap.Move(200, 4000, 2400, 450);
+  OptKieuLoiGiai.Add(0).SetCaption("Đầy đủ");
+  OptKieuLoiGiai.Add(1).SetCaption("Ngắn gọn");
+  lblCaption.Add(3).SetCaption("Chọn đơn vị đo:");
+  lblCaption.Add(4).SetCaption("Trên bản đồ:");
+  AddEntries(cboDviMap, {{"mm", 0}, {"cm", 1}, {"dm", 2}});
+  lblCaption.Add(5).SetCaption("Trên thực tế:");
+  AddEntries(cboDviThuc, {{"m", 3}, {"km", 6}});
+  lblCaption.Add(6).SetCaption("Tỷ lệ bản đồ:");
+  lblCaption.Add(7).SetCaption("1: ");
+  TxtTyle.SetMaxLength(7);
+  lblCaption.Add(8).SetCaption("Khoảng cách trên bản đồ:");
+  TxtKcBando.SetMaxLength(4);
+  lblDviBando.SetCaption("mm");
+  lblCaption.Add(9).SetCaption("Khoảng cách thực tế:");
+  ApplyLayout(dialog, kMapScalePanelLayout);
+  TxtKcThuc.SetMaxLength(11);
+  lblDviThuc.SetCaption("m");
   CmdKiemTraDLMap.SetCaption("Kiểm tra DL");
   CmdKiemTraDLMap.SetFontSize(11);
-  cmdSinhDLMapScale.Move(2900, 4000, 3300, 450);
   cmdSinhDLMapScale.SetCaption("Sinh dữ liệu tự động");
   cmdSinhDLMapScale.SetFontSize(11);
-  RefusalLabel(LblLoiTQMap, 200, 4520, 7600, 560);
   LblLoiTQMap.SetCaption("chữ số");
   MapFilter(TxtTyle, false);
   MapFilter(TxtKcBando, true);
@@ -408,6 +441,33 @@ bool CheckChartData(int type, bool chosen, int count, const ChartTexts& values, 
   return true;
 }
 
+namespace {
+
+// The chart panel: where its five options, frame, seven labels, five boxes and refusal label stand.
+constexpr LayoutRow kChartPanelLayout[] = {
+    {"OptTypeChart", 0, 150, 330, 3850, kRowHeight},
+    {"OptTypeChart", 1, 150, 700, 3850, kRowHeight},
+    {"optTypeCalculator", 0, 150, 330, 3200, kRowHeight},
+    {"optTypeCalculator", 1, 150, 700, 3200, kRowHeight},
+    {"optTypeCalculator", 2, 150, 1070, 3200, kRowHeight},
+    {"fraDe", -1, 200, 2220, 7650, 1100},
+    {"LbldeChart", -1, 150, 300, 7350, 760, PlainText},
+    {"lblValues", -1, 200, 3420, 4500, kLabelHeight, PlainText},
+    {"LblChart", 0, 200, 3860, 450, kLabelHeight, PlainText},
+    {"txtValueChart", 0, 650, 3800, 950, kBoxHeight, NumberBox},
+    {"LblChart", 1, 1740, 3860, 450, kLabelHeight, PlainText},
+    {"txtValueChart", 1, 2190, 3800, 950, kBoxHeight, NumberBox},
+    {"LblChart", 2, 3280, 3860, 450, kLabelHeight, PlainText},
+    {"txtValueChart", 2, 3730, 3800, 950, kBoxHeight, NumberBox},
+    {"LblChart", 3, 4820, 3860, 450, kLabelHeight, PlainText},
+    {"txtValueChart", 3, 5270, 3800, 950, kBoxHeight, NumberBox},
+    {"LblChart", 4, 6360, 3860, 450, kLabelHeight, PlainText},
+    {"txtValueChart", 4, 6810, 3800, 950, kBoxHeight, NumberBox},
+    {"LblErrInpChart", -1, 200, 4730, 7600, 340, RefusalText},
+};
+
+}  // namespace
+
 ChartPanel::ChartPanel(ui::Form& dialog)
     : PicChart(&dialog, "PicChart"),
       fraTypeChart(&PicChart, "fraTypeChart"),
@@ -432,12 +492,12 @@ ChartPanel::ChartPanel(ui::Form& dialog)
     f.SetFontSize(11);
   };
   frame(fraTypeChart, 200, 4100, 1150, "Chọn kiểu toán biểu đồ");
-  Option(OptTypeChart.Add(0), 150, 330, 3850, "Dạng toán với biểu đồ cột");
-  Option(OptTypeChart.Add(1), 150, 700, 3850, "Dạng toán với biểu đồ hình quạt");
+  OptTypeChart.Add(0).SetCaption("Dạng toán với biểu đồ cột");
+  OptTypeChart.Add(1).SetCaption("Dạng toán với biểu đồ hình quạt");
   frame(fraTypeCalculator, 4400, 3450, 1500, "Kiểu bài toán:");
-  Option(optTypeCalculator.Add(0), 150, 330, 3200, "Tính một giá trị");
-  Option(optTypeCalculator.Add(1), 150, 700, 3200, "Tính tổng hai giá trị");
-  Option(optTypeCalculator.Add(2), 150, 1070, 3200, "Tính tổng tất cả các giá trị");
+  optTypeCalculator.Add(0).SetCaption("Tính một giá trị");
+  optTypeCalculator.Add(1).SetCaption("Tính tổng hai giá trị");
+  optTypeCalculator.Add(2).SetCaption("Tính tổng tất cả các giá trị");
   for (ui::OptionButton& o : OptTypeChart) o.SetFontSize(10);
   for (ui::OptionButton& o : optTypeCalculator) o.SetFontSize(10);
   auto button = [](ui::CommandButton& b, int left, int top, int width, const char* caption) {
@@ -448,20 +508,18 @@ ChartPanel::ChartPanel(ui::Form& dialog)
   button(CmdRnd, 200, 1720, 2500, "Ngẫu nhiên đề bài");
   button(CmdPrivious, 2900, 1720, 2300, "<--- đề sau");
   button(CmdNext, 5400, 1720, 2450, "đề tiếp --->");
-  fraDe.Move(200, 2220, 7650, 1100);
   fraDe.SetCaption("Thể hiện lời giải:");
   fraDe.SetFontSize(11);
-  PlainLabel(LbldeChart, 150, 300, 7350, 760);
   LbldeChart.SetWordWrap(true);
-  PlainLabel(lblValues, 200, 3420, 4500, "Nhập các tham số dữ liệu chính:");
+  lblValues.SetCaption("Nhập các tham số dữ liệu chính:");
   for (int i = 0; i < 5; ++i) {
-    PlainLabel(LblChart.Add(i), 200 + i * 1540, 3860, 450, "(" + std::to_string(i + 1) + ")");
-    Box(txtValueChart.Add(i), 650 + i * 1540, 3800, 950, 4);
+    LblChart.Add(i).SetCaption("(" + std::to_string(i + 1) + ")");
+    txtValueChart.Add(i).SetMaxLength(4);
     MapFilter(txtValueChart[i], false);
   }
+  ApplyLayout(dialog, kChartPanelLayout);
   button(CmdAuto, 200, 4260, 2600, "Tự động sinh DL");
   button(CmdCheckData, 3000, 4260, 2600, "Kiểm tra dữ liệu");
-  RefusalLabel(LblErrInpChart, 200, 4730, 7600, 340);
   HideBoxes();
 
   OptTypeChart.On(&ui::OptionButton::Click, [this](int i) {

@@ -308,17 +308,28 @@ void MeasureBoxes::ShowExponents(int16_t kind) {
 
 // --- the conversion panel ----------------------------------------------------------------------
 
+namespace {
+
+// The conversion panel: where its two options and refusal label stand.
+constexpr LayoutRow kConversionPanelLayout[] = {
+    {"OptIS", 0, 150, 330, 1500, kRowHeight, DialogFont},
+    {"OptIS", 1, 1700, 330, 1450, kRowHeight, DialogFont},
+    {"Labelloi", -1, 100, 3920, 6700, 500, RefusalText},
+};
+
+}  // namespace
+
 ConversionPanel::ConversionPanel(ui::Form& dialog) : BoxPanel(dialog, "Picture2") {
   KindOptions(fraMT, OptMT, 100, 100);
   UnitLists(lblLevel, lblCmb, CmbLevel, "Chọn đơn vị đo cần đổi");
   ModeOptions(fraCT, OptCT, 100, 1200, "Chọn kiểu đổi giá trị đo");
   CaptionedFrame(fraIS, 3600, 1300, 3250, 750, "Vị trí làm bài");
-  Option(OptIS.Add(0), 150, 330, 1500, "Bên phải");
-  Option(OptIS.Add(1), 1700, 330, 1450, "Bên trái");
+  OptIS.Add(0).SetCaption("Bên phải");
+  OptIS.Add(1).SetCaption("Bên trái");
+  ApplyLayout(dialog, kConversionPanelLayout);
   PanelButton(Command4, 3600, 2150, 1900, "Sinh tự động");
   DataLabels(lblData, "Dữ liệu cần đổi độ đo");
   for (int i = 0; i < 4; ++i) CalendarNumberKeys(boxes.Txt[i], kConversionInk);
-  RefusalLabel(Labelloi, 100, 3920, 6700, 500);
   Labelloi.SetCaption("lblLỗi");
 
   OptMT.On(&ui::OptionButton::Click, [this](int i) {
@@ -534,7 +545,17 @@ void ConversionPanel::ShowRefusal(const std::string& message) {
 
 // --- the comparison panel ----------------------------------------------------------------------
 
+namespace {
+
+// The comparison panel: where its refusal label stands.
+constexpr LayoutRow kComparisonPanelLayout[] = {
+    {"LabelloiSS", -1, 100, 3920, 6700, 500, RefusalText},
+};
+
+}  // namespace
+
 ComparisonPanel::ComparisonPanel(ui::Form& dialog) : BoxPanel(dialog, "PicSosanhDL") {
+  ApplyLayout(dialog, kComparisonPanelLayout);
   KindOptions(fraMTSS, OptMTSS, 100, 100);
   UnitLists(lblLeve, lblCmb, CmbLeve, "Chọn đơn vị đo cần so sánh:");
   ModeOptions(fraCTSS, OptCTSS, 100, 1200, "Chọn mức so sánh:");
@@ -543,7 +564,6 @@ ComparisonPanel::ComparisonPanel(ui::Form& dialog) : BoxPanel(dialog, "PicSosanh
     boxes.Txt[i].SetMaxLength(8);
     CalendarNumberKeys(boxes.Txt[i], kComparisonInk);
   }
-  RefusalLabel(LabelloiSS, 100, 3920, 6700, 500);
   LabelloiSS.SetCaption("lblLỗi");
 
   OptMTSS.On(&ui::OptionButton::Click, [this](int i) {

@@ -104,16 +104,39 @@ std::string RulerUnit::Text() const { return UnitName(Unit()); }
 
 // --- measuring segments with the ruler ---------------------------------------------------------
 
+namespace {
+
+// The ruler measure panel: where its ten labels and five lists stand.
+constexpr LayoutRow kRulerMeasurePanelLayout[] = {
+    {"Label2", -1, 120, 640, 3300, kLabelHeight, PlainText},
+    {"Combo1", -1, kListLeft, 580, kListWidth, kRowHeight, DropList},
+    {"Label1", 1, 120, 1160, 6000, kLabelHeight, PlainText},
+    {"LblDaiDT", 0, 420, 1660, 3000, kLabelHeight, PlainText},
+    {"CboDaiDT", 0, kListLeft, 1600, kListWidth, kRowHeight, DropList},
+    {"lbldonvi", 0, kListLeft + kListWidth + 150, 1660, 800, kLabelHeight, PlainText},
+    {"LblDaiDT", 1, 420, 2140, 3000, kLabelHeight, PlainText},
+    {"CboDaiDT", 1, kListLeft, 2080, kListWidth, kRowHeight, DropList},
+    {"lbldonvi", 1, kListLeft + kListWidth + 150, 2140, 800, kLabelHeight, PlainText},
+    {"LblDaiDT", 2, 420, 2620, 3000, kLabelHeight, PlainText},
+    {"CboDaiDT", 2, kListLeft, 2560, kListWidth, kRowHeight, DropList},
+    {"lbldonvi", 2, kListLeft + kListWidth + 150, 2620, 800, kLabelHeight, PlainText},
+    {"LblDaiDT", 3, 420, 3100, 3000, kLabelHeight, PlainText},
+    {"CboDaiDT", 3, kListLeft, 3040, kListWidth, kRowHeight, DropList},
+    {"lbldonvi", 3, kListLeft + kListWidth + 150, 3100, 800, kLabelHeight, PlainText},
+};
+
+}  // namespace
+
 RulerMeasurePanel::RulerMeasurePanel(ui::Form& dialog) : BoxPanel(dialog, "PicThuoc") {
-  PlainLabel(Label2, 120, 640, 3300, "Chọn số đoạn thẳng đo:");
-  List(Combo1, kListLeft, 580, kListWidth, {"1", "2", "3", "4"});
-  PlainLabel(Label1.Add(1), 120, 1160, 6000, "Bạn hãy chọn độ dài đoạn thẳng:");
+  Label2.SetCaption("Chọn số đoạn thẳng đo:");
+  AddNumbered(Combo1, {"1", "2", "3", "4"});
+  Label1.Add(1).SetCaption("Bạn hãy chọn độ dài đoạn thẳng:");
   for (int i = 0; i < 4; ++i) {
-    const int top = 1600 + i * 480;
-    PlainLabel(LblDaiDT.Add(i), 420, top + 60, 3000, "Đoạn thẳng " + std::to_string(i + 1) + " dài:");
-    Drop(CboDaiDT.Add(i), kListLeft, top, kListWidth);
-    PlainLabel(lbldonvi.Add(i), kListLeft + kListWidth + 150, top + 60, 800);
+    LblDaiDT.Add(i).SetCaption("Đoạn thẳng " + std::to_string(i + 1) + " dài:");
+    CboDaiDT.Add(i);
+    lbldonvi.Add(i);
   }
+  ApplyLayout(dialog, kRulerMeasurePanelLayout);
   unit.CboDonVi.Click = [this](int) { ChooseUnit(); };
   Combo1.Click = [this](int) { ChooseCount(); };
   CboDaiDT.On(&ui::ComboBox::Click, [this](int i) {
@@ -165,11 +188,22 @@ bool RulerMeasurePanel::Check(ProblemRecord& record, std::string&) {
 
 // --- drawing a segment -------------------------------------------------------------------------
 
+namespace {
+
+// The ruler draw panel: where its three labels and list stand.
+constexpr LayoutRow kRulerDrawPanelLayout[] = {
+    {"Label1", 1, 120, 700, 6000, kLabelHeight, PlainText},
+    {"LblDodaiYC", -1, 420, 1220, 3000, kLabelHeight, PlainText},
+    {"CboDoDaiYC", -1, kListLeft, 1160, kListWidth, kRowHeight, DropList},
+    {"LblDV", -1, kListLeft + kListWidth + 150, 1220, 800, kLabelHeight, PlainText},
+};
+
+}  // namespace
+
 RulerDrawPanel::RulerDrawPanel(ui::Form& dialog) : BoxPanel(dialog, "PicThuoc") {
-  PlainLabel(Label1.Add(1), 120, 700, 6000, "Bạn hãy chọn độ dài đoạn thẳng:");
-  PlainLabel(LblDodaiYC, 420, 1220, 3000, "Vẽ đoạn thẳng dài: ");
-  Drop(CboDoDaiYC, kListLeft, 1160, kListWidth);
-  PlainLabel(LblDV, kListLeft + kListWidth + 150, 1220, 800);
+  Label1.Add(1).SetCaption("Bạn hãy chọn độ dài đoạn thẳng:");
+  ApplyLayout(dialog, kRulerDrawPanelLayout);
+  LblDodaiYC.SetCaption("Vẽ đoạn thẳng dài: ");
   unit.CboDonVi.Click = [this](int) { ChooseUnit(); };
   CboDoDaiYC.Click = [this](int) { length_ = RulerDrawLength(unit.Unit(), Position(CboDoDaiYC)); };
 }
@@ -190,8 +224,18 @@ bool RulerDrawPanel::Check(ProblemRecord& record, std::string&) {
 
 // --- the six lengths of a figure ---------------------------------------------------------------
 
+namespace {
+
+// The segment lengths panel: where its label stands.
+constexpr LayoutRow kSegmentLengthsPanelLayout[] = {
+    {"Label1", 0, 120, 120, 6000, kLabelHeight, PlainText},
+};
+
+}  // namespace
+
 SegmentLengthsPanel::SegmentLengthsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicDoDoDai") {
-  PlainLabel(Label1.Add(0), 120, 120, 6000, "Bạn hãy chọn độ dài mỗi đoạn thẳng:");
+  Label1.Add(0).SetCaption("Bạn hãy chọn độ dài mỗi đoạn thẳng:");
+  ApplyLayout(dialog, kSegmentLengthsPanelLayout);
   constexpr std::array<int, 6> kLongest = {5, 5, 8, 8, 7, 6};
   for (int k = 1; k <= 6; ++k) {
     const int top = 540 + (k - 1) * 540;
@@ -220,13 +264,27 @@ bool SegmentLengthsPanel::Check(ProblemRecord& record, std::string&) {
 
 // --- measuring a circle ------------------------------------------------------------------------
 
+namespace {
+
+// The radius panel: where its three labels and three lists stand.
+constexpr LayoutRow kRadiusPanelLayout[] = {
+    {"Label1", 0, 120, 420, 3300, kLabelHeight, PlainText},
+    {"CboDVDo", -1, kListLeft, 360, kListWidth, kRowHeight, DropList},
+    {"Label1", 1, 120, 1020, 3300, kLabelHeight, PlainText},
+    {"CboBanKinh", -1, kListLeft, 960, kListWidth, kRowHeight, DropList},
+    {"Label1", 2, 120, 1620, 3300, kLabelHeight, PlainText},
+    {"CboDo", -1, kListLeft, 1560, 2000, kRowHeight, DropList},
+};
+
+}  // namespace
+
 RadiusPanel::RadiusPanel(ui::Form& dialog) : BoxPanel(dialog, "PicDoBanKinh") {
-  PlainLabel(Label1.Add(0), 120, 420, 3300, "Chọn đơn vị:");
-  List(CboDVDo, kListLeft, 360, kListWidth, {"cm", "dm", "mm"});
-  PlainLabel(Label1.Add(1), 120, 1020, 3300, "Chọn bán kính:");
-  Drop(CboBanKinh, kListLeft, 960, kListWidth);
-  PlainLabel(Label1.Add(2), 120, 1620, 3300, "Đo:");
-  List(CboDo, kListLeft, 1560, 2000, {"Bán kính ", "Đường kính"});
+  Label1.Add(0).SetCaption("Chọn đơn vị:");
+  AddNumbered(CboDVDo, {"cm", "dm", "mm"});
+  Label1.Add(1).SetCaption("Chọn bán kính:");
+  Label1.Add(2).SetCaption("Đo:");
+  ApplyLayout(dialog, kRadiusPanelLayout);
+  AddNumbered(CboDo, {"Bán kính ", "Đường kính"});
   CboDVDo.Click = [this](int) { ChooseUnit(); };
   CboBanKinh.Click = [this](int) { gProblem.ProblemOption = static_cast<int16_t>(Position(CboBanKinh) + 1); };
   CboDo.Click = [this](int) { gProblem.ProblemType = static_cast<int16_t>(Position(CboDo) + 1); };
@@ -241,11 +299,23 @@ void RadiusPanel::ChooseUnit() { PickUnit(CboDVDo, CboBanKinh, Numbers(1, 3), Nu
 
 // --- the midpoint of a segment -----------------------------------------------------------------
 
+namespace {
+
+// The midpoint panel: where its two labels and two lists stand.
+constexpr LayoutRow kMidpointPanelLayout[] = {
+    {"Label1", 0, 120, 420, 3400, kLabelHeight, PlainText},
+    {"CboDonViThuoc", -1, 3900, 360, kListWidth, kRowHeight, DropList},
+    {"Label1", 1, 120, 1020, 3700, kLabelHeight, PlainText},
+    {"CboNuaDoDai", -1, 3900, 960, kListWidth, kRowHeight, DropList},
+};
+
+}  // namespace
+
 MidpointPanel::MidpointPanel(ui::Form& dialog) : BoxPanel(dialog, "PicDoVeTrungDiem") {
-  PlainLabel(Label1.Add(0), 120, 420, 3400, "Chọn đơn vị thước:");
-  List(CboDonViThuoc, 3900, 360, kListWidth, {"cm", "dm", "mm"});
-  PlainLabel(Label1.Add(1), 120, 1020, 3700, "Chọn nửa độ dài đoạn cần đo:");
-  Drop(CboNuaDoDai, 3900, 960, kListWidth);
+  Label1.Add(0).SetCaption("Chọn đơn vị thước:");
+  AddNumbered(CboDonViThuoc, {"cm", "dm", "mm"});
+  Label1.Add(1).SetCaption("Chọn nửa độ dài đoạn cần đo:");
+  ApplyLayout(dialog, kMidpointPanelLayout);
   CboDonViThuoc.Click = [this](int) { ChooseUnit(); };
   CboNuaDoDai.Click = [this](int) { gProblem.ProblemOption = static_cast<int16_t>(Position(CboNuaDoDai) + 1); };
 }
@@ -258,9 +328,20 @@ void MidpointPanel::ChooseUnit() {
 
 // --- the compass -------------------------------------------------------------------------------
 
+namespace {
+
+// The compass panel: where its label and list stand.
+constexpr LayoutRow kCompassPanelLayout[] = {
+    {"Label1", 0, 120, 420, 3300, kLabelHeight, PlainText},
+    {"CboDrawCircle", -1, kListLeft, 360, kListWidth, kRowHeight, DropList},
+};
+
+}  // namespace
+
 CompassPanel::CompassPanel(ui::Form& dialog) : BoxPanel(dialog, "PicDrawCricle") {
-  PlainLabel(Label1.Add(0), 120, 420, 3300, "Chọn bán kính:");
-  List(CboDrawCircle, kListLeft, 360, kListWidth, {"1", "1,5", "2", "2,5", "3"});
+  Label1.Add(0).SetCaption("Chọn bán kính:");
+  ApplyLayout(dialog, kCompassPanelLayout);
+  AddNumbered(CboDrawCircle, {"1", "1,5", "2", "2,5", "3"});
   CboDrawCircle.Click = [this](int) {
     std::string radius = CboDrawCircle.Text();
     std::replace(radius.begin(), radius.end(), ',', '.');
@@ -272,16 +353,31 @@ void CompassPanel::Load() { CboDrawCircle.SetListIndex(0); }
 
 // --- pouring litres ----------------------------------------------------------------------------
 
+namespace {
+
+// The litre panel: where its three labels, list, picture, box, button and refusal label stand.
+constexpr LayoutRow kLitrePanelLayout[] = {
+    {"Label1", 0, 120, 320, 2600, kLabelHeight, PlainText},
+    {"CboBinhChua", -1, 2800, 260, 1900, kRowHeight, DropList},
+    {"ImgBinhChua", -1, 5000, 120, 1700, 1700},
+    {"Label1", 1, 120, 2120, 3000, kLabelHeight, PlainText},
+    {"txtBinhChua", -1, 3200, 2060, 1000, kBoxHeight, NumberBox},
+    {"Label1", 2, 4300, 2120, 700, kLabelHeight, PlainText},
+    {"CmdSinhTuDong", -1, 5000, 2020, 1700, 450, DialogFont},
+    {"lblErrTruLit", -1, 120, 2800, 6600, 700, RefusalText},
+};
+
+}  // namespace
+
 LitrePanel::LitrePanel(ui::Form& dialog) : BoxPanel(dialog, "PicTruLit") {
-  PlainLabel(Label1.Add(0), 120, 320, 2600, "Chọn bình chứa:");
-  List(CboBinhChua, 2800, 260, 1900, {"Tolu số 1", "Tolu số 2", "Tolu số 3"});
+  Label1.Add(0).SetCaption("Chọn bình chứa:");
+  AddNumbered(CboBinhChua, {"Tolu số 1", "Tolu số 2", "Tolu số 3"});
   ImgBinhChua.SetStretch(true);
-  ImgBinhChua.Move(5000, 120, 1700, 1700);
-  PlainLabel(Label1.Add(1), 120, 2120, 3000, "Nhập dung lượng bình đổ:");
-  Box(txtBinhChua, 3200, 2060, 1000, 5);
-  PlainLabel(Label1.Add(2), 4300, 2120, 700, "Lít");
-  Button(CmdSinhTuDong, 5000, 2020, 1700, "Tự động sinh");
-  RefusalLabel(lblErrTruLit, 120, 2800, 6600, 700);
+  Label1.Add(1).SetCaption("Nhập dung lượng bình đổ:");
+  txtBinhChua.SetMaxLength(5);
+  Label1.Add(2).SetCaption("Lít");
+  ApplyLayout(dialog, kLitrePanelLayout);
+  CmdSinhTuDong.SetCaption("Tự động sinh");
   CboBinhChua.Click = [this](int) { ChooseContainer(); };
   txtBinhChua.KeyPress = [this](int, int& key) {
     if (key == ui::VK_BACK) return;

@@ -111,6 +111,25 @@ bool CheckMoneyComparisonData(const MoneyComparisonEntry& e, ProblemRecord& r, s
   return true;
 }
 
+namespace {
+
+// The money comparison panel: where its four options, three labels, list, two boxes and refusal label stand.
+constexpr LayoutRow kMoneyComparisonPanelLayout[] = {
+    {"OptSsKieu", 0, 0, 0, 3100, kRowHeight, DialogFont},
+    {"OptSsKieu", 1, 3250, 0, 3200, kRowHeight, DialogFont},
+    {"OptSsKieu", 2, 0, 400, 3100, kRowHeight, DialogFont},
+    {"OptSsKieu", 3, 3250, 400, 3200, kRowHeight, DialogFont},
+    {"lblName", 9, 450, 2290, 3300, kLabelHeight, PlainText},
+    {"CboVatTH", -1, 3800, 2230, 2800, kRowHeight, DropList},
+    {"lblName", 11, 450, 2850, 3500, kLabelHeight, PlainText},
+    {"TxtTienVN", 0, 4100, 2790, 1300, kBoxHeight, NumberBox},
+    {"lblName", 8, 450, 3350, 3500, kLabelHeight, PlainText},
+    {"TxtTienVN", 1, 4100, 3290, 1300, kBoxHeight, NumberBox},
+    {"LblLoiSS", -1, 150, 3820, 6600, 560, RefusalText},
+};
+
+}  // namespace
+
 MoneyComparisonPanel::MoneyComparisonPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicSosanhTVN"),
       lblNhan(&Pic, "lblNhan"),
@@ -127,17 +146,17 @@ MoneyComparisonPanel::MoneyComparisonPanel(ui::Form& dialog)
   RangeOptions(OptMucTien);
   Heading(lblName.Add(12), 150, 1000, 6500, "Chọn dạng so sánh:");
   Borderless(fraSsKieu, 300, 1330, 6550, 760);
-  Option(OptSsKieu.Add(0), 0, 0, 3100, "So sánh tiền xu");
-  Option(OptSsKieu.Add(1), 3250, 0, 3200, "So sánh tiền giấy");
-  Option(OptSsKieu.Add(2), 0, 400, 3100, "So sánh giá trị hiện vật");
-  Option(OptSsKieu.Add(3), 3250, 400, 3200, "So sánh bằng chữ số");
-  PlainLabel(lblName.Add(9), 450, 2290, 3300, "Chọn kiểu đồ vật thể hiện:");
-  List(CboVatTH, 3800, 2230, 2800, {"Đồ dùng học sinh", "Đồ dùng gia đình", "Thức ăn"});
-  PlainLabel(lblName.Add(11), 450, 2850, 3500);
-  Box(TxtTienVN.Add(0), 4100, 2790, 1300, kAmountLength);
-  PlainLabel(lblName.Add(8), 450, 3350, 3500);
-  Box(TxtTienVN.Add(1), 4100, 3290, 1300, kAmountLength);
-  RefusalLabel(LblLoiSS, 150, 3820, 6600, 560);
+  OptSsKieu.Add(0).SetCaption("So sánh tiền xu");
+  OptSsKieu.Add(1).SetCaption("So sánh tiền giấy");
+  OptSsKieu.Add(2).SetCaption("So sánh giá trị hiện vật");
+  OptSsKieu.Add(3).SetCaption("So sánh bằng chữ số");
+  lblName.Add(9).SetCaption("Chọn kiểu đồ vật thể hiện:");
+  AddNumbered(CboVatTH, {"Đồ dùng học sinh", "Đồ dùng gia đình", "Thức ăn"});
+  lblName.Add(11);
+  TxtTienVN.Add(0).SetMaxLength(kAmountLength);
+  lblName.Add(8);
+  TxtTienVN.Add(1).SetMaxLength(kAmountLength);
+  ApplyLayout(dialog, kMoneyComparisonPanelLayout);
 
   OptMucTien.On(&ui::OptionButton::Click, [this](int i) {
     if (OptMucTien[i].Value()) range_ = static_cast<int16_t>(i + 1);
@@ -261,6 +280,22 @@ bool CheckMoneyChangeData(const MoneyChangeEntry& e, ProblemRecord& r, std::stri
   return true;
 }
 
+namespace {
+
+// The money change panel: where its box, button, five options and refusal label stand.
+constexpr LayoutRow kMoneyChangePanelLayout[] = {
+    {"TxtSoTienDoi", -1, 2800, 150, 1500, kBoxHeight, NumberBox},
+    {"CmdSinhMoney", -1, 4700, 120, 1900, 430},
+    {"OptMoneyLevel", 0, 0, 0, 6500, kRowHeight, DialogFont},
+    {"OptMoneyLevel", 1, 0, 360, 6500, kRowHeight, DialogFont},
+    {"OptMoneyLevel", 2, 0, 720, 6500, kRowHeight, DialogFont},
+    {"OptKieuDoi", 0, 0, 0, 3150, kRowHeight, DialogFont},
+    {"OptKieuDoi", 1, 3250, 0, 3300, kRowHeight, DialogFont},
+    {"LblLoiDoiTVN", -1, 150, 3800, 6600, 560, RefusalText},
+};
+
+}  // namespace
+
 MoneyChangePanel::MoneyChangePanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicDoiTVN"),
       lblNhan(&Pic, "lblNhan"),
@@ -275,8 +310,7 @@ MoneyChangePanel::MoneyChangePanel(ui::Form& dialog)
       CmdSinhMoney(&Pic, "CmdSinhMoney"),
       LblLoiDoiTVN(&Pic, "LblLoiDoiTVN") {
   Heading(lblName.Add(15), 150, 210, 2600, "Giá trị tiền cần đổi:");
-  Box(TxtSoTienDoi, 2800, 150, 1500, kAmountLength);
-  CmdSinhMoney.Move(4700, 120, 1900, 430);
+  TxtSoTienDoi.SetMaxLength(kAmountLength);
   CmdSinhMoney.SetFontSize(11);
   CmdSinhMoney.SetCaption("Tự động sinh");
   Heading(lblNhan.Add(3), 150, 760, 6500, "Chọn mức giá trị tiền:");
@@ -284,14 +318,14 @@ MoneyChangePanel::MoneyChangePanel(ui::Form& dialog)
   RangeOptions(OptMucTD);
   Heading(lblName.Add(13), 150, 1560, 6500, "Các loại tiền sử dụng:");
   Borderless(fraMoneyLevel, 300, 1880, 6550, 1080);
-  Option(OptMoneyLevel.Add(0), 0, 0, 6500, "Chỉ dùng các loại tiền trong một mức");
-  Option(OptMoneyLevel.Add(1), 0, 360, 6500, "Dùng các loại tiền trong hai mức");
-  Option(OptMoneyLevel.Add(2), 0, 720, 6500, "Dùng tiền ở cả ba mức");
+  OptMoneyLevel.Add(0).SetCaption("Chỉ dùng các loại tiền trong một mức");
+  OptMoneyLevel.Add(1).SetCaption("Dùng các loại tiền trong hai mức");
+  OptMoneyLevel.Add(2).SetCaption("Dùng tiền ở cả ba mức");
   Heading(lblName.Add(14), 150, 3020, 6500, "Mức độ khó dễ:");
   Borderless(fraKieuDoi, 300, 3340, 6550, kRowHeight);
-  Option(OptKieuDoi.Add(0), 0, 0, 3150, "Không hạn chế số tờ tiền");
-  Option(OptKieuDoi.Add(1), 3250, 0, 3300, "Yêu cầu số tờ tiền ít nhất");
-  RefusalLabel(LblLoiDoiTVN, 150, 3800, 6600, 560);
+  OptKieuDoi.Add(0).SetCaption("Không hạn chế số tờ tiền");
+  OptKieuDoi.Add(1).SetCaption("Yêu cầu số tờ tiền ít nhất");
+  ApplyLayout(dialog, kMoneyChangePanelLayout);
   DigitKeys(TxtSoTienDoi);
 
   OptMucTD.On(&ui::OptionButton::Click, [this](int i) {

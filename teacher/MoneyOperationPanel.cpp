@@ -13,35 +13,62 @@ namespace ard::teacher {
 using namespace controls;
 using namespace calculation;
 
+namespace {
+
+// The money operation panel: where its 11 labels, three options, three boxes and button stand.
+constexpr LayoutRow kMoneyOperationPanelLayout[] = {
+    {"lblTien", 0, 200, 100, 2900, kLabelHeight, PlainText},
+    {"optTien", 0, 0, 0, 300, kRowHeight, DialogFont},
+    {"lblMucTien", 0, 330, 30, 2500, kLabelHeight, PlainText},
+    {"optTien", 1, 0, 360, 300, kRowHeight, DialogFont},
+    {"lblMucTien", 1, 330, 390, 2500, kLabelHeight, PlainText},
+    {"optTien", 2, 0, 720, 300, kRowHeight, DialogFont},
+    {"lblMucTien", 2, 330, 750, 2500, kLabelHeight, PlainText},
+    {"lblTien", 1, 200, 1260, 2900, kLabelHeight, PlainText},
+    {"lblTien", 2, 200, 1720, 2900, kLabelHeight, PlainText},
+    {"lblTien", 3, 200, 2180, 2300, kLabelHeight, PlainText},
+    {"txtTimeAdd", 4, 3150, 2120, 1300, kBoxHeight, NumberBox},
+    {"lblTien", 4, 4550, 2180, 800, kLabelHeight, PlainText},
+    {"lblTien", 5, 200, 2640, 2300, kLabelHeight, PlainText},
+    {"txtTimeAdd", 5, 3150, 2580, 1300, kBoxHeight, NumberBox},
+    {"lblTien", 6, 4550, 2640, 800, kLabelHeight, PlainText},
+    {"lblNhan", -1, 200, 60, 2300, kLabelHeight, PlainText},
+    {"txtNhan", -1, 3150, 0, 700, kBoxHeight, NumberBox},
+    {"cmdTudongsinh", -1, 4700, 3560, 2000, 450, DialogFont},
+};
+
+}  // namespace
+
 MoneyOperationPanel::MoneyOperationPanel(ui::Form& dialog) : BoxPanel(dialog, "PicTien") {
-  PlainLabel(lblTien.Add(0), 200, 100, 2900, "Chọn mức giá trị tiền:");
+  lblTien.Add(0).SetCaption("Chọn mức giá trị tiền:");
   Group(Frame6, 3150, 40, 3000, 1100);
   static constexpr std::array<std::string_view, 3> kRanges = {"Dưới 1000 đồng", "Dưới 10000 đồng",
                                                               "Dưới 100000 đồng"};
   for (int i = 0; i < 3; ++i) {
-    Option(optTien.Add(i), 0, i * 360, 300, "");
-    PlainLabel(lblMucTien.Add(i), 330, i * 360 + 30, 2500, kRanges[static_cast<size_t>(i)]);
+    optTien.Add(i);
+    lblMucTien.Add(i).SetCaption(kRanges[static_cast<size_t>(i)]);
   }
-  PlainLabel(lblTien.Add(1), 200, 1260, 2900, "Chọn phép toán:");
+  lblTien.Add(1).SetCaption("Chọn phép toán:");
   OperationList(cmbPTTien, 3150, 1200);
-  PlainLabel(lblTien.Add(2), 200, 1720, 2900, "Kiểu phép toán cộng trừ:");
+  lblTien.Add(2).SetCaption("Kiểu phép toán cộng trừ:");
   OptionPair(Frame4, optKPT, 3150, 1660, "3 số hạng", "2 số hạng");
-  PlainLabel(lblTien.Add(3), 200, 2180, 2300, "Giá trị thứ nhất:");
-  Box(txtTimeAdd.Add(4), 3150, 2120, 1300, 6);
-  PlainLabel(lblTien.Add(4), 4550, 2180, 800, "đồng");
-  PlainLabel(lblTien.Add(5), 200, 2640, 2300, "Giá trị thứ hai:");
-  Box(txtTimeAdd.Add(5), 3150, 2580, 1300, 5);
-  PlainLabel(lblTien.Add(6), 4550, 2640, 800, "đồng");
+  lblTien.Add(3).SetCaption("Giá trị thứ nhất:");
+  txtTimeAdd.Add(4).SetMaxLength(6);
+  lblTien.Add(4).SetCaption("đồng");
+  lblTien.Add(5).SetCaption("Giá trị thứ hai:");
+  txtTimeAdd.Add(5).SetMaxLength(5);
+  lblTien.Add(6).SetCaption("đồng");
   Inner(picAdd, 3040, 460);
   PlainLabel(lblTien.Add(7, &picAdd), 200, 60, 2300, "Giá trị thứ ba:");
   Box(txtTimeAdd.Add(6, &picAdd), 3150, 0, 1300, 5);
   PlainLabel(lblTien.Add(8, &picAdd), 4550, 60, 800, "đồng");
+  ApplyLayout(dialog, kMoneyOperationPanelLayout);
   for (int i = 4; i <= 6; ++i) PlainDigits(txtTimeAdd[i]);
   Inner(picMult, 2580, 460);
-  PlainLabel(lblNhan, 200, 60, 2300, "Thừa số nhân:");
-  Box(txtNhan, 3150, 0, 700, 1);
+  lblNhan.SetCaption("Thừa số nhân:");
+  txtNhan.SetMaxLength(1);
   MessageLabel(Label1, 200, 3560, 4300, 850);
-  Button(cmdTudongsinh, 4700, 3560, 2000, "Tự động sinh DL");
+  cmdTudongsinh.SetCaption("Tự động sinh DL");
 
   cmbPTTien.Click = [this](int) { ChooseOperation(); };
   optTien.On(&ui::OptionButton::Click, [this](int i) {

@@ -159,36 +159,70 @@ void WriteMoneyKinds(const MoneyKindsEntry& e, ProblemRecord& r) {
 
 // --- shopping ----------------------------------------------------------------------------------
 
+namespace {
+
+// The shopping panel: where its seven options, ten labels, two lists, frame, six boxes and refusal label
+// stand.
+constexpr LayoutRow kShoppingPanelLayout[] = {
+    {"OptProbT", 0, 150, 300, 3100, kRowHeight, DialogFont},
+    {"OptProbT", 1, 150, 630, 3100, kRowHeight, DialogFont},
+    {"OptHAnhHien", 0, 150, 300, 3000, kRowHeight, DialogFont},
+    {"OptHAnhHien", 1, 150, 630, 3000, kRowHeight, DialogFont},
+    {"lblCate", -1, 100, 1160, 2100, kLabelHeight, PlainText},
+    {"CmbCate", -1, 2300, 1100, 2800, kRowHeight, DropList},
+    {"OptPri", 0, 150, 300, 1900, kRowHeight, DialogFont},
+    {"OptPri", 1, 2200, 300, 2000, kRowHeight, DialogFont},
+    {"OptPri", 2, 4400, 300, 2200, kRowHeight, DialogFont},
+    {"fraPrices", -1, 100, 2250, 6700, 1250},
+    {"lblSoluong", -1, 0, 60, 3000, kLabelHeight, PlainText},
+    {"Cmbsoluong", -1, 3100, 0, 800, kRowHeight, DropList},
+    {"lblMenhgia", -1, 0, 480, 3000, kLabelHeight, PlainText},
+    {"TxtP", 0, 0, 820, 950, kBoxHeight, NumberBox},
+    {"lblnhand", 0, 980, 860, 300, kLabelHeight, PlainText},
+    {"TxtP", 1, 1320, 820, 950, kBoxHeight, NumberBox},
+    {"lblnhand", 1, 2300, 860, 300, kLabelHeight, PlainText},
+    {"TxtP", 2, 2640, 820, 950, kBoxHeight, NumberBox},
+    {"lblnhand", 2, 3620, 860, 300, kLabelHeight, PlainText},
+    {"TxtP", 3, 3960, 820, 950, kBoxHeight, NumberBox},
+    {"lblnhand", 3, 4940, 860, 300, kLabelHeight, PlainText},
+    {"TxtP", 4, 5280, 820, 950, kBoxHeight, NumberBox},
+    {"lblnhand", 4, 6260, 860, 300, kLabelHeight, PlainText},
+    {"lblMoney", -1, 100, 3620, 2300, kLabelHeight, PlainText},
+    {"TxtMoney", -1, 2500, 3560, 1300, kBoxHeight, NumberBox},
+    {"lblMoneyD", -1, 3830, 3600, 300, kLabelHeight, PlainText},
+    {"Label10", -1, 100, 4000, 6700, 450, RefusalText},
+};
+
+}  // namespace
+
 ShoppingPanel::ShoppingPanel(ui::Form& dialog) : BoxPanel(dialog, "PicTTVN") {
   CaptionedFrame(fraProbT, 100, 0, 3350, 1000, "Chọn kiểu bài toán");
-  Option(OptProbT.Add(0), 150, 300, 3100, "Tính tổng các giá tiền");
-  Option(OptProbT.Add(1), 150, 630, 3100, "Tính số tiền cần hoàn trả");
+  OptProbT.Add(0).SetCaption("Tính tổng các giá tiền");
+  OptProbT.Add(1).SetCaption("Tính số tiền cần hoàn trả");
   CaptionedFrame(fraHAnh, 3550, 0, 3250, 1000, "");
-  Option(OptHAnhHien.Add(0), 150, 300, 3000, "Hiện đồ vật");
-  Option(OptHAnhHien.Add(1), 150, 630, 3000, "Hiện hình ảnh tiền");
-  PlainLabel(lblCate, 100, 1160, 2100, "Chọn kiểu đồ vật:");
-  NumberedList(CmbCate, 2300, 1100, 2800,
-               {{"đồ dùng học sinh", 1}, {"đồ dùng gia đinh", 2}, {"Thức ăn thực phẩm", 3}});
+  OptHAnhHien.Add(0).SetCaption("Hiện đồ vật");
+  OptHAnhHien.Add(1).SetCaption("Hiện hình ảnh tiền");
+  lblCate.SetCaption("Chọn kiểu đồ vật:");
+  AddEntries(CmbCate, {{"đồ dùng học sinh", 1}, {"đồ dùng gia đinh", 2}, {"Thức ăn thực phẩm", 3}});
   CaptionedFrame(fraPri, 100, 1500, 6700, 680, "Chọn mức giá trị tiền");
-  Option(OptPri.Add(0), 150, 300, 1900, "Dưới 1000");
-  Option(OptPri.Add(1), 2200, 300, 2000, "Dưới 10 000");
-  Option(OptPri.Add(2), 4400, 300, 2200, "Dưới 100 000");
-  fraPrices.Move(100, 2250, 6700, 1250);
+  OptPri.Add(0).SetCaption("Dưới 1000");
+  OptPri.Add(1).SetCaption("Dưới 10 000");
+  OptPri.Add(2).SetCaption("Dưới 100 000");
   fraPrices.SetBorderStyle(0);
-  PlainLabel(lblSoluong, 0, 60, 3000, "Chọn số lượng đối tượng:");
-  NumberedList(Cmbsoluong, 3100, 0, 800, {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}});
+  lblSoluong.SetCaption("Chọn số lượng đối tượng:");
+  AddEntries(Cmbsoluong, {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}});
   PanelButton(Command6, 4800, 0, 1800, "Sinh tự động");
-  PlainLabel(lblMenhgia, 0, 480, 3000, "Các mệnh giá tiền cụ thể:");
+  lblMenhgia.SetCaption("Các mệnh giá tiền cụ thể:");
   for (int i = 0; i < 5; ++i) {
-    Box(TxtP.Add(i), i * 1320, 820, 950, 5);
+    TxtP.Add(i).SetMaxLength(5);
     CalendarNumberKeys(TxtP[i], kTypedInk);
-    PlainLabel(lblnhand.Add(i), i * 1320 + 980, 860, 300, "đ");
+    lblnhand.Add(i).SetCaption("đ");
   }
-  PlainLabel(lblMoney, 100, 3620, 2300, "Giá trị tiền hiện có:");
-  Box(TxtMoney, 2500, 3560, 1300, 6);
+  ApplyLayout(dialog, kShoppingPanelLayout);
+  lblMoney.SetCaption("Giá trị tiền hiện có:");
+  TxtMoney.SetMaxLength(6);
   CalendarNumberKeys(TxtMoney, kTypedInk);
-  PlainLabel(lblMoneyD, 3830, 3600, 300, "đ");
-  RefusalLabel(Label10, 100, 4000, 6700, 450);
+  lblMoneyD.SetCaption("đ");
   Label10.SetCaption("lblLỗi");
 
   OptProbT.On(&ui::OptionButton::Click, [this](int i) {
@@ -302,17 +336,30 @@ void ShoppingPanel::ShowRefusal(const std::string& message) {
 
 // --- coins and notes ---------------------------------------------------------------------------
 
+namespace {
+
+// The money kinds panel: where its two options and two labels stand.
+constexpr LayoutRow kMoneyKindsPanelLayout[] = {
+    {"optTypeLQTien", 0, 150, 320, 6000, kRowHeight, DialogFont},
+    {"optTypeLQTien", 1, 150, 660, 6000, kRowHeight, DialogFont},
+    {"lblLoai", -1, 100, 1400, 1500, kLabelHeight, PlainText},
+    {"lblMenhgia", -1, 100, 1900, 3000, kLabelHeight, PlainText},
+};
+
+}  // namespace
+
 MoneyKindsPanel::MoneyKindsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicLQtien") {
   CaptionedFrame(fraType, 100, 100, 6700, 1050, "Chọn kiểu thể hiện bài toán");
-  Option(optTypeLQTien.Add(0), 150, 320, 6000, "Cần thao tác với hình ảnh tiền");
-  Option(optTypeLQTien.Add(1), 150, 660, 6000, "Không cần thao tác");
-  PlainLabel(lblLoai, 100, 1400, 1500, "Loại tiền:");
+  optTypeLQTien.Add(0).SetCaption("Cần thao tác với hình ảnh tiền");
+  optTypeLQTien.Add(1).SetCaption("Không cần thao tác");
+  ApplyLayout(dialog, kMoneyKindsPanelLayout);
+  lblLoai.SetCaption("Loại tiền:");
   for (auto [box, left, caption] : {std::tuple{&ChkX, 1700, "Tiền xu"}, {&ChkG, 3500, "Tiền giấy"}}) {
     box->Move(left, 1340, 1700, kRowHeight);
     box->SetFontSize(11);
     box->SetCaption(caption);
   }
-  PlainLabel(lblMenhgia, 100, 1900, 3000, "Các mệnh giá tiền:");
+  lblMenhgia.SetCaption("Các mệnh giá tiền:");
   for (int i = 0; i < 4; ++i) {
     ui::CheckBox& c = ChkMoney.Add(i);
     c.Move(700, 2300 + i * 420, 5000, kRowHeight);

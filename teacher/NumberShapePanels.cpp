@@ -116,16 +116,27 @@ bool CheckFractionConversionData(const FractionConversionEntry& e, ProblemRecord
 
 // --- litres ------------------------------------------------------------------------------------
 
+namespace {
+
+// The litre kind panel: where its two labels and two lists stand.
+constexpr LayoutRow kLitreKindPanelLayout[] = {
+    {"lblName", 18, 400, 660, 2000, kLabelHeight, PlainText},
+    {"CboLitType", -1, 2500, 600, 3000, kRowHeight, DropList},
+    {"lblSoPTinh", -1, 400, 1360, 2000, kLabelHeight, PlainText},
+    {"CboSoPTinh", -1, 2500, 1300, 1000, kRowHeight},
+};
+
+}  // namespace
+
 LitreKindPanel::LitreKindPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicLit"),
       lblName(&Pic, "lblName"),
       CboLitType(&Pic, "CboLitType"),
       lblSoPTinh(&Pic, "lblSoPTinh"),
       CboSoPTinh(&Pic, "CboSoPTinh") {
-  PlainLabel(lblName.Add(18), 400, 660, 2000, " Chọn dạng bài:");
-  List(CboLitType, 2500, 600, 3000, {"Khái niệm lít", "So sánh lít", "Phép cộng lít", "Phép trừ lít"});
-  PlainLabel(lblSoPTinh, 400, 1360, 2000);
-  CboSoPTinh.Move(2500, 1300, 1000, kRowHeight);
+  lblName.Add(18).SetCaption(" Chọn dạng bài:");
+  ApplyLayout(dialog, kLitreKindPanelLayout);
+  AddNumbered(CboLitType, {"Khái niệm lít", "So sánh lít", "Phép cộng lít", "Phép trừ lít"});
   CboSoPTinh.SetFontSize(11);
   CboSoPTinh.SetStyle(2);
   CboLitType.Click = [this](int) { ChooseType(); };
@@ -159,6 +170,35 @@ bool LitreKindPanel::Check(ProblemRecord& record, std::string&) {
 
 // --- divisibility ------------------------------------------------------------------------------
 
+namespace {
+
+// The divisibility panel: where its three frames, seven options, list, five labels, three boxes and refusal
+// label stand.
+constexpr LayoutRow kDivisibilityPanelLayout[] = {
+    {"fraKieuChiaHet", -1, 300, 430, 6500, kRowHeight},
+    {"OptKieuChiaHet", 0, 0, 0, 1500, kRowHeight, DialogFont},
+    {"OptKieuChiaHet", 1, 1600, 0, 4800, kRowHeight, DialogFont},
+    {"fraChuDeChHet", -1, 300, 1230, 3300, kRowHeight},
+    {"OptChuDeChHet", 0, 0, 0, 1500, kRowHeight, DialogFont},
+    {"OptChuDeChHet", 1, 1600, 0, 1700, kRowHeight, DialogFont},
+    {"CboChuDeChHet", -1, 3650, 1230, 3100, kRowHeight, DropList},
+    {"fraMucDoChHet", -1, 1300, 1720, 5500, kRowHeight},
+    {"OptMucDoChHet", 0, 0, 0, 1400, kRowHeight, DialogFont},
+    {"OptMucDoChHet", 1, 1600, 0, 1500, kRowHeight, DialogFont},
+    {"OptMucDoChHet", 2, 3300, 0, 1500, kRowHeight, DialogFont},
+    {"Label4", 6, 450, 2640, 1100, kLabelHeight, PlainText},
+    {"TxtSoChuSo", -1, 1600, 2580, 500, kBoxHeight, NumberBox},
+    {"Label4", 7, 2200, 2640, 1000, kLabelHeight, PlainText},
+    {"Label4", 3, 150, 3100, 6500, kLabelHeight, PlainText},
+    {"Label4", 4, 450, 3490, 1900, kLabelHeight, PlainText},
+    {"TxtPvSoChHet", 0, 2350, 3430, 1100, kBoxHeight, NumberBox},
+    {"Label4", 5, 3700, 3490, 1900, kLabelHeight, PlainText},
+    {"TxtPvSoChHet", 1, 5600, 3430, 1100, kBoxHeight, NumberBox},
+    {"LblLoiChiaHet", -1, 150, 3900, 6600, 520, RefusalText},
+};
+
+}  // namespace
+
 DivisibilityPanel::DivisibilityPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicDauHieuChiaHet"),
       Label4(&Pic, "Label4"),
@@ -175,33 +215,30 @@ DivisibilityPanel::DivisibilityPanel(ui::Form& dialog)
       LblLoiChiaHet(&Pic, "LblLoiChiaHet") {
   for (ui::Frame* f : {&fraKieuChiaHet, &fraChuDeChHet, &fraMucDoChHet}) f->SetBorderStyle(0);
   Heading(lblName.Add(16), 150, 100, 6500, "Kiểu bài toán được sinh tự động:");
-  fraKieuChiaHet.Move(300, 430, 6500, kRowHeight);
-  Option(OptKieuChiaHet.Add(0), 0, 0, 1500, "Hỗn hợp");
-  Option(OptKieuChiaHet.Add(1), 1600, 0, 4800, "Theo một chủ để kiến thức cụ thể");
+  OptKieuChiaHet.Add(0).SetCaption("Hỗn hợp");
+  OptKieuChiaHet.Add(1).SetCaption("Theo một chủ để kiến thức cụ thể");
 
   Heading(Label4.Add(0), 150, 900, 6500, "Chủ đề kiến thức:");
-  fraChuDeChHet.Move(300, 1230, 3300, kRowHeight);
-  Option(OptChuDeChHet.Add(0), 0, 0, 1500, "Hỗn hợp");
-  Option(OptChuDeChHet.Add(1), 1600, 0, 1700, "Dạng toán");
-  List(CboChuDeChHet, 3650, 1230, 3100,
-       {"Dấu hiệu chia hết cho 2", "Dấu hiệu chia hết cho 5", "Dấu hiệu chia hết cho 9", "Dấu hiệu chia hết cho 3"});
+  OptChuDeChHet.Add(0).SetCaption("Hỗn hợp");
+  OptChuDeChHet.Add(1).SetCaption("Dạng toán");
+  AddNumbered(CboChuDeChHet, {"Dấu hiệu chia hết cho 2", "Dấu hiệu chia hết cho 5", "Dấu hiệu chia hết cho 9",
+                              "Dấu hiệu chia hết cho 3"});
 
   Heading(Label4.Add(1), 150, 1750, 1100, "Mức độ:");
-  fraMucDoChHet.Move(1300, 1720, 5500, kRowHeight);
-  Option(OptMucDoChHet.Add(0), 0, 0, 1400, "Cơ bản");
-  Option(OptMucDoChHet.Add(1), 1600, 0, 1500, "Nâng cao");
-  Option(OptMucDoChHet.Add(2), 3300, 0, 1500, "Hỗn hợp");
+  OptMucDoChHet.Add(0).SetCaption("Cơ bản");
+  OptMucDoChHet.Add(1).SetCaption("Nâng cao");
+  OptMucDoChHet.Add(2).SetCaption("Hỗn hợp");
 
   Heading(Label4.Add(2), 150, 2250, 6500, "Phạm vi số được sinh dữ liệu:");
-  PlainLabel(Label4.Add(6), 450, 2640, 1100, "các số có");
-  Box(TxtSoChuSo, 1600, 2580, 500, 1);
-  PlainLabel(Label4.Add(7), 2200, 2640, 1000, "chữ số");
-  PlainLabel(Label4.Add(3), 150, 3100, 6500, "Chọn phạm vi cụ thể là:");
-  PlainLabel(Label4.Add(4), 450, 3490, 1900, "giá trị nhỏ nhất:");
-  Box(TxtPvSoChHet.Add(0), 2350, 3430, 1100, 5);
-  PlainLabel(Label4.Add(5), 3700, 3490, 1900, "giá trị lớn nhất:");
-  Box(TxtPvSoChHet.Add(1), 5600, 3430, 1100, 5);
-  RefusalLabel(LblLoiChiaHet, 150, 3900, 6600, 520);
+  Label4.Add(6).SetCaption("các số có");
+  TxtSoChuSo.SetMaxLength(1);
+  Label4.Add(7).SetCaption("chữ số");
+  Label4.Add(3).SetCaption("Chọn phạm vi cụ thể là:");
+  Label4.Add(4).SetCaption("giá trị nhỏ nhất:");
+  TxtPvSoChHet.Add(0).SetMaxLength(5);
+  Label4.Add(5).SetCaption("giá trị lớn nhất:");
+  TxtPvSoChHet.Add(1).SetMaxLength(5);
+  ApplyLayout(dialog, kDivisibilityPanelLayout);
 
   PlainDigitKeys(TxtSoChuSo);
   for (int i : {0, 1}) PlainDigitKeys(TxtPvSoChHet[i]);
@@ -292,6 +329,17 @@ void DivisibilityPanel::ShowRefusal(const std::string& message) { Notice(message
 
 // --- mixed numbers -----------------------------------------------------------------------------
 
+namespace {
+
+// The mixed pair panel: where its label, box and refusal label stand.
+constexpr LayoutRow kMixedPairPanelLayout[] = {
+    {"lblSsHso", -1, 600, 3420, 1800, kLabelHeight, PlainText},
+    {"TxtPviHso", -1, 2500, 3360, 900, kBoxHeight, NumberBox},
+    {"lblLoiSsHso", -1, 300, 3850, 6400, 560, RefusalText},
+};
+
+}  // namespace
+
 MixedPairPanel::MixedPairPanel(ui::Form& dialog)
     : BoxPanel(dialog, "picSsHonSo"),
       Label5(&Pic, "Label5"),
@@ -301,6 +349,7 @@ MixedPairPanel::MixedPairPanel(ui::Form& dialog)
       lblSsHso(&Pic, "lblSsHso"),
       TxtPviHso(&Pic, "TxtPviHso"),
       lblLoiSsHso(&Pic, "lblLoiSsHso") {
+  ApplyLayout(dialog, kMixedPairPanelLayout);
   Heading(Label5.Add(0), 300, 200, 6000, "Nhập trực tiếp 2 hỗn số:");
   for (int m = 0; m < 2; ++m) {
     ui::ControlArray<ui::TextBox>& boxes = m == 0 ? TxtHso1 : TxtHso2;
@@ -315,10 +364,9 @@ MixedPairPanel::MixedPairPanel(ui::Form& dialog)
       DigitKeys(boxes[i]);
     }
   }
-  PlainLabel(lblSsHso, 600, 3420, 1800, "Pham vi số:");
-  Box(TxtPviHso, 2500, 3360, 900, 5);
+  lblSsHso.SetCaption("Pham vi số:");
+  TxtPviHso.SetMaxLength(5);
   DigitKeys(TxtPviHso);
-  RefusalLabel(lblLoiSsHso, 300, 3850, 6400, 560);
 }
 
 void MixedPairPanel::Load() { lblLoiSsHso.SetVisible(false); }
@@ -338,6 +386,25 @@ void MixedPairPanel::ShowRefusal(const std::string& message) {
 
 // --- fraction and mixed-number conversion ------------------------------------------------------
 
+namespace {
+
+// The mixed conversion panel: where its two labels, two options, four boxes, check box and refusal label
+// stand.
+constexpr LayoutRow kMixedConversionPanelLayout[] = {
+    {"Label5", 5, 300, 310, 1800, kLabelHeight, PlainText},
+    {"optChuyenPsHs", 0, 2200, 250, 4400, kRowHeight, DialogFont},
+    {"optChuyenPsHs", 1, 2200, 650, 4400, kRowHeight, DialogFont},
+    {"Label11", -1, 300, 1260, 1800, kLabelHeight, PlainText},
+    {"txtPviChuyenPsHs", -1, 2200, 1200, 1000, kBoxHeight, NumberBox},
+    {"chkNhapPS", -1, 300, 2500, 3600, kRowHeight},
+    {"TxtPso", 0, 4230, 2290, 870, kBoxHeight, NumberBox},
+    {"TxtPso", 1, 4230, 2000, 870, kBoxHeight, NumberBox},
+    {"TxtPso", 2, 4230, 2520 + 60, 870, kBoxHeight, NumberBox},
+    {"LblLoiChuyenHsPs", -1, 300, 3500, 6400, 800, RefusalText},
+};
+
+}  // namespace
+
 MixedConversionPanel::MixedConversionPanel(ui::Form& dialog)
     : BoxPanel(dialog, "picChuyPsHs"),
       Label5(&Pic, "Label5"),
@@ -348,23 +415,22 @@ MixedConversionPanel::MixedConversionPanel(ui::Form& dialog)
       TxtPso(&Pic, "TxtPso"),
       Line1(&Pic, "Line1"),
       LblLoiChuyenHsPs(&Pic, "LblLoiChuyenHsPs") {
-  PlainLabel(Label5.Add(5), 300, 310, 1800, "Kiểu bài toán:");
-  Option(optChuyenPsHs.Add(0), 2200, 250, 4400, "Chuyển phân số --> hỗn số");
-  Option(optChuyenPsHs.Add(1), 2200, 650, 4400, "Chuyển hỗn số --> phân số");
-  PlainLabel(Label11, 300, 1260, 1800, "Phạm vi số:");
-  Box(txtPviChuyenPsHs, 2200, 1200, 1000, 4);
-  chkNhapPS.Move(300, 2500, 3600, kRowHeight);
+  Label5.Add(5).SetCaption("Kiểu bài toán:");
+  optChuyenPsHs.Add(0).SetCaption("Chuyển phân số --> hỗn số");
+  optChuyenPsHs.Add(1).SetCaption("Chuyển hỗn số --> phân số");
+  Label11.SetCaption("Phạm vi số:");
+  txtPviChuyenPsHs.SetMaxLength(4);
   chkNhapPS.SetFontSize(11);
   chkNhapPS.SetCaption("Nhập trực tiếp phân số");
-  Box(TxtPso.Add(0), 4230, 2290, 870, 4);
-  Box(TxtPso.Add(1), 4230, 2000, 870, 4);
-  Box(TxtPso.Add(2), 4230, 2520 + 60, 870, 4);
+  TxtPso.Add(0).SetMaxLength(4);
+  TxtPso.Add(1).SetMaxLength(4);
+  TxtPso.Add(2).SetMaxLength(4);
+  ApplyLayout(dialog, kMixedConversionPanelLayout);
   Bar(Line1.Add(2), 4200, 5130, 2480);
   for (int i = 0; i < 3; ++i) {
     TxtPso[i].SetAlignment(2);
     DigitKeys(TxtPso[i]);
   }
-  RefusalLabel(LblLoiChuyenHsPs, 300, 3500, 6400, 800);
 
   optChuyenPsHs.On(&ui::OptionButton::Click, [this](int i) {
     if (optChuyenPsHs[i].Value()) ChooseDirection(static_cast<int16_t>(i + 1));
@@ -411,14 +477,24 @@ void MixedConversionPanel::ShowRefusal(const std::string& message) {
 
 // --- shapes ------------------------------------------------------------------------------------
 
+namespace {
+
+// The shape panel: where its label and list stand.
+constexpr LayoutRow kShapePanelLayout[] = {
+    {"Label4", 8, 400, 660, 1500, kLabelHeight, PlainText},
+    {"cboChonHinh", -1, 2000, 600, 3400, kRowHeight, DropList},
+};
+
+}  // namespace
+
 ShapePanel::ShapePanel(ui::Form& dialog)
     : BoxPanel(dialog, "picNhanBietHinh"), Label4(&Pic, "Label4"), cboChonHinh(&Pic, "cboChonHinh") {
-  PlainLabel(Label4.Add(8), 400, 660, 1500, "Chọn hình:");
-  NumberedList(cboChonHinh, 2000, 600, 3400,
-               {{"Chọn ngẫu nhiên", 0}, {"Hình tam giác", 1}, {"Hình vuông", 2}, {"Hình tròn", 3},
-                {"Hình chữ nhật", 4}, {"Hình tứ giác", 5}, {"Hình thang", 6}, {"Hình bình hành", 7},
-                {"Hình thoi", 8}, {"Hình hộp chữ nhật", 9}, {"Hình lập phương", 10}, {"Hình cầu", 11},
-                {"Hình trụ", 12}});
+  Label4.Add(8).SetCaption("Chọn hình:");
+  ApplyLayout(dialog, kShapePanelLayout);
+  AddEntries(cboChonHinh, {{"Chọn ngẫu nhiên", 0}, {"Hình tam giác", 1}, {"Hình vuông", 2}, {"Hình tròn", 3},
+                           {"Hình chữ nhật", 4}, {"Hình tứ giác", 5}, {"Hình thang", 6}, {"Hình bình hành", 7},
+                           {"Hình thoi", 8}, {"Hình hộp chữ nhật", 9}, {"Hình lập phương", 10}, {"Hình cầu", 11},
+                           {"Hình trụ", 12}});
   cboChonHinh.Click = [this](int) {
     if (cboChonHinh.ListIndex() >= 0) shape_ = static_cast<int16_t>(cboChonHinh.ItemData(cboChonHinh.ListIndex()));
   };

@@ -47,16 +47,28 @@ std::vector<int> FormsOf(int kind) {
   }
 }
 
+
+// The numerical expression panel: where its three labels, two boxes and two buttons stand.
+constexpr LayoutRow kNumericalExpressionPanelLayout[] = {
+    {"lblBT", 0, 200, 60, 2000, kLabelHeight, PlainText},
+    {"lblBT", 1, 200, 480, 2000, kLabelHeight, PlainText},
+    {"lblBT", 8, 200, 2620, 3000, kLabelHeight, PlainText},
+    {"txtDauBT", 0, 1650, 3260, 450, kBoxHeight, NumberBox},
+    {"txtDauBT", 1, 3900, 3260, 450, kBoxHeight, NumberBox},
+    {"Command7", -1, 2500, 3720, 2050, 450, DialogFont},
+    {"CmdMathExpresTestData", -1, 4600, 3720, 2250, 450, DialogFont},
+};
+
 }  // namespace
 
 NumericalExpressionPanel::NumericalExpressionPanel(ui::Form& dialog) : BoxPanel(dialog, "PicMathExpress") {
-  PlainLabel(lblBT.Add(0), 200, 60, 2000, "Kiểu biểu thức:");
+  lblBT.Add(0).SetCaption("Kiểu biểu thức:");
   DropDown(CboKieuBT, 2200, 0, 4500);
   for (size_t i = 0; i < kExpressionKinds.size(); ++i) {
     CboKieuBT.AddItem(kExpressionKinds[i]);
     CboKieuBT.SetItemData(CboKieuBT.NewIndex(), static_cast<int>(i));
   }
-  PlainLabel(lblBT.Add(1), 200, 480, 2000, "Chọn dạng toán:");
+  lblBT.Add(1).SetCaption("Chọn dạng toán:");
   DropDown(CboDangCuthe, 2200, 420, 2600);
 
   auto rangeGroup = [this](int top, int caption, ui::ComboBox& list, ui::ControlArray<ui::TextBox>& boxes,
@@ -83,17 +95,18 @@ NumericalExpressionPanel::NumericalExpressionPanel(ui::Form& dialog) : BoxPanel(
   TxtPvi2[0].SetText("1");
   TxtPvi2[1].SetText("9");
 
-  PlainLabel(lblBT.Add(8), 200, 2620, 3000, "Nhập trực tiếp dữ liệu:");
+  lblBT.Add(8).SetCaption("Nhập trực tiếp dữ liệu:");
   static constexpr std::array<std::string_view, 3> kNumbers = {"Số thứ nhất", "Số thứ hai", "Số thứ ba"};
   for (int i = 0; i < 3; ++i) {
     PlainLabel(lblBT.Add(9 + i), 200 + i * 2250, 2940, 1500, kNumbers[static_cast<size_t>(i)]);
     Box(txtSoBT.Add(i), 200 + i * 2250, 3260, 1300, 6);
     GuardedDigits(txtSoBT[i]);
   }
-  for (int i : {0, 1}) Box(txtDauBT.Add(i), 1650 + i * 2250, 3260, 450, 1);
+  for (int i : {0, 1}) txtDauBT.Add(i).SetMaxLength(1);
+  ApplyLayout(dialog, kNumericalExpressionPanelLayout);
   MessageLabel(LblErrMathExpres, 200, 3720, 2250, 750);
-  Button(Command7, 2500, 3720, 2050, "Tự động sinh DL");
-  Button(CmdMathExpresTestData, 4600, 3720, 2250, "Kiểm tra DL nhập");
+  Command7.SetCaption("Tự động sinh DL");
+  CmdMathExpresTestData.SetCaption("Kiểm tra DL nhập");
 
   CboKieuBT.Click = [this](int) { ChooseKind(); };
   CboDangCuthe.Click = [this](int) { ChooseForm(); };

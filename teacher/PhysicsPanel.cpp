@@ -15,32 +15,45 @@ namespace {
 
 constexpr uint32_t kTypedPhysicsInk = 0xC0FFFF;
 
+
+// The physics panel: where its two frames, three options, two labels, three buttons and refusal label stand.
+constexpr LayoutRow kPhysicsPanelLayout[] = {
+    {"fraDang", -1, 100, 0, 6680, 1250},
+    {"OptTphysic", 0, 150, 280, 6300, kRowHeight, DialogFont},
+    {"OptTphysic", 1, 150, 590, 6300, kRowHeight, DialogFont},
+    {"OptTphysic", 2, 150, 900, 6300, kRowHeight, DialogFont},
+    {"fraMau", -1, 100, 1320, 6680, 1300},
+    {"LblContent", -1, 120, 290, 6440, 950, PlainText},
+    {"CmdNext", -1, 3580, 2680, 3200, 400, DialogFont},
+    {"lblNhap", -1, 150, 3180, 2000, kLabelHeight, PlainText},
+    {"CmdTestPhysic", -1, 150, 3990, 2500, 400, DialogFont},
+    {"CmdTest", -1, 2800, 3990, 2900, 400, DialogFont},
+    {"LblErrPhysic", -1, 150, 4420, 6600, 330, RefusalText},
+};
+
 }  // namespace
 
 PhysicsPanel::PhysicsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhysic") {
-  fraDang.Move(100, 0, 6680, 1250);
   fraDang.SetCaption("Chọn dạng toán");
   fraDang.SetFontSize(11);
   static constexpr std::string_view kKinds[3] = {"Dạng toán tính vận tốc", "Dạng toán tính quãng đường",
                                                  "Dạng toán tính thời gian"};
-  for (int i = 0; i < 3; ++i) Option(OptTphysic.Add(i), 150, 280 + i * 310, 6300, kKinds[i]);
-  fraMau.Move(100, 1320, 6680, 1300);
+  for (int i = 0; i < 3; ++i) OptTphysic.Add(i).SetCaption(kKinds[i]);
+  ApplyLayout(dialog, kPhysicsPanelLayout);
   fraMau.SetCaption("Mẫu bài toán:");
   fraMau.SetFontSize(11);
-  PlainLabel(LblContent, 120, 290, 6440, 950);
   LblContent.SetWordWrap(true);
   LblContent.SetFontSize(10);
-  Button(CmdNext, 3580, 2680, 3200, "Chuyển mẫu bài toán-->", 400);
-  PlainLabel(lblNhap, 150, 3180, 2000, "Nhập dữ liệu:");
+  CmdNext.SetCaption("Chuyển mẫu bài toán-->");
+  lblNhap.SetCaption("Nhập dữ liệu:");
   static constexpr std::string_view kBoxes[3] = {"Quãng đường:", "Vận tốc:", "Thời gian:"};
   static constexpr int kLefts[3] = {150, 2450, 4500}, kLabelWidths[3] = {1350, 900, 1000};
   for (int i = 0; i < 3; ++i) {
     PlainLabel(lblInp.Add(i), kLefts[i], 3600, kLabelWidths[i], kBoxes[i]);
     Box(TxtInpPhysic.Add(i), kLefts[i] + kLabelWidths[i], 3540, 850, 6);
   }
-  Button(CmdTestPhysic, 150, 3990, 2500, "Kiểm tra dữ liệu", 400);
-  Button(CmdTest, 2800, 3990, 2900, "Sinh dữ liệu tự động", 400);
-  RefusalLabel(LblErrPhysic, 150, 4420, 6600, 330);
+  CmdTestPhysic.SetCaption("Kiểm tra dữ liệu");
+  CmdTest.SetCaption("Sinh dữ liệu tự động");
   LblErrPhysic.SetVisible(false);
 
   OptTphysic.On(&ui::OptionButton::Click, [this](int i) {

@@ -37,6 +37,23 @@ std::string StoryMask(int pictureKind) {
 
 int RandomIndex(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
 
+
+// The picture story panel: where its three labels, list, two options, three boxes, button and refusal label
+// stand.
+constexpr LayoutRow kPictureStoryPanelLayout[] = {
+    {"lblKieuAnh", -1, 200, 260, 2300, 300, PlainText},
+    {"CboKieuAnh", -1, 2500, 200, 2700, kRowHeight, DropList},
+    {"OptOp", 0, 2500, 700, 1300, kRowHeight, DialogFont},
+    {"OptOp", 1, 4000, 700, 1300, kRowHeight, DialogFont},
+    {"lblSoHang", 0, 200, 1260, 2300, 300, PlainText},
+    {"TxtSoHang", 0, 2500, 1200, 900, kBoxHeight, NumberBox},
+    {"lblSoHang", 1, 200, 1760, 2300, 300, PlainText},
+    {"TxtSoHang", 1, 2500, 1700, 900, kBoxHeight, NumberBox},
+    {"CmdSinhDL", -1, 4000, 1200, 2500, 450, DialogFont},
+    {"TxtDe", -1, 200, 2250, 6400, 1300},
+    {"LblErrTQType1", -1, 200, 3650, 6400, 700, RefusalText},
+};
+
 }  // namespace
 
 PictureStoryPanel::PictureStoryPanel(ui::Form& dialog)
@@ -49,21 +66,20 @@ PictureStoryPanel::PictureStoryPanel(ui::Form& dialog)
       CmdSinhDL(&Pic, "CmdSinhDL"),
       TxtDe(&Pic, "TxtDe"),
       LblErrTQType1(&Pic, "LblErrTQType1") {
-  PlainLabel(lblKieuAnh, 200, 260, 2300, 300, "Chọn loại hình ảnh:");
-  List(CboKieuAnh, 2500, 200, 2700, {"Các con vật", "Đồ chơi", "Đồ dùng học tập", "Thực phẩm,đồ ăn"});
-  Option(OptOp.Add(0), 2500, 700, 1300, "Cộng");
-  Option(OptOp.Add(1), 4000, 700, 1300, "Trừ");
-  PlainLabel(lblSoHang.Add(0), 200, 1260, 2300, 300);
-  Box(TxtSoHang.Add(0), 2500, 1200, 900, 2);
-  PlainLabel(lblSoHang.Add(1), 200, 1760, 2300, 300);
-  Box(TxtSoHang.Add(1), 2500, 1700, 900, 2);
+  lblKieuAnh.SetCaption("Chọn loại hình ảnh:");
+  AddNumbered(CboKieuAnh, {"Các con vật", "Đồ chơi", "Đồ dùng học tập", "Thực phẩm,đồ ăn"});
+  OptOp.Add(0).SetCaption("Cộng");
+  OptOp.Add(1).SetCaption("Trừ");
+  lblSoHang.Add(0);
+  TxtSoHang.Add(0).SetMaxLength(2);
+  lblSoHang.Add(1);
+  TxtSoHang.Add(1).SetMaxLength(2);
+  ApplyLayout(dialog, kPictureStoryPanelLayout);
   for (int i : {0, 1}) DigitsOnly(TxtSoHang[i]);
-  Button(CmdSinhDL, 4000, 1200, 2500, "Đề bài ngẫu nhiên");
-  TxtDe.Move(200, 2250, 6400, 1300);
+  CmdSinhDL.SetCaption("Đề bài ngẫu nhiên");
   TxtDe.SetMultiLine(true);
   TxtDe.SetLocked(true);
   TxtDe.SetFontSize(11);
-  RefusalLabel(LblErrTQType1, 200, 3650, 6400, 700);
 
   OptOp.On(&ui::OptionButton::Click, [this](int i) {
     if (!OptOp[i].Value()) return;

@@ -85,6 +85,23 @@ int16_t MixedTypeOf(int16_t kind) {
 
 // --- addition ---------------------------------------------------------------------------------
 
+namespace {
+
+// The addition panel: where its list, four labels, three boxes and refusal label stand.
+constexpr LayoutRow kAdditionPanelLayout[] = {
+    {"Combo3", -1, 4600, 1950, 1600, kRowHeight, DropList},
+    {"lblNhap", -1, 0, 2400, 6880, kLabelHeight, PlainText},
+    {"lblSo", 0, 0, 2820, 1050, kLabelHeight, PlainText},
+    {"Text1", 0, 1050, 2760, 1100, kBoxHeight, NumberBox},
+    {"lblSo", 1, 2300, 2820, 1050, kLabelHeight, PlainText},
+    {"Text1", 1, 3350, 2760, 1100, kBoxHeight, NumberBox},
+    {"lblSo", 2, 4600, 2820, 1050, kLabelHeight, PlainText},
+    {"Text1", 2, 5650, 2760, 1100, kBoxHeight, NumberBox},
+    {"Lblloi21", -1, 0, 3720, 6880, 740, RefusalText},
+};
+
+}  // namespace
+
 AdditionPanel::AdditionPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicOperation1"),
       fraTinhchat(&Pic, "fraTinhchat"),
@@ -109,16 +126,16 @@ AdditionPanel::AdditionPanel(ui::Form& dialog)
   CaptionedFrame(fraPhamvi, 0, 1490, 6880, 830, "Chọn phạm vi số được sinh");
   OptionRow(OptPhamvi.Add(0), 150, 230, 4000, "Không hạn chế");
   OptionRow(OptPhamvi.Add(1), 150, 510, 4000, "Hạn chế các số trong phạm vi");
-  NumberedList(Combo3, 4600, 1950, 1600, {{"100", 1}, {"1000", 2}, {"10000", 3}, {"100000", 4}});
-  PlainLabel(lblNhap, 0, 2400, 6880, "Nhập dữ liệu cụ thể:");
+  AddEntries(Combo3, {{"100", 1}, {"1000", 2}, {"10000", 3}, {"100000", 4}});
+  lblNhap.SetCaption("Nhập dữ liệu cụ thể:");
   for (int i = 0; i < 3; ++i) {
-    PlainLabel(lblSo.Add(i), i * 2300, 2820, 1050, "Số thứ " + std::to_string(i + 1) + ":");
-    Box(Text1.Add(i), i * 2300 + 1050, 2760, 1100, 6);
+    lblSo.Add(i).SetCaption("Số thứ " + std::to_string(i + 1) + ":");
+    Text1.Add(i).SetMaxLength(6);
     NumberKeys(Text1[i], kRedInk);
   }
+  ApplyLayout(dialog, kAdditionPanelLayout);
   PanelButton(CmdAuto, 0, 3260, 1600, "Tự sinh");
   PanelButton(CmdChk, 1750, 3260, 1600, "Kiểm tra");
-  RefusalLabel(Lblloi21, 0, 3720, 6880, 740);
 
   OptTinhchat.On(&ui::OptionButton::Click, [this](int i) {
     if (OptTinhchat[i].Value()) ChooseProperty(static_cast<int16_t>(i + 1));

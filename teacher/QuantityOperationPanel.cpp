@@ -34,32 +34,50 @@ const std::array<std::vector<std::string_view>, 4> kUnitLists = {{
 constexpr int kLabelBox[4] = {0, 2, 1, 3};
 constexpr int kMuLabel[4] = {0, 2, 1, 3};
 
+
+// The quantity operation panel: where its eight labels, check box, three boxes and button stand.
+constexpr LayoutRow kQuantityOperationPanelLayout[] = {
+    {"lblCaption", 0, 200, 100, 1450, kLabelHeight, PlainText},
+    {"lblCaption", 1, 200, 560, 2000, kLabelHeight, PlainText},
+    {"Check1", -1, 4750, 500, 2050, kRowHeight},
+    {"lblCaption", 2, 200, 1020, 2000, kLabelHeight, PlainText},
+    {"lblCaption", 3, 200, 1480, 2800, kLabelHeight, PlainText},
+    {"lblCaption", 4, 200, 1940, 2800, kLabelHeight, PlainText},
+    {"lblCaption", 5, 200, 2440, 2300, kLabelHeight, PlainText},
+    {"txtTimeAdd", 0, 2500, 2380, 1000, kBoxHeight, NumberBox},
+    {"txtTimeAdd", 1, 4400, 2380, 1000, kBoxHeight, NumberBox},
+    {"lblSecond", -1, 200, 60, 2300, kLabelHeight, PlainText},
+    {"lblNhantu", -1, 200, 60, 2300, kLabelHeight, PlainText},
+    {"txtNhantu", -1, 2500, 0, 700, kBoxHeight, NumberBox},
+    {"Command3", -1, 4700, 3420, 2000, 450, DialogFont},
+};
+
 }  // namespace
 
 QuantityOperationPanel::QuantityOperationPanel(ui::Form& dialog) : BoxPanel(dialog, "picClockAdd") {
-  PlainLabel(lblCaption.Add(0), 200, 100, 1450, "Chọn độ đo:");
+  lblCaption.Add(0).SetCaption("Chọn độ đo:");
   Group(Frame1, 1650, 40, 5200, 400);
   static constexpr std::array<std::string_view, 4> kKinds = {"độ dài", "diện tích", "thể tích", "khối lượng"};
   static constexpr int kKindLeft[4] = {0, 1000, 2400, 3650}, kKindWidth[4] = {1000, 1400, 1250, 1550};
   for (int i = 0; i < 4; ++i) Option(optTime.Add(i), kKindLeft[i], 0, kKindWidth[i], kKinds[static_cast<size_t>(i)]);
-  PlainLabel(lblCaption.Add(1), 200, 560, 2000, "Chọn đơn vị đo:");
+  lblCaption.Add(1).SetCaption("Chọn đơn vị đo:");
   DropDown(cmbDVdo, 2100, 500, 2500);
-  Check1.Move(4750, 500, 2050, kRowHeight);
   Check1.SetFontSize(11);
-  PlainLabel(lblCaption.Add(2), 200, 1020, 2000, "Chọn phép toán:");
+  lblCaption.Add(2).SetCaption("Chọn phép toán:");
   OperationList(cmbPT, 2100, 960);
-  PlainLabel(lblCaption.Add(3), 200, 1480, 2800, "Khuôn dạng tính toán:");
+  lblCaption.Add(3).SetCaption("Khuôn dạng tính toán:");
   OptionPair(Frame2, optKDTT, 3000, 1420, "đơn giản", "phức hợp");
-  PlainLabel(lblCaption.Add(4), 200, 1940, 2800, "Phép tính dữ liệu:");
+  lblCaption.Add(4).SetCaption("Phép tính dữ liệu:");
   OptionPair(Frame3, optPTDL, 3000, 1880, "không nhớ", "có nhớ");
 
-  PlainLabel(lblCaption.Add(5), 200, 2440, 2300, "Bộ dữ liệu thứ nhất:");
-  Box(txtTimeAdd.Add(0), 2500, 2380, 1000, 5);
-  Box(txtTimeAdd.Add(1), 4400, 2380, 1000, 5);
+  lblCaption.Add(5).SetCaption("Bộ dữ liệu thứ nhất:");
+  txtTimeAdd.Add(0).SetMaxLength(5);
+  txtTimeAdd.Add(1).SetMaxLength(5);
   Inner(picConAdd, 2840, 460);
-  PlainLabel(lblSecond, 200, 60, 2300, "Bộ dữ liệu thứ hai:");
+  lblSecond.SetCaption("Bộ dữ liệu thứ hai:");
   Box(txtTimeAdd.Add(2, &picConAdd), 2500, 0, 1000, 5);
   Box(txtTimeAdd.Add(3, &picConAdd), 4400, 0, 1000, 5);
+  ApplyLayout(dialog, kQuantityOperationPanelLayout);
   for (int i = 0; i < 4; ++i) {
     const ui::TextBox& box = txtTimeAdd[kLabelBox[i]];
     ui::Container* parent = kLabelBox[i] >= 2 ? static_cast<ui::Container*>(&picConAdd) : &Pic;
@@ -78,11 +96,11 @@ QuantityOperationPanel::QuantityOperationPanel(ui::Form& dialog) : BoxPanel(dial
   }
   for (int i = 0; i < 4; ++i) PlainDigits(txtTimeAdd[i]);
   Inner(picconDiv, 2840, 460);
-  PlainLabel(lblNhantu, 200, 60, 2300, "Thừa số nhân:");
-  Box(txtNhantu, 2500, 0, 700, 1);
+  lblNhantu.SetCaption("Thừa số nhân:");
+  txtNhantu.SetMaxLength(1);
   PlainDigits(txtNhantu);
   MessageLabel(lblChuyAdd, 200, 3420, 4300, 1000);
-  Button(Command3, 4700, 3420, 2000, "Tự động sinh DL");
+  Command3.SetCaption("Tự động sinh DL");
 
   optTime.On(&ui::OptionButton::Click, [this](int i) {
     if (optTime[i].Value()) ChooseKind(static_cast<int16_t>(i + 1));

@@ -74,6 +74,30 @@ bool CheckUnitData(const UnitEntry& e, UnitValues& v, std::string& message) {
   return true;
 }
 
+namespace {
+
+// The unit reduction panel: where its two frames, five options, two labels, five buttons and refusal label
+// stand.
+constexpr LayoutRow kUnitReductionPanelLayout[] = {
+    {"fraDangBai", -1, 100, 0, 7850, 1060},
+    {"OptDangBai", 0, 120, 300, 7650, kRowHeight},
+    {"OptDangBai", 1, 120, 660, 7650, kRowHeight},
+    {"lblChonDe", -1, 150, 1180, 1500, kLabelHeight, PlainText},
+    {"cmdDeTruocSau", 0, 2600, 1120, 1600, 400, DialogFont},
+    {"cmdDeTruocSau", 1, 4300, 1120, 1600, 400, DialogFont},
+    {"cmdDeNgauNhienTQUnit", -1, 6000, 1120, 1900, 400, DialogFont},
+    {"fraTrinhB", -1, 100, 2480, 7850, 1180},
+    {"OptTrinhB", 0, 120, 270, 7650, kRowHeight},
+    {"OptTrinhB", 1, 120, 560, 7650, kRowHeight},
+    {"OptTrinhB", 2, 120, 850, 7650, kRowHeight},
+    {"lblNhapBo", -1, 150, 3820, 1900, kLabelHeight, PlainText},
+    {"CmdSinhDL", -1, 150, 4260, 2500, 400, DialogFont},
+    {"CmdKiemTraDL", -1, 2800, 4260, 2500, 400, DialogFont},
+    {"LblErrTQUnit", -1, 150, 4740, 7750, 320, RefusalText},
+};
+
+}  // namespace
+
 UnitReductionPanel::UnitReductionPanel(ui::Form& dialog)
     : PicTQUnitRe(&dialog, "PicTQUnitRe"),
       fraDangBai(&PicTQUnitRe, "fraDangBai"),
@@ -91,33 +115,32 @@ UnitReductionPanel::UnitReductionPanel(ui::Form& dialog)
       CmdKiemTraDL(&PicTQUnitRe, "CmdKiemTraDL"),
       LblErrTQUnit(&PicTQUnitRe, "LblErrTQUnit") {
   Panel(PicTQUnitRe, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight);
-  fraDangBai.Move(100, 0, 7850, 1060);
   fraDangBai.SetCaption("Chọn dạng toán cho bài toán rút về đơn vị:");
   fraDangBai.SetFontSize(11);
   static constexpr std::string_view kKinds[2] = {
       "Dạng 1: X lít nước chia đều vào p can. Hỏi q can chứa bao nhiêu lít nước.",
       "Dạng 2: X lít nước chia đều vào p can. Hỏi Y lít chứa vào bao nhiêu can."};
   for (int i = 0; i < 2; ++i) {
-    Option(OptDangBai.Add(i), 120, 300 + i * 360, 7650, kKinds[i]);
+    OptDangBai.Add(i).SetCaption(kKinds[i]);
     OptDangBai[i].SetFontSize(10);
   }
-  PlainLabel(lblChonDe, 150, 1180, 1500, "Chọn đề bài:");
-  Button(cmdDeTruocSau.Add(0), 2600, 1120, 1600, "Đề trước", 400);
-  Button(cmdDeTruocSau.Add(1), 4300, 1120, 1600, "Đề sau", 400);
-  Button(cmdDeNgauNhienTQUnit, 6000, 1120, 1900, "Ngẫu nhiên đề", 400);
+  lblChonDe.SetCaption("Chọn đề bài:");
+  cmdDeTruocSau.Add(0).SetCaption("Đề trước");
+  cmdDeTruocSau.Add(1).SetCaption("Đề sau");
+  cmdDeNgauNhienTQUnit.SetCaption("Ngẫu nhiên đề");
   TemplateLabel(LblDeTQUnitRe, 150, 1580, 7750, 820);
   LblDeTQUnitRe.SetBorderStyle(1);
-  fraTrinhB.Move(100, 2480, 7850, 1180);
   fraTrinhB.SetCaption("Chọn cách giải:");
   fraTrinhB.SetFontSize(11);
   static constexpr std::string_view kLayouts[3] = {"Đầy đủ (3 phần: tóm tắt, lời giải, đáp số)",
                                                    "Ngắn gọn (2 phần: lời giải, đáp số)",
                                                    "Ngắn nhất: (1 phần: đáp số)"};
   for (int i = 0; i < 3; ++i) {
-    Option(OptTrinhB.Add(i), 120, 270 + i * 290, 7650, kLayouts[i]);
+    OptTrinhB.Add(i).SetCaption(kLayouts[i]);
     OptTrinhB[i].SetFontSize(10);
   }
-  PlainLabel(lblNhapBo, 150, 3820, 1900, "Nhập bộ dữ liệu:");
+  ApplyLayout(dialog, kUnitReductionPanelLayout);
+  lblNhapBo.SetCaption("Nhập bộ dữ liệu:");
   // X, p and then q or Y at one place: only one of them is shown.
   static constexpr std::string_view kNames[4] = {"X:", "p :", "q :", "Y :"};
   static constexpr int kLefts[4] = {2100, 3700, 5300, 5300}, kLengths[4] = {4, 5, 4, 5};
@@ -126,9 +149,8 @@ UnitReductionPanel::UnitReductionPanel(ui::Form& dialog)
     Box(txtXPQ.Add(i), kLefts[i] + 450, 3760, 950, kLengths[i]);
     NumberFilter(txtXPQ[i], "");
   }
-  Button(CmdSinhDL, 150, 4260, 2500, "Tự động sinh DL", 400);
-  Button(CmdKiemTraDL, 2800, 4260, 2500, "Kiểm tra DL", 400);
-  RefusalLabel(LblErrTQUnit, 150, 4740, 7750, 320);
+  CmdSinhDL.SetCaption("Tự động sinh DL");
+  CmdKiemTraDL.SetCaption("Kiểm tra DL");
   LblErrTQUnit.SetCaption("Chú ý");
 
   OptDangBai.On(&ui::OptionButton::Click, [this](int i) {
@@ -306,6 +328,28 @@ bool CheckMotionData(const MotionEntry& e, std::string& message) {
   return true;
 }
 
+namespace {
+
+// The motion panel: where its three frames, six options, three buttons, label and refusal label stand.
+constexpr LayoutRow kMotionPanelLayout[] = {
+    {"fraDang", -1, 100, 0, 7850, 700},
+    {"OptTphysic", 0, 150, 300, 2400, kRowHeight, DialogFont},
+    {"OptTphysic", 1, 2750, 300, 2400, kRowHeight, DialogFont},
+    {"OptTphysic", 2, 5350, 300, 2400, kRowHeight, DialogFont},
+    {"fraTime", -1, 100, 760, 7850, 1140},
+    {"OptType", 0, 150, 260, 7550, kRowHeight},
+    {"OptType", 1, 150, 540, 7550, kRowHeight},
+    {"OptType", 2, 150, 820, 7550, kRowHeight},
+    {"fraMau", -1, 100, 1960, 7850, 1240},
+    {"cmdRD", -1, 4950, 3260, 3000, 400, DialogFont},
+    {"lblNhap", -1, 150, 3320, 2000, kLabelHeight, PlainText},
+    {"CmdTest", -1, 150, 4240, 2900, 400, DialogFont},
+    {"CmdTestPhysic", -1, 3200, 4240, 2500, 400, DialogFont},
+    {"LblErrPhysic", -1, 150, 4730, 7750, 330, RefusalText},
+};
+
+}  // namespace
+
 MotionPanel::MotionPanel(ui::Form& dialog)
     : PicPhysic(&dialog, "PicPhysic"),
       fraDang(&PicPhysic, "fraDang"),
@@ -322,27 +366,25 @@ MotionPanel::MotionPanel(ui::Form& dialog)
       CmdTestPhysic(&PicPhysic, "CmdTestPhysic"),
       LblErrPhysic(&PicPhysic, "LblErrPhysic") {
   Panel(PicPhysic, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight);
-  fraDang.Move(100, 0, 7850, 700);
   fraDang.SetCaption("Chọn dạng toán");
   fraDang.SetFontSize(11);
   static constexpr std::string_view kKinds[3] = {"tính vận tốc", "tính quãng đường", "tính thời gian"};
-  for (int i = 0; i < 3; ++i) Option(OptTphysic.Add(i), 150 + i * 2600, 300, 2400, kKinds[i]);
-  fraTime.Move(100, 760, 7850, 1140);
+  for (int i = 0; i < 3; ++i) OptTphysic.Add(i).SetCaption(kKinds[i]);
   fraTime.SetCaption("Thời gian được tính theo:");
   fraTime.SetFontSize(11);
   static constexpr std::string_view kTimes[3] = {"Số nguyên (ví dụ: 120 phút)",
                                                  "Quy đổi (ví dụ 100 phút=1giờ 40 phút)",
                                                  "Số thập phân (ví dụ 7/6 giờ = 1giờ 10 phút)"};
   for (int i = 0; i < 3; ++i) {
-    Option(OptType.Add(i), 150, 260 + i * 280, 7550, kTimes[i]);
+    OptType.Add(i).SetCaption(kTimes[i]);
     OptType[i].SetFontSize(10);
   }
-  fraMau.Move(100, 1960, 7850, 1240);
+  ApplyLayout(dialog, kMotionPanelLayout);
   fraMau.SetCaption("Mẫu bài toán:");
   fraMau.SetFontSize(11);
   TemplateLabel(LblContent, 120, 290, 7600, 900);
-  Button(cmdRD, 4950, 3260, 3000, "Chuyển mẫu bài toán-->", 400);
-  PlainLabel(lblNhap, 150, 3320, 2000, "Nhập dữ liệu:");
+  cmdRD.SetCaption("Chuyển mẫu bài toán-->");
+  lblNhap.SetCaption("Nhập dữ liệu:");
   static constexpr std::string_view kBoxes[3] = {"Quãng đường:", "Vận tốc:", "Thời gian:"};
   static constexpr int kLabelLefts[3] = {150, 2950, 5150}, kLabelWidths[3] = {1700, 1000, 1200};
   for (int i = 0; i < 3; ++i) {
@@ -350,9 +392,8 @@ MotionPanel::MotionPanel(ui::Form& dialog)
     Box(TxtInpPhysic.Add(i), kLabelLefts[i] + kLabelWidths[i], 3740, 1050, 9);
     NumberFilter(TxtInpPhysic[i], ":,");
   }
-  Button(CmdTest, 150, 4240, 2900, "Sinh dữ liệu tự động", 400);
-  Button(CmdTestPhysic, 3200, 4240, 2500, "Kiểm tra dữ liệu", 400);
-  RefusalLabel(LblErrPhysic, 150, 4730, 7750, 330);
+  CmdTest.SetCaption("Sinh dữ liệu tự động");
+  CmdTestPhysic.SetCaption("Kiểm tra dữ liệu");
   LblErrPhysic.SetCaption("Lỗi");
 
   OptTphysic.On(&ui::OptionButton::Click, [this](int i) {

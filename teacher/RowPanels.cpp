@@ -77,6 +77,24 @@ bool CheckAverageData(const AverageEntry& e, std::string& message) {
   return HasWholeAverage(e.numbers, e.count, message);
 }
 
+namespace {
+
+// The average panel: where its label, check box, button, six boxes and refusal label stand.
+constexpr LayoutRow kAveragePanelLayout[] = {
+    {"lblCaption", 0, 200, 260, 4000, kLabelHeight, PlainText},
+    {"Check4", -1, 200, 1260, 3000, kRowHeight},
+    {"cmdAutoTBC", -1, 5300, 1220, 2400, 450},
+    {"txtInpTBC", 0, 200, 1850, 1150, kBoxHeight, NumberBox},
+    {"txtInpTBC", 1, 1500, 1850, 1150, kBoxHeight, NumberBox},
+    {"txtInpTBC", 2, 2800, 1850, 1150, kBoxHeight, NumberBox},
+    {"txtInpTBC", 3, 4100, 1850, 1150, kBoxHeight, NumberBox},
+    {"txtInpTBC", 4, 5400, 1850, 1150, kBoxHeight, NumberBox},
+    {"txtInpTBC", 5, 6700, 1850, 1150, kBoxHeight, NumberBox},
+    {"lblErrTBC", -1, 200, 2500, 7600, 700, RefusalText},
+};
+
+}  // namespace
+
 AveragePanel::AveragePanel(ui::Form& dialog)
     : PicTBcong(&dialog, "PicTBcong"),
       lblCaption(&PicTBcong, "lblCaption"),
@@ -87,19 +105,17 @@ AveragePanel::AveragePanel(ui::Form& dialog)
       txtInpTBC(&PicTBcong, "txtInpTBC"),
       lblErrTBC(&PicTBcong, "lblErrTBC") {
   Place(PicTBcong);
-  PlainLabel(lblCaption.Add(0), 200, 260, 4000, "Số lượng số cần tính trung bình:");
+  lblCaption.Add(0).SetCaption("Số lượng số cần tính trung bình:");
   CountList(CmbTBC, 4300, 200);
   RangeRow(lblCaption, 1, txtInpMinMax, 700, 3);
-  Check4.Move(200, 1260, 3000, kRowHeight);
   Check4.SetCaption("Nhập trực tiếp");
   Check4.SetFontSize(11);
-  cmdAutoTBC.Move(5300, 1220, 2400, 450);
   cmdAutoTBC.SetCaption("Tự động sinh");
   cmdAutoTBC.SetFontSize(11);
-  for (int i = 0; i < 6; ++i) Box(txtInpTBC.Add(i), 200 + i * 1300, 1850, 1150, 4);
+  for (int i = 0; i < 6; ++i) txtInpTBC.Add(i).SetMaxLength(4);
+  ApplyLayout(dialog, kAveragePanelLayout);
   for (ui::TextBox& b : txtInpMinMax) NumberFilter(b, "");
   for (ui::TextBox& b : txtInpTBC) NumberFilter(b, "");
-  RefusalLabel(lblErrTBC, 200, 2500, 7600, 700);
 
   CmbTBC.Click = [this](int) { ChooseCount(); };
   Check4.Click = [this](int) { cmdAutoTBC.SetVisible(Check4.Value() == 0); };
@@ -184,6 +200,32 @@ bool CheckStatisticsData(const StatisticsEntry& e, std::string& message) {
   return HasWholeAverage(e.numbers, e.count, message);
 }
 
+namespace {
+
+// The statistics panel: where its label, two frames, four options, list, check box, button, six boxes and
+// refusal label stand.
+constexpr LayoutRow kStatisticsPanelLayout[] = {
+    {"lblCaption", 0, 200, 260, 3500, kLabelHeight, PlainText},
+    {"fraMucDo", -1, 200, 1200, 3200, 1250},
+    {"optTypeTK", 0, 150, 360, 2800, kRowHeight, DialogFont},
+    {"optTypeTK", 1, 150, 760, 2800, kRowHeight, DialogFont},
+    {"fraCauHoi", -1, 3600, 1200, 4300, 1250},
+    {"optTypeCH", 0, 150, 360, 1500, kRowHeight, DialogFont},
+    {"optTypeCH", 1, 1750, 360, 2450, kRowHeight, DialogFont},
+    {"cmbCHTK", -1, 150, 760, 4000, kRowHeight, DropList},
+    {"Check5", -1, 200, 2620, 3000, kRowHeight},
+    {"CmdAutoTK", -1, 5300, 2580, 2400, 450},
+    {"txtInpTK", 0, 200, 3200, 1150, kBoxHeight, NumberBox},
+    {"txtInpTK", 1, 1500, 3200, 1150, kBoxHeight, NumberBox},
+    {"txtInpTK", 2, 2800, 3200, 1150, kBoxHeight, NumberBox},
+    {"txtInpTK", 3, 4100, 3200, 1150, kBoxHeight, NumberBox},
+    {"txtInpTK", 4, 5400, 3200, 1150, kBoxHeight, NumberBox},
+    {"txtInpTK", 5, 6700, 3200, 1150, kBoxHeight, NumberBox},
+    {"lblErrTK", -1, 200, 3800, 7600, 700, RefusalText},
+};
+
+}  // namespace
+
 StatisticsPanel::StatisticsPanel(ui::Form& dialog)
     : PicTK(&dialog, "PicTK"),
       lblCaption(&PicTK, "lblCaption"),
@@ -199,38 +241,29 @@ StatisticsPanel::StatisticsPanel(ui::Form& dialog)
       txtInpTK(&PicTK, "txtInpTK"),
       lblErrTK(&PicTK, "lblErrTK") {
   Place(PicTK);
-  PlainLabel(lblCaption.Add(0), 200, 260, 3500, "Số phần tử dãy dữ liệu:");
+  lblCaption.Add(0).SetCaption("Số phần tử dãy dữ liệu:");
   CountList(cmbThongke, 3800, 200);
   RangeRow(lblCaption, 1, txtInpMinMaxTK, 700, 2);
-  fraMucDo.Move(200, 1200, 3200, 1250);
   fraMucDo.SetCaption("Mức độ");
   fraMucDo.SetFontSize(11);
-  Option(optTypeTK.Add(0), 150, 360, 2800, "Đơn giản");
-  Option(optTypeTK.Add(1), 150, 760, 2800, "Nâng cao");
-  fraCauHoi.Move(3600, 1200, 4300, 1250);
+  optTypeTK.Add(0).SetCaption("Đơn giản");
+  optTypeTK.Add(1).SetCaption("Nâng cao");
   fraCauHoi.SetCaption("Kiểu câu hỏi");
   fraCauHoi.SetFontSize(11);
-  Option(optTypeCH.Add(0), 150, 360, 1500, "Tự động");
-  Option(optTypeCH.Add(1), 1750, 360, 2450, "Chọn mẫu câu hỏi:");
-  NumberedList(cmbCHTK, 150, 760, 4000,
-               {{"Tìm số hạng của dãy", 1},
-                {"Tìm số thứ tự của dãy", 2},
-                {"Đếm số lượng dãy số", 3},
-                {"Tính tổng các số trong dãy", 4},
-                {"Sắp xếp theo thứ tự tăng dần", 5},
-                {"Sắp xếp theo thứ tự giảm dần", 6},
-                {"So sánh hai số hạng", 7},
-                {"Tính giá trị trung bình", 8}});
-  Check5.Move(200, 2620, 3000, kRowHeight);
+  optTypeCH.Add(0).SetCaption("Tự động");
+  optTypeCH.Add(1).SetCaption("Chọn mẫu câu hỏi:");
+  AddEntries(cmbCHTK, {{"Tìm số hạng của dãy", 1}, {"Tìm số thứ tự của dãy", 2}, {"Đếm số lượng dãy số", 3},
+                       {"Tính tổng các số trong dãy", 4}, {"Sắp xếp theo thứ tự tăng dần", 5},
+                       {"Sắp xếp theo thứ tự giảm dần", 6}, {"So sánh hai số hạng", 7},
+                       {"Tính giá trị trung bình", 8}});
   Check5.SetCaption("Nhập trực tiếp");
   Check5.SetFontSize(11);
-  CmdAutoTK.Move(5300, 2580, 2400, 450);
   CmdAutoTK.SetCaption("Tự động sinh");
   CmdAutoTK.SetFontSize(11);
-  for (int i = 0; i < 6; ++i) Box(txtInpTK.Add(i), 200 + i * 1300, 3200, 1150, 4);
+  for (int i = 0; i < 6; ++i) txtInpTK.Add(i).SetMaxLength(4);
+  ApplyLayout(dialog, kStatisticsPanelLayout);
   for (ui::TextBox& b : txtInpMinMaxTK) NumberFilter(b, ":");
   for (ui::TextBox& b : txtInpTK) NumberFilter(b, ":");
-  RefusalLabel(lblErrTK, 200, 3800, 7600, 700);
   lblErrTK.SetCaption("Chọn phép toán:");
 
   cmbThongke.Click = [this](int) { ChooseCount(); };

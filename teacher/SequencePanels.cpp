@@ -19,6 +19,23 @@ int PickedValue(const ui::ComboBox& c, int fallback) {
 
 // --- counting sequence ------------------------------------------------------------------------
 
+namespace {
+
+// The sequence panel: where its four labels, three lists, box and refusal label stand.
+constexpr LayoutRow kSequencePanelLayout[] = {
+    {"lblCaption", 0, 400, 460, 3400, kLabelHeight, PlainText},
+    {"CboArr", -1, 3900, 400, 1400, kRowHeight, DropList},
+    {"lblCaption", 1, 400, 1060, 3400, kLabelHeight, PlainText},
+    {"cboBuocNhay", -1, 3900, 1000, 1400, kRowHeight, DropList},
+    {"lblCaption", 2, 400, 1660, 3400, kLabelHeight, PlainText},
+    {"CboSoVTthieu", -1, 3900, 1600, 1400, kRowHeight, DropList},
+    {"lblCaption", 3, 400, 2260, 3400, kLabelHeight, PlainText},
+    {"TxtNoMin", -1, 3900, 2200, 1400, kBoxHeight, NumberBox},
+    {"LblLoiDienSo", -1, 400, 3000, 6200, 900, RefusalText},
+};
+
+}  // namespace
+
 SequencePanel::SequencePanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicInputArr12"),
       lblCaption(&Pic, "lblCaption"),
@@ -27,16 +44,16 @@ SequencePanel::SequencePanel(ui::Form& dialog)
       CboSoVTthieu(&Pic, "CboSoVTthieu"),
       TxtNoMin(&Pic, "TxtNoMin"),
       LblLoiDienSo(&Pic, "LblLoiDienSo") {
-  PlainLabel(lblCaption.Add(0), 400, 460, 3400, "Số lượng số trong dãy:");
-  NumberedList(CboArr, 3900, 400, 1400, {{"10", 10}, {"12", 12}});
-  PlainLabel(lblCaption.Add(1), 400, 1060, 3400, "Bước nhảy của dãy số:");
-  NumberedList(cboBuocNhay, 3900, 1000, 1400, {{"1", 1}, {"2", 2}, {"5", 5}});
-  PlainLabel(lblCaption.Add(2), 400, 1660, 3400, "Số ô trống:");
-  List(CboSoVTthieu, 3900, 1600, 1400, {"1", "2", "3", "4", "5"});
-  PlainLabel(lblCaption.Add(3), 400, 2260, 3400, "Số nhỏ nhất:");
-  Box(TxtNoMin, 3900, 2200, 1400, 2);
+  lblCaption.Add(0).SetCaption("Số lượng số trong dãy:");
+  AddEntries(CboArr, {{"10", 10}, {"12", 12}});
+  lblCaption.Add(1).SetCaption("Bước nhảy của dãy số:");
+  AddEntries(cboBuocNhay, {{"1", 1}, {"2", 2}, {"5", 5}});
+  lblCaption.Add(2).SetCaption("Số ô trống:");
+  AddNumbered(CboSoVTthieu, {"1", "2", "3", "4", "5"});
+  lblCaption.Add(3).SetCaption("Số nhỏ nhất:");
+  ApplyLayout(dialog, kSequencePanelLayout);
+  TxtNoMin.SetMaxLength(2);
   NumberKeys(TxtNoMin, kTypedInk);
-  RefusalLabel(LblLoiDienSo, 400, 3000, 6200, 900);
 }
 
 void SequencePanel::Load() {
@@ -60,6 +77,19 @@ void SequencePanel::ShowRefusal(const std::string& message) {
 
 // --- Roman numerals ---------------------------------------------------------------------------
 
+namespace {
+
+// The roman panel: where its two options, label, box and refusal label stand.
+constexpr LayoutRow kRomanPanelLayout[] = {
+    {"Option1", 0, 200, 250, 5900, kRowHeight, DialogFont},
+    {"Option1", 1, 200, 700, 5900, kRowHeight, DialogFont},
+    {"lblSo", -1, 500, 1960, 2400, kLabelHeight, PlainText},
+    {"TxtSo", -1, 2900, 1900, 1400, kBoxHeight, NumberBox},
+    {"LblTb", -1, 500, 2700, 6000, 900, RefusalText},
+};
+
+}  // namespace
+
 RomanPanel::RomanPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicTP"),
       Frmchon(&Pic, "Frmchon"),
@@ -68,12 +98,12 @@ RomanPanel::RomanPanel(ui::Form& dialog)
       TxtSo(&Pic, "TxtSo"),
       LblTb(&Pic, "LblTb") {
   CaptionedFrame(Frmchon, 300, 300, 6300, 1200, "");
-  Option(Option1.Add(0), 200, 250, 5900, "Chuyển đổi từ số thập phân sang số La mã");
-  Option(Option1.Add(1), 200, 700, 5900, "Chuyển đổi từ số La mã sang số thập phân");
-  PlainLabel(lblSo, 500, 1960, 2400, "Chọn số đổi:");
-  Box(TxtSo, 2900, 1900, 1400, 4);
+  Option1.Add(0).SetCaption("Chuyển đổi từ số thập phân sang số La mã");
+  Option1.Add(1).SetCaption("Chuyển đổi từ số La mã sang số thập phân");
+  ApplyLayout(dialog, kRomanPanelLayout);
+  lblSo.SetCaption("Chọn số đổi:");
+  TxtSo.SetMaxLength(4);
   NumberKeys(TxtSo, std::nullopt);
-  RefusalLabel(LblTb, 500, 2700, 6000, 900);
 }
 
 void RomanPanel::Load() {
@@ -93,6 +123,28 @@ void RomanPanel::ShowRefusal(const std::string& message) {
 
 // --- comparison chain -------------------------------------------------------------------------
 
+namespace {
+
+// The chain panel: where its four labels, two boxes, list, six options and refusal label stand.
+constexpr LayoutRow kChainPanelLayout[] = {
+    {"lblCaption", 0, 200, 100, 3000, kLabelHeight, PlainText},
+    {"lblCaption", 1, 400, 500, 2700, kLabelHeight, PlainText},
+    {"txtPutNumCorr", 0, 3200, 440, 1200, kBoxHeight, NumberBox},
+    {"lblCaption", 2, 400, 960, 2700, kLabelHeight, PlainText},
+    {"txtPutNumCorr", 1, 3200, 900, 1200, kBoxHeight, NumberBox},
+    {"lblCaption", 3, 4700, 500, 1500, kLabelHeight, PlainText},
+    {"cboPviPutNumcorr", -1, 4700, 900, 1300, kRowHeight, DropList},
+    {"OptDangPT", 0, 200, 300, 2400, kRowHeight, DialogFont},
+    {"OptDangPT", 1, 2800, 300, 3400, kRowHeight, DialogFont},
+    {"OptKieuBieuDien", 0, 200, 300, 2400, kRowHeight, DialogFont},
+    {"OptKieuBieuDien", 1, 2800, 300, 3400, kRowHeight, DialogFont},
+    {"OptKieuBieuDien", 2, 200, 680, 2400, kRowHeight, DialogFont},
+    {"OptKieuBieuDien", 3, 2800, 680, 3600, kRowHeight, DialogFont},
+    {"lblErrPutNumCorr", -1, 200, 3450, 6480, 900, RefusalText},
+};
+
+}  // namespace
+
 ChainPanel::ChainPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicPutNumCorr"),
       lblCaption(&Pic, "lblCaption"),
@@ -103,23 +155,23 @@ ChainPanel::ChainPanel(ui::Form& dialog)
       fraKieuBieuDien(&Pic, "fraKieuBieuDien"),
       OptKieuBieuDien(&fraKieuBieuDien, "OptKieuBieuDien"),
       lblErrPutNumCorr(&Pic, "lblErrPutNumCorr") {
-  PlainLabel(lblCaption.Add(0), 200, 100, 3000, "Chọn hai số gốc:");
-  PlainLabel(lblCaption.Add(1), 400, 500, 2700, "Số thứ nhất (nhỏ hơn):");
-  Box(txtPutNumCorr.Add(0), 3200, 440, 1200, 5);
-  PlainLabel(lblCaption.Add(2), 400, 960, 2700, "Số thứ hai (lớn hơn):");
-  Box(txtPutNumCorr.Add(1), 3200, 900, 1200, 5);
+  lblCaption.Add(0).SetCaption("Chọn hai số gốc:");
+  lblCaption.Add(1).SetCaption("Số thứ nhất (nhỏ hơn):");
+  txtPutNumCorr.Add(0).SetMaxLength(5);
+  lblCaption.Add(2).SetCaption("Số thứ hai (lớn hơn):");
+  txtPutNumCorr.Add(1).SetMaxLength(5);
   for (int i : {0, 1}) NumberKeys(txtPutNumCorr[i], std::nullopt);
-  PlainLabel(lblCaption.Add(3), 4700, 500, 1500, "Phạm vi số:");
-  NumberedList(cboPviPutNumcorr, 4700, 900, 1300, {{"100", 100}, {"1000", 1000}});
+  lblCaption.Add(3).SetCaption("Phạm vi số:");
+  AddEntries(cboPviPutNumcorr, {{"100", 100}, {"1000", 1000}});
   CaptionedFrame(fraDangPT, 200, 1450, 6480, 700, "Dạng phép tính cộng, trừ:");
-  Option(OptDangPT.Add(0), 200, 300, 2400, "Không nhớ");
-  Option(OptDangPT.Add(1), 2800, 300, 3400, "Bất kỳ, có nhớ");
+  OptDangPT.Add(0).SetCaption("Không nhớ");
+  OptDangPT.Add(1).SetCaption("Bất kỳ, có nhớ");
   CaptionedFrame(fraKieuBieuDien, 200, 2250, 6480, 1100, "Biểu diễn số trong các ô:");
-  Option(OptKieuBieuDien.Add(0), 200, 300, 2400, "Một giá trị");
-  Option(OptKieuBieuDien.Add(1), 2800, 300, 3400, "Phép cộng");
-  Option(OptKieuBieuDien.Add(2), 200, 680, 2400, "Phép trừ");
-  Option(OptKieuBieuDien.Add(3), 2800, 680, 3600, "Hỗn hợp phép cộng, trừ");
-  RefusalLabel(lblErrPutNumCorr, 200, 3450, 6480, 900);
+  OptKieuBieuDien.Add(0).SetCaption("Một giá trị");
+  OptKieuBieuDien.Add(1).SetCaption("Phép cộng");
+  OptKieuBieuDien.Add(2).SetCaption("Phép trừ");
+  OptKieuBieuDien.Add(3).SetCaption("Hỗn hợp phép cộng, trừ");
+  ApplyLayout(dialog, kChainPanelLayout);
 }
 
 void ChainPanel::Load() {

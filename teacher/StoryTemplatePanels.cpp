@@ -132,22 +132,34 @@ void StoryTemplatePanel::ShowRefusal(const std::string& message) { ShowVerdict(M
 
 // --- two steps ---------------------------------------------------------------------------------
 
+namespace {
+
+// The two step story panel: where its three labels and button stand.
+constexpr LayoutRow kTwoStepStoryPanelLayout[] = {
+    {"lblTQ2", 2, 200, 1990, 2000, kLabelHeight, PlainText},
+    {"LblPt2", -1, 2200, 1990, 1500, kLabelHeight, PlainText},
+    {"lblTQ2", 3, 200, 2380, 6400, kLabelHeight, PlainText},
+    {"CmdAuto", -1, 4000, 3960, 2700, 450, DialogFont},
+};
+
+}  // namespace
+
 TwoStepStoryPanel::TwoStepStoryPanel(ui::Form& dialog) : StoryTemplatePanel(dialog, "PicTQType2_Gen", true) {
   BuildTemplateChoice(lblTQ2, Frame7, 0, OptOp, 1, DebaiRandom, Lblde, 1150, CmdPrevious, CmdNext);
-  PlainLabel(lblTQ2.Add(2), 200, 1990, 2000, "Phép toán thứ 2:");
-  PlainLabel(LblPt2, 2200, 1990, 1500);
-  PlainLabel(lblTQ2.Add(3), 200, 2380, 6400, "Nhập bộ dữ liệu: (số thứ 2 sẽ được tự động tính)");
+  lblTQ2.Add(2).SetCaption("Phép toán thứ 2:");
+  lblTQ2.Add(3).SetCaption("Nhập bộ dữ liệu: (số thứ 2 sẽ được tự động tính)");
   static constexpr std::array<std::string_view, 3> kNumbers = {"Số thứ nhất:", "Số hạng/thừa số:", "Số thứ hai:"};
   for (int i = 0; i < 3; ++i) {
     PlainLabel(lblTQ2.Add(4 + i), 200 + i * 2250, 2740, 2150, kNumbers[static_cast<size_t>(i)]);
     Box(Txtsh.Add(i), 200 + i * 2250, 3060, 1000, 3);
     GuardedDigits(Txtsh[i]);
   }
+  ApplyLayout(dialog, kTwoStepStoryPanelLayout);
   Txtsh[2].SetMaxLength(8);
   Txtsh[2].SetLocked(true);
   BuildStyleChoice(lblTQ2, 7, Frame7, 1, OptSolution, 3480);
   MessageLabel(LblErrTQ2, 200, 3920, 3700, 540);
-  Button(CmdAuto, 4000, 3960, 2700, "Tự động sinh dữ liệu");
+  CmdAuto.SetCaption("Tự động sinh dữ liệu");
 
   Txtsh.On(&ui::TextBox::Change, [this](int) { ComputeThird(); });
   Txtsh.On(&ui::TextBox::GotFocus, [this](int) { ComputeThird(); });
@@ -189,17 +201,32 @@ void TwoStepStoryPanel::Fill() {
 
 // --- one step ----------------------------------------------------------------------------------
 
+namespace {
+
+// The one step story panel: where its three labels, two boxes and button stand.
+constexpr LayoutRow kOneStepStoryPanelLayout[] = {
+    {"lblTQ1", 2, 200, 2250, 6400, kLabelHeight, PlainText},
+    {"lblTQ1", 3, 200, 2640, 2000, kLabelHeight, PlainText},
+    {"Txtshtq1", 0, 2200, 2580, 1000, kBoxHeight, NumberBox},
+    {"lblTQ1", 4, 3500, 2640, 1900, kLabelHeight, PlainText},
+    {"Txtshtq1", 1, 5400, 2580, 1000, kBoxHeight, NumberBox},
+    {"Command9", -1, 4000, 3640, 2700, 450, DialogFont},
+};
+
+}  // namespace
+
 OneStepStoryPanel::OneStepStoryPanel(ui::Form& dialog) : StoryTemplatePanel(dialog, "PicTQType1_Gen", false) {
   BuildTemplateChoice(lblTQ1, Frame7, 3, OptOp_tq1, 0, Frame12, Lbldetq1, 1350, CmdPrevioustq1, CmdNextTq1);
-  PlainLabel(lblTQ1.Add(2), 200, 2250, 6400, "Nhập bộ dữ liệu:");
-  PlainLabel(lblTQ1.Add(3), 200, 2640, 2000, "Số thứ nhất:(X)");
-  Box(Txtshtq1.Add(0), 2200, 2580, 1000, 3);
-  PlainLabel(lblTQ1.Add(4), 3500, 2640, 1900, "Số thứ 2:(Y)");
-  Box(Txtshtq1.Add(1), 5400, 2580, 1000, 3);
+  lblTQ1.Add(2).SetCaption("Nhập bộ dữ liệu:");
+  lblTQ1.Add(3).SetCaption("Số thứ nhất:(X)");
+  Txtshtq1.Add(0).SetMaxLength(3);
+  lblTQ1.Add(4).SetCaption("Số thứ 2:(Y)");
+  Txtshtq1.Add(1).SetMaxLength(3);
+  ApplyLayout(dialog, kOneStepStoryPanelLayout);
   for (int i : {0, 1}) GuardedDigits(Txtshtq1[i]);
   BuildStyleChoice(lblTQ1, 5, Frame7, 2, OptSolutiontq1, 3080);
   MessageLabel(LblErrTQ1, 200, 3600, 3700, 800);
-  Button(Command9, 4000, 3640, 2700, "Tự động sinh dữ liệu");
+  Command9.SetCaption("Tự động sinh dữ liệu");
   Command9.Click = [this](int) { Fill(); };
 }
 

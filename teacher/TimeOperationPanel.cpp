@@ -201,6 +201,41 @@ bool CheckTimeOperation(const TimeOperationEntry& e, ProblemRecord& r, std::stri
   return true;
 }
 
+namespace {
+
+// The time operation panel: where its ten labels, two frames, six options, list, five boxes, button and
+// refusal label stand.
+constexpr LayoutRow kTimeOperationPanelLayout[] = {
+    {"lblNhan", 0, 0, 60, 3600, kLabelHeight, PlainText},
+    {"fraDonVi", -1, 3700, 0, 3150, kRowHeight + 40},
+    {"OptDonViTG", 0, 0, 0, 1500, kRowHeight, DialogFont},
+    {"OptDonViTG", 1, 1550, 0, 1600, kRowHeight, DialogFont},
+    {"lblNhan", 1, 0, 560, 1300, kLabelHeight, PlainText},
+    {"fraPhep", -1, 1300, 500, 5580, kRowHeight + 40},
+    {"OptPhepToan", 0, 0, 0, 1380, kRowHeight, DialogFont},
+    {"OptPhepToan", 1, 1390, 0, 1380, kRowHeight, DialogFont},
+    {"OptPhepToan", 2, 2780, 0, 1380, kRowHeight, DialogFont},
+    {"OptPhepToan", 3, 4170, 0, 1380, kRowHeight, DialogFont},
+    {"lblName", 4, 0, 1060, 3300, kLabelHeight, PlainText},
+    {"CboLVan", -1, 3400, 1000, 3000, kRowHeight},
+    {"LblDuLieu", 0, 0, 1610, 3300, kLabelHeight, PlainText},
+    {"TxtGio", 0, 3400, 1550, 900, kBoxHeight, NumberBox},
+    {"Lblgio", 0, 4380, 1610, 620, kLabelHeight, PlainText},
+    {"TxtPhut", 0, 5050, 1550, 900, kBoxHeight, NumberBox},
+    {"LblPhut", 0, 6030, 1610, 820, kLabelHeight, PlainText},
+    {"LblDuLieu", 1, 0, 2160, 3300, kLabelHeight, PlainText},
+    {"TxtGio", 1, 3400, 2100, 900, kBoxHeight, NumberBox},
+    {"Lblgio", 1, 4380, 2160, 620, kLabelHeight, PlainText},
+    {"TxtPhut", 1, 5050, 2100, 900, kBoxHeight, NumberBox},
+    {"LblPhut", 1, 6030, 2160, 820, kLabelHeight, PlainText},
+    {"LblDuLieu", 2, 0, 2160, 3300, kLabelHeight, PlainText},
+    {"TxtSoNC", -1, 3400, 2100, 900, kBoxHeight, NumberBox},
+    {"CmdSinhDL", -1, 4700, 2750, 2150, 450},
+    {"LblLoi", -1, 0, 3400, 6850, 700, RefusalText},
+};
+
+}  // namespace
+
 TimeOperationPanel::TimeOperationPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicTimeOperation"),
       lblName(&Pic, "lblName"),
@@ -218,39 +253,33 @@ TimeOperationPanel::TimeOperationPanel(ui::Form& dialog)
       TxtSoNC(&Pic, "TxtSoNC"),
       CmdSinhDL(&Pic, "CmdSinhDL"),
       LblLoi(&Pic, "LblLoi") {
-  PlainLabel(lblNhan.Add(0), 0, 60, 3600, "Lựa chọn kiểu đơn vị thời gian:");
-  fraDonVi.Move(3700, 0, 3150, kRowHeight + 40);
+  lblNhan.Add(0).SetCaption("Lựa chọn kiểu đơn vị thời gian:");
   fraDonVi.SetBorderStyle(0);
-  Option(OptDonViTG.Add(0), 0, 0, 1500, "Giờ - Phút");
-  Option(OptDonViTG.Add(1), 1550, 0, 1600, "Phút - Giây");
-  PlainLabel(lblNhan.Add(1), 0, 560, 1300, "Phép toán:");
-  fraPhep.Move(1300, 500, 5580, kRowHeight + 40);
+  OptDonViTG.Add(0).SetCaption("Giờ - Phút");
+  OptDonViTG.Add(1).SetCaption("Phút - Giây");
+  lblNhan.Add(1).SetCaption("Phép toán:");
   fraPhep.SetBorderStyle(0);
   const char* const ops[] = {"Cộng (+)", "Trừ (-)", "Nhân (x)", "Chia (:)"};
-  for (int i = 0; i < 4; ++i) Option(OptPhepToan.Add(i), i * 1390, 0, 1380, ops[i]);
-  PlainLabel(lblName.Add(4), 0, 1060, 3300, "Chọn dạng toán có lời văn:");
-  CboLVan.Move(3400, 1000, 3000, kRowHeight);
+  for (int i = 0; i < 4; ++i) OptPhepToan.Add(i).SetCaption(ops[i]);
+  lblName.Add(4).SetCaption("Chọn dạng toán có lời văn:");
   CboLVan.SetFontSize(11);
   CboLVan.SetStyle(2);
   for (int row = 0; row < 2; ++row) {
-    const int top = 1550 + row * 550;
-    PlainLabel(LblDuLieu.Add(row), 0, top + 60, 3300,
-               row == 0 ? "Bộ dữ liệu thời gian thứ nhất:" : "Bộ dữ liệu thời gian thứ hai");
-    Box(TxtGio.Add(row), 3400, top, 900, 5);
-    PlainLabel(Lblgio.Add(row), 4380, top + 60, 620);
-    Box(TxtPhut.Add(row), 5050, top, 900, 5);
-    PlainLabel(LblPhut.Add(row), 6030, top + 60, 820);
+    LblDuLieu.Add(row).SetCaption(row == 0 ? "Bộ dữ liệu thời gian thứ nhất:" : "Bộ dữ liệu thời gian thứ hai");
+    TxtGio.Add(row).SetMaxLength(5);
+    Lblgio.Add(row);
+    TxtPhut.Add(row).SetMaxLength(5);
+    LblPhut.Add(row);
     AcceptDigitKey(TxtGio[row]);
     AcceptDigitKey(TxtPhut[row]);
   }
   // The factor or divisor stands where the second quantity stands for the other operations.
-  PlainLabel(LblDuLieu.Add(2), 0, 2160, 3300, "Số nhân/chia:");
-  Box(TxtSoNC, 3400, 2100, 900, 5);
+  LblDuLieu.Add(2).SetCaption("Số nhân/chia:");
+  ApplyLayout(dialog, kTimeOperationPanelLayout);
+  TxtSoNC.SetMaxLength(5);
   AcceptDigitKey(TxtSoNC);
-  CmdSinhDL.Move(4700, 2750, 2150, 450);
   CmdSinhDL.SetCaption("Sinh tự động");
   CmdSinhDL.SetFontSize(11);
-  RefusalLabel(LblLoi, 0, 3400, 6850, 700);
 
   OptDonViTG.On(&ui::OptionButton::Click, [this](int i) {
     unit_ = i == 0 ? 2 : 1;

@@ -25,6 +25,27 @@ void Strip(ui::PictureBox& p, int top, int height) {
   p.SetBorderStyle(0);
 }
 
+
+// The time quantity panel: where its seven labels, list, three boxes, four options and refusal label stand.
+constexpr LayoutRow kTimeQuantityPanelLayout[] = {
+    {"lblQuantity", 0, 200, 1100, 6400, 300, PlainText},
+    {"lblQuantity", 1, 200, 1960, 6400, 300, PlainText},
+    {"lblPT", -1, 200, 60, 2200, 300, PlainText},
+    {"cmbPT", -1, 2500, 0, 2400, kRowHeight, DropList},
+    {"lblNhantu", -1, 200, 60, 2600, 300, PlainText},
+    {"txtNhantu", -1, 2900, 0, 700, kBoxHeight, NumberBox},
+    {"OptNho", 0, 200, 0, 3300, kRowHeight, DialogFont},
+    {"OptNho", 1, 3600, 0, 3200, kRowHeight, DialogFont},
+    {"OptDongian", 0, 200, 480, 3300, kRowHeight, DialogFont},
+    {"OptDongian", 1, 3600, 480, 3200, kRowHeight, DialogFont},
+    {"lblAmount", -1, 200, 1100, 6400, 300, PlainText},
+    {"txtinput1", -1, 600, 1460, 1100, kBoxHeight, NumberBox},
+    {"Label5", -1, 0, 1500, 1000, 300, PlainText},
+    {"txtinput2", -1, 0, 1460, 700, kBoxHeight, NumberBox},
+    {"Label7", -1, 0, 1500, 1000, 300, PlainText},
+    {"lblChuyAdd", -1, 200, 3500, 6400, 900, RefusalText},
+};
+
 }  // namespace
 
 TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
@@ -57,8 +78,8 @@ TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
   optTime.On(&ui::OptionButton::Click, [this](int i) {
     if (optTime[i].Value()) ChoosePair(kTimePairs[i]);
   });
-  PlainLabel(lblQuantity.Add(0), 200, 1100, 6400, 300, "Bộ dữ liệu thời gian thứ nhất:");
-  PlainLabel(lblQuantity.Add(1), 200, 1960, 6400, 300, "Bộ dữ liệu thời gian thứ hai:");
+  lblQuantity.Add(0).SetCaption("Bộ dữ liệu thời gian thứ nhất:");
+  lblQuantity.Add(1).SetCaption("Bộ dữ liệu thời gian thứ hai:");
   for (int i = 0; i < 4; ++i) {
     const int top = i < 2 ? 1460 : 2320, left = i % 2 == 0 ? 600 : 3300;
     Box(txtTimeAdd.Add(i), left, top, 1300, 4);
@@ -85,27 +106,24 @@ TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
   });
 
   Strip(picConAdd, 2900, 500);
-  PlainLabel(lblPT, 200, 60, 2200, 300, "Chọn phép tính:");
-  List(cmbPT, 2500, 0, 2400, {"Phép cộng (+) ", "Phép trừ (-) "});
+  lblPT.SetCaption("Chọn phép tính:");
+  AddNumbered(cmbPT, {"Phép cộng (+) ", "Phép trừ (-) "});
 
   Strip(picconDiv, 1900, 500);
-  PlainLabel(lblNhantu, 200, 60, 2600, 300);
-  Box(txtNhantu, 2900, 0, 700, 1);
+  txtNhantu.SetMaxLength(1);
   DigitsOnly(txtNhantu);
 
   Strip(picConChange, 1000, 2300);
-  Option(OptNho.Add(0), 200, 0, 3300, "Từ đơn vị nhỏ sang lớn");
-  Option(OptNho.Add(1), 3600, 0, 3200, "Từ đơn vị lớn sang nhỏ");
-  Option(OptDongian.Add(0), 200, 480, 3300, "Đơn giản");
-  Option(OptDongian.Add(1), 3600, 480, 3200, "Phức tạp");
-  PlainLabel(lblAmount, 200, 1100, 6400, 300, "Nhập số lượng thời gian cần đổi:");
-  Box(txtinput1, 600, 1460, 1100, 4);
-  PlainLabel(Label5, 0, 1500, 1000, 300);
+  OptNho.Add(0).SetCaption("Từ đơn vị nhỏ sang lớn");
+  OptNho.Add(1).SetCaption("Từ đơn vị lớn sang nhỏ");
+  OptDongian.Add(0).SetCaption("Đơn giản");
+  OptDongian.Add(1).SetCaption("Phức tạp");
+  ApplyLayout(dialog, kTimeQuantityPanelLayout);
+  lblAmount.SetCaption("Nhập số lượng thời gian cần đổi:");
+  txtinput1.SetMaxLength(4);
   Label5.SetAutoSize(true);
-  Box(txtinput2, 0, 1460, 700, 2);
-  PlainLabel(Label7, 0, 1500, 1000, 300);
+  txtinput2.SetMaxLength(2);
   Label7.SetAutoSize(true);
-  RefusalLabel(lblChuyAdd, 200, 3500, 6400, 900);
 }
 
 void TimeQuantityPanel::ChoosePair(int16_t unit) {

@@ -84,6 +84,27 @@ bool CheckDayTimeStory(const DayTimeEntry& e, ProblemRecord& r, std::string& mes
   return true;
 }
 
+namespace {
+
+// The day time panel: where its six options, four labels, two lists and refusal label stand.
+constexpr LayoutRow kDayTimePanelLayout[] = {
+    {"OptTQ1", 0, 120, 330, 3800, kRowHeight, DialogFont},
+    {"OptTQ1", 1, 120, 700, 3800, kRowHeight, DialogFont},
+    {"OptIO1", 0, 120, 330, 2600, kRowHeight, DialogFont},
+    {"OptIO1", 1, 120, 700, 2600, kRowHeight, DialogFont},
+    {"OptTmDisp", 0, 120, 330, 3800, kRowHeight, DialogFont},
+    {"OptTmDisp", 1, 120, 700, 3800, kRowHeight, DialogFont},
+    {"Label2", -1, 4100, 1260, 2780, 600, PlainText},
+    {"CmbTQ1", -1, 4100, 1900, 2780, kRowHeight, DropList},
+    {"CmbTQ2", -1, 4100, 1900, 2780, kRowHeight, DropList},
+    {"Label1", -1, 0, 2450, 4000, kLabelHeight, PlainText},
+    {"Label3", -1, 0, 2910, 2300, kLabelHeight, PlainText},
+    {"lblthoigian", -1, 0, 3410, 2300, kLabelHeight, PlainText},
+    {"LblLoiTimeDay", -1, 0, 3870, 6800, 560, RefusalText},
+};
+
+}  // namespace
+
 DayTimePanel::DayTimePanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicInputTimer1"),
       fraDang(&Pic, "fraDang"),
@@ -110,24 +131,25 @@ DayTimePanel::DayTimePanel(ui::Form& dialog)
       Command4(&Pic, "Command4"),
       LblLoiTimeDay(&Pic, "LblLoiTimeDay") {
   OptionFrame(fraDang, 0, 0, 4000, "Dạng toán thời gian");
-  Option(OptTQ1.Add(0), 120, 330, 3800, "Đơn giản( tính toán theo phút)");
-  Option(OptTQ1.Add(1), 120, 700, 3800, "Phức tạp( tính toán trong ngày)");
+  OptTQ1.Add(0).SetCaption("Đơn giản( tính toán theo phút)");
+  OptTQ1.Add(1).SetCaption("Phức tạp( tính toán trong ngày)");
   OptionFrame(fraIO, 4100, 0, 2780, "Kiểu Input/ Output");
-  Option(OptIO1.Add(0), 120, 330, 2600, "Tính thời gian đích");
-  Option(OptIO1.Add(1), 120, 700, 2600, "Tính khoảng thời gian");
+  OptIO1.Add(0).SetCaption("Tính thời gian đích");
+  OptIO1.Add(1).SetCaption("Tính khoảng thời gian");
   OptionFrame(fraDisp, 0, 1200, 4000, "Cách thể hiện thông tin thời gian");
-  Option(OptTmDisp.Add(0), 120, 330, 3800, "Thể hiện kiểu đơn giản");
-  Option(OptTmDisp.Add(1), 120, 700, 3800, "Thể hiện đa dạng");
+  OptTmDisp.Add(0).SetCaption("Thể hiện kiểu đơn giản");
+  OptTmDisp.Add(1).SetCaption("Thể hiện đa dạng");
+  ApplyLayout(dialog, kDayTimePanelLayout);
   // The captions are long for three frames side by side: a size smaller.
   for (auto* options : {&OptTQ1, &OptIO1, &OptTmDisp})
     for (ui::OptionButton& o : *options) o.SetFontSize(10);
-  PlainLabel(Label2, 4100, 1260, 2780, 600, "Chọn dạng toán có lời văn:");
+  Label2.SetCaption("Chọn dạng toán có lời văn:");
   Label2.SetWordWrap(true);
-  NumberedList(CmbTQ1, 4100, 1900, 2780, {{"Em đi học", 1}, {"Phim hoạt hình", 2}, {"Mẹ đi chợ", 3}});
-  NumberedList(CmbTQ2, 4100, 1900, 2780, {{"Em học bài", 1}, {"Biểu diễn văn nghệ", 2}, {"Mẹ đi làm", 3}});
-  PlainLabel(Label1, 0, 2450, 4000, "Nhập bộ dữ liệu thời gian:");
-  PlainLabel(Label3, 0, 2910, 2300, "Thời gian gốc:");
-  PlainLabel(lblthoigian, 0, 3410, 2300, "Khoảng thời gian:");
+  AddEntries(CmbTQ1, {{"Em đi học", 1}, {"Phim hoạt hình", 2}, {"Mẹ đi chợ", 3}});
+  AddEntries(CmbTQ2, {{"Em học bài", 1}, {"Biểu diễn văn nghệ", 2}, {"Mẹ đi làm", 3}});
+  Label1.SetCaption("Nhập bộ dữ liệu thời gian:");
+  Label3.SetCaption("Thời gian gốc:");
+  lblthoigian.SetCaption("Khoảng thời gian:");
   for (auto [hours, minutes, hoursUnit, minutesUnit, top] :
        {std::tuple{&TxtX1, &TxtY1, &Label6, &Label9, 2850}, std::tuple{&TxtX_X2, &txtY_Y2, &Label7, &Label10, 3350}}) {
     Box(*hours, 2350, top, 520, 2);
@@ -142,7 +164,6 @@ DayTimePanel::DayTimePanel(ui::Form& dialog)
     button->SetCaption("Sinh ngẫu nhiên");
     button->SetFontSize(11);
   }
-  RefusalLabel(LblLoiTimeDay, 0, 3870, 6800, 560);
   LblLoiTimeDay.SetCaption("Lỗi: ");
 
   OptTQ1.On(&ui::OptionButton::Click, [this](int i) { ChooseKind(i + 1); });
@@ -310,6 +331,30 @@ bool CheckDateStory(const DateStoryEntry& e, ProblemRecord& r, std::string& mess
   return true;
 }
 
+namespace {
+
+// The date story panel: where its four labels, list, two frames, five options, box, check box and refusal
+// label stand.
+constexpr LayoutRow kDateStoryPanelLayout[] = {
+    {"lblName", 3, 0, 60, 3000, kLabelHeight, PlainText},
+    {"CboLoiVan", -1, 3100, 0, 3700, kRowHeight, DropList},
+    {"fraLevel", -1, 0, 500, 3400, 1450},
+    {"OptLevel", 0, 120, 330, 3150, kRowHeight, DialogFont},
+    {"OptLevel", 1, 120, 690, 3150, kRowHeight, DialogFont},
+    {"OptLevel", 2, 120, 1050, 3150, kRowHeight, DialogFont},
+    {"fraIOType", -1, 3500, 500, 3380, 1450},
+    {"OptIOType", 0, 120, 330, 3150, kRowHeight, DialogFont},
+    {"OptIOType", 1, 120, 690, 3150, kRowHeight, DialogFont},
+    {"lblName", 0, 0, 2160, 2200, kLabelHeight, PlainText},
+    {"lblName", 1, 0, 2660, 2200, kLabelHeight, PlainText},
+    {"lblName", 2, 0, 2660, 2200, kLabelHeight, PlainText},
+    {"txtSoNgay", -1, 2300, 2600, 900, kBoxHeight, NumberBox},
+    {"ChkHienLich", -1, 0, 3150, 4000, kRowHeight},
+    {"lblChuY", -1, 0, 3600, 6850, 800, RefusalText},
+};
+
+}  // namespace
+
 DateStoryPanel::DateStoryPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicTQTimeMonth"),
       lblName(&Pic, "lblName"),
@@ -323,22 +368,20 @@ DateStoryPanel::DateStoryPanel(ui::Form& dialog)
       txtSoNgay(&Pic, "txtSoNgay"),
       ChkHienLich(&Pic, "ChkHienLich"),
       lblChuY(&Pic, "lblChuY") {
-  PlainLabel(lblName.Add(3), 0, 60, 3000, "Lời văn trong bài toán là:");
-  NumberedList(CboLoiVan, 3100, 0, 3700,
-               {{"Bố đi công tác", 1}, {"đoàn văn công biểu diễn", 2}, {"Phóng tàu vũ trụ con thoi", 3}});
-  fraLevel.Move(0, 500, 3400, 1450);
+  lblName.Add(3).SetCaption("Lời văn trong bài toán là:");
+  AddEntries(CboLoiVan, {{"Bố đi công tác", 1}, {"đoàn văn công biểu diễn", 2}, {"Phóng tàu vũ trụ con thoi", 3}});
   fraLevel.SetCaption("Mức độ, phạm vi kiến thức:");
   fraLevel.SetFontSize(11);
   const char* const levels[] = {"Tính toán trong tháng", "Tính toán trong năm", "Tổng quát"};
-  for (int i = 0; i < 3; ++i) Option(OptLevel.Add(i), 120, 330 + i * 360, 3150, levels[i]);
-  fraIOType.Move(3500, 500, 3380, 1450);
+  for (int i = 0; i < 3; ++i) OptLevel.Add(i).SetCaption(levels[i]);
   fraIOType.SetCaption("Kiểu dạng đề bài:");
   fraIOType.SetFontSize(11);
-  Option(OptIOType.Add(0), 120, 330, 3150, "Tính thời gian kết thúc");
-  Option(OptIOType.Add(1), 120, 690, 3150, "Tính số ngày");
-  PlainLabel(lblName.Add(0), 0, 2160, 2200, "Thời gian bắt đầu");
-  PlainLabel(lblName.Add(1), 0, 2660, 2200, "Số ngày");
-  PlainLabel(lblName.Add(2), 0, 2660, 2200, "Thời gian kết thúc");
+  OptIOType.Add(0).SetCaption("Tính thời gian kết thúc");
+  OptIOType.Add(1).SetCaption("Tính số ngày");
+  lblName.Add(0).SetCaption("Thời gian bắt đầu");
+  lblName.Add(1).SetCaption("Số ngày");
+  lblName.Add(2).SetCaption("Thời gian kết thúc");
+  ApplyLayout(dialog, kDateStoryPanelLayout);
   for (int i = 0; i < 3; ++i) {
     const int left = 2300 + i * 1000, width = i == 2 ? 1300 : 900;
     for (auto [lists, top] : {std::pair{&CboTimeBG, 2100}, std::pair{&CboTimeKT, 2600}}) {
@@ -348,12 +391,10 @@ DateStoryPanel::DateStoryPanel(ui::Form& dialog)
       c.SetStyle(2);
     }
   }
-  Box(txtSoNgay, 2300, 2600, 900, 3);
+  txtSoNgay.SetMaxLength(3);
   AcceptDayCountKey(txtSoNgay);
-  ChkHienLich.Move(0, 3150, 4000, kRowHeight);
   ChkHienLich.SetCaption("Hiện lịch khi tính toán");
   ChkHienLich.SetFontSize(11);
-  RefusalLabel(lblChuY, 0, 3600, 6850, 800);
 
   CboLoiVan.Click = [this](int) {
     entry_.story = SelectedValue(CboLoiVan);
@@ -477,6 +518,22 @@ bool CheckYearStory(const YearStoryEntry& e, ProblemRecord& r, std::string& mess
   return true;
 }
 
+namespace {
+
+// The year story panel: where its five labels, list, check box and refusal label stand.
+constexpr LayoutRow kYearStoryPanelLayout[] = {
+    {"lblNhan", 6, 0, 60, 2400, kLabelHeight, PlainText},
+    {"CboKieu", -1, 2400, 0, 4450, kRowHeight},
+    {"lblName", 7, 0, 660, 2300, kLabelHeight, PlainText},
+    {"lblName", 5, 0, 660, 1000, kLabelHeight, PlainText},
+    {"lblName", 6, 2300, 660, 1100, kLabelHeight, PlainText},
+    {"lblName", 10, 0, 1160, 2300, kLabelHeight, PlainText},
+    {"ChkShowCalen", -1, 0, 1160, 3000, kRowHeight},
+    {"LblCyTQ56", -1, 0, 3700, 6850, 600, RefusalText},
+};
+
+}  // namespace
+
 YearStoryPanel::YearStoryPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicTQTimeYear"),
       lblNhan(&Pic, "lblNhan"),
@@ -491,8 +548,7 @@ YearStoryPanel::YearStoryPanel(ui::Form& dialog)
       LblCyTQ56(&Pic, "LblCyTQ56") {
   GetYearEvents(1, history_);
   GetYearEvents(2, inventions_);
-  PlainLabel(lblNhan.Add(6), 0, 60, 2400, "Chọn kiểu bài toán:");
-  CboKieu.Move(2400, 0, 4450, kRowHeight);
+  lblNhan.Add(6).SetCaption("Chọn kiểu bài toán:");
   CboKieu.SetFontSize(11);
   const char* const kinds[] = {"Năm **** thuộc thế kỷ nào.",         "Năm thứ * của thế kỷ ** là năm nào.",
                                "Năm ** có phải là năm nhuận không.", "Sự kiện * thuộc thế kỷ nào",
@@ -503,10 +559,11 @@ YearStoryPanel::YearStoryPanel(ui::Form& dialog)
   }
   // The list shows its prompt until a kind is chosen; nothing can be typed into it.
   CboKieu.KeyPress = [](int, int& key) { key = 0; };
-  PlainLabel(lblName.Add(7), 0, 660, 2300, "Năm:");
-  PlainLabel(lblName.Add(5), 0, 660, 1000, "Thế kỷ");
-  PlainLabel(lblName.Add(6), 2300, 660, 1100, "Năm thứ");
-  PlainLabel(lblName.Add(10), 0, 1160, 2300, "Sự kiện năm:");
+  lblName.Add(7).SetCaption("Năm:");
+  lblName.Add(5).SetCaption("Thế kỷ");
+  lblName.Add(6).SetCaption("Năm thứ");
+  lblName.Add(10).SetCaption("Sự kiện năm:");
+  ApplyLayout(dialog, kYearStoryPanelLayout);
   for (auto [list, left, top] : {std::tuple{&CboYearBG, 2400, 600}, std::tuple{&CboCen, 1100, 600},
                                  std::tuple{&CboNamThu, 3400, 600}, std::tuple{&CboYearKT, 2400, 1100}}) {
     list->Move(left, top, list == &CboCen || list == &CboNamThu ? 900 : 1300, kRowHeight);
@@ -519,10 +576,8 @@ YearStoryPanel::YearStoryPanel(ui::Form& dialog)
     l.SetWordWrap(true);
     l.SetLeft((kPanelWidth - l.Width()) / 2);
   }
-  ChkShowCalen.Move(0, 1160, 3000, kRowHeight);
   ChkShowCalen.SetCaption("Hiển thị lịch(On/Of)");
   ChkShowCalen.SetFontSize(11);
-  RefusalLabel(LblCyTQ56, 0, 3700, 6850, 600);
 
   CboKieu.Click = [this](int) { ChooseKind(); };
   CboYearBG.Click = [this](int) {

@@ -28,6 +28,23 @@ void DrawColumns(TriplesPanel& p) {
   }
 }
 
+
+// The triples panel: where its six labels, two lists, frame, picture box and two buttons stand.
+constexpr LayoutRow kTriplesPanelLayout[] = {
+    {"lblopt", -1, 200, 260, 2000, kLabelHeight, PlainText},
+    {"Cboopt", -1, 2200, 200, 1800, kRowHeight, DropList},
+    {"lblPv", -1, 4400, 260, 1800, kLabelHeight, PlainText},
+    {"CmbPv", -1, 6200, 200, 1100, kRowHeight, DropList},
+    {"fraKieuSinh", -1, 200, 700, 7600, 760},
+    {"Pichoa", -1, 200, 2100, 7600, 1550},
+    {"lblchuhoa", 0, 150, 130, 800, kLabelHeight, PlainText},
+    {"lblchuhoa", 1, 150, 610, 800, kLabelHeight, PlainText},
+    {"lblchuhoa", 2, 150, 1090, 800, kLabelHeight, PlainText},
+    {"Command5", -1, 200, 3800, 3300, 450},
+    {"Command4", -1, 3800, 3800, 3300, 450},
+    {"lblErrpic3Chieu", -1, 200, 4400, 7600, kLabelHeight, PlainText},
+};
+
 }  // namespace
 
 TriplesPanel::TriplesPanel(ui::Form& dialog)
@@ -48,11 +65,10 @@ TriplesPanel::TriplesPanel(ui::Form& dialog)
   Picarr3chieu.Move(kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight);
   Picarr3chieu.SetBorderStyle(0);
   Picarr3chieu.SetVisible(false);
-  PlainLabel(lblopt, 200, 260, 2000, "Chọn phép toán:");
-  NumberedList(Cboopt, 2200, 200, 1800, {{"Phép cộng", 0}, {"Phép trừ", 1}, {"Phép nhân", 2}, {"Phép chia", 3}});
-  PlainLabel(lblPv, 4400, 260, 1800, "Chọn phạm vi:");
-  NumberedList(CmbPv, 6200, 200, 1100, {{"  20", 1}, {" 100", 2}, {"1000", 3}});
-  fraKieuSinh.Move(200, 700, 7600, 760);
+  lblopt.SetCaption("Chọn phép toán:");
+  AddEntries(Cboopt, {{"Phép cộng", 0}, {"Phép trừ", 1}, {"Phép nhân", 2}, {"Phép chia", 3}});
+  lblPv.SetCaption("Chọn phạm vi:");
+  AddEntries(CmbPv, {{"  20", 1}, {" 100", 2}, {"1000", 3}});
   fraKieuSinh.SetCaption("Kiểu sinh bộ dữ liệu tự động");
   fraKieuSinh.SetFontSize(11);
   static constexpr std::string_view kCarrying[3] = {"Ngẫu nhiên", "Phép tính không nhớ", "Phép tính có nhớ"};
@@ -70,22 +86,19 @@ TriplesPanel::TriplesPanel(ui::Form& dialog)
     o.SetFontSize(11);
     o.SetCaption(kEntry[i]);
   }
-  Pichoa.Move(200, 2100, 7600, 1550);
   Pichoa.SetBorderStyle(1);
-  for (int k = 0; k < 3; ++k) PlainLabel(lblchuhoa.Add(k), 150, 130 + k * 480, 800, k == 0 ? "a" : k == 1 ? "b" : "a + b");
+  for (int k = 0; k < 3; ++k) lblchuhoa.Add(k).SetCaption(k == 0 ? "a" : k == 1 ? "b" : "a + b");
+  ApplyLayout(dialog, kTriplesPanelLayout);
   for (int c = 0; c < kTripleColumns; ++c)
     for (int k = 0; k < 3; ++k) {
       ui::TextBox& b = Txtsohoa.Add(3 * c + k);
       b.Move(1100 + c * 1280, 80 + k * 480, 1180, kBoxHeight);
       b.SetFontSize(12);
     }
-  Command5.Move(200, 3800, 3300, 450);
   Command5.SetCaption("Sinh dữ liệu tự động");
   Command5.SetFontSize(11);
-  Command4.Move(3800, 3800, 3300, 450);
   Command4.SetCaption("Tự động tính toán");
   Command4.SetFontSize(11);
-  PlainLabel(lblErrpic3Chieu, 200, 4400, 7600);
   lblErrpic3Chieu.SetHeight(600);
   lblErrpic3Chieu.SetWordWrap(true);
   lblErrpic3Chieu.SetForeColor(kRefusalInk);

@@ -31,6 +31,25 @@ constexpr int16_t Index(int i) { return static_cast<int16_t>(i); }
 
 // --- percentages ------------------------------------------------------------------------------
 
+namespace {
+
+// The percent panel: where its six labels, list, three boxes and refusal label stand.
+constexpr LayoutRow kPercentPanelLayout[] = {
+    {"lblDecimals", -1, 3450, 2250, 2450, kLabelHeight, PlainText},
+    {"Combo2", -1, 5950, 2190, 900, kRowHeight, DropList},
+    {"lblNhap", -1, 0, 2640, 6880, kLabelHeight, PlainText},
+    {"Label9", 0, 0, 2990, 1300, kLabelHeight, PlainText},
+    {"TxtInvalue", 0, 1300, 2930, 1150, kBoxHeight, NumberBox},
+    {"Label9", 1, 2550, 2990, 1250, kLabelHeight, PlainText},
+    {"TxtInvalue", 1, 3800, 2930, 1150, kBoxHeight, NumberBox},
+    {"Label9", 2, 0, 3400, 1750, kLabelHeight, PlainText},
+    {"TxtInvalue", 2, 1750, 3340, 1150, kBoxHeight, NumberBox},
+    {"Label9", 3, 2950, 3400, 300, kLabelHeight, PlainText},
+    {"Label18", -1, 0, 3780, 6880, 690, RefusalText},
+};
+
+}  // namespace
+
 PercentPanel::PercentPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicPercent"),
       fraTypeQue(&Pic, "fraTypeQue"),
@@ -57,20 +76,20 @@ PercentPanel::PercentPanel(ui::Form& dialog)
   CaptionedFrame(fraSolutType, 0, 2010, 3300, 570, "Cách giải:");
   OptionRow(OptSolutType.Add(0), 150, 240, 1400, "Đầy đủ");
   OptionRow(OptSolutType.Add(1), 1700, 240, 1500, "Ngắn gọn");
-  PlainLabel(lblDecimals, 3450, 2250, 2450, "Số chữ số thập phân:");
-  NumberedList(Combo2, 5950, 2190, 900, {{"1", 1}, {"2", 2}});
-  PlainLabel(lblNhap, 0, 2640, 6880, "Nhập bộ dữ liệu:(chú ý số thứ nhất và thứ hai phải nguyên)");
-  PlainLabel(Label9.Add(0), 0, 2990, 1300, "Số thứ nhất:");
-  Box(TxtInvalue.Add(0), 1300, 2930, 1150, 7);
-  PlainLabel(Label9.Add(1), 2550, 2990, 1250, "Số thứ hai:");
-  Box(TxtInvalue.Add(1), 3800, 2930, 1150, 7);
-  PlainLabel(Label9.Add(2), 0, 3400, 1750, "Tỉ số phần trăm:");
-  Box(TxtInvalue.Add(2), 1750, 3340, 1150, 7);
-  PlainLabel(Label9.Add(3), 2950, 3400, 300, "%");
+  lblDecimals.SetCaption("Số chữ số thập phân:");
+  AddEntries(Combo2, {{"1", 1}, {"2", 2}});
+  lblNhap.SetCaption("Nhập bộ dữ liệu:(chú ý số thứ nhất và thứ hai phải nguyên)");
+  Label9.Add(0).SetCaption("Số thứ nhất:");
+  TxtInvalue.Add(0).SetMaxLength(7);
+  Label9.Add(1).SetCaption("Số thứ hai:");
+  TxtInvalue.Add(1).SetMaxLength(7);
+  Label9.Add(2).SetCaption("Tỉ số phần trăm:");
+  TxtInvalue.Add(2).SetMaxLength(7);
+  Label9.Add(3).SetCaption("%");
+  ApplyLayout(dialog, kPercentPanelLayout);
   for (int i = 0; i < 3; ++i) NumberKeys(TxtInvalue[i], kTypedInk, ",.");
   PanelButton(Command6, 5050, 2920, 1830, "Tự động sinh");
   PanelButton(Command5, 5050, 3340, 1830, "Kiểm tra dữ liệu");
-  RefusalLabel(Label18, 0, 3780, 6880, 690);
   SmallerCaptions(Pic);
 
   OptTypeQue.On(&ui::OptionButton::Click, [this](int i) {
@@ -181,6 +200,34 @@ void PercentPanel::ShowRefusal(const std::string& message) { ShowVerdict(Label18
 
 // --- two numbers from their sum, difference or ratio ------------------------------------------
 
+namespace {
+
+// The two number panel: where its check box, two refusal labels, panel, eight labels, six boxes and list
+// stand.
+constexpr LayoutRow kTwoNumberPanelLayout[] = {
+    {"ChkDRType", -1, 150, 2020, 6700, 270},
+    {"Label4", -1, 3050, 3520, 3830, 900, RefusalText},
+    {"PicnhapDL", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, PanelBox},
+    {"lblNhap", -1, 0, 60, 4000, kLabelHeight, PlainText},
+    {"lblBox", 0, 200, 560, 1500, kLabelHeight, PlainText},
+    {"TxtInPNum", 0, 1700, 500, 1000, kBoxHeight, NumberBox},
+    {"lblBox", 1, 3300, 560, 1300, kLabelHeight, PlainText},
+    {"TxtInPNum", 1, 4600, 500, 1000, kBoxHeight, NumberBox},
+    {"lblBox", 2, 200, 1060, 1500, kLabelHeight, PlainText},
+    {"TxtInPNum", 2, 1700, 1000, 1000, kBoxHeight, NumberBox},
+    {"lblBox", 3, 3300, 1060, 1300, kLabelHeight, PlainText},
+    {"TxtInPNum", 3, 4600, 1000, 1000, kBoxHeight, NumberBox},
+    {"lblBox", 4, 200, 1560, 1500, kLabelHeight, PlainText},
+    {"TxtInPNum", 4, 1700, 1500, 800, kBoxHeight, NumberBox},
+    {"lblBox", 5, 2600, 1560, 200, kLabelHeight, PlainText},
+    {"TxtInPNum", 5, 2850, 1500, 800, kBoxHeight, NumberBox},
+    {"lblPhamvi", -1, 200, 2060, 2000, kLabelHeight, PlainText},
+    {"Cmbphamvi", -1, 2200, 2000, 1100, kRowHeight, DropList},
+    {"Label23", -1, 200, 3200, 6600, 900, RefusalText},
+};
+
+}  // namespace
+
 TwoNumberPanel::TwoNumberPanel(ui::Form& dialog)
     : BoxPanel(dialog, "PicFind2Number"),
       fraItype(&Pic, "fraItype"),
@@ -209,38 +256,35 @@ TwoNumberPanel::TwoNumberPanel(ui::Form& dialog)
   CaptionedFrame(fraProType, 0, 1140, 6880, 840, "Kiểu sinh dữ liệu");
   OptionRow(OptProType.Add(0), 150, 240, 6600, "Dữ liệu số sinh tự động");
   OptionRow(OptProType.Add(1), 150, 510, 6600, "Dữ liệu lấy từ bảng cơ sở dữ liệu");
-  ChkDRType.Move(150, 2020, 6700, 270);
   ChkDRType.SetCaption("Dữ liệu sinh cho phép thiết lập sơ đồ khi giải");
   CaptionedFrame(fraSolut, 0, 2320, 6880, 1110, "Kiểu lời giải");
   OptionRow(OptSolut.Add(0), 150, 240, 6600, "Lời giải đầy đủ (sơ đồ, lời giải, đáp số)");
   OptionRow(OptSolut.Add(1), 150, 510, 6600, "Lời giải ngắn gọn (lời giải,đáp số)");
   OptionRow(OptSolut.Add(2), 150, 780, 6600, "Ngắn nhất (đáp số)");
   PanelButton(cmdnhapDL, 0, 3520, 2900, "Nhập trực tiếp dữ liệu");
-  RefusalLabel(Label4, 3050, 3520, 3830, 900);
   SmallerCaptions(Pic);
 
-  Panel(PicnhapDL, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  PlainLabel(lblNhap, 0, 60, 4000, "Nhập trực tiếp dữ liệu:");
+  lblNhap.SetCaption("Nhập trực tiếp dữ liệu:");
   static constexpr int kLengths[] = {3, 3, 4, 4, 3, 3};
-  PlainLabel(lblBox.Add(0), 200, 560, 1500, "Số thứ nhất:");
-  Box(TxtInPNum.Add(0), 1700, 500, 1000, kLengths[0]);
-  PlainLabel(lblBox.Add(1), 3300, 560, 1300, "Số thứ 2:");
-  Box(TxtInPNum.Add(1), 4600, 500, 1000, kLengths[1]);
-  PlainLabel(lblBox.Add(2), 200, 1060, 1500, "Tổng:");
-  Box(TxtInPNum.Add(2), 1700, 1000, 1000, kLengths[2]);
-  PlainLabel(lblBox.Add(3), 3300, 1060, 1300, "Hiệu:");
-  Box(TxtInPNum.Add(3), 4600, 1000, 1000, kLengths[3]);
-  PlainLabel(lblBox.Add(4), 200, 1560, 1500, "Tỷ số m/n:");
-  Box(TxtInPNum.Add(4), 1700, 1500, 800, kLengths[4]);
-  PlainLabel(lblBox.Add(5), 2600, 1560, 200, "/");
-  Box(TxtInPNum.Add(5), 2850, 1500, 800, kLengths[5]);
+  lblBox.Add(0).SetCaption("Số thứ nhất:");
+  TxtInPNum.Add(0).SetMaxLength(kLengths[0]);
+  lblBox.Add(1).SetCaption("Số thứ 2:");
+  TxtInPNum.Add(1).SetMaxLength(kLengths[1]);
+  lblBox.Add(2).SetCaption("Tổng:");
+  TxtInPNum.Add(2).SetMaxLength(kLengths[2]);
+  lblBox.Add(3).SetCaption("Hiệu:");
+  TxtInPNum.Add(3).SetMaxLength(kLengths[3]);
+  lblBox.Add(4).SetCaption("Tỷ số m/n:");
+  TxtInPNum.Add(4).SetMaxLength(kLengths[4]);
+  lblBox.Add(5).SetCaption("/");
+  TxtInPNum.Add(5).SetMaxLength(kLengths[5]);
+  ApplyLayout(dialog, kTwoNumberPanelLayout);
   for (int i = 0; i < 6; ++i) NumberKeys(TxtInPNum[i], ui::kColorWindowText);
-  PlainLabel(lblPhamvi, 200, 2060, 2000, "Phạm vi dữ liệu:");
-  NumberedList(Cmbphamvi, 2200, 2000, 1100, {{"100", 100}, {"100", 100}, {"100", 100}});
+  lblPhamvi.SetCaption("Phạm vi dữ liệu:");
+  AddEntries(Cmbphamvi, {{"100", 100}, {"100", 100}, {"100", 100}});
   PanelButton(Command9, 200, 2600, 1900, "Tự động ->");
   PanelButton(Command8, 2250, 2600, 1900, "Tự động sinh");
   PanelButton(Command10, 4300, 2600, 1900, "Đảo tỷ số");
-  RefusalLabel(Label23, 200, 3200, 6600, 900);
 
   OptItype.On(&ui::OptionButton::Click, [this](int i) {
     if (OptItype[i].Value()) ChooseType(Index(i + 1));

@@ -17,7 +17,6 @@
 namespace ard::arith {
 namespace {
 
-constexpr uint32_t kSystemWindow = 0x80000005u;  // the bar: the system's window colour
 constexpr const char* kDigitFace = "Times New Roman";
 
 FrameConfig ColumnFrame() {
@@ -30,68 +29,39 @@ FrameConfig ColumnFrame() {
 
 }  // namespace
 
+void ColumnDigitLook(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
+  l.SetBackStyle(0);
+  l.SetForeColor(row.colour);
+  l.SetFont(DigitFont(kDigitFace, row.size));
+  l.SetAlignment(row.index == 2 ? ui::kAlignRight : row.index == 1 ? ui::kAlignCenter : ui::kAlignLeft);
+}
+
+void ColumnSignLook(ui::Control& c, const LayoutRow& row) {
+  auto& sign = dynamic_cast<ui::Label&>(c);
+  sign.SetBackStyle(0);
+  sign.SetForeColor(row.colour);
+  sign.SetAlignment(ui::kAlignCenter);
+  // The sign in the sans face, sized as the digits of the face it was drawn with.
+  sign.SetFont(DigitFont(kScreenFace, row.size));
+}
+
 ColumnAddSubScreen::ColumnAddSubScreen(ColumnScreenParams params)
     : DigitBoxFrame(params.windowName, ColumnFrame(),
                      BoxRules{BoxOrder::RightToLeft, false, params.movesDuringFeedback}),
       params_(std::move(params)) {
   const ColumnScreenParams& p = params_;
-  PicTable.SetBackColor(kBoardBlack);
-  PicTable.Move(960, 1400, 8100, 5480);
-
-  const ui::FontSpec digits = DigitFont(kDigitFace, p.rowPoints);
-  const ui::FontSpec boxDigits = DigitFont(kDigitFace, p.boxPoints);
-  auto makeRow = [&](ui::ControlArray<ui::Label>& row, int top, uint32_t colour) {
-    for (int i = 0; i < 3; ++i) {
-      ui::Label& l = row.Add(i);
-      l.SetBackStyle(0);
-      l.SetForeColor(colour);
-      l.SetFont(digits);
-      l.SetAlignment(i == 2 ? ui::kAlignRight : i == 1 ? ui::kAlignCenter : ui::kAlignLeft);
-      l.Move(p.geometry.commaColumn, top, 0, p.rowHeight);
-    }
-  };
-  for (int i = 0; i < p.numbers; ++i) makeRow(NumberRowLabels(i), p.rowTops[static_cast<size_t>(i)], kWhite);
-  makeRow(lblKQDung, p.answerTop, kSolutionGreen);
-  for (ui::Label& l : lblKQDung) l.SetVisible(false);
-
-  lblCong.SetCaption("+");
-  lblCong.SetBackStyle(0);
-  lblCong.SetForeColor(kWhite);
-  lblCong.SetAlignment(ui::kAlignCenter);
-  // The sign in the sans face, sized as the digits of the face it was drawn with.
-  lblCong.SetFont(DigitFont(kScreenFace, 24));
-  lblCong.Move(0, 0, 345, 555);
-  lblCong.SetVisible(p.numbers == 3);
-  lblTru.SetBackStyle(1);
-  lblTru.SetBackColor(kWhite);
-  lblTru.Move(0, 0, 260, 60);
-  lblTru.SetVisible(false);
-  lblGach.SetBackStyle(1);
-  lblGach.SetBackColor(kSystemWindow);
-  lblGach.Move(0, p.barTop, 0, 40);
-
-  imgText.SetStretch(true);
-  imgText.Move(120, 120, 3690, 555);
-  imgText.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
-
-  // The animal keeps its shape but stays clear of the feedback picture above it and of the
-  // logo under it.
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9300, 5070, 1840, 2300);
-
-  ui::TextBox& box = txtKetQua[0];
-  box.SetBackColor(kBoardBlack);
-  box.SetForeColor(kWhite);
-  box.SetFont(boxDigits);
-  box.Move(0, p.boxTop, p.boxWidth, p.boxHeight);
-
-  PicCusor.SetPicture(UnderlineCaret(16, 29, 4, ui::RGB(250, 241, 7)));
-
-  // The pad lies on the board, under the worksheet.
+  for (int i = 0; i < p.numbers; ++i)
+    for (int k = 0; k < 3; ++k) NumberRowLabels(i).Add(k);
+  for (int k = 0; k < 3; ++k) lblKQDung.Add(k);
   swfdayso.SetContainer(&PicTable);
-  swfdayso.Move(4695, 4050, 3105, 1170);
-  swfWR.Move(p.movieLeft, p.movieTop, p.movieSize, p.movieSize);
-  imgWR.Move(p.pictureLeft, p.pictureTop, 2220, 1425);
+  LayOut(p.layout);
+  for (ui::Label& l : lblKQDung) l.SetVisible(false);
+  lblCong.SetCaption("+");
+  lblCong.SetVisible(p.numbers == 3);
+  lblTru.SetVisible(false);
+  imgText.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
+  PicCusor.SetPicture(UnderlineCaret(16, 29, 4, ui::RGB(250, 241, 7)));
 }
 
 ui::ControlArray<ui::Label>& ColumnAddSubScreen::NumberRowLabels(int i) {

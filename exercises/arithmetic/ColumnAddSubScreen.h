@@ -7,31 +7,48 @@
 #include <string>
 #include <vector>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/ui/Label.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/frame/DigitBoxFrame.h"
 #include "worksheets/ColumnWorksheet.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard::arith {
+
+// The looks of the column screens' design tables: a number row's label (index 2 the whole part
+// right-aligned, 1 the comma centred, 0 the decimals left-aligned) in the serif digits at the
+// row's size, and the "+" in the sans face's digits.
+void ColumnDigitLook(ui::Control& label, const LayoutRow& row);
+void ColumnSignLook(ui::Control& label, const LayoutRow& row);
+
+// The rows every column screen's table holds: the board, the sign and the minus bar (placed when
+// drawn), the title picture and the animal (clear of the feedback picture above it and of the
+// logo under it), and the pad on the board under the worksheet.
+inline constexpr LayoutRow kColumnBoard{"PicTable", -1, 960, 1400, 8100, 5480, BlackBoard};
+inline constexpr LayoutRow kColumnSign{"lblCong", -1, 0, 0, 345, 555, ColumnSignLook, 24, kWhite};
+inline constexpr LayoutRow kColumnMinus{"lblTru", -1, 0, 0, 260, 60, PaintedBar, 0, kWhite};
+inline constexpr LayoutRow kColumnTitle{"imgText", -1, 120, 120, 3690, 555, Look::Stretched};
+inline constexpr LayoutRow kColumnAnimal{"imgAnimal", -1, 9300, 5070, 1840, 2300, Look::Stretched};
+inline constexpr LayoutRow kColumnPad{"swfdayso", -1, 4695, 4050, 3105, 1170};
+// The bar over the answer: the system's window colour, its left and width set when drawn.
+inline constexpr uint32_t kSystemWindow = 0x80000005u;
+constexpr LayoutRow ColumnBar(int top) { return {"lblGach", -1, 0, top, 0, 40, PaintedBar, 0, kSystemWindow}; }
 
 struct ColumnScreenParams {
   std::string windowName;
   int numbers = 2;                  // 2: first +- second; 3: the sum of three
   std::string teacherCode;          // "01" or "02" of frmInputData
-  // Rows top down: the tops of the number rows (first number first), their height and font.
+  // The screen's design table (with the rows above); its number rows are NumberRowLabels' order.
+  LayoutTable layout;
+  // The tops of the number rows (first number first).
   std::vector<int> rowTops;
-  int rowHeight = 465;
-  double rowPoints = 20.25;         // the rows' and the solution's font (the serif face, bold)
-  int answerTop = 2580;             // the solution row
   ColumnGeometry geometry;
   int barTop = 2040;
   int boxTop = 2100, boxWidth = 220, boxHeight = 420;
-  double boxPoints = 20;
   int signTopOffset = 250;          // "+" below the top of the row it stands by
   int minusTopOffset = 450;         // the minus bar below the first row's top
   bool signBySecondRow = false;     // the "+" stands by the second row (three numbers)
-  // The feedback movie and picture, right of the board.
-  int movieLeft = 9480, movieTop = 1560, movieSize = 1800;
-  int pictureLeft = 9480, pictureTop = 3600;
   // Reset shows the pad again (two numbers); the three-number screen leaves it as the check
   // left it.
   bool resetShowsPad = true;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/movie/Palette.h"
-#include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "shell/frame/Feedback.h"
 #include "shell/frame/ScreenLook.h"
@@ -30,55 +30,86 @@ FrameConfig TableDrillConfig() {
 constexpr int kFirstRowTop = 270;
 constexpr int kRowPitch = 1110;
 constexpr int kRowHeight = 780;
+constexpr double kPoints = 28;
+constexpr uint32_t kWhite = movie::palette::kWhite;
+constexpr uint32_t kYellow = movie::palette::kYellow;
+constexpr uint32_t kGreen = movie::palette::kGreen;
+
+constexpr int RowTop(int row) { return kFirstRowTop + row * kRowPitch; }
+
+// A row's answer box: white digits on the dark blue of the boxes.
+void RowBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(kBoxBack);
+  box.SetForeColor(kBoxText);
+  box.SetFont({kScreenFace, row.size, true});
+  box.SetAlignment(ui::kAlignCenter);
+}
+// The blue bar under a row.
+void RowBar(ui::Control& c, const LayoutRow&) {
+  auto& bar = dynamic_cast<ui::PictureBox&>(c);
+  bar.SetBorderStyle(0);
+  bar.SetBackColor(movie::palette::kBlue);
+}
+
+// A row of the drill, left to right: m, the sign, n, "=", the answer box, the expected answer;
+// its bar under it.
+constexpr LayoutRow First(int i) {
+  return {"lblSH1", i, 120, RowTop(i) + 30, 1140, kRowHeight - 60, arith::RightText, kPoints, kWhite};
+}
+constexpr LayoutRow Sign(int i) {
+  return {"lblNhan", i, 1260, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText, kPoints, kYellow};
+}
+constexpr LayoutRow Second(int i) {
+  return {"lblSH2", i, 1860, RowTop(i) + 30, 900, kRowHeight - 60, Look::BoardLabel, kPoints, kWhite};
+}
+constexpr LayoutRow Equals(int i) {
+  return {"lblDauBang", i, 2760, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText, kPoints, kYellow};
+}
+constexpr LayoutRow Answer(int i) { return {"txtKQ", i, 3360, RowTop(i), 1260, kRowHeight, RowBox, kPoints}; }
+constexpr LayoutRow Solution(int i) {
+  return {"lblKQ", i, 4740, RowTop(i) + 30, 1020, kRowHeight - 60, Look::BoardLabel, kPoints, kGreen};
+}
+constexpr LayoutRow Bar(int i) { return {"PicGach", i, 240, RowTop(i) + kRowHeight + 150, 5400, 45, RowBar}; }
+
+// The design: the panel with its five rows, the animal beside it, the strip behind the button
+// bar (leaving a button hides its tip) and the pad under the animal.
+constexpr LayoutRow kLayout[] = {
+    {"Pictable", -1, 840, 1260, 5880, 5880, Look::DarkBoard},
+    First(0), Sign(0), Second(0), Equals(0), Answer(0), Solution(0), Bar(0),
+    First(1), Sign(1), Second(1), Equals(1), Answer(1), Solution(1), Bar(1),
+    First(2), Sign(2), Second(2), Equals(2), Answer(2), Solution(2), Bar(2),
+    First(3), Sign(3), Second(3), Equals(3), Answer(3), Solution(3), Bar(3),
+    First(4), Sign(4), Second(4), Equals(4), Answer(4), Solution(4), Bar(4),
+    {"imgAnimal", -1, 6960, 2160, 2280, 2280, Look::Stretched},
+    {"imgbtnOut", -1, 720, 7300, 8760, 1080},
+    {"swfdayso", -1, 6840, 5640, 3600, 1260},
+};
 
 }  // namespace
 
 TableDrillScreen::TableDrillScreen(std::string windowName, arith::TableOperation operation)
     : ExerciseForm(std::move(windowName), TableDrillConfig()), operation_(operation) {
-  using namespace movie::palette;
-  Pictable.SetBorderStyle(0);
-  Pictable.SetBackColor(kNight);
-  Pictable.Move(840, 1260, 5880, 5880);
-
-  const ui::FontSpec numbers{kScreenFace, 28, true};
   for (int i = 0; i < kRows; ++i) {
-    const int top = kFirstRowTop + i * kRowPitch;
-    auto label = [&](ui::Label& l, int left, int width, int align, uint32_t colour) {
-      l.SetBackStyle(0);
-      l.SetForeColor(colour);
-      l.SetFont(numbers);
-      l.SetAlignment(align);
-      l.Move(left, top + 30, width, kRowHeight - 60);
-    };
-    label(lblSH1.Add(i), 120, 1140, ui::kAlignRight, kWhite);
-    label(lblNhan.Add(i), 1260, 540, ui::kAlignCenter, kYellow);
-    label(lblSH2.Add(i), 1860, 900, ui::kAlignLeft, kWhite);
-    label(lblDauBang.Add(i), 2760, 540, ui::kAlignCenter, kYellow);
-    ui::TextBox& box = txtKQ.Add(i);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kBoxText);
-    box.SetFont(numbers);
-    box.SetAlignment(ui::kAlignCenter);
-    box.Move(3360, top, 1260, kRowHeight);
-    ui::Label& solution = lblKQ.Add(i);
-    label(solution, 4740, 1020, ui::kAlignLeft, kGreen);
-    solution.SetVisible(false);
-    ui::PictureBox& bar = PicGach.Add(i);
-    bar.SetBorderStyle(0);
-    bar.SetBackColor(kBlue);
-    bar.Move(240, top + kRowHeight + 150, 5400, 45);
+    lblSH1.Add(i);
+    lblNhan.Add(i);
+    lblSH2.Add(i);
+    lblDauBang.Add(i);
+    txtKQ.Add(i);
+    lblKQ.Add(i);
+    PicGach.Add(i);
   }
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(6960, 2160, 2280, 2280);
-  imgbtnOut.Move(720, 7300, 8760, 1080);  // behind the button bar: leaving a button hides its tip
-  swfdayso.Move(6840, 5640, 3600, 1260);
+  LayOut(kLayout);
+  for (int i = 0; i < kRows; ++i) lblKQ[i].SetVisible(false);
 
   for (int i = 0; i < kRows; ++i) {
     AnswerBoxes.push_back(&txtKQ[i]);
     AnswerLabels.push_back(&lblKQ[i]);
   }
+  // Each row's digits go at the end of its text; a row that holds its answer's length moves the
+  // input on to the next row.
+  AnswerKinds.assign(kRows, BoxKind::Digits().ToAnswer());
   AnswerForeColor = kBoxText;
-  txtKQ.On(&ui::TextBox::KeyPress, [this](int row, int& k) { txtKQ_KeyPress(row, k); });
   txtKQ.On(&ui::TextBox::KeyDown, [this](int row, int& k, int) { txtKQ_KeyDown(row, k); });
   txtKQ.On(&ui::TextBox::Click, [this](int row) { CurrentBox = row; });
   imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
@@ -103,59 +134,13 @@ void TableDrillScreen::DrawProblem() {
   }
 }
 
-int TableDrillScreen::ExpectedLength(int row) const {
-  if (row < 0 || row >= static_cast<int>(ExpectedAnswers.size())) return 0;
-  return ui::CharCount(ExpectedAnswers[static_cast<size_t>(row)]);
-}
-
-void TableDrillScreen::MoveToRow(int row, bool caretAtEnd) {
-  CurrentBox = row;
-  ui::TextBox& box = txtKQ[row];
-  box.SetFocus();
-  box.SetSelStart(caretAtEnd ? ui::CharCount(box.Text()) : 0);
-}
-
-void TableDrillScreen::txtKQ_KeyPress(int row, int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;  // the box deletes the character before the caret
-  const int key = keyAscii;
-  keyAscii = 0;
-  if (key < '0' || key > '9') return;
-  // The digit goes to the end of the text wherever the caret stands; a row that is full moves
-  // the input on (a full row typed into again still grows).
-  CurrentBox = row;
-  ui::TextBox& box = txtKQ[row];
-  box.SetForeColor(kBoxText);
-  box.SetText(box.Text() + static_cast<char>(key));
-  if (ui::CharCount(text::Trim(box.Text())) >= ExpectedLength(row) && row < kRows - 1)
-    MoveToRow(row + 1, false);
-  else
-    MoveToRow(row, true);
-}
-
 void TableDrillScreen::txtKQ_KeyDown(int row, int& keyCode) {
   CurrentBox = row;
   if (KeysWait()) return;
   if (keyCode == ui::VK_UP && row > 0)
-    MoveToRow(row - 1, true);
+    MoveInput(row - 1, true);
   else if (keyCode == ui::VK_DOWN && row < kRows - 1)
-    MoveToRow(row + 1, true);
-}
-
-void TableDrillScreen::PadKey(const std::string& text) {
-  const int row = CurrentBox;
-  if (row < 0 || row >= kRows) return;
-  ui::TextBox& box = txtKQ[row];
-  const std::string trimmed = text::Trim(box.Text());
-  if (ui::CharCount(trimmed) < ExpectedLength(row)) {
-    box.SetForeColor(kBoxText);
-    box.SetText(trimmed + text);
-    MoveToRow(row, true);
-  } else if (row < kRows - 1) {
-    MoveToRow(row + 1, false);  // a full row: the key is dropped and the input moves on
-  } else {
-    MoveToRow(row, true);
-  }
+    MoveInput(row + 1, true);
 }
 
 void TableDrillScreen::RevealHint() {
@@ -164,10 +149,7 @@ void TableDrillScreen::RevealHint() {
   ui::TextBox& box = txtKQ[row];
   box.SetForeColor(kBoxText);
   box.SetText(ExpectedAnswers[static_cast<size_t>(row)]);
-  if (row < kRows - 1)
-    MoveToRow(row + 1, false);
-  else
-    MoveToRow(row, true);
+  MoveOnWhenAnswered(row);
 }
 
 }  // namespace ard

@@ -34,20 +34,13 @@ class TableDrillScreen : public ExerciseForm {
   arith::TableOperation Operation() const { return operation_; }
   const arith::TableDrill& Rows() const { return rows_; }
 
-  void PadKey(const std::string& text) override;
-
  protected:
   void DrawProblem() override;
   void RevealHint() override;
   TeacherDialog TeacherDataDialog() const override;
 
  private:
-  void txtKQ_KeyPress(int row, int& keyAscii);
   void txtKQ_KeyDown(int row, int& keyCode);
-  // The input goes to `row`: it becomes the current row and its box takes the focus with the
-  // caret at the start or at the end of its text.
-  void MoveToRow(int row, bool caretAtEnd);
-  int ExpectedLength(int row) const;
 
   const arith::TableOperation operation_;
   arith::TableDrill rows_{};

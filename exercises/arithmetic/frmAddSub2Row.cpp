@@ -3,24 +3,49 @@
 namespace ard {
 namespace {
 
-arith::ColumnScreenParams AddSub2RowParams() {
-  arith::ColumnScreenParams p;
+using namespace arith;
+
+constexpr int kComma = 4500, kRowHeight = 465;
+constexpr double kRowPoints = 20.25;
+constexpr int kTop1 = 1080, kTop2 = 1560;  // lblTH1, lblTH2
+constexpr int kAnswerTop = 2580;
+constexpr int kBarTop = 2040;
+constexpr int kBoxTop = 2100, kBoxWidth = 220, kBoxHeight = 420;
+
+constexpr LayoutRow Digit(std::string_view row, int k, int top, uint32_t colour) {
+  return {row, k, kComma, top, 0, kRowHeight, ColumnDigitLook, kRowPoints, colour};
+}
+
+// The design: the two numbers and the expected answer in the comma's column, the bar and the
+// first box under them, the feedback right of the board (with the rows every column screen has).
+constexpr LayoutRow kLayout[] = {
+    kColumnBoard,
+    Digit("lblTH1", 0, kTop1, kWhite), Digit("lblTH1", 1, kTop1, kWhite), Digit("lblTH1", 2, kTop1, kWhite),
+    Digit("lblTH2", 0, kTop2, kWhite), Digit("lblTH2", 1, kTop2, kWhite), Digit("lblTH2", 2, kTop2, kWhite),
+    Digit("lblKQDung", 0, kAnswerTop, kSolutionGreen), Digit("lblKQDung", 1, kAnswerTop, kSolutionGreen),
+    Digit("lblKQDung", 2, kAnswerTop, kSolutionGreen),
+    kColumnSign, kColumnMinus, ColumnBar(kBarTop), kColumnTitle, kColumnAnimal,
+    {"txtKetQua", 0, 0, kBoxTop, kBoxWidth, kBoxHeight, BlackDigitBox, 20, kWhite},
+    kColumnPad,
+    {"swfWR", -1, 9480, 1560, 1800, 1800},
+    {"imgWR", -1, 9480, 3600, 2220, 1425},
+};
+
+ColumnScreenParams AddSub2RowParams() {
+  ColumnScreenParams p;
   p.windowName = frmAddSub2Row::kWindowName;
   p.numbers = 2;
   p.teacherCode = "01";
-  p.rowTops = {1080, 1560};  // lblTH1, lblTH2
-  p.rowHeight = 465;
-  p.answerTop = 2580;
-  p.geometry = {.commaColumn = 4500, .digitWidth = 210, .commaWidth = 200, .emptyCommaWidth = 0,
+  p.layout = kLayout;
+  p.rowTops = {kTop1, kTop2};
+  p.geometry = {.commaColumn = kComma, .digitWidth = 210, .commaWidth = 200, .emptyCommaWidth = 0,
                 .barToAnswerDecimals = true};
-  p.barTop = 2040;
-  p.boxTop = 2100;
-  p.boxWidth = 220;
-  p.boxHeight = 420;
+  p.barTop = kBarTop;
+  p.boxTop = kBoxTop;
+  p.boxWidth = kBoxWidth;
+  p.boxHeight = kBoxHeight;
   p.signTopOffset = 250;
   p.minusTopOffset = 450;
-  p.movieLeft = 9480, p.movieTop = 1560, p.movieSize = 1800;
-  p.pictureLeft = 9480, p.pictureTop = 3600;
   p.resetShowsPad = true;
   p.movesDuringFeedback = false;
   return p;

@@ -3,25 +3,50 @@
 namespace ard {
 namespace {
 
-arith::ColumnScreenParams AddSub3RowParams() {
-  arith::ColumnScreenParams p;
+using namespace arith;
+
+constexpr int kComma = 5000, kRowHeight = 480;
+constexpr double kRowPoints = 21.75;
+constexpr int kTop3 = 960, kTop1 = 1440, kTop2 = 1920;  // lblTH3, lblTH1, lblTH2
+constexpr int kAnswerTop = 2940;
+constexpr int kBarTop = 2400;
+constexpr int kBoxTop = 2460, kBoxWidth = 230, kBoxHeight = 480;
+
+constexpr LayoutRow Digit(std::string_view row, int k, int top, uint32_t colour) {
+  return {row, k, kComma, top, 0, kRowHeight, ColumnDigitLook, kRowPoints, colour};
+}
+
+// The design: the three numbers and the expected answer in the comma's column, the bar and the
+// first box under them, the feedback movie right of the board with its picture just under it
+// (the movie is 2,055 high), with the rows every column screen has.
+constexpr LayoutRow kLayout[] = {
+    kColumnBoard,
+    Digit("lblTH3", 0, kTop3, kWhite), Digit("lblTH3", 1, kTop3, kWhite), Digit("lblTH3", 2, kTop3, kWhite),
+    Digit("lblTH1", 0, kTop1, kWhite), Digit("lblTH1", 1, kTop1, kWhite), Digit("lblTH1", 2, kTop1, kWhite),
+    Digit("lblTH2", 0, kTop2, kWhite), Digit("lblTH2", 1, kTop2, kWhite), Digit("lblTH2", 2, kTop2, kWhite),
+    Digit("lblKQDung", 0, kAnswerTop, kSolutionGreen), Digit("lblKQDung", 1, kAnswerTop, kSolutionGreen),
+    Digit("lblKQDung", 2, kAnswerTop, kSolutionGreen),
+    kColumnSign, kColumnMinus, ColumnBar(kBarTop), kColumnTitle, kColumnAnimal,
+    {"txtKetQua", 0, 0, kBoxTop, kBoxWidth, kBoxHeight, BlackDigitBox, 22, kWhite},
+    kColumnPad,
+    {"swfWR", -1, 9480, 1560, 2055, 2055},
+    {"imgWR", -1, 9600, 3615, 2220, 1425},
+};
+
+ColumnScreenParams AddSub3RowParams() {
+  ColumnScreenParams p;
   p.windowName = frmAddSub3Row::kWindowName;
   p.numbers = 3;
   p.teacherCode = "02";
-  p.rowTops = {960, 1440, 1920};  // lblTH3, lblTH1, lblTH2
-  p.rowHeight = 480;
-  p.rowPoints = 21.75;
-  p.answerTop = 2940;
-  p.geometry = {.commaColumn = 5000, .digitWidth = 240, .commaWidth = 240, .emptyCommaWidth = 240,
+  p.layout = kLayout;
+  p.rowTops = {kTop3, kTop1, kTop2};
+  p.geometry = {.commaColumn = kComma, .digitWidth = 240, .commaWidth = 240, .emptyCommaWidth = 240,
                 .barToAnswerDecimals = false};
-  p.barTop = 2400;
-  p.boxTop = 2460;
-  p.boxWidth = 230;
-  p.boxHeight = 480;
-  p.boxPoints = 22;
+  p.barTop = kBarTop;
+  p.boxTop = kBoxTop;
+  p.boxWidth = kBoxWidth;
+  p.boxHeight = kBoxHeight;
   p.signBySecondRow = true;
-  p.movieLeft = 9480, p.movieTop = 1560, p.movieSize = 2055;
-  p.pictureLeft = 9600, p.pictureTop = 3615;  // just under the movie, which is 2,055 high
   p.resetShowsPad = false;
   p.movesDuringFeedback = true;
   return p;

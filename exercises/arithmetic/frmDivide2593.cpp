@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
@@ -35,56 +36,50 @@ int End(const ui::Control& c) { return c.Left() + c.Width(); }
 
 bool IsDigit(int k) { return k >= '0' && k <= '9'; }
 
+using movie::palette::kBlue;
+using movie::palette::kLeaf;
+using movie::palette::kNight;
+using movie::palette::kPurple;
+
+constexpr LayoutRow Line(int i) { return {"LblDeB", i, 0, 0, kKeep, kKeep, Look::Label, 12, i == 7 ? kPurple : kNight}; }
+constexpr LayoutRow Tick(int i) { return {"ImgCheck", i, 0, 3210, kTickBox, kTickBox, Look::Stretched}; }
+
+// The design: the heading, the question's lines (placed when drawn; the questions in one colour,
+// the answer line in another), "Câu trả lời:", the two answer boxes with their solution labels
+// and the five tick boxes (lefts set when drawn).
+constexpr LayoutRow kLayout[] = {
+    {"Label2", -1, 1200, 1380, kKeep, kKeep, Look::Label, 20, kBlue},
+    Line(0), Line(1), Line(2), Line(3), Line(4), Line(5), Line(6), Line(7),
+    {"LblTraLoi", -1, 1200, 3660, kKeep, kKeep, Look::Label, 12, kBlue},
+    {"TxtSoHang", 0, 1560, 5000, 1500, 480, arith::FramedDarkBox, 16, kTyped},
+    {"LblDapAn", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kLeaf},
+    {"TxtSoHang", 1, 1560, 5000, 1500, 480, arith::FramedDarkBox, 16, kTyped},
+    {"LblDapAn", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kLeaf},
+    Tick(0), Tick(1), Tick(2), Tick(3), Tick(4),
+};
+
 }  // namespace
 
 frmDivide2593::frmDivide2593() : ExerciseForm(std::string(kWindowName), DivisibilityConfig()) {
-  using namespace movie::palette;
-  Label2.SetAutoSize(true);
-  Label2.SetBackStyle(0);
-  Label2.SetForeColor(kBlue);
-  Label2.SetFont({kScreenFace, 20, true});
-  Label2.SetCaption("Dấu hiệu chia hết: ");
-  Label2.Move(1200, 1380);
-
-  const ui::FontSpec lines{kScreenFace, 12, true};
-  for (int i = 0; i < 8; ++i) {
-    ui::Label& l = LblDeB.Add(i);
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetFont(lines);
-    l.SetForeColor(i == 7 ? kPurple : kNight);  // questions in one colour, answer lines in another
-    l.SetVisible(false);
-  }
-  LblTraLoi.SetAutoSize(true);
-  LblTraLoi.SetBackStyle(0);
-  LblTraLoi.SetFont(lines);
-  LblTraLoi.SetForeColor(kBlue);
-  LblTraLoi.SetCaption("Câu trả lời: ");
-  LblTraLoi.Move(1200, 3660);
-
+  for (int i = 0; i < 8; ++i) LblDeB.Add(i);
   for (int i = 0; i < 2; ++i) {
-    ui::TextBox& box = TxtSoHang.Add(i);
-    box.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
-    box.SetForeColor(kTyped);
-    box.SetFont({kScreenFace, 16, true});
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetMaxLength(kMaxDigits);
-    box.Move(1560, 5000, 1500, 480);
-    box.SetVisible(false);
-    ui::Label& solution = LblDapAn.Add(i);
-    solution.SetAutoSize(true);
-    solution.SetBackStyle(0);
-    solution.SetFont(lines);
-    solution.SetForeColor(kLeaf);
-    solution.SetVisible(false);
+    TxtSoHang.Add(i);
+    LblDapAn.Add(i);
   }
   const std::string anh = CommonPath("Anh\\");
   ImgLists.AddFile(anh + "ImgCheck1.gif");
   ImgLists.AddFile(anh + "ImgCheck2.gif");
-  for (int i = 0; i < 5; ++i) {
-    ui::Image& tick = ImgCheck.Add(i);
-    tick.SetStretch(true);
-    tick.Move(0, 3210, kTickBox, kTickBox);
+  for (int i = 0; i < 5; ++i) ImgCheck.Add(i);
+  LayOut(kLayout);
+  Label2.SetCaption("Dấu hiệu chia hết: ");
+  LblTraLoi.SetCaption("Câu trả lời: ");
+  for (ui::Label& l : LblDeB) l.SetVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    TxtSoHang[i].SetMaxLength(kMaxDigits);
+    TxtSoHang[i].SetVisible(false);
+    LblDapAn[i].SetVisible(false);
+  }
+  for (ui::Image& tick : ImgCheck) {
     tick.SetMousePointer(ui::kPointerUpArrow);
     tick.SetVisible(false);
   }

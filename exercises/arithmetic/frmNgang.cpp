@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
@@ -34,7 +35,6 @@ constexpr uint32_t kPictureBoxBack = 0xFDE906;  // RGB(6, 233, 253)
 constexpr uint32_t kBlueText = 0xFF0000;
 constexpr uint32_t kRedText = 0x0000FF;
 constexpr uint32_t kMagentaText = 0xFF00FF;
-constexpr uint32_t kSilver = 0xC0C0C0;
 
 FrameConfig NgangFrame() {
   FrameConfig c;
@@ -44,112 +44,86 @@ FrameConfig NgangFrame() {
   return c;
 }
 
+// The counting picture's own board, cream without border.
+void CreamBoard(ui::Control& c, const LayoutRow&) {
+  auto& board = dynamic_cast<ui::PictureBox&>(c);
+  board.SetBorderStyle(0);
+  board.SetBackColor(movie::palette::kCream);
+}
+// The counting picture's sum: ink digits of the sans face (DigitFont) at the row's size.
+void PanelText(ui::Control& c, const LayoutRow& row, int alignment) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(movie::palette::kInk);
+  label.SetFont(DigitFont(kScreenFace, row.size));
+  label.SetAlignment(alignment);
+}
+void PanelRight(ui::Control& c, const LayoutRow& row) { PanelText(c, row, ui::kAlignRight); }
+void PanelCentre(ui::Control& c, const LayoutRow& row) { PanelText(c, row, ui::kAlignCenter); }
+void PanelLeft(ui::Control& c, const LayoutRow& row) { PanelText(c, row, ui::kAlignLeft); }
+
+// The design: on the black board one line of the numbers, the sign, "=" and the boxes (lefts set
+// when drawn) with the pictures of the picture style behind the numbers, the minus bar and the
+// rules under the boxes, "dư" and the expected answers below; the title picture; the pad on the
+// board; the feedback and the animal right of it. Over it all the counting picture: its cream
+// board with the sum "a + b =" and the minus bar, its two strips and its badge.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 600, 1350, 8400, 5600, BlackBoard},
+    {"imgBGNumber", 0, 0, kPictureTop},
+    {"imgBGNumber", 1, 0, kPictureTop},
+    {"imgBGNumber", 2, 0, kPictureTop},
+    {"lblTH1", -1, 0, kRowTop, kKeep, kKeep, SerifDigits, 20, kWhite},
+    {"lblTH2", -1, 0, kRowTop, kKeep, kKeep, SerifDigits, 20, kWhite},
+    {"lblPT", -1, 0, kRowTop - 20, kKeep, kKeep, SerifDigits, 22, kWhite},
+    {"lblDauBang", -1, 0, kRowTop - 20, kKeep, kKeep, SerifDigits, 22, kWhite},
+    {"lblTru", -1, 0, 0, 240, 60, PaintedBar, 0, kWhite},
+    {"shKe", 0, 0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15, SilverRule},
+    {"shKe", 1, 0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15, SilverRule},
+    {"lblDu", -1, 0, kRowTop + 30, kKeep, kKeep, SansDigits, 18, kWhite},
+    {"lblKQDung", -1, 0, 2280, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
+    {"lblDuDung", -1, 0, 2280, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
+    {"Image1", -1, 120, 120, 3690, 555, Look::Stretched},
+    {"txtKetQua", 0, 0, kBoxTop, kPlainBoxWidth, kBoxHeight, BlackDigitBox, 20, kWhite},
+    {"swfdayso", -1, 4680, 3960, 3525, 1425},
+    {"swfWR", -1, 9300, 1500, 1800, 1800},
+    {"imgWR", -1, 9180, 3360, 2220, 1425},
+    {"imgAnimal", -1, 9300, 4800, 1950, 2400, Look::Stretched},
+    {"PicDem", -1, 600, 1445, 10800, 5500, CreamBoard},
+    {"lblSS", -1, 3950, 420, 850, 700, PanelRight, 32},
+    {"lblHCong", -1, 4850, 420, 600, 700, PanelCentre, 32},
+    {"lblSS1", -1, 5500, 420, 850, 700, PanelLeft, 32},
+    {"Label1", -1, 6350, 420, 600, 700, PanelCentre, 32},
+    {"lblHTru", -1, 4970, 745, 360, 90, PaintedBar, 0, movie::palette::kInk},
+    {"imgDem", 0, 0, 0, CountingPicture::kCellWidth, kStripHeight, Look::Stretched},
+    {"imgDem", 1, 0, 0, CountingPicture::kCellWidth, kStripHeight, Look::Stretched},
+};
+
 }  // namespace
 
 frmNgang::frmNgang() : DigitBoxFrame(std::string(kWindowName), NgangFrame(), BoxRules{BoxOrder::LeftToRight, false, true}) {
-  PicTable.SetBackColor(kBoardBlack);
-  PicTable.Move(600, 1350, 8400, 5600);
-
+  for (int i = 0; i < 3; ++i) imgBGNumber.Add(i);
+  for (int i = 0; i < 2; ++i) shKe.Add(i);
+  swfdayso.SetContainer(&PicTable);
+  for (int i = 0; i < 2; ++i) imgDem.Add(i);
+  picNumber.Add(0);
+  LayOut(kLayout);
   for (int i = 0; i < 3; ++i) {
-    ui::Image& img = imgBGNumber.Add(i);
-    img.Move(0, kPictureTop);
-    img.SetVisible(false);
-    img.ZOrder(1);  // behind the numbers they carry
-  }
-  for (ui::Label* l : {&lblTH1, &lblTH2}) {
-    l->SetBackStyle(0);
-    l->SetForeColor(kWhite);
-    l->SetFont(DigitFont(kDigitFace, 20));
-    l->SetAutoSize(true);
-    l->Move(0, kRowTop);
-  }
-  for (ui::Label* l : {&lblPT, &lblDauBang}) {
-    l->SetBackStyle(0);
-    l->SetForeColor(kWhite);
-    l->SetFont(DigitFont(kDigitFace, 22));
-    l->SetAutoSize(true);
-    l->Move(0, kRowTop - 20);
+    imgBGNumber[i].SetVisible(false);
+    imgBGNumber[i].ZOrder(1);  // behind the numbers they carry
   }
   lblDauBang.SetCaption("=");
   lblPT.SetVisible(false);
-  lblTru.SetBackStyle(1);
-  lblTru.SetBackColor(kWhite);
-  lblTru.Move(0, 0, 240, 60);
   lblTru.SetVisible(false);
-
-  for (int i = 0; i < 2; ++i) {
-    ui::Shape& bar = shKe.Add(i);
-    bar.SetFillStyle(ui::kFillSolid);
-    bar.SetFillColor(kSilver);
-    bar.SetBorderColor(kSilver);
-    bar.Move(0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15);
-  }
   shKe[1].SetVisible(false);
-  lblDu.SetBackStyle(0);
-  lblDu.SetForeColor(kWhite);
-  lblDu.SetFont(DigitFont(kScreenFace, 18));
-  lblDu.SetAutoSize(true);
   lblDu.SetCaption("dư");
-  lblDu.Move(0, kRowTop + 30);
   lblDu.SetVisible(false);
-  for (ui::Label* l : {&lblKQDung, &lblDuDung}) {
-    l->SetBackStyle(0);
-    l->SetForeColor(kSolutionGreen);
-    l->SetFont(DigitFont(kDigitFace, 20));
-    l->SetAutoSize(true);
-    l->Move(0, 2280);
-    l->SetVisible(false);
-  }
-
-  Image1.SetStretch(true);
-  Image1.Move(120, 120, 3690, 555);
+  lblKQDung.SetVisible(false);
+  lblDuDung.SetVisible(false);
   Image1.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
-
-  ui::TextBox& box = txtKetQua[0];
-  box.SetBackColor(kBoardBlack);
-  box.SetForeColor(kWhite);
-  box.SetFont(DigitFont(kDigitFace, 20));
-  box.Move(0, kBoxTop, kPlainBoxWidth, kBoxHeight);
-
-  swfdayso.SetContainer(&PicTable);
-  swfdayso.Move(4680, 3960, 3525, 1425);
-  swfWR.Move(9300, 1500, 1800, 1800);
-  imgWR.Move(9180, 3360, 2220, 1425);
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9300, 4800, 1950, 2400);
-
-  // The counting picture lies over the problem; its own board is the store's picbang(1).
-  PicDem.SetBorderStyle(0);
-  PicDem.SetBackColor(movie::palette::kCream);
-  PicDem.Move(600, 1445, 10800, 5500);
   PicDem.SetVisible(false);
-  const ui::FontSpec panelFont = DigitFont(kScreenFace, 32);
-  struct PanelLabel {
-    ui::Label& label;
-    const char* caption;
-    int left, width, alignment;
-  };
-  for (const PanelLabel& p : {PanelLabel{lblSS, "", 3950, 850, ui::kAlignRight},
-                              PanelLabel{lblHCong, "+", 4850, 600, ui::kAlignCenter},
-                              PanelLabel{lblSS1, "", 5500, 850, ui::kAlignLeft},
-                              PanelLabel{Label1, "=", 6350, 600, ui::kAlignCenter}}) {
-    p.label.SetBackStyle(0);
-    p.label.SetForeColor(movie::palette::kInk);
-    p.label.SetFont(panelFont);
-    p.label.SetAlignment(p.alignment);
-    p.label.SetCaption(p.caption);
-    p.label.Move(p.left, 420, p.width, 700);
-  }
-  lblHTru.SetBackStyle(1);
-  lblHTru.SetBackColor(movie::palette::kInk);
-  lblHTru.Move(4970, 745, 360, 90);
+  lblHCong.SetCaption("+");
+  Label1.SetCaption("=");
   lblHTru.SetVisible(false);
-  for (int i = 0; i < 2; ++i) {
-    ui::Image& strip = imgDem.Add(i);
-    strip.SetStretch(true);
-    strip.Move(0, 0, CountingPicture::kCellWidth, kStripHeight);
-  }
-  picNumber.Add(0);
   auto close = [this](int) { CloseCountingPanel(); };
   PicDem.Click = close;
   imgDem.On(&ui::Image::Click, close);

@@ -1,5 +1,6 @@
 #include "exercises/arithmetic/frmNgang3So.h"
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
 #include "shell/frame/ScreenLook.h"
@@ -12,9 +13,9 @@ namespace {
 
 using namespace arith;
 
-constexpr const char* kDigitFace = "Times New Roman";
 constexpr int kBoxWidth = 220;
 constexpr int kGap = 150;
+
 
 FrameConfig Ngang3SoFrame() {
   FrameConfig c;
@@ -24,76 +25,45 @@ FrameConfig Ngang3SoFrame() {
   return c;
 }
 
+// The design: on the black board the line "a + b + c = [ ]" (its lefts set when drawn, centred
+// on the board) with the rule under the boxes and the expected answer below; the title picture;
+// the feedback on the board under the line, clear of the movie's right edge (3,510 + 1,665); the
+// pad on the board.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 855, 1350, 10380, 5600, BlackBoard},
+    {"lblTH1", -1, 0, 1215, 0, 480, SerifDigits, 21.75, 0x80C0FF},
+    {"lblTH2", -1, 0, 1215, 0, 480, SerifDigits, 21.75, 0xFFC0FF},
+    {"lblTH3", -1, 0, 1215, 0, 480, SerifDigits, 21.75, 0xFFFF80},
+    {"lblDau1", 0, 0, 1200, 315, 555, SansDigits, 24, kWhite},
+    {"lblDau2", 0, 0, 1440, 260, 60, PaintedBar, 0, kWhite},
+    {"lblDau1", 1, 0, 1200, 315, 555, SansDigits, 24, kWhite},
+    {"lblDau2", 1, 0, 1440, 260, 60, PaintedBar, 0, kWhite},
+    {"lblDauBang", -1, 0, 1215, 255, 480, SerifDigits, 21.75, kWhite},
+    {"txtKetQua", 0, 0, 1200, kBoxWidth, 465, BlackDigitBox, 21.75, kTypedYellow},
+    {"shKe", -1, 0, 1665, kBoxWidth, 15, SilverRule},
+    {"lblKQDung", -1, 0, 1935, 0, 480, SerifDigits, 20.25, kSolutionGreen},
+    {"Image1", -1, 120, 120, 3690, 555, Look::Stretched},
+    {"swfWR", -1, 3510, 3930, 1665, 1590},
+    {"imgWR", -1, 5190, 4635, 1500, 600},
+    {"swfdayso", -1, 6780, 4080, 3525, 1425},
+};
+
 }  // namespace
 
 frmNgang3So::frmNgang3So()
     : DigitBoxFrame(std::string(kWindowName), Ngang3SoFrame(), BoxRules{BoxOrder::LeftToRight, true, true}) {
-  PicTable.SetBackColor(kBoardBlack);
-  PicTable.Move(855, 1350, 10380, 5600);
-
-  const ui::FontSpec digits = DigitFont(kDigitFace, 21.75);
-  struct Number {
-    ui::Label& label;
-    uint32_t colour;
-  };
-  for (const Number& n : {Number{lblTH1, 0x80C0FF}, Number{lblTH2, 0xFFC0FF}, Number{lblTH3, 0xFFFF80}}) {
-    n.label.SetBackStyle(0);
-    n.label.SetForeColor(n.colour);
-    n.label.SetFont(digits);
-    n.label.SetAutoSize(true);
-    n.label.Move(0, 1215, 0, 480);
-  }
   for (int i = 0; i < 2; ++i) {
-    ui::Label& plus = lblDau1.Add(i);
-    plus.SetBackStyle(0);
-    plus.SetForeColor(kWhite);
-    plus.SetFont(DigitFont(kScreenFace, 24));
-    plus.SetAutoSize(true);
-    plus.SetCaption("+");
-    plus.Move(0, 1200, 315, 555);
-    ui::Label& minus = lblDau2.Add(i);
-    minus.SetBackStyle(1);
-    minus.SetBackColor(kWhite);
-    minus.Move(0, 1440, 260, 60);
-    minus.SetVisible(false);
+    lblDau1.Add(i).SetCaption("+");  // before the table: the signs' rows fix their size
+    lblDau2.Add(i);
   }
-  lblDauBang.SetBackStyle(0);
-  lblDauBang.SetForeColor(kWhite);
-  lblDauBang.SetFont(digits);
-  lblDauBang.SetAutoSize(true);
   lblDauBang.SetCaption("=");
-  lblDauBang.Move(0, 1215, 255, 480);
-
-  ui::TextBox& box = txtKetQua[0];
-  box.SetBackColor(kBoardBlack);
-  box.SetForeColor(kTypedYellow);
-  box.SetFont(digits);
-  box.Move(0, 1200, kBoxWidth, 465);
-
-  shKe.SetFillStyle(ui::kFillSolid);
-  shKe.SetFillColor(0xC0C0C0);
-  shKe.SetBorderColor(0xC0C0C0);
-  shKe.Move(0, 1665, kBoxWidth, 15);
-
-  lblKQDung.SetBackStyle(0);
-  lblKQDung.SetForeColor(kSolutionGreen);
-  lblKQDung.SetFont(DigitFont(kDigitFace, 20.25));
-  lblKQDung.SetAutoSize(true);
-  lblKQDung.Move(0, 1935, 0, 480);
-  lblKQDung.SetVisible(false);
-
-  Image1.SetStretch(true);
-  Image1.Move(120, 120, 3690, 555);
-  Image1.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
-
-  PicCusor.SetPicture(UnderlineCaret(16, 31, 4, kWhite));
-
-  // The feedback lies on the board, under the line.
   swfWR.SetContainer(&PicTable);
-  swfWR.Move(3510, 3930, 1665, 1590);
   imgWR.SetContainer(&PicTable);
-  imgWR.Move(5190, 4635, 1500, 600);  // clear of the movie's right edge (3,510 + 1,665)
-  swfdayso.Move(6780, 4080, 3525, 1425);
+  LayOut(kLayout);
+  for (int i = 0; i < 2; ++i) lblDau2[i].SetVisible(false);
+  lblKQDung.SetVisible(false);
+  Image1.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
+  PicCusor.SetPicture(UnderlineCaret(16, 31, 4, kWhite));
   swfdayso.ZOrder(0);  // on the board
 }
 

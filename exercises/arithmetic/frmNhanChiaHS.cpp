@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
@@ -29,46 +30,37 @@ FrameConfig FactsConfig() {
 constexpr int kBandTop = 660;
 constexpr int kBandBottomMargin = 150;
 
+void SkyBoard(ui::Control& c, const LayoutRow&) {
+  auto& board = dynamic_cast<ui::PictureBox&>(c);
+  board.SetBorderStyle(0);
+  board.SetBackColor(movie::palette::kSky);
+}
+
+// The design: the sky panel with its heading, the first picture of the band and its number badge
+// (the others loaded per problem); under the panel the answer row, whose lefts follow the pad
+// (LayoutAnswerRow), and the pad.
+constexpr LayoutRow kLayout[] = {
+    {"PicDem", -1, 720, 1260, 8520, 4140, SkyBoard},
+    {"lblCauHoi", -1, 0, 120, 8520, 480, arith::CentredText, 16, movie::palette::kNight},
+    {"imgDem", 0, 600, kBandTop, 1005, 3300, Look::Stretched},
+    {"picNumber", 0, 900, kBandTop, 420, 420, Look::Stretched},
+    {"lblSS", -1, 0, 5820, 720, 900, arith::CentredText, 32, movie::palette::kWhite},
+    {"lblPT", -1, 0, 5820, 600, 900, arith::CentredText, 32, movie::palette::kYellow},
+    {"lblSS1", -1, 0, 5820, 720, 900, arith::CentredText, 32, movie::palette::kWhite},
+    {"lblDauBang", -1, 0, 5820, 600, 900, arith::CentredText, 32, movie::palette::kYellow},
+    {"lblKQDung", -1, 0, 5820, 900, 900, arith::CentredText, 32, movie::palette::kGreen},
+    {"txtKetQua", -1, 0, 5760, 1200, 960, arith::FramedDarkBox, 32, kBoxText},
+    {"swfdayso", -1, 6240, 5640, 3600, 1260},
+};
+
 }  // namespace
 
 frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsConfig()) {
-  using namespace movie::palette;
-  PicDem.SetBorderStyle(0);
-  PicDem.SetBackColor(kSky);
-  PicDem.Move(720, 1260, 8520, 4140);
-  lblCauHoi.SetBackStyle(0);
-  lblCauHoi.SetForeColor(kNight);
-  lblCauHoi.SetFont({kScreenFace, 16, true});
-  lblCauHoi.SetAlignment(ui::kAlignCenter);
-  lblCauHoi.Move(0, 120, 8520, 480);
-  ui::Image& picture = imgDem.Add(0);
-  picture.SetStretch(true);
-  picture.Move(600, kBandTop, 1005, 3300);
-  ui::Image& badge = picNumber.Add(0);
-  badge.SetStretch(true);
-  badge.Move(900, kBandTop, 420, 420);
-  badge.SetVisible(false);
-
-  const ui::FontSpec numbers{kScreenFace, 32, true};
-  auto sign = [&](ui::Label& l, int width, uint32_t colour) {
-    l.SetBackStyle(0);
-    l.SetForeColor(colour);
-    l.SetFont(numbers);
-    l.SetAlignment(ui::kAlignCenter);
-    l.Move(0, 5820, width, 900);
-  };
-  sign(lblSS, 720, kWhite);
-  sign(lblPT, 600, kYellow);
-  sign(lblSS1, 720, kWhite);
-  sign(lblDauBang, 600, kYellow);
-  sign(lblKQDung, 900, kGreen);
+  imgDem.Add(0);
+  picNumber.Add(0);
+  LayOut(kLayout);
+  picNumber[0].SetVisible(false);
   lblKQDung.SetVisible(false);
-  txtKetQua.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
-  txtKetQua.SetForeColor(kBoxText);
-  txtKetQua.SetFont(numbers);
-  txtKetQua.SetAlignment(ui::kAlignCenter);
-  txtKetQua.Move(0, 5760, 1200, 960);
-  swfdayso.Move(6240, 5640, 3600, 1260);
 
   TimerDem.SetInterval(600);
   TimerDem.SetEnabled(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
@@ -137,71 +138,81 @@ void PlaceRight(ui::Label& l, int right, int top, const std::string& text) {
   l.Move(right - w, top, w, kBoxHeight);
 }
 
-void StyleNumber(ui::Label& l, uint32_t colour) {
+// A number of the worksheet: right-aligned digits of the board's font in the row's colour.
+void NumberLook(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
   l.SetBackStyle(0);
-  l.SetForeColor(colour);
+  l.SetForeColor(row.colour);
   l.SetFont(BoardFont());
   l.SetAlignment(ui::kAlignRight);
 }
-
-void StyleBar(ui::Label& l, uint32_t colour) {
-  l.SetBackStyle(1);
-  l.SetBackColor(colour);
-  l.SetCaption("");
+void BlackPanel(ui::Control& c, const LayoutRow&) {
+  auto& board = dynamic_cast<ui::PictureBox&>(c);
+  board.SetBorderStyle(0);
+  board.SetBackColor(0);
 }
+// A digit box of the worksheet: the board's font, white on black, no border.
+void BoardBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBorderStyle(0);
+  box.SetBackColor(0);
+  box.SetForeColor(row.colour);
+  box.SetFont(BoardFont());
+}
+
+// The pupil's copy of a x b (i = 0, white) and the worked solution left of it (i = 1, green):
+// a and b right-aligned at their right edges, the sign, the bar under b and the bar over the
+// product.
+constexpr uint32_t CopyColour(int i) { return i == 0 ? kWhite : kGreen; }
+constexpr LayoutRow A(int i) { return {"lblTH1", i, kRightA[i] - 210, 705, 210, kBoxHeight, NumberLook, 0, CopyColour(i)}; }
+constexpr LayoutRow B(int i) { return {"lblTH2", i, kRightB[i] - 210, 1185, 210, kBoxHeight, NumberLook, 0, CopyColour(i)}; }
+constexpr LayoutRow Times(int i) {
+  return {"lblPT", i, kRightA[i] - 700, 930, 225, 435, arith::CentredText, 18, CopyColour(i)};
+}
+constexpr LayoutRow Bar(int i) { return {"lblGach", i, kRightA[i] - 700, 1665, 700, 50, arith::PaintedBar, 0, CopyColour(i)}; }
+constexpr LayoutRow ProductBar(int i) {
+  return {"lblGach1", i, kRightA[i] - 700, 2700, 700, 50, arith::PaintedBar, 0, CopyColour(i)};
+}
+
+// The design: the black board with its instruction, the two copies of the worksheet, the first
+// expected digit and the first box (the others placed per problem); the pad across the board's
+// lower right corner (its keys in two rows of five); the feedback, the animal below it and above
+// the logo, and the strip around the icons.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 960, 1400, 8100, 5480, BlackPanel},
+    {"imgText", -1, 120, 100, 4755, 495, Look::BoardLabel, 13, movie::palette::kYellow},
+    A(0), B(0), Times(0), Bar(0), ProductBar(0),
+    A(1), B(1), Times(1), Bar(1), ProductBar(1),
+    {"lblKQDung", 0, kRightB[1] - 210, 1740, 210, kBoxHeight, NumberLook, 0, kGreen},
+    {"txtKetQua", 0, kBox0Left, kBox0Top, kBoxWidth, kBoxHeight, BoardBox, 0, kWhite},
+    {"swfdayso", -1, 5760, 4340, 2280, 1000},
+    {"swfWR", -1, 9480, 1440, 2000, 2000},
+    {"imgWR", -1, 9480, 3720, 2220, 1425},
+    {"imgAnimal", -1, 9400, 5200, 1700, 2150, Look::Stretched},
+    {"imgbtnOut", -1, 8520, 0, 3495, 1575},
+};
 
 }  // namespace
 
 frmNhanNguyen::frmNhanNguyen() : ExerciseForm(std::string(kWindowName), ScreenConfig()) {
-  PicTable.SetBorderStyle(0);
-  PicTable.SetBackColor(0);
-  PicTable.Move(960, 1400, 8100, 5480);
-  imgText.SetBackStyle(0);
-  imgText.SetForeColor(movie::palette::kYellow);
-  imgText.SetFont({kScreenFace, 13, true});
-  imgText.SetCaption("Thực hiện phép nhân sau:");
-  imgText.Move(120, 100, 4755, 495);
-
   for (int i = 0; i < 2; ++i) {
-    const uint32_t colour = i == 0 ? kWhite : kGreen;
-    StyleNumber(lblTH1.Add(i), colour);
-    lblTH1[i].Move(kRightA[i] - 210, 705, 210, kBoxHeight);
-    StyleNumber(lblTH2.Add(i), colour);
-    lblTH2[i].Move(kRightB[i] - 210, 1185, 210, kBoxHeight);
-    ui::Label& sign = lblPT.Add(i);
-    sign.SetBackStyle(0);
-    sign.SetForeColor(colour);
-    sign.SetFont({kScreenFace, 18, true});
-    sign.SetAlignment(ui::kAlignCenter);
-    sign.SetCaption("x");
-    sign.Move(kRightA[i] - 700, 930, 225, 435);
-    StyleBar(lblGach.Add(i), colour);
-    lblGach[i].Move(kRightA[i] - 700, 1665, 700, 50);
-    StyleBar(lblGach1.Add(i), colour);
-    lblGach1[i].Move(kRightA[i] - 700, 2700, 700, 50);
+    lblTH1.Add(i);
+    lblTH2.Add(i);
+    lblPT.Add(i);
+    lblGach.Add(i);
+    lblGach1.Add(i);
+  }
+  lblKQDung.Add(0);
+  ui::TextBox& box = txtKetQua.Add(0);
+  swfdayso.SetContainer(&PicTable);
+  LayOut(kLayout);
+  imgText.SetCaption("Thực hiện phép nhân sau:");
+  for (int i = 0; i < 2; ++i) {
+    lblPT[i].SetCaption("x");
     lblGach1[i].SetVisible(false);
   }
-  StyleNumber(lblKQDung.Add(0), kGreen);
-  lblKQDung[0].Move(kRightB[1] - 210, 1740, 210, kBoxHeight);
   lblKQDung[0].SetVisible(false);
-
-  ui::TextBox& box = txtKetQua.Add(0);
-  box.SetBorderStyle(0);
-  box.SetBackColor(0);
-  box.SetForeColor(kWhite);
-  box.SetFont(BoardFont());
   box.SetMaxLength(1);
-  box.Move(kBox0Left, kBox0Top, kBoxWidth, kBoxHeight);
-
-  // The pad keeps its keys in two rows of five, so it lies across the board's lower right corner.
-  swfdayso.SetContainer(&PicTable);
-  swfdayso.Move(5760, 4340, 2280, 1000);
-  swfWR.Move(9480, 1440, 2000, 2000);
-  imgWR.Move(9480, 3720, 2220, 1425);
-  imgAnimal.SetStretch(true);
-  // Below the feedback picture and above the logo.
-  imgAnimal.Move(9400, 5200, 1700, 2150);
-  imgbtnOut.Move(8520, 0, 3495, 1575);
   imgbtnOut.ZOrder(1);  // under the icons it surrounds
   imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
 

@@ -1,8 +1,11 @@
 #include "exercises/arithmetic/frmPhanTichCT.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "exercises/arithmetic/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
@@ -37,88 +40,115 @@ constexpr int kLineBelow = 350;  // the line under a box, from the box's top
 constexpr int kNameBelow = 40;   // names and expected texts, from the box's top
 constexpr int kHeadingAbove = 500;
 
+// The boxes' back: the panel's own night blue, no border.
+void SetBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBorderStyle(0);
+  box.SetBackColor(movie::palette::kNight);
+  box.SetForeColor(row.colour);
+  box.SetFont({kScreenFace, row.size, true});
+  box.SetAlignment(ui::kAlignCenter);
+}
+// The sky-blue line under a box.
+void SkyLine(ui::Control& c, const LayoutRow&) {
+  auto& line = dynamic_cast<ui::PictureBox&>(c);
+  line.SetBorderStyle(0);
+  line.SetBackColor(movie::palette::kSky);
+}
+
+// The columns of a set of rows: a row is the name (right-aligned), the box, the line under it and
+// the expected text after it; its top is set when the problem is drawn.
+struct SetColumns {
+  std::string_view name, box, line, expected;
+  int nameLeft, nameWidth, boxLeft, boxWidth;
+  uint32_t colour;
+};
+constexpr SetColumns kPlaces{"lblChu", "txtSo", "picLine", "lblKQ", kPlaceColumn, 1650, kPlaceColumn + 1740, 600,
+                             kPlaceText};
+constexpr SetColumns kClasses{"lblChuLop", "txtSoLop", "picLineLop", "lblKQLop", 0, 900, 990, 960, kClassText};
+
+constexpr LayoutRow Name(const SetColumns& s, int i) {
+  return {s.name, i, s.nameLeft, 0, s.nameWidth, 300, arith::RightText, 12, movie::palette::kSky};
+}
+constexpr LayoutRow DigitBox(const SetColumns& s, int i) {
+  return {s.box, i, s.boxLeft, 0, s.boxWidth, kBoxHeight, SetBox, 13, s.colour};
+}
+constexpr LayoutRow Line(const SetColumns& s, int i) { return {s.line, i, s.boxLeft, kLineBelow, s.boxWidth, 30, SkyLine}; }
+constexpr LayoutRow Expected(const SetColumns& s, int i) {
+  return {s.expected, i, s.boxLeft + s.boxWidth + 90, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen};
+}
+
+// The design: the panel with "Phân tích số:", the number and the pad in its left column, the
+// headings (placed when drawn), the twelve place rows and the class panel with its four rows.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 120, 1260, 9300, 6000, Look::DarkBoard},
+    {"Label1", 1, 240, 1440, kKeep, kKeep, Look::Label, 16, movie::palette::kYellow},
+    {"NumberText", -1, 240, 1920, 3300, 660, arith::FramedDarkBox, 18, movie::palette::kWhite},
+    {"LblKieu", 0, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
+    Name(kPlaces, 0), DigitBox(kPlaces, 0), Line(kPlaces, 0), Expected(kPlaces, 0),
+    Name(kPlaces, 1), DigitBox(kPlaces, 1), Line(kPlaces, 1), Expected(kPlaces, 1),
+    Name(kPlaces, 2), DigitBox(kPlaces, 2), Line(kPlaces, 2), Expected(kPlaces, 2),
+    Name(kPlaces, 3), DigitBox(kPlaces, 3), Line(kPlaces, 3), Expected(kPlaces, 3),
+    Name(kPlaces, 4), DigitBox(kPlaces, 4), Line(kPlaces, 4), Expected(kPlaces, 4),
+    Name(kPlaces, 5), DigitBox(kPlaces, 5), Line(kPlaces, 5), Expected(kPlaces, 5),
+    Name(kPlaces, 6), DigitBox(kPlaces, 6), Line(kPlaces, 6), Expected(kPlaces, 6),
+    Name(kPlaces, 7), DigitBox(kPlaces, 7), Line(kPlaces, 7), Expected(kPlaces, 7),
+    Name(kPlaces, 8), DigitBox(kPlaces, 8), Line(kPlaces, 8), Expected(kPlaces, 8),
+    Name(kPlaces, 9), DigitBox(kPlaces, 9), Line(kPlaces, 9), Expected(kPlaces, 9),
+    Name(kPlaces, 10), DigitBox(kPlaces, 10), Line(kPlaces, 10), Expected(kPlaces, 10),
+    Name(kPlaces, 11), DigitBox(kPlaces, 11), Line(kPlaces, 11), Expected(kPlaces, 11),
+    {"picPTlop", -1, kClassBeside, 0, 2850, 6000, Look::DarkBoard},
+    {"LblKieu", 1, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
+    Name(kClasses, 0), DigitBox(kClasses, 0), Line(kClasses, 0), Expected(kClasses, 0),
+    Name(kClasses, 1), DigitBox(kClasses, 1), Line(kClasses, 1), Expected(kClasses, 1),
+    Name(kClasses, 2), DigitBox(kClasses, 2), Line(kClasses, 2), Expected(kClasses, 2),
+    Name(kClasses, 3), DigitBox(kClasses, 3), Line(kClasses, 3), Expected(kClasses, 3),
+    {"swfdayso", -1, 240, 4440, 3360, 1260},
+};
+
 }  // namespace
 
 frmPhanTichCT::frmPhanTichCT() : ExerciseForm(std::string(kWindowName), PlaceValueConfig()) {
-  using namespace movie::palette;
-  PicTable.SetBorderStyle(0);
-  PicTable.SetBackColor(kNight);
-  PicTable.Move(120, 1260, 9300, 6000);
-  PicTable.Click = [this](int) { FocusBox(CurrentBox); };
-
-  ui::Label& caption = Label1.Add(1);
-  caption.SetAutoSize(true);
-  caption.SetBackStyle(0);
-  caption.SetForeColor(kYellow);
-  caption.SetFont({kScreenFace, 16, true});
-  caption.SetCaption("Phân tích số:");
-  caption.Move(240, 1440);
-  NumberText.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
-  NumberText.SetForeColor(kWhite);
-  NumberText.SetFont({kScreenFace, 18, true});
-  NumberText.SetAlignment(ui::kAlignCenter);
-  NumberText.Move(240, 1920, 3300, 660);
-  NumberText.KeyPress = [](int, int& k) { k = 0; };  // the number is there to read
-
-  const ui::FontSpec heading{kScreenFace, 14, true};
-  const ui::FontSpec names{kScreenFace, 12, true};
-  const ui::FontSpec digits{kScreenFace, 13, true};
-  auto headingLabel = [&](ui::Label& l, const char* text) {
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetForeColor(kYellow);
-    l.SetFont(heading);
-    l.SetCaption(text);
-    l.SetVisible(false);
-  };
-  headingLabel(LblKieu.Add(0), "Theo hàng:");
-  auto row = [&](ui::Label& name, ui::TextBox& box, ui::PictureBox& line, ui::Label& expected, const char* text,
-                 int nameLeft, int nameWidth, int boxLeft, int boxWidth, uint32_t colour) {
-    name.SetBackStyle(0);
-    name.SetForeColor(kSky);
-    name.SetFont(names);
-    name.SetAlignment(ui::kAlignRight);
-    name.SetCaption(text);
-    name.Move(nameLeft, 0, nameWidth, 300);
-    name.SetVisible(false);
-    box.SetBorderStyle(0);
-    box.SetBackColor(kNight);
-    box.SetForeColor(colour);
-    box.SetFont(digits);
-    box.SetAlignment(ui::kAlignCenter);
-    box.Move(boxLeft, 0, boxWidth, kBoxHeight);
-    box.SetVisible(false);
-    line.SetBorderStyle(0);
-    line.SetBackColor(kSky);
-    line.Move(boxLeft, kLineBelow, boxWidth, 30);
-    line.SetVisible(false);
-    expected.SetAutoSize(true);
-    expected.SetBackStyle(0);
-    expected.SetForeColor(kGreen);
-    expected.SetFont(names);
-    expected.Move(boxLeft + boxWidth + 90, 0);
-    expected.SetVisible(false);
-  };
-  for (int i = 0; i < 12; ++i)
-    row(lblChu.Add(i), txtSo.Add(i), picLine.Add(i), lblKQ.Add(i), arith::kPlaceNames[static_cast<size_t>(i)],
-        kPlaceColumn, 1650, kPlaceColumn + 1740, 600, kPlaceText);
-
-  picPTlop.SetBorderStyle(0);
-  picPTlop.SetBackColor(kNight);
-  picPTlop.Move(kClassBeside, 0, 2850, 6000);
-  picPTlop.SetVisible(false);
-  picPTlop.Click = [this](int) { FocusBox(CurrentBox); };
-  headingLabel(LblKieu.Add(1, &picPTlop), "Theo lớp:");
-  for (int j = 0; j < 4; ++j)
-    row(lblChuLop.Add(j), txtSoLop.Add(j), picLineLop.Add(j), lblKQLop.Add(j), arith::kClassNames[static_cast<size_t>(j)],
-        0, 900, 990, 960, kClassText);
-
-  // The pad lies in the panel's left column, under the number.
+  Label1.Add(1);
+  LblKieu.Add(0);
+  for (int i = 0; i < 12; ++i) {
+    lblChu.Add(i);
+    txtSo.Add(i);
+    picLine.Add(i);
+    lblKQ.Add(i);
+  }
+  LblKieu.Add(1, &picPTlop);
+  for (int j = 0; j < 4; ++j) {
+    lblChuLop.Add(j);
+    txtSoLop.Add(j);
+    picLineLop.Add(j);
+    lblKQLop.Add(j);
+  }
   swfdayso.SetContainer(&PicTable);
-  swfdayso.Move(240, 4440, 3360, 1260);
+  LayOut(kLayout);
 
-  txtSo.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kPlaceSet, i, k); });
-  txtSoLop.On(&ui::TextBox::KeyPress, [this](int j, int& k) { BoxKeyPress(kClassSet, j, k); });
+  Label1[1].SetCaption("Phân tích số:");
+  LblKieu[0].SetCaption("Theo hàng:");
+  LblKieu[1].SetCaption("Theo lớp:");
+  for (int i = 0; i < 12; ++i) lblChu[i].SetCaption(arith::kPlaceNames[static_cast<size_t>(i)]);
+  for (int j = 0; j < 4; ++j) lblChuLop[j].SetCaption(arith::kClassNames[static_cast<size_t>(j)]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LblKieu[0], &LblKieu[1], &picPTlop}) c->SetVisible(false);
+  for (int i = 0; i < 12; ++i)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblChu[i], &txtSo[i], &picLine[i], &lblKQ[i]})
+      c->SetVisible(false);
+  for (int j = 0; j < 4; ++j)
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&lblChuLop[j], &txtSoLop[j], &picLineLop[j], &lblKQLop[j]})
+      c->SetVisible(false);
+  NumberText.KeyPress = [](int, int& k) { k = 0; };  // the number is there to read
+  PicTable.Click = [this](int) { FocusBox(CurrentBox); };
+  picPTlop.Click = [this](int) { FocusBox(CurrentBox); };
+
+  // Every shown box (at most twelve places and four classes): digits go at the end of its text,
+  // typed white in both sets, and a box that holds its answer's length moves the input on to the
+  // next box of its set (NextInputBox).
+  AnswerKinds.assign(16, BoxKind::Digits().ToAnswer());
+  AnswerForeColor = kPlaceText;
   txtSo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kPlaceSet, i, k); });
   txtSoLop.On(&ui::TextBox::KeyDown, [this](int j, int& k, int) { BoxKeyDown(kClassSet, j, k); });
   txtSo.On(&ui::TextBox::Click, [this](int i) { CurrentBox = std::max(0, Flat(kPlaceSet, i)); });
@@ -256,29 +286,13 @@ int frmPhanTichCT::CurrentIndex() const {
                                                                          : -1;
 }
 
-ui::TextBox& frmPhanTichCT::BoxOf(int set, int index) { return set == kPlaceSet ? txtSo[index] : txtSoLop[index]; }
-
 uint32_t frmPhanTichCT::SetColour(int set) const { return set == kPlaceSet ? kPlaceText : kClassText; }
 
-void frmPhanTichCT::BoxKeyPress(int set, int index, int& keyAscii) {
-  if (keyAscii == ui::VK_BACK) return;
-  const int key = keyAscii;
-  keyAscii = 0;
-  if (KeysWait() || key < '0' || key > '9') return;
-  const int flat = Flat(set, index);
-  if (flat < 0) return;
-  CurrentBox = flat;
-  ui::TextBox& box = BoxOf(set, index);
-  box.SetForeColor(kPlaceText);
-  box.SetText(box.Text() + static_cast<char>(key));
-  // On to the next box of the same set once this one holds as many digits as it expects.
-  const int last = set == kPlaceSet ? 11 : 3;
-  const int next = index < last ? Flat(set, index + 1) : -1;
-  const size_t expected = ExpectedAnswers[static_cast<size_t>(flat)].size();
-  if (next >= 0 && text::Trim(box.Text()).size() >= expected)
-    MoveInput(next, false);
-  else
-    MoveInput(flat, true);
+int frmPhanTichCT::NextInputBox(int box) const {
+  if (box < 0 || box >= static_cast<int>(slots_.size())) return -1;
+  const Slot& slot = slots_[static_cast<size_t>(box)];
+  const int last = slot.set == kPlaceSet ? 11 : 3;
+  return slot.index < last ? Flat(slot.set, slot.index + 1) : -1;
 }
 
 void frmPhanTichCT::BoxKeyDown(int set, int index, int keyCode) {

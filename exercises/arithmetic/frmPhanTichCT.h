@@ -57,6 +57,8 @@ class frmPhanTichCT : public ExerciseForm {
   void DrawProblem() override;
   void RevealHint() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "47"); }
+  // The next box of the same set, -1 after its last or when that box is not shown.
+  int NextInputBox(int box) const override;
 
  private:
   struct Slot {
@@ -64,11 +66,9 @@ class frmPhanTichCT : public ExerciseForm {
     int index = 0;
   };
   void ShowNumber(double number, int kind);
-  void BoxKeyPress(int set, int index, int& keyAscii);
   void BoxKeyDown(int set, int index, int keyCode);
   int Flat(int set, int index) const;  // -1 when that box is not shown
   uint32_t SetColour(int set) const;
-  ui::TextBox& BoxOf(int set, int index);
 
   int kind_ = 0;
   int digits_ = 0;

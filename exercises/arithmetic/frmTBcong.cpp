@@ -5,7 +5,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/frame/ScreenLook.h"
@@ -45,54 +44,37 @@ FrameConfig AverageConfig() {
 
 int End(const ui::Control& c) { return c.Left() + c.Width(); }
 
+// The design: the panel with the question, the numbers' line (the numbers follow its first
+// label), "Đáp số:" with the answer box on its line (widened per problem), the expected answer
+// (placed under the box when shown) and the pad under the answer.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 600, 1320, 8760, 5880, Look::DarkBoard},
+    {"lblCH", 0, 300, 360, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"lblCH", 1, 1000, 2580, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"lbldayso", 0, 1000, 1380, kKeep, kKeep, Look::Label, 20, movie::palette::kWhite},
+    {"TxtKetQua", -1, 2500, 2565, 900, 450, Look::DarkBox, 18, kResetText},
+    {"lblDapAnTK", -1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kGreen},
+    {"swfdayso", -1, 2580, 4260, 3600, 1260},
+};
+
 }  // namespace
 
 frmTBcong::frmTBcong() : ExerciseForm(std::string(kWindowName), AverageConfig()) {
-  using namespace movie::palette;
-  picTable.SetBorderStyle(0);
-  picTable.SetBackColor(kNight);
-  picTable.Move(600, 1320, 8760, 5880);
-
-  const ui::FontSpec words{kScreenFace, 18, true};
-  const ui::FontSpec numbers{kScreenFace, 20, true};
-  ui::Label& question = lblCH.Add(0);
-  ui::Label& answer = lblCH.Add(1);
-  for (ui::Label* l : {&question, &answer}) {
-    l->SetAutoSize(true);
-    l->SetBackStyle(0);
-    l->SetForeColor(kYellow);
-    l->SetFont(words);
-  }
-  question.SetCaption("Tính trung bình cộng của các số sau:");
-  question.Move(300, 360);
-  answer.SetCaption("Đáp số:");
-  answer.Move(1000, 2580);
-  ui::Label& anchor = lbldayso.Add(0);  // the numbers follow it on its line
-  anchor.SetAutoSize(true);
-  anchor.SetBackStyle(0);
-  anchor.SetForeColor(kWhite);
-  anchor.SetFont(numbers);
-  anchor.Move(1000, 1380);
-
-  TxtKetQua.SetBorderStyle(0);
-  TxtKetQua.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
-  TxtKetQua.SetForeColor(kResetText);
-  TxtKetQua.SetFont(words);
-  TxtKetQua.SetAlignment(ui::kAlignCenter);
-  TxtKetQua.Move(2500, 2565, 900, 450);  // on the line of "Đáp số:"
-  lblDapAnTK.SetAutoSize(true);
-  lblDapAnTK.SetBackStyle(0);
-  lblDapAnTK.SetForeColor(kGreen);
-  lblDapAnTK.SetFont(words);
-  lblDapAnTK.SetVisible(false);
-  // The pad lies in the panel, under the answer.
+  lblCH.Add(0);
+  lblCH.Add(1);
+  lbldayso.Add(0);
   swfdayso.SetContainer(&picTable);
-  swfdayso.Move(2580, 4260, 3600, 1260);
+  LayOut(kLayout);
+  lblCH[0].SetCaption("Tính trung bình cộng của các số sau:");
+  lblCH[1].SetCaption("Đáp số:");
+  lblDapAnTK.SetVisible(false);
 
   AnswerBoxes = {&TxtKetQua};
   AnswerLabels = {&lblDapAnTK};
-  AnswerForeColor = kResetText;
-  TxtKetQua.KeyPress = [this](int, int& k) { TxtKetQua_KeyPress(k); };
+  // Typed digits go at the end of the answer, up to its length, and wait from the check on;
+  // they are white, the empty box waits in its own colour (ShowNumbers, ResetScreen).
+  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).ToAnswer()};
+  AnswerForeColor = kTypedText;
 }
 
 void frmTBcong::MakeProblem() {
@@ -113,6 +95,7 @@ void frmTBcong::DrawProblem() {
 
 void frmTBcong::ShowNumbers(int count, double lowest, double highest, bool teacherList) {
   TxtKetQua.SetText("");
+  TxtKetQua.SetForeColor(kResetText);
   lblDapAnTK.SetVisible(false);
   for (int i = lbldayso.UBound(); i > 0; --i) lbldayso.Unload(i);
 
@@ -144,21 +127,6 @@ void frmTBcong::ShowNumbers(int count, double lowest, double highest, bool teach
   TxtKetQua.SetVisible(true);
   TxtKetQua.Move(End(lblCH[1]) + 50, TxtKetQua.Top(), kTwipsPerDigit * digits, TxtKetQua.Height());
   TxtKetQua.SetMaxLength(digits);
-}
-
-void frmTBcong::TxtKetQua_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (!digit || ui::CharCount(TxtKetQua.Text()) >= TxtKetQua.MaxLength()) {
-    keyAscii = 0;
-    return;
-  }
-  const char key = static_cast<char>(keyAscii);
-  keyAscii = 0;
-  TxtKetQua.SetForeColor(kTypedText);
-  TxtKetQua.SetText(TxtKetQua.Text() + key);
-  TxtKetQua.SetSelStart(ui::CharCount(TxtKetQua.Text()));
 }
 
 void frmTBcong::PadKey(const std::string& text) {

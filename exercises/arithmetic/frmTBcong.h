@@ -47,7 +47,6 @@ class frmTBcong : public ExerciseForm {
 
  private:
   void ShowNumbers(int count, double lowest, double highest, bool teacherList);
-  void TxtKetQua_KeyPress(int& keyAscii);
 
   std::vector<double> values_;
   bool teacherList_ = false;

@@ -362,7 +362,7 @@ bool frmNhanBietGoc::NameBoxShown(int index) const {
 }
 
 void frmNhanBietGoc::AnswerKey(int index, int& keyAscii) {
-  if (!KeyReachesBox(swfWR.Visible(), keyAscii)) return;
+  if (!KeyReachesBox(KeysWait(KeyWait::AnyFeedback), keyAscii)) return;
   ui::TextBox& box = txtDA[index];
   if (ui::CharCount(box.Text()) >= 5 || keyAscii == ui::VK_RETURN) {
     keyAscii = 0;
@@ -389,7 +389,7 @@ void frmNhanBietGoc::AnswerKeyDown(int, int& keyCode) {
 
 void frmNhanBietGoc::NameKey(int index, int& keyAscii) {
   CurrentBox = index;
-  if (!KeyReachesBox(swfWR.Visible(), keyAscii, true)) return;
+  if (!KeyReachesBox(KeysWait(KeyWait::AnyFeedback), keyAscii, true)) return;
   ui::TextBox& box = txtHoi3[index];
   if (ui::CharCount(box.Text()) < 3 && keyAscii != ui::VK_RETURN) {
     box.SetText(TCVNUcaseStr(box.Text()));

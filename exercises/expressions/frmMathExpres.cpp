@@ -19,64 +19,52 @@ namespace {
 using namespace expr;
 
 constexpr int kEqualsWidth = 480;
+constexpr double kPoints = 18;
+
+// The hidden copy of the expression that measures it: its font only.
+void MeasuringLook(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetAutoSize(true);
+  label.SetFont({kScreenFace, row.size, true});
+}
+void BookLook(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::Image&>(c).SetStretch(true); }
+
+// The design: the instruction, the expression and its "=" on the first line with the boxes after
+// it (their lefts follow the expression when drawn), the second line's "=" and box, the worked
+// solution with its book picture, the pad, and the feedback clear of the answer lines (the movie
+// above the first line, the picture beside the second).
+constexpr LayoutRow kLayout[] = {
+    {"LblYc", -1, 990, 1560, kKeep, kKeep, SerifLabel, 20.25, kWhiteText},
+    {"LblDeBG", -1, 4650, 2100, kKeep, kKeep, MeasuringLook, kPoints},
+    {"lblDe", -1, 1320, 3090, kKeep, kKeep, Look::Label, kPoints, kWhiteText},
+    {"Lblbang", 0, 0, 3090, kEqualsWidth, 435, CentredLook, kPoints, kWhiteText},
+    {"Lblbang", 1, 0, 3720, kEqualsWidth, 435, CentredLook, kPoints, kWhiteText},
+    {"Txtketqua1", 0, 0, 3060, 1575, 555, BoxLook, kPoints, kTypedText},
+    {"Txtketqua1", 1, 0, 3060, 585, 555, BoxLook, kPoints, kTypedText},
+    {"Txtketqua1", 2, 0, 3060, 1575, 555, BoxLook, kPoints, kTypedText},
+    {"Txtketqua1", 3, 0, 3690, 1575, 555, BoxLook, kPoints, kTypedText},
+    {"lblGiai", 0, 1320, 5610, kKeep, kKeep, Look::Label, kPoints, kHintText},
+    {"lblGiai", 1, 1320, 6150, kKeep, kKeep, Look::Label, kPoints, kHintText},
+    {"PicKQ", -1, 360, 5520, 840, 840, BookLook},
+    {"swfdayso", -1, 4800, 4560, 4200, 900},
+    {"swfWR", -1, 10320, 1470, 1560, 1560},
+    {"imgWR", -1, 9720, 3720, 2220, 1425},
+};
 
 }  // namespace
 
 frmMathExpres::frmMathExpres() : ExerciseForm(std::string(kWindowName), ExpressionFrameConfig()) {
-  const ui::FontSpec big{kScreenFace, 18, true};
-  LblYc.SetAutoSize(true);
-  LblYc.SetBackStyle(0);
-  LblYc.SetForeColor(kWhiteText);
-  LblYc.SetFont({".VnTime", 20.25f, true});
+  for (int i = 0; i < 2; ++i) Lblbang.Add(i);
+  for (int k = 0; k < 4; ++k) AnswerBoxes.push_back(&Txtketqua1.Add(k));
+  for (int i = 0; i < 2; ++i) lblGiai.Add(i);
+  LayOut(kLayout);
   LblYc.SetCaption("Tính giá trị biểu thức:");
-  LblYc.Move(990, 1560);
-  // A copy of the expression for measuring; it is never shown.
-  LblDeBG.SetAutoSize(true);
-  LblDeBG.SetFont(big);
-  LblDeBG.Move(4650, 2100);
-  LblDeBG.SetVisible(false);
-  lblDe.SetAutoSize(true);
-  lblDe.SetBackStyle(0);
-  lblDe.SetForeColor(kWhiteText);
-  lblDe.SetFont(big);
-  lblDe.Move(1320, 3090);
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& eq = Lblbang.Add(i);
-    eq.SetBackStyle(0);
-    eq.SetForeColor(kWhiteText);
-    eq.SetFont(big);
-    eq.SetAlignment(ui::kAlignCenter);
-    eq.SetCaption("=");
-    eq.Move(0, i == 0 ? 3090 : 3720, kEqualsWidth, 435);
-  }
-  for (int k = 0; k < 4; ++k) {
-    ui::TextBox& box = Txtketqua1.Add(k);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kTypedText);
-    box.SetFont(big);
-    box.SetAlignment(ui::kAlignCenter);
-    box.Move(0, k == 3 ? 3690 : 3060, k == 1 ? 585 : 1575, 555);
-    box.SetVisible(false);
-    AnswerBoxes.push_back(&box);
-  }
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& l = lblGiai.Add(i);
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetForeColor(kHintText);
-    l.SetFont(big);
-    l.Move(1320, i == 0 ? 5610 : 6150);
-    l.SetVisible(false);
-  }
-  PicKQ.SetStretch(true);
+  LblDeBG.SetVisible(false);  // a copy of the expression for measuring; it is never shown
+  for (ui::Label& eq : Lblbang) eq.SetCaption("=");
+  for (ui::TextBox& box : Txtketqua1) box.SetVisible(false);
+  for (ui::Label& l : lblGiai) l.SetVisible(false);
   PicKQ.SetPicture(CommonPicture("Anh\\Sach1.gif"));
-  PicKQ.Move(360, 5520, 840, 840);
   PicKQ.SetVisible(false);
-  swfdayso.Move(4800, 4560, 4200, 900);
-  // The feedback stands clear of the two answer lines, which may reach far to the right: the
-  // movie above the first line, the picture beside the second.
-  swfWR.Move(10320, 1470, 1560, 1560);
-  imgWR.Move(9720, 3720, 2220, 1425);
 
   Txtketqua1.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   Txtketqua1.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

@@ -26,64 +26,74 @@ using expr::kWrongText;
 
 constexpr uint32_t kProblemText = 16761087;  // &HFFC0FF
 constexpr int kLine1 = 2640, kLine2 = 3240, kLine3 = 3840;  // tops of the boxes; labels 30 lower
+constexpr double kPoints = 18;
+
+// "Kết quả là:" before the result: centred on the boxes' dark green.
+void ResultTagLook(ui::Control& c, const LayoutRow& row) {
+  auto& tag = dynamic_cast<ui::Label&>(c);
+  tag.SetBackColor(kBoxBack);
+  tag.SetForeColor(row.colour);
+  tag.SetFont({kScreenFace, row.size, true});
+  tag.SetAlignment(ui::kAlignCenter);
+}
+
+// The design: the instruction and the expression (the letters' line under it); the three answer
+// lines, each a "=" at 2,490 with its number and sign boxes (lefts set when drawn) and the
+// brackets of the first; the result tag, the worked solution, the pad, and the feedback right of
+// the answer lines and of the solution.
+constexpr LayoutRow kLayout[] = {
+    {"LblYc", -1, 990, 1560, kKeep, kKeep, expr::SerifLabel, 20.25, kWhiteText},
+    {"LblDeBG", 0, 5040, 1620, kKeep, kKeep, Look::Label, kPoints, kProblemText},
+    {"LblDeBG", 1, 5700, 2070, kKeep, kKeep, Look::Label, 13.5, kProblemText, false},
+    {"lblDe", 0, 1170, 2670, kKeep, kKeep, Look::Label, kPoints, kTypedText, false},
+    {"lblDe", 1, 2880, 2670, kKeep, kKeep, Look::Label, kPoints, kTypedText, false},
+    {"Lblbang", 0, 2490, 2670, 480, 435, expr::CentredLook, 19.5, kTypedText},
+    {"Lblbang", 1, 2490, 3300, 480, 435, expr::CentredLook, 19.5, kTypedText},
+    {"Lblbang", 2, 2490, 3900, 480, 435, expr::CentredLook, 19.5, kTypedText},
+    {"lblNgoac", 0, 5160, 2580, kKeep, kKeep, Look::Label, 24, kTypedText, false},
+    {"lblNgoac", 1, 9420, 2580, kKeep, kKeep, Look::Label, 24, kTypedText, false},
+    {"Txtketqua1", 0, 0, kLine1, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtketqua1", 1, 0, kLine1, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtketqua1", 2, 0, kLine1, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtketqua1", 3, 0, kLine2, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtketqua1", 4, 0, kLine2, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtketqua1", 5, 0, kLine3, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtdau", 0, 0, kLine1, 585, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtdau", 1, 0, kLine1, 735, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtdau", 2, 0, kLine2, 585, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"lblGiai", 0, 1770, 5190, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
+    {"lblGiai", 1, 3390, 5190, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
+    {"lblGiai", 2, 3390, 5700, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
+    {"lblGiai", 3, 3390, 6210, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
+    {"PicKQ", -1, 990, 4500, 1890, 555, ResultTagLook, 13.5, kHintText},
+    {"swfdayso", -1, 6690, 5520, 4425, 1335},
+    {"swfWR", -1, 10320, 3780, 1560, 1560},
+    {"imgWR", -1, 9030, 5460, 2055, 1425},
+};
 
 }  // namespace
 
 frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr::ExpressionFrameConfig()) {
-  const ui::FontSpec big{kScreenFace, 18, false};
-  auto label = [](ui::Label& l, const ui::FontSpec& font, uint32_t colour, int left, int top) {
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetForeColor(colour);
-    l.SetFont(font);
-    l.Move(left, top);
-  };
-  label(LblYc, {".VnTime", 20.25f, true}, kWhiteText, 990, 1560);
+  for (int i = 0; i < 2; ++i) LblDeBG.Add(i);
+  for (int i = 0; i < 2; ++i) lblDe.Add(i);
+  for (int i = 0; i < 3; ++i) Lblbang.Add(i);
+  for (int i = 0; i < 2; ++i) lblNgoac.Add(i);
+  for (int k = 0; k < 6; ++k) Txtketqua1.Add(k);
+  for (int k = 0; k < 3; ++k) Txtdau.Add(k);
+  for (int i = 0; i < 4; ++i) lblGiai.Add(i);
+  LayOut(kLayout);
   LblYc.SetCaption("Tính giá trị biểu thức:");
-  label(LblDeBG.Add(0), {kScreenFace, 18, true}, kProblemText, 5040, 1620);
-  label(LblDeBG.Add(1), {kScreenFace, 13.5f, false}, kProblemText, 5700, 2070);
-  label(lblDe.Add(0), big, kTypedText, 1170, 2670);
-  label(lblDe.Add(1), big, kTypedText, 2880, 2670);
-  for (int i = 0; i < 3; ++i) {
-    ui::Label& eq = Lblbang.Add(i);
-    label(eq, {kScreenFace, 19.5f, true}, kTypedText, 2490, i == 0 ? 2670 : i == 1 ? 3300 : 3900);
-    eq.SetAutoSize(false);
-    eq.SetAlignment(ui::kAlignCenter);
-    eq.SetCaption("=");
-    eq.Move(eq.Left(), eq.Top(), 480, 435);
-  }
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& b = lblNgoac.Add(i);
-    label(b, {kScreenFace, 24, false}, kTypedText, i == 0 ? 5160 : 9420, 2580);
-    b.SetCaption(i == 0 ? "(" : ")");
-    b.SetVisible(false);
-  }
-  auto box = [&](ui::TextBox& b, int width, int top, int length) {
-    b.SetBackColor(kBoxBack);
-    b.SetForeColor(kTypedText);
-    b.SetFont(big);
-    b.SetAlignment(ui::kAlignCenter);
-    b.SetMaxLength(length);
-    b.Move(0, top, width, 525);
-    b.SetVisible(false);
-  };
-  for (int k = 0; k < 6; ++k) box(Txtketqua1.Add(k), 1575, k < 3 ? kLine1 : k < 5 ? kLine2 : kLine3, 7);
-  for (int k = 0; k < 3; ++k) box(Txtdau.Add(k), k == 1 ? 735 : 585, k < 2 ? kLine1 : kLine2, 1);
-  for (int i = 0; i < 4; ++i) {
-    label(lblGiai.Add(i), big, kHintText, i == 0 ? 1770 : 3390, i < 2 ? 5190 : i == 2 ? 5700 : 6210);
-    lblGiai[i].SetVisible(false);
-  }
-  PicKQ.SetBackColor(kBoxBack);
-  PicKQ.SetForeColor(kHintText);
-  PicKQ.SetFont({kScreenFace, 13.5f, true});
-  PicKQ.SetAlignment(ui::kAlignCenter);
+  for (ui::Label& eq : Lblbang) eq.SetCaption("=");
+  lblNgoac[0].SetCaption("(");
+  lblNgoac[1].SetCaption(")");
+  for (ui::Label& b : lblNgoac) b.SetVisible(false);
+  for (ui::TextBox& b : Txtketqua1) b.SetMaxLength(7);
+  for (ui::TextBox& b : Txtdau) b.SetMaxLength(1);
+  for (auto* boxes : {&Txtketqua1, &Txtdau})
+    for (ui::TextBox& b : *boxes) b.SetVisible(false);
+  for (ui::Label& l : lblGiai) l.SetVisible(false);
   PicKQ.SetCaption("Kết quả là:");
-  PicKQ.Move(990, 4500, 1890, 555);
   PicKQ.SetVisible(false);
-  swfdayso.Move(6690, 5520, 4425, 1335);
-  // The feedback stands right of the answer lines and of the worked solution.
-  swfWR.Move(10320, 3780, 1560, 1560);
-  imgWR.Move(9030, 5460, 2055, 1425);
 
   for (auto* boxes : {&Txtketqua1, &Txtdau}) {
     const int base = boxes == &Txtdau ? S0 : N0;

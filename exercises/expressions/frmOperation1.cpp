@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/expressions/ExpressionLook.h"
 #include "exercises/expressions/PropertyBoard.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -36,31 +37,43 @@ FrameConfig Operation1Config() {
 
 int BoxWidth(int digits) { return digits <= 4 ? digits * 300 : digits * 250; }
 
+constexpr LayoutRow Statement(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, props::StatementLook, 0, kWhiteText}; }
+constexpr LayoutRow Box(int k) { return {"TxtNum", k, 0, 0, 300, 555, props::AnswerBoxLook}; }
+constexpr LayoutRow Answer(int j) { return {"LblDaD", j, 0, 0, kKeep, kKeep, props::StatementLook, 0, kAnswerText}; }
+
+// The design: the board below the score label with its heading and instruction; the statement's
+// labels and boxes and the answer labels (placed when drawn, Lay); the pad and the feedback on the
+// board, under the lines of the problem.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", 0, 600, 1500, 10950, 5820, Look::DarkBoard},
+    {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel, props::kHeadingPoints, props::kHeadingText},
+    {"lblde", 0, 930, 930, 9300, 330, props::InstructionLook},
+    Statement(0), Statement(1), Statement(2), Statement(3),
+    Box(0), Box(1), Box(2),
+    Answer(0), Answer(1), Answer(2),
+    {"swfdayso", -1, 3600, 4320, 3600, 1260},
+    {"swfWR", -1, 5700, 3900, 1800, 1800},
+    {"imgWR", -1, 7800, 4200, 2220, 1425},
+};
+
 }  // namespace
 
 frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), Operation1Config()) {
   ui::PictureBox& board = Pic.Add(0);
-  props::DesignBoard(board, Label1, "Các tính chất của phép toán cộng, trừ");
-  // Below the score label; the feedback stands on the board, under the lines of the problem.
-  board.Move(600, 1500, 10950, 5820);
-  board.Click = [this](int) { FocusBox(CurrentBox); };
-  ui::Label& task = lblde.Add(0, &board);
-  props::DesignInstruction(task);
-  task.Move(930, 930, 9300, 330);
-  for (int i = 0; i < 4; ++i) props::DesignStatementLabel(lblda.Add(i, &board), kWhiteText);
-  for (int k = 0; k < 3; ++k) {
-    ui::TextBox& box = TxtNum.Add(k, &board);
-    props::DesignAnswerBox(box);
-    box.Move(0, 0, 300, 555);
-    AnswerBoxes.push_back(&box);
-  }
-  for (int j = 0; j < 3; ++j) props::DesignStatementLabel(LblDaD.Add(j, &board), kAnswerText);
+  Label1.SetContainer(&board);
+  lblde.Add(0, &board);
+  for (int i = 0; i < 4; ++i) lblda.Add(i, &board);
+  for (int k = 0; k < 3; ++k) AnswerBoxes.push_back(&TxtNum.Add(k, &board));
+  for (int j = 0; j < 3; ++j) LblDaD.Add(j, &board);
   swfdayso.SetContainer(&board);
-  swfdayso.Move(3600, 4320, 3600, 1260);
   swfWR.SetContainer(&board);
-  swfWR.Move(5700, 3900, 1800, 1800);
   imgWR.SetContainer(&board);
-  imgWR.Move(7800, 4200, 2220, 1425);
+  LayOut(kLayout);
+  props::CaptionHeading(Label1, "Các tính chất của phép toán cộng, trừ");
+  for (ui::Label& l : lblda) l.SetVisible(false);
+  for (ui::TextBox& box : TxtNum) box.SetVisible(false);
+  for (ui::Label& l : LblDaD) l.SetVisible(false);
+  board.Click = [this](int) { FocusBox(CurrentBox); };
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });

@@ -1,8 +1,10 @@
 #include "exercises/expressions/frmOperation2.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "exercises/expressions/ExpressionLook.h"
 #include "exercises/expressions/PropertyBoard.h"
 #include "exercises/expressions/PropertyJudge.h"
 #include "platform/ui/Keys.h"
@@ -33,50 +35,61 @@ FrameConfig Operation2Config() {
   return config;
 }
 
+constexpr int kBoardWidth = 10950, kBoardHeight = 5820;
+
+constexpr LayoutRow Way(int i) { return {"lblde", i, 360, 0, kKeep, kKeep, expr::SerifLabel, 18, kWayText, false}; }
+constexpr LayoutRow Statement(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, props::StatementLook, 0, kWhiteText}; }
+constexpr LayoutRow Box(int k) { return {"TxtNum", k, 0, 0, 300, 555, props::AnswerBoxLook}; }
+constexpr LayoutRow Solution(int j) {
+  return {"LblDaD", j, 0, 0, kKeep, kKeep, props::StatementLook, 0, kSolutionText};
+}
+
+// The design: the board below the score label, as on frmOperation1, with its heading, the
+// instruction and the "Cách 1:" / "Cách 2:" headings (their tops set when drawn); the statement's
+// labels, boxes and solution labels (placed when drawn); the pad where the statement leaves room
+// (PlacePad) and the feedback in the board's lower right corner until PlaceFeedback finds its
+// place, both on the board so that it never covers them.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", 0, 600, 1500, kBoardWidth, kBoardHeight, Look::DarkBoard},
+    {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel, props::kHeadingPoints, props::kHeadingText},
+    {"lblde", 0, 480, 780, 9690, 330, props::InstructionLook},
+    Way(1), Way(2),
+    Statement(0), Statement(1), Statement(2), Statement(3), Statement(4), Statement(5), Statement(6),
+    Statement(7), Statement(8), Statement(9), Statement(10), Statement(11), Statement(12), Statement(13),
+    Box(0), Box(1), Box(2), Box(3), Box(4), Box(5), Box(6), Box(7), Box(8), Box(9),
+    Solution(0), Solution(1), Solution(2), Solution(3), Solution(4), Solution(5),
+    {"swfdayso", -1, 7560, 4600, 3240, 1134},
+    {"swfWR", -1, kBoardWidth - 1920, kBoardHeight - 1920, 1800, 1800},
+    {"imgWR", -1, kBoardWidth - 1920 - 2280, kBoardHeight - 1920 + 375, 2220, 1425},
+};
+static_assert(std::size(kLayout) == 8 + props::kLabelCount + props::kBoxCount + props::kSolutionCount);
+
 }  // namespace
 
 frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operation2Config()) {
   ui::PictureBox& board = Pic.Add(0);
-  props::DesignBoard(board, Label1, "Các tính chất của phép nhân, chia");
-  // Below the score label, as on frmOperation1.
-  board.Move(600, 1500, 10950, 5820);
-  board.Click = [this](int) { FocusBox(CurrentBox); };
-
-  ui::Label& task = lblde.Add(0, &board);
-  props::DesignInstruction(task);  // a long instruction wraps to a second line
-  task.Move(480, 780, 9690, 330);
-  for (int i = 1; i <= 2; ++i) {
-    ui::Label& way = lblde.Add(i, &board);
-    way.SetAutoSize(true);
-    way.SetBackStyle(0);
-    way.SetForeColor(kWayText);
-    way.SetFont({".VnTime", 18, false});
-    way.SetCaption(i == 1 ? "Cách 1:" : "Cách 2:");
-    way.Move(360, 0);
-    way.SetVisible(false);
-  }
-  for (int i = 0; i < props::kLabelCount; ++i) props::DesignStatementLabel(lblda.Add(i, &board), kWhiteText);
+  Label1.SetContainer(&board);
+  for (int i = 0; i <= 2; ++i) lblde.Add(i, &board);
+  for (int i = 0; i < props::kLabelCount; ++i) lblda.Add(i, &board);
   for (int k = 0; k < props::kBoxCount; ++k) {
-    ui::TextBox& box = TxtNum.Add(k, &board);
-    props::DesignAnswerBox(box);
-    box.Move(0, 0, 300, 555);
-    AnswerBoxes.push_back(&box);
+    AnswerBoxes.push_back(&TxtNum.Add(k, &board));
     // Typing waits from the check until Reset or the next problem; a full box hands on.
     AnswerKinds.push_back(BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
   }
-  for (int j = 0; j < props::kSolutionCount; ++j) {
-    ui::Label& l = LblDaD.Add(j, &board);
-    props::DesignStatementLabel(l, kSolutionText);
-    AnswerLabels.push_back(&l);
-  }
-  // The pad stands on the board, where the statement leaves room (PlacePad).
+  for (int j = 0; j < props::kSolutionCount; ++j) AnswerLabels.push_back(&LblDaD.Add(j, &board));
   swfdayso.SetContainer(&board);
-  swfdayso.Move(7560, 4600, 3240, 1134);
-  // The feedback stands on the board too, so that the board never covers it (PlaceFeedback).
   swfWR.SetContainer(&board);
   imgWR.SetContainer(&board);
-  swfWR.Move(board.Width() - 1920, board.Height() - 1920, 1800, 1800);
-  imgWR.Move(swfWR.Left() - 2280, swfWR.Top() + 375, 2220, 1425);
+  LayOut(kLayout);
+  props::CaptionHeading(Label1, "Các tính chất của phép nhân, chia");
+  lblde[1].SetCaption("Cách 1:");
+  lblde[2].SetCaption("Cách 2:");
+  lblde[1].SetVisible(false);
+  lblde[2].SetVisible(false);
+  for (ui::Label& l : lblda) l.SetVisible(false);
+  for (ui::TextBox& box : TxtNum) box.SetVisible(false);
+  for (ui::Label& l : LblDaD) l.SetVisible(false);
+  board.Click = [this](int) { FocusBox(CurrentBox); };
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });

@@ -14,7 +14,25 @@ namespace ard::decimals {
 namespace {
 
 constexpr int kBoardWidth = 8100, kLineTop = 1500, kBoxWidth = 640, kBoxHeight = 680, kGap = 240, kEdge = 150;
+constexpr int kBoxLeft = (kBoardWidth - kBoxWidth) / 2;
 constexpr double kNumberSize = 30, kSmallestNumberSize = 18;
+using namespace movie::palette;
+
+// The design: the question over the board; on the board the sign's box in the middle of the
+// line with its frame, the right sign under it and the two numbers either side (placed when
+// drawn); the animal, the way out and the pad.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 960, 1400, kBoardWidth, 3900, Look::DarkBoard},
+    {"lblCauHoi", -1, 400, 300, kKeep, kKeep, Look::Label, 20, kYellow},
+    {"lblSS", -1, 0, 0, kKeep, kKeep, Look::Label, kNumberSize, kWhiteText},
+    {"lblSS1", -1, 0, 0, kKeep, kKeep, Look::Label, kNumberSize, kWhiteText},
+    {"txtKetQua", -1, kBoxLeft, kLineTop, kBoxWidth, kBoxHeight, Look::DarkBox, 30, kWhiteText},
+    {"Shape1", -1, kBoxLeft - 60, kLineTop - 60, kBoxWidth + 120, kBoxHeight + 120},
+    {"lblKQDung", -1, kBoxLeft + 160, kLineTop + kBoxHeight + 200, kKeep, kKeep, Look::Label, 30, kSolutionGreen},
+    {"imgAnimal", -1, 9600, 5160, 1800, 1800},
+    {"imgbtnOut", -1, 8520, 0, 3495, 1455},
+    {"swfdayso", -1, 3900, 5460, 3000, 1260},
+};
 
 FrameConfig ComparisonConfig() {
   FrameConfig c = DecimalConfig(1, "SoSanh.swf");
@@ -39,26 +57,14 @@ int64_t WholeMantissa(double value) { return static_cast<int64_t>(std::llround(v
 
 DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
     : ExerciseForm(std::move(name), ComparisonConfig()), teacherCode_(std::move(teacherCode)) {
-  using namespace movie::palette;
-  StyleDarkBoard(picTable, 960, 1400, kBoardWidth, 3900);
-  StyleLabel(lblCauHoi, 20, kYellow);
-  lblCauHoi.Move(400, 300);
-  for (ui::Label* l : {&lblSS, &lblSS1}) StyleLabel(*l, kNumberSize, kWhiteText);
-  StyleLabel(lblKQDung, 30, kSolutionGreen);
+  LayOut(kLayout);
   lblKQDung.SetVisible(false);
-  StyleDarkBox(txtKetQua, 30, kWhiteText);
   txtKetQua.SetMaxLength(1);
-  txtKetQua.Move((kBoardWidth - kBoxWidth) / 2, kLineTop, kBoxWidth, kBoxHeight);
   Shape1.SetShape(0);
   Shape1.SetBorderColor(kYellow);
   Shape1.SetBorderWidth(2);
-  Shape1.Move(txtKetQua.Left() - 60, kLineTop - 60, kBoxWidth + 120, kBoxHeight + 120);
-  lblKQDung.Move(txtKetQua.Left() + 160, kLineTop + kBoxHeight + 200);
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9600, 5160, 1800, 1800);
-  imgbtnOut.Move(8520, 0, 3495, 1455);
   imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
-  swfdayso.Move(3900, 5460, 3000, 1260);
   AnswerBoxes = {&txtKetQua};
   // Keys are taken until the answer is checked (the pad hides then) and again after Reset.
   AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)};

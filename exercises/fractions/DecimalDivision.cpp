@@ -21,6 +21,23 @@ arith::DivisionBoardConfig BoardConfig(const DecimalDivisionLook& look) {
   return c;
 }
 
+// The header's numbers and signs, in the board's digits.
+void HeaderText(ui::Control& c, const LayoutRow&) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(arith::kBoardWhite);
+  label.SetFont(arith::DigitFont("Times New Roman", 21));
+  label.SetAutoSize(true);
+}
+
+// The header line over the worksheet: the division as given (placed when drawn).
+constexpr LayoutRow kLayout[] = {
+    {"lblSH1", -1, 300, 120, 600, 465, HeaderText},
+    {"lblPT", -1, 300, 120, 600, 465, HeaderText},
+    {"lblSH2", -1, 300, 120, 600, 465, HeaderText},
+    {"lblDB", -1, 300, 120, 600, 465, HeaderText},
+};
+
 DecimalNumber Dividend() { return {gProblem.Operand1, gProblem.Operand1Decimals}; }
 DecimalNumber Divisor() { return {gProblem.Operand2, gProblem.Operand2Decimals}; }
 
@@ -42,15 +59,8 @@ arith::DivisionSheet ShiftedDivisionSheet(DecimalNumber dividend, DecimalNumber 
 DecimalDivisionBoard::DecimalDivisionBoard(std::string name, DecimalDivisionLook look)
     : DivisionBoard(std::move(name), BoardConfig(look)), look_(std::move(look)) {
   imgText.SetVisible(false);
-  const ui::FontSpec font = arith::DigitFont("Times New Roman", 21);
-  for (ui::Label* l : {&lblSH1, &lblPT, &lblSH2, &lblDB}) {
-    l->SetBackStyle(0);
-    l->SetForeColor(arith::kBoardWhite);
-    l->SetFont(font);
-    l->SetAutoSize(true);
-    l->Move(300, 120, 600, 465);
-    l->SetVisible(look_.headerLine);
-  }
+  LayOut(kLayout);
+  for (ui::Label* l : {&lblSH1, &lblPT, &lblSH2, &lblDB}) l->SetVisible(look_.headerLine);
   lblPT.SetCaption(":");
   lblDB.SetCaption("=");
 }

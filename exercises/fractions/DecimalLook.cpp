@@ -1,6 +1,8 @@
 #include "exercises/fractions/DecimalLook.h"
 
+#include "platform/ui/Label.h"
 #include "shell/services/Layout.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard::decimals {
 
@@ -12,6 +14,14 @@ FrameConfig DecimalConfig(int background, const std::string& pad, int gapSpan) {
   config.wrongColor = kWrongText;
   config.gapSpan = gapSpan;
   return config;
+}
+
+ui::FontSpec NumberFont() { return arith::DigitFont("Times New Roman", 20.25); }
+
+void NumberText(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  StyleLabel(label, row.size, row.colour);
+  label.SetFont(NumberFont());
 }
 
 int SpanGap(int span) {

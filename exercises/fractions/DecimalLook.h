@@ -16,6 +16,11 @@ constexpr uint32_t kSolutionGreen = 49152;       // &HC000
 constexpr uint32_t kWrongText = kLightRedText;
 
 FrameConfig DecimalConfig(int background, const std::string& pad, int gapSpan = 8500);
+// The numbers of a decimal line or sheet: the digits' face at 20.25 points, and a table row's
+// look of an auto-sized number label in it (StyleLabel at the row's size and colour, then that
+// face).
+ui::FontSpec NumberFont();
+void NumberText(ui::Control& c, const LayoutRow& row);
 // The gap of a bar whose buttons are 750 twips wide across `span`: (span - n x 750) / (n - 1).
 int SpanGap(int span);
 

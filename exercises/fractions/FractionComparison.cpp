@@ -1,5 +1,7 @@
 #include "exercises/fractions/FractionComparison.h"
 
+#include <array>
+
 #include "exercises/fractions/FractionText.h"
 #include "problems/NewProblem.h"
 #include "problems/arithmetic/WrittenCalculations.h"
@@ -10,36 +12,52 @@
 namespace ard::fractions {
 namespace {
 constexpr int kPerDigit = kDigitWidth;
+
+// The design, the sign's box standing at `boxLeft`: the heading; the sign's box with its outline
+// and the right sign under it; each number's numerator, bar, denominator and whole part (their
+// lefts set when drawn); the pad and the feedback.
+constexpr std::array<LayoutRow, 17> ComparisonLayout(int boxLeft) {
+  return {{
+      kTableRow,
+      kAnimalRow,
+      {"lblHeading", -1, 240, 180, kKeep, kKeep, Look::Label, 15, kBoxText},
+      {"txtDau", -1, boxLeft, 1440, 440, 495, BoxLook, 18},
+      {"Shape1", -1, boxLeft - 30, 1425 - 30, 500, 555},
+      {"lblTu", 0, 0, 1200, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblMau", 0, 0, 1920, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblGach", 0, 0, 1755, kKeep, 40, BarLook, 0, kBoxText},
+      {"lblDiv", 0, 0, 1530, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblTu", 1, 0, 1200, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblMau", 1, 0, 1920, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblGach", 1, 0, 1755, kKeep, 40, BarLook, 0, kBoxText},
+      {"lblDiv", 1, 0, 1530, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblDau", -1, boxLeft + 45, 2010, 345, 555, SignLook, 0, kAnswerGreen},
+      {"swfdayso", -1, 960 + 3120, 1400 + 3120, 2235, 675},
+      {"swfWR", -1, 9360, 1560, 1935, 1935},
+      {"imgWR", -1, 9480, 3600, 2220, 1425},
+  }};
+}
+constexpr auto kFractionsLayout = ComparisonLayout(3960);
+constexpr auto kMixedLayout = ComparisonLayout(3570);
+
 }  // namespace
 
 FractionComparison::FractionComparison(std::string name, bool mixed)
     : FractionScreen(std::move(name), FractionConfig(1, "SoSanh.swf", 1), "PicTable"), mixed_(mixed) {
-  StyleHeading(lblHeading, mixed ? "So sánh 2 hỗn số sau:" : "So sánh hai phân số sau:");
-  lblHeading.Move(240, 180);
-  const int boxLeft = mixed ? 3570 : 3960;
-  txtDau.Move(boxLeft, 1440, 440, 495);
-  StyleBox(txtDau, 1440, 495);
+  for (int i = 0; i < 2; ++i) {
+    lblTu.Add(i);
+    lblMau.Add(i);
+    lblGach.Add(i);
+    lblDiv.Add(i);
+  }
+  LayOut(mixed ? kMixedLayout : kFractionsLayout);
+  lblHeading.SetCaption(mixed ? "So sánh 2 hỗn số sau:" : "So sánh hai phân số sau:");
   txtDau.SetBackColor(0);
   txtDau.SetMaxLength(1);
   Shape1.SetBorderColor(8454143);  // &H80FFFF
   Shape1.SetBorderWidth(2);
-  Shape1.Move(boxLeft - 30, 1425 - 30, 500, 555);
-  for (int i = 0; i < 2; ++i) {
-    StyleNumber(lblTu.Add(i));
-    lblTu[i].SetTop(1200);
-    StyleNumber(lblMau.Add(i));
-    lblMau[i].SetTop(1920);
-    StyleBar(lblGach.Add(i), 1755, 40);
-    StyleNumber(lblDiv.Add(i));
-    lblDiv[i].SetTop(1530);
-    lblDiv[i].SetVisible(mixed);
-  }
-  StyleSign(lblDau, "", kAnswerGreen);
-  lblDau.Move(boxLeft + 45, 2010, 345, 555);
+  for (int i = 0; i < 2; ++i) lblDiv[i].SetVisible(mixed);
   lblDau.SetVisible(false);
-  swfdayso.Move(960 + 3120, 1400 + 3120, 2235, 675);
-  swfWR.Move(9360, 1560, 1935, 1935);
-  imgWR.Move(9480, 3600, 2220, 1425);
   AnswerBoxes = {&txtDau};
   AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)};  // taken until the check
   AnswerLabels = {&lblDau};

@@ -31,16 +31,4 @@ class FractionComparison : public FractionScreen {
   bool mixed_;
 };
 
-class frmPSSoSanh : public FractionComparison {
- public:
-  static constexpr std::string_view kWindowName = "frmPSSoSanh";
-  frmPSSoSanh() : FractionComparison(std::string(kWindowName), false) {}
-};
-
-class frmSoSanhHonSo : public FractionComparison {
- public:
-  static constexpr std::string_view kWindowName = "frmSoSanhHonSo";
-  frmSoSanhHonSo() : FractionComparison(std::string(kWindowName), true) {}
-};
-
 }  // namespace ard::fractions

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dispatch/RunAction.h"
+#include "exercises/fractions/frmPSNguyen.h"
+#include "exercises/fractions/frmPSNhanChia.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "state/DispatchState.h"
@@ -18,18 +20,27 @@ struct Share {
 };
 constexpr Share kShared[] = {{"4209", true}, {"4212", false}, {"4210", true}, {"4210a", false}, {"4210b", false}};
 
+// The design, the table standing at `tableLeft`: the step row, the whole number (with one
+// fraction) and the sign between the factors (their lefts set when drawn).
+constexpr auto ProductLayout(int tableLeft) {
+  return StepRowLayout(
+      tableLeft, 1350, 5600,
+      {1200, 1815, 1710, 1470, {1230, 1230, 1830, 1830, 1470}, {2430, 2400, 3015, 3045, 2670}, 2940, 2910, 2670},
+      std::array<LayoutRow, 2>{{
+          {"lblSo", -1, 0, 1485, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+          {"lblDauPT", -1, 0, 1425, 345, 555, SignLook, 0, kBoxText},
+      }});
+}
+constexpr auto kTwoFractionsLayout = ProductLayout(800);
+constexpr auto kWholeNumberLayout = ProductLayout(855);
+
 }  // namespace
 
 FractionProduct::FractionProduct(std::string name, bool twoFractions)
-    : FractionStepRow(std::move(name), "PicTable", twoFractions ? 800 : 855, 1350, 5600,
-                      {1200, 1815, 1710, 1470, {1230, 1230, 1830, 1830, 1470}, {2430, 2400, 3015, 3045, 2670}, 2940,
-                       2910, 2670}),
-      two_(twoFractions) {
-  StyleNumber(lblSo);
-  lblSo.SetTop(1485);
+    : FractionStepRow(std::move(name), "PicTable"), two_(twoFractions) {
+  LayOut(twoFractions ? kTwoFractionsLayout : kWholeNumberLayout);
+  lblDauPT.SetCaption("x");
   lblSo.SetVisible(!twoFractions);
-  StyleSign(lblDauPT, "x");
-  lblDauPT.SetTop(1425);
   lblTu[0].SetVisible(twoFractions);
   lblMau[0].SetVisible(twoFractions);
   lblGach[1].SetVisible(twoFractions);

@@ -36,16 +36,4 @@ class FractionProduct : public FractionStepRow {
   ProductSteps steps_;
 };
 
-class frmPSNguyen : public FractionProduct {
- public:
-  static constexpr std::string_view kWindowName = "frmPSNguyen";
-  frmPSNguyen() : FractionProduct(std::string(kWindowName), false) {}
-};
-
-class frmPSNhanChia : public FractionProduct {
- public:
-  static constexpr std::string_view kWindowName = "frmPSNhanChia";
-  frmPSNhanChia() : FractionProduct(std::string(kWindowName), true) {}
-};
-
 }  // namespace ard::fractions

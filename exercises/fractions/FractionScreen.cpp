@@ -23,50 +23,49 @@ FrameConfig FractionConfig(int background, std::string pad, int pictureSet) {
   return config;
 }
 
-void StyleNumber(ui::Label& label, uint32_t color, double size) {
-  label.SetBackStyle(0);
-  label.SetAutoSize(false);
-  label.SetAlignment(ui::kAlignCenter);
-  label.SetForeColor(color);
-  label.SetFont({"Times New Roman", size, true});
-  label.SetHeight(465);
-}
+namespace {
 
-void StyleSign(ui::Label& label, const std::string& sign, uint32_t color) {
-  label.SetBackStyle(0);
-  label.SetAutoSize(false);
-  label.SetAlignment(ui::kAlignCenter);
-  label.SetForeColor(color);
-  label.SetFont({kScreenFace, 24, true});
-  label.SetCaption(sign);
-  label.SetWidth(345);
-  label.SetHeight(555);
-}
-
-void StyleHeading(ui::Label& label, const std::string& text) {
-  label.SetBackStyle(0);
-  label.SetAutoSize(true);
-  label.SetForeColor(kBoxText);
-  label.SetFont({kScreenFace, 15, true});
-  label.SetCaption(text);
-}
-
-void StyleBar(ui::PictureBox& bar, int top, int height, uint32_t color) {
-  bar.SetBorderStyle(0);
-  bar.SetBackColor(color);
-  bar.SetTop(top);
-  bar.SetHeight(height);
-}
-
-void StyleBox(ui::TextBox& box, int top, int height, double size) {
+void BoxStyle(ui::TextBox& box, double size) {
   box.SetBorderStyle(0);
   box.SetBackColor(kBoxBack);
   box.SetForeColor(kBoxText);
   box.SetFont({kScreenFace, size, true});
   box.SetAlignment(ui::kAlignCenter);
-  box.SetTop(top);
-  box.SetHeight(height);
 }
+
+}  // namespace
+
+void NumberLook(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetAutoSize(false);
+  label.SetAlignment(ui::kAlignCenter);
+  label.SetForeColor(row.colour);
+  label.SetFont({"Times New Roman", row.size, true});
+  label.SetHeight(465);
+}
+
+void SignLook(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetAutoSize(false);
+  label.SetAlignment(ui::kAlignCenter);
+  label.SetForeColor(row.colour);
+  label.SetFont({kScreenFace, 24, true});
+}
+
+void EqualsLook(ui::Control& c, const LayoutRow& row) {
+  SignLook(c, row);
+  dynamic_cast<ui::Label&>(c).SetFontBold(false);
+}
+
+void BarLook(ui::Control& c, const LayoutRow& row) {
+  auto& bar = dynamic_cast<ui::PictureBox&>(c);
+  bar.SetBorderStyle(0);
+  bar.SetBackColor(row.colour);
+}
+
+void BoxLook(ui::Control& c, const LayoutRow& row) { BoxStyle(dynamic_cast<ui::TextBox&>(c), row.size); }
 
 void SetNumber(ui::Label& label, const std::string& text, int perDigit) {
   label.SetCaption(text);
@@ -79,15 +78,13 @@ FractionScreen::FractionScreen(std::string name, FrameConfig config, std::string
     : ExerciseForm(std::move(name), std::move(config)), PicTable(this, std::move(tableName)) {
   PicTable.SetBorderStyle(0);
   PicTable.SetBackColor(0);
-  PicTable.Move(960, 1400, 8100, 5480);
   PicTable.ZOrder(1);  // the pad and the feedback of some screens stand on the table
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9300, 5060, 2000, 2280);  // between the feedback picture and the logo
   AnswerForeColor = kBoxText;
 }
 
 void FractionScreen::BindBox(int index, ui::TextBox& box) {
-  StyleBox(box, box.Top(), box.Height());
+  BoxStyle(box, 18);
   box.KeyPress = [this, index](int, int& k) { BoxKeyPress(index, k); };
   box.KeyDown = [this, index](int, int& k, int) { BoxKeyDown(index, k); };
   box.MouseUp = [this, index](int, int, int, float, float) { CurrentBox = index; };

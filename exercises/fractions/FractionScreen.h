@@ -33,12 +33,21 @@ constexpr int kDigitWidth = 280;
 // (7000 - u x 750) / (u - 1), u the upper bound of the button list.
 FrameConfig FractionConfig(int background, std::string pad, int pictureSet);
 
-// Looks of the problem and its answer, as the screens' design gives them.
-void StyleNumber(ui::Label& label, uint32_t color = kBoxText, double size = 20.25);  // serif digits
-void StyleSign(ui::Label& label, const std::string& sign, uint32_t color = kBoxText);  // "=", "+", ":"
-void StyleHeading(ui::Label& label, const std::string& text);
-void StyleBar(ui::PictureBox& bar, int top, int height, uint32_t color = kBoxText);
-void StyleBox(ui::TextBox& box, int top, int height, double size = 18);
+// The rows of the problem table and of the decoration animal (between the feedback picture and
+// the logo) that most screens' design tables start with.
+constexpr LayoutRow kTableRow{"PicTable", -1, 960, 1400, 8100, 5480};
+constexpr LayoutRow kAnimalRow{"imgAnimal", -1, 9300, 5060, 2000, 2280};
+
+// Looks of the problem and its answer for the rows of a screen's design table
+// (shell/frame/ScreenLayout.h), in the row's size and colour: a number label in the serif digits,
+// 465 twips high; a sign label ("=", "+", "x": the row gives its size, the screen its caption) and
+// "=" in the regular weight; a borderless bar; an answer box (white on dark blue, centred).
+constexpr double kNumberSize = 20.25;
+void NumberLook(ui::Control& c, const LayoutRow& row);
+void SignLook(ui::Control& c, const LayoutRow& row);
+void EqualsLook(ui::Control& c, const LayoutRow& row);
+void BarLook(ui::Control& c, const LayoutRow& row);
+void BoxLook(ui::Control& c, const LayoutRow& row);
 // A number label `perDigit` twips wide per character.
 void SetNumber(ui::Label& label, const std::string& text, int perDigit);
 // The control centred on the bar: Left = bar.Left + Fix((bar.Width - width) / 2).

@@ -1,11 +1,13 @@
 #include "exercises/fractions/FractionScreens.h"
 
-#include "exercises/fractions/FractionComparison.h"
-#include "exercises/fractions/FractionProduct.h"
 #include "exercises/fractions/frmChuyendoiHS.h"
 #include "exercises/fractions/frmPSCongTru.h"
 #include "exercises/fractions/frmPSHoc.h"
+#include "exercises/fractions/frmPSNguyen.h"
+#include "exercises/fractions/frmPSNhanChia.h"
 #include "exercises/fractions/frmPSRutGon.h"
+#include "exercises/fractions/frmPSSoSanh.h"
+#include "exercises/fractions/frmSoSanhHonSo.h"
 
 namespace ard {
 

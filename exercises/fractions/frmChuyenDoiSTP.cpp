@@ -5,6 +5,7 @@
 
 #include "exercises/fractions/DecimalLook.h"
 #include "exercises/fractions/DecimalNumber.h"
+#include "exercises/fractions/FractionScreen.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
@@ -35,58 +36,84 @@ std::string NumText(int64_t v) { return std::to_string(v); }
 
 int LabelWidth(const ui::Label& l) { return l.Width(); }
 
+using fractions::BarLook;
+using movie::palette::kYellow;
+
+// The question: the serif face, wrapped in its fixed rectangle.
+void QuestionLook(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  StyleLabel(label, {"Times New Roman", row.size, true}, row.colour);
+  label.SetAutoSize(false);
+  label.SetWordWrap(true);
+}
+
+// The design: the board and the question; the five fractions to choose from with their ticks
+// (their lefts set when drawn); the fraction's boxes, the decimal's box and the expected answers
+// (placed when drawn); the pad inside the board's right edge, two rows of keys a finger high (the
+// board is deep enough).
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 480, 1320, kBoardWidth, 4440, Look::DarkBoard},
+    {"lblQuestion", -1, 360, 200, 8160, 900, QuestionLook, 18, kYellow},
+    {"LblTuDB", 0, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"LblMauDB", 0, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"lblGach", 0, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
+    {"ImgCheck", 0, 0, kTickTop, kTickSize, kTickSize},
+    {"LblTuDB", 1, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"LblMauDB", 1, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"lblGach", 1, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
+    {"ImgCheck", 1, 0, kTickTop, kTickSize, kTickSize},
+    {"LblTuDB", 2, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"LblMauDB", 2, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"lblGach", 2, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
+    {"ImgCheck", 2, 0, kTickTop, kTickSize, kTickSize},
+    {"LblTuDB", 3, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"LblMauDB", 3, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"lblGach", 3, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
+    {"ImgCheck", 3, 0, kTickTop, kTickSize, kTickSize},
+    {"LblTuDB", 4, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"LblMauDB", 4, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"lblGach", 4, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
+    {"ImgCheck", 4, 0, kTickTop, kTickSize, kTickSize},
+    {"lblDauBang", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"txtPS", 0, 0, kNumTop - 90, 600, 540, Look::DarkBox, 24, kWhiteText},
+    {"txtPS", 1, 0, kDenTop, 600, 540, Look::DarkBox, 24, kWhiteText},
+    {"picLine", -1, 0, 0, kKeep, kKeep, BarLook, 0, kWhiteText},
+    {"piclineDA", -1, 0, 0, kKeep, kKeep, BarLook, 0, kSolutionGreen},
+    {"lblTuDA", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kSolutionGreen},
+    {"lblMauDA", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kSolutionGreen},
+    {"txtKetQua", -1, 0, kNumTop + 180, 1800, 600, Look::DarkBox, 24, kWhiteText},
+    {"lblDADang3", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kSolutionGreen},
+    {"swfdayso", -1, kBoardWidth - 3600 - 120, 3180, 3600, 1020},
+};
+
 }  // namespace
 
 frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), ConversionConfig()) {
-  using namespace movie::palette;
-  StyleDarkBoard(picTable, 480, 1320, kBoardWidth, 4440);
-  StyleLabel(lblQuestion, {"Times New Roman", 18, true}, kYellow);
-  lblQuestion.SetAutoSize(false);
-  lblQuestion.SetWordWrap(true);
-  lblQuestion.Move(360, 200, 8160, 900);
   for (int i = 0; i < 5; ++i) {
-    StyleLabel(LblTuDB.Add(i), 24, kWhiteText);
-    StyleLabel(LblMauDB.Add(i), 24, kWhiteText);
-    ui::PictureBox& bar = lblGach.Add(i);
-    bar.SetBorderStyle(0);
-    bar.SetBackColor(kWhiteText);
-    bar.Move(3060, kBarTop, 400, 40);
-    ui::Image& tick = ImgCheck.Add(i);
+    LblTuDB.Add(i);
+    LblMauDB.Add(i);
+    lblGach.Add(i);
+    ImgCheck.Add(i);
+  }
+  for (int i = 0; i < 2; ++i) txtPS.Add(i);
+  ui::Label& mark = lblNhay.Add(0);
+  swfdayso.SetContainer(&picTable);
+  LayOut(kLayout);
+  for (ui::Image& tick : ImgCheck) {
     tick.SetStretch(true);
-    tick.Move(0, kTickTop, kTickSize, kTickSize);
     tick.SetMousePointer(ui::kPointerUpArrow);
   }
   const std::string anh = CommonPath("Anh\\");
   ImgLists.AddFile(anh + "ImgCheck1.gif");
   ImgLists.AddFile(anh + "ImgCheck2.gif");
-  StyleLabel(lblDauBang, 24, kWhiteText);
   lblDauBang.SetCaption("=");
-  for (int i = 0; i < 2; ++i) {
-    ui::TextBox& box = txtPS.Add(i);
-    StyleDarkBox(box, 24, kWhiteText);
-    box.Move(0, i == 0 ? kNumTop - 90 : kDenTop, 600, 540);
-  }
-  for (ui::PictureBox* line : {&picLine, &piclineDA}) {
-    line->SetBorderStyle(0);
-    line->SetBackColor(kWhiteText);
-  }
-  piclineDA.SetBackColor(kSolutionGreen);
-  StyleLabel(lblTuDA, 24, kSolutionGreen);
-  StyleLabel(lblMauDA, 24, kSolutionGreen);
-  StyleDarkBox(txtKetQua, 24, kWhiteText);
   txtKetQua.SetMaxLength(6);
-  txtKetQua.Move(0, kNumTop + 180, 1800, 600);
-  StyleLabel(lblDADang3, 24, kSolutionGreen);
-  ui::Label& mark = lblNhay.Add(0);
   StyleLabel(mark, {"Times New Roman", 28, true}, kYellow);
   mark.SetCaption("*");
   mark.SetVisible(false);
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { Timer1_Tick(); };
-  swfdayso.SetContainer(&picTable);
-  // Two rows of keys a finger high, inside the board's right edge; the board is deep enough.
-  swfdayso.Move(kBoardWidth - 3600 - 120, 3180, 3600, 1020);
   ImgCheck.On(&ui::Image::Click, [this](int i) { Tick_Click(i); });
   txtPS.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtPS.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });

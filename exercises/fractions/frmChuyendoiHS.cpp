@@ -14,45 +14,50 @@
 namespace ard::fractions {
 namespace {
 constexpr int kPerDigit = kDigitWidth;
+
+// The design: the question; the number (whole part, numerator, bar, denominator), "=" and the
+// answer's boxes on one line (their lefts set when drawn); the expected answer under them after a
+// wrong check with its bar; the pad under the table, the feedback right of it.
+constexpr LayoutRow kLayout[] = {
+    kTableRow,
+    kAnimalRow,
+    {"lblQuestion", -1, 180, 180, 7740, 480},
+    {"lblDiv", -1, 0, 1410, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+    {"lblTu", -1, 0, 1095, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+    {"lblMau", -1, 0, 1725, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+    {"lblGach", 0, 0, 1620, kKeep, 45, BarLook, 0, kBoxText},
+    {"lblGach", 1, 0, 1620, kKeep, 45, BarLook, 0, kBoxText},
+    {"lblGach", 2, 0, 2910, kKeep, 45, BarLook, 0, kAnswerGreen},
+    {"lblDauBang", -1, 0, 1395, 315, 555, EqualsLook, 0, kBoxText},
+    {"txtDiv", -1, 0, 1395, 220, 495},
+    {"txtTu", -1, 0, 1160, 220, 440},
+    {"txtMau", -1, 0, 1680, 220, 440},
+    {"lblDivKQ", -1, 0, 2700, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"lblTuKQ", -1, 0, 2400, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"lblMauKQ", -1, 0, 3000, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"swfdayso", -1, 960 + 4560, 1400 + 4100, 3315, 1275},
+    {"swfWR", -1, 9360, 1560, 1935, 1935},
+    {"imgWR", -1, 9480, 3600, 2220, 1425},
+};
+
 }  // namespace
 
 frmChuyendoiHS::frmChuyendoiHS()
     : FractionScreen(std::string(kWindowName), FractionConfig(1, "mangso.swf", 1), "Pictable") {
+  lblGach.Add(0);
+  lblGach.Add(1);
+  lblGach.Add(2);
+  LayOut(kLayout);
   lblQuestion.SetBackStyle(0);
   lblQuestion.SetForeColor(kBoxText);
   lblQuestion.SetFont({".VnTime", 16, true});
-  lblQuestion.Move(180, 180, 7740, 480);
-  StyleNumber(lblDiv);
-  lblDiv.SetTop(1410);
-  StyleNumber(lblTu);
-  lblTu.SetTop(1095);
-  StyleNumber(lblMau);
-  lblMau.SetTop(1725);
-  StyleBar(lblGach.Add(0), 1620, 45);
-  StyleBar(lblGach.Add(1), 1620, 45);
-  StyleBar(lblGach.Add(2), 2910, 45, kAnswerGreen);
-  StyleSign(lblDauBang, "=");
-  lblDauBang.SetFontBold(false);
-  lblDauBang.SetWidth(315);
-  lblDauBang.SetTop(1395);
-  txtDiv.Move(0, 1395, 220, 495);
-  txtTu.Move(0, 1160, 220, 440);
-  txtMau.Move(0, 1680, 220, 440);
+  lblDauBang.SetCaption("=");
   BindBox(0, txtDiv);
   BindBox(1, txtTu);
   BindBox(2, txtMau);
-  StyleNumber(lblDivKQ, kAnswerGreen);
-  lblDivKQ.SetTop(2700);
-  StyleNumber(lblTuKQ, kAnswerGreen);
-  lblTuKQ.SetTop(2400);
-  StyleNumber(lblMauKQ, kAnswerGreen);
-  lblMauKQ.SetTop(3000);
   AnswerLabels = {&lblDivKQ, &lblTuKQ, &lblMauKQ};
   for (ui::Label* label : AnswerLabels) label->SetVisible(false);
   lblGach[2].SetVisible(false);
-  swfdayso.Move(960 + 4560, 1400 + 4100, 3315, 1275);
-  swfWR.Move(9360, 1560, 1935, 1935);
-  imgWR.Move(9480, 3600, 2220, 1425);
 }
 
 void frmChuyendoiHS::MakeProblem() {

@@ -29,6 +29,30 @@ FrameConfig MeasureConfig() {
   return c;
 }
 
+// The design: the board; on it the row of the problem (its numbers, exponents, "=" and the box,
+// placed when drawn), the solution's strip with its own row under it, and the pad below.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 480, 1320, kBoardWidth, 4440, Look::DarkBoard},
+    {"lblDe", 0, 0, 0, kKeep, kKeep, Look::Label, 26, kWhiteText},
+    {"lblmu", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kWhiteText},
+    {"lblDA", 0, 0, 0, kKeep, kKeep, Look::Label, 26, kSolutionGreen},
+    {"lblmuDA", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
+    {"lblDe", 1, 0, 0, kKeep, kKeep, Look::Label, 26, kWhiteText},
+    {"lblmu", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kWhiteText},
+    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, 26, kSolutionGreen},
+    {"lblmuDA", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
+    {"lblDe", 2, 0, 0, kKeep, kKeep, Look::Label, 26, kWhiteText},
+    {"lblmu", 2, 0, 0, kKeep, kKeep, Look::Label, 14, kWhiteText},
+    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, 26, kSolutionGreen},
+    {"lblmuDA", 2, 0, 0, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
+    {"LblBang", 0, 0, 0, kKeep, kKeep, Look::Label, 26, kWhiteText},
+    {"LblBang", 1, 0, 0, kKeep, kKeep, Look::Label, 26, kSolutionGreen},
+    {"txtKetQua", -1, 0, kRowTop - 40, 660, 660, Look::DarkBox, 26, kBoxText},
+    {"PicKQ", -1, 0, 2350, kBoardWidth, 900},
+    // Under the solution's strip, two rows of keys a finger high (the board is deep enough for them).
+    {"swfdayso", -1, 2760, 3300, 3480, 1020},
+};
+
 std::string Unit(int16_t kind, int16_t index) {
   std::string full;
   return UnitName(kind, index, full, 0);
@@ -37,26 +61,20 @@ std::string Unit(int16_t kind, int16_t index) {
 }  // namespace
 
 frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureConfig()) {
-  using namespace movie::palette;
-  StyleDarkBoard(picTable, 480, 1320, kBoardWidth, 4440);
   for (int i = 0; i < 3; ++i) {
-    StyleLabel(lblDe.Add(i), 26, kWhiteText);
-    StyleLabel(lblmu.Add(i), 14, kWhiteText);
-    StyleLabel(lblDA.Add(i), 26, kSolutionGreen);
-    StyleLabel(lblmuDA.Add(i), 14, kSolutionGreen);
+    lblDe.Add(i);
+    lblmu.Add(i);
+    lblDA.Add(i);
+    lblmuDA.Add(i);
   }
-  StyleLabel(LblBang.Add(0), 26, kWhiteText);
-  StyleLabel(LblBang.Add(1, &PicKQ), 26, kSolutionGreen);
+  LblBang.Add(0);
+  LblBang.Add(1, &PicKQ);
+  swfdayso.SetContainer(&picTable);
+  LayOut(kLayout);
   LblBang[0].SetCaption(" = ");
   LblBang[1].SetCaption(" = ");
-  StyleDarkBox(txtKetQua, 26, kBoxText);
-  txtKetQua.Move(0, kRowTop - 40, 660, 660);
   PicKQ.SetBorderStyle(0);
   PicKQ.SetBackColor(movie::Rgb(0x14, 0x2A, 0x45));
-  PicKQ.Move(0, 2350, kBoardWidth, 900);
-  swfdayso.SetContainer(&picTable);
-  // Under the solution's strip, two rows of keys a finger high (the board is deep enough for them).
-  swfdayso.Move(2760, 3300, 3480, 1020);
   AnswerBoxes = {&txtKetQua};
   // Typing stops at the check (the pad hides) until Reset or the next problem.
   AnswerKinds = {BoxKind::Decimal(KeyWait::AfterCheck)};

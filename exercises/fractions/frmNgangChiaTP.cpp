@@ -21,6 +21,25 @@ FrameConfig LineConfig() {
   return c;
 }
 
+// The design: the board and its heading; on the line (placed when drawn) the numbers and signs,
+// the minus bar, the answer's boxes with the rule under them; the pad inside the board's right
+// edge, so that its last keys show whole; the animal.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 960, 1400, kBoardWidth, 5480},
+    {"Image1", -1, 240, 150, kKeep, kKeep, Look::Label, 16, movie::palette::kYellow},
+    {"lblTH1", -1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblTH2", -1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblDaubang", -1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblCongChia", -1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblNhan", -1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblKQDung", -1, 0, 0, kKeep, kKeep, NumberText, 20, 65280},  // &HFF00
+    {"lblTru", -1, 1320, kLineTop + 220, 260, 60},
+    {"txtKetQua", 0, 0, kLineTop, kBoxWidth, kBoxHeight},
+    {"shKe", -1, 0, kLineTop + 450, kBoxWidth, 15},
+    {"swfdayso", -1, kBoardWidth - 3795 - 120, 3870, 3795, 1395},
+    {"imgAnimal", -1, 9600, 5160, 1800, 1800},
+};
+
 BoxRules LineRules() {
   BoxRules r;
   r.order = BoxOrder::LeftToRight;
@@ -31,40 +50,25 @@ BoxRules LineRules() {
 }  // namespace
 
 frmNgangChiaTP::frmNgangChiaTP() : DigitBoxFrame(std::string(kWindowName), LineConfig(), LineRules()) {
-  using namespace movie::palette;
+  swfdayso.SetContainer(&PicTable);
+  LayOut(kLayout);
   PicTable.SetBackColor(0);
-  PicTable.Move(960, 1400, kBoardWidth, 5480);
-  StyleLabel(Image1, 16, kYellow);
   Image1.SetCaption("Thực hiện phép tính sau:");
-  Image1.Move(240, 150);
-  const ui::FontSpec numbers = arith::DigitFont("Times New Roman", 20.25);
-  for (ui::Label* l : {&lblTH1, &lblTH2, &lblDaubang, &lblCongChia, &lblNhan, &lblKQDung}) {
-    StyleLabel(*l, 20, kWhiteText);
-    l->SetFont(numbers);
-  }
   lblNhan.SetCaption("x");
   lblDaubang.SetCaption("=");
-  lblKQDung.SetForeColor(65280);  // &HFF00
   lblKQDung.SetVisible(false);
   lblTru.SetBorderStyle(0);
   lblTru.SetBackColor(kWhiteText);
-  lblTru.Move(1320, kLineTop + 220, 260, 60);
   ui::TextBox& box = txtKetQua[0];
   box.SetBackColor(0);
   box.SetForeColor(kWhiteText);
-  box.SetFont(numbers);
-  box.Move(0, kLineTop, kBoxWidth, kBoxHeight);
+  box.SetFont(NumberFont());
   shKe.SetShape(0);
   shKe.SetFillStyle(0);
   shKe.SetFillColor(12632256);
   shKe.SetBorderColor(12632256);
-  shKe.Move(0, kLineTop + 450, kBoxWidth, 15);
   PicCusor.SetPicture(arith::UnderlineCaret(16, 31, 4, kWhiteText));
-  swfdayso.SetContainer(&PicTable);
-  // Inside the board's right edge, so that its last keys show whole.
-  swfdayso.Move(kBoardWidth - 3795 - 120, 3870, 3795, 1395);
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9600, 5160, 1800, 1800);
   AnswerForeColor = kWhiteText;
   AnswerLabels = {&lblKQDung};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exercises/fractions/DecimalLook.h"
+#include "exercises/fractions/FractionScreen.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "shell/frame/Feedback.h"
@@ -31,56 +32,66 @@ BoxRules ProductRules() {
   return r;
 }
 
-void StyleRule(ui::PictureBox& p, uint32_t colour) {
-  p.SetBorderStyle(0);
-  p.SetBackColor(colour);
-}
+using movie::palette::kYellow;
+using fractions::BarLook;
+
+// The design: the board and its heading; the statement, the factors of the worksheet and of the
+// solution panel with their signs and rules, "Kết quả là:" and the answer's row with its rule (all
+// placed when drawn); the first answer box; the pad beside the worksheet (its keys take three
+// columns there, its setting for a tall pad); the animal.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 960, 1400, kBoardWidth, kBoardHeight},
+    {"imgText", -1, 240, 150, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblNgang", 0, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblNgang", 1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblPT", 0, 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
+    {"lblPT", 1, 0, 0, kKeep, kKeep, Look::Label, 18, kSolutionGreen},
+    {"lblPT", 2, 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
+    {"lblPT", 3, 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
+    {"lblTH1", 0, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblTH2", 0, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblGach", 0, 0, 0, kKeep, kKeep, BarLook, 0, kWhiteText},
+    {"lblGach1", 0, 0, 0, kKeep, kKeep, BarLook, 0, kWhiteText},
+    {"ImgKQ", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kYellow},
+    {"lblTH1", 1, 0, 0, kKeep, kKeep, NumberText, 20, kSolutionGreen},
+    {"lblTH2", 1, 0, 0, kKeep, kKeep, NumberText, 20, kSolutionGreen},
+    {"lblGach", 1, 0, 0, kKeep, kKeep, BarLook, 0, kSolutionGreen},
+    {"lblGach1", 1, 0, 0, kKeep, kKeep, BarLook, 0, kSolutionGreen},
+    {"ImgKQ", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
+    {"lblKQDung", 0, 0, 0, kKeep, kKeep, NumberText, 20, kSolutionGreen},
+    {"picUnder", -1, 0, 0, kKeep, kKeep, BarLook, 0, 12632256},
+    {"txtKetQua", 0, kBox0Left, kBox0Top, kBoxWidth, kBoxHeight},
+    {"swfdayso", -1, 5925, 2685, 2100, 2700},
+    {"imgAnimal", -1, 9600, 5160, 1800, 1800},
+};
 
 void PlaceRight(ui::Label& l, int right, int top) { l.Move(right - l.Width(), top); }
 
 }  // namespace
 
 frmNhanTP::frmNhanTP() : DigitBoxFrame(std::string(kWindowName), ProductConfig(), ProductRules()) {
-  using namespace movie::palette;
+  for (int i = 0; i < 2; ++i) lblNgang.Add(i);
+  for (int i = 0; i < 4; ++i) lblPT.Add(i);
+  for (int i = 0; i < 2; ++i) {
+    lblTH1.Add(i);
+    lblTH2.Add(i);
+    lblGach.Add(i);
+    lblGach1.Add(i);
+    ImgKQ.Add(i);
+  }
+  lblKQDung.Add(0);
+  swfdayso.SetContainer(&PicTable);
+  LayOut(kLayout);
   PicTable.SetBackColor(0);
-  PicTable.Move(960, 1400, kBoardWidth, kBoardHeight);
-  StyleLabel(imgText, 16, kYellow);
   imgText.SetCaption("Thực hiện phép tính sau:");
-  imgText.Move(240, 150);
-  const ui::FontSpec numbers = arith::DigitFont("Times New Roman", 20.25);
-  for (int i = 0; i < 2; ++i) {
-    StyleLabel(lblNgang.Add(i), 20, kWhiteText);
-    lblNgang[i].SetFont(numbers);
-  }
-  for (int i = 0; i < 4; ++i) {
-    StyleLabel(lblPT.Add(i), 18, i == 1 ? kSolutionGreen : kWhiteText);
-    lblPT[i].SetCaption(i == 3 ? "=" : "x");
-  }
-  for (int i = 0; i < 2; ++i) {
-    const uint32_t colour = i == 0 ? kWhiteText : kSolutionGreen;
-    for (ui::ControlArray<ui::Label>* a : {&lblTH1, &lblTH2}) {
-      StyleLabel(a->Add(i), 20, colour);
-      (*a)[i].SetFont(numbers);
-    }
-    StyleRule(lblGach.Add(i), colour);
-    StyleRule(lblGach1.Add(i), colour);
-    StyleLabel(ImgKQ.Add(i), 14, i == 0 ? kYellow : kSolutionGreen);
-    ImgKQ[i].SetCaption("Kết quả là:");
-  }
-  StyleLabel(lblKQDung.Add(0), 20, kSolutionGreen);
-  lblKQDung[0].SetFont(numbers);
-  StyleRule(picUnder, 12632256);
+  for (int i = 0; i < 4; ++i) lblPT[i].SetCaption(i == 3 ? "=" : "x");
+  for (int i = 0; i < 2; ++i) ImgKQ[i].SetCaption("Kết quả là:");
   ui::TextBox& box = txtKetQua[0];
   box.SetBackColor(0);
   box.SetForeColor(kWhiteText);
-  box.SetFont(numbers);
-  box.Move(kBox0Left, kBox0Top, kBoxWidth, kBoxHeight);
+  box.SetFont(NumberFont());
   PicCusor.SetPicture(arith::UnderlineCaret(16, 31, 4, kWhiteText));
-  swfdayso.SetContainer(&PicTable);
-  // Standing beside the worksheet, the pad's keys take three columns (its setting for a tall pad).
-  swfdayso.Move(5925, 2685, 2100, 2700);
   imgAnimal.SetStretch(true);
-  imgAnimal.Move(9600, 5160, 1800, 1800);
   AnswerForeColor = kWhiteText;
 }
 

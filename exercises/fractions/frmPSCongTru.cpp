@@ -15,16 +15,23 @@ constexpr int kPerDigit = kDigitWidth, kGap = 200;
 
 int BarWidth(int64_t x, int64_t y) { return kPerDigit * Digits(std::max(x, y)) + 200; }
 
+// The design: the step row on its table, and the two signs, one of which shows ("+" or the minus
+// bar; their lefts set when drawn).
+constexpr auto kLayout = StepRowLayout(
+    800, 1335, 5655,
+    {1170, 1785, 1680, 1440, {1215, 1215, 1800, 1800, 1440}, {2400, 2370, 2985, 3000, 2640}, 2910, 2880, 2640},
+    std::array<LayoutRow, 2>{{
+        {"lblDauCong", 0, 0, 1455, 345, 555, SignLook, 0, kBoxText},
+        {"lblDauTru", 0, 0, 1680, 260, 60, BarLook, 0, kBoxText},
+    }});
+
 }  // namespace
 
-frmPSCongTru::frmPSCongTru()
-    : FractionStepRow(std::string(kWindowName), "picTable", 800, 1335, 5655,
-                      {1170, 1785, 1680, 1440, {1215, 1215, 1800, 1800, 1440}, {2400, 2370, 2985, 3000, 2640}, 2910,
-                       2880, 2640}) {
-  StyleSign(lblDauCong.Add(0), "+");
-  lblDauCong[0].SetTop(1455);
-  StyleBar(lblDauTru.Add(0), 1680, 60);
-  lblDauTru[0].SetWidth(260);
+frmPSCongTru::frmPSCongTru() : FractionStepRow(std::string(kWindowName), "picTable") {
+  lblDauCong.Add(0);
+  lblDauTru.Add(0);
+  LayOut(kLayout);
+  lblDauCong[0].SetCaption("+");
 }
 
 void frmPSCongTru::MakeProblem() {

@@ -8,40 +8,48 @@
 
 namespace ard::fractions {
 
+namespace {
+
+// The design: the question over the picture; right of it "Viết phân số:" before the two boxes
+// with their bar, and the expected fraction beside them (after a wrong check); the pad under the
+// table, the feedback right of it.
+constexpr LayoutRow kLayout[] = {
+    kTableRow,
+    kAnimalRow,
+    {"Label1", 0, 90, 315, 7950, 435, Look::BoardLabel, 15, kBoxText},
+    {"Label1", 1, 2910, 1950, 2895, 435, Look::BoardLabel, 15, kBoxText},
+    {"imgHinh", -1, 375, 1275, 2250, 2250},
+    {"txtTu", -1, 5970, 1620, 675, 660},
+    {"txtMau", -1, 5955, 2280, 675, 630},
+    {"picLine", -1, 5925, 2235, 765, 50, BarLook, 0, kBoxText},
+    {"lblTu", -1, 7215, 1695, 555, 555, NumberLook, 24, kAnswerGreen},
+    {"lblMau", -1, 7230, 2310, 555, 555, NumberLook, 24, kAnswerGreen},
+    {"picline2", -1, 7125, 2220, 765, 50, BarLook, 0, kAnswerGreen},
+    {"swfdayso", -1, 960 + 4695, 1400 + 4215, 3195, 1200},
+    {"swfWR", -1, 9600, 1440, 1935, 1815},
+    {"imgWR", -1, 9240, 3600, 2220, 1425},
+};
+
+}  // namespace
+
 frmPSHoc::frmPSHoc() : FractionScreen(std::string(kWindowName), FractionConfig(1, "mangso.swf", 1), "PicTable") {
-  ui::Label& Label1_0 = Label1.Add(0);
-  ui::Label& Label1_1 = Label1.Add(1);
-  StyleHeading(Label1_0, "Viết phân số chỉ phần đã tô mầu của hình sau:");
-  Label1_0.SetAutoSize(false);
-  Label1_0.Move(90, 315, 7950, 435);
-  StyleHeading(Label1_1, "Viết phân số:");
-  Label1_1.SetAutoSize(false);
-  Label1_1.SetAlignment(ui::kAlignRight);
-  Label1_1.Move(2910, 1950, 2895, 435);
-  imgHinh.Move(375, 1275, 2250, 2250);
-  txtTu.Move(5970, 1620, 675, 660);
-  txtMau.Move(5955, 2280, 675, 630);
+  Label1.Add(0);
+  Label1.Add(1);
+  LayOut(kLayout);
+  Label1[0].SetCaption("Viết phân số chỉ phần đã tô mầu của hình sau:");
+  Label1[1].SetCaption("Viết phân số:");
+  Label1[1].SetAlignment(ui::kAlignRight);
   BindBox(0, txtTu);
   BindBox(1, txtMau);
   for (ui::TextBox* box : {&txtTu, &txtMau}) {
     box->SetFont({kScreenFace, 24, true});
     box->SetMaxLength(2);
   }
-  StyleBar(picLine, 2235, 50);
-  picLine.Move(5925, 2235, 765, 50);
   for (ui::Label* label : {&lblTu, &lblMau}) {
-    StyleNumber(*label, kAnswerGreen, 24);
     label->SetFontName(kScreenFace);
     label->SetVisible(false);
   }
-  lblTu.Move(7215, 1695, 555, 555);
-  lblMau.Move(7230, 2310, 555, 555);
-  StyleBar(picline2, 2220, 50, kAnswerGreen);
-  picline2.Move(7125, 2220, 765, 50);
   picline2.SetVisible(false);
-  swfdayso.Move(960 + 4695, 1400 + 4215, 3195, 1200);
-  swfWR.Move(9600, 1440, 1935, 1815);
-  imgWR.Move(9240, 3600, 2220, 1425);
   AnswerLabels = {&lblTu, &lblMau};
 }
 

@@ -8,45 +8,54 @@
 namespace ard::fractions {
 namespace {
 constexpr int kPerDigit = kDigitWidth;
+
+// The design: the heading; the fraction, "=" and the answer's boxes on one line (their lefts set
+// when drawn): the whole number, the fraction, "=" and the reduced fraction; the expected answer
+// under them after a wrong check with its bars and "="; the feedback right of the table, the pad
+// under it.
+constexpr LayoutRow kLayout[] = {
+    kTableRow,
+    kAnimalRow,
+    {"lblHeading", -1, 240, 180, kKeep, kKeep, Look::Label, 15, kBoxText},
+    {"lblTu", -1, 0, 1095, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+    {"lblMau", -1, 0, 1725, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+    {"lblGach", 0, 0, 1620, kKeep, 45, BarLook, 0, kBoxText},
+    {"lblGach", 1, 0, 1620, kKeep, 45, BarLook, 0, kBoxText},
+    {"lblGach", 2, 0, 2910, kKeep, 45, BarLook, 0, kAnswerGreen},
+    {"lblGach", 3, 0, 2865, kKeep, 45, BarLook, 0, kAnswerGreen},
+    {"lblGach", 4, 0, 1635, kKeep, 45, BarLook, 0, kBoxText},
+    {"lblDauBang1", -1, 0, 1395, 315, 555, EqualsLook, 0, kBoxText},
+    {"lblDauBang", -1, 0, 1395, 315, 555, EqualsLook, 0, kBoxText},
+    {"lblDauBangKQ", -1, 0, 2580, 315, 555, EqualsLook, 0, kAnswerGreen},
+    {"txtDiv", -1, 0, 1395, kPerDigit, 495},
+    {"txtTu", -1, 0, 1140, kPerDigit, 450},
+    {"txtMau", -1, 0, 1740, kPerDigit, 450},
+    {"txtTu1", -1, 0, 1155, kPerDigit, 450},
+    {"txtMau1", -1, 0, 1755, kPerDigit, 450},
+    {"lblDivKQ", -1, 0, 2640, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"lblTuKQ", -1, 0, 2400, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"lblMauKQ", -1, 0, 3000, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"lblTuKQ1", -1, 0, 2355, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"lblMauKQ1", -1, 0, 2955, kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
+    {"swfWR", -1, 9360, 1560, 1935, 1935},
+    {"imgWR", -1, 9480, 3600, 2220, 1425},
+    {"swfdayso", -1, 960 + 4560, 1400 + 4100, 3315, 1275},
+};
+
 }  // namespace
 
 frmPSRutGon::frmPSRutGon() : FractionScreen(std::string(kWindowName), FractionConfig(1, "mangso.swf", 1), "PicTable") {
-  StyleHeading(lblHeading, "Rút gọn phân số sau:");
-  lblHeading.Move(240, 180);
-  StyleNumber(lblTu);
-  lblTu.SetTop(1095);
-  StyleNumber(lblMau);
-  lblMau.SetTop(1725);
-  const int barTops[] = {1620, 1620, 2910, 2865, 1635};
-  for (int i = 0; i < 5; ++i) StyleBar(lblGach.Add(i), barTops[i], 45, i == 2 || i == 3 ? kAnswerGreen : kBoxText);
-  for (ui::Label* sign : {&lblDauBang1, &lblDauBang, &lblDauBangKQ}) {
-    StyleSign(*sign, "=", sign == &lblDauBangKQ ? kAnswerGreen : kBoxText);
-    sign->SetFontBold(false);
-    sign->SetWidth(315);
-  }
-  lblDauBang1.SetTop(1395);
-  lblDauBang.SetTop(1395);
-  lblDauBangKQ.SetTop(2580);
-  txtDiv.Move(0, 1395, kPerDigit, 495);
-  txtTu.Move(0, 1140, kPerDigit, 450);
-  txtMau.Move(0, 1740, kPerDigit, 450);
-  txtTu1.Move(0, 1155, kPerDigit, 450);
-  txtMau1.Move(0, 1755, kPerDigit, 450);
+  for (int i = 0; i < 5; ++i) lblGach.Add(i);
+  LayOut(kLayout);
+  lblHeading.SetCaption("Rút gọn phân số sau:");
+  for (ui::Label* sign : {&lblDauBang1, &lblDauBang, &lblDauBangKQ}) sign->SetCaption("=");
   BindBox(0, txtDiv);
   BindBox(1, txtTu);
   BindBox(2, txtMau);
   BindBox(3, txtTu1);
   BindBox(4, txtMau1);
-  const int answerTops[] = {2640, 2400, 3000, 2355, 2955};
   AnswerLabels = {&lblDivKQ, &lblTuKQ, &lblMauKQ, &lblTuKQ1, &lblMauKQ1};
-  for (size_t i = 0; i < AnswerLabels.size(); ++i) {
-    StyleNumber(*AnswerLabels[i], kAnswerGreen);
-    AnswerLabels[i]->SetTop(answerTops[i]);
-    AnswerLabels[i]->SetVisible(false);
-  }
-  swfWR.Move(9360, 1560, 1935, 1935);
-  imgWR.Move(9480, 3600, 2220, 1425);
-  swfdayso.Move(960 + 4560, 1400 + 4100, 3315, 1275);
+  for (ui::Label* label : AnswerLabels) label->SetVisible(false);
 }
 
 void frmPSRutGon::DrawProblem() {

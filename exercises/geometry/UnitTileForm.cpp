@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -18,13 +17,6 @@ namespace {
 
 constexpr uint32_t kAnswerText = 12648447;  // light yellow
 constexpr int kBoxLength = 2;
-
-void StyleText(ui::Label& label, double size) {
-  label.SetAutoSize(true);
-  label.SetBackStyle(0);
-  label.SetForeColor(movie::palette::kInk);
-  label.SetFont({kScreenFace, size, true});
-}
 
 }  // namespace
 
@@ -41,11 +33,7 @@ UnitTileForm::UnitTileForm(std::string name, FrameConfig config, UnitTileLayout 
 void UnitTileForm::LayOutTiles() {
   using namespace movie::palette;
   const UnitTileLayout& l = layout_;
-  for (int i = 0; i < 6; ++i) {
-    ui::Label& label = lblcauhoi.Add(i);
-    StyleText(label, i == 3 || i == 4 ? 10.5 : i == 1 ? 12 : 14);
-    label.Move(l.labels[i].left, l.labels[i].top);
-  }
+  for (int i = 0; i < 6; ++i) lblcauhoi.Add(i);
   lblcauhoi[0].SetCaption(l.question);
   lblcauhoi[1].SetCaption("Trả lời:");
   lblcauhoi[3].SetCaption(l.exponent);
@@ -59,10 +47,8 @@ void UnitTileForm::LayOutTiles() {
   }
   shDrag.SetShape(ui::kShapeRectangle);
   shDrag.SetBorderColor(kGrey);
-  shDrag.Move(l.home.left, l.home.top, l.cellWidth, l.cellHeight);
   imgDrag.SetStretch(true);
   imgDrag.SetPicture(CommonPicture(l.tilePicture));
-  imgDrag.Move(l.tile.left, l.tile.top, l.cellWidth, l.cellHeight);
   imgDrag.MouseDown = [this](int, int, int, float x, float y) { Tile_MouseDown(x, y); };
   imgDrag.MouseMove = [this](int, int, int, float x, float y) { Tile_MouseMove(x, y); };
   imgDrag.MouseUp = [this](int, int, int, float, float) { Tile_MouseUp(); };
@@ -73,18 +59,21 @@ void UnitTileForm::LayOutTiles() {
   txtDA.SetFont({kScreenFace, 16, true});
   txtDA.SetAlignment(ui::kAlignCenter);
   txtDA.SetMaxLength(kBoxLength);
-  txtDA.Move(l.boxLeft, l.boxTop, l.boxWidth, l.boxHeight);
-  txtDA.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
-  // "Trả lời:" ends just before the box, whatever its width in the font.
-  lblcauhoi[1].SetLeft(txtDA.Left() - 90 - lblcauhoi[1].Width());
-  StyleText(lblda, 14);
-  lblda.SetForeColor(kRed);
-  lblda.Move(l.solution.left, l.solution.top);
   lblda.SetVisible(false);
 
   AnswerBoxes = {&txtDA};
+  // Digits and Backspace while the pad shows; after a check nothing until Reset or the next problem.
+  AnswerKinds = {BoxKind::Digits(kBoxLength, KeyWait::AfterCheck)};
   AnswerLabels = {&lblda};
   AnswerForeColor = kAnswerText;
+}
+
+void UnitTileForm::PrepareScreen() {
+  // The screen's table has placed the tile, its home and the box.
+  tileFromHomeX_ = imgDrag.Left() - shDrag.Left();
+  tileFromHomeY_ = imgDrag.Top() - shDrag.Top();
+  // "Trả lời:" ends just before the box, whatever its width in the font.
+  lblcauhoi[1].SetLeft(txtDA.Left() - 90 - lblcauhoi[1].Width());
 }
 
 void UnitTileForm::DrawProblem() {
@@ -107,7 +96,7 @@ void UnitTileForm::ResetScreen() {
 }
 
 void UnitTileForm::ShowTile(bool shown) {
-  imgDrag.Move(shDrag.Left() + layout_.tile.left - layout_.home.left, shDrag.Top() + layout_.tile.top - layout_.home.top);
+  imgDrag.Move(shDrag.Left() + tileFromHomeX_, shDrag.Top() + tileFromHomeY_);
   for (ui::Control* c : {static_cast<ui::Control*>(&imgDrag), static_cast<ui::Control*>(&lblcauhoi[2]),
                          static_cast<ui::Control*>(&lblcauhoi[3])})
     c->SetVisible(shown);
@@ -140,17 +129,6 @@ void UnitTileForm::Tile_MouseUp() {
 void UnitTileForm::CheckFinished(bool right) {
   ExerciseForm::CheckFinished(right);
   ShowTile(false);
-}
-
-void UnitTileForm::PadKey(const std::string& text) {
-  if (KeysWait(KeyWait::AfterCheck) || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
-  DigitBoxPad(txtDA, kBoxLength, text, false);
-}
-
-// Digits and Backspace while the pad shows; after a check nothing.
-void UnitTileForm::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  DigitBoxKey(txtDA, kBoxLength, keyAscii);
 }
 
 }  // namespace ard

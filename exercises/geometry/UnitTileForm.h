@@ -16,15 +16,13 @@
 
 namespace ard {
 
+// What a screen gives the shared part beyond its design table: its cells (where each lies and
+// their size) and its texts and tile picture. The table places lblcauhoi(0..5) (the question,
+// "Trả lời:", the tile's unit and exponent, the answer's exponent and unit), the tile imgDrag on
+// its home shDrag (the tile goes back to the same spot beside its home), txtDA and lblda.
 struct UnitTileLayout {
   std::vector<geometry::CellPlace> cells;
   int cellWidth = 0, cellHeight = 0;
-  geometry::CellPlace tile, home;
-  // lblcauhoi(0..5): the question, "Trả lời:", the tile's unit and exponent, the answer's
-  // exponent and unit.
-  geometry::CellPlace labels[6];
-  int boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
-  geometry::CellPlace solution;
   std::string question, unit, exponent, tileUnitGap;  // tileUnitGap: between "1" and the unit
   std::string tilePicture;
 };
@@ -39,7 +37,6 @@ class UnitTileForm : public ExerciseForm {
   ui::Label lblda{this, "lblda"};  // the count, after a wrong check with the solution shown
 
   const geometry::UnitCells& Cells() const { return cells_; }
-  void PadKey(const std::string& text) override;
   void CheckFinished(bool right) override;
 
  protected:
@@ -47,6 +44,7 @@ class UnitTileForm : public ExerciseForm {
 
   void DrawProblem() override;  // the figure of gProblem.ProblemOption cells
   void ResetScreen() override;
+  void PrepareScreen() override;
   // The cells' pictures for a figure laid out afresh, and for the cell a tile has just filled.
   virtual void PaintCells() = 0;
   virtual void PaintFilled(int cell) = 0;
@@ -59,9 +57,9 @@ class UnitTileForm : public ExerciseForm {
   void Tile_MouseDown(float x, float y);
   void Tile_MouseMove(float x, float y);
   void Tile_MouseUp();
-  void Box_KeyPress(int& keyAscii);
 
   UnitTileLayout layout_;
+  int tileFromHomeX_ = 0, tileFromHomeY_ = 0;  // where the tile waits, from its home's corner
   bool dragging_ = false;
   int dragLeft_ = 0, dragTop_ = 0;
   float grabX_ = 0, grabY_ = 0;

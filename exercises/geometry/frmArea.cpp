@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
@@ -26,18 +27,6 @@ UnitTileLayout AreaLayout() {
   UnitTileLayout l;
   l.cells = UnitCells::AreaPlaces();
   l.cellWidth = l.cellHeight = UnitCells::kAreaCell;
-  l.tile = l.home = {7785, 1935};
-  l.labels[0] = {1395, 1465};
-  l.labels[1] = {5040, 6570};
-  l.labels[2] = {7995, 3060};
-  l.labels[3] = {8505, 2970};
-  l.labels[4] = {6900, 6480};
-  l.labels[5] = {6660, 6570};
-  l.boxLeft = 6075;
-  l.boxTop = 6555;
-  l.boxWidth = 525;
-  l.boxHeight = 420;
-  l.solution = {6165, 7020};
   l.question = "Đo diện tích của khu vực sau?";
   l.unit = kUnit;
   l.exponent = "2";
@@ -45,8 +34,23 @@ UnitTileLayout AreaLayout() {
   return l;
 }
 
-// The region's two pictures (one shows at a time) and the pad right of them.
+constexpr uint32_t kInk = movie::palette::kInk;
+constexpr int kCell = UnitCells::kAreaCell;
+
+// The question over the region's two pictures (one shows at a time); right of them the tile on
+// its home over its "1 m²", the pad under it; below, "Trả lời:" (it ends at the box), the box, its
+// "m²" and the count a wrong check shows.
 constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, 1395, 1465, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblcauhoi", 1, 5040, 6570, kKeep, kKeep, Look::Label, 12, kInk},
+    {"lblcauhoi", 2, 7995, 3060, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblcauhoi", 3, 8505, 2970, kKeep, kKeep, Look::Label, 10.5, kInk},
+    {"lblcauhoi", 4, 6900, 6480, kKeep, kKeep, Look::Label, 10.5, kInk},
+    {"lblcauhoi", 5, 6660, 6570, kKeep, kKeep, Look::Label, 14, kInk},
+    {"shDrag", -1, 7785, 1935, kCell, kCell},
+    {"imgDrag", -1, 7785, 1935, kCell, kCell},
+    {"txtDA", -1, 6075, 6555, 525, 420},
+    {"lblda", -1, 6165, 7020, kKeep, kKeep, Look::Label, 14, movie::palette::kRed},
     {"imgAnh", 0, 1575, 1980, 5400, 4335},
     {"imgAnh", 1, 1575, 1980, 5400, 4335},
     {"swfdayso", -1, 7785, 4560, 3300, 1320},

@@ -148,10 +148,12 @@ void frmDemDiemDT::PadKey(const std::string& text) {
 
 void frmDemDiemDT::Box_KeyPress(int box, int& keyAscii) {
   CurrentBox = box;
+  if (HoldKey(keyAscii)) return;
   const bool full = ui::CharCount(Txtdiem[box].Text()) >= kBoxLength;
   const bool digit = keyAscii >= '0' && keyAscii <= '9';
   DigitBoxKey(Txtdiem[box], kBoxLength, keyAscii);
-  if (box == 0 && full && digit && !FeedbackShown()) geometry::FocusAtEnd(Txtdiem[1]);
+  // A digit in the full first box goes on to the second.
+  if (box == 0 && full && digit) geometry::FocusAtEnd(Txtdiem[1]);
 }
 
 void frmDemDiemDT::Box_KeyDown(int box, int& keyCode) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -28,19 +29,6 @@ UnitTileLayout VolumeLayout() {
   l.cells = UnitCells::VolumePlaces();
   l.cellWidth = UnitCells::kCubeWidth;
   l.cellHeight = UnitCells::kCubeHeight;
-  l.tile = {9540, 2580};
-  l.home = {9510, 2580};
-  l.labels[0] = {1395, 1575};
-  l.labels[1] = {2070, 6210};
-  l.labels[2] = {9615, 4185};
-  l.labels[3] = {10290, 4095};
-  l.labels[4] = {4095, 6120};
-  l.labels[5] = {3690, 6210};
-  l.boxLeft = 3105;
-  l.boxTop = 6165;
-  l.boxWidth = 525;
-  l.boxHeight = 435;
-  l.solution = {3105, 6615};
   l.question = "Đo thể tích của hình khối sau:";
   l.unit = kUnit;
   l.exponent = "3";
@@ -52,17 +40,32 @@ UnitTileLayout VolumeLayout() {
 constexpr const char* kPieces[9] = {"khung", "khung", "khung", "khung", "khung",
                                     "khoiphai", "khoitren", "khoigoc", "khoitruoc"};
 
-// The cube's pieces, a cube's size each (placed when the solid is drawn), and the pad.
+constexpr uint32_t kInk = movie::palette::kInk;
+constexpr int kCubeW = UnitCells::kCubeWidth, kCubeH = UnitCells::kCubeHeight;
+
+// The question over the wall; right of it the tile just off its home over its "1 cm³", the pad
+// under it; below the wall, "Trả lời:" (it ends at the box), the box, its "cm³" and the count a
+// wrong check shows; the cube's pieces, a cube's size each (placed when the solid is drawn).
 constexpr LayoutRow kLayout[] = {
-    {"imgGoc", 0, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 1, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 2, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 3, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 4, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 5, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 6, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 7, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
-    {"imgGoc", 8, 0, 0, UnitCells::kCubeWidth, UnitCells::kCubeHeight},
+    {"lblcauhoi", 0, 1395, 1575, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblcauhoi", 1, 2070, 6210, kKeep, kKeep, Look::Label, 12, kInk},
+    {"lblcauhoi", 2, 9615, 4185, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblcauhoi", 3, 10290, 4095, kKeep, kKeep, Look::Label, 10.5, kInk},
+    {"lblcauhoi", 4, 4095, 6120, kKeep, kKeep, Look::Label, 10.5, kInk},
+    {"lblcauhoi", 5, 3690, 6210, kKeep, kKeep, Look::Label, 14, kInk},
+    {"shDrag", -1, 9510, 2580, kCubeW, kCubeH},
+    {"imgDrag", -1, 9540, 2580, kCubeW, kCubeH},
+    {"txtDA", -1, 3105, 6165, 525, 435},
+    {"lblda", -1, 3105, 6615, kKeep, kKeep, Look::Label, 14, movie::palette::kRed},
+    {"imgGoc", 0, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 1, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 2, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 3, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 4, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 5, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 6, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 7, 0, 0, kCubeW, kCubeH},
+    {"imgGoc", 8, 0, 0, kCubeW, kCubeH},
     {"swfdayso", -1, 7950, 4980, 3300, 1200},
 };
 

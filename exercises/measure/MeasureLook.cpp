@@ -17,23 +17,23 @@ FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictu
   return config;
 }
 
-void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height) {
-  board.SetBorderStyle(1);
-  board.SetBackColor(movie::palette::kWhite);
-  board.Move(left, top, width, height);
+void LightBoardLook(ui::Control& board, const LayoutRow&) {
+  auto& b = dynamic_cast<ui::PictureBox&>(board);
+  b.SetBorderStyle(1);
+  b.SetBackColor(movie::palette::kWhite);
+}
+
+void LightBoxLook(ui::Control& box, const LayoutRow& row) {
+  auto& b = dynamic_cast<ui::TextBox&>(box);
+  StyleDarkBox(b, row.size, kNormalText);
+  b.SetBorderStyle(1);
+  b.SetBackColor(movie::palette::kCream);
 }
 
 void PaintStoreBoard(ui::PictureBox& board, int index) {
   board.SetAutoRedraw(true);
   board.Surface().PaintPicture(Anh().picbang[index].Picture(), 0, 0, static_cast<float>(board.ScaleWidth()),
                                static_cast<float>(board.ScaleHeight()));
-}
-
-void StyleBox(ui::TextBox& box, double size, bool onDark) {
-  StyleDarkBox(box, size, kNormalText);
-  if (onDark) return;
-  box.SetBorderStyle(1);
-  box.SetBackColor(movie::palette::kCream);
 }
 
 void DragGrip::Grab(ui::Control& c, float x, float y) {

@@ -8,6 +8,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/frame/ScreenLook.h"
 
 namespace ard::measure {
@@ -17,13 +18,13 @@ using ard::kNormalText;
 // Background 0 of the picture store, the pad movie, the answer pictures of `pictureSet`.
 FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictureSet = 1);
 
-// The light board of the picture screens at (left, top, width, height); the one-line screens
-// stand on the shared dark board (StyleDarkBoard).
-void StyleLightBoard(ui::PictureBox& board, int left, int top, int width, int height);
+// Looks for the rows of a screen's layout table (Look::Own): the light board of the picture
+// screens (the one-line screens stand on the shared dark board, Look::DarkBoard), and a one-line
+// answer box of `row.size` points, centred text, on it (on the dark board: Look::DarkBox).
+void LightBoardLook(ui::Control& board, const LayoutRow& row);
+void LightBoxLook(ui::Control& box, const LayoutRow& row);
 // Paints board picture picbang(index) of the picture store over the whole of `board`.
 void PaintStoreBoard(ui::PictureBox& board, int index);
-// A one-line answer box, centred text, on a dark or a light board.
-void StyleBox(ui::TextBox& box, double size, bool onDark);
 
 // A picture dragged by hand: Grab on the press (the point inside the picture), Follow on every
 // move while held, which moves the picture and keeps its new place in left / top.

@@ -14,24 +14,24 @@ FrameConfig RulerBoardConfig(int pictureSet, int gapSpan) {
   return config;
 }
 
-void StyleRulerBoard(ui::PictureBox& board, int left, int top, int width, int height) {
-  StyleLightBoard(board, left, top, width, height);
-  board.SetBorderStyle(0);
-  board.SetAutoRedraw(true);
+void RulerBoardLook(ui::Control& board, const LayoutRow& row) {
+  LightBoardLook(board, row);
+  auto& b = dynamic_cast<ui::PictureBox&>(board);
+  b.SetBorderStyle(0);
+  b.SetAutoRedraw(true);
 }
 
-void StyleDot(ui::Shape& dot) {
-  dot.SetShape(ui::kShapeCircle);
-  dot.SetFillStyle(ui::kFillSolid);
-  dot.SetFillColor(movie::palette::kRed);
-  dot.SetBorderColor(movie::palette::kRed);
-  dot.Move(0, 0, 90, 90);
+void DotLook(ui::Control& dot, const LayoutRow&) {
+  auto& d = dynamic_cast<ui::Shape&>(dot);
+  d.SetShape(ui::kShapeCircle);
+  d.SetFillStyle(ui::kFillSolid);
+  d.SetFillColor(movie::palette::kRed);
+  d.SetBorderColor(movie::palette::kRed);
 }
 
-void StyleRulerBox(ui::TextBox& box, int maxLength) {
-  StyleBox(box, 14, false);
-  box.SetForeColor(kRulerTyped);
-  box.SetMaxLength(maxLength);
+void RulerBoxLook(ui::Control& box, const LayoutRow&) {
+  LightBoxLook(box, {"", -1, 0, 0, kKeep, kKeep, Look::Place, 14});
+  dynamic_cast<ui::TextBox&>(box).SetForeColor(kRulerTyped);
 }
 
 void StyleSegment(ui::Line& line) {

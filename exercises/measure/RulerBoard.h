@@ -9,6 +9,7 @@
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/services/ToolDrag.h"
 
 namespace ard::measure {
@@ -20,14 +21,17 @@ constexpr uint32_t kSegmentBlue = 0xFF0000; // the segments of a figure
 
 // The small pad, the wrong colour, the answer pictures of `pictureSet` and the bar's span.
 FrameConfig RulerBoardConfig(int pictureSet = 0, int gapSpan = 8500);
-void StyleRulerBoard(ui::PictureBox& board, int left, int top, int width, int height);
-void StyleDot(ui::Shape& dot);
-void StyleRulerBox(ui::TextBox& box, int maxLength);
+// Looks for the rows of a screen's layout table (Look::Own): the white board the figure stands on,
+// a point's red dot (kDotSize square), an answer box at 14 points in the typed colour.
+void RulerBoardLook(ui::Control& board, const LayoutRow& row);
+void DotLook(ui::Control& dot, const LayoutRow& row);
+void RulerBoxLook(ui::Control& box, const LayoutRow& row);
+constexpr int kDotSize = 90;
 // A segment of a figure: blue, two pixels wide.
 void StyleSegment(ui::Line& line);
 // The score, the feedback movie and picture and the pad in the column right of the board.
 void PlaceRulerSideControls(ScreenFrame& form, int columnLeft = 10250);
-// Puts a dot of `StyleDot` centred on (x, y).
+// Puts a dot of `DotLook` centred on (x, y).
 void CentreDot(ui::Shape& dot, int x, int y);
 
 // The measuring ruler of the figure and circle boards: dragged by hand, pulled back by its

@@ -28,6 +28,32 @@ constexpr int kSlotWidth = 750;
 constexpr int kWeightTop = 5250;
 // The answer row, high enough that the solution shown under its box stays above the button bar.
 constexpr int kBoxTop = 6150;
+constexpr int kHomeLeft = 6400, kHomeStep = 950;
+
+// The design: the two pans and the arrow of the balance, the weights in their framed homes at the
+// right, the question above and the answer line (its box placed when drawn) at the bottom.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"imgDiacan", 0, kPanLefts[0], kPanLevel, kPanWidth, kPanHeight},
+    {"imgDiacan", 1, kPanLefts[1], kPanLevel, kPanWidth, kPanHeight},
+    {"imgMuiten", -1, 5000, 3300, 1200, 1500},
+    {"shDrag", 0, kHomeLeft + 0 * kHomeStep, kWeightTop - 100, 900, 1000},
+    {"imgDrag", 0, kHomeLeft + 0 * kHomeStep + 75, kWeightTop, kSlotWidth, 810},
+    {"shDrag", 1, kHomeLeft + 1 * kHomeStep, kWeightTop - 100, 900, 1000},
+    {"imgDrag", 1, kHomeLeft + 1 * kHomeStep + 75, kWeightTop, kSlotWidth, 810},
+    {"shDrag", 2, kHomeLeft + 2 * kHomeStep, kWeightTop - 100, 900, 1000},
+    {"imgDrag", 2, kHomeLeft + 2 * kHomeStep + 75, kWeightTop, kSlotWidth, 810},
+    {"lblcauhoi", 0, 1500, 1500, kKeep, kKeep, Look::Label, 18, pal::kInk},
+    {"lblcauhoi", 1, 1500, kBoxTop + 60, kKeep, kKeep, Look::Label, 16, pal::kInk},
+    {"txtDA", -1, 0, 0, kKeep, kKeep, Look::DarkBox, 18, kBoxText},
+    {"LblDonvi", 0, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
+    {"LblDonvi", 1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
+    {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kRed},
+    // The pad under the weights' homes and clear of the button bar, two rows of keys a finger wide.
+    {"swfdayso", -1, 5600, 6240, 2900, 930},
+    {"imgWR", -1, 9700, 4300, 1640, 1050},
+    {"swfWR", -1, 9600, 2200, 1800, 1800},
+};
 
 ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::PicturePath(name)); }
 
@@ -41,45 +67,35 @@ FrameConfig CanConfig() {
 
 frmCan::frmCan() : ExerciseForm(std::string(kWindowName), CanConfig()) {
   using namespace movie::palette;
-  for (int i = 0; i < 2; ++i) {
-    ui::Image& pan = imgDiacan.Add(i);
+  for (int i = 0; i < 2; ++i) imgDiacan.Add(i);
+  for (int i = 0; i < 3; ++i) {
+    imgVo.Add(i);
+    shDrag.Add(i);
+    imgDrag.Add(i);
+  }
+  lblcauhoi.Add(0);
+  lblcauhoi.Add(1);
+  for (int i = 0; i < 2; ++i) LblDonvi.Add(i);
+  LayOut(kLayout);
+  for (ui::Image& pan : imgDiacan) {
     pan.SetStretch(true);
     pan.SetPicture(Art("diacan.gif"));
-    pan.Move(kPanLefts[i], kPanLevel, kPanWidth, kPanHeight);
   }
   imgDV.SetStretch(true);
   imgMuiten.SetStretch(true);
-  imgMuiten.Move(5000, 3300, 1200, 1500);
   imgTrang.SetPicture(Art("trang.gif"));
   imgTrang.SetVisible(false);
   for (int i = 0; i < 3; ++i) {
-    ui::Image& slot = imgVo.Add(i);
-    slot.SetStretch(true);
-    slot.SetVisible(false);
-    ui::Shape& home = shDrag.Add(i);
-    home.SetShape(4);
-    home.SetBorderColor(kBlue);
-    home.SetBorderWidth(2);
-    home.Move(6400 + i * 950, kWeightTop - 100, 900, 1000);
-    ui::Image& w = imgDrag.Add(i);
-    w.SetStretch(true);
-    w.Move(home.Left() + 75, kWeightTop, kSlotWidth, 810);
+    imgVo[i].SetStretch(true);
+    imgVo[i].SetVisible(false);
+    shDrag[i].SetShape(4);
+    shDrag[i].SetBorderColor(kBlue);
+    shDrag[i].SetBorderWidth(2);
+    imgDrag[i].SetStretch(true);
   }
-  StyleLabel(lblcauhoi.Add(0), 18, kInk);
-  lblcauhoi[0].Move(1500, 1500);
-  StyleLabel(lblcauhoi.Add(1), 16, kInk);
   lblcauhoi[1].SetCaption("Trả lời:");
-  lblcauhoi[1].Move(1500, kBoxTop + 60);
-  StyleBox(txtDA, 18, true);
-  txtDA.SetForeColor(kBoxText);
-  for (int i = 0; i < 2; ++i) StyleLabel(LblDonvi.Add(i), 16, kInk);
-  StyleLabel(lblda, 16, kRed);
   lblda.SetVisible(false);
   LblDonvi[1].SetVisible(false);
-  // The pad under the weights' homes and clear of the button bar, two rows of keys a finger wide.
-  swfdayso.Move(5600, 6240, 2900, 930);
-  imgWR.Move(9700, 4300, 1640, 1050);
-  swfWR.Move(9600, 2200, 1800, 1800);
   AnswerBoxes = {&txtDA};
   AnswerLabels = {&lblda};
   AnswerForeColor = kBoxText;

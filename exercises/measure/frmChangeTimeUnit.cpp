@@ -18,27 +18,34 @@ namespace {
 constexpr uint32_t kWrongText = 12632256;  // &HC0C0C0, both boxes
 constexpr uint32_t kHintText = 12648447;   // &HC0FFFF
 constexpr int kLineTop = 1320, kBoxHeight = 560;
+
+// The design: the dark board with the pad under it; the line's amounts, units and boxes take
+// their places on the board when the problem is drawn.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 480, 1440, 8880, 3900, Look::DarkBoard},
+    {"lblvaluenew", 0, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kGreen},
+    {"lblvaluenew", 1, 0, 0, kKeep, kKeep, Look::Label, 22, pal::kWhite},
+    {"Lblbang", -1, 0, 0, kKeep, kKeep, Look::Label, 22, pal::kYellow},
+    {"Label3", -1, 0, 0, kKeep, kKeep, Look::Label, 22, pal::kWhite},
+    {"Label4", -1, 0, 0, kKeep, kKeep, Look::Label, 22, pal::kWhite},
+    {"txtKetQua1", -1, 0, 0, 1455, kKeep, Look::DarkBox, 22, kNormalText},
+    {"Txtketqua2", -1, 0, 0, 615, kKeep, Look::DarkBox, 22, kNormalText},
+    {"PicKQ", -1, 300, 2750, 900, 700},
+    {"swfdayso", -1, 3120, 5640, 3600, 1260},
+};
 }  // namespace
 
 frmChangeTimeUnit::frmChangeTimeUnit()
     : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongText)) {
-  using namespace movie::palette;
-  StyleDarkBoard(picTable, 480, 1440, 8880, 3900);
-  StyleLabel(lblvaluenew.Add(0), 18, kGreen);
-  StyleLabel(lblvaluenew.Add(1), 22, kWhite);
-  StyleLabel(Lblbang, 22, kYellow);
+  lblvaluenew.Add(0);
+  lblvaluenew.Add(1);
+  LayOut(kLayout);
   Lblbang.SetCaption("=");
-  StyleLabel(Label3, 22, kWhite);
-  StyleLabel(Label4, 22, kWhite);
-  for (ui::TextBox* box : {&txtKetQua1, &Txtketqua2}) StyleBox(*box, 22, true);
-  txtKetQua1.SetWidth(1455);
-  Txtketqua2.SetWidth(615);
   PicKQ.SetStretch(true);
   PicKQ.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
-  PicKQ.Move(300, 2750, 900, 700);
   PicKQ.SetVisible(false);
   lblvaluenew[0].SetVisible(false);
-  swfdayso.Move(3120, 5640, 3600, 1260);
   txtKetQua1.KeyPress = [this](int, int& k) { Box_KeyPress(0, k); };
   Txtketqua2.KeyPress = [this](int, int& k) { Box_KeyPress(1, k); };
   txtKetQua1.KeyDown = [this](int, int& k, int) { Box_KeyDown(0, k); };

@@ -21,21 +21,33 @@ using namespace measure;
 namespace {
 constexpr uint32_t kCircleColor = 0x40C0;  // &H40C0
 constexpr int kCentreTop = 3120;
+
+// The design: the white board with the task at its top and the answer line at its bottom (the
+// box after the question, placed when drawn); the centre's dot and name stand where the circle
+// is drawn; the score, feedback and pad in the column right of the board.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 600, 1170, 9525, 6045, RulerBoardLook},
+    {"LblYc", -1, 300, 120, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"shChamDo", 0, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"lblda", 0, 300, 5040, kKeep, kKeep, Look::Label, 14, pal::kInk},
+    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerSolution},
+    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kInk},
+    {"lblda", 3, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerSolution},
+    {"TxtDo", -1, 2640, 4980, 560, 420, RulerBoxLook},
+};
 }  // namespace
 
 frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoardConfig()) {
-  using namespace movie::palette;
-  StyleRulerBoard(Pic, 600, 1170, 9525, 6045);
-  StyleLabel(LblYc, 12, kInk);
-  LblYc.Move(300, 120);
-  StyleDot(shChamDo.Add(0));
-  StyleLabel(LblName.Add(0), 12, kInk);
+  shChamDo.Add(0);
+  LblName.Add(0);
+  for (int i = 0; i < 4; ++i) lblda.Add(i);
+  LayOut(kLayout);
   LblName[0].SetCaption("O");
-  for (int i = 0; i < 4; ++i) StyleLabel(lblda.Add(i), 14, i == 1 || i == 3 ? kRulerSolution : kInk);
-  lblda[0].Move(300, 5040);
-  StyleRulerBox(TxtDo, 2);
-  TxtDo.Move(2640, 4980, 560, 420);
+  TxtDo.SetMaxLength(2);
   AnswerBoxes = {&TxtDo};
+  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck)};
   AnswerForeColor = kRulerTyped;
   PlaceRulerSideControls(*this);
 
@@ -43,7 +55,6 @@ frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoard
     CurrentBox = 0;
     if (TxtDo.Text() == "?") TxtDo.SetText("");
   };
-  TxtDo.KeyPress = [this](int, int& k) { BoxKeyPress(k); };
   TxtDo.KeyDown = [this](int, int& k, int) { BoxKeyDown(k); };
 }
 
@@ -131,29 +142,10 @@ void frmDoBanKinh::ResetScreen() {
   FocusAt(TxtDo, true);
 }
 
-void frmDoBanKinh::BoxKeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  if (!IsDigitKey(keyAscii) || ui::CharCount(TxtDo.Text()) >= TxtDo.MaxLength()) {
-    keyAscii = 0;
-    return;
-  }
-  TxtDo.SetForeColor(kRulerTyped);
-}
-
 void frmDoBanKinh::BoxKeyDown(int& keyCode) {
   const int end = ui::CharCount(TxtDo.Text());
   if (keyCode == ui::VK_DOWN && TxtDo.SelStart() == end) TxtDo.SetSelStart(0);
   else if (keyCode == ui::VK_UP && TxtDo.SelStart() == 0) TxtDo.SetSelStart(end);
-}
-
-void frmDoBanKinh::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
-  if (ui::CharCount(TxtDo.Text()) < TxtDo.MaxLength()) {
-    TxtDo.SetForeColor(kRulerTyped);
-    TxtDo.SetText(TxtDo.Text() + text);
-  }
-  FocusAt(TxtDo, true);
 }
 
 }  // namespace ard

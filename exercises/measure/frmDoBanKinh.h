@@ -34,7 +34,6 @@ class frmDoBanKinh : public ExerciseForm {
   int Radius() const { return radius_; }
 
   bool ScoreAnswer(bool firstCheck) override;
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -47,7 +46,6 @@ class frmDoBanKinh : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 27); }
 
  private:
-  void BoxKeyPress(int& keyAscii);
   void BoxKeyDown(int& keyCode);
 
   std::string unit_ = "cm";

@@ -27,6 +27,69 @@ constexpr SegmentRow kRows[frmDoDoDai::kSegments] = {{3840, 1600, 5}, {3840, 240
                                                       {1350, 4000, 7}, {2160, 4800, 6}, {2160, 5520, 4}};
 constexpr uint32_t kPaperLine = movie::Rgb(0xBD, 0xE0, 0xFE);
 
+// The design: the squared paper with the task at its top; the example's and the segments' dots,
+// names, boxes and bubbles take their places on the paper when drawn; the score, feedback and
+// pad in the column right of the paper.
+namespace pal = movie::palette;
+static_assert(frmDoDoDai::kSegments == 6, "the table holds two dots and one box for each segment");
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 840, 1200, 8640, 6030, RulerBoardLook},
+    {"LblYc", -1, 480, 150, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"shChamMau", 0, 0, 0, kDotSize, kDotSize, DotLook},
+    {"shChamMau", 1, 0, 0, kDotSize, kDotSize, DotLook},
+    {"shChamMau", 2, 0, 0, kDotSize, kDotSize, DotLook},
+    {"shChamMau", 3, 0, 0, kDotSize, kDotSize, DotLook},
+    {"Label3", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"Label3", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"Label3", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"Label3", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"LblMau", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
+    {"LblMau", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
+    {"shChamDo", 0, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 1, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 2, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 3, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 4, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 4, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 5, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 5, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 6, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 6, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 7, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 7, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 8, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 8, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 9, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 9, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 10, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 10, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 11, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 11, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    // A box holds a digit at 14 points with room round it.
+    {"TxtDo", 0, 0, 0, 450, 450, RulerBoxLook},
+    {"Imgdo", 0, 0, 0, 540, 480},
+    {"Lbldo", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"TxtDo", 1, 0, 0, 450, 450, RulerBoxLook},
+    {"Imgdo", 1, 0, 0, 540, 480},
+    {"Lbldo", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"TxtDo", 2, 0, 0, 450, 450, RulerBoxLook},
+    {"Imgdo", 2, 0, 0, 540, 480},
+    {"Lbldo", 2, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"TxtDo", 3, 0, 0, 450, 450, RulerBoxLook},
+    {"Imgdo", 3, 0, 0, 540, 480},
+    {"Lbldo", 3, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"TxtDo", 4, 0, 0, 450, 450, RulerBoxLook},
+    {"Imgdo", 4, 0, 0, 540, 480},
+    {"Lbldo", 4, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"TxtDo", 5, 0, 0, 450, 450, RulerBoxLook},
+    {"Imgdo", 5, 0, 0, 540, 480},
+    {"Lbldo", 5, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+};
+
 void PlaceSegment(ui::Line& line, ui::Shape& start, ui::Shape& end, int x1, int x2, int y) {
   line.SetPoints(x1, y, x2, y);
   line.SetVisible(true);
@@ -37,45 +100,46 @@ void PlaceSegment(ui::Line& line, ui::Shape& start, ui::Shape& end, int x1, int 
 }  // namespace
 
 frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConfig(1)) {
-  using namespace movie::palette;
-  StyleRulerBoard(Pic, 840, 1200, 8640, 6030);
-  StyleLabel(LblYc, 12, kInk);
+  for (int i = 0; i < 2; ++i) {
+    LineMau.Add(i);
+    shChamMau.Add(2 * i);
+    shChamMau.Add(2 * i + 1);
+    for (int k : {2 * i, 2 * i + 1}) Label3.Add(k);
+    LblMau.Add(i);
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    LineDo.Add(i);
+    for (int k : {2 * i, 2 * i + 1}) {
+      shChamDo.Add(k);
+      LblName.Add(k);
+    }
+    AnswerBoxes.push_back(&TxtDo.Add(i));
+    Imgdo.Add(i);
+    Lbldo.Add(i);
+  }
+  LayOut(kLayout);
   LblYc.SetCaption("Ghi số thích hợp vào mỗi đoạn thẳng theo mẫu");
-  LblYc.Move(480, 150);
   // The example: one square and three squares.
   const int exampleEnd[] = {1290, 2950}, exampleY[] = {1600, 2400};
   const char* const exampleLetters[] = {"A", "B", "C", "D"};
   for (int i = 0; i < 2; ++i) {
-    StyleSegment(LineMau.Add(i));
-    StyleDot(shChamMau.Add(2 * i));
-    StyleDot(shChamMau.Add(2 * i + 1));
+    StyleSegment(LineMau[i]);
     PlaceSegment(LineMau[i], shChamMau[2 * i], shChamMau[2 * i + 1], 490, exampleEnd[i], exampleY[i]);
     for (int k : {2 * i, 2 * i + 1}) {
-      StyleLabel(Label3.Add(k), 11, kInk);
       Label3[k].SetCaption(exampleLetters[k]);
       Label3[k].Move(k % 2 == 0 ? 490 - Label3[k].Width() - 60 : exampleEnd[i] + 60, exampleY[i] - Label3[k].Height() / 2);
     }
-    StyleLabel(LblMau.Add(i), 14, kRulerTyped);
     LblMau[i].SetCaption(i == 0 ? "1" : "3");
     LblMau[i].Move((490 + exampleEnd[i]) / 2 - LblMau[i].Width() / 2, exampleY[i] - 500);
   }
   for (int i = 0; i < kSegments; ++i) {
-    StyleSegment(LineDo.Add(i));
-    for (int k : {2 * i, 2 * i + 1}) {
-      StyleDot(shChamDo.Add(k));
-      StyleLabel(LblName.Add(k), 11, kInk);
-    }
-    ui::TextBox& box = TxtDo.Add(i);
-    StyleRulerBox(box, 1);
-    box.Move(0, 0, 450, 450);  // a digit at 14 points with room round it
-    ui::Image& bubble = Imgdo.Add(i);
+    StyleSegment(LineDo[i]);
+    TxtDo[i].SetMaxLength(1);
+    ui::Image& bubble = Imgdo[i];
     bubble.SetStretch(true);
     bubble.SetPicture(CommonPicture("Khac\\Rulers\\bongnoi.gif"));
-    bubble.Move(0, 0, 540, 480);
     bubble.SetVisible(false);
-    StyleLabel(Lbldo.Add(i), 12, kRulerSolution);
     Lbldo[i].SetVisible(false);
-    AnswerBoxes.push_back(&box);
   }
   AnswerForeColor = kRulerTyped;
   PlaceRulerSideControls(*this, 9600);

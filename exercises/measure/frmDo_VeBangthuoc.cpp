@@ -25,70 +25,139 @@ namespace {
 // The answer boxes: one digit (cm, dm) or two (mm) at 14 points, with room round them.
 constexpr int kBoxHeight = 450, kBoxWidth = 450, kTwoDigitBoxWidth = 600;
 constexpr uint32_t kPupilGrey = 0x808080;
+constexpr int kToolLeft = 10300, kToolStep = 800;
+
+// The design: the white board with the task and the note at its top; the segments' dots, names,
+// bubbles, answers and boxes and the drawing way's models take their places on the board when
+// drawn; the score, feedback and pad in the column right of the board, the tools under the pad.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 630, 1170, 9495, 6045, RulerBoardLook},
+    {"LblYc", -1, 300, 60, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"lblNote", -1, 300, 400, kKeep, kKeep, Look::Label, 10.5, pal::kBlue, false},
+    {"LblYc2", -1, 300, 200, kKeep, kKeep, Look::Label, 13, pal::kInk},
+    {"shChamDo", 0, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 1, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 2, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 3, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 4, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 4, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 5, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 5, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 6, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 6, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 7, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 7, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 8, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 8, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 9, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 9, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 10, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 10, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 11, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 11, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 12, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 12, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 13, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 13, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 14, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 14, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"shChamDo", 15, 0, 0, kDotSize, kDotSize, DotLook},
+    {"LblName", 15, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+    {"Imgda", 0, 0, 0, 660, 600},
+    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 1, 0, 0, 660, 600},
+    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 2, 0, 0, 660, 600},
+    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 3, 0, 0, 660, 600},
+    {"lblda", 3, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 4, 0, 0, 660, 600},
+    {"lblda", 4, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 5, 0, 0, 660, 600},
+    {"lblda", 5, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 6, 0, 0, 660, 600},
+    {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    {"Imgda", 7, 0, 0, 660, 600},
+    {"lblda", 7, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
+    // The drawing way's models.
+    {"ImgLine", 0, 0, 0, 255, 255},
+    {"shCham2", 0, 0, 0, 100, 120, DotLook},  // its centre is 50 right of and 60 below its corner
+    {"Lblpoint2", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"Imgtron2", 0, 0, 0, 225, 195},
+    {"ImgGCdo", -1, 0, 0, 525, 525},
+    {"TxtDo", 0, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 1, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 2, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 3, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 4, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 5, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 6, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    {"TxtDo", 7, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
+    // The two tools under the pad.
+    {"btnClick", 0, kToolLeft + 0 * kToolStep, 4560, 700, 700},
+    {"imgclick", 0, kToolLeft + 0 * kToolStep + 100, 4660, 500, 500},
+    {"btnClick", 1, kToolLeft + 1 * kToolStep, 4560, 700, 700},
+    {"imgclick", 1, kToolLeft + 1 * kToolStep + 100, 4660, 500, 500},
+};
 }  // namespace
 
 frmDo_VeBangthuoc::frmDo_VeBangthuoc()
     : ExerciseForm(std::string(kWindowName), RulerBoardConfig(0)),
       Ruler2(Pic, &rulers::DrawingRulerDrop, &KeepWhollyOnBoard) {
-  using namespace movie::palette;
-  StyleRulerBoard(Pic, 630, 1170, 9495, 6045);
-  StyleLabel(LblYc, 12, kInk);
-  LblYc.SetCaption("Bạn hãy điền số thích hợp lên trên mỗi đoạn thẳng!");
-  LblYc.Move(300, 60);
-  StyleLabel(lblNote, 10.5, kBlue, false);
-  lblNote.SetCaption("(Kích đúp trỏ chuột vào thước để xoay thước!)");
-  lblNote.Move(300, 400);
-  StyleLabel(LblYc2, 13, kInk);
-  LblYc2.Move(300, 200);
   for (int k = 0; k < 8; ++k) {
-    StyleSegment(LineDo.Add(k));
+    LineDo.Add(k);
     for (int p : {2 * k, 2 * k + 1}) {
-      StyleDot(shChamDo.Add(p));
-      StyleLabel(LblName.Add(p), 11, kInk);
+      shChamDo.Add(p);
+      LblName.Add(p);
     }
-    ui::Image& bubble = Imgda.Add(k);
-    bubble.SetStretch(true);
-    bubble.SetPicture(CommonPicture("Khac\\Rulers\\bongnoi.gif"));
-    bubble.Move(0, 0, 660, 600);
-    StyleLabel(lblda.Add(k), 12, kRulerSolution);
+    Imgda.Add(k);
+    lblda.Add(k);
   }
-  // The drawing way's models.
-  StyleSegment(Line2.Add(0));
-  ImgLine.Add(0).Move(0, 0, 255, 255);
-  StyleDot(shCham2.Add(0));
-  shCham2[0].Move(0, 0, 100, 120);  // its centre is 50 right of and 60 below its corner
-  StyleLabel(Lblpoint2.Add(0), 12, kInk);
+  Line2.Add(0);
+  ImgLine.Add(0);
+  shCham2.Add(0);
+  Lblpoint2.Add(0);
   ui::Image& ring = Imgtron2.Add(0);
+  // The boxes last: over the ruler where their rectangles meet.
+  for (int k = 0; k < 8; ++k) AnswerBoxes.push_back(&TxtDo.Add(k));
+  for (int i = 0; i < 2; ++i) {
+    btnClick.Add(i);
+    imgclick.Add(i);
+  }
+  LayOut(kLayout);
+  LblYc.SetCaption("Bạn hãy điền số thích hợp lên trên mỗi đoạn thẳng!");
+  lblNote.SetCaption("(Kích đúp trỏ chuột vào thước để xoay thước!)");
+  for (int k = 0; k < 8; ++k) {
+    StyleSegment(LineDo[k]);
+    Imgda[k].SetStretch(true);
+    Imgda[k].SetPicture(CommonPicture("Khac\\Rulers\\bongnoi.gif"));
+  }
+  StyleSegment(Line2[0]);
   ring.SetStretch(true);
   ring.SetPicture(CommonPicture("Khac\\Rulers\\vongtron.gif"));
-  ring.Move(0, 0, 225, 195);
   ring.SetMousePointer(ui::kPointerCross);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Line2[0], &ImgLine[0], &shCham2[0], &Lblpoint2[0], &ring})
     c->SetVisible(false);
   ImgGCdo.SetStretch(true);
   ImgGCdo.SetPicture(CommonPicture("Khac\\Rulers\\dauX.gif"));
-  ImgGCdo.Move(0, 0, 525, 525);
   ImgGCdo.SetVisible(false);
   ImgRulers2.SetVisible(false);
-  // The boxes last: over the ruler where their rectangles meet.
-  for (int k = 0; k < 8; ++k) {
-    ui::TextBox& box = TxtDo.Add(k);
-    StyleRulerBox(box, 1);
-    box.Move(0, 0, kBoxWidth, kBoxHeight);
+  for (ui::TextBox& box : TxtDo) {
+    box.SetMaxLength(1);
     box.SetVisible(false);
-    AnswerBoxes.push_back(&box);
   }
   AnswerForeColor = kRulerTyped;
   PlaceRulerSideControls(*this);
   const char* const tools[] = {"btnwriteN.swf", "btntay.swf"};
   const char* const inert[] = {"Flash\\Art\\icon_write.gif", "Flash\\Art\\icon_hand.gif"};
   for (int i = 0; i < 2; ++i) {
-    movie::Movie& tool = btnClick.Add(i);
-    tool.Move(10300 + i * 800, 4560, 700, 700);
-    ui::Image& picture = imgclick.Add(i);
-    picture.SetStretch(true);
-    picture.SetPicture(CommonPicture(inert[i]));
-    picture.Move(10300 + i * 800 + 100, 4660, 500, 500);
+    imgclick[i].SetStretch(true);
+    imgclick[i].SetPicture(CommonPicture(inert[i]));
   }
 
   ImgRulers2.MouseDown = [this](int, int, int, float x, float y) {

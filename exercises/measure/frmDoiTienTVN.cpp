@@ -19,28 +19,63 @@ constexpr uint32_t kTypedText = 12648447;  // &HC0FFFF: typed on the keyboard, o
 constexpr uint32_t kPadText = 16777215;    // white
 constexpr uint32_t kWrongText = 8438015;   // &H80C0FF
 constexpr int kMaxDigits = 5, kBoxWidth = 915;
+
+// The design: the dark board with the question at its top and the pad at its bottom right; a row
+// of box, note and answer for each note, placed when the problem is drawn.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 360, 1260, 9000, 5960, Look::DarkBoard},
+    {"lblHoi", 0, 240, 150, 8500, 1200, Look::Label, 14, pal::kWhite},
+    {"lblHoi", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kYellow},
+    {"txtda", 1, 0, 0, kBoxWidth, 480, LightBoxLook, 16},
+    {"LblAnser", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 2, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 3, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 3, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 4, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 4, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 4, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 5, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 5, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 5, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 6, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 7, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 7, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 7, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 8, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 8, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 8, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"txtda", 9, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
+    {"LblAnser", 9, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblDA", 9, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
+    {"swfdayso", -1, 5520, 5880, 3600, 1260},
+};
 }  // namespace
 
 frmDoiTienTVN::frmDoiTienTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangsobe.swf", kWrongText)) {
-  using namespace movie::palette;
-  StyleDarkBoard(picTable, 360, 1260, 9000, 5960);
-  for (int i = 0; i < 2; ++i) StyleLabel(lblHoi.Add(i), 14, i == 0 ? kWhite : kYellow);
-  lblHoi[0].SetWordWrap(true);
-  lblHoi[0].Move(240, 150, 8500, 1200);
+  for (int i = 0; i < 2; ++i) lblHoi.Add(i);
   for (int r = 1; r <= 9; ++r) {
-    ui::TextBox& box = txtda.Add(r);
-    StyleBox(box, 16, false);
+    txtda.Add(r);
+    LblAnser.Add(r);
+    lblDA.Add(r);
+  }
+  LayOut(kLayout);
+  lblHoi[0].SetWordWrap(true);
+  for (int r = 1; r <= 9; ++r) {
+    ui::TextBox& box = txtda[r];
     box.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
     box.SetBorderStyle(1);
     box.SetMaxLength(kMaxDigits);
-    box.Move(0, 0, kBoxWidth, r == 1 ? 480 : 420);
     box.SetVisible(false);
-    StyleLabel(LblAnser.Add(r), 14, kWhite);
-    StyleLabel(lblDA.Add(r), 14, kGreen);
     LblAnser[r].SetVisible(false);
     lblDA[r].SetVisible(false);
   }
-  swfdayso.Move(5520, 5880, 3600, 1260);
   swfdayso.ZOrder(0);  // the pad stands on the board
   txtda.On(&ui::TextBox::KeyPress, [this](int r, int& k) { Box_KeyPress(r, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int r, int& k, int) { Box_KeyDown(r, k); });

@@ -33,6 +33,53 @@ constexpr int kNoteSlot[6][2] = {{4140, 300}, {4140, 1800}, {4140, 3300}, {1860,
 constexpr int kCoinHome[3][2] = {{210, 210}, {210, 1680}, {210, 3150}};
 constexpr int kNoteHome[3][2] = {{7530, 210}, {7530, 1710}, {7530, 3240}};
 
+// The design: the cream board with the tray of slots, the coins at its left and the notes at its
+// right with their frames and "next" arrows, the question line with its box under the tray.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 240, 1450, 10950, 5850, LightBoardLook},
+    {"Shape1", -1, 1800, 230, 5415, 4635},
+    {"Imgvx", 0, kCoinSlot[0][0], kCoinSlot[0][1], kCoinSize, kCoinSize},
+    {"Imgvx", 1, kCoinSlot[1][0], kCoinSlot[1][1], kCoinSize, kCoinSize},
+    {"Imgvx", 2, kCoinSlot[2][0], kCoinSlot[2][1], kCoinSize, kCoinSize},
+    {"Imgvx", 3, kCoinSlot[3][0], kCoinSlot[3][1], kCoinSize, kCoinSize},
+    {"Imgvx", 4, kCoinSlot[4][0], kCoinSlot[4][1], kCoinSize, kCoinSize},
+    {"Imgvx", 5, kCoinSlot[5][0], kCoinSlot[5][1], kCoinSize, kCoinSize},
+    {"Imgvx", 6, kCoinSlot[6][0], kCoinSlot[6][1], kCoinSize, kCoinSize},
+    {"Imgvx", 7, kCoinSlot[7][0], kCoinSlot[7][1], kCoinSize, kCoinSize},
+    {"Imgvx", 8, kCoinSlot[8][0], kCoinSlot[8][1], kCoinSize, kCoinSize},
+    {"Imgvg", 0, kNoteSlot[0][0], kNoteSlot[0][1], kNoteWidth, 1470},
+    {"Imgvg", 1, kNoteSlot[1][0], kNoteSlot[1][1], kNoteWidth, 1470},
+    {"Imgvg", 2, kNoteSlot[2][0], kNoteSlot[2][1], kNoteWidth, 1500},
+    {"Imgvg", 3, kNoteSlot[3][0], kNoteSlot[3][1], kNoteWidth, 1500},
+    {"Imgvg", 4, kNoteSlot[4][0], kNoteSlot[4][1], kNoteWidth, 1470},
+    {"Imgvg", 5, kNoteSlot[5][0], kNoteSlot[5][1], kNoteWidth, 1470},
+    {"ShDragX", 0, kCoinHome[0][0] - 30, kCoinHome[0][1] - 30, kCoinSize + 60, kCoinSize + 60},
+    {"ShDragG", 0, kNoteHome[0][0] - 30, kNoteHome[0][1] - 30, kNoteWidth + 60, kNoteHeight + 60},
+    {"ImgDragx", 0, kCoinHome[0][0], kCoinHome[0][1], kCoinSize, kCoinSize},
+    {"ImgDragG", 0, kNoteHome[0][0], kNoteHome[0][1], kNoteWidth, kNoteHeight},
+    {"ShDragX", 1, kCoinHome[1][0] - 30, kCoinHome[1][1] - 30, kCoinSize + 60, kCoinSize + 60},
+    {"ShDragG", 1, kNoteHome[1][0] - 30, kNoteHome[1][1] - 30, kNoteWidth + 60, kNoteHeight + 60},
+    {"ImgDragx", 1, kCoinHome[1][0], kCoinHome[1][1], kCoinSize, kCoinSize},
+    {"ImgDragG", 1, kNoteHome[1][0], kNoteHome[1][1], kNoteWidth, kNoteHeight},
+    {"ShDragX", 2, kCoinHome[2][0] - 30, kCoinHome[2][1] - 30, kCoinSize + 60, kCoinSize + 60},
+    {"ShDragG", 2, kNoteHome[2][0] - 30, kNoteHome[2][1] - 30, kNoteWidth + 60, kNoteHeight + 60},
+    {"ImgDragx", 2, kCoinHome[2][0], kCoinHome[2][1], kCoinSize, kCoinSize},
+    {"ImgDragG", 2, kNoteHome[2][0], kNoteHome[2][1], kNoteWidth, kNoteHeight},
+    {"ImgNextx", -1, 180, 4720, 660, 675},
+    {"ImgNextg", -1, 9960, 4720, 660, 675},
+    {"lblCauhoi", 0, 1000, 5010, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"txtda", 0, 0, 0, kKeep, kKeep, LightBoxLook, 14},
+    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
+    {"lblda", 5, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
+    {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
+    // Two rows of keys a finger high, between the pictures' slots and the button bar.
+    {"swfdayso", -1, 240 + 7000, 1450 + 4820, 2600, 930},
+    // The board fills the window's width: the feedback shows on it, over the notes to drag.
+    {"swfWR", -1, 8000, 150, 1800, 1800},
+    {"imgWR", -1, 7900, 2000, 2220, 1425},
+};
+
 std::vector<double> AllCoins() { return {200, 500, 1000, 2000, 5000}; }
 std::vector<double> AllNotes() {
   return {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
@@ -46,64 +93,42 @@ int UnitGap(const ui::Label& unit) { return ui::TextWidthTwips(unit.Font(), " ")
 frmLamquenTVN::frmLamquenTVN()
     : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 0, 2)) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 240, 1450, 10950, 5850);
+  for (int i = 0; i < 9; ++i) Imgvx.Add(i).SetStretch(true);
+  for (int i = 0; i < 6; ++i) Imgvg.Add(i).SetStretch(true);
+  for (int i = 0; i < 3; ++i) {
+    ShDragX.Add(i);
+    ShDragG.Add(i);
+    ImgDragx.Add(i).SetStretch(true);
+    ImgDragG.Add(i).SetStretch(true);
+  }
+  lblCauhoi.Add(0);
+  txtda.Add(0);
+  for (int i : {0, 5, 6}) lblda.Add(i);
+  swfWR.SetContainer(&Pic);
+  imgWR.SetContainer(&Pic);
+  LayOut(kLayout);
   Pic.SetBackColor(kCream);
   Shape1.SetShape(4);
   Shape1.SetFillStyle(0);
   Shape1.SetFillColor(movie::Rgb(0xE8, 0xC9, 0x9B));
   Shape1.SetBorderColor(kBrown);
   Shape1.SetBorderWidth(3);
-  Shape1.Move(1800, 230, 5415, 4635);
-  for (int i = 0; i < 9; ++i) {
-    ui::Image& slot = Imgvx.Add(i);
-    slot.SetStretch(true);
-    slot.Move(kCoinSlot[i][0], kCoinSlot[i][1], kCoinSize, kCoinSize);
-  }
-  for (int i = 0; i < 6; ++i) {
-    ui::Image& slot = Imgvg.Add(i);
-    slot.SetStretch(true);
-    slot.Move(kNoteSlot[i][0], kNoteSlot[i][1], kNoteWidth, i == 2 || i == 3 ? 1500 : 1470);
-  }
   for (int i = 0; i < 3; ++i) {
-    ui::Shape& hx = ShDragX.Add(i);
-    hx.SetShape(3);
-    hx.SetBorderColor(kGrey);
-    hx.Move(kCoinHome[i][0] - 30, kCoinHome[i][1] - 30, kCoinSize + 60, kCoinSize + 60);
-    ui::Shape& hg = ShDragG.Add(i);
-    hg.SetShape(4);
-    hg.SetBorderColor(kGrey);
-    hg.Move(kNoteHome[i][0] - 30, kNoteHome[i][1] - 30, kNoteWidth + 60, kNoteHeight + 60);
-    ui::Image& coin = ImgDragx.Add(i);
-    coin.SetStretch(true);
-    coin.Move(kCoinHome[i][0], kCoinHome[i][1], kCoinSize, kCoinSize);
-    ui::Image& note = ImgDragG.Add(i);
-    note.SetStretch(true);
-    note.Move(kNoteHome[i][0], kNoteHome[i][1], kNoteWidth, kNoteHeight);
+    ShDragX[i].SetShape(3);
+    ShDragX[i].SetBorderColor(kGrey);
+    ShDragG[i].SetShape(4);
+    ShDragG[i].SetBorderColor(kGrey);
   }
   for (ui::Image* arrow : {&ImgNextx, &ImgNextg}) {
     arrow->SetStretch(true);
     arrow->SetPicture(CommonPicture("Flash\\Art\\icon_continue.gif"));
   }
-  ImgNextx.Move(180, 4720, 660, 675);
-  ImgNextg.Move(9960, 4720, 660, 675);
-  StyleLabel(lblCauhoi.Add(0), 12, kInk);
   lblCauhoi[0].SetCaption("Có tất cả bao nhiêu tiền:");
-  lblCauhoi[0].Move(1000, 5010);
-  ui::TextBox& box = txtda.Add(0);
-  StyleBox(box, 14, false);
-  box.SetBackColor(kNight);
-  box.Move(lblCauhoi[0].Right() + 150, 4950, 250, 405);
-  for (int i : {0, 5, 6}) StyleLabel(lblda.Add(i), i == 0 ? 12 : 14, i == 0 ? kInk : kLeaf);
+  txtda[0].SetBackColor(kNight);
+  txtda[0].Move(lblCauhoi[0].Right() + 150, 4950, 250, 405);
   lblda[0].SetCaption("đồng");
   lblda[6].SetCaption("đồng");
-  // Two rows of keys a finger high, between the pictures' slots and the button bar.
-  swfdayso.Move(240 + 7000, 1450 + 4820, 2600, 930);
   swfdayso.ZOrder(0);  // the pad stands on the board
-  // The board fills the window's width: the feedback shows on it, over the notes to drag.
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
-  swfWR.Move(8000, 150, 1800, 1800);
-  imgWR.Move(7900, 2000, 2220, 1425);
 
   ImgDragx.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { Drag_MouseDown(false, i, x, y); });
   ImgDragG.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { Drag_MouseDown(true, i, x, y); });

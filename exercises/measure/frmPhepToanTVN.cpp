@@ -30,24 +30,39 @@ bool OperationResult(int16_t operation, bool twoTerms, int64_t a, int64_t b, int
 namespace {
 constexpr uint32_t kWrongText = 16744703;  // &HFF80FF
 constexpr int kLineTop = 1560, kBoxHeight = 560, kMargin = 150;
+
+// The design: the dark board with the pad under it; the line's terms, signs, box and the answer
+// take their places on the board when the problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"pic", -1, 360, 1440, 9000, 3900, Look::DarkBoard},
+    {"lblTH1", -1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kWhite},
+    {"lblTH2", -1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kWhite},
+    {"lblTH3", -1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kWhite},
+    {"lblChu", 0, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kSky},
+    {"lblChu", 1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kSky},
+    {"lblChu", 2, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kSky},
+    {"lblChu", 3, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kSky},
+    {"lblDau1", 0, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"lblDau1", 1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"lblDau2", 0, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"lblDau2", 1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"lblDauBang", -1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kYellow},
+    {"txtKetQua", -1, 0, 0, kKeep, kKeep, Look::DarkBox, 18, kNormalText},
+    {"lblDA", -1, 0, 0, kKeep, kKeep, Look::Label, 18, movie::palette::kGreen},
+    {"swfdayso", -1, 3060, 5640, 3600, 1260},
+};
 }  // namespace
 
 frmPhepToanTVN::frmPhepToanTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongText)) {
-  using namespace movie::palette;
-  StyleDarkBoard(pic, 360, 1440, 9000, 3900);
-  for (ui::Label* l : {&lblTH1, &lblTH2, &lblTH3}) StyleLabel(*l, 18, kWhite);
-  for (int i = 0; i < 4; ++i) StyleLabel(lblChu.Add(i), 18, kSky);
+  for (int i = 0; i < 4; ++i) lblChu.Add(i);
   for (int i = 0; i < 2; ++i) {
-    StyleLabel(lblDau1.Add(i), 18, kYellow);
-    StyleLabel(lblDau2.Add(i), 18, kYellow);
-    lblDau2[i].SetCaption("−");
+    lblDau1.Add(i);
+    lblDau2.Add(i);
   }
-  StyleLabel(lblDauBang, 18, kYellow);
+  LayOut(kLayout);
+  for (ui::Label& l : lblDau2) l.SetCaption("−");
   lblDauBang.SetCaption("=");
-  StyleBox(txtKetQua, 18, true);
-  StyleLabel(lblDA, 18, kGreen);
   lblDA.SetVisible(false);
-  swfdayso.Move(3060, 5640, 3600, 1260);
   txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblDA};

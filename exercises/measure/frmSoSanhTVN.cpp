@@ -38,6 +38,33 @@ constexpr int kMaxItems = 5;
 constexpr int kCoinSize = 1500, kGoodSize = 1400, kNoteWidth = 3000, kNoteHeight = 1440;
 constexpr int kShapeTop = 690, kShapeWidth = 3600, kShapeHeight = 5025;
 
+// The design: the cream board with a frame round each side's money or goods (placed when drawn),
+// the sign box between the two sides and the sign pad under it, on the board.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Picture1", -1, 360, 1260, 9000, 5880, LightBoardLook},
+    {"lblHoi", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk, false},
+    {"lblHoi", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk, false},
+    {"lblHoi", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kInk, true},
+    {"ShapeL", -1, 150, kShapeTop, kShapeWidth, kShapeHeight},
+    {"ShapeR", -1, 9000 - 150 - kShapeWidth, kShapeTop, kShapeWidth, kShapeHeight},
+    {"LblGiaL", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaL", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaL", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaL", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaL", 4, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaR", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaR", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaR", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaR", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaR", 4, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"lblvalueTien", 0, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kInk},
+    {"lblvalueTien", 1, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kInk},
+    {"txtda", -1, 4200, 1530, 600, 640, LightBoxLook, 24},
+    {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 24, pal::kLeaf},
+    {"swfdayso", -1, 360 + 3780, 1260 + 3200, 1440, 560},
+};
+
 // Where the i-th of n coins or goods stands: two columns filled row by row, in rows at `tops`.
 std::pair<int, int> GridPlace(int i, int n, bool goods) {
   static const int kLefts[] = {270, 1950};
@@ -55,40 +82,34 @@ std::pair<int, int> GridPlace(int i, int n, bool goods) {
 frmSoSanhTVN::frmSoSanhTVN()
     : ExerciseForm(std::string(kWindowName), MeasureConfig("sosanh.swf", kRedText)) {
   using namespace movie::palette;
-  StyleLightBoard(Picture1, 360, 1260, 9000, 5880);
-  Picture1.SetBackColor(kCream);
-  for (int i = 0; i < 3; ++i) StyleLabel(lblHoi.Add(i), i == 2 ? 14 : 11, kInk, i == 2);
-  for (ui::Shape* s : {&ShapeL, &ShapeR}) {
-    s->SetShape(4);
-    s->SetBorderColor(kBlue);
-    s->SetBorderWidth(2);
-  }
-  ShapeL.Move(150, kShapeTop, kShapeWidth, kShapeHeight);
-  ShapeR.Move(9000 - 150 - kShapeWidth, kShapeTop, kShapeWidth, kShapeHeight);
+  for (int i = 0; i < 3; ++i) lblHoi.Add(i);
   for (int i = 0; i < kMaxItems; ++i) {
     for (auto* imgs : {&ImgL, &ImgR}) {
       ui::Image& img = imgs->Add(i);
       img.SetStretch(true);
       img.SetVisible(false);
     }
-    for (auto* prices : {&LblGiaL, &LblGiaR}) {
-      ui::Label& l = prices->Add(i);
-      StyleLabel(l, 11, kRed);
+    LblGiaL.Add(i);
+    LblGiaR.Add(i);
+  }
+  for (int i = 0; i < 2; ++i) lblvalueTien.Add(i);
+  LayOut(kLayout);
+  Picture1.SetBackColor(kCream);
+  for (ui::Shape* s : {&ShapeL, &ShapeR}) {
+    s->SetShape(4);
+    s->SetBorderColor(kBlue);
+    s->SetBorderWidth(2);
+  }
+  for (auto* prices : {&LblGiaL, &LblGiaR}) {
+    for (ui::Label& l : *prices) {
       l.SetBackStyle(1);
       l.SetBackColor(kWhite);
       l.SetVisible(false);
     }
   }
-  for (int i = 0; i < 2; ++i) {
-    StyleLabel(lblvalueTien.Add(i), 20, kInk);
-    lblvalueTien[i].SetVisible(false);
-  }
-  StyleBox(txtda, 24, false);
+  for (ui::Label& l : lblvalueTien) l.SetVisible(false);
   txtda.SetMaxLength(1);
-  txtda.Move(4200, 1530, 600, 640);
-  StyleLabel(lblda, 24, kLeaf);
   lblda.SetVisible(false);
-  swfdayso.Move(360 + 3780, 1260 + 3200, 1440, 560);
   swfdayso.ZOrder(0);  // the pad stands on the board, between the two children
   txtda.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtda};

@@ -27,7 +27,26 @@ constexpr int kBoardWidth = 9000, kDesignWidth = 10605;
 constexpr int kNoteWidth = 2560, kNoteHeight = 1230, kCoinSize = 1250, kGoodSize = 1400;
 
 // The design's places are for a wider board.
-int Across(int designLeft) { return designLeft * kBoardWidth / kDesignWidth; }
+constexpr int Across(int designLeft) { return designLeft * kBoardWidth / kDesignWidth; }
+
+// The design: the cream board with the question lines at its top, the pictures and their prices
+// (placed when drawn), the answer box and the pad on the board.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 360, 1260, kBoardWidth, 5880, LightBoardLook},
+    {"lblcauhoi", 0, 300, 800, 8400, 400, Look::BoardLabel, 13, pal::kInk},
+    {"lblcauhoi", 1, 300, 800, 8400, 400, Look::BoardLabel, 13, pal::kInk},
+    {"lblminhhoa", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"lblminhhoa", 1, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"lblminhhoa", 2, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"lblminhhoa", 3, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"lblminhhoa", 4, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"txtda", 0, Across(2460), 4560, 500, 520, LightBoxLook, 18},
+    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kInk},
+    {"lblda", 5, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kLeaf},
+    {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kLeaf},
+    {"swfdayso", -1, 360 + 5100, 1260 + 4440, 3600, 1260},
+};
 
 double PriceAt(const std::vector<double>& prices, int i) {
   return i >= 0 && static_cast<size_t>(i) < prices.size() ? prices[static_cast<size_t>(i)] : 0;
@@ -36,28 +55,20 @@ double PriceAt(const std::vector<double>& prices, int i) {
 
 frmTinhtoanTVN::frmTinhtoanTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 0)) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 360, 1260, kBoardWidth, 5880);
-  Pic.SetBackColor(kCream);
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& l = lblcauhoi.Add(i);
-    StyleLabel(l, 13, kInk);
-    l.SetAutoSize(false);
-    l.SetWordWrap(true);
-    l.Move(300, 800, 8400, 400);
-  }
+  for (int i = 0; i < 2; ++i) lblcauhoi.Add(i);
   for (int i = 0; i < 5; ++i) {
     ui::Image& img = ImgMinhHoa.Add(i);
     img.SetStretch(true);
     img.SetVisible(false);
-    StyleLabel(lblminhhoa.Add(i), 12, kRed);
-    lblminhhoa[i].SetVisible(false);
+    lblminhhoa.Add(i);
   }
-  ui::TextBox& box = txtda.Add(0);
-  StyleBox(box, 18, false);
-  box.SetBackColor(kWhite);
-  box.Move(Across(2460), 4560, 500, 520);
-  for (int i : {0, 5, 6}) StyleLabel(lblda.Add(i), 18, i == 0 ? kInk : kLeaf);
-  swfdayso.Move(360 + 5100, 1260 + 4440, 3600, 1260);
+  txtda.Add(0);
+  for (int i : {0, 5, 6}) lblda.Add(i);
+  LayOut(kLayout);
+  Pic.SetBackColor(kCream);
+  for (ui::Label& l : lblcauhoi) l.SetWordWrap(true);
+  for (ui::Label& l : lblminhhoa) l.SetVisible(false);
+  txtda[0].SetBackColor(kWhite);
   swfdayso.ZOrder(0);  // the pad stands on the board
   txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { Box_KeyPress(k); });
   AnswerBoxes = {&txtda[0]};

@@ -20,25 +20,37 @@ namespace {
 constexpr uint32_t kWrongText = 16777088;  // &HFFFF80
 constexpr int kGap = 200, kBoxHeight = 560, kMargin = 150;
 constexpr int kBoardLeft = 360, kBoardTop = 1440, kBoardWidth = 9000, kBoardHeight = 3900;
+
+// The design: the dark board with the pad under it; the line's amounts, units, powers, boxes and
+// answers take their places on the board when the problem is drawn.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight, Look::DarkBoard},
+    {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kYellow},
+    {"lblvaluenew", 0, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kWhite},
+    {"lblmu", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kWhite},
+    {"lblvaluenew", 1, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kWhite},
+    {"lblmu", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kWhite},
+    {"lblvaluenew", 2, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kWhite},
+    {"lblmu", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kWhite},
+    {"txtKetQua", -1, 0, 0, kKeep, kKeep, Look::DarkBox, 20, kNormalText},
+    {"Txtketqua2", -1, 0, 0, kKeep, kKeep, Look::DarkBox, 20, kNormalText},
+    {"lblDA", -1, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kGreen},
+    {"LblDA2", -1, 0, 0, kKeep, kKeep, Look::Label, 20, pal::kGreen},
+    {"swfdayso", -1, 2760, 5640, 4200, 1260},
+};
 }  // namespace
 
 frmchangeUnit::frmchangeUnit()
     : ExerciseForm(std::string(kWindowName), MeasureConfig("mangsophay.swf", kWrongText)) {
-  using namespace movie::palette;
-  StyleDarkBoard(picTable, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
-  StyleLabel(LblBang, 20, kYellow);
-  LblBang.SetCaption("=");
   for (int i = 0; i < 3; ++i) {
-    StyleLabel(lblvaluenew.Add(i), 20, kWhite);
-    StyleLabel(lblmu.Add(i), 11, kWhite);
+    lblvaluenew.Add(i);
+    lblmu.Add(i);
   }
-  for (ui::TextBox* box : {&txtKetQua, &Txtketqua2}) StyleBox(*box, 20, true);
-  for (ui::Label* answer : {&lblDA, &LblDA2}) {
-    StyleLabel(*answer, 20, kGreen);
-    answer->SetVisible(false);
-  }
+  LayOut(kLayout);
+  LblBang.SetCaption("=");
+  for (ui::Label* answer : {&lblDA, &LblDA2}) answer->SetVisible(false);
   Txtketqua2.SetVisible(false);
-  swfdayso.Move(2760, 5640, 4200, 1260);
   txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(0, k); };
   Txtketqua2.KeyPress = [this](int, int& k) { Box_KeyPress(1, k); };
   txtKetQua.KeyDown = [this](int, int& k, int) { Box_KeyDown(0, k); };

@@ -31,54 +31,91 @@ constexpr int kSumFrameTop = 1190, kSumFrameHeight = 2115;
 constexpr int kFrameLefts[] = {155, 5580};
 constexpr int kFrameWidth = 4800;
 
+// The design: the light board with the frame of the sum; the groups' frames, pictures, boxes and
+// answers take their places when the problem is drawn; the pad and the feedback under the board.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 650, kBoardTop, kBoardWidth, kBoardHeight, LightBoardLook},
+    {"lblcauhoi", 0, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"lblDBang", 0, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"lblcauhoi", 1, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"lblDBang", 1, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"Shape2", -1, 1700, 250, 7200, 3500},
+    {"lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 3, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 4, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 5, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 6, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 7, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 8, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 9, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 10, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"lblnhan", 11, 0, 0, kKeep, kKeep, Look::Label, 13, pal::kRed},
+    {"txtda", 0, 0, 0, kKeep, kKeep, LightBoxLook, 18},
+    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kYellow},
+    {"lblDvDA", 0, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"txtda", 1, 0, 0, kKeep, kKeep, LightBoxLook, 18},
+    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kYellow},
+    {"lblDvDA", 1, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"txtda", 2, 0, 0, kKeep, kKeep, LightBoxLook, 18},
+    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kYellow},
+    {"lblDvDA", 2, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"txtda", 3, 0, 0, kKeep, kKeep, LightBoxLook, 18},
+    {"lblda", 3, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kYellow},
+    {"lblDvDA", 3, 0, 0, kKeep, kKeep, Look::Label, 15, pal::kInk},
+    {"swfdayso", -1, 3600, 6300, 3600, 1050},
+    // The check hides the pad: its feedback takes the pad's place under the board.
+    {"imgWR", -1, 4340, 6290, 1640, 1050},
+    {"swfWR", -1, 9650, 6160, 1300, 1300},
+};
+
 }  // namespace
 
 frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongColor)) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 650, kBoardTop, kBoardWidth, kBoardHeight);
   for (int g = 0; g < 2; ++g) {
-    ui::Shape& frame = Shape1.Add(g);
-    frame.SetShape(4);
-    frame.SetBorderColor(kWhite);
-    frame.SetBorderWidth(2);
-    frame.SetVisible(false);
-    StyleLabel(lblcauhoi.Add(g), 15, kInk);
-    StyleLabel(lblDBang.Add(g), 15, kInk);
-    lblDBang[g].SetCaption("=");
+    Shape1.Add(g);
+    lblcauhoi.Add(g);
+    lblDBang.Add(g);
   }
-  Shape2.SetShape(4);
-  Shape2.SetBorderColor(kWhite);
-  Shape2.SetBorderWidth(2);
-  Shape2.Move(1700, 250, 7200, 3500);
-  Shape2.SetVisible(false);
   for (int i = 0; i < kPictures; ++i) {
     ui::Image& img = ImgMinhHoa.Add(i);
     img.SetStretch(true);
     img.SetVisible(false);
-    ui::Label& label = lblnhan.Add(i);
-    StyleLabel(label, 13, kRed);
+    lblnhan.Add(i);
+  }
+  for (int b = 0; b < kBoxes; ++b) {
+    AnswerBoxes.push_back(&txtda.Add(b));
+    AnswerLabels.push_back(&lblda.Add(b));
+    lblDvDA.Add(b);
+  }
+  LayOut(kLayout);
+  for (ui::Shape& frame : Shape1) {
+    frame.SetShape(4);
+    frame.SetBorderColor(kWhite);
+    frame.SetBorderWidth(2);
+    frame.SetVisible(false);
+  }
+  for (ui::Label& l : lblDBang) l.SetCaption("=");
+  Shape2.SetShape(4);
+  Shape2.SetBorderColor(kWhite);
+  Shape2.SetBorderWidth(2);
+  Shape2.SetVisible(false);
+  for (ui::Label& label : lblnhan) {
     label.SetBackStyle(1);
     label.SetBackColor(kWhite);
     label.SetVisible(false);
   }
   for (int b = 0; b < kBoxes; ++b) {
-    ui::TextBox& box = txtda.Add(b);
-    StyleBox(box, 18, false);
-    box.SetForeColor(kInk);
-    box.SetVisible(false);
-    StyleLabel(lblda.Add(b), 18, kYellow);
+    txtda[b].SetForeColor(kInk);
+    txtda[b].SetVisible(false);
     lblda[b].SetVisible(false);
-    StyleLabel(lblDvDA.Add(b), 15, kInk);
     lblDvDA[b].SetCaption("lít");
     lblDvDA[b].SetVisible(false);
-    AnswerBoxes.push_back(&box);
-    AnswerLabels.push_back(&lblda[b]);
   }
   AnswerForeColor = kInk;
-  swfdayso.Move(3600, 6300, 3600, 1050);
-  // The check hides the pad: its feedback takes the pad's place under the board.
-  imgWR.Move(4340, 6290, 1640, 1050);
-  swfWR.Move(9650, 6160, 1300, 1300);
   txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { KeyPressIn(box, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { KeyDownIn(box, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });

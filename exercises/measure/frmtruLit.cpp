@@ -25,6 +25,48 @@ constexpr uint32_t kHintColor = 255;
 constexpr int kBucketTop = 1020, kBucketLeftOffset = 450, kBucketWidth = 1800, kBucketHeight = 1800;
 constexpr int kSlotTop = 690, kSlotSize = 900;
 constexpr int kColumnLeft = 420, kColumnTop = 1050, kColumnStep = 500;
+constexpr int kJugHomeLeft = 1300, kJugHomeTop = 3050;
+static_assert(litres::kColumnPage == 5, "the table holds one label for each amount of a page");
+
+// The design: the light board with the model container in its frame at the right, the two
+// buckets over their slots, the jug in its home, the column of amounts with its arrows at the
+// left, the answer line (placed when drawn) at the bottom; the pad and the feedback under it.
+namespace pal = movie::palette;
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 650, 1450, 10700, 4750, LightBoardLook},  // below the score, above the pad
+    {"Shape1", -1, 7900, 450, 2500, 3000},
+    {"Imgmau", -1, 8050, 550, 2200, 2200},
+    {"lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
+    {"Image2", -1, 10000, 3600, 450, 450},
+    {"lblMax", -1, 4800, 350, kKeep, kKeep, Look::Label, 14, pal::kYellow},
+    {"ImgMinhHoa", 0, frmtruLit::kSlotHomes[0] + kBucketLeftOffset, kBucketTop, kBucketWidth, kBucketHeight},
+    {"Imgvo", 0, frmtruLit::kSlotHomes[0], kSlotTop, kSlotSize, kSlotSize},
+    {"ImgMinhHoa", 1, frmtruLit::kSlotHomes[1] + kBucketLeftOffset, kBucketTop, kBucketWidth, kBucketHeight},
+    {"Imgvo", 1, frmtruLit::kSlotHomes[1], kSlotTop, kSlotSize, kSlotSize},
+    {"Shdrag", -1, kJugHomeLeft, kJugHomeTop, 1100, 1100},
+    {"Imgdrag", -1, kJugHomeLeft + 100, kJugHomeTop + 100, kSlotSize, kSlotSize},
+    {"lblNum", 0, kColumnLeft, kColumnTop, kKeep, kKeep, Look::Label, 16, pal::kWhite},
+    // Labels of a fixed size: one the last page empties still takes a click.
+    {"lblNum", 1, kColumnLeft, kColumnTop + 1 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
+    {"lblNum", 2, kColumnLeft, kColumnTop + 2 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
+    {"lblNum", 3, kColumnLeft, kColumnTop + 3 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
+    {"lblNum", 4, kColumnLeft, kColumnTop + 4 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
+    {"lblNum", 5, kColumnLeft, kColumnTop + 5 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
+    {"Image4", 1, kColumnLeft - 20, 500, 520, 480},
+    {"Image4", 0, kColumnLeft - 20, 4250, 520, 480},
+    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
+    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kWhite},
+    {"lblDvDA", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kWhite},
+    {"lblDvDA", 3, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
+    {"txtda", 0, 0, 4180, 700, 540, LightBoxLook, 18},
+    // The pad and the feedback picture stand between the board and the button bar; the feedback
+    // movie stands on the board in the big container's frame, which the check hides.
+    {"swfdayso", -1, 3600, 6220, 3600, 980},
+    {"imgWR", -1, 4350, 6220, 1500, 960},
+    {"swfWR", -1, 9150, 2000, 1300, 1300},
+};
 
 ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::PicturePath(name)); }
 
@@ -32,75 +74,44 @@ ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::Pic
 
 frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255)) {
   using namespace movie::palette;
-  StyleLightBoard(Pic, 650, 1450, 10700, 4750);  // below the score, above the pad
+  for (int i = 0; i < 3; ++i) lblnhan.Add(i);
+  for (int i = 0; i < 2; ++i) {
+    ImgMinhHoa.Add(i);
+    Imgvo.Add(i);
+  }
+  for (int i = 0; i <= litres::kColumnPage; ++i) lblNum.Add(i);
+  for (int i = 0; i < 2; ++i) Image4.Add(i);
+  for (int i : {1, 2}) lblda.Add(i);
+  for (int i : {2, 3}) lblDvDA.Add(i);
+  ui::TextBox& box = txtda.Add(0);
+  LayOut(kLayout);
   Shape1.SetShape(4);
   Shape1.SetBorderColor(kWhite);
   Shape1.SetBorderWidth(2);
-  Shape1.Move(7900, 450, 2500, 3000);
   Imgmau.SetStretch(true);
-  Imgmau.Move(8050, 550, 2200, 2200);
-  StyleLabel(lblnhan.Add(0), 14, kWhite);
-  StyleLabel(lblnhan.Add(1), 14, kWhite);
-  StyleLabel(lblnhan.Add(2), 16, kYellow);
   Image2.SetStretch(true);
   Image2.SetPicture(Art("doimau.gif"));
-  Image2.Move(10000, 3600, 450, 450);
-  StyleLabel(lblMax, 14, kYellow);
   lblMax.SetCaption("10l");
-  lblMax.Move(4800, 350);
   Imgtrang.SetPicture(Art("trang.gif"));
   Imgtrang.SetVisible(false);
-  for (int i = 0; i < 2; ++i) {
-    ui::Image& bucket = ImgMinhHoa.Add(i);
-    bucket.SetStretch(true);
-    bucket.Move(SlotHome(i) + kBucketLeftOffset, kBucketTop, kBucketWidth, kBucketHeight);
-    ui::Image& slot = Imgvo.Add(i);
-    slot.SetStretch(true);
-    slot.Move(SlotHome(i), kSlotTop, kSlotSize, kSlotSize);
-  }
+  for (ui::Image& bucket : ImgMinhHoa) bucket.SetStretch(true);
+  for (ui::Image& slot : Imgvo) slot.SetStretch(true);
   Shdrag.SetShape(4);
   Shdrag.SetBorderColor(kYellow);
   Shdrag.SetBorderWidth(2);
-  Shdrag.Move(1300, 3050, 1100, 1100);
   Imgdrag.SetStretch(true);
   Imgdrag.SetPicture(Art("rot1.gif"));
-  Imgdrag.Move(Shdrag.Left() + 100, Shdrag.Top() + 100, kSlotSize, kSlotSize);
-  ui::Label& model = lblNum.Add(0);
-  StyleLabel(model, 16, kWhite);
-  model.Move(kColumnLeft, kColumnTop);
-  model.SetVisible(false);
-  for (int i = 1; i <= litres::kColumnPage; ++i) {
-    // Labels of a fixed size: one the last page empties still takes a click.
-    StyleLabel(lblNum.Add(i), 16, kWhite);
-    lblNum[i].SetAutoSize(false);
-    lblNum[i].SetAlignment(ui::kAlignCenter);
-    lblNum[i].Move(kColumnLeft, kColumnTop + i * kColumnStep, 480, 400);
-    lblNum[i].SetVisible(false);
-  }
+  for (ui::Label& l : lblNum) l.SetVisible(false);
+  for (int i = 1; i <= litres::kColumnPage; ++i) lblNum[i].SetAlignment(ui::kAlignCenter);
   for (int i = 0; i < 2; ++i) {
-    ui::Image& arrow = Image4.Add(i);
-    arrow.SetStretch(true);
-    arrow.SetPicture(Art("muitencot" + std::to_string(i) + ".gif"));
+    Image4[i].SetStretch(true);
+    Image4[i].SetPicture(Art("muitencot" + std::to_string(i) + ".gif"));
   }
-  Image4[1].Move(kColumnLeft - 20, 500, 520, 480);
-  Image4[0].Move(kColumnLeft - 20, 4250, 520, 480);
-  for (int i : {1, 2}) StyleLabel(lblda.Add(i), 16, i == 1 ? kYellow : kWhite);
-  for (int i : {2, 3}) {
-    StyleLabel(lblDvDA.Add(i), 16, i == 3 ? kYellow : kWhite);
-    lblDvDA[i].SetCaption("lít");
-  }
-  ui::TextBox& box = txtda.Add(0);
-  StyleBox(box, 18, false);
+  for (int i : {2, 3}) lblDvDA[i].SetCaption("lít");
   box.SetForeColor(kInk);
   box.SetMaxLength(2);
-  box.Move(0, 4180, 700, 540);
   AnswerBoxes = {&box};
   AnswerForeColor = kInk;
-  // The pad and the feedback picture stand between the board and the button bar; the feedback
-  // movie stands on the board in the big container's frame, which the check hides.
-  swfdayso.Move(3600, 6220, 3600, 980);
-  imgWR.Move(4350, 6220, 1500, 960);
-  swfWR.Move(9150, 2000, 1300, 1300);
   swfWR.ZOrder(0);
   Timer1.SetInterval(1200);
   Timer1.SetEnabled(false);

@@ -45,7 +45,8 @@ class frmtruLit : public ExerciseForm {
   const litres::Pouring& Pour() const { return pouring_; }
   bool BucketPoured(int bucket) const { return ImgMinhHoa[bucket].Tag() == "2"; }
   bool SlotHoldsJug(int slot) const { return Imgvo[slot].Tag() == "1"; }
-  int SlotHome(int slot) const { return slot == 0 ? 5610 : 2550; }
+  static constexpr int kSlotHomes[2] = {5610, 2550};
+  int SlotHome(int slot) const { return kSlotHomes[slot == 0 ? 0 : 1]; }
 
   void ButtonPress(int index) override;
   bool CheckReady() const override;

@@ -11,30 +11,22 @@ namespace ard {
 
 BlankCellScreen::BlankCellScreen(std::string name, FrameConfig config) : ExerciseForm(std::move(name), std::move(config)) {}
 
-void BlankCellScreen::DesignCell(ui::TextBox& box, ui::Label& label, int x, int y, int width, int height,
-                                 uint32_t back) {
-  box.SetBorderStyle(0);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({kScreenFace, 14, true});
-  box.SetBackColor(back);
-  box.Move(x - width / 2, y - height / 2, width, height);
-  label.SetBackStyle(0);
-  label.SetAlignment(ui::kAlignCenter);
-  label.SetFont({kScreenFace, 14, true});
-  label.Move(x - width / 2, y - height / 2 + 45, width, height);
+void numbers::CellBox(ui::Control& box, const LayoutRow& row) {
+  auto& b = dynamic_cast<ui::TextBox&>(box);
+  b.SetBorderStyle(0);
+  b.SetAlignment(ui::kAlignCenter);
+  b.SetFont({kScreenFace, row.size, true});
+  b.SetBackColor(row.colour);
 }
 
-void BlankCellScreen::DesignInstruction(ui::PictureBox& picture, ui::Label& words, int left, int top, int width) {
-  using namespace movie::palette;
-  picture.SetBorderStyle(0);
-  picture.SetBackColor(kCream);
-  picture.Move(left, top, width, 540);
-  words.SetBackStyle(0);
-  words.SetForeColor(kInk);
-  words.SetFont({kScreenFace, 16, true});
-  words.SetCaption("Điền số thích hợp vào ô trống:");
-  words.Move(150, 60, width - 300, 420);
+void numbers::CellLabel(ui::Control& label, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(label);
+  l.SetBackStyle(0);
+  l.SetAlignment(ui::kAlignCenter);
+  l.SetFont({kScreenFace, row.size, true});
 }
+
+void numbers::WriteInstruction(ui::Label& words) { words.SetCaption("Điền số thích hợp vào ô trống:"); }
 
 bool BlankCellScreen::IsBlank(int box) const { return std::find(blanks_.begin(), blanks_.end(), box) != blanks_.end(); }
 

@@ -6,8 +6,11 @@
 // next or the previous blank. The check compares every box with its label as text.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "exercises/numbers/RowLooks.h"
+#include "platform/movie/Palette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
@@ -59,11 +62,6 @@ class BlankCellScreen : public ExerciseForm {
     boxes.On(&ui::Control::KeyPress, [this](int i, int& k) { CellKeyPress(i, k); });
     boxes.On(&ui::Control::KeyDown, [this](int i, int& k, int shift) { CellKeyDown(i, k, shift); });
   }
-  // One cell: the box centred on (x, y) of its panel, the label on the same spot of the solution
-  // panel, both in the cells' face.
-  static void DesignCell(ui::TextBox& box, ui::Label& label, int x, int y, int width, int height, uint32_t back);
-  // The written instruction over the cells: "Điền số thích hợp vào ô trống:".
-  static void DesignInstruction(ui::PictureBox& picture, ui::Label& words, int left, int top, int width);
 
   void RevealHint() override;
   void ClearScreen() override;
@@ -74,5 +72,31 @@ class BlankCellScreen : public ExerciseForm {
   std::vector<int> blanks_;
   ui::PictureBox* solution_ = nullptr;
 };
+
+namespace numbers {
+
+// The design rows (LayoutRow) of the cells' screens. One cell: the box centred on (x, y) of its
+// panel on `back`, the label on the same spot of the solution panel (CellLabel, or a look of the
+// screen's own that starts from it), both in the cells' face.
+void CellBox(ui::Control& box, const LayoutRow& row);
+void CellLabel(ui::Control& label, const LayoutRow& row);
+constexpr LayoutRow CellBoxRow(std::string_view boxes, int i, int x, int y, int width, int height, uint32_t back) {
+  return {boxes, i, x - width / 2, y - height / 2, width, height, CellBox, 14, back};
+}
+constexpr LayoutRow CellLabelRow(std::string_view labels, int i, int x, int y, int width, int height,
+                                 OwnLook look = CellLabel, uint32_t colour = 0) {
+  return {labels, i, x - width / 2, y - height / 2 + 45, width, height, look, 14, colour};
+}
+// The written instruction over the cells: its board (Picture1) and its words (lblHuongDan),
+// which WriteInstruction writes.
+constexpr LayoutRow InstructionBoardRow(int left, int top, int width) {
+  return {"Picture1", -1, left, top, width, 540, CreamBoard};
+}
+constexpr LayoutRow InstructionRow(int width) {
+  return {"lblHuongDan", -1, 150, 60, width - 300, 420, Look::BoardLabel, 16, movie::palette::kInk};
+}
+void WriteInstruction(ui::Label& words);
+
+}  // namespace numbers
 
 }  // namespace ard

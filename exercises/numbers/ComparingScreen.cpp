@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui/Keys.h"
+#include "exercises/numbers/CountingLooks.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
@@ -25,71 +25,74 @@ FrameConfig CompareConfig() {
   return config;
 }
 
+void Rectangle(ui::Control& shape, const LayoutRow&) { dynamic_cast<ui::Shape&>(shape).SetShape(ui::kShapeRectangle); }
+
+// A number beside the box, ending at the box (the left one) or starting after it.
+void NumberLabel(ui::Label& l, const LayoutRow& row, int alignment) {
+  l.SetBackStyle(0);
+  l.SetForeColor(row.colour);
+  l.SetFont({kScreenFace, row.size, true});
+  l.SetAlignment(alignment);
+}
+void LeftNumber(ui::Control& l, const LayoutRow& row) {
+  NumberLabel(dynamic_cast<ui::Label&>(l), row, ui::kAlignRight);
+}
+void RightNumber(ui::Control& l, const LayoutRow& row) {
+  NumberLabel(dynamic_cast<ui::Label&>(l), row, ui::kAlignLeft);
+}
+
 }  // namespace
 
-ComparingScreen::ComparingScreen(std::string name, CompareLook look)
-    : ExerciseForm(std::move(name), CompareConfig()), look_(look) {
-  ui::PictureBox* frames[] = {&PicDem, &picDem2};
-  const int lefts[] = {look.frameLeft, look.frameRightLeft};
-  for (int f = 0; f < 2; ++f) {
-    ui::Shape& border = shVien.Add(f);
-    border.SetShape(ui::kShapeRectangle);
-    border.Move(lefts[f] - kBorderMargin, look.frameTop - kBorderMargin, look.frameWidth + 2 * kBorderMargin,
-                look.frameHeight + 2 * kBorderMargin);
-    frames[f]->SetBorderStyle(0);
-    frames[f]->SetBackColor(0xF7EDE0);
-    frames[f]->Move(lefts[f], look.frameTop, look.frameWidth, look.frameHeight);
-  }
-  SetBorder(0, false);
-  SetBorder(1, false);
-  for (auto* pictures : {&imgDem, &imgDem1}) {
-    ui::Image& first = pictures->Add(0);
-    first.SetVisible(false);
-  }
-
-  const ui::FontSpec numbers{kScreenFace, 22, true};
+// The design from the screen's look: the two frames of pictures, each in its border; the
+// question above them; in the gap between the borders the numbers with the sign box between
+// them, the solution below the box, the sign pad (it fits between the borders) and, above the
+// numbers, the feedback movie, so that it covers no picture and is never cut by a frame's edge.
+std::array<LayoutRow, ComparingScreen::kDesignRows> ComparingScreen::DesignOf(const CompareLook& look) {
   const int gapLeft = look.frameLeft + look.frameWidth + kBorderMargin;
   const int gapRight = look.frameRightLeft - kBorderMargin;
-  const int boxWidth = look.boxWidth;
-  const int boxLeft = (gapLeft + gapRight - boxWidth) / 2;
+  const int boxLeft = (gapLeft + gapRight - look.boxWidth) / 2;
   const int numberWidth = boxLeft - gapLeft - 60;
-  auto number = [&](ui::Label& l, int left, int alignment) {
-    l.SetBackStyle(0);
-    l.SetForeColor(kNumbers);
-    l.SetFont({numbers.Name, look.numberSize, true});
-    l.SetAlignment(alignment);
-    l.Move(left, look.signTop, numberWidth, look.signHeight + 60);
-  };
-  number(lblSS, gapLeft + 20, ui::kAlignRight);
-  number(lblSS1, boxLeft + boxWidth + 40, ui::kAlignLeft);
-  txtKetQua.SetBackColor(32768);
-  txtKetQua.SetForeColor(kBoxText);
-  txtKetQua.SetFont(numbers);
-  txtKetQua.SetAlignment(ui::kAlignCenter);
-  txtKetQua.SetMaxLength(1);
-  txtKetQua.Move(boxLeft, look.signTop, boxWidth, look.signHeight + 60);
-  lblKQDung.SetBackStyle(0);
-  lblKQDung.SetForeColor(kSolution);
-  lblKQDung.SetFont(numbers);
-  lblKQDung.SetAlignment(ui::kAlignCenter);
-  lblKQDung.Move(boxLeft, look.solutionTop + 120, boxWidth, look.signHeight + 60);
-  lblKQDung.SetVisible(false);
-  lblCauHoi.SetBackStyle(0);
-  lblCauHoi.SetForeColor(kQuestion);
-  lblCauHoi.SetFont({kScreenFace, 16, true});
-  lblCauHoi.Move(look.frameLeft, 1350, 9000, 480);
-  // The sign pad fits between the two borders.
-  const int padWidth = gapRight - gapLeft - 160;
-  swfdayso.Move(gapLeft + 80, look.padTop + 300, padWidth, 900);
-  // The feedback movie stands in the gap between the frames, above the numbers, so that it
-  // covers no picture and is never cut by a frame's edge.
+  const int signHeight = look.signHeight + 60;
   const int feedback = std::min(1500, gapRight - gapLeft - 40);
-  swfWR.Move((gapLeft + gapRight - feedback) / 2, look.frameTop, feedback, feedback);
+  auto border = [&](int f, int left) {
+    return LayoutRow{"shVien", f, left - kBorderMargin, look.frameTop - kBorderMargin,
+                     look.frameWidth + 2 * kBorderMargin, look.frameHeight + 2 * kBorderMargin, Rectangle};
+  };
+  return {{
+      border(0, look.frameLeft),
+      {"PicDem", -1, look.frameLeft, look.frameTop, look.frameWidth, look.frameHeight, numbers::PaperBoard},
+      border(1, look.frameRightLeft),
+      {"picDem2", -1, look.frameRightLeft, look.frameTop, look.frameWidth, look.frameHeight, numbers::PaperBoard},
+      {"lblSS", -1, gapLeft + 20, look.signTop, numberWidth, signHeight, LeftNumber, look.numberSize, kNumbers},
+      {"lblSS1", -1, boxLeft + look.boxWidth + 40, look.signTop, numberWidth, signHeight, RightNumber,
+       look.numberSize, kNumbers},
+      {"txtKetQua", -1, boxLeft, look.signTop, look.boxWidth, signHeight, numbers::GreenAnswerBox, 22, kBoxText},
+      {"lblKQDung", -1, boxLeft, look.solutionTop + 120, look.boxWidth, signHeight, numbers::CentredLabel, 22,
+       kSolution},
+      {"lblCauHoi", -1, look.frameLeft, 1350, 9000, 480, Look::BoardLabel, 16, kQuestion},
+      {"swfdayso", -1, gapLeft + 80, look.padTop + 300, gapRight - gapLeft - 160, 900},
+      {"swfWR", -1, (gapLeft + gapRight - feedback) / 2, look.frameTop, feedback, feedback},
+  }};
+}
+
+ComparingScreen::ComparingScreen(std::string name, CompareLook look)
+    : ExerciseForm(std::move(name), CompareConfig()), look_(look), design_(DesignOf(look)) {
+  shVien.Add(0);
+  shVien.Add(1);
+  imgDem.Add(0);
+  imgDem1.Add(0);
+  LayOut(design_);
+  SetBorder(0, false);
+  SetBorder(1, false);
+  imgDem[0].SetVisible(false);
+  imgDem1[0].SetVisible(false);
+  txtKetQua.SetMaxLength(1);
+  lblKQDung.SetVisible(false);
 
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};
   AnswerForeColor = kBoxText;
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
+  AnswerKinds = {BoxKind::Sign()};
 
   // A click on a frame's background or on one of its pictures answers; the pointer over a frame
   // lights its border, over the screen's background puts both borders back.
@@ -146,20 +149,6 @@ void ComparingScreen::DrawProblem() {
   SetExpected(0, numbers::CompareSign(a, b));
   AskMode = numbers::AskMode::Sign;
   DrawGroups(a, b);
-}
-
-void ComparingScreen::txtKetQua_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kBoxText);
-  if (keyAscii != '=' && keyAscii != '>' && keyAscii != '<') keyAscii = 0;
-}
-
-void ComparingScreen::PadKey(const std::string& text) {
-  txtKetQua.SetForeColor(kBoxText);
-  txtKetQua.SetText(text);
-  txtKetQua.SetFocus();
-  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
 }
 
 void ComparingScreen::PickGroup(bool left) {

@@ -5,6 +5,7 @@
 // under the pointer and for the hint. frmSoSanhHS (pictures, sometimes asking which frame has
 // more or fewer) and frmSoSanh2So (two-digit numbers, always the sign) draw their groups and
 // choose their question; everything else is here.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,6 @@ class ComparingScreen : public ExerciseForm {
   numbers::AskMode AskMode = numbers::AskMode::Sign;
   bool Highlighted(int frame) const;
 
-  void PadKey(const std::string& text) override;
   // A click on the left or right frame (or one of its pictures) as the pupil makes it.
   void PickGroup(bool left);
 
@@ -75,9 +75,11 @@ class ComparingScreen : public ExerciseForm {
                                numbers::Spot spot, int w, int h);
 
  private:
-  void txtKetQua_KeyPress(int& keyAscii);
+  static constexpr size_t kDesignRows = 11;
+  static std::array<LayoutRow, kDesignRows> DesignOf(const CompareLook& look);
 
   CompareLook look_;
+  std::array<LayoutRow, kDesignRows> design_;  // the table LayOut keeps
 };
 
 }  // namespace ard

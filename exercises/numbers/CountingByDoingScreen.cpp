@@ -1,9 +1,12 @@
 #include "exercises/numbers/CountingByDoingScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "exercises/numbers/CountLearnArt.h"
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
 #include "shell/frame/ScreenLook.h"
@@ -23,6 +26,40 @@ constexpr int kItemW = 1245, kItemH = 1665;
 // check.
 constexpr int kPictureLeft = 600;
 constexpr int kQuestionTop = 6750;
+
+// The board of the flowers and the chicks below the score, seven pictures a row in three rows
+// (the candles stand on the screen, the board hidden), and the question's three parts (the
+// number red), placed one after the other when drawn.
+constexpr LayoutRow kBoardRow{"Picture2", -1, kPictureLeft, 1470, 7 * kItemW + 6 * 20, 2 * 1800 + kItemH,
+                              numbers::CreamBoard};
+constexpr LayoutRow QuestionRow(int i) {
+  return {"lblCauhoi", i, 960, kQuestionTop, 600, 405, Look::Label, 14,
+          i == 1 ? movie::palette::kRed : movie::palette::kNight};
+}
+
+// Six candles a row in two rows, each flame on its candle.
+constexpr int CandleLeft(int i) { return 960 + (i % 6) * 1440; }
+constexpr int CandleTop(int i) { return i < 6 ? 2265 : 4905; }
+template <int... I>
+constexpr auto CandleLayout(std::integer_sequence<int, I...>) {
+  return std::array{
+      kBoardRow,
+      LayoutRow{"imgThan", I, CandleLeft(I), CandleTop(I), kCandleW, kCandleH, Look::Stretched}...,
+      LayoutRow{"imgNgon", I, CandleLeft(I), CandleTop(I) - kFlameH, kCandleW, kFlameH, Look::Stretched}...,
+      QuestionRow(0), QuestionRow(1), QuestionRow(2),
+  };
+}
+constexpr auto kCandleLayout = CandleLayout(std::make_integer_sequence<int, kCandles>());
+
+template <int... I>
+constexpr auto ItemLayout(std::integer_sequence<int, I...>) {
+  return std::array{
+      kBoardRow,
+      LayoutRow{"imgTRung", I, (I % 7) * (kItemW + 20), (I / 7) * 1800, kItemW, kItemH, Look::Stretched}...,
+      QuestionRow(0), QuestionRow(1), QuestionRow(2),
+  };
+}
+constexpr auto kItemLayout = ItemLayout(std::make_integer_sequence<int, kChicks>());
 
 FrameConfig DoingConfig() {
   FrameConfig config;
@@ -55,42 +92,28 @@ CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
       candles_(candles),
       pictures_(std::make_unique<numbers::CountingByDoing>(candles ? kCandles : kChicks, candles)),
       items_(candles ? DoingItems::Candles : DoingItems::Flowers) {
-  Picture2.SetBorderStyle(0);
-  Picture2.SetBackColor(movie::palette::kCream);
-  Picture2.Move(kPictureLeft, 1470,  // below the score
-                7 * kItemW + 6 * 20, 2 * 1800 + kItemH);
-  Picture2.SetVisible(!candles_);
   if (candles_) {
     for (int i = 0; i < kCandles; ++i) {
-      const int left = 960 + (i % 6) * 1440;
-      const int top = i < 6 ? 2265 : 4905;
-      ui::Image& body = imgThan.Add(i);
-      body.SetStretch(true);
-      body.Move(left, top, kCandleW, kCandleH);
-      ui::Image& flame = imgNgon.Add(i);
-      flame.SetStretch(true);
-      flame.Move(left, top - kFlameH, kCandleW, kFlameH);
-      flame.SetVisible(false);
+      imgThan.Add(i);
+      imgNgon.Add(i);
     }
+  } else {
+    for (int i = 0; i < kChicks; ++i) imgTRung.Add(i);
+  }
+  for (int i = 0; i < 3; ++i) lblCauhoi.Add(i);
+  if (candles_)
+    LayOut(kCandleLayout);
+  else
+    LayOut(kItemLayout);
+  Picture2.SetVisible(!candles_);
+  if (candles_) {
+    for (ui::Image& flame : imgNgon) flame.SetVisible(false);
     imgThan.On(&ui::Image::Click, [this](int i) { PictureClicked(i, false); });
     imgNgon.On(&ui::Image::Click, [this](int i) { PictureClicked(i, true); });
   } else {
-    for (int i = 0; i < kChicks; ++i) {
-      ui::Image& item = imgTRung.Add(i);
-      item.SetStretch(true);
-      item.Move((i % 7) * (kItemW + 20), (i / 7) * 1800, kItemW, kItemH);
-    }
     imgTRung.On(&ui::Image::Click, [this](int i) { PictureClicked(i, false); });
     // The tooltip goes as the pointer leaves the buttons, also over the pictures.
     Picture2.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
-  }
-  for (int i = 0; i < 3; ++i) {
-    ui::Label& part = lblCauhoi.Add(i);
-    part.SetBackStyle(0);
-    part.SetForeColor(i == 1 ? movie::palette::kRed : movie::palette::kNight);
-    part.SetFont({kScreenFace, 14, true});
-    part.SetAutoSize(true);
-    part.Move(960, kQuestionTop, 600, 405);
   }
 }
 

@@ -15,8 +15,6 @@ bool IsTens(int k) { return k >= 20 && k <= 90 && k % 10 == 0; }
 
 }  // namespace
 
-int SequenceTerms(int layout) { return layout >= 4 ? 12 : 10; }
-
 int SequenceKind(int kind) { return kind == 10 || kind == 15 || IsTens(kind) || kind == 2 ? kind : 1; }
 
 int SequenceBound(int kind) {

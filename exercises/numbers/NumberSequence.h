@@ -15,7 +15,7 @@ struct SequenceProblem {
 };
 
 // 10 terms in layouts 1 to 3, 12 in layouts 4 and 5.
-int SequenceTerms(int layout);
+constexpr int SequenceTerms(int layout) { return layout >= 4 ? 12 : 10; }
 // The range kind as the maker reads it: a kind outside the table (0 from a sub-code that sets
 // nothing) is kind 1.
 int SequenceKind(int kind);

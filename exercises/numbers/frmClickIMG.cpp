@@ -1,13 +1,16 @@
 #include "exercises/numbers/frmClickIMG.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
 #include "exercises/numbers/ShapeSorting.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Fonts.h"
 #include "problems/draw/Random.h"
-#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "shell/services/frmAnh.h"
 #include "state/AppState.h"
@@ -24,32 +27,51 @@ constexpr double kQuestionPoints = 11, kLongQuestionPoints = 10.5;
 // The random problems ask for circles, squares or triangles; rectangles only lie among the others.
 constexpr int kAskedGroups[3] = {1, 2, 4};
 
+// The board in the sky colour, which rounds its picture's corners.
+void SkyBoard(ui::Control& box, const LayoutRow&) {
+  auto& board = dynamic_cast<ui::PictureBox&>(box);
+  board.SetBorderStyle(0);
+  board.SetBackColor(movie::palette::kSky);
+}
+
+// The question, wrapped and centred over the cards.
+void Question(ui::Control& label, const LayoutRow& row) {
+  numbers::CentredLabel(label, row);
+  dynamic_cast<ui::Label&>(label).SetWordWrap(true);
+}
+
+// The red frame of a chosen card.
+void RedFrame(ui::Control& shape, const LayoutRow&) {
+  auto& frame = dynamic_cast<ui::Shape&>(shape);
+  frame.SetBorderColor(kFrameRed);
+  frame.SetBorderWidth(2);
+}
+
+// The design: the board with the question over it, the cards in rows of four, each with its
+// frame and, in its lower right corner, its right or wrong mark.
+template <int... I>
+constexpr auto CardLayout(std::integer_sequence<int, I...>) {
+  return std::array{
+      LayoutRow{"PicTable", -1, 480, 1140, 8460, 6060, SkyBoard},
+      LayoutRow{"lblCauhoi", -1, 240, 330, 7980, 420, Question, kQuestionPoints, 0},
+      LayoutRow{"PicIMG", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, Look::Stretched}...,
+      LayoutRow{"shVienVuong", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, RedFrame}...,
+      LayoutRow{"imgDungsai", I, kCardLeft[I % 4] + kCard - kMarkWidth, kCardTop[I / 4] + kCard - kMarkHeight,
+                kMarkWidth, kMarkHeight, Look::Stretched}...,
+  };
+}
+constexpr auto kLayout = CardLayout(std::make_integer_sequence<int, numbers::FlowerCards::kCards>());
+
 }  // namespace
 
 frmClickIMG::frmClickIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("daysodoc.swf")) {
-  PicTable.SetBorderStyle(0);
-  PicTable.SetBackColor(movie::palette::kSky);  // round the board's corners
-  PicTable.Move(480, 1140, 8460, 6060);
-  lblCauhoi.SetBackStyle(0);
-  lblCauhoi.SetForeColor(0);
-  lblCauhoi.SetFont({kScreenFace, kQuestionPoints, true});
-  lblCauhoi.SetAlignment(ui::kAlignCenter);
-  lblCauhoi.SetWordWrap(true);
-  lblCauhoi.Move(240, 330, 7980, 420);
   for (int i = 0; i < numbers::FlowerCards::kCards; ++i) {
-    const int left = kCardLeft[i % 4], top = kCardTop[i / 4];
-    ui::Image& card = PicIMG.Add(i);
-    card.SetStretch(true);
-    card.Move(left, top, kCard, kCard);
-    ui::Shape& frame = shVienVuong.Add(i);
-    frame.SetBorderColor(kFrameRed);
-    frame.SetBorderWidth(2);
-    frame.Move(left, top, kCard, kCard);
-    ui::Image& mark = imgDungsai.Add(i);
-    mark.SetStretch(true);
-    mark.Move(left + kCard - kMarkWidth, top + kCard - kMarkHeight, kMarkWidth, kMarkHeight);
-    mark.SetVisible(false);
+    PicIMG.Add(i);
+    shVienVuong.Add(i);
+    imgDungsai.Add(i);
   }
+  LayOut(kLayout);
+  for (ui::Image& mark : imgDungsai) mark.SetVisible(false);
   for (int i = 0; i < 2; ++i) {
     ui::Image& mark = imgDS.Add(i);
     mark.SetPicture(CommonPicture(i == 0 ? "HinhHoc\\DauDung.gif" : "HinhHoc\\DauSai.gif"));

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/frmDemGV.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
-#include "shell/frame/ScreenLook.h"
 #include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
@@ -34,57 +34,62 @@ PictureBoardScreen::Behaviour CongBehaviour() {
   return b;
 }
 
+// The bar between the boards: a blue frame filled blue.
+void BlueBar(ui::Control& shape, const LayoutRow& row) {
+  numbers::BlueFrame(shape, row);
+  auto& bar = dynamic_cast<ui::Shape&>(shape);
+  bar.SetFillStyle(ui::kFillSolid);
+  bar.SetFillColor(movie::palette::kBlue);
+}
+
+// The bar of the minus sign, a white label.
+void WhiteBar(ui::Control& label, const LayoutRow&) { dynamic_cast<ui::Label&>(label).SetBackColor(kTypedWhite); }
+
+// The result's box: the boards' count box on blue.
+void BlueCountBox(ui::Control& box, const LayoutRow& row) {
+  BoardCountBox(box, row);
+  dynamic_cast<ui::TextBox&>(box).SetBackColor(movie::palette::kBlue);
+}
+
+// The design: the border picture around the two boards with the blue frame around both and the
+// bar between them, the palette's border and selection, the expression row (a, sign, b, "=",
+// the box) on the night panel, the title on the night background, the pad.
+constexpr LayoutRow kLayout[] = {
+    {"imgVien", -1, 645, 1575, 7920, 5475},
+    {"PicDem", -1, 1005, 2010, 3400, 4500, numbers::DropBoard},
+    {"picDem1", -1, 4530, 2085, 3400, 4500, numbers::DropBoard},
+    {"shVien", 0, 885, 1890, 7165, 4815, numbers::BlueFrame},
+    {"shVien", 1, 4445, 1890, 30, 4815, BlueBar},
+    {"imgVienSelect", -1, 8700, 1590, 2300, 3260},
+    {"picSelect", -1, 9285, 3840, 1005, 975},
+    {"Picture1", -1, 8220, 4950, 2775, 560, numbers::NightPanel},
+    {"lblSS", -1, 60, 40, 560, 480, numbers::CentredLabel, 20, kTypedWhite},
+    {"lblDau", -1, 620, 40, 400, 480, numbers::CentredLabel, 20, kTypedWhite},
+    {"lblTru", -1, 700, 260, 240, 50, WhiteBar},
+    {"lblSS1", -1, 1020, 40, 560, 480, numbers::CentredLabel, 20, kTypedWhite},
+    {"Label2", -1, 1580, 40, 400, 480, numbers::CentredLabel, 20, kTypedWhite},
+    {"txtKetQua", -1, 2020, 30, 680, 500, BlueCountBox},
+    {"lblTitle", -1, 1005, 1000, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
+    {"swfdayso", -1, 8190, 5685, 2880, 1100},
+};
+
 }  // namespace
 
 frmCongHinhGV::frmCongHinhGV() : PictureBoardScreen(std::string(kWindowName), CongConfig(), CongBehaviour()) {
-  imgVien.Move(645, 1575, 7920, 5475);
-  PicDem.Move(1005, 2010, 3400, 4500);
-  picDem1.Move(4530, 2085, 3400, 4500);
-  StyleBoardBox(PicDem);
-  StyleBoardBox(picDem1);
+  shVien.Add(0);
+  shVien.Add(1);
+  LayOut(kLayout);
   AddBoard(PicDem, imgDem, shOver, kCellWidth, kCellHeight, kLimit);
   AddBoard(picDem1, imgDem1, shOver1, kCellWidth, kCellHeight, kLimit);
-  for (int i = 0; i < 2; ++i) {
-    ui::Shape& frame = shVien.Add(i);
-    frame.SetBorderColor(movie::palette::kBlue);
-    frame.SetBorderWidth(3);
-  }
-  shVien[0].Move(885, 1890, 7165, 4815);  // around both boards
-  shVien[1].Move(4445, 1890, 30, 4815);    // the bar between them
-  shVien[1].SetFillStyle(ui::kFillSolid);
-  shVien[1].SetFillColor(movie::palette::kBlue);
-  imgVienSelect.Move(8700, 1590, 2300, 3260);
   for (ui::Image* border : {&imgVien, &imgVienSelect}) border->ZOrder(1);  // behind what they surround
   PlacePalette({{8880, 1755}, {9960, 1755}, {8880, 2880}, {9960, 2865}});
   shOverSelect.ZOrder(0);
-  picSelect.Move(9285, 3840, 1005, 975);
-
-  Picture1.Move(8220, 4950, 2775, 560);
-  Picture1.SetBackColor(movie::palette::kNight);
-  for (ui::Label* l : {&lblSS, &lblDau, &lblSS1, &Label2}) {
-    l->SetBackStyle(0);
-    l->SetForeColor(kTypedWhite);
-    l->SetFont({kScreenFace, 20, true});
-    l->SetAlignment(ui::kAlignCenter);
-  }
-  lblSS.Move(60, 40, 560, 480);
-  lblDau.Move(620, 40, 400, 480);
-  lblDau.SetCaption("+");
-  lblTru.Move(700, 260, 240, 50);
-  lblTru.SetBackColor(kTypedWhite);
-  lblSS1.Move(1020, 40, 560, 480);
-  Label2.Move(1580, 40, 400, 480);
-  Label2.SetCaption("=");
-  txtKetQua.Move(2020, 30, 680, 500);
-  StyleBoardAnswer(txtKetQua, 2);
-  txtKetQua.SetBackColor(movie::palette::kBlue);
-  StyleBoardCaption(lblTitle, 16, movie::palette::kWhite);  // on the night background
-  lblTitle.Move(1005, 1000);
-  swfdayso.Move(8190, 5685, 2880, 1100);
   PlaceFeedback(8980, 1650, 8520, 5640);  // over the palette and the pad, out of use after a check
+  lblDau.SetCaption("+");
+  Label2.SetCaption("=");
   AnswerBoxes = {&txtKetQua};
   AnswerForeColor = kTypedWhite;
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
+  AnswerKinds = {BoxKind::Digits()};
   imgVien.MouseMove = [this](int, int, int, float, float) { HideBoardFrames(); };
   imgVienSelect.MouseMove = [this](int, int, int, float, float) { shOverSelect.SetVisible(false); };
 }
@@ -110,20 +115,6 @@ void frmCongHinhGV::AfterDrop(int) {
   const int a = BoardCount(0), b = BoardCount(1);
   lblSS.SetCaption(std::to_string(operation_ == 1 ? a + b : a));
   lblSS1.SetCaption(std::to_string(operation_ == 1 ? a : b));
-}
-
-void frmCongHinhGV::txtKetQua_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kTypedWhite);
-  if (keyAscii < '0' || keyAscii > '9' || ui::CharCount(txtKetQua.Text()) >= 2) keyAscii = 0;
-}
-
-void frmCongHinhGV::PadKey(const std::string& text) {
-  txtKetQua.SetForeColor(kTypedWhite);
-  if (ui::CharCount(txtKetQua.Text()) < 2) txtKetQua.SetText(txtKetQua.Text() + text);
-  txtKetQua.SetFocus();
-  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
 }
 
 bool frmCongHinhGV::IsAnswered() const { return IsDigitsOnly(txtKetQua.Text()); }

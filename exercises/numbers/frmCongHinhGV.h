@@ -34,7 +34,6 @@ class frmCongHinhGV : public PictureBoardScreen {
   ui::TextBox txtKetQua{&Picture1, "txtKetQua"};
   ui::Label lblTitle{this, "lblTitle"};
 
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   int Operation() const { return operation_; }
 
@@ -47,7 +46,6 @@ class frmCongHinhGV : public PictureBoardScreen {
   bool RecycleBlocked() const override { return FeedbackShown(); }
 
  private:
-  void txtKetQua_KeyPress(int& keyAscii);
   bool counted_ = false;
   int operation_ = 0;
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui/Keys.h"
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
-#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "shell/services/WordLists.h"
 #include "state/ProblemRecord.h"
@@ -19,6 +19,39 @@ constexpr uint32_t kLine = 0xFFFFFF;
 constexpr uint32_t kSolution = 8454016;  // light green
 constexpr int kCell = 750, kPitch = 800, kBadge = 495;
 constexpr int kLineTop = 5805;
+
+// The minus sign: a bar in the line's colour.
+void MinusBar(ui::Control& shape, const LayoutRow&) {
+  auto& bar = dynamic_cast<ui::Shape&>(shape);
+  bar.SetShape(ui::kShapeRectangle);
+  bar.SetFillStyle(0);
+  bar.SetFillColor(kLine);
+  bar.SetBorderColor(kLine);
+}
+
+// The design: the two papers of pictures with their first picture and badge (the others placed
+// when drawn), the written line below them (a, words, sign, b, words, "=", the box, packed
+// from the left when drawn) with the solution under the box, the feedback and the pad.
+constexpr LayoutRow kLayout[] = {
+    {"picTH1", -1, 1005, 1560, 4635, 3800, numbers::FramedPaperBoard},
+    {"picTH2", -1, 6375, 1560, 4635, 3800, numbers::FramedPaperBoard},
+    {"imgTH1", 0, 0, 0, kCell, kCell, Look::Stretched},
+    {"imgTH2", 0, 0, 0, kCell, kCell, Look::Stretched},
+    {"imgDem", 0, 0, 0, kBadge, kBadge, Look::Stretched},
+    {"imgDem2", 0, 0, 0, kBadge, kBadge, Look::Stretched},
+    {"lblSS", -1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
+    {"lblText", 0, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
+    {"lblText", 1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
+    {"lblPT", -1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
+    {"lblSS1", -1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
+    {"lblDauBang", -1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
+    {"shPT", -1, 0, kLineTop + 230, 260, 60, MinusBar},
+    {"txtKetQua", -1, 7590, kLineTop, 525, 480, numbers::GreenAnswerBox, 16, kBoxText},
+    {"lblKQDung", -1, 7590, kLineTop + 540, 525, 480, numbers::CentredLabel, 16, kSolution},
+    {"swfWR", -1, 780, 5430, 1380, 1380},
+    {"imgWR", -1, 2160, 6360, 1500, 600},
+    {"swfdayso", -1, 8295, 5730, 2880, 1215},
+};
 
 FrameConfig SumConfig() {
   FrameConfig config;
@@ -35,69 +68,24 @@ std::string BadgePath(int number) {
 }  // namespace
 
 frmCongHinhHS::frmCongHinhHS() : ExerciseForm(std::string(kWindowName), SumConfig()) {
-  for (ui::PictureBox* box : {&picTH1, &picTH2}) {
-    box->SetBorderStyle(1);
-    box->SetBackColor(0xF7EDE0);
-  }
-  picTH1.Move(1005, 1560, 4635, 3800);
-  picTH2.Move(6375, 1560, 4635, 3800);
-  for (auto* pictures : {&imgTH1, &imgTH2}) {
-    ui::Image& first = pictures->Add(0);
-    first.SetStretch(true);
-    first.Move(0, 0, kCell, kCell);
-    first.SetVisible(false);
-  }
-  for (auto* badges : {&imgDem, &imgDem2}) {
-    ui::Image& first = badges->Add(0);
-    first.SetStretch(true);
-    first.Move(0, 0, kBadge, kBadge);
-    first.SetVisible(false);
-  }
-
-  const ui::FontSpec font{kScreenFace, 16, true};
-  auto line = [&](ui::Label& l) {
-    l.SetBackStyle(0);
-    l.SetForeColor(kLine);
-    l.SetFont(font);
-    l.SetAutoSize(true);
-    l.Move(0, kLineTop + 30, 300, 420);
-  };
-  line(lblSS);
-  line(lblText.Add(0));
-  line(lblText.Add(1));
-  line(lblPT);
-  line(lblSS1);
-  line(lblDauBang);
+  for (auto* pictures : {&imgTH1, &imgTH2, &imgDem, &imgDem2}) pictures->Add(0);
+  lblText.Add(0);
+  lblText.Add(1);
+  LayOut(kLayout);
+  for (auto* pictures : {&imgTH1, &imgTH2, &imgDem, &imgDem2}) (*pictures)[0].SetVisible(false);
   lblPT.SetCaption("+");
   lblDauBang.SetCaption("=");
-  shPT.SetShape(ui::kShapeRectangle);
-  shPT.SetFillStyle(0);
-  shPT.SetFillColor(kLine);
-  shPT.SetBorderColor(kLine);
-  shPT.Move(0, kLineTop + 230, 260, 60);
   shPT.SetVisible(false);
-  txtKetQua.SetBackColor(32768);
-  txtKetQua.SetForeColor(kBoxText);
-  txtKetQua.SetFont(font);
-  txtKetQua.SetAlignment(ui::kAlignCenter);
-  txtKetQua.Move(7590, kLineTop, 525, 480);
-  lblKQDung.SetBackStyle(0);
-  lblKQDung.SetForeColor(kSolution);
-  lblKQDung.SetFont(font);
-  lblKQDung.SetAlignment(ui::kAlignCenter);
-  lblKQDung.Move(7590, kLineTop + 540, 525, 480);
   lblKQDung.SetVisible(false);
-  swfWR.Move(780, 5430, 1380, 1380);
-  imgWR.Move(2160, 6360, 1500, 600);
-  swfdayso.Move(8295, 5730, 2880, 1215);
 
   TimerDem.SetInterval(600);
   TimerDem.SetEnabled(false);
 
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};
+  // As many digits as the count has; a pad key replaces a one-digit count.
+  AnswerKinds = {BoxKind::Digits().LastKeyWins()};
   AnswerForeColor = kBoxText;
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
   TimerDem.Tick = [this](int) { TimerDem_Tick(); };
   Unloading = [this](int&) { TimerDem.SetEnabled(false); };
 }
@@ -124,8 +112,7 @@ void frmCongHinhHS::DrawProblem() {
   lblSS1.SetCaption(std::to_string(b));
   const std::string expected = std::to_string(r);
   SetExpected(0, expected);
-  AnswerLength = static_cast<int>(expected.size());
-  txtKetQua.SetMaxLength(AnswerLength);
+  txtKetQua.SetMaxLength(static_cast<int>(expected.size()));
 
   const int kind = static_cast<int>(RandomNumber(0, 14));
   const std::string words = GetObjectClassifiers()[static_cast<size_t>(kind)] + " " +
@@ -186,10 +173,6 @@ void frmCongHinhHS::DrawGroup(int n, ui::ControlArray<ui::Image>& pictures, ui::
     badge.ZOrder(0);
   }
 }
-
-void frmCongHinhHS::txtKetQua_KeyPress(int& keyAscii) { DigitBoxKey(txtKetQua, AnswerLength, keyAscii); }
-
-void frmCongHinhHS::PadKey(const std::string& text) { DigitBoxPad(txtKetQua, AnswerLength, text, true); }
 
 // A hint while the count runs costs its point and lets it run on.
 void frmCongHinhHS::RevealHint() {

@@ -39,11 +39,9 @@ class frmCongHinhHS : public ExerciseForm {
   ui::Label lblKQDung{this, "lblKQDung"};
   ui::Timer TimerDem{this, "TimerDem"};
 
-  int AnswerLength = 1;
   int BadgeCounter = 0;  // the next step of the counting hint
   const std::vector<numbers::CountStep>& HintSteps() const { return steps_; }
 
-  void PadKey(const std::string& text) override;
 
  protected:
   void DrawProblem() override;
@@ -52,7 +50,6 @@ class frmCongHinhHS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "26"); }
 
  private:
-  void txtKetQua_KeyPress(int& keyAscii);
   void TimerDem_Tick();
   void LayoutLine();
   void DrawGroup(int n, ui::ControlArray<ui::Image>& pictures, ui::ControlArray<ui::Image>& badges);

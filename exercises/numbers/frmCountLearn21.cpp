@@ -1,11 +1,14 @@
 #include "exercises/numbers/frmCountLearn21.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "exercises/numbers/CountLearnArt.h"
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
-#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "shell/services/Speech.h"
 #include "state/AppState.h"
@@ -16,6 +19,23 @@ namespace {
 
 constexpr int kCandleW = 1230, kCandleH = 1600, kFlameH = 1035;
 
+// Seven candles in the upper row, right of the number; eight over the width below. A flame
+// stands on its candle.
+constexpr int CandleLeft(int i) { return i < 7 ? 2500 + i * 1300 : 600 + (i - 7) * 1400; }
+constexpr int CandleTop(int i) { return i < 7 ? 2500 : 5150; }
+
+template <int... I>
+constexpr auto CandleLayout(std::integer_sequence<int, I...>) {
+  return std::array{
+      LayoutRow{"imgThan", I, CandleLeft(I), CandleTop(I), kCandleW, kCandleH, Look::Stretched}...,
+      LayoutRow{"imgNgon", I, CandleLeft(I), CandleTop(I) - kFlameH, kCandleW, kFlameH, Look::Stretched}...,
+      // The number left of the upper row, the note below the candles.
+      LayoutRow{"lblSo", -1, 985, 2190, 1335, 1395, numbers::CentredLabel, 48, movie::palette::kRed},
+      LayoutRow{"lblNote", -1, 960, 6820, 9000, 360, Look::Label, 12, movie::palette::kNight},
+  };
+}
+constexpr auto kLayout = CandleLayout(std::make_integer_sequence<int, frmCountLearn21::CandleLimit>());
+
 FrameConfig FreeCountingConfig() {
   FrameConfig config;
   config.background = -1;
@@ -25,34 +45,15 @@ FrameConfig FreeCountingConfig() {
 }  // namespace
 
 frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), FreeCountingConfig()) {
-  using namespace movie::palette;
-  // Seven candles in the upper row, right of the number; eight over the width below.
   for (int i = 0; i < CandleLimit; ++i) {
-    const bool upper = i < 7;
-    const int left = upper ? 2500 + i * 1300 : 600 + (i - 7) * 1400;
-    const int top = upper ? 2500 : 5150;
-    ui::Image& body = imgThan.Add(i);
-    body.SetStretch(true);
-    body.Move(left, top, kCandleW, kCandleH);
-    ui::Image& flame = imgNgon.Add(i);
-    flame.SetStretch(true);
-    flame.Move(left, top - kFlameH, kCandleW, kFlameH);
-    flame.SetVisible(false);
+    imgThan.Add(i);
+    imgNgon.Add(i);
   }
+  lblNote.SetCaption("(Bạn trỏ chuột vào ngọn nến và kích chuột để thắp nến lên!)");
+  LayOut(kLayout);
+  for (ui::Image& flame : imgNgon) flame.SetVisible(false);
   imgThan.On(&ui::Image::Click, [this](int i) { CandleClicked(i, false); });
   imgNgon.On(&ui::Image::Click, [this](int i) { CandleClicked(i, true); });
-
-  lblSo.SetBackStyle(0);
-  lblSo.SetForeColor(kRed);
-  lblSo.SetFont({kScreenFace, 48, true});
-  lblSo.SetAlignment(ui::kAlignCenter);
-  lblSo.Move(985, 2190, 1335, 1395);
-  lblNote.SetBackStyle(0);
-  lblNote.SetForeColor(kNight);
-  lblNote.SetFont({kScreenFace, 12, true});
-  lblNote.SetAutoSize(true);
-  lblNote.SetCaption("(Bạn trỏ chuột vào ngọn nến và kích chuột để thắp nến lên!)");
-  lblNote.Move(960, 6820, 9000, 360);
   // A screen closed while a number is being said stops saying it.
   Unloading = [](int&) { gSpeech.MediaControl.reset(); };
 }

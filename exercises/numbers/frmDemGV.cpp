@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/Helpers.h"
 
@@ -31,6 +31,17 @@ PictureBoardScreen::Behaviour DemBehaviour() {
   return b;
 }
 
+// The design: the board, the palette's selection, the count's box with the question before it
+// (it ends 150 twips before the box, placed when shown), the hint above the board, the pad.
+constexpr LayoutRow kLayout[] = {
+    {"picDem", -1, 1275, 1665, 7600, 3800, numbers::DropBoard},
+    {"picSelect", -1, 9975, 5115, 1005, 975},
+    {"txtKetQua", -1, 5760, 6090, 500, 495, BoardCountBox},
+    {"lblCauHoi", -1, 1275, 6150, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
+    {"Label1", -1, 1275, 1260, kKeep, kKeep, Look::Label, 11, movie::palette::kInk},
+    {"swfdayso", -1, 6315, 5640, 3450, 1260},
+};
+
 }  // namespace
 
 void StyleBoardBox(ui::PictureBox& box) {
@@ -46,34 +57,20 @@ void StyleBoardAnswer(ui::TextBox& box, int maxLength) {
   box.SetMaxLength(maxLength);
 }
 
-void StyleBoardCaption(ui::Label& label, int size, uint32_t colour) {
-  label.SetBackStyle(0);
-  label.SetForeColor(colour);
-  label.SetFont({kScreenFace, static_cast<double>(size), true});
-  label.SetAutoSize(true);
-}
+void BoardCountBox(ui::Control& box, const LayoutRow&) { StyleBoardAnswer(dynamic_cast<ui::TextBox&>(box), 2); }
 
 frmDemGV::frmDemGV() : PictureBoardScreen(std::string(kWindowName), DemConfig(), DemBehaviour()) {
-  picDem.Move(1275, 1665, 7600, 3800);
-  StyleBoardBox(picDem);
+  LayOut(kLayout);
   AddBoard(picDem, imgDem, shOver, 950, 950, 32);
   PlacePalette({{9600, 1395}, {10530, 1380}, {9615, 2310}, {10545, 2310},
                 {9600, 3225}, {10545, 3225}, {10545, 4140}, {9600, 4170}});
   shOverSelect.ZOrder(0);
-  picSelect.Move(9975, 5115, 1005, 975);
-  txtKetQua.Move(5760, 6090, 500, 495);
-  StyleBoardAnswer(txtKetQua, 2);
-  StyleBoardCaption(lblCauHoi, 14);
-  lblCauHoi.SetCaption("Có bao nhiêu ảnh trên màn hình");
-  lblCauHoi.Move(1275, 6150);
-  StyleBoardCaption(Label1, 11);
-  Label1.SetCaption("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)");
-  Label1.Move(1275, 1260);
-  swfdayso.Move(6315, 5640, 3450, 1260);
   PlaceFeedback(9600, 1300, 6600, 5560);  // over the palette and the pad, out of use after a check
+  lblCauHoi.SetCaption("Có bao nhiêu ảnh trên màn hình");
+  Label1.SetCaption("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)");
   AnswerBoxes = {&txtKetQua};
   AnswerForeColor = kTypedWhite;
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
+  AnswerKinds = {BoxKind::Digits()};
 }
 
 void frmDemGV::PrepareScreen() {
@@ -89,22 +86,6 @@ void frmDemGV::DrawProblem() {
 
 void frmDemGV::AfterDrop(int board) {
   if (board >= 0) SpeakCount(BoardCount(0));
-}
-
-void frmDemGV::txtKetQua_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  txtKetQua.SetForeColor(kTypedWhite);
-  if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
-}
-
-void frmDemGV::PadKey(const std::string& text) {
-  if (!KeysWait()) {
-    txtKetQua.SetForeColor(kTypedWhite);
-    if (ui::CharCount(txtKetQua.Text()) < 2) txtKetQua.SetText(txtKetQua.Text() + text);
-  }
-  txtKetQua.SetFocus();
-  txtKetQua.SetSelStart(ui::CharCount(txtKetQua.Text()));
 }
 
 void frmDemGV::ResetScreen() {

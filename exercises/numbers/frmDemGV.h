@@ -22,7 +22,6 @@ class frmDemGV : public PictureBoardScreen {
   ui::Label lblCauHoi{this, "lblCauHoi"};
   ui::Label Label1{this, "Label1"};
 
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
 
  protected:
@@ -33,14 +32,12 @@ class frmDemGV : public PictureBoardScreen {
   // The class's count is the number of pictures on the board.
   bool IsRight(int box, const std::string& typed) const override;
   void CheckJudged(bool right) override;
-
- private:
-  void txtKetQua_KeyPress(int& keyAscii);
 };
 
-// The look the boards share: a board box, an answer or sign box, a caption.
+// The look the boards share: a board box, an answer or sign box.
 void StyleBoardBox(ui::PictureBox& box);
 void StyleBoardAnswer(ui::TextBox& box, int maxLength);
-void StyleBoardCaption(ui::Label& label, int size, uint32_t colour = movie::palette::kInk);
+// A row's look (LayoutRow): the answer box of a count of up to two digits.
+void BoardCountBox(ui::Control& box, const LayoutRow& row);
 
 }  // namespace ard

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "exercises/numbers/CountingLooks.h"
 #include "exercises/numbers/PictureCounting.h"
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
 #include "shell/frame/Feedback.h"
-#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "shell/services/WordLists.h"
 #include "state/ProblemRecord.h"
@@ -16,7 +16,6 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kBoxBack = 32768;       // green
 constexpr uint32_t kBoxText = 0xFFFFFF;
 constexpr int kBadgeSide = 450;
 
@@ -28,51 +27,40 @@ FrameConfig CountingConfig() {
   return config;
 }
 
+// The design: the paper the pictures are counted on, its first picture and badge (the others
+// placed when drawn), the question reading into the box (it ends 120 twips before it, placed
+// when drawn), the box with its solution below, the animal below the feedback picture, right of
+// the pad and above the logo.
+constexpr LayoutRow kLayout[] = {
+    {"PicDem", -1, 960, 1400, 8100, 4350, numbers::PaperBoard},
+    {"imgDem", 0, 300, 300, 1500, 1500, Look::Stretched},
+    {"picNumber", 0, 4065, 1620, kBadgeSide, kBadgeSide, Look::Stretched},
+    {"lblCauHoi", -1, 960, 6210, 4050, 405, Look::Label, 14, movie::palette::kNight},  // dark on the paper
+    {"txtKetQua", -1, 5130, 6150, 600, 480, numbers::GreenAnswerBox, 16, kBoxText},
+    {"lblKQDung", -1, 5130, 6660, 600, 480, numbers::CentredLabel, 16, movie::palette::kLeaf},
+    {"imgAnimal", -1, 9400, 5100, 1990, 2200, Look::Stretched},
+    {"swfdayso", -1, 5880, 5790, 3405, 1035},
+};
+
 std::string Badge(int number) { return CommonPath("AnhDem\\Number\\" + std::to_string(number) + ".gif"); }
 
 }  // namespace
 
 frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) {
-  PicDem.SetBorderStyle(0);
-  PicDem.SetBackColor(0xF7EDE0);
-  PicDem.Move(960, 1400, 8100, 4350);
-  ui::Image& picture = imgDem.Add(0);
-  picture.SetStretch(true);
-  picture.Move(300, 300, 1500, 1500);
-  ui::Image& badge = picNumber.Add(0);
-  badge.SetStretch(true);
-  badge.Move(4065, 1620, kBadgeSide, kBadgeSide);
-  badge.SetVisible(false);
-
-  // The question reads into the box: it ends 120 twips before it.
-  lblCauHoi.SetBackStyle(0);
-  lblCauHoi.SetForeColor(movie::palette::kNight);  // dark: the background is light
-  lblCauHoi.SetFont({kScreenFace, 14, true});
-  lblCauHoi.SetAutoSize(true);
-  lblCauHoi.Move(960, 6210, 4050, 405);
-  txtKetQua.SetBackColor(kBoxBack);
-  txtKetQua.SetForeColor(kBoxText);
-  txtKetQua.SetFont({kScreenFace, 16, true});
-  txtKetQua.SetAlignment(ui::kAlignCenter);
-  txtKetQua.Move(5130, 6150, 600, 480);
-  lblKQDung.SetBackStyle(0);
-  lblKQDung.SetForeColor(movie::palette::kLeaf);
-  lblKQDung.SetFont({kScreenFace, 16, true});
-  lblKQDung.SetAlignment(ui::kAlignCenter);
-  lblKQDung.Move(5130, 6660, 600, 480);
+  imgDem.Add(0);
+  picNumber.Add(0);
+  LayOut(kLayout);
+  picNumber[0].SetVisible(false);
   lblKQDung.SetVisible(false);
-  imgAnimal.SetStretch(true);
-  // Below the feedback picture, right of the pad and above the logo.
-  imgAnimal.Move(9400, 5100, 1990, 2200);
-  swfdayso.Move(5880, 5790, 3405, 1035);
 
   TimerDem.SetInterval(600);
   TimerDem.SetEnabled(false);
 
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};
+  // As many digits as the count has; a pad key replaces a one-digit count.
+  AnswerKinds = {BoxKind::Digits().LastKeyWins()};
   AnswerForeColor = kBoxText;
-  txtKetQua.KeyPress = [this](int, int& k) { txtKetQua_KeyPress(k); };
   TimerDem.Tick = [this](int) { TimerDem_Tick(); };
   Unloading = [this](int&) { TimerDem.SetEnabled(false); };
 }
@@ -87,8 +75,7 @@ void frmDemHS::DrawProblem() {
   count_ = static_cast<int>(gProblem.Result);
   const std::string expected = std::to_string(count_);
   SetExpected(0, expected);
-  AnswerLength = static_cast<int>(expected.size());
-  txtKetQua.SetMaxLength(AnswerLength);
+  txtKetQua.SetMaxLength(static_cast<int>(expected.size()));
 
   kind_ = static_cast<int>(RandomNumber(0, 14));
   const auto nouns = GetObjectNouns();
@@ -123,10 +110,6 @@ void frmDemHS::DrawProblem() {
     badge.ZOrder(0);
   }
 }
-
-void frmDemHS::txtKetQua_KeyPress(int& keyAscii) { DigitBoxKey(txtKetQua, AnswerLength, keyAscii); }
-
-void frmDemHS::PadKey(const std::string& text) { DigitBoxPad(txtKetQua, AnswerLength, text, true); }
 
 // Without pictures the "0" badge says it; otherwise the badges count the pictures. A hint while
 // they are appearing lets them go on.

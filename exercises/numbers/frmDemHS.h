@@ -28,12 +28,10 @@ class frmDemHS : public ExerciseForm {
   ui::Label lblKQDung{this, "lblKQDung"};
   ui::Image imgAnimal{this, "imgAnimal"};
 
-  int AnswerLength = 1;
   int BadgeCounter = 0;
   int Count() const { return count_; }
   int ObjectKind() const { return kind_; }
 
-  void PadKey(const std::string& text) override;
 
  protected:
   void DrawProblem() override;
@@ -43,7 +41,6 @@ class frmDemHS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "19"); }
 
  private:
-  void txtKetQua_KeyPress(int& keyAscii);
   void TimerDem_Tick();
 
   int count_ = 0;

@@ -1,6 +1,7 @@
 #include "exercises/numbers/frmDemHinhYC.h"
 
 #include "exercises/numbers/LetteredDrawings.h"
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
@@ -27,6 +28,52 @@ constexpr int kListLeft = 10170, kListTop = 2340, kListStep = 350;
 // The most points a drawing has.
 constexpr int kLetters = 24;
 
+// The squared board on the frame's wood, which shows under any edge the picture leaves.
+void WoodBoard(ui::Control& box, const LayoutRow&) {
+  auto& board = dynamic_cast<ui::PictureBox&>(box);
+  board.SetBorderStyle(0);
+  board.SetBackColor(movie::palette::kBrown);
+}
+
+// The answer box: magenta digits on light green.
+void AnswerBox(ui::Control& box, const LayoutRow&) {
+  auto& b = dynamic_cast<ui::TextBox&>(box);
+  b.SetFont({"Arial", 16, true});
+  b.SetAlignment(ui::kAlignCenter);
+  b.SetForeColor(kTyping);
+  b.SetBackColor(kBoxBack);
+}
+
+// The frame around the list of the solution's names.
+void ListFrame(ui::Control& shape, const LayoutRow&) {
+  auto& frame = dynamic_cast<ui::Shape&>(shape);
+  frame.SetShape(ui::kShapeRectangle);
+  frame.SetFillStyle(0);
+  frame.SetFillColor(movie::palette::kNight);
+  frame.SetBorderColor(movie::palette::kLeaf);
+  frame.SetBorderWidth(3);
+}
+
+// The design: the squared board, the request above it with the box and its solution, the
+// lettered drawing. The feedback and the pad stand on the board, right of the drawing: the
+// column is too narrow for five keys a finger hits in a row, so the pad stands upright there,
+// five rows of two; a check hides it, so it may share the feedback's place. Right of the board
+// the solution's list in its frame: its first name one step high, so that the names follow each
+// other without overlapping.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, kPicLeft, kPicTop, kBoardWidth * kPixel, kBoardHeight * kPixel, WoodBoard},
+    {"LblYc", -1, 480, 420, kKeep, kKeep, Look::Label, 14, movie::palette::kBlue},
+    {"txtda", -1, 6000, 300, 720, 480, AnswerBox},
+    {"lbldaCheck", -1, 6800, 380, kKeep, kKeep, Look::Label, 16, movie::palette::kRed},
+    {"Imghinh", -1, kImageLeft, kImageTop, n::kLetteredWidth * kPixel, n::kLetteredHeight * kPixel,
+     Look::Stretched},
+    {"swfWR", -1, kPicLeft + 6560, kPicTop + 900, 1600, 1600},
+    {"imgWR", -1, kPicLeft + 6580, kPicTop + 2650, 1560, 1000},
+    {"swfdayso", -1, kPicLeft + 6660, kPicTop + 2400, 1400, 2900},
+    {"Shape1", -1, 9900, kListTop, 1365, 1000, ListFrame},
+    {"LblDaHelp", 0, kListLeft, kListTop, 840, kListStep, Look::BoardLabel, 12, movie::palette::kYellow},
+};
+
 FrameConfig CountingConfig() {
   FrameConfig config = NarrowBarConfig("mangsobe.swf");
   config.wrongColor = kWrong;
@@ -37,61 +84,20 @@ FrameConfig CountingConfig() {
 
 frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingConfig()) {
   using namespace movie::palette;
-  Pic.SetBorderStyle(0);
-  Pic.SetBackColor(kBrown);  // the frame's wood under any edge the picture leaves
-  Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
-  Pic.Move(kPicLeft, kPicTop, kBoardWidth * kPixel, kBoardHeight * kPixel);
-
-  LblYc.SetBackStyle(0);
-  LblYc.SetForeColor(kBlue);
-  LblYc.SetFont({kScreenFace, 14, true});
-  LblYc.SetAutoSize(true);
-  LblYc.Move(480, 420);
-  txtda.SetFont({"Arial", 16, true});
-  txtda.SetAlignment(ui::kAlignCenter);
-  txtda.SetForeColor(kTyping);
-  txtda.SetBackColor(kBoxBack);
-  txtda.SetMaxLength(2);
-  txtda.Move(6000, 300, 720, 480);
-  lbldaCheck.SetBackStyle(0);
-  lbldaCheck.SetForeColor(kRed);
-  lbldaCheck.SetFont({kScreenFace, 16, true});
-  lbldaCheck.SetAutoSize(true);
-  lbldaCheck.Move(6800, 380);
-  lbldaCheck.SetVisible(false);
-  Imghinh.SetStretch(true);
-  Imghinh.Move(kImageLeft, kImageTop, n::kLetteredWidth * kPixel, n::kLetteredHeight * kPixel);
+  // The letters are placed on their points when a drawing is shown.
   for (int i = 0; i < kLetters; ++i) {
     ui::Label& letter = LblChu.Add(i);
-    letter.SetBackStyle(0);
-    letter.SetForeColor(kInk);
-    letter.SetFont({kScreenFace, 11, true});
-    letter.SetAutoSize(true);
+    StyleLabel(letter, 11, kInk);
     letter.SetVisible(false);
   }
-
-  // The feedback and the pad stand on the board, right of the drawing. The column is too narrow
-  // for five keys a finger hits in a row: the pad stands upright there, five rows of two; a
-  // check hides it, so it may share the feedback's place.
-  swfWR.Move(kPicLeft + 6560, kPicTop + 900, 1600, 1600);
-  imgWR.Move(kPicLeft + 6580, kPicTop + 2650, 1560, 1000);
-  swfdayso.Move(kPicLeft + 6660, kPicTop + 2400, 1400, 2900);
+  LblDaHelp.Add(0);
+  LayOut(kLayout);
+  Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
+  txtda.SetMaxLength(2);
+  lbldaCheck.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->ZOrder(0);
-
-  Shape1.SetShape(ui::kShapeRectangle);
-  Shape1.SetFillStyle(0);
-  Shape1.SetFillColor(kNight);
-  Shape1.SetBorderColor(kLeaf);
-  Shape1.SetBorderWidth(3);
-  Shape1.Move(9900, kListTop, 1365, 1000);
   Shape1.SetVisible(false);
-  ui::Label& model = LblDaHelp.Add(0);
-  model.SetBackStyle(0);
-  model.SetForeColor(kYellow);
-  model.SetFont({kScreenFace, 12, true});
-  // One step high, so that the names of the list follow each other without overlapping.
-  model.Move(kListLeft, kListTop, 840, kListStep);
-  model.SetVisible(false);
+  LblDaHelp[0].SetVisible(false);
 
   AnswerBoxes = {&txtda};
   AnswerLabels = {&lbldaCheck};

@@ -1,7 +1,10 @@
 #include "exercises/numbers/frmDienSo.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exercises/numbers/NumberSequence.h"
@@ -26,51 +29,89 @@ struct PanelDesign {
 
 struct LayoutDesign {
   PanelDesign panel[2];
+  std::string_view panels, boxes, labels;  // the control arrays
 };
 
 // Layouts 1 to 3 hold one row of ten cells, 4 and 5 two rows of six.
-const LayoutDesign kLayouts[5] = {
-    {{{"SoBong", 720, 2190, 8580, 1725}, {"SoBong", 720, 4200, 8580, 1725}}},
-    {{{"SoSao", 720, 2100, 8580, 2535}, {"SoSao", 720, 4700, 8580, 2535}}},
-    {{{"CanhCut", 720, 2100, 8580, 2520}, {"CanhCut", 720, 4700, 8580, 2520}}},
-    {{{"Pic2Row0", 2880, 1380, 6360, 3375}, {"Pic2Row1", 2880, 4850, 6360, 2205}}},
-    {{{"Pic2Row20", 2670, 1380, 6720, 3150}, {"Pic2Row21", 2670, 4650, 6720, 2295}}},
+constexpr LayoutDesign kLayouts[5] = {
+    {{{"SoBong", 720, 2190, 8580, 1725}, {"SoBong", 720, 4200, 8580, 1725}}, "PicSoBong", "TxtSoBong", "LblSoBong"},
+    {{{"SoSao", 720, 2100, 8580, 2535}, {"SoSao", 720, 4700, 8580, 2535}}, "PicSoSao", "TxtSoSao", "LblSoSao"},
+    {{{"CanhCut", 720, 2100, 8580, 2520}, {"CanhCut", 720, 4700, 8580, 2520}}, "Pic3", "txtSo", "lblso"},
+    {{{"Pic2Row0", 2880, 1380, 6360, 3375}, {"Pic2Row1", 2880, 4850, 6360, 2205}}, "Pic2Row", "TxtArr2", "LblArr2"},
+    {{{"Pic2Row20", 2670, 1380, 6720, 3150}, {"Pic2Row21", 2670, 4650, 6720, 2295}}, "Pic2Row2", "TxtArr3", "LblArr3"},
+};
+
+struct Point {
+  int x, y;
 };
 
 // The centre of cell i on a panel, where the picture has its ball, star, belly, rosette or frame.
-void CellCentre(int layout, int panel, int i, int& x, int& y) {
+constexpr Point CellCentre(int layout, int panel, int i) {
   switch (layout) {
-    case 1: x = 429 + 858 * i, y = 930; return;
-    case 2: x = 630 + 813 * i, y = i % 2 ? 1710 : 915; return;
-    case 3: x = 429 + 858 * i, y = 1560; return;
-    case 4:
-      x = 530 + 1060 * (i % 6);
-      y = panel == 0 ? (i < 6 ? 1500 : 2775) : (i < 6 ? 570 : 1650);
-      return;
-    default:
-      x = 560 + 1120 * (i % 6);
-      y = panel == 0 ? (i < 6 ? 1380 : 2550) : (i < 6 ? 600 : 1695);
-      return;
+    case 1: return {429 + 858 * i, 930};
+    case 2: return {630 + 813 * i, i % 2 ? 1710 : 915};
+    case 3: return {429 + 858 * i, 1560};
+    case 4: return {530 + 1060 * (i % 6), panel == 0 ? (i < 6 ? 1500 : 2775) : (i < 6 ? 570 : 1650)};
+    default: return {560 + 1120 * (i % 6), panel == 0 ? (i < 6 ? 1380 : 2550) : (i < 6 ? 600 : 1695)};
   }
 }
 
 // Box backgrounds matching the ball or star each box sits in; white where the picture is white.
-uint32_t BoxBackground(int layout, int i) {
+constexpr uint32_t kBalls[10] = {2480552, 15908708, 189438, 2480552, 15908708,
+                                 2480552, 15908708, 189438, 2480552, movie::palette::kPink};
+constexpr uint32_t kStars[10] = {12817150, 118950, 16505603, 117228, 12817150,
+                                 16505603, 118950, 117228,   16505603, 118950};
+constexpr uint32_t BoxBackground(int layout, int i) {
   switch (layout) {
-    case 1: {
-      static constexpr uint32_t kBalls[10] = {2480552, 15908708, 189438, 2480552, 15908708,
-                                              2480552, 15908708, 189438, 2480552, movie::palette::kPink};
-      return kBalls[i];
-    }
-    case 2: {
-      static constexpr uint32_t kStars[10] = {12817150, 118950,   16505603, 117228, 12817150,
-                                              16505603, 118950,   117228,   16505603, 118950};
-      return kStars[i];
-    }
+    case 1: return kBalls[i];
+    case 2: return kStars[i];
     case 4: return 6569210;
     default: return movie::palette::kWhite;
   }
 }
+
+// Row k of the design: each layout's two panels (the boxes on panel 0, the solution labels on
+// panel 1; the screen shows one layout at a time) and its cells, the instruction above the
+// one-row layouts, the pad.
+constexpr int kPanelRows = 5 * 2;
+constexpr int CellRows() {
+  int rows = 0;
+  for (int layout = 1; layout <= 5; ++layout) rows += 2 * numbers::SequenceTerms(layout);
+  return rows;
+}
+constexpr LayoutRow DesignRow(int k) {
+  if (k < kPanelRows) {
+    const LayoutDesign& l = kLayouts[k / 2];
+    const PanelDesign& d = l.panel[k % 2];
+    return {l.panels, k % 2, d.left, d.top, d.width, d.height, numbers::CreamBoard};
+  }
+  k -= kPanelRows;
+  for (int layout = 1; layout <= 5; ++layout) {
+    const int terms = numbers::SequenceTerms(layout);
+    if (k < 2 * terms) {
+      const LayoutDesign& l = kLayouts[layout - 1];
+      const int i = k / 2;
+      if (k % 2 == 0) {
+        const Point c = CellCentre(layout, 0, i);
+        return numbers::CellBoxRow(l.boxes, i, c.x, c.y, kBoxWidth, kBoxHeight, BoxBackground(layout, i));
+      }
+      const Point c = CellCentre(layout, 1, i);
+      return numbers::CellLabelRow(l.labels, i, c.x, c.y, kBoxWidth, kBoxHeight);
+    }
+    k -= 2 * terms;
+  }
+  switch (k) {
+    case 0: return numbers::InstructionBoardRow(720, 1380, 6600);
+    case 1: return numbers::InstructionRow(6600);
+    default: return {"swfdayso", -1, 3210, 6000, 3600, 1260};
+  }
+}
+
+template <int... K>
+constexpr auto Design(std::integer_sequence<int, K...>) {
+  return std::array{DesignRow(K)...};
+}
+constexpr auto kLayout = Design(std::make_integer_sequence<int, kPanelRows + CellRows() + 3>());
 
 FrameConfig SequenceConfig() {
   FrameConfig config;
@@ -85,34 +126,26 @@ FrameConfig SequenceConfig() {
 }  // namespace
 
 frmDienSo::frmDienSo() : BlankCellScreen(std::string(kWindowName), SequenceConfig()) {
-  using namespace movie::palette;
   for (int layout = 1; layout <= 5; ++layout) {
     const Cells cells = LayoutCells(layout);
-    const int terms = numbers::SequenceTerms(layout);
-    for (int p = 0; p < 2; ++p) {
-      const PanelDesign& d = kLayouts[layout - 1].panel[p];
-      ui::PictureBox& panel = cells.panels->Add(p);
-      panel.SetBorderStyle(0);
-      panel.SetBackColor(kCream);
-      panel.SetPicture(CommonPicture(std::string("AnhDem\\DaySo\\") + d.art + ".gif"));
-      panel.Move(d.left, d.top, d.width, d.height);
-      panel.SetVisible(false);
+    for (int p = 0; p < 2; ++p) cells.panels->Add(p);
+    for (int i = 0; i < numbers::SequenceTerms(layout); ++i) {
+      cells.boxes->Add(i, &(*cells.panels)[0]);
+      cells.labels->Add(i, &(*cells.panels)[1]);
     }
-    for (int i = 0; i < terms; ++i) {
-      int x = 0, y = 0, lx = 0, ly = 0;
-      CellCentre(layout, 0, i, x, y);
-      CellCentre(layout, 1, i, lx, ly);
-      ui::TextBox& box = cells.boxes->Add(i, &(*cells.panels)[0]);
-      ui::Label& label = cells.labels->Add(i, &(*cells.panels)[1]);
-      DesignCell(box, label, x, y, kBoxWidth, kBoxHeight, BoxBackground(layout, i));
-      label.Move(lx - kBoxWidth / 2, ly - kBoxHeight / 2 + 45, kBoxWidth, kBoxHeight);
+  }
+  LayOut(kLayout);
+  numbers::WriteInstruction(lblHuongDan);
+  for (int layout = 1; layout <= 5; ++layout) {
+    const Cells cells = LayoutCells(layout);
+    for (int p = 0; p < 2; ++p) {
+      ui::PictureBox& panel = (*cells.panels)[p];
+      panel.SetPicture(CommonPicture(std::string("AnhDem\\DaySo\\") + kLayouts[layout - 1].panel[p].art + ".gif"));
+      panel.SetVisible(false);
     }
     WireCells(*cells.boxes);
   }
   TxtSoBong.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
-
-  DesignInstruction(Picture1, lblHuongDan, 720, 1380, 6600);
-  swfdayso.Move(3210, 6000, 3600, 1260);
 }
 
 frmDienSo::Cells frmDienSo::LayoutCells(int layout) {

@@ -1,8 +1,12 @@
 #include "exercises/numbers/frmDienSo3chieu.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "exercises/numbers/CountingLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Color.h"
 #include "problems/NewProblem.h"
@@ -26,31 +30,78 @@ struct TableDesign {
   uint32_t boxBack;
 };
 
-const TableDesign kTables[2] = {
+constexpr TableDesign kTables[2] = {
     {"BangHoa", 7110, 2220, 1425, 10289151},  // red 255, green 255, blue 156
     {"BangCong", 6885, 2100, 1380, 12637437},  // red 253, green 212, blue 192
 };
 
 // Inside picTable: panel 0 under the instruction, panel 1 under panel 0.
 constexpr int kPanelLeft = 735, kPanel0Top = 840, kPanel1Top = 3300;
+constexpr int kCells = 15, kNames = 6;
 
-void CellCentre(const TableDesign& t, int column, int row, int& x, int& y) {
+struct Point {
+  int x, y;
+};
+
+// The centre of a table's cell; column -1 is the row names' column.
+constexpr Point CellCentre(const TableDesign& t, int column, int row) {
   const int cw = (t.width - t.firstColumn) / 5;
-  x = column < 0 ? t.firstColumn / 2 : t.firstColumn + cw * column + cw / 2;
-  y = t.height * (2 * row + 1) / 6;
+  return {column < 0 ? t.firstColumn / 2 : t.firstColumn + cw * column + cw / 2, t.height * (2 * row + 1) / 6};
 }
 
-void StyleName(ui::Label& l, const TableDesign& t, int row) {
-  using namespace movie::palette;
-  int x = 0, y = 0;
-  CellCentre(t, -1, row, x, y);
-  l.SetBackStyle(0);
-  l.SetAlignment(ui::kAlignCenter);
-  l.SetForeColor(kInk);
-  l.SetFont({kScreenFace, 16, true});
-  l.Move(x - t.firstColumn / 2, y - 230, t.firstColumn, 460);
-  if (row < 2) l.SetCaption(row == 0 ? "a" : "b");
+// A solution label: the cells' label, in the drawn colour.
+void DrawnCellLabel(ui::Control& label, const LayoutRow& row) {
+  numbers::CellLabel(label, row);
+  dynamic_cast<ui::Label&>(label).SetForeColor(row.colour);
 }
+
+// A row name ("a", "b", "a + b", ...) in the names' column of a table.
+constexpr LayoutRow NameRow(std::string_view names, int i, const TableDesign& t, int row) {
+  const Point c = CellCentre(t, -1, row);
+  return {names, i, c.x - t.firstColumn / 2, c.y - 230, t.firstColumn, 460, numbers::CentredLabel, 16,
+          movie::palette::kInk};
+}
+
+// Row k of the design: the board with the instruction, each table's two panels (the boxes on
+// panel 0, the solution labels on panel 1; the screen shows one table at a time), five columns
+// of three cells, the names of the rows, the pad on the table's board.
+constexpr int kPanelRows = 2 * 2, kCellRows = 2 * 2 * kCells, kNameRows = kNames + 3 * 2;
+constexpr LayoutRow DesignRow(int k) {
+  if (k < kPanelRows) {
+    const TableDesign& t = kTables[k / 2];
+    return {k < 2 ? "Pichoa" : "PICong", k % 2, kPanelLeft, k % 2 == 0 ? kPanel0Top : kPanel1Top, t.width, t.height,
+            numbers::CreamBoard};
+  }
+  k -= kPanelRows;
+  if (k < kCellRows) {
+    const int table = k / (2 * kCells), cell = k % (2 * kCells) / 2;
+    const TableDesign& t = kTables[table];
+    const Point c = CellCentre(t, cell / 3, cell % 3);
+    if (k % 2 == 0)
+      return numbers::CellBoxRow(table == 0 ? "Txtsohoa" : "txtSo", cell, c.x, c.y, kBoxWidth, kBoxHeight, t.boxBack);
+    return numbers::CellLabelRow(table == 0 ? "lblDAhoa" : "lblDA", cell, c.x, c.y, kBoxWidth, kBoxHeight,
+                                 DrawnCellLabel, kDrawn);
+  }
+  k -= kCellRows;
+  if (k < kNames) return NameRow("lblchuhoa", k, kTables[0], k % 3);
+  k -= kNames;
+  if (k < 3 * 2) {
+    constexpr std::string_view kNamesOfB[3] = {"LblsoA", "lblsoB", "lblAvaB"};
+    return NameRow(kNamesOfB[k % 3], k / 3, kTables[1], k % 3);
+  }
+  switch (k - 3 * 2) {
+    case 0: return {"picTable", -1, 840, 1200, 8580, 5985, numbers::CreamBoard};
+    case 1: return numbers::InstructionBoardRow(600, 240, 5955);
+    case 2: return numbers::InstructionRow(5955);
+    default: return {"swfdayso", -1, 840 + 2190, 1200 + 3600, 4200, 1635};
+  }
+}
+
+template <int... K>
+constexpr auto Design(std::integer_sequence<int, K...>) {
+  return std::array{DesignRow(K)...};
+}
+constexpr auto kLayout = Design(std::make_integer_sequence<int, kPanelRows + kCellRows + kNameRows + 4>());
 
 FrameConfig TripleConfig() {
   FrameConfig config;
@@ -64,42 +115,38 @@ FrameConfig TripleConfig() {
 }  // namespace
 
 frmDienSo3chieu::frmDienSo3chieu() : BlankCellScreen(std::string(kWindowName), TripleConfig()) {
-  using namespace movie::palette;
-  picTable.SetBorderStyle(0);
-  picTable.SetBackColor(kCream);
-  picTable.Move(840, 1200, 8580, 5985);
-  DesignInstruction(Picture1, lblHuongDan, 600, 240, 5955);
-
   for (int layout = 1; layout <= 2; ++layout) {
-    const TableDesign& t = kTables[layout - 1];
     auto& panels = layout == 1 ? Pichoa : PICong;
     auto& boxes = layout == 1 ? Txtsohoa : txtSo;
     auto& labels = layout == 1 ? lblDAhoa : lblDA;
-    for (int p = 0; p < 2; ++p) {
-      ui::PictureBox& panel = panels.Add(p);
-      panel.SetBorderStyle(0);
-      panel.SetBackColor(kCream);
-      panel.SetPicture(CommonPicture(std::string("AnhDem\\DaySo\\") + t.art + ".gif"));
-      panel.Move(kPanelLeft, p == 0 ? kPanel0Top : kPanel1Top, t.width, t.height);
+    for (int p = 0; p < 2; ++p) panels.Add(p);
+    for (int cell = 0; cell < kCells; ++cell) {
+      labels.Add(cell, &panels[1]);
+      boxes.Add(cell, &panels[0]);
+    }
+  }
+  for (int i = 0; i < kNames; ++i) lblchuhoa.Add(i, &Pichoa[i < 3 ? 1 : 0]);
+  for (int p = 0; p < 2; ++p) {
+    LblsoA.Add(p, &PICong[p]);
+    lblsoB.Add(p, &PICong[p]);
+    lblAvaB.Add(p, &PICong[p]);
+  }
+  LayOut(kLayout);
+  numbers::WriteInstruction(lblHuongDan);
+  for (int layout = 1; layout <= 2; ++layout) {
+    auto& panels = layout == 1 ? Pichoa : PICong;
+    for (ui::PictureBox& panel : panels) {
+      panel.SetPicture(CommonPicture(std::string("AnhDem\\DaySo\\") + kTables[layout - 1].art + ".gif"));
       panel.SetVisible(false);
     }
-    for (int cell = 0; cell < 15; ++cell) {
-      int x = 0, y = 0;
-      CellCentre(t, cell / 3, cell % 3, x, y);
-      ui::Label& label = labels.Add(cell, &panels[1]);
-      DesignCell(boxes.Add(cell, &panels[0]), label, x, y, kBoxWidth, kBoxHeight, t.boxBack);
-      label.SetForeColor(kDrawn);
-    }
-    WireCells(boxes);
+    WireCells(layout == 1 ? Txtsohoa : txtSo);
   }
-  for (int i = 0; i < 6; ++i) StyleName(lblchuhoa.Add(i, &Pichoa[i < 3 ? 1 : 0]), kTables[0], i % 3);
+  for (int i = 0; i < kNames; ++i)
+    if (i % 3 < 2) lblchuhoa[i].SetCaption(i % 3 == 0 ? "a" : "b");
   for (int p = 0; p < 2; ++p) {
-    StyleName(LblsoA.Add(p, &PICong[p]), kTables[1], 0);
-    StyleName(lblsoB.Add(p, &PICong[p]), kTables[1], 1);
-    StyleName(lblAvaB.Add(p, &PICong[p]), kTables[1], 2);
+    LblsoA[p].SetCaption("a");
+    lblsoB[p].SetCaption("b");
   }
-  // The pad lies on the table's board, in front of it.
-  swfdayso.Move(840 + 2190, 1200 + 3600, 4200, 1635);
   swfdayso.ZOrder(0);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
@@ -31,62 +32,62 @@ FrameConfig WritingConfig() {
   return config;
 }
 
-void StyleAnswer(ui::TextBox& box) {
-  box.SetBackColor(kBlack);
-  box.SetForeColor(movie::palette::kWhite);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({kScreenFace, 18, true});
+// The reading to write, in yellow on black.
+void ReadingBox(ui::Control& box, const LayoutRow&) {
+  auto& b = dynamic_cast<ui::TextBox&>(box);
+  b.SetLocked(true);
+  b.SetMultiLine(true);
+  b.SetBackColor(kBlack);
+  b.SetForeColor(kReadingYellow);
+  b.SetFont({kScreenFace, 14, true});
 }
 
-void StyleSolution(ui::Label& l) {
-  l.SetBackStyle(0);
-  l.SetForeColor(movie::palette::kGreen);
-  l.SetFont({kScreenFace, 18, true});
-  l.SetAutoSize(true);
-  l.SetVisible(false);
+// An answer box: white digits on black.
+void AnswerBox(ui::Control& box, const LayoutRow&) {
+  auto& b = dynamic_cast<ui::TextBox&>(box);
+  b.SetBackColor(kBlack);
+  b.SetForeColor(movie::palette::kWhite);
+  b.SetAlignment(ui::kAlignCenter);
+  b.SetFont({kScreenFace, 18, true});
 }
+
+// The fraction's line, white.
+void WhiteLine(ui::Control& box, const LayoutRow&) {
+  auto& line = dynamic_cast<ui::PictureBox&>(box);
+  line.SetBackColor(movie::palette::kWhite);
+  line.SetBorderStyle(0);
+}
+
+// The design: the panel (the pad stands below it) with the captions, the reading and the
+// number's box (a fraction's denominator box and line under it, sized when drawn) and the
+// solution below them; the speak button, the animal, the pad wide enough that the comma pad's
+// six keys a row show their erase key's word readably.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, kPanelLeft, kPanelTop, 8700, 4100, numbers::NightPanel},
+    {"Label1", 0, 300, 300, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
+    {"Label1", 1, 300, 1740, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
+    {"EditText", -1, 2040, 240, 5655, 1335, ReadingBox},
+    {"NumberText", -1, 2040, 1680, 1000, 495, AnswerBox},
+    {"txtMS", -1, 2040, 2125, 1000, 495, AnswerBox},
+    {"picLine", -1, 2040, 2125, 1000, 45, WhiteLine},
+    {"lblKQDung", -1, 2040, 2300, kKeep, kKeep, Look::Label, 18, movie::palette::kGreen},
+    {"swfRead", -1, 960, 840, 615, 615},
+    {"imgAnimal", -1, 9480, 5160, 1900, 1900, Look::Stretched},
+    {"swfdayso", -1, kPanelLeft + 4410, kPanelTop + 4215, 3480, 1200},
+};
 
 }  // namespace
 
 frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingConfig()) {
   using namespace movie::palette;
-  PicTable.SetBackColor(kNight);
-  PicTable.SetBorderStyle(1);
-  // The pad stands below the panel.
-  PicTable.Move(kPanelLeft, kPanelTop, 8700, 4100);
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& l = Label1.Add(i);
-    l.SetBackStyle(0);
-    l.SetForeColor(kWhite);
-    l.SetFont({kScreenFace, 16, true});
-    l.SetAutoSize(true);
-    l.Move(300, i == 0 ? 300 : 1740);
-  }
+  Label1.Add(0);
+  Label1.Add(1);
+  LayOut(kLayout);
   Label1[0].SetCaption("Đọc số:");
   Label1[1].SetCaption("Viết số:");
-  EditText.SetLocked(true);
-  EditText.SetMultiLine(true);
-  EditText.SetBackColor(kBlack);
-  EditText.SetForeColor(kReadingYellow);
-  EditText.SetFont({kScreenFace, 14, true});
-  EditText.Move(2040, 240, 5655, 1335);
-  StyleAnswer(NumberText);
-  NumberText.Move(2040, 1680, 1000, 495);
-  StyleAnswer(txtMS);
-  txtMS.Move(2040, 2125, 1000, 495);
-  txtMS.SetVisible(false);
-  picLine.SetBackColor(kWhite);
-  picLine.SetBorderStyle(0);
-  picLine.Move(2040, 2125, 1000, 45);
-  picLine.SetVisible(false);
-  StyleSolution(lblKQDung);
-  lblKQDung.Move(2040, 2300);
-  StyleSolution(lblKQDungMS);
-  swfRead.Move(960, 840, 615, 615);
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9480, 5160, 1900, 1900);
-  // Wide enough that the comma pad's six keys a row show their erase key's word readably.
-  swfdayso.Move(kPanelLeft + 4410, kPanelTop + 4215, 3480, 1200);
+  StyleLabel(lblKQDungMS, 18, kGreen);  // placed under the line when a fraction is drawn
+  for (ui::Control* hidden : std::initializer_list<ui::Control*>{&txtMS, &picLine, &lblKQDung, &lblKQDungMS})
+    hidden->SetVisible(false);
 
   AnswerBoxes = {&NumberText, &txtMS};
   AnswerLabels = {&lblKQDung, &lblKQDungMS};

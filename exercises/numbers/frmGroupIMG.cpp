@@ -1,6 +1,8 @@
 #include "exercises/numbers/frmGroupIMG.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
@@ -17,6 +19,33 @@ constexpr uint32_t kMagenta = 16711935, kLightYellow = 12648447;
 constexpr int kPanelLeft = 600, kPanelTop = 1000, kNumber = 300, kPixel = 15;
 const char* const kArrayNames[numbers::kCompositeKinds] = {"lblVuong", "lblTron", "lblCN", "lblTG"};
 
+// A drawing's panel, without a border: its picture is the drawing.
+void DrawingPanel(ui::Control& box, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(box).SetBorderStyle(0); }
+
+// The answer box: large magenta digits on light yellow.
+void AnswerBox(ui::Control& box, const LayoutRow&) {
+  auto& b = dynamic_cast<ui::TextBox&>(box);
+  b.SetFont({"Arial", 24, true});
+  b.SetAlignment(ui::kAlignCenter);
+  b.SetForeColor(kMagenta);
+  b.SetBackColor(kLightYellow);
+}
+
+// The design: the drawings' panels in one place (one shows at a time; the numbers on their
+// figures are placed from the figures), the question below, the pad, the box and its solution.
+template <int... I>
+constexpr auto GroupLayout(std::integer_sequence<int, I...>) {
+  return std::array{
+      LayoutRow{"picHome", I, kPanelLeft, kPanelTop, numbers::kCompositeWidth * kPixel,
+                numbers::kCompositeHeight * kPixel, DrawingPanel}...,
+      LayoutRow{"lblCauhoi", -1, kPanelLeft, 5550, kKeep, kKeep, Look::Label, 16, movie::palette::kNight},
+      LayoutRow{"Txtketqua", -1, 7020, 6420, 1395, 735, AnswerBox},
+      LayoutRow{"lblKQdung", -1, 8580, 6480, 900, 600, Look::BoardLabel, 24, movie::palette::kRed},
+      LayoutRow{"swfdayso", -1, kPanelLeft, 6100, 3600, 1260},
+  };
+}
+constexpr auto kLayout = GroupLayout(std::make_integer_sequence<int, numbers::kCompositeDrawings>());
+
 bool Digits(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -30,9 +59,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   using namespace movie::palette;
   for (int d = 1; d <= numbers::kCompositeDrawings; ++d) {
     ui::PictureBox& panel = picHome.Add(d - 1);
-    panel.SetBorderStyle(0);
     panel.SetPicture(ui::Picture::FromMemory(numbers::CompositeSvg(d)));
-    panel.Move(kPanelLeft, kPanelTop, numbers::kCompositeWidth * kPixel, numbers::kCompositeHeight * kPixel);
     panel.SetVisible(false);
     const std::string suffix = d == 1 ? "" : std::to_string(d - 1);
     std::array<int, numbers::kCompositeKinds> next{};
@@ -55,23 +82,9 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
       label.SetVisible(false);
     }
   }
-  lblCauhoi.SetBackStyle(0);
-  lblCauhoi.SetForeColor(kNight);
-  lblCauhoi.SetFont({kScreenFace, 16, true});
-  lblCauhoi.SetAutoSize(true);
-  lblCauhoi.Move(kPanelLeft, 5550);
-  Txtketqua.SetFont({"Arial", 24, true});
-  Txtketqua.SetAlignment(ui::kAlignCenter);
-  Txtketqua.SetForeColor(kMagenta);
-  Txtketqua.SetBackColor(kLightYellow);
+  LayOut(kLayout);
   Txtketqua.SetMaxLength(2);
-  Txtketqua.Move(7020, 6420, 1395, 735);
-  lblKQdung.SetBackStyle(0);
-  lblKQdung.SetForeColor(kRed);
-  lblKQdung.SetFont({kScreenFace, 24, true});
-  lblKQdung.Move(8580, 6480, 900, 600);
   lblKQdung.SetVisible(false);
-  swfdayso.Move(kPanelLeft, 6100, 3600, 1260);
   AnswerBoxes = {&Txtketqua};
   AnswerLabels = {&lblKQdung};
   AnswerForeColor = kMagenta;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -21,6 +22,31 @@ constexpr uint32_t kStarGreen = 49152;  // hex C000
 constexpr int kPlaceLeft[numbers::kFigurePlaces] = {1050, 3210, 5370, 7530};
 constexpr int kPlaceTop = 2640, kFrameSize = 1935, kInset = 120;
 
+void SelectionFrame(ui::Control& c, const LayoutRow&) {
+  auto& frame = dynamic_cast<ui::Shape&>(c);
+  frame.SetBorderWidth(4);
+  frame.SetBorderColor(kSelected);
+}
+
+constexpr int kPicture = kFrameSize - 2 * kInset;
+
+// The design: the question over the night board (under the title, left of the feedback), four
+// figure places in a row, each a picture inside its selection frame; the hint's star is placed
+// over its figure when the problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 0, 1080, 9480, 5400, Look::DarkBoard},
+    {"lblQuestion", -1, 1080, 180, kKeep, kKeep, Look::Label, 18, movie::palette::kWhite},
+    {"imgHinh", 0, kPlaceLeft[0] + kInset, kPlaceTop + kInset, kPicture, kPicture, Look::Stretched},
+    {"imgHinh", 1, kPlaceLeft[1] + kInset, kPlaceTop + kInset, kPicture, kPicture, Look::Stretched},
+    {"imgHinh", 2, kPlaceLeft[2] + kInset, kPlaceTop + kInset, kPicture, kPicture, Look::Stretched},
+    {"imgHinh", 3, kPlaceLeft[3] + kInset, kPlaceTop + kInset, kPicture, kPicture, Look::Stretched},
+    {"ShVien", 0, kPlaceLeft[0], kPlaceTop, kFrameSize, kFrameSize, SelectionFrame},
+    {"ShVien", 1, kPlaceLeft[1], kPlaceTop, kFrameSize, kFrameSize, SelectionFrame},
+    {"ShVien", 2, kPlaceLeft[2], kPlaceTop, kFrameSize, kFrameSize, SelectionFrame},
+    {"ShVien", 3, kPlaceLeft[3], kPlaceTop, kFrameSize, kFrameSize, SelectionFrame},
+    {"lblNhay", 0, 0, 0, kKeep, kKeep, Look::Label, 48, kStarWhite},
+};
+
 FrameConfig FigureConfig() {
   FrameConfig config;
   config.background = 3;
@@ -32,32 +58,15 @@ FrameConfig FigureConfig() {
 }  // namespace
 
 frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), FigureConfig()) {
-  using namespace movie::palette;
-  PicTable.SetBackColor(kNight);
-  PicTable.SetBorderStyle(0);
-  // Under the title and left of the feedback picture.
-  PicTable.Move(0, 1080, 9480, 5400);
-  lblQuestion.SetBackStyle(0);
-  lblQuestion.SetForeColor(kWhite);
-  lblQuestion.SetFont({kScreenFace, 18, true});
-  lblQuestion.SetAutoSize(true);
-  lblQuestion.Move(1080, 180);
   for (int i = 0; i < numbers::kFigurePlaces; ++i) {
-    ui::Image& place = imgHinh.Add(i);
-    place.SetStretch(true);
-    place.Move(kPlaceLeft[i] + kInset, kPlaceTop + kInset, kFrameSize - 2 * kInset, kFrameSize - 2 * kInset);
-    ui::Shape& frame = ShVien.Add(i);
-    frame.SetBorderWidth(4);
-    frame.SetBorderColor(kSelected);
-    frame.Move(kPlaceLeft[i], kPlaceTop, kFrameSize, kFrameSize);
-    frame.SetVisible(false);
+    imgHinh.Add(i);
+    ShVien.Add(i);
   }
+  lblNhay.Add(0);
+  LayOut(kLayout);
+  for (ui::Shape& frame : ShVien) frame.SetVisible(false);
   imgHinh.On(&ui::Image::Click, [this](int i) { ImageClick(i); });
-  ui::Label& star = lblNhay.Add(0);
-  star.SetBackStyle(0);
-  star.SetForeColor(kStarWhite);
-  star.SetFont({kScreenFace, 48, true});
-  star.SetAutoSize(true);
+  ui::Label& star = lblNhay[0];
   star.SetCaption("*");
   star.SetVisible(false);
   Timer1.SetInterval(1000);

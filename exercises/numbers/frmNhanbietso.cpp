@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/frmDemGV.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
@@ -30,56 +32,65 @@ PictureBoardScreen::Behaviour NhanbietsoBehaviour() {
   return b;
 }
 
-void StyleArrowBox(ui::PictureBox& box, ui::Label& arrow, const char* text) {
+void CardLook(ui::Control& c, const LayoutRow&) {
+  auto& card = dynamic_cast<ui::Label&>(c);
+  card.SetBackColor(movie::palette::kWhite);
+  card.SetForeColor(kMagenta);
+  card.SetFont({kScreenFace, 28, true});
+  card.SetAlignment(ui::kAlignCenter);
+  card.SetBorderStyle(1);
+}
+
+void ArrowBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::PictureBox&>(c);
   box.SetBackColor(movie::palette::kYellow);
   box.SetBorderStyle(1);
   box.SetMousePointer(ui::kPointerUpArrow);
-  arrow.SetBackStyle(0);
-  arrow.SetForeColor(movie::palette::kInk);
-  arrow.SetFont({kScreenFace, 14, true});
-  arrow.SetAlignment(ui::kAlignCenter);
-  arrow.SetCaption(text);
-  arrow.Move(0, 30, 1050, 420);
 }
+
+constexpr int kSwatch = numbers::PictureBoard::kPictureSize;
+
+// The design: the card column in its rounded frame on the left (arrow boxes above and below the
+// five cards), the number's picture and its answer in the middle, the board in its frame, and
+// the palette with its selected picture on the right.
+constexpr LayoutRow kLayout[] = {
+    {"picDem1", -1, 4920, 1470, 4245, 5175, numbers::DropBoard},
+    {"ImgSelect", 0, 9600, 1395, kSwatch, kSwatch},
+    {"ImgSelect", 1, 10530, 1380, kSwatch, kSwatch},
+    {"ImgSelect", 2, 9615, 2310, kSwatch, kSwatch},
+    {"ImgSelect", 3, 10545, 2310, kSwatch, kSwatch},
+    {"ImgSelect", 4, 9600, 3225, kSwatch, kSwatch},
+    {"ImgSelect", 5, 10545, 3225, kSwatch, kSwatch},
+    {"ImgSelect", 6, 10545, 4140, kSwatch, kSwatch},
+    {"ImgSelect", 7, 9600, 4170, kSwatch, kSwatch},
+    {"picSelect", -1, 9975, 5115, 1005, 975},
+    {"Shape1", -1, 600, 1200, 4050, 5760, numbers::RoundedBlueFrame},
+    {"Shape2", -1, 4860, 1410, 4365, 5295, numbers::BlueFrame},
+    {"lblso", 0, 720, kCardTops[0], 1050, 915, CardLook},
+    {"lblso", 1, 720, kCardTops[1], 1050, 915, CardLook},
+    {"lblso", 2, 720, kCardTops[2], 1050, 915, CardLook},
+    {"lblso", 3, 720, kCardTops[3], 1050, 915, CardLook},
+    {"lblso", 4, 720, kCardTops[4], 1050, 915, CardLook},
+    {"picSau", -1, 720, 1320, 1050, 480, ArrowBox},
+    {"lblSau", -1, 0, 30, 1050, 420, numbers::CentredLabel, 14, movie::palette::kInk},
+    {"picTruoc", -1, 720, 6360, 1050, 480, ArrowBox},
+    {"lblTruoc", -1, 0, 30, 1050, 420, numbers::CentredLabel, 14, movie::palette::kInk},
+    {"imgso", -1, 2280, 3240, 2175, 1575, Look::Stretched},
+    {"lblDA", -1, 3000, 5160, kKeep, kKeep, Look::Label, 24, movie::palette::kRed},
+};
 
 }  // namespace
 
 frmNhanbietso::frmNhanbietso() : PictureBoardScreen(std::string(kWindowName), NhanbietsoConfig(), NhanbietsoBehaviour()) {
-  picDem1.Move(4920, 1470, 4245, 5175);
-  StyleBoardBox(picDem1);
   AddBoard(picDem1, imgDem1, shOver1, 850, 900, 32);
-  PlacePalette({{9600, 1395}, {10530, 1380}, {9615, 2310}, {10545, 2310},
-                {9600, 3225}, {10545, 3225}, {10545, 4140}, {9600, 4170}});
   shOverSelect.ZOrder(0);
-  picSelect.Move(9975, 5115, 1005, 975);
-  Shape1.Move(600, 1200, 4050, 5760);
-  Shape1.SetBorderColor(movie::palette::kBlue);
-  Shape1.SetBorderWidth(3);
-  Shape1.SetShape(ui::kShapeRoundedRectangle);
-  Shape2.Move(4860, 1410, 4365, 5295);
-  Shape2.SetBorderColor(movie::palette::kBlue);
-  Shape2.SetBorderWidth(3);
   for (int i = 0; i < kCards; ++i) {
-    ui::Label& card = lblso.Add(i);
-    card.SetBackColor(movie::palette::kWhite);
-    card.SetForeColor(kMagenta);
-    card.SetFont({kScreenFace, 28, true});
-    card.SetAlignment(ui::kAlignCenter);
-    card.SetBorderStyle(1);
-    card.Move(720, kCardTops[i], 1050, 915);
+    lblso.Add(i);
     cardHome_[static_cast<size_t>(i)] = {720, kCardTops[i]};
   }
-  picSau.Move(720, 1320, 1050, 480);
-  StyleArrowBox(picSau, lblSau, "▲");
-  picTruoc.Move(720, 6360, 1050, 480);
-  StyleArrowBox(picTruoc, lblTruoc, "▼");
-  imgso.Move(2280, 3240, 2175, 1575);
-  imgso.SetStretch(true);
-  lblDA.SetBackStyle(0);
-  lblDA.SetForeColor(movie::palette::kRed);
-  lblDA.SetFont({kScreenFace, 24, true});
-  lblDA.SetAutoSize(true);
-  lblDA.Move(3000, 5160);
+  LayOut(kLayout);
+  lblSau.SetCaption("▲");
+  lblTruoc.SetCaption("▼");
   lblDA.SetVisible(false);
   swfdayso.SetVisible(false);
   PlaceFeedback(9600, 1300, 9480, 3300);  // over the palette, out of use after a check

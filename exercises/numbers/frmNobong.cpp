@@ -14,10 +14,15 @@ FrameConfig GameConfig() {
   return config;
 }
 
+// The design: the game's movie fills the screen below the score.
+constexpr LayoutRow kLayout[] = {
+    {"swfHinh", -1, 780, 1500, 10590, 5805},
+};
+
 }  // namespace
 
 frmNobong::frmNobong() : ExerciseForm(std::string(kWindowName), GameConfig()) {
-  swfHinh.Move(780, 1500, 10590, 5805);  // below the score
+  LayOut(kLayout);
   swfHinh.FSCommand = [this](int, const std::string& command, const std::string&) { CountReached(command); };
   // A screen closed while a count is being said stops saying it.
   Unloading = [](int&) { gSpeech.MediaControl.reset(); };

@@ -14,29 +14,61 @@ namespace {
 using Area = numbers::ShapeSorting::Area;
 
 constexpr int kPlace = 1455;
-constexpr int kBoxLeft[2][3] = {{165, 1740, 3315}, {5055, 6660, 8265}};
-constexpr int kBoxTop[2] = {60, 1560};
-constexpr int kPoolLeft[6] = {165, 1755, 3375, 5025, 6675, 8280};
-constexpr int kPoolTop[2] = {3165, 4665};
 // The panel stands under the title and ends above the button bar; the line that parts the two
 // boxes from the pool runs between their rows.
 constexpr int kPanelTop = 1080, kPanelHeight = 6180, kPoolLine = 3090;
-// Box places 0 and 1 are the first row's first two columns, 2 and 3 the second row's, 4 and 5
-// the third column; pool places 0..3 and 4..7 the rows' first four columns, 8 and 9 the fifth
-// column, 10 and 11 the sixth.
-constexpr int kBoxColumn[6] = {0, 1, 0, 1, 2, 2}, kBoxRow[6] = {0, 0, 1, 1, 0, 1};
-constexpr int kPoolColumn[12] = {0, 1, 2, 3, 0, 1, 2, 3, 4, 4, 5, 5}, kPoolRow[12] = {0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1};
+
+void PeachField(ui::Control& c, const LayoutRow&) {
+  auto& field = dynamic_cast<ui::PictureBox&>(c);
+  field.SetBackColor(movie::Tint(movie::palette::kOrange, 0.75));
+  field.SetBorderStyle(0);
+}
+
+// A place a picture stands in and is dragged from.
+void SortingPlace(ui::Control& c, const LayoutRow&) {
+  auto& place = dynamic_cast<ui::Image&>(c);
+  place.SetStretch(true);
+  place.SetDragMode(1);
+}
+
+// The design: the peach panel fills the work area left of the score, the feedback stands in the
+// column beside it. On the panel, box 1 (left) and box 2 (right) each hold three columns of two
+// places above the pool line; the pool's twelve places stand in two rows below it, places 0..3
+// and 4..7 the rows' first four columns, 8 and 9 the fifth column, 10 and 11 the sixth.
+constexpr LayoutRow kLayout[] = {
+    {"PicAnh", -1, 0, kPanelTop, 9945, kPanelHeight, PeachField},
+    {"swfWR", -1, 10080, 1560, 1800, 1800},
+    {"imgWR", -1, 10000, 3600, 1950, 1252},
+    {"imgAnh", 0, 165, 3165, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 1, 1755, 3165, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 2, 3375, 3165, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 3, 5025, 3165, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 4, 165, 4665, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 5, 1755, 4665, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 6, 3375, 4665, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 7, 5025, 4665, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 8, 6675, 3165, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 9, 6675, 4665, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 10, 8280, 3165, kPlace, kPlace, SortingPlace},
+    {"imgAnh", 11, 8280, 4665, kPlace, kPlace, SortingPlace},
+    {"imgAnhD1", 0, 165, 60, kPlace, kPlace, SortingPlace},
+    {"imgAnhD1", 1, 1740, 60, kPlace, kPlace, SortingPlace},
+    {"imgAnhD1", 2, 165, 1560, kPlace, kPlace, SortingPlace},
+    {"imgAnhD1", 3, 1740, 1560, kPlace, kPlace, SortingPlace},
+    {"imgAnhD1", 4, 3315, 60, kPlace, kPlace, SortingPlace},
+    {"imgAnhD1", 5, 3315, 1560, kPlace, kPlace, SortingPlace},
+    {"imgAnhD2", 0, 5055, 60, kPlace, kPlace, SortingPlace},
+    {"imgAnhD2", 1, 6660, 60, kPlace, kPlace, SortingPlace},
+    {"imgAnhD2", 2, 5055, 1560, kPlace, kPlace, SortingPlace},
+    {"imgAnhD2", 3, 6660, 1560, kPlace, kPlace, SortingPlace},
+    {"imgAnhD2", 4, 8265, 60, kPlace, kPlace, SortingPlace},
+    {"imgAnhD2", 5, 8265, 1560, kPlace, kPlace, SortingPlace},
+};
 
 }  // namespace
 
 frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso.swf")) {
   using namespace movie::palette;
-  PicAnh.SetBackColor(movie::Tint(kOrange, 0.75));  // the peach field
-  PicAnh.SetBorderStyle(0);
-  // The panel fills the work area left of the score; the feedback stands in the column beside it.
-  PicAnh.Move(0, kPanelTop, 9945, kPanelHeight);
-  swfWR.Move(10080, 1560, 1800, 1800);
-  imgWR.Move(10000, 3600, 1950, 1252);
   // Thick red lines: box 1 | box 2 above, the pool across the bottom.
   const int points[2][4] = {{4935, 0, 4935, kPoolLine}, {0, kPoolLine, 9945, kPoolLine}};
   for (int i = 0; i < 2; ++i) {
@@ -45,20 +77,14 @@ frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarCon
     line.SetBorderWidth(5);
     line.SetPoints(points[i][0], points[i][1], points[i][2], points[i][3]);
   }
-  for (int i = 0; i < numbers::ShapeSorting::kPool; ++i)
-    imgAnh.Add(i).Move(kPoolLeft[kPoolColumn[i]], kPoolTop[kPoolRow[i]], kPlace, kPlace);
+  for (int i = 0; i < numbers::ShapeSorting::kPool; ++i) imgAnh.Add(i);
   for (int i = 0; i < numbers::ShapeSorting::kBox; ++i) {
-    imgAnhD1.Add(i).Move(kBoxLeft[0][kBoxColumn[i]], kBoxTop[kBoxRow[i]], kPlace, kPlace);
-    imgAnhD2.Add(i).Move(kBoxLeft[1][kBoxColumn[i]], kBoxTop[kBoxRow[i]], kPlace, kPlace);
+    imgAnhD1.Add(i);
+    imgAnhD2.Add(i);
   }
-  for (Area area : {Area::Pool, Area::Box1, Area::Box2}) {
-    ui::ControlArray<ui::Image>& places = Places(area);
-    for (ui::Image& place : places) {
-      place.SetStretch(true);
-      place.SetDragMode(1);
-    }
-    places.On(&ui::Image::DragDrop, [this, area](int i, ui::Control& source, float, float) { Drop(area, i, source); });
-  }
+  LayOut(kLayout);
+  for (Area area : {Area::Pool, Area::Box1, Area::Box2})
+    Places(area).On(&ui::Image::DragDrop, [this, area](int i, ui::Control& source, float, float) { Drop(area, i, source); });
 }
 
 ui::ControlArray<ui::Image>& frmPhanLoai::Places(Area area) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/TensAndUnits.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
@@ -30,57 +31,89 @@ FrameConfig PlaceValueConfig() {
   return config;
 }
 
-void StyleBox(ui::TextBox& box) {
+void StyleBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBackColor(kBlack);
   box.SetForeColor(movie::palette::kWhite);
   box.SetAlignment(ui::kAlignCenter);
   box.SetFont({kScreenFace, 18, true});
 }
 
+void SolutionLabel(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  StyleLabel(label, row.size, row.colour);
+  label.SetAlignment(ui::kAlignRight);
+}
+
+void RowLine(ui::Control& c, const LayoutRow&) {
+  auto& line = dynamic_cast<ui::PictureBox&>(c);
+  line.SetBackColor(kSilver);
+  line.SetBorderStyle(0);
+}
+
+constexpr uint32_t kText = movie::palette::kWhite;
+using Look::Stretched;
+
+// The design: the night panel under the score holds the number in its box and six rows, one a
+// place: its box over its underline, the place's name right of it and the solution left of it
+// (the rows move down when the problem has fewer places); the rods and cubes of a two-digit
+// number right of the rows; the pad over the panel's lower right, clear of the rows and the
+// pictures; the animal in the corner.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, kPanelLeft, kPanelTop, 8700, 5400, numbers::NightPanel},
+    {"Label1", 1, 300, 560, kKeep, kKeep, Look::Label, 16, kText},
+    {"NumberText", -1, 3000, 480, 3015, 555, StyleBox},
+    {"txtSo", 0, 2940, 1300, 700, kBoxHeight, StyleBox},
+    {"lblChu", 0, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", 0, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
+    {"picLine", 0, 2955, 1700, 700, 15, RowLine},
+    {"txtSo", 1, 2955, 1300, 700, kBoxHeight, StyleBox},
+    {"lblChu", 1, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", 1, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
+    {"picLine", 1, 2955, 1700, 700, 15, RowLine},
+    {"txtSo", 2, 2955, 1300, 700, kBoxHeight, StyleBox},
+    {"lblChu", 2, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", 2, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
+    {"picLine", 2, 2955, 1700, 700, 15, RowLine},
+    {"txtSo", 3, 2955, 1300, 700, kBoxHeight, StyleBox},
+    {"lblChu", 3, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", 3, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
+    {"picLine", 3, 2955, 1700, 700, 15, RowLine},
+    {"txtSo", 4, 2955, 1300, 700, kBoxHeight, StyleBox},
+    {"lblChu", 4, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", 4, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
+    {"picLine", 4, 2955, 1700, 700, 15, RowLine},
+    {"txtSo", 5, 2955, 1300, 700, kBoxHeight, StyleBox},
+    {"lblChu", 5, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", 5, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
+    {"picLine", 5, 2955, 1700, 700, 15, RowLine},
+    {"imgChuc", 0, kRodLeft, 1300, 240, 1995, Look::Stretched},
+    {"imgDonVi", 0, kRodLeft, 3500, 240, 240, Look::Stretched},
+    {"imgAnimal", -1, 9480, 5160, 1900, 1900, Look::Stretched},
+    {"swfdayso", -1, kPanelLeft + 5040, kPanelTop + 3960, 3600, 1260},
+};
+
 }  // namespace
 
 frmPhanTichSo::frmPhanTichSo() : ExerciseForm(std::string(kWindowName), PlaceValueConfig()) {
-  using namespace movie::palette;
-  PicTable.SetBackColor(kNight);
-  PicTable.SetBorderStyle(1);
-  PicTable.Move(kPanelLeft, kPanelTop, 8700, 5400);
-  StyleLabel(Label1.Add(1), 16, kWhite);
-  Label1[1].SetCaption("Phân tích  số:");
-  Label1[1].Move(300, 560);
-  StyleBox(NumberText);
-  NumberText.SetLocked(true);
-  NumberText.Move(3000, 480, 3015, 555);
+  Label1.Add(1);
   for (int i = 0; i < 6; ++i) {
-    ui::TextBox& box = txtSo.Add(i);
-    StyleBox(box);
-    box.Move(i == 0 ? 2940 : 2955, 1300, 700, kBoxHeight);
-    StyleLabel(lblChu.Add(i), 16, kWhite);
-    lblChu[i].SetCaption(numbers::kPlaceNames[static_cast<size_t>(i)]);
-    lblChu[i].Move(3750, 1340);
-    StyleLabel(lblKQ.Add(i), 16, kSolutionGreen);
-    lblKQ[i].SetAlignment(ui::kAlignRight);
-    lblKQ[i].Move(2235, 1340);
-    ui::PictureBox& line = picLine.Add(i);
-    line.SetBackColor(kSilver);
-    line.SetBorderStyle(0);
-    line.Move(2955, 1700, 700, 15);
-    AnswerBoxes.push_back(&box);
-    AnswerLabels.push_back(&lblKQ[i]);
+    AnswerBoxes.push_back(&txtSo.Add(i));
+    AnswerKinds.push_back(BoxKind::Digits(0, KeyWait::AnyFeedback).ToAnswer());
+    lblChu.Add(i);
+    AnswerLabels.push_back(&lblKQ.Add(i));
+    picLine.Add(i);
   }
-  // Rods and cubes for two-digit numbers, right of the two rows they have.
-  imgChuc.Add(0).SetStretch(true);
-  imgChuc[0].Move(kRodLeft, 1300, 240, 1995);
-  imgDonVi.Add(0).SetStretch(true);
-  imgDonVi[0].Move(kRodLeft, 3500, 240, 240);
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9480, 5160, 1900, 1900);
-  // The pad over the panel's lower right, clear of the rows and the pictures.
-  swfdayso.Move(kPanelLeft + 5040, kPanelTop + 3960, 3600, 1260);
+  imgChuc.Add(0);
+  imgDonVi.Add(0);
+  LayOut(kLayout);
+  Label1[1].SetCaption("Phân tích  số:");
+  NumberText.SetLocked(true);
+  for (int i = 0; i < 6; ++i) lblChu[i].SetCaption(numbers::kPlaceNames[static_cast<size_t>(i)]);
   swfdayso.ZOrder(0);
 
-  AnswerForeColor = kWhite;
+  AnswerForeColor = kText;
   NumberText.KeyPress = [](int, int& k) { k = 0; };
-  txtSo.On(&ui::TextBox::KeyPress, [this](int box, int& k) { BoxKeyPress(box, k); });
   txtSo.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { BoxKeyDown(box, k); });
   txtSo.On(&ui::TextBox::MouseUp, [this](int box, int, int, float, float) { CurrentBox = box; });
   PicTable.Click = [this](int) { FocusBox(CurrentBox); };
@@ -128,26 +161,6 @@ void frmPhanTichSo::DrawProblem() {
 void frmPhanTichSo::MakeCurrent(int box) {
   CurrentBox = box;
   FocusBox(box);
-}
-
-void frmPhanTichSo::BoxKeyPress(int box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  const char typed = static_cast<char>(keyAscii);
-  keyAscii = 0;
-  if (!digit) return;
-  CurrentBox = box;
-  ui::TextBox& b = txtSo[box];
-  b.SetForeColor(movie::palette::kWhite);
-  b.SetText(b.Text() + typed);
-  const size_t expected = split_.places[static_cast<size_t>(box)].size();
-  if (static_cast<size_t>(text::Len(text::Trim(b.Text()))) >= expected && box < 5 && Shown(box + 1)) {
-    MakeCurrent(box + 1);
-    txtSo[box + 1].SetSelStart(0);
-  } else {
-    b.SetSelStart(ui::CharCount(b.Text()));
-  }
 }
 
 void frmPhanTichSo::BoxKeyDown(int box, int& keyCode) {

@@ -47,7 +47,6 @@ class frmPhanTichSo : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "10"); }
 
  private:
-  void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
   bool Shown(int box) const { return box >= FirstRow() && box <= 5 && split_.rows > 0; }
   void MakeCurrent(int box);

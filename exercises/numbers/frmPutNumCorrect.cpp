@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/numbers/CountingLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Keys.h"
@@ -29,58 +30,71 @@ FrameConfig ChainConfig() {
   return config;
 }
 
-void StyleNumber(ui::Label& l, int size, uint32_t colour) {
-  l.SetBackStyle(0);
-  l.SetForeColor(colour);
-  l.SetFont({kScreenFace, static_cast<double>(size), true});
+void CandidateFrame(ui::Control& c, const LayoutRow&) {
+  auto& frame = dynamic_cast<ui::Shape&>(c);
+  frame.SetShape(ui::kShapeRoundedRectangle);
+  frame.SetFillStyle(ui::kFillSolid);
+  frame.SetFillColor(movie::palette::kWhite);
+  frame.SetBorderColor(kCandidateBlue);
+  frame.SetBorderWidth(2);
 }
+
+void Number(ui::Control& c, const LayoutRow& row, int alignment) {
+  auto& l = dynamic_cast<ui::Label&>(c);
+  l.SetBackStyle(0);
+  l.SetForeColor(row.colour);
+  l.SetFont({kScreenFace, row.size, true});
+  l.SetAlignment(alignment);
+}
+void RightNumber(ui::Control& c, const LayoutRow& row) { Number(c, row, ui::kAlignRight); }
+void LeftNumber(ui::Control& c, const LayoutRow& row) { Number(c, row, ui::kAlignLeft); }
+
+void AnswerBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetBackColor(movie::palette::kNight);
+  box.SetForeColor(kTyped);
+  box.SetFont({kScreenFace, 22, true});
+}
+
+constexpr uint32_t kInk = movie::palette::kInk;
+
+// The design: the question at the top; the five candidates in their rounded frames on an arch;
+// the chain "a < [box] < c" across the bottom with the solution above the box; the pad under it.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", -1, 990, 1350, kKeep, kKeep, Look::Label, 16, kInk},
+    {"Shape1", 0, kCandidateLeft[0], kCandidateTop[0], 1905, 855, CandidateFrame},
+    {"Shape1", 1, kCandidateLeft[1], kCandidateTop[1], 1905, 855, CandidateFrame},
+    {"Shape1", 2, kCandidateLeft[2], kCandidateTop[2], 1905, 855, CandidateFrame},
+    {"Shape1", 3, kCandidateLeft[3], kCandidateTop[3], 1905, 855, CandidateFrame},
+    {"Shape1", 4, kCandidateLeft[4], kCandidateTop[4], 1905, 855, CandidateFrame},
+    {"LblNum", 0, kCandidateLeft[0], kCandidateTop[0] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
+    {"LblNum", 1, kCandidateLeft[1], kCandidateTop[1] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
+    {"LblNum", 2, kCandidateLeft[2], kCandidateTop[2] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
+    {"LblNum", 3, kCandidateLeft[3], kCandidateTop[3] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
+    {"LblNum", 4, kCandidateLeft[4], kCandidateTop[4] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
+    {"LblNum", 5, 2130, 4660, 2300, 520, RightNumber, 22, kInk},
+    {"LblNum", 6, 4530, 4140 - 120, 975, 500, numbers::CentredLabel, 20, movie::palette::kGreen},
+    {"LblNum", 7, 5605, 4660, 2300, 520, LeftNumber, 22, kInk},
+    {"TxtNum", -1, 4530, 4650, 975, 525, AnswerBox},
+    {"swfdayso", -1, 3120, 5700, 3600, 1260},
+};
 
 }  // namespace
 
 frmPutNumCorrect::frmPutNumCorrect() : ExerciseForm(std::string(kWindowName), ChainConfig()) {
-  using namespace movie::palette;
-  for (int i = 0; i < 5; ++i) {
-    ui::Shape& frame = Shape1.Add(i);
-    frame.SetShape(ui::kShapeRoundedRectangle);
-    frame.SetFillStyle(ui::kFillSolid);
-    frame.SetFillColor(kWhite);
-    frame.SetBorderColor(kCandidateBlue);
-    frame.SetBorderWidth(2);
-    frame.Move(kCandidateLeft[i], kCandidateTop[i], 1905, 855);
-  }
-  for (int i = 0; i < 8; ++i) {
-    ui::Label& l = LblNum.Add(i);
-    StyleNumber(l, 22, i < 5 ? kCandidateBlue : kInk);
-    if (i < 5) {
-      l.SetAlignment(ui::kAlignCenter);
-      l.Move(kCandidateLeft[i], kCandidateTop[i] + 180, 1905, 520);
-    }
-  }
-  LblNum[5].SetAlignment(ui::kAlignRight);
-  LblNum[5].Move(2130, 4660, 2300, 520);
-  LblNum[7].SetAlignment(ui::kAlignLeft);
-  LblNum[7].Move(5605, 4660, 2300, 520);
-  StyleNumber(LblNum[6], 20, kGreen);
-  LblNum[6].SetAlignment(ui::kAlignCenter);
-  LblNum[6].Move(4530, 4140 - 120, 975, 500);
+  for (int i = 0; i < 5; ++i) Shape1.Add(i);
+  for (int i = 0; i < 8; ++i) LblNum.Add(i);
+  LayOut(kLayout);
   LblNum[6].SetVisible(false);
-  TxtNum.Move(4530, 4650, 975, 525);
-  TxtNum.SetAlignment(ui::kAlignCenter);
   TxtNum.SetMaxLength(3);
-  TxtNum.SetBackColor(kNight);
-  TxtNum.SetForeColor(kTyped);
-  TxtNum.SetFont({kScreenFace, 22, true});
-  StyleNumber(lblcauhoi, 16, kInk);
-  lblcauhoi.SetAutoSize(true);
-  lblcauhoi.Move(990, 1350);
-  swfdayso.Move(3120, 5700, 3600, 1260);
   tmrTimer.SetInterval(800);
   tmrTimer.SetEnabled(false);
   tmrTimer.Tick = [this](int) { Blink(); };
   AnswerBoxes = {&TxtNum};
   AnswerLabels = {&LblNum[6]};
+  AnswerKinds = {BoxKind::Digits(3)};
   AnswerForeColor = kTyped;
-  TxtNum.KeyPress = [this](int, int& k) { TxtNum_KeyPress(k); };
 }
 
 void frmPutNumCorrect::DrawProblem() {
@@ -112,16 +126,6 @@ void frmPutNumCorrect::DrawProblem() {
 // The values are compared as numbers: "025" is 25.
 bool frmPutNumCorrect::IsRight(int, const std::string& typed) const {
   return text::Val(typed) == static_cast<double>(chain_.m);
-}
-
-void frmPutNumCorrect::TxtNum_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii < '0' || keyAscii > '9' || ui::CharCount(TxtNum.Text()) >= 3) {
-    keyAscii = 0;
-    return;
-  }
-  TxtNum.SetForeColor(kTyped);
 }
 
 void frmPutNumCorrect::PadKey(const std::string& text) {

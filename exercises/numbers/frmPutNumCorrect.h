@@ -37,7 +37,6 @@ class frmPutNumCorrect : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 31); }
 
  private:
-  void TxtNum_KeyPress(int& keyAscii);
   void StartBlinking();
   void Blink();
   ui::Label& RightCandidate() { return LblNum[chain_.right]; }

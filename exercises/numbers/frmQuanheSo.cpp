@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -31,61 +33,65 @@ FrameConfig RelationConfig() {
   return config;
 }
 
-void StyleText(ui::Label& l, int size, uint32_t colour) {
+// A transparent label of fixed size in the screens' face.
+ui::Label& FixedText(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
   l.SetBackStyle(0);
-  l.SetForeColor(colour);
-  l.SetFont({kScreenFace, static_cast<double>(size), true});
-  l.SetAutoSize(true);
+  l.SetForeColor(row.colour);
+  l.SetFont({kScreenFace, row.size, true});
+  return l;
 }
+void WrappedText(ui::Control& c, const LayoutRow& row) { FixedText(c, row).SetWordWrap(true); }
+
+void GreenBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(kDarkGreen);
+  box.SetForeColor(movie::palette::kWhite);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetFont({kScreenFace, 18, true});
+}
+
+constexpr uint32_t kBlue = movie::palette::kBlue, kInk = movie::palette::kInk;
+
+// The design: on the cream board the heading and the problem's text; the working row "Giải:"
+// with its four boxes (the "=" in the gap between the second number and the result) and the
+// answer row "Đáp số:" with its box and unit, each with its solution under it; the pad under
+// the board, above the button bar: its seven keys a row are a finger wide only where the pad is
+// wider than the column beside the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 360, 1100, 9000, 5250, numbers::CreamBoard},
+    {"Image1", 0, 420, 330, kKeep, kKeep, Look::Label, 16, kBlue},
+    {"Image1", 1, 1800, 2780, kKeep, kKeep, Look::Label, 16, kBlue},
+    {"Image3", -1, 1800, 4310, kKeep, kKeep, Look::Label, 16, kBlue},
+    {"lblcauhoi", -1, 600, 840, 7900, 1700, WrappedText, 15, kInk},
+    {"txtda", 0, kBoxLeft[0], kBoxTop[0], 945, 555, GreenBox},
+    {"txtda", 1, kBoxLeft[1], kBoxTop[1], 945, 555, GreenBox},
+    {"txtda", 2, kBoxLeft[2], kBoxTop[2], 945, 555, GreenBox},
+    {"txtda", 3, kBoxLeft[3], kBoxTop[3], 945, 555, GreenBox},
+    {"txtda", 4, kBoxLeft[4], kBoxTop[4], 945, 555, GreenBox},
+    {"lbldaubang", -1, 5930, 2760, 365, 480, numbers::CentredLabel, 18, kInk},
+    {"lbldonvi", -1, 4320, 4310, kKeep, kKeep, Look::Label, 16, kInk},
+    {"lblda", 0, 4770, 3330, kKeep, kKeep, Look::Label, 16, kSolutionRed},
+    {"lblda", 1, 3360, 4830, kKeep, kKeep, Look::Label, 16, kSolutionRed},
+    {"swfdayso", -1, 5760, 6390, 3600, 960},
+};
 
 }  // namespace
 
 frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConfig()) {
-  using namespace movie::palette;
-  Pic.SetBorderStyle(0);
-  Pic.SetBackColor(kCream);
-  Pic.Move(360, 1100, 9000, 5250);
-  StyleText(Image1.Add(0), 16, kBlue);
+  Image1.Add(0);
+  Image1.Add(1);
+  for (int i = 0; i < 5; ++i) AnswerBoxes.push_back(&txtda.Add(i));
+  for (int i = 0; i < 2; ++i) lblda.Add(i);
+  LayOut(kLayout);
   Image1[0].SetCaption("Giải bài toán sau:");
-  Image1[0].Move(420, 330);
-  StyleText(Image1.Add(1), 16, kBlue);
   Image1[1].SetCaption("Giải:");
-  Image1[1].Move(1800, 2780);
-  StyleText(Image3, 16, kBlue);
   Image3.SetCaption("Đáp số:");
-  Image3.Move(1800, 4310);
-  StyleText(lblcauhoi, 15, kInk);
-  lblcauhoi.SetAutoSize(false);
-  lblcauhoi.SetWordWrap(true);
-  lblcauhoi.Move(600, 840, 7900, 1700);
-  for (int i = 0; i < 5; ++i) {
-    ui::TextBox& box = txtda.Add(i);
-    box.SetBackColor(kDarkGreen);
-    box.SetForeColor(kWhite);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({kScreenFace, 18, true});
-    box.SetMaxLength(kMaxLength);
-    box.Move(kBoxLeft[i], kBoxTop[i], 945, 555);
-    AnswerBoxes.push_back(&box);
-  }
-  StyleText(lbldaubang, 18, kInk);
-  lbldaubang.SetAutoSize(false);
-  lbldaubang.SetAlignment(ui::kAlignCenter);
+  for (ui::TextBox& box : txtda) box.SetMaxLength(kMaxLength);
   lbldaubang.SetCaption(" = ");
-  lbldaubang.Move(5930, 2760, 365, 480);  // in the gap between the second number and the result
-  StyleText(lbldonvi, 16, kInk);
-  lbldonvi.Move(4320, 4310);
-  for (int i = 0; i < 2; ++i) {
-    StyleText(lblda.Add(i), 16, kSolutionRed);
-    lblda[i].SetVisible(false);
-  }
-  lblda[0].Move(4770, 3330);
-  lblda[1].Move(3360, 4830);
-  // The pad under the board, above the button bar: its seven keys a row are a finger wide only
-  // where the pad is wider than the column beside the board.
-  swfdayso.Move(5760, 6390, 3600, 960);
+  for (ui::Label& solution : lblda) solution.SetVisible(false);
 
-  AnswerForeColor = kWhite;
+  AnswerForeColor = movie::palette::kWhite;
   txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { BoxKeyPress(box, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { BoxKeyDown(box, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });

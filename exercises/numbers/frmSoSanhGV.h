@@ -30,7 +30,6 @@ class frmSoSanhGV : public PictureBoardScreen {
   ui::Label lblSS1{this, "lblSS1"};
   ui::Label lblTitle{this, "lblTitle"};
 
-  void PadKey(const std::string& text) override;
   // The sign the two counts ask for.
   static std::string ExpectedSign(int left, int right);
 
@@ -42,7 +41,6 @@ class frmSoSanhGV : public PictureBoardScreen {
   bool IsRight(int box, const std::string& typed) const override;
 
  private:
-  void txtKetQua_KeyPress(int& keyAscii);
   bool counted_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/numbers/CountingLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"
@@ -66,63 +67,79 @@ ui::PicturePtr CrossMark() {
 
 ui::PicturePtr Nothing() { return Svg("", 4, 4); }  // a transparent click area
 
+void Borderless(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(c).SetBorderStyle(0); }
+
+// The body of a lamp post or of a pencil: filled, with a border of 2.
+ui::Shape& Body(ui::Control& c, uint32_t border, uint32_t fill) {
+  auto& body = dynamic_cast<ui::Shape&>(c);
+  body.SetBackStyle(1);
+  body.SetBorderColor(border);
+  body.SetBorderWidth(2);
+  body.SetFillColor(fill);
+  return body;
+}
+void PostBody(ui::Control& c, const LayoutRow&) { Body(c, kPostBorder, kPostPattern); }
+void PencilBody(ui::Control& c, const LayoutRow&) {
+  dynamic_cast<ui::Shape&>(c).SetShape(ui::kShapeRoundedRectangle);
+  Body(c, 0, 0);
+}
+
+void ColourBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::PictureBox&>(c);
+  box.SetBorderStyle(1);
+  box.SetBackColor(numbers::kPaintWhite);
+}
+
+// The design: the chalkboard clear of the button bar with the question on it; five lamp posts
+// standing on the ground and three pencils in a column (their lamps, tips and click areas placed
+// when drawn); right of the board the three paints, the chosen colour's box with its name, and
+// the feedback, which takes the place of the paints (a check hides them).
+constexpr LayoutRow kLayout[] = {
+    {"Picture1", -1, 660, 1200, 9000, 6000, Borderless},
+    {"lblcauhoi", -1, 450, 480, kKeep, kKeep, Look::Label, 16, 8454143},
+    {"swfWR", -1, 9960, 1600, 1800, 1800},
+    {"imgWR", -1, 9900, 3700, 1950, 1252},
+    {"Shape2", 0, kPostLeft[0], kGround - kUnit, kPostWidth, kUnit, PostBody},
+    {"Shape2", 1, kPostLeft[1], kGround - kUnit, kPostWidth, kUnit, PostBody},
+    {"Shape2", 2, kPostLeft[2], kGround - kUnit, kPostWidth, kUnit, PostBody},
+    {"Shape2", 3, kPostLeft[3], kGround - kUnit, kPostWidth, kUnit, PostBody},
+    {"Shape2", 4, kPostLeft[4], kGround - kUnit, kPostWidth, kUnit, PostBody},
+    {"Shape1", 0, kPencilLeft, kPencilTop[0], kUnit, kPencilHeight, PencilBody},
+    {"Shape1", 1, kPencilLeft, kPencilTop[1], kUnit, kPencilHeight, PencilBody},
+    {"Shape1", 2, kPencilLeft, kPencilTop[2], kUnit, kPencilHeight, PencilBody},
+    {"Imgmaudo", -1, 9930, 1740},
+    {"Imgmauvang", -1, 9900, 2700},
+    {"Imgmauxanh", -1, 9780, 3660},
+    {"PicColorSelect", -1, 9930, 4770, 1035, 1005, ColourBox},
+    {"LblMau", -1, 0, 360, 1005, 330, numbers::CentredLabel, 12, movie::palette::kInk},
+};
+
 }  // namespace
 
 frmToMau::frmToMau() : ExerciseForm(std::string(kWindowName), ShapeFrameConfig(0, "mangso.swf")) {
-  using namespace movie::palette;
-  Picture1.SetBorderStyle(0);
+  // The pictures come first: a row that keeps a picture's size keeps the size it gives.
   Picture1.SetPicture(Chalkboard());
-  Picture1.Move(660, 1200, 9000, 6000);  // clear of the button bar
-  lblcauhoi.SetBackStyle(0);
-  lblcauhoi.SetForeColor(8454143);
-  lblcauhoi.SetFont({kScreenFace, 16, true});
-  lblcauhoi.SetAutoSize(true);
-  lblcauhoi.Move(450, 480);
-  // The feedback takes the place of the paints, which a check hides.
-  swfWR.Move(9960, 1600, 1800, 1800);
-  imgWR.Move(9900, 3700, 1950, 1252);
   for (int i = 0; i < Colouring::kPosts; ++i) {
-    ui::Shape& body = Shape2.Add(i);
-    body.SetBackStyle(1);
-    body.SetBorderColor(kPostBorder);
-    body.SetBorderWidth(2);
-    body.SetFillColor(kPostPattern);
-    body.Move(kPostLeft[i], kGround - kUnit, kPostWidth, kUnit);
+    Shape2.Add(i);
     imgbongden.Add(i).SetPicture(Lamp());
     ui::Image& area = Imgcotden.Add(i);
     area.SetStretch(true);
     area.SetPicture(Nothing());
   }
   for (int i = 0; i < Colouring::kPencils; ++i) {
-    ui::Shape& body = Shape1.Add(i);
-    body.SetShape(ui::kShapeRoundedRectangle);
-    body.SetBackStyle(1);
-    body.SetBorderColor(0);
-    body.SetBorderWidth(2);
-    body.SetFillColor(0);
-    body.Move(kPencilLeft, kPencilTop[i], kUnit, kPencilHeight);
+    Shape1.Add(i);
     imgchi.Add(i).SetPicture(PencilTip());
     ui::Image& area = imgbutchi.Add(i);
     area.SetStretch(true);
     area.SetPicture(Nothing());
   }
   imggachcheo.SetPicture(CrossMark());
-  imggachcheo.SetVisible(false);
   Imgmaudo.SetPicture(Splash("#EF476F"));
-  Imgmaudo.Move(9930, 1740);
   Imgmauvang.SetPicture(Splash("#FFD23F"));
-  Imgmauvang.Move(9900, 2700);
   Imgmauxanh.SetPicture(Splash("#118AB2"));
-  Imgmauxanh.Move(9780, 3660);
-  PicColorSelect.SetBorderStyle(1);
-  PicColorSelect.SetBackColor(numbers::kPaintWhite);
-  PicColorSelect.Move(9930, 4770, 1035, 1005);
-  LblMau.SetBackStyle(0);
-  LblMau.SetForeColor(kInk);
-  LblMau.SetFont({kScreenFace, 12, true});
-  LblMau.SetAlignment(ui::kAlignCenter);
+  LayOut(kLayout);
+  imggachcheo.SetVisible(false);
   LblMau.SetCaption("Màu");
-  LblMau.Move(0, 360, 1005, 330);
   Imgmaudo.Click = [this](int) { PickColour(numbers::kPaintRed, "Đỏ"); };
   Imgmauvang.Click = [this](int) { PickColour(numbers::kPaintYellow, "Vàng"); };
   Imgmauxanh.Click = [this](int) { PickColour(numbers::kPaintBlue, "Xanh"); };

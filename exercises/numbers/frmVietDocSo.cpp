@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/TensAndUnits.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
@@ -36,15 +37,8 @@ FrameConfig ReadingConfig() {
   return config;
 }
 
-void StyleCaption(ui::Label& l, int left, int top) {
-  l.SetBackStyle(0);
-  l.SetForeColor(movie::palette::kWhite);
-  l.SetFont({kScreenFace, 16, true});
-  l.SetAutoSize(true);
-  l.Move(left, top);
-}
-
-void StyleNumberBox(ui::TextBox& box) {
+void NumberBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetLocked(true);
   box.SetAlignment(ui::kAlignCenter);
   box.SetBackColor(kBlack);
@@ -52,13 +46,16 @@ void StyleNumberBox(ui::TextBox& box) {
   box.SetFont({kScreenFace, 20, true});
 }
 
-void StyleReadingBox(ui::TextBox& box, bool answer) {
+void ReadingBox(ui::TextBox& box, bool answer) {
   box.SetMultiLine(true);
   box.SetLocked(!answer);
   box.SetBackColor(answer ? kDarkBlue : kBlack);
   box.SetForeColor(kReadingYellow);
   box.SetFont({kScreenFace, 14, true});
 }
+// The box the pupil writes the reading in; the one that shows the right reading.
+void AnswerReading(ui::Control& c, const LayoutRow&) { ReadingBox(dynamic_cast<ui::TextBox&>(c), true); }
+void ShownReading(ui::Control& c, const LayoutRow&) { ReadingBox(dynamic_cast<ui::TextBox&>(c), false); }
 
 void StyleFrame(ui::Shape& frame) {
   frame.SetShape(ui::kShapeRectangle);
@@ -66,73 +63,73 @@ void StyleFrame(ui::Shape& frame) {
   frame.SetBorderWidth(2);
 }
 
-void StylePiece(ui::Image& picture, int left, int top, int width, int height) {
-  picture.SetStretch(true);
-  picture.Move(left, top, width, height);
-  picture.SetVisible(false);
-}
+constexpr uint32_t kCaption = movie::palette::kWhite;
+using Look::Stretched;
+
+// The design: two night panels in the same place, one for whole numbers and one for fractions
+// (the frames round the readings placed when drawn). Whole numbers: "Viết số:" with the number,
+// "Đọc số:" with the reading box and the right reading under it; the rods stand below the
+// reading, the cubes after the widest row of rods. Fractions: "Viết phân số:" with the
+// numerator's and the denominator's boxes, "Đọc phân số:" with the reading and the right one.
+// The animal stands between the feedback and the spare place of "Viết số"; the inert image that
+// covers "Viết số" after a check is placed over it then.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::NightPanel},
+    {"Pic_ReadPs", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::NightPanel},
+    {"Label1", 1, 300, 420, kKeep, kKeep, Look::Label, 16, kCaption},
+    {"Label1", 0, 300, 1160, kKeep, kKeep, Look::Label, 16, kCaption},
+    {"NumberText", -1, 1830, 360, 3225, 495, NumberBox},
+    {"txtVietSo", -1, 1800, 1080, kReadingWidth, 600, AnswerReading},
+    {"EditText", -1, 1800, 1780, kReadingWidth, 600, ShownReading},
+    {"imgChuc", 0, 360, 2560, 240, 1995, Look::Stretched},
+    {"imgDonVi", 0, 3800, 4315, 240, 240, Look::Stretched},
+    {"Label1", 3, 300, 560, kKeep, kKeep, Look::Label, 16, kCaption},
+    {"Label1", 2, 300, 1840, kKeep, kKeep, Look::Label, 16, kCaption},
+    {"txtps", 0, 3150, 240, 1200, 495, NumberBox},
+    {"txtps", 1, 3150, 240 + 660, 1200, 495, NumberBox},
+    {"txtdocps", -1, 3000, 1760, 5400, 600, AnswerReading},
+    {"txtHelpRPs", -1, 3000, 2460, 5400, 600, ShownReading},
+    {"imgAnimal", -1, 9700, 5060, 1500, 1500, Look::Stretched},
+    {"imgButton", 3, 0, 7450, 750, 750, Look::Stretched},
+};
 
 }  // namespace
 
 frmVietDocSo::frmVietDocSo() : ExerciseForm(std::string(kWindowName), ReadingConfig()) {
-  using namespace movie::palette;
-  for (ui::PictureBox* panel : {&PicTable, &Pic_ReadPs}) {
-    panel->SetBackColor(kNight);
-    panel->SetBorderStyle(1);
-    panel->Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  }
-  StyleCaption(Label1.Add(1, &PicTable), 300, 420);
-  Label1[1].SetCaption("Viết số:");
-  StyleCaption(Label1.Add(0, &PicTable), 300, 1160);
-  Label1[0].SetCaption("Đọc số:");
-  StyleNumberBox(NumberText);
-  NumberText.Move(1830, 360, 3225, 495);
+  Label1.Add(1, &PicTable);
+  Label1.Add(0, &PicTable);
   StyleFrame(Shape1.Add(1, &PicTable));
-  StyleReadingBox(txtVietSo, true);
-  txtVietSo.Move(1800, 1080, kReadingWidth, 600);
-  StyleReadingBox(EditText, false);
-  EditText.Move(1800, 1780, kReadingWidth, 600);
-  EditText.SetVisible(false);
-  // The rods stand below the reading, the cubes after the widest row of rods.
-  StylePiece(imgChuc.Add(0), 360, 2560, 240, 1995);
-  StylePiece(imgDonVi.Add(0), 3800, 4315, 240, 240);
-
-  StyleCaption(Label1.Add(3, &Pic_ReadPs), 300, 560);
-  Label1[3].SetCaption("Viết phân số:");
-  StyleCaption(Label1.Add(2, &Pic_ReadPs), 300, 1840);
-  Label1[2].SetCaption("Đọc phân số:");
-  for (int i = 0; i < 2; ++i) {
-    StyleNumberBox(txtps.Add(i));
-    txtps[i].Move(3150, 240 + i * 660, 1200, 495);
-  }
-  linPs.SetBorderColor(kWhite);
+  imgChuc.Add(0);
+  imgDonVi.Add(0);
+  Label1.Add(3, &Pic_ReadPs);
+  Label1.Add(2, &Pic_ReadPs);
+  for (int i = 0; i < 2; ++i) txtps.Add(i);
+  linPs.SetBorderColor(movie::palette::kWhite);
   linPs.SetBorderWidth(3);
   StyleFrame(Shape1.Add(2, &Pic_ReadPs));
-  StyleReadingBox(txtdocps, true);
-  txtdocps.Move(3000, 1760, 5400, 600);
-  StyleReadingBox(txtHelpRPs, false);
-  txtHelpRPs.Move(3000, 2460, 5400, 600);
-  txtHelpRPs.SetVisible(false);
-  Pic_ReadPs.SetVisible(false);
-
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9700, 5060, 1500, 1500);  // between the feedback and the spare place of "Viết số"
-  // Imitating what is read needs no pad: the reading is written in words.
-  swfdayso.SetVisible(false);
   // Teacher mode has a seventh button; an inert image covers "Viết số" after a check.
   movie::Movie& teacher = btnFlash.Add(6);
+  imgButton.Add(3);
+  LayOut(kLayout);
+  Label1[1].SetCaption("Viết số:");
+  Label1[0].SetCaption("Đọc số:");
+  EditText.SetVisible(false);
+  imgChuc[0].SetVisible(false);
+  imgDonVi[0].SetVisible(false);
+  Label1[3].SetCaption("Viết phân số:");
+  Label1[2].SetCaption("Đọc phân số:");
+  txtHelpRPs.SetVisible(false);
+  Pic_ReadPs.SetVisible(false);
+  // Imitating what is read needs no pad: the reading is written in words.
+  swfdayso.SetVisible(false);
   teacher.Move(btnFlash[5].Left() + 1250, 7450, 750, 750);
   teacher.SetVisible(false);
-  ui::Image& cover = imgButton.Add(3);
-  cover.SetStretch(true);
-  cover.Move(0, 7450, 750, 750);
-  cover.SetPicture(CommonPicture("Anh\\imgButton2.gif"));
-  cover.SetVisible(false);
+  imgButton[3].SetPicture(CommonPicture("Anh\\imgButton2.gif"));
+  imgButton[3].SetVisible(false);
 
   AnswerForeColor = kReadingYellow;
   AnswerBoxes = {&txtVietSo};
-  txtVietSo.KeyPress = [this](int, int& k) { AnswerKeyPress(txtVietSo, k); };
-  txtdocps.KeyPress = [this](int, int& k) { AnswerKeyPress(txtdocps, k); };
+  AnswerKinds = {BoxKind::Letters(KeyWait::AnyFeedback)};
   // Typing goes off and the hooks go when the screen closes; the library stays loaded.
   Unloading = [](int&) { UnloadTypingHooks(); };
 }
@@ -217,20 +214,6 @@ void frmVietDocSo::SizeBoxes() {
   Shape1[1].Move(txtVietSo.Left() - 20, txtVietSo.Top() - 20, txtVietSo.Width() + 40, frameHeight);
   const int below = decimal ? Shape1[1].Top() + Shape1[1].Height() : txtVietSo.Top() + txtVietSo.Height();
   EditText.Move(txtVietSo.Left(), below + 100, txtVietSo.Width(), height);
-}
-
-void frmVietDocSo::AnswerKeyPress(ui::TextBox& box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) {
-    box.SetFocus();
-    return;
-  }
-  // The reading is written in words.
-  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::VK_RETURN) {
-    keyAscii = 0;
-    return;
-  }
-  box.SetForeColor(kReadingYellow);
 }
 
 void frmVietDocSo::ButtonPress(int index) {

@@ -67,7 +67,6 @@ class frmVietDocSo : public ExerciseForm {
 
  private:
   bool Fraction() const { return number_.Kind() == numbers::NumberKind::Fraction; }
-  void AnswerKeyPress(ui::TextBox& box, int& keyAscii);
   void LockWriteButton(bool locked);
   void SizeBoxes();
 

@@ -39,20 +39,23 @@ ui::PicturePtr FigurePicture(int figure, bool pieces) {
 
 long Twip(float v) { return std::lround(v); }
 
+// The design: the model figure top right, the question left of it, the feedback in the right
+// column; each figure's board (its piece's home, trash and cells) comes from the puzzle's
+// figures.
+constexpr LayoutRow kLayout[] = {
+    {"ImgDe", -1, 6120, 1500},
+    {"lblcauhoi", 0, 1170, 1980, kKeep, kKeep, Look::Label, 12, movie::palette::kNight},
+    {"swfWR", -1, 9450, 3150, 1800, 1800},
+    {"imgWR", -1, 9375, 5250, 1950, 1252},
+};
+
 }  // namespace
 
 frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConfig(2, "mangsoBe.swf")) {
   using namespace movie::palette;
-  ImgDe.Move(6120, 1500);
-  ui::Label& caption = lblcauhoi.Add(0);
-  caption.SetBackStyle(0);
-  caption.SetForeColor(kNight);
-  caption.SetFont({kScreenFace, 12, true});
-  caption.SetAutoSize(true);
-  caption.SetCaption("Xếp 8 hình tam giác để được hình:");
-  caption.Move(1170, 1980);
-  swfWR.Move(9450, 3150, 1800, 1800);
-  imgWR.Move(9375, 5250, 1950, 1252);
+  lblcauhoi.Add(0);
+  LayOut(kLayout);
+  lblcauhoi[0].SetCaption("Xếp 8 hình tam giác để được hình:");
 
   FramTamGiac.SetVisible(false);
   Imgthungrac.Add(0, &FramTamGiac).SetPicture(CommonPicture("Khac\\xephinh\\thungrac.gif"));

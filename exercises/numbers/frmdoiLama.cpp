@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "shell/frame/ScreenLook.h"
@@ -24,38 +25,34 @@ FrameConfig RomanConfig() {
   return config;
 }
 
-}  // namespace
-
-frmdoiLama::frmdoiLama() : ExerciseForm(std::string(kWindowName), RomanConfig()) {
-  using namespace movie::palette;
-  picTable.SetBorderStyle(0);
-  picTable.SetBackColor(kCream);
-  picTable.SetPicture(CommonPicture("AnhDem\\DaySo\\BangDen.gif"));
-  picTable.Move(960, 1380, 8100, 5700);
-  lblCauHoi.SetBackStyle(0);
-  lblCauHoi.SetForeColor(kWhite);
-  lblCauHoi.SetFont({kScreenFace, 20, true});
-  lblCauHoi.Move(480, 600, 7215, 645);
-  ui::Label& given = lblvalue.Add(4);
-  given.SetBackStyle(0);
-  given.SetForeColor(kAnswer);
-  given.SetFont({kScreenFace, 26, true});
-  given.SetAutoSize(true);
-  given.Move(2040, 1800);
-  ui::TextBox& box = txtKetQua.Add(0);
+void AnswerBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBackColor(movie::Tint(kBoard, -0.35));
   box.SetForeColor(kAnswer);
   box.SetFont({kScreenFace, 20, true});
-  box.Move(4000, 1740, 1000, 495);
+}
+
+// The design: on the board the question, the given number with "=", the answer box right of it
+// (placed and sized to the answer when drawn) and the solution under the box; the pad lies on
+// the board (1920, 3600 inside it), in front of it.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 960, 1380, 8100, 5700, numbers::CreamBoard},
+    {"lblCauHoi", -1, 480, 600, 7215, 645, Look::BoardLabel, 20, movie::palette::kWhite},
+    {"lblvalue", 4, 2040, 1800, kKeep, kKeep, Look::Label, 26, kAnswer},
+    {"txtKetQua", 0, 4000, 1740, 1000, 495, AnswerBox},
+    {"lblDapAn", 0, 4100, 2400, kKeep, kKeep, Look::Label, 20, movie::palette::kYellow},
+    {"swfdayso", -1, 960 + 1920, 1380 + 3600, 4305, 1545},
+};
+
+}  // namespace
+
+frmdoiLama::frmdoiLama() : ExerciseForm(std::string(kWindowName), RomanConfig()) {
+  lblvalue.Add(4);
+  ui::TextBox& box = txtKetQua.Add(0);
   ui::Label& solution = lblDapAn.Add(0);
-  solution.SetBackStyle(0);
-  solution.SetForeColor(kYellow);
-  solution.SetFont({kScreenFace, 20, true});
-  solution.SetAutoSize(true);
-  solution.Move(4100, 2400);
+  LayOut(kLayout);
+  picTable.SetPicture(CommonPicture("AnhDem\\DaySo\\BangDen.gif"));
   solution.SetVisible(false);
-  // The pad lies on the board (1920, 3600 inside it), in front of it.
-  swfdayso.Move(960 + 1920, 1380 + 3600, 4305, 1545);
   swfdayso.ZOrder(0);
 
   AnswerBoxes = {&box};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -31,17 +33,59 @@ FrameConfig FractionConfig() {
   return config;
 }
 
-void StyleNumber(ui::Label& l, int size = 18) {
-  l.SetBackStyle(0);
-  l.SetAlignment(ui::kAlignCenter);
-  l.SetForeColor(movie::palette::kInk);
-  l.SetFont({kScreenFace, static_cast<double>(size), true});
+// A fraction bar in `colour`.
+void Bar(ui::Control& c, const LayoutRow& row) {
+  auto& bar = dynamic_cast<ui::PictureBox&>(c);
+  bar.SetBorderStyle(0);
+  bar.SetBackColor(row.colour);
 }
 
-void StyleBar(ui::PictureBox& bar) {
-  bar.SetBorderStyle(0);
-  bar.SetBackColor(movie::palette::kInk);
+void NightBox(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(movie::palette::kNight);
+  box.SetForeColor(kTyped);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetFont({kScreenFace, 18, true});
 }
+
+constexpr uint32_t kInk = movie::palette::kInk, kBlue = movie::palette::kBlue;
+
+// The design: on the cream board the question and the two given fractions with "và" between
+// them (placed when drawn); the work area's two rows, each a fraction over its bar, "=" and the
+// two answer boxes (the fraction, "=", the boxes and their bar placed and sized when drawn), the
+// solution's fraction in blue at 5500; the pad lies on the board under the work area, in front
+// of it; the animal in the corner.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 600, 1260, 8700, 5940, numbers::CreamBoard},
+    {"imgText", -1, 300, 360, kKeep, kKeep, Look::Label, 16, kInk},
+    {"lblDe", 0, 0, 150, 400, 420, numbers::CentredLabel, 16, kInk},
+    {"lblDe", 1, 0, 600, 400, 420, numbers::CentredLabel, 16, kInk},
+    {"lblDe", 2, 0, 150, 400, 420, numbers::CentredLabel, 16, kInk},
+    {"lblDe", 3, 0, 600, 400, 420, numbers::CentredLabel, 16, kInk},
+    {"lblDe", 4, 0, 380, 500, 420, numbers::CentredLabel, 16, kInk},
+    {"lblTu", 0, kLeft, kRowTop[0], kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
+    {"lblMau", 0, kLeft, kRowTop[0] + kRowHeight + 130, kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
+    {"lblbang", 0, 0, kRowTop[0] + kRowHeight - 160, 400, 420, numbers::CentredLabel, 20, kInk},
+    {"lblGach", 0, kLeft, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
+    {"lblGach", 2, kLeft, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
+    {"lblTuDA", 0, 5500, kRowTop[0], 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
+    {"lblMauDA", 0, 5500, kRowTop[0] + kRowHeight + 130, 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
+    {"lblGachDA", 0, 5500, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kBlue},
+    {"lblTu", 1, kLeft, kRowTop[1], kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
+    {"lblMau", 1, kLeft, kRowTop[1] + kRowHeight + 130, kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
+    {"lblbang", 1, 0, kRowTop[1] + kRowHeight - 160, 400, 420, numbers::CentredLabel, 20, kInk},
+    {"lblGach", 1, kLeft, kRowTop[1] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
+    {"lblGach", 3, kLeft, kRowTop[1] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
+    {"lblTuDA", 1, 5500, kRowTop[1], 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
+    {"lblMauDA", 1, 5500, kRowTop[1] + kRowHeight + 130, 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
+    {"lblGachDA", 1, 5500, kRowTop[1] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kBlue},
+    {"txtTu", 0, 0, kRowTop[0], 440, kRowHeight, NightBox},
+    {"txtTu", 1, 0, kRowTop[0] + kRowHeight + 130, 440, kRowHeight, NightBox},
+    {"txtTu", 2, 0, kRowTop[1], 440, kRowHeight, NightBox},
+    {"txtTu", 3, 0, kRowTop[1] + kRowHeight + 130, 440, kRowHeight, NightBox},
+    {"imgAnimal", -1, 9660, 5280, 1800, 1800, Look::Stretched},
+    {"swfdayso", -1, 600 + 2550, 1260 + 4560, 3600, 1260},
+};
 
 int TextWidth(const std::string& s, int perChar) { return static_cast<int>(s.size()) * perChar; }
 
@@ -50,67 +94,31 @@ void CentreOn(ui::Control& c, const ui::Control& bar) { c.SetLeft(bar.Left() + (
 }  // namespace
 
 frmquydongMS::frmquydongMS() : ExerciseForm(std::string(kWindowName), FractionConfig()) {
-  using namespace movie::palette;
-  PicTable.SetBorderStyle(0);
-  PicTable.SetBackColor(kCream);
-  PicTable.Move(600, 1260, 8700, 5940);
-  StyleNumber(imgText, 16);
-  imgText.SetAlignment(ui::kAlignLeft);
-  imgText.SetCaption("Quy đồng mẫu số hai phân số:");
-  imgText.SetAutoSize(true);
-  imgText.Move(300, 360);
-  for (int i = 0; i < 5; ++i) {
-    ui::Label& l = lblDe.Add(i);
-    StyleNumber(l, 16);
-    l.Move(0, i % 2 == 0 ? 150 : 600, 400, 420);
+  for (int i = 0; i < 5; ++i) lblDe.Add(i);
+  for (int i = 0; i < 2; ++i) {
+    auto& bar = lblGachDe.Add(i);
+    bar.SetBorderStyle(0);
+    bar.SetBackColor(kInk);
   }
-  lblDe[4].SetCaption("và");
-  lblDe[4].Move(0, 380, 500, 420);
-  for (int i = 0; i < 2; ++i) StyleBar(lblGachDe.Add(i));
   for (int row = 0; row < 2; ++row) {
-    const int top = kRowTop[row];
-    StyleNumber(lblTu.Add(row));
-    lblTu[row].Move(kLeft, top, kDigit, kRowHeight);
-    StyleNumber(lblMau.Add(row));
-    lblMau[row].Move(kLeft, top + kRowHeight + 130, kDigit, kRowHeight);
-    ui::Label& equals = lblbang.Add(row);
-    StyleNumber(equals, 20);
-    equals.SetCaption("=");
-    equals.Move(0, top + kRowHeight - 160, 400, 420);
-    for (int b : {row, row + 2}) {
-      StyleBar(lblGach.Add(b));
-      lblGach[b].Move(kLeft, top + kRowHeight + 45, 400, kBarHeight);
-    }
-    ui::Label& num = lblTuDA.Add(row);
-    StyleNumber(num);
-    num.SetForeColor(kBlue);
-    num.Move(5500, top, 400, kRowHeight);
-    ui::Label& den = lblMauDA.Add(row);
-    StyleNumber(den);
-    den.SetForeColor(kBlue);
-    den.Move(5500, top + kRowHeight + 130, 400, kRowHeight);
-    StyleBar(lblGachDA.Add(row));
-    lblGachDA[row].SetBackColor(kBlue);
-    lblGachDA[row].Move(5500, top + kRowHeight + 45, 400, kBarHeight);
+    lblTu.Add(row);
+    lblMau.Add(row);
+    lblbang.Add(row);
+    lblGach.Add(row);
+    lblGach.Add(row + 2);
+    lblTuDA.Add(row);
+    lblMauDA.Add(row);
+    lblGachDA.Add(row);
   }
-  for (int b = 0; b < 4; ++b) {
-    ui::TextBox& box = txtTu.Add(b);
-    box.SetBackColor(kNight);
-    box.SetForeColor(kTyped);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({kScreenFace, 18, true});
-    box.Move(0, kRowTop[b / 2] + (b % 2) * (kRowHeight + 130), 440, kRowHeight);
-  }
+  for (int b = 0; b < 4; ++b) AnswerBoxes.push_back(&txtTu.Add(b));
+  AnswerKinds.assign(4, BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
+  LayOut(kLayout);
+  imgText.SetCaption("Quy đồng mẫu số hai phân số:");
+  lblDe[4].SetCaption("và");
+  for (ui::Label& equals : lblbang) equals.SetCaption("=");
   txtTu.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
-  txtTu.On(&ui::Control::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtTu.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9660, 5280, 1800, 1800);
-  // The pad lies on the board, under the work area, in front of it.
-  swfdayso.Move(600 + 2550, 1260 + 4560, 3600, 1260);
   swfdayso.ZOrder(0);
-
-  AnswerBoxes = {&txtTu[0], &txtTu[1], &txtTu[2], &txtTu[3]};
   AnswerForeColor = kTyped;
 }
 
@@ -243,29 +251,6 @@ void frmquydongMS::GoTo(int box) {
   CurrentBox = box;
   FocusBox(box);
   txtTu[box].SetSelStart(ui::CharCount(txtTu[box].Text()));
-}
-
-void frmquydongMS::Box_KeyPress(int box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) {
-    FocusBox(CurrentBox);
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = txtTu[box];
-  if (keyAscii < '0' || keyAscii > '9') {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetForeColor(kTyped);
-    return;
-  }
-  keyAscii = 0;
-  if (box < 3) {
-    CurrentBox = box + 1;
-    FocusBox(box + 1);
-    txtTu[box + 1].SetSelStart(0);
-  }
 }
 
 void frmquydongMS::Box_KeyDown(int box, int& keyCode) {

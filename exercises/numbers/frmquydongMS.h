@@ -51,7 +51,6 @@ class frmquydongMS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 10); }
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
   void GoTo(int box);
   numbers::FractionPair pair_;

@@ -23,34 +23,42 @@ FrameConfig TemplateConfig() {
   return config;
 }
 
+// The problem line: a board label that ends at its right edge, next to the boxes.
+void ProblemLine(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(row.colour);
+  label.SetFont({kScreenFace, row.size, row.bold});
+  label.SetAlignment(ui::kAlignRight);
+}
+// The first digit box: white, the digit in ink.
+void DigitBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(movie::palette::kWhite);
+  box.SetForeColor(row.colour);
+  box.SetFont({kScreenFace, row.size, row.bold});
+}
+void Stretched(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::Image&>(c).SetStretch(true); }
+
+// The design: the board with the problem line and the first digit box (the others are loaded
+// beside it per problem), the expected answer under the box, the animal and the pad below.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 720, 1380, 8340, 3300, Look::DarkBoard},
+    {"lblDeBai", -1, 300, 1200, 4800, 900, ProblemLine, 36, movie::palette::kWhite},
+    {"txtKetQua", 0, 5280, kBoxTop, kBoxWidth, kBoxHeight, DigitBox, 32, movie::palette::kInk},
+    {"lblKQ", -1, 5280, kBoxTop + kBoxHeight + 60, 2400, 900, Look::BoardLabel, 32, movie::palette::kGreen},
+    {"imgAnimal", -1, 9360, 5160, 2040, 2040, Stretched},
+    {"swfdayso", -1, 2880, 5100, 3600, 1260},
+};
+
 }  // namespace
 
 frmTemplate::frmTemplate() : DigitBoxFrame(std::string(kWindowName), TemplateConfig(), BoxRules{}) {
-  using namespace movie::palette;
-  PicTable.SetBackColor(kNight);
-  PicTable.Move(720, 1380, 8340, 3300);
-  lblDeBai.SetBackStyle(0);
-  lblDeBai.SetForeColor(kWhite);
-  lblDeBai.SetFont({kScreenFace, 36, true});
-  lblDeBai.SetAlignment(ui::kAlignRight);
-  lblDeBai.Move(300, 1200, 4800, 900);
-  ui::TextBox& box = txtKetQua[0];
-  box.SetBackColor(kWhite);
-  box.SetForeColor(kInk);
-  box.SetFont({kScreenFace, 32, true});
-  box.Move(5280, kBoxTop, kBoxWidth, kBoxHeight);
-  lblKQ.SetBackStyle(0);
-  lblKQ.SetForeColor(kGreen);
-  lblKQ.SetFont({kScreenFace, 32, true});
-  lblKQ.SetAlignment(ui::kAlignLeft);
-  lblKQ.Move(5280, kBoxTop + kBoxHeight + 60, 2400, 900);
+  LayOut(kLayout);
   lblKQ.SetVisible(false);
-  PicCusor.SetPicture(arith::UnderlineCaret(24, 56, 5, kInk));
-  imgAnimal.SetStretch(true);
-  imgAnimal.Move(9360, 5160, 2040, 2040);
-  swfdayso.Move(2880, 5100, 3600, 1260);
+  PicCusor.SetPicture(arith::UnderlineCaret(24, 56, 5, movie::palette::kInk));
 
-  AnswerForeColor = kInk;
+  AnswerForeColor = movie::palette::kInk;
   AnswerLabels = {&lblKQ};
 }
 

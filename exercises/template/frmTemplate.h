@@ -6,7 +6,8 @@
 // (shell/frame/ExerciseForm.h, shell/frame/DigitBoxFrame.h): the bar, check and score, hint and its cost,
 // continue, the feedback and its hiding, the teacher-data button.
 //
-// A screen is: its window name (kWindowName), its controls as members, its FrameConfig, a plain
+// A screen is: its window name (kWindowName), its controls as members, its FrameConfig, its design
+// table (kLayout: each control's rectangle and look, laid out once by the constructor), a plain
 // logic class for what it computes (TemplateProblem, tested alone), DrawProblem (draw the
 // record, set the expected answers), and whatever else is its own (key rules, comparison, hint,
 // teacher data). It is registered with the dispatcher in one line (TemplateScreens.cpp).

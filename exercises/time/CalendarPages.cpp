@@ -35,11 +35,27 @@ FrameConfig CalendarConfig(bool twoPages) {
   return config;
 }
 
+// The answer box: on lavender, in the screens' face.
+void AnswerBoxLook(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(kBoxBack);
+  box.SetFont({kScreenFace, row.size, true});
+}
+
+// The design: under the month pages (placed by the screen's variant) the two question lines, the
+// answer box on the second, the answer shown under them and the pad at the right.
+constexpr LayoutRow kLayout[] = {
+    {"LblQuestion", 0, kQuestionLeft, kQuestionTop, kKeep, kKeep, Look::Label, 13.5, movie::palette::kInk},
+    {"LblQuestion", 1, kQuestionLeft, kQuestionTop + kLineGap, kKeep, kKeep, Look::Label, 13.5, movie::palette::kInk},
+    {"txtanser", -1, kQuestionLeft, kQuestionTop + kLineGap - 60, 1800, 450, AnswerBoxLook, 13.5},
+    {"LblAnser", -1, 0, kQuestionTop + 2 * kLineGap + 60, kKeep, kKeep, Look::Label, 13.5, 0xC00000},
+    {"swfdayso", -1, 7080, 5280, 3900, 1380},
+};
+
 }  // namespace
 
 CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
     : WordAnswerForm(std::move(name), CalendarConfig(twoPages), CalendarLook(twoPages)), twoPages_(twoPages) {
-  using namespace movie::palette;
   if (twoPages) {
     pages_.push_back(std::make_unique<CalendarPageView>(this, "Picture5", "lblngay1", "Label1", "Image3", 1560, kPageTop));
     pages_.push_back(std::make_unique<CalendarPageView>(this, "Picture6", "lblngay2", "Label3", "Image1", 4920, kPageTop));
@@ -62,23 +78,8 @@ CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
     if (!twoPages)
       p->Days.On(&ui::Label::MouseUp, [p](int i, int, int, float, float) { p->Days[i].SetForeColor(kHovered); });
   }
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& q = LblQuestion.Add(i);
-    q.SetAutoSize(true);
-    q.SetBackStyle(0);
-    q.SetForeColor(kInk);
-    q.SetFont({kScreenFace, 13.5, true});
-    q.Move(kQuestionLeft, kQuestionTop + i * kLineGap);
-  }
-  txtanser.SetBackColor(kBoxBack);
-  txtanser.SetFont({kScreenFace, 13.5, true});
-  txtanser.Move(kQuestionLeft, kQuestionTop + kLineGap - 60, 1800, 450);
-  LblAnser.SetAutoSize(true);
-  LblAnser.SetBackStyle(0);
-  LblAnser.SetForeColor(0xC00000);
-  LblAnser.SetFont({kScreenFace, 13.5, true});
-  LblAnser.SetTop(kQuestionTop + 2 * kLineGap + 60);
-  swfdayso.Move(7080, 5280, 3900, 1380);
+  for (int i = 0; i < 2; ++i) LblQuestion.Add(i);
+  LayOut(kLayout);
   BindAnswer(txtanser, LblAnser);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/time/TimeLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/time/ClockTime.h"
@@ -34,89 +35,134 @@ FrameConfig DivisionConfig() {
 // The serif digits of the division's numbers.
 ui::FontSpec NumberFont() { return arith::DigitFont("Times New Roman", 21); }
 
-void StyleDigit(ui::TextBox& b) {
+// The question's and the board's numbers, in the division's serif digits.
+void NumberLabel(ui::Control& c, const LayoutRow& row) {
+  StyleLabel(dynamic_cast<ui::Label&>(c), NumberFont(), row.colour);
+}
+
+// The black boards, and the division's lines in white.
+constexpr OwnLook BlackBoard = clock::PlainBoard<kBlack>;
+constexpr OwnLook WhiteBar = clock::PlainBoard<kBoardWhite>;
+
+// A digit box of the division board: a white serif digit on a slot of its own.
+void DigitSlot(ui::Control& c, const LayoutRow&) {
+  auto& b = dynamic_cast<ui::TextBox&>(c);
   b.SetBorderStyle(0);
   b.SetBackColor(kSlot);
   b.SetForeColor(kBoardWhite);
-  b.SetMaxLength(1);
   b.SetAlignment(ui::kAlignCenter);
-  b.SetFont(arith::DigitFont("Times New Roman", 21));
-  b.Move(0, 0, kW - 15, kH);  // a pixel of board between neighbours
-  b.SetVisible(false);
+  b.SetFont(NumberFont());
 }
+
+// A box of the result line, framed, in black.
+void ValueBox(ui::Control& c, const LayoutRow& row) {
+  auto& b = dynamic_cast<ui::TextBox&>(c);
+  b.SetBorderStyle(1);
+  b.SetBackColor(kBlack);
+  b.SetForeColor(kAnswerText);
+  b.SetAlignment(ui::kAlignCenter);
+  b.SetFont({kScreenFace, row.size, true});
+}
+
+// The design: the dark board with its title and the question (the numbers and unit names placed
+// when drawn), the black division board under "Đặt phép tính:" (its numbers, lines, unit names
+// and the first digit box of each row, copied when a problem is drawn), the black result line
+// with its boxes and units, the solution under it and the pad's black panel; the feedback panel
+// beside the board.
+constexpr LayoutRow kLayout[] = {
+    {"PicTable", -1, 480, 1140, 9400, 6180, Look::DarkBoard},
+    {"imgText", -1, 195, 90, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lblCH", 0, 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
+    {"lblCH", 1, 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
+    {"lblCH", 2, 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
+    {"lblText", 0, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 1, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 2, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 3, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 4, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 5, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 6, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 7, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 8, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblText", 9, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"Image1", -1, 195, 1020, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
+    {"picPT", -1, 2400, 780, 6000, 3600, BlackBoard},
+    {"lblTH", 1, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
+    {"lblTH", 2, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
+    {"lblTH", 3, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
+    {"lblTH", 4, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
+    {"PicDoc", 0, 0, 0, kKeep, kKeep, WhiteBar},
+    {"PicNgang", 0, 0, 0, kKeep, kKeep, WhiteBar},
+    {"PicDoc", 1, 0, 0, kKeep, kKeep, WhiteBar},
+    {"PicNgang", 1, 0, 0, kKeep, kKeep, WhiteBar},
+    {"lblDiv", 0, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 1, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 2, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 3, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 4, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 5, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 6, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 7, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 8, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", 9, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"txtKetQua", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
+    {"txtKetQua1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
+    {"txtChia", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
+    {"txtChia1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
+    {"picKQ", -1, 300, 4575, 5700, 1140, BlackBoard},
+    {"Image3", -1, 120, 200, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
+    {"txtValue", 0, 0, 300, 510, 435, ValueBox, 18},
+    {"lblUnit", 0, 0, 0, kKeep, kKeep, Look::Label, 18, kQuestion},
+    {"txtValue", 1, 0, 300, 510, 435, ValueBox, 18},
+    {"lblUnit", 1, 0, 0, kKeep, kKeep, Look::Label, 18, kQuestion},
+    {"lblDA", -1, 2200, 5760, kKeep, kKeep, Look::Label, 18, kSolution},
+    {"picDayso", -1, 6240, 4560, 3000, 1380, BlackBoard},
+    {"swfdayso", -1, 60, 80, 2880, 1215},
+    {"picWR", -1, 9960, 2040, 1900, 3300, Look::DarkBoard},
+    {"swfWR", -1, 250, 100, 1400, 1400},
+    {"imgWR", -1, 250, 1800, 1400, 900},
+};
 
 }  // namespace
 
 ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
     : ExerciseForm(std::move(name), DivisionConfig()), converts_(converts) {
-  using namespace movie::palette;
-  PicTable.SetBorderStyle(0);
-  PicTable.SetBackColor(kNight);
-  PicTable.Move(480, 1140, 9400, 6180);
-  StyleLabel(imgText, 12, kGreen);
-  imgText.SetCaption("Thực hiện phép chia số đo thời gian cho một số:");
-  imgText.Move(195, 90);
-  for (int i = 0; i < 3; ++i) StyleLabel(lblCH.Add(i), NumberFont(), kQuestion);
-  for (int i = 0; i < 10; ++i) StyleLabel(lblText.Add(i), 13.5, kQuestion);
-  StyleLabel(Image1, 14, kGreen);
-  Image1.SetCaption("Đặt phép tính:");
-  Image1.Move(195, 1020);
-  picPT.SetBorderStyle(0);
-  picPT.SetBackColor(kBlack);
-  picPT.Move(2400, 780, 6000, 3600);
-  for (int i = 1; i <= 4; ++i) StyleLabel(lblTH.Add(i), NumberFont(), kBoardWhite);
+  for (int i = 0; i < 3; ++i) lblCH.Add(i);
+  for (int i = 0; i < 10; ++i) lblText.Add(i);
+  for (int i = 1; i <= 4; ++i) lblTH.Add(i);
   for (int i = 0; i < 2; ++i) {
-    PicDoc.Add(i).SetBackColor(kBoardWhite);
-    PicNgang.Add(i).SetBackColor(kBoardWhite);
-    PicDoc[i].SetBorderStyle(0);
-    PicNgang[i].SetBorderStyle(0);
+    PicDoc.Add(i);
+    PicNgang.Add(i);
   }
-  for (int i = 0; i < 10; ++i) StyleLabel(lblDiv.Add(i), 13.5, kBoardWhite);
+  for (int i = 0; i < 10; ++i) lblDiv.Add(i);
+  for (auto* array : {&txtKetQua, &txtKetQua1, &txtChia, &txtChia1}) array->Add(0);
+  for (int i = 0; i < 2; ++i) {
+    txtValue.Add(i);
+    lblUnit.Add(i);
+  }
+  swfdayso.SetContainer(&picDayso);
+  swfWR.SetContainer(&picWR);
+  imgWR.SetContainer(&picWR);
+  LayOut(kLayout);
+  imgText.SetCaption("Thực hiện phép chia số đo thời gian cho một số:");
+  Image1.SetCaption("Đặt phép tính:");
   for (auto* array : {&txtKetQua, &txtKetQua1, &txtChia, &txtChia1}) {
     array->On(&ui::TextBox::KeyPress, [this, array](int i, int& k) { Box_KeyPress((*array)[i], k); });
     array->On(&ui::TextBox::KeyDown, [this, array](int i, int& k, int) { Box_KeyDown((*array)[i], k); });
     array->On(&ui::TextBox::MouseUp, [this, array](int i, int, int, float, float) {
       if (const int s = StepOf(&(*array)[i]); s >= 0) current_ = s;
     });
-    StyleDigit(array->Add(0));
+    (*array)[0].SetMaxLength(1);
+    (*array)[0].SetVisible(false);
   }
-  picKQ.SetBorderStyle(0);
-  picKQ.SetBackColor(kBlack);
-  picKQ.Move(300, 4575, 5700, 1140);
-  StyleLabel(Image3, 14, kGreen);
   Image3.SetCaption("Kết quả là:");
-  Image3.Move(120, 200);
   txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(txtValue[i], k); });
   txtValue.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(txtValue[i], k); });
   txtValue.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) {
     if (const int s = StepOf(&txtValue[i]); s >= 0) current_ = s;
   });
-  for (int i = 0; i < 2; ++i) {
-    ui::TextBox& b = txtValue.Add(i);
-    b.SetBorderStyle(1);
-    b.SetBackColor(kBlack);
-    b.SetForeColor(kAnswerText);
-    b.SetAlignment(ui::kAlignCenter);
-    b.SetFont({kScreenFace, 18, true});
-    b.Move(0, 300, 510, 435);
-    StyleLabel(lblUnit.Add(i), 18, kQuestion);
-  }
-  StyleLabel(lblDA, 18, kSolution);
-  lblDA.Move(2200, 5760);
   lblDA.SetVisible(false);
-  picDayso.SetBorderStyle(0);
-  picDayso.SetBackColor(kBlack);
-  picDayso.Move(6240, 4560, 3000, 1380);
-  swfdayso.SetContainer(&picDayso);
-  swfdayso.Move(60, 80, 2880, 1215);
-  picWR.SetBorderStyle(0);
-  picWR.SetBackColor(kNight);
-  picWR.Move(9960, 2040, 1900, 3300);
   picWR.SetVisible(false);
-  swfWR.SetContainer(&picWR);
-  swfWR.Move(250, 100, 1400, 1400);
-  imgWR.SetContainer(&picWR);
-  imgWR.Move(250, 1800, 1400, 900);
   AnswerForeColor = kAnswerText;
 }
 

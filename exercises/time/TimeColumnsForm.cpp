@@ -30,46 +30,56 @@ FrameConfig ColumnsConfig() {
   return config;
 }
 
-void StyleText(ui::Label& l, double size, uint32_t color) {
-  l.SetAutoSize(true);
-  l.SetBackStyle(0);
-  l.SetForeColor(color);
-  l.SetFont({kScreenFace, size, true});
+
+// A digit box: light digits on green, without a border.
+void DigitBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBorderStyle(0);
+  box.SetBackColor(kBoxGreen);
+  box.SetForeColor(kDigit);
+  box.SetFont({kScreenFace, row.size, true});
 }
+
+// The design: the dark board with the rows' numbers and the operation sign (placed when a problem
+// is drawn), the digit boxes (as wide as their answers then), the pad and the feedback at the
+// board's right; the question and the unit captions follow each screen's row plan.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 480, 1320, 9300, 5000, Look::DarkBoard},
+    {"lblSo", 0, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
+    {"lblSo", 1, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
+    {"lblSo", 2, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
+    {"lblSo", 3, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
+    {"lblPT", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kNumber},
+    {"txtValue", 0, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
+    {"txtValue", 1, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
+    {"txtValue", 2, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
+    {"txtValue", 3, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
+    {"swfdayso", -1, 5520, 3360, 3600, 1260},
+    {"swfWR", -1, 6300, 1080, 1300, 1300},
+    {"imgWR", -1, 7700, 1330, 900, 800},
+};
 
 }  // namespace
 
 TimeColumnsForm::TimeColumnsForm(std::string name, TimeColumnsLayout layout)
     : ExerciseForm(std::move(name), ColumnsConfig()), layout_(layout) {
-  using namespace movie::palette;
-  picTable.SetBorderStyle(0);
-  picTable.SetBackColor(kNight);
-  picTable.Move(480, 1320, 9300, 5000);
-  StyleText(lblCH, 16, kNumber);
+  for (int i = 0; i < 4; ++i) lblSo.Add(i);
+  for (int i = 0; i < layout_.captions; ++i) lblChu.Add(i);
+  for (int i = 0; i < 4; ++i) txtValue.Add(i);
+  swfdayso.SetContainer(&picTable);
+  swfWR.SetContainer(&picTable);
+  imgWR.SetContainer(&picTable);
+  LayOut(kLayout);
+  // The question's place and the number of captions differ from screen to screen.
+  StyleLabel(lblCH, 16, kNumber);
   lblCH.Move(layout_.lineLeft, 240);
-  for (int i = 0; i < 4; ++i) StyleText(lblSo.Add(i), 16, kNumber);
-  for (int i = 0; i < layout_.captions; ++i) StyleText(lblChu.Add(i), 16, kNumber);
-  StyleText(lblPT, 24, kNumber);
+  for (ui::Label& l : lblChu) StyleLabel(l, 16, kNumber);
   lblGach.SetBorderStyle(0);
   lblGach.SetBackColor(kNumber);
   txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtValue.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtValue.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
-  for (int i = 0; i < 4; ++i) {
-    ui::TextBox& box = txtValue.Add(i);
-    box.SetBorderStyle(0);
-    box.SetBackColor(kBoxGreen);
-    box.SetForeColor(kDigit);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({kScreenFace, 16, true});
-    box.SetHeight(kBoxHeight);
-  }
-  swfdayso.SetContainer(&picTable);
-  swfdayso.Move(5520, 3360, 3600, 1260);
-  swfWR.SetContainer(&picTable);
-  swfWR.Move(6300, 1080, 1300, 1300);
-  imgWR.SetContainer(&picTable);
-  imgWR.Move(7700, 1330, 900, 800);
+  for (ui::TextBox& box : txtValue) box.SetAlignment(ui::kAlignCenter);
   AnswerForeColor = kDigit;
   AnswerBoxes = {&txtValue[0], &txtValue[1], &txtValue[2], &txtValue[3]};
 }
@@ -78,7 +88,7 @@ void TimeColumnsForm::SetAnswerLabels(ui::Label* raw, ui::Label* normal) {
   rawLabel_ = raw;
   normalLabel_ = normal;
   for (ui::Label* l : {raw, normal}) {
-    StyleText(*l, 16, kAnswer);
+    StyleLabel(*l, 16, kAnswer);
     l->SetVisible(false);
   }
   raw->Move(layout_.rawLabelLeft, layout_.rawLabelTop);
@@ -124,11 +134,11 @@ void TimeColumnsForm::DrawProblem() {
   }
   rawLabel_->SetCaption(t.rawText);
   normalLabel_->SetCaption(t.normalText);
-  LayOut();
+  PlaceRows();
   CurrentBox = 0;
 }
 
-void TimeColumnsForm::LayOut() {
+void TimeColumnsForm::PlaceRows() {
   const TimeColumnsLayout& g = layout_;
   const int tops[3] = {g.row1Top, g.row2Top, g.row3Top};
   // Rows 1 to 3 in two columns, right-aligned on the smaller-unit captions.

@@ -71,7 +71,7 @@ class TimeColumnsForm : public ExerciseForm {
   void MoveTo(int box);
   bool IsEmpty(int box) const { return txtValue[box].Text().empty(); }
   ui::Label* Caption(int row, int part);
-  void LayOut();
+  void PlaceRows();
 
   const TimeColumnsLayout layout_;
   clock::TimeColumns columns_;

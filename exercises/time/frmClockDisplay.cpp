@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/time/TimeLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
@@ -32,70 +33,65 @@ FrameConfig ClockConfig() {
   return config;
 }
 
+using clock::CreamBoard;
+// An answer box in its holder: red on light yellow.
+constexpr OwnLook HolderBoxLook = clock::FilledBox<kLightYellow>;
+
+// The design: the clock and its window above the cream answer board, which holds the two answer
+// rows (their captions and the holders of the hour and minute boxes, the minute holders and the
+// later captions placed when a problem is drawn), the worked answer under them and, at the
+// board's right, the pad and the feedback.
+constexpr LayoutRow kLayout[] = {
+    {"swfClock", -1, 1200, 960, 4515, 3915},
+    {"swfWindow", -1, 7360, 1680, 3615, 2415},
+    {"picPT", -1, 1200, 4800, 10200, 2340, CreamBoard},
+    {"picdong1", -1, 360, 480, 6120, kRowHeight, CreamBoard},
+    {"picdong2", -1, 360, 1065, 6120, kRowHeight, CreamBoard},
+    {"lblCH", 0, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"lblCH", 1, kAfterHourLeft[0], kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"lblCH", 2, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"lblCH", 3, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"lblCH", 4, kAfterHourLeft[1], kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"lblCH", 5, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"picGio", 0, kHourLeft[0], 30, kHolderWidth, kHolderHeight, CreamBoard},
+    {"picPhut", 0, 0, 30, kHolderWidth, kHolderHeight, CreamBoard},
+    {"picGio", 1, kHourLeft[1], 30, kHolderWidth, kHolderHeight, CreamBoard},
+    {"picPhut", 1, 0, 30, kHolderWidth, kHolderHeight, CreamBoard},
+    {"txtKQ", 0, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
+    {"txtKQ", 1, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
+    {"txtKQ", 2, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
+    {"txtKQ", 3, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
+    {"lblDA", -1, 360, 1680, kKeep, kKeep, Look::Label, 13.5, kSolutionGreen},
+    {"swfdayso", -1, 6600, 660, 3420, 1260},
+    {"swfWR", -1, 7920, 210, 1400, 1400},
+    {"imgWR", -1, 9360, 420, 780, 780},
+};
+
 }  // namespace
 
 frmClockDisplay::frmClockDisplay() : ExerciseForm(std::string(kWindowName), ClockConfig()) {
-  using namespace movie::palette;
-  swfClock.Move(1200, 960, 4515, 3915);
-  swfWindow.Move(7360, 1680, 3615, 2415);
-  picPT.SetBorderStyle(0);
-  picPT.SetBackColor(kCream);
-  picPT.Move(1200, 4800, 10200, 2340);
-  picdong1.Move(360, 480, 6120, kRowHeight);
-  picdong2.Move(360, 1065, 6120, kRowHeight);
-  for (ui::PictureBox* row : {&picdong1, &picdong2}) {
-    row->SetBorderStyle(0);
-    row->SetBackColor(kCream);
-  }
-  txtKQ.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
-  txtKQ.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
-  txtKQ.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { Box_MouseUp(i); });
-  for (int i = 0; i < 6; ++i) {
-    ui::Label& l = lblCH.Add(i);
-    l.SetContainer(i < 3 ? &picdong1 : &picdong2);
-    l.SetAutoSize(true);
-    l.SetBackStyle(0);
-    l.SetForeColor(kCaptionBlue);
-    l.SetFont({kScreenFace, 13.5, true});
-    l.Move(0, kCaptionTop);
-  }
-  lblCH[0].SetCaption("Đồng hồ chỉ");
-  lblCH[3].SetCaption("hay");
+  for (int i = 0; i < 6; ++i) lblCH.Add(i).SetContainer(i < 3 ? &picdong1 : &picdong2);
   for (int r = 0; r < 2; ++r) {
-    ui::PictureBox& hour = picGio.Add(r);
-    ui::PictureBox& minute = picPhut.Add(r);
-    for (ui::PictureBox* holder : {&hour, &minute}) {
-      holder->SetContainer(r == 0 ? &picdong1 : &picdong2);
-      holder->SetBorderStyle(0);
-      holder->SetBackColor(kCream);
-      holder->Move(0, 30, kHolderWidth, kHolderHeight);
-    }
-    hour.SetLeft(kHourLeft[r]);
-    lblCH[3 * r + 1].SetLeft(kAfterHourLeft[r]);
+    picGio.Add(r).SetContainer(r == 0 ? &picdong1 : &picdong2);
+    picPhut.Add(r).SetContainer(r == 0 ? &picdong1 : &picdong2);
   }
   for (int i = 0; i < 4; ++i) {
     ui::TextBox& box = txtKQ.Add(i);
     ui::PictureBox* holder = nullptr;
     HolderBox(i, holder);
     box.SetContainer(holder);
-    box.SetBackColor(kLightYellow);
-    box.SetForeColor(kBoxRed);
-    box.SetAlignment(ui::kAlignCenter);
-    box.SetFont({kScreenFace, 18, true});
-    box.Move(0, 0, kHolderWidth, kHolderHeight);
   }
-  lblDA.SetAutoSize(true);
-  lblDA.SetBackStyle(0);
-  lblDA.SetForeColor(kSolutionGreen);
-  lblDA.SetFont({kScreenFace, 13.5, true});
-  lblDA.Move(360, 1680);
-  lblDA.SetVisible(false);
   swfdayso.SetContainer(&picPT);
-  swfdayso.Move(6600, 660, 3420, 1260);
   swfWR.SetContainer(&picPT);
-  swfWR.Move(7920, 210, 1400, 1400);
   imgWR.SetContainer(&picPT);
-  imgWR.Move(9360, 420, 780, 780);
+  LayOut(kLayout);
+  txtKQ.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
+  txtKQ.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
+  txtKQ.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { Box_MouseUp(i); });
+  lblCH[0].SetCaption("Đồng hồ chỉ");
+  lblCH[3].SetCaption("hay");
+  for (ui::TextBox& box : txtKQ) box.SetAlignment(ui::kAlignCenter);
+  lblDA.SetVisible(false);
   AnswerForeColor = kBoxRed;
   AnswerBoxes = {&txtKQ[0], &txtKQ[1], &txtKQ[2], &txtKQ[3]};
 }

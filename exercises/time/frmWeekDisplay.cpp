@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "exercises/time/TimeLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "problems/draw/Random.h"
@@ -38,6 +39,42 @@ FrameConfig WeekConfig() {
   return config;
 }
 
+using clock::CreamBoard;
+// The answer box: white on green.
+constexpr OwnLook GreenBox = clock::FilledBox<kBoxGreen>;
+using movie::palette::kInk;
+constexpr uint32_t kSundayRed = 255, kSolutionGreen = 0x008000;
+// The left edge of the week page's column of day i (0 Monday .. 6 Sunday).
+constexpr int Column(int i) { return 60 + i * kColumnWidth; }
+
+// The design: the week's page (the weekday heads over the days of this week, Sunday's head in
+// red) with the year under it, and the question's board below: the question, the answer line
+// with its box, the answer shown in green and the pad at the board's right.
+constexpr LayoutRow kLayout[] = {
+    {"Lich", -1, 1020, 1320, 7 * kColumnWidth + 120, 1380, CreamBoard},
+    {"lblThu", 0, Column(0), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
+    {"lblDate", 0, Column(0), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblThu", 1, Column(1), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
+    {"lblDate", 1, Column(1), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblThu", 2, Column(2), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
+    {"lblDate", 2, Column(2), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblThu", 3, Column(3), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
+    {"lblDate", 3, Column(3), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblThu", 4, Column(4), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
+    {"lblDate", 4, Column(4), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblThu", 5, Column(5), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
+    {"lblDate", 5, Column(5), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblThu", 6, Column(6), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kSundayRed},
+    {"lblDate", 6, Column(6), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
+    {"lblNam", -1, 1020, 2820, kKeep, kKeep, Look::Label, 16, kInk},
+    {"Picture1", -1, 1020, 3420, 8100, 2700, CreamBoard},
+    {"lblCauhoi", -1, 240, 240, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblTraloi", -1, 240, 900, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblDA", -1, 240, 1560, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
+    {"txtKetQua", -1, 2400, 840, 1800, 450, GreenBox, 14, kWhiteText},
+    {"swfdayso", -1, 4440, 1260, 3480, 1320},
+};
+
 // "dd/mm/yyyy" of the record, read back as day, month and year.
 CalendarDate ReadDate(const std::string& text) {
   CalendarDate d;
@@ -57,50 +94,18 @@ CalendarDate TodayDate() {
 }
 
 frmWeekDisplay::frmWeekDisplay() : WordAnswerForm(std::string(kWindowName), WeekConfig(), WeekLook()) {
-  using namespace movie::palette;
-  Lich.SetBorderStyle(0);
-  Lich.SetBackColor(kCream);
-  Lich.Move(1020, 1320, 7 * kColumnWidth + 120, 1380);
+  for (int i = 0; i < 7; ++i) {
+    lblThu.Add(i);
+    lblDate.Add(i);
+  }
+  swfdayso.SetContainer(&Picture1);
+  LayOut(kLayout);
   static const char* const kHeads[] = {"Thứ hai", "Thứ ba", "Thứ tư", "Thứ năm", "Thứ sáu", "Thứ bảy", "Chủ nhật"};
   for (int i = 0; i < 7; ++i) {
-    ui::Label& head = lblThu.Add(i);
-    head.SetCaption(kHeads[i]);
-    head.SetAlignment(ui::kAlignCenter);
-    head.SetBackStyle(0);
-    head.SetForeColor(i == 6 ? 255u : kInk);
-    head.SetFont({kScreenFace, 10.5, true});
-    head.Move(60 + i * kColumnWidth, 120, kColumnWidth, 360);
-    ui::Label& day = lblDate.Add(i);
-    day.SetAlignment(ui::kAlignCenter);
-    day.SetBackStyle(0);
-    day.SetForeColor(kDayBlue);
-    day.SetFont({kScreenFace, 24, true});
-    day.Move(60 + i * kColumnWidth, 540, kColumnWidth, 720);
+    lblThu[i].SetCaption(kHeads[i]);
+    lblThu[i].SetAlignment(ui::kAlignCenter);
+    lblDate[i].SetAlignment(ui::kAlignCenter);
   }
-  lblNam.SetAutoSize(true);
-  lblNam.SetBackStyle(0);
-  lblNam.SetForeColor(kInk);
-  lblNam.SetFont({kScreenFace, 16, true});
-  lblNam.Move(1020, 2820);
-  Picture1.SetBorderStyle(0);
-  Picture1.SetBackColor(kCream);
-  Picture1.Move(1020, 3420, 8100, 2700);
-  for (ui::Label* l : {&lblCauhoi, &lblTraloi, &lblDA}) {
-    l->SetAutoSize(true);
-    l->SetBackStyle(0);
-    l->SetForeColor(kInk);
-    l->SetFont({kScreenFace, 14, true});
-  }
-  lblCauhoi.Move(240, 240);
-  lblTraloi.Move(240, 900);
-  lblDA.SetForeColor(0x008000);
-  lblDA.Move(240, 1560);
-  txtKetQua.SetBackColor(kBoxGreen);
-  txtKetQua.SetForeColor(kWhiteText);
-  txtKetQua.SetFont({kScreenFace, 14, true});
-  txtKetQua.Move(2400, 840, 1800, 450);
-  swfdayso.SetContainer(&Picture1);
-  swfdayso.Move(4440, 1260, 3480, 1320);
   BindAnswer(txtKetQua, lblDA);
 }
 

@@ -53,6 +53,7 @@ void StyleCell(ui::TextBox& t) {
   t.SetFont(SheetFont());
   t.SetAlignment(ui::kAlignCenter);
 }
+void CellLook(ui::Control& c, const LayoutRow&) { StyleCell(dynamic_cast<ui::TextBox&>(c)); }
 void StylePanel(ui::PictureBox& p) {
   p.SetBorderStyle(0);
   p.SetBackColor(movie::palette::kNight);
@@ -66,12 +67,22 @@ int Put(ui::Label& l, const std::string& text, int left, int top) {
 void EndAt(ui::Control& c, int right) { c.SetLeft(right - c.Width()); }
 std::string Num(int64_t v) { return std::to_string(v); }
 
+// The design: the dark board, the first cell of each of the division's digit rows (copied and
+// placed when a problem is drawn) and the pad on the board; the panels, their numbers, units and
+// boxes are placed when a problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"pic", -1, 300, 1150, 9060, 6200, Look::DarkBoard},
+    {"txtChia", 0, 0, 0, kChar, kRow - 30, CellLook},
+    {"txtChia1", 0, 0, 0, kChar, kRow - 30, CellLook},
+    {"txtKetQua", 0, 0, 0, kChar, kRow - 30, CellLook},
+    {"txtKetQua1", 0, 0, 0, kChar, kRow - 30, CellLook},
+    {"swfdayso", -1, 5340, 4820, 3600, 1260},
+};
+
 }  // namespace
 
 QuantityColumnScreen::QuantityColumnScreen(std::string name, bool timeScreen)
     : ExerciseForm(std::move(name), UnitsConfig(timeScreen ? 3 : 0, "mangso.swf", kWrongColumn)), time_(timeScreen) {
-  StylePanel(pic);
-  pic.Move(300, 1150, 9060, 6200);
   for (int i = 0; i < 5; ++i) {
     ui::Label& l = lblCH.Add(i);
     StyleLabel(l, time_ ? 13 : 16, kWhite);
@@ -122,10 +133,7 @@ QuantityColumnScreen::QuantityColumnScreen(std::string name, bool timeScreen)
   for (int i = 0; i < 2; ++i) StyleBar(PicNgang.Add(i, div));
   StyleBar(PicDoc.Add(0, div));
   for (ui::ControlArray<ui::TextBox>* a : {&txtChia, &txtChia1, &txtKetQua, &txtKetQua1}) {
-    ui::TextBox& t = a->Add(0, div);
-    StyleCell(t);
-    t.SetMaxLength(1);
-    t.Move(0, 0, kChar, kRow - 30);
+    a->Add(0, div).SetMaxLength(1);
   }
   // Exponent marks: 0-5 on the addition panel, 6-7 the multiplication answer line, 8-9 the
   // other answer line, 10-13 the question, 14-15 the solution, 16-19 the multiplication panel,
@@ -148,7 +156,7 @@ QuantityColumnScreen::QuantityColumnScreen(std::string name, bool timeScreen)
     }
   }
   swfdayso.SetContainer(&pic);
-  swfdayso.Move(5340, 4820, 3600, 1260);
+  LayOut(kLayout);
 
   // The column boxes.
   for (auto* boxes : {&txtValue, &txtValue1}) {

@@ -11,8 +11,4 @@ FrameConfig UnitsConfig(int background, const std::string& pad, uint32_t wrongCo
   return config;
 }
 
-void StyleBoard(ui::PictureBox& board) { StyleDarkBoard(board, 480, 1320, 8880, 4140); }
-
-void StyleBox(ui::TextBox& box, double size) { StyleDarkBox(box, size, kEntryText); }
-
 }  // namespace ard::units

@@ -1,12 +1,9 @@
 #pragma once
-// What the quantity and time-story screens share in look: the colours, the board's place, the
-// answer-box colour and the frame settings.
+// What the quantity and time-story screens share in look: the colours, the answer-box width and
+// the frame settings.
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/Label.h"
-#include "platform/ui/PictureBox.h"
-#include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
 #include "shell/frame/ScreenLook.h"
 
@@ -21,10 +18,5 @@ constexpr int kTwipsPerChar = 277;           // an answer box is this wide per a
 
 // background 0 or 1 of the picture store, the pad movie, answer pictures of set 1.
 FrameConfig UnitsConfig(int background, const std::string& pad, uint32_t wrongColor = kLightRedText);
-
-// The dark board the problem is drawn on, at the same place on every screen.
-void StyleBoard(ui::PictureBox& board);
-// A one-line answer box on the board, in the typed colour.
-void StyleBox(ui::TextBox& box, double size);
 
 }  // namespace ard::units

@@ -14,30 +14,50 @@ using namespace units;
 
 namespace {
 constexpr int kLineTop = 1200, kBoxWidth = 560, kBoxHeight = 520;
+constexpr int kBoardLeft = 480, kBoardTop = 1320, kBoardWidth = 8880, kBoardHeight = 4140;
+
+// The design: the dark board with the sign box in the middle of the problem's line, the worked
+// answer's band and its picture under it, the pad under the board; the line's quantities and
+// exponents (in white, the answer's in green) are placed when the problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight, Look::DarkBoard},
+    {"PicDapAn", -1, 0, 2400, kBoardWidth, 900, Look::DarkBoard},
+    {"lblvaluenew", 1, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kWhite},
+    {"lblMu", 0, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kWhite},
+    {"lblDapAn", 1, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kGreen},
+    {"lblMuDA", 0, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kGreen},
+    {"lblvaluenew", 2, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kWhite},
+    {"lblMu", 1, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kWhite},
+    {"lblDapAn", 2, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kGreen},
+    {"lblMuDA", 1, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kGreen},
+    {"lblvaluenew", 3, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kWhite},
+    {"lblMu", 2, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kWhite},
+    {"lblDapAn", 3, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kGreen},
+    {"lblMuDA", 2, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kGreen},
+    {"lblvaluenew", 4, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kWhite},
+    {"lblMu", 3, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kWhite},
+    {"lblDapAn", 4, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kGreen},
+    {"lblMuDA", 3, 0, 0, kKeep, kKeep, Look::Label, 10, movie::palette::kGreen},
+    {"lblDauDA", -1, 0, 0, kKeep, kKeep, Look::Label, 17, movie::palette::kGreen},
+    {"TxtKetQua", -1, (kBoardWidth - kBoxWidth) / 2, kLineTop - 50, kBoxWidth, kBoxHeight, Look::DarkBox, 18,
+     kNormalText},
+    {"PicKQ", -1, 240, 2520, 1100, 700},
+    {"swfdayso", -1, 3360, 5700, 2700, 1260},
+};
 }  // namespace
 
 frmSoSanhDL::frmSoSanhDL() : ExerciseForm(std::string(kWindowName), UnitsConfig(0, "sosanh.swf", kLightBlueText)) {
-  using namespace movie::palette;
-  StyleBoard(picTable);
-  PicDapAn.SetBorderStyle(0);
-  PicDapAn.SetBackColor(kNight);
-  PicDapAn.Move(0, 2400, picTable.Width(), 900);
-  PicDapAn.SetVisible(false);
   for (int i = 1; i <= 4; ++i) {
-    StyleLabel(lblvaluenew.Add(i), 17, kWhite);
-    StyleLabel(lblMu.Add(i - 1), 10, kWhite);
-    StyleLabel(lblDapAn.Add(i), 17, kGreen);
-    StyleLabel(lblMuDA.Add(i - 1), 10, kGreen);
+    lblvaluenew.Add(i);
+    lblMu.Add(i - 1);
+    lblDapAn.Add(i);
+    lblMuDA.Add(i - 1);
   }
-  StyleLabel(lblDauDA, 17, kGreen);
-  StyleBox(TxtKetQua, 18);
-  TxtKetQua.SetForeColor(kNormalText);
+  LayOut(kLayout);
+  PicDapAn.SetVisible(false);
   TxtKetQua.SetMaxLength(1);
-  TxtKetQua.Move((picTable.Width() - kBoxWidth) / 2, kLineTop - 50, kBoxWidth, kBoxHeight);
   PicKQ.SetStretch(true);
-  PicKQ.Move(240, 2520, 1100, 700);
   PicKQ.SetVisible(false);
-  swfdayso.Move(3360, 5700, 2700, 1260);
   TxtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&TxtKetQua};
   AnswerForeColor = kNormalText;

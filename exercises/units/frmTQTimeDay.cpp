@@ -17,34 +17,41 @@ using namespace units;
 
 namespace {
 constexpr int kAnswerTop = 2700, kBoxHeight = 480, kSolutionTop = 3420;
+constexpr int kBoxWidth = 2 * kTwipsPerChar + 60;
+constexpr uint32_t kWhite = movie::palette::kWhite, kYellow = movie::palette::kYellow,
+                   kGreen = movie::palette::kGreen;
+
+// The design: on the dark board the story with its picture beside it, the hours and minutes boxes
+// on the answer line (moved apart when a problem is drawn) with their unit words, the worked
+// answer's words under them; the pad under the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 480, 1320, 8880, 4140, Look::DarkBoard},
+    {"lblcauhoi", -1, 300, 240, 5700, 2280, Look::BoardLabel, 14, kWhite},
+    {"ImgMinhHoa", -1, 6240, 240, 2400, 2280},
+    {"txtda", 0, 2160, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"txtda", 1, 2160, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"lblda", 0, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblda", 1, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblda", 2, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"lblda", 3, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"lblda", 4, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"lblda", 5, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"swfdayso", -1, 2880, 5700, 3600, 1260},
+};
 }  // namespace
 
 frmTQTimeDay::frmTQTimeDay() : ExerciseForm(std::string(kWindowName), UnitsConfig(0, "mangso.swf", kCyanText)) {
-  using namespace movie::palette;
-  StyleBoard(Pic);
-  StyleLabel(lblcauhoi, 14, kWhite);
-  lblcauhoi.SetAutoSize(false);
+  for (int i = 0; i < 2; ++i) txtda.Add(i);
+  for (int i = 0; i < 6; ++i) lblda.Add(i);
+  LayOut(kLayout);
   lblcauhoi.SetWordWrap(true);
-  lblcauhoi.Move(300, 240, 5700, 2280);
   ImgMinhHoa.SetStretch(true);
-  ImgMinhHoa.Move(6240, 240, 2400, 2280);
   txtda.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  for (int i = 0; i < 2; ++i) {
-    ui::TextBox& box = txtda.Add(i);
-    StyleBox(box, 16);
-    box.SetMaxLength(2);
-    box.Move(2160, kAnswerTop, 2 * kTwipsPerChar + 60, kBoxHeight);
-  }
-  for (int i = 0; i < 6; ++i) {
-    ui::Label& l = lblda.Add(i);
-    StyleLabel(l, 16, i < 2 ? kYellow : kGreen);
-    l.SetTop(i < 2 ? kAnswerTop + 20 : kSolutionTop);
-    l.SetVisible(false);
-  }
+  for (ui::TextBox& box : txtda) box.SetMaxLength(2);
+  for (ui::Label& l : lblda) l.SetVisible(false);
   lblda[1].SetCaption("phút");
-  swfdayso.Move(2880, 5700, 3600, 1260);
   AnswerBoxes = {&txtda[0], &txtda[1]};
 }
 

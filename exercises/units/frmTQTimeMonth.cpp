@@ -17,35 +17,38 @@ using namespace units;
 
 namespace {
 constexpr int kAnswerTop = 3000, kBoxHeight = 480, kMaxDigits = 4;
+constexpr int kBoxWidth = kMaxDigits * kTwipsPerChar;
+constexpr uint32_t kWhite = movie::palette::kWhite, kYellow = movie::palette::kYellow,
+                   kGreen = movie::palette::kGreen;
+
+// The design: on the dark board the question beside the month page, the answer line of three
+// boxes and four words (spread when a problem is drawn), the worked answer under it; the pad
+// under the board.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 480, 1320, 8880, 4140, Look::DarkBoard},
+    {"lblCH", -1, 240, 240, 5500, 2640, Look::BoardLabel, 14, kWhite},
+    {"txtValue", 0, 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"txtValue", 1, 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"txtValue", 2, 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"lblChu", 0, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblChu", 1, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblChu", 2, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblChu", 3, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblDA", -1, 0, kAnswerTop + kBoxHeight + 180, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"swfdayso", -1, 2880, 5700, 3600, 1260},
+};
 }  // namespace
 
 frmTQTimeMonth::frmTQTimeMonth() : ExerciseForm(std::string(kWindowName), UnitsConfig(0, "mangso.swf", kCyanText)) {
-  using namespace movie::palette;
-  StyleBoard(picTable);
-  StyleLabel(lblCH, 14, kWhite);
-  lblCH.SetAutoSize(false);
+  for (int i = 0; i < 3; ++i) txtValue.Add(i);
+  for (int i = 0; i < 4; ++i) lblChu.Add(i);
+  LayOut(kLayout);
   lblCH.SetWordWrap(true);
-  lblCH.Move(240, 240, 5500, 2640);
   txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtValue.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtValue.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  for (int i = 0; i < 3; ++i) {
-    ui::TextBox& box = txtValue.Add(i);
-    StyleBox(box, 16);
-    box.SetMaxLength(kMaxDigits);
-    box.SetTop(kAnswerTop);
-    box.SetWidth(kMaxDigits * kTwipsPerChar);
-    box.SetHeight(kBoxHeight);
-  }
-  for (int i = 0; i < 4; ++i) {
-    ui::Label& l = lblChu.Add(i);
-    StyleLabel(l, 16, kYellow);
-    l.SetTop(kAnswerTop + 20);
-  }
-  StyleLabel(lblDA, 16, kGreen);
-  lblDA.SetTop(kAnswerTop + kBoxHeight + 180);
+  for (ui::TextBox& box : txtValue) box.SetMaxLength(kMaxDigits);
   lblDA.SetVisible(false);
-  swfdayso.Move(2880, 5700, 3600, 1260);
   AnswerBoxes = {&txtValue[0], &txtValue[1], &txtValue[2]};
   AnswerLabels = {&lblDA};
   AnswerForeColor = kEntryText;

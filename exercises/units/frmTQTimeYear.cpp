@@ -23,24 +23,29 @@ namespace {
 constexpr int kAnswerTop = 3090, kBoxHeight = 480;
 // The question keeps this much room before the month page or the board's right edge.
 constexpr int kQuestionMargin = 120;
+constexpr uint32_t kWhite = movie::palette::kWhite, kYellow = movie::palette::kYellow,
+                   kGreen = movie::palette::kGreen;
+
+// The design: on the dark board the question (sized when drawn) beside the month page, the answer
+// box on the answer line with its label, the worked answer under it; the pad under the board.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, 480, 1320, 8880, 4140, Look::DarkBoard},
+    {"lblcauhoi", -1, 0, 0, kKeep, kKeep, Look::BoardLabel, 15, kWhite},
+    {"txtda", 0, 0, kAnswerTop, kTwipsPerChar, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"lblda", 0, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblda", 1, 0, kAnswerTop + kBoxHeight + 120, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"swfdayso", -1, 2880, 5700, 3600, 1260},
+};
 }  // namespace
 
 frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsConfig(1, "daysodoc.swf", kCyanText)) {
-  using namespace movie::palette;
-  StyleBoard(Pic);
-  StyleLabel(lblcauhoi, 15, kWhite);
-  lblcauhoi.SetAutoSize(false);
+  txtda.Add(0);
+  lblda.Add(0);
+  lblda.Add(1);
+  LayOut(kLayout);
   lblcauhoi.SetWordWrap(true);
-  ui::TextBox& box = txtda.Add(0);
-  StyleBox(box, 16);
-  box.Move(0, kAnswerTop, kTwipsPerChar, kBoxHeight);
-  box.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
-  StyleLabel(lblda.Add(0), 16, kYellow);
-  lblda[0].SetTop(kAnswerTop + 20);
-  StyleLabel(lblda.Add(1), 16, kGreen);
-  lblda[1].SetTop(kAnswerTop + kBoxHeight + 120);
+  txtda[0].KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   lblda[1].SetVisible(false);
-  swfdayso.Move(2880, 5700, 3600, 1260);
   AnswerBoxes = {&txtda[0]};
   AnswerForeColor = kEntryText;
 }

@@ -16,31 +16,49 @@ using namespace units;
 
 namespace {
 constexpr int kLineTop = 1500, kBoxHeight = 480;
+constexpr uint32_t kWhite = movie::palette::kWhite, kYellow = movie::palette::kYellow,
+                   kGreen = movie::palette::kGreen;
+
+// The design: the dark board whose line of quantities, exponents, operation, equals sign and
+// answer boxes is placed when a problem is drawn (the boxes on the line's top), the worked
+// answers in green; the pad under the board.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 480, 1320, 8880, 4140, Look::DarkBoard},
+    {"lblvaluenew", 1, 0, 0, kKeep, kKeep, Look::Label, 15, kWhite},
+    {"lblvaluenew", 2, 0, 0, kKeep, kKeep, Look::Label, 15, kWhite},
+    {"lblvaluenew", 3, 0, 0, kKeep, kKeep, Look::Label, 15, kWhite},
+    {"lblvaluenew", 4, 0, 0, kKeep, kKeep, Look::Label, 15, kWhite},
+    {"lblvaluenew", 5, 0, 0, kKeep, kKeep, Look::Label, 15, kWhite},
+    {"lblvaluenew", 6, 0, 0, kKeep, kKeep, Look::Label, 15, kWhite},
+    {"lblMu", 0, 0, 0, kKeep, kKeep, Look::Label, 9, kWhite},
+    {"lblMu", 1, 0, 0, kKeep, kKeep, Look::Label, 9, kWhite},
+    {"lblMu", 2, 0, 0, kKeep, kKeep, Look::Label, 9, kWhite},
+    {"lblMu", 3, 0, 0, kKeep, kKeep, Look::Label, 9, kWhite},
+    {"lblMu", 4, 0, 0, kKeep, kKeep, Look::Label, 9, kWhite},
+    {"lblMu", 5, 0, 0, kKeep, kKeep, Look::Label, 9, kWhite},
+    {"LblOp", -1, 0, 0, kKeep, kKeep, Look::Label, 15, kYellow},
+    {"LblDBang", -1, 0, 0, kKeep, kKeep, Look::Label, 15, kYellow},
+    {"TxtKetQua", 0, 0, kLineTop - 40, kTwipsPerChar, kBoxHeight, Look::DarkBox, 15, kNormalText},
+    {"lbldapan", 0, 0, 0, kKeep, kKeep, Look::Label, 15, kGreen},
+    {"TxtKetQua", 1, 0, kLineTop - 40, kTwipsPerChar, kBoxHeight, Look::DarkBox, 15, kNormalText},
+    {"lbldapan", 1, 0, 0, kKeep, kKeep, Look::Label, 15, kGreen},
+    {"swfdayso", -1, 2880, 5700, 3600, 1260},
+};
 }  // namespace
 
 frmTinhToanDLDG::frmTinhToanDLDG() : ExerciseForm(std::string(kWindowName), UnitsConfig(0, "mangso.swf")) {
-  using namespace movie::palette;
-  StyleBoard(picTable);
-  for (int i = 1; i <= 6; ++i) StyleLabel(lblvaluenew.Add(i), 15, kWhite);
-  for (int i = 1; i <= 6; ++i) {
-    ui::Label& mu = lblMu.Add(i - 1);
-    StyleLabel(mu, 9, kWhite);
+  for (int i = 1; i <= 6; ++i) lblvaluenew.Add(i);
+  for (int i = 1; i <= 6; ++i) lblMu.Add(i - 1);
+  for (int i = 0; i < 2; ++i) {
+    TxtKetQua.Add(i);
+    lbldapan.Add(i);
   }
-  StyleLabel(LblOp, 15, kYellow);
-  StyleLabel(LblDBang, 15, kYellow);
+  LayOut(kLayout);
   LblDBang.SetCaption("=");
   TxtKetQua.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   TxtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   TxtKetQua.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  for (int i = 0; i < 2; ++i) {
-    ui::TextBox& box = TxtKetQua.Add(i);
-    StyleBox(box, 15);
-    box.SetForeColor(kNormalText);
-    box.Move(0, kLineTop - 40, kTwipsPerChar, kBoxHeight);
-    ui::Label& answer = lbldapan.Add(i);
-    StyleLabel(answer, 15, kGreen);
-    answer.SetVisible(false);
-  }
+  for (ui::Label& answer : lbldapan) answer.SetVisible(false);
   swfdayso.Move(2880, 5700, 3600, 1260);
   AnswerBoxes = {&TxtKetQua[0], &TxtKetQua[1]};
   AnswerLabels = {&lbldapan[0], &lbldapan[1]};

@@ -17,43 +17,55 @@ constexpr double kBoxSize = 16, kTextSize = 14;
 
 void AlignToBox(ui::Control& c, const ui::Control& box) { c.SetTop(box.Top() + (box.Height() - c.Height()) / 2); }
 
+// The design of the answer panels under the story: the summary left of the solution, each with
+// its heading; their lines, boxes and expected answers are placed when a problem is shown.
+constexpr LayoutRow kAnswerLayout[] = {
+    {"PicTomTat", -1, 845, 4600, 4830, 2160, Look::DarkBoard},
+    {"PicGiai", -1, 5740, 4600, 4410, 2160, Look::DarkBoard},
+    {"LblTomTat", 0, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:"
+    {"LblTomTat", 1, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:"
+    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblDviTT", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblTtatDA", 0, 0, 0, kKeep, kKeep, Look::Label, 13, kAnswerLabel},
+    {"LblDviTT", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblTtatDA", 1, 0, 0, kKeep, kKeep, Look::Label, 13, kAnswerLabel},
+    {"LblTraLoi", -1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
+    {"LblDvi", -1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblDapSo", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kYellow},
+    {"LblDapSo", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblPTinhDA", -1, 0, 0, kKeep, kKeep, Look::Label, 13, kAnswerLabel},
+    {"LblDSo", -1, 0, 0, kKeep, kKeep, Look::Label, 13, kAnswerLabel},
+};
+
 }  // namespace
 
 PictureAnswers::PictureAnswers(ScreenFrame& form, bool boardCarets) : form_(form), boardCarets_(boardCarets) {
   using namespace movie::palette;
-  for (ui::PictureBox* panel : {&PicTomTat, &PicGiai}) {
-    StylePanel(*panel);
-    panel->SetVisible(false);
+  for (int i = 0; i < 2; ++i) LblTomTat.Add(i, i == 0 ? &PicTomTat : &PicGiai);
+  for (int i = 0; i < 3; ++i) LblLoiTT.Add(i);
+  for (int i = 0; i < 2; ++i) {
+    TxtSoTT.Add(i);
+    LblDviTT.Add(i);
+    LblTtatDA.Add(i);
   }
-  PicTomTat.Move(845, 4600, 4830, 2160);
-  PicGiai.Move(5740, 4600, 4410, 2160);
+  for (int i = 0; i < 3; ++i) TxtSoHang.Add(i);
+  for (int i = 0; i < 2; ++i) txtKetQua.Add(i);
+  for (int i = 0; i < 2; ++i) LblDapSo.Add(i);
+  ApplyLayout(form_, kAnswerLayout);
+  PicTomTat.SetVisible(false);
+  PicGiai.SetVisible(false);
   const char* headings[] = {"Tóm tắt:", "Giải:"};
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& l = LblTomTat.Add(i, i == 0 ? &PicTomTat : &PicGiai);
-    StyleLabel(l, kTextSize, kYellow);
-    l.SetCaption(headings[i]);
-    l.Move(150, 60);
-  }
-  for (int i = 0; i < 3; ++i) StyleLabel(LblLoiTT.Add(i), 13, kWhite, false);
-  for (int i = 0; i < 2; ++i) {
-    StyleBox(TxtSoTT.Add(i), kBoxSize, 2);
-    StyleLabel(LblDviTT.Add(i), 13, kWhite, false);
-    ui::Label& da = LblTtatDA.Add(i);
-    StyleLabel(da, 13, kAnswerLabel);
-    da.SetVisible(false);
-  }
-  StyleLabel(LblTraLoi, 13, kWhite, false);
-  for (int i = 0; i < 3; ++i) StyleBox(TxtSoHang.Add(i), kBoxSize, i == 2 ? 1 : 2);
-  for (int i = 0; i < 2; ++i) StyleBox(txtKetQua.Add(i), kBoxSize, 2);
-  StyleLabel(LblBang, kBoxSize, kWhite);
+  for (int i = 0; i < 2; ++i) LblTomTat[i].SetCaption(headings[i]);
   LblBang.SetCaption("=");
-  StyleLabel(LblDvi, 13, kWhite, false);
-  for (int i = 0; i < 2; ++i) StyleLabel(LblDapSo.Add(i), 13, i == 0 ? kYellow : kWhite, i == 0);
   LblDapSo[0].SetCaption("Đáp số:");
-  for (ui::Label* l : {&LblPTinhDA, &LblDSo}) {
-    StyleLabel(*l, 13, kAnswerLabel);
-    l->SetVisible(false);
-  }
+  for (ui::Label* l : {&LblTtatDA[0], &LblTtatDA[1], &LblPTinhDA, &LblDSo}) l->SetVisible(false);
+  // Green boxes of two digits, the sign box of one.
+  for (ui::TextBox& box : TxtSoTT) StyleBox(box, kBoxSize, 2);
+  for (ui::TextBox& box : TxtSoHang) StyleBox(box, kBoxSize, box.Index() == 2 ? 1 : 2);
+  for (ui::TextBox& box : txtKetQua) StyleBox(box, kBoxSize, 2);
   // Every box white on green; the judge paints the wrong ones magenta.
   for (int box = 0; box < 7; ++box) BoxAt(box).SetForeColor(kPadText);
 

@@ -15,18 +15,6 @@ namespace ard {
 StoryScreen::StoryScreen(std::string name, FrameConfig config, int teacherMode, std::string_view brokenMessage)
     : ExerciseForm(std::move(name), std::move(config)), teacherMode_(teacherMode), brokenMessage_(brokenMessage) {}
 
-void StoryScreen::PlaceStory(int titleTop, int storyTop, int width, int height) {
-  using movie::palette::kInk;
-  constexpr int kLeft = 720;
-  StyleLabel(lblTitle, 16, kInk);
-  lblTitle.SetCaption("Giải bài toán sau:");
-  lblTitle.Move(kLeft, titleTop);
-  StyleLabel(LblDeB, 14, kInk, false);
-  LblDeB.SetAutoSize(false);
-  LblDeB.SetWordWrap(true);
-  LblDeB.Move(kLeft, storyTop, width, height);
-}
-
 bool StoryScreen::IsAnswered() const {
   for (int box : LayoutBoxes())
     if (!BoxAt(box).Text().empty()) return true;

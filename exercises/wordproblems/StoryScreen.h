@@ -31,8 +31,6 @@ class StoryScreen : public ExerciseForm {
  protected:
   StoryScreen(std::string name, FrameConfig config, int teacherMode, std::string_view brokenMessage);
 
-  // The heading at titleTop and the story below it, wrapped in its width and height.
-  void PlaceStory(int titleTop, int storyTop, int width, int height);
   virtual bool Shown(int box) const = 0;
   // The template list the teacher's dialog chose from (it writes the index into ProblemType).
   virtual RecordList<Datastructure1> TeacherTemplates() const = 0;

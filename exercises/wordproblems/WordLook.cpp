@@ -16,21 +16,41 @@ FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallow
   return config;
 }
 
-void StylePanel(ui::PictureBox& panel) {
-  panel.SetBorderStyle(0);
-  panel.SetBackColor(movie::palette::kNight);
+void WrappedLook(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  StyleLabel(label, row.size, row.colour, row.bold);
+  label.SetAutoSize(false);
+  label.SetWordWrap(true);
 }
 
-void StyleStoryHeading(ui::Label& title, ui::Label& text, int left) {
-  using namespace movie::palette;
-  StyleLabel(title, 15, kYellow);
-  title.SetCaption("Giải bài toán sau:");
-  title.Move(left, 1400);
-  StyleLabel(text, 13, kWhite);
-  text.SetAutoSize(false);
-  text.SetWordWrap(true);
+void StoryTextLook(ui::Control& c, const LayoutRow& row) {
+  WrappedLook(c, row);
+  auto& text = dynamic_cast<ui::Label&>(c);
   text.SetBackStyle(1);
   text.SetBackColor(kStoryBoard);
+}
+
+void StoryPanelLook(ui::Control& c, const LayoutRow&) {
+  auto& panel = dynamic_cast<ui::PictureBox&>(c);
+  panel.SetBorderStyle(0);
+  panel.SetBackColor(kStoryBoard);
+}
+
+void TypedBoxLook(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBorderStyle(0);
+  box.SetBackColor(kBoxBack);
+  box.SetForeColor(kBoxText);
+  box.SetFont({kScreenFace, row.size, true});
+  box.SetAlignment(ui::kAlignCenter);
+}
+
+
+void BorderlessLook(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(c).SetBorderStyle(0); }
+
+void WhiteCardLook(ui::Control& c, const LayoutRow& row) {
+  BorderlessLook(c, row);
+  c.SetBackColor(movie::palette::kWhite);
 }
 
 int BoxWidth(double size, int chars) {

@@ -8,6 +8,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/frame/ScreenLook.h"
 
 namespace ard::wordproblems {
@@ -22,15 +23,26 @@ constexpr uint32_t kMagenta = 16711935;     // (255, 0, 255): a wrong box of the
 constexpr uint32_t kAnswerLabel = 65535;    // yellow: the expected answers
 constexpr uint32_t kStoryBoard = movie::Rgb(0x2B, 0x4C, 0x7E);  // behind the problem text
 
+// The heading above a story.
+inline constexpr const char* kStoryTitle = "Giải bài toán sau:";
+
 // The frame of these screens: background `background` of the picture store, the pad of digits
 // and signs in a column.
 FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallowKeysDuringFeedback = true);
 
-// A dark panel of the solution.
-void StylePanel(ui::PictureBox& panel);
-// The heading "Giải bài toán sau:" at (left, 1400) and the problem text under it, wrapped on
-// the dark board (the caller places the text).
-void StyleStoryHeading(ui::Label& title, ui::Label& text, int left);
+// Row looks of the design tables (size, colour and bold from the row):
+// a label of fixed size whose text wraps, in the screens' face;
+void WrappedLook(ui::Control& label, const LayoutRow& row);
+// the problem text: a wrapped label on the story board;
+void StoryTextLook(ui::Control& label, const LayoutRow& row);
+// a borderless panel of the story board's colour;
+void StoryPanelLook(ui::Control& panel, const LayoutRow& row);
+// a borderless green box with centred light-yellow text in the screens' bold face.
+void TypedBoxLook(ui::Control& box, const LayoutRow& row);
+// a borderless picture box (its back colour as it is);
+void BorderlessLook(ui::Control& panel, const LayoutRow& row);
+// a white borderless card.
+void WhiteCardLook(ui::Control& panel, const LayoutRow& row);
 // A green answer box of `chars` characters with centred text.
 void StyleBox(ui::TextBox& box, double size, int chars);
 // The width of a box of `chars` characters at font size `size`.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Draw.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Fonts.h"
@@ -100,6 +101,65 @@ std::vector<std::pair<int, int>> Gaps(const ui::FontSpec& f, const std::string& 
   return out;
 }
 
+// Row looks: the white panel of the guide and its key pictures; the problem's text in the
+// problem font and the row's colour (the question wraps); the guide's lines (their font follows
+// the panel's width) and the green answer box.
+void KeyLook(ui::Control& c, const LayoutRow& row) {
+  wordproblems::WhiteCardLook(c, row);
+  dynamic_cast<ui::PictureBox&>(c).SetAutoRedraw(true);
+}
+void ProblemText(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(row.colour);
+  label.SetFont(ProblemFont());
+  label.SetAutoSize(true);
+}
+void QuestionText(ui::Control& c, const LayoutRow& row) {
+  ProblemText(c, row);
+  dynamic_cast<ui::Label&>(c).SetWordWrap(true);
+}
+void GuideText(ui::Control& c, const LayoutRow& row) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(row.colour);
+  label.SetAutoSize(true);
+}
+void AnswerBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(kBoxGreen);
+  box.SetForeColor(row.colour);
+  box.SetFont(ProblemFont());
+}
+
+static_assert(std::size(kGuide) == 5 && std::size(kKeys) == 9, "the table has a row for every line and key");
+
+// The design: the guide's panel with the calculator beside it; on the panel the question, the
+// line of the sum with its answer box, the guide's lines and the key pictures (placed in the
+// guide's gaps when its font is known).
+constexpr LayoutRow kLayout[] = {
+    {"PicLessCalcu", -1, kPanelLeft, 1320, kPanelWidth, 4500, wordproblems::WhiteCardLook},
+    {"swfCalcu", -1, kPanelLeft + kPanelWidth + 120, 1320, 2220, 3900},
+    {"LblCauhoi", -1, kGuideLeft, 1000, 6000, 400, QuestionText, 0, movie::palette::kInk},
+    {"lblso", 0, kGuideLeft + 200, 2000, 3000, 400, ProblemText, 0, movie::palette::kNight},
+    {"txtkq", -1, 4000, 1950, 900, 480, AnswerBox, 0, movie::palette::kWhite},
+    {"lblDA", -1, 0, 0, kKeep, kKeep, ProblemText, 0, movie::palette::kRed},
+    {"LblGuid", 0, kGuideLeft, kGuideTop[0], 6000, 330, GuideText, 0, movie::palette::kInk},
+    {"LblGuid", 1, kGuideLeft, kGuideTop[1], 6000, 330, GuideText, 0, movie::palette::kInk},
+    {"LblGuid", 2, kGuideLeft, kGuideTop[2], 6000, 330, GuideText, 0, movie::palette::kInk},
+    {"LblGuid", 3, kGuideLeft, kGuideTop[3], 6000, 330, GuideText, 0, movie::palette::kInk},
+    {"LblGuid", 4, kGuideLeft, kGuideTop[4], 6000, 330, GuideText, 0, movie::palette::kInk},
+    {"ImgBtnHelp", 0, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 1, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 2, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 3, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 4, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 5, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 6, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 7, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"ImgBtnHelp", 8, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+};
+
 }  // namespace
 
 std::vector<std::string> frmCalculate::GuideKeyFaces() {
@@ -110,51 +170,12 @@ std::vector<std::string> frmCalculate::GuideKeyFaces() {
 
 frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateConfig()) {
   using namespace movie::palette;
-  PicLessCalcu.SetBorderStyle(0);
-  PicLessCalcu.SetBackColor(kWhite);
-  PicLessCalcu.Move(kPanelLeft, 1320, kPanelWidth, 4500);
-  swfCalcu.Move(kPanelLeft + kPanelWidth + 120, 1320, 2220, 3900);
-
-  LblCauhoi.SetBackStyle(0);
-  LblCauhoi.SetForeColor(kInk);
-  LblCauhoi.SetFont(ProblemFont());
-  LblCauhoi.SetWordWrap(true);
-  LblCauhoi.SetAutoSize(true);
-  LblCauhoi.Move(kGuideLeft, 1000, 6000, 400);
-
-  ui::Label& line = lblso.Add(0);
-  line.SetBackStyle(0);
-  line.SetForeColor(kNight);
-  line.SetFont(ProblemFont());
-  line.SetAutoSize(true);
-  line.Move(kGuideLeft + 200, 2000, 3000, 400);
-
-  txtkq.SetBackColor(kBoxGreen);
-  txtkq.SetForeColor(kWhite);
-  txtkq.SetFont(ProblemFont());
-  txtkq.Move(4000, 1950, 900, 480);
-
-  lblDA.SetBackStyle(0);
-  lblDA.SetForeColor(kRed);
-  lblDA.SetFont(ProblemFont());
-  lblDA.SetAutoSize(true);
+  lblso.Add(0);
+  for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid.Add(i);
+  for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) ImgBtnHelp.Add(i);
+  LayOut(kLayout);
   lblDA.SetVisible(false);
-
-  for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) {
-    ui::Label& g = LblGuid.Add(i);
-    g.SetBackStyle(0);
-    g.SetForeColor(kInk);
-    g.SetAutoSize(true);
-    g.SetCaption(kGuide[i]);
-    g.Move(kGuideLeft, kGuideTop[i], 6000, 330);
-  }
-  for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) {
-    ui::PictureBox& key = ImgBtnHelp.Add(i);
-    key.SetBorderStyle(0);
-    key.SetBackColor(kWhite);
-    key.SetAutoRedraw(true);
-    key.Move(0, 0, kKeyWidth, kKeyHeight);
-  }
+  for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid[i].SetCaption(kGuide[i]);
   LayOutGuide(GuideFont());
 
   AnswerBoxes = {&txtkq};

@@ -55,25 +55,115 @@ ui::PicturePtr BracePicture() {
       "stroke=\"#FFFFFF\" stroke-width=\"2\" stroke-linecap=\"round\"/></svg>");
 }
 
-void StyleEntry(ui::TextBox& box) {
+// A green answer box of the panels, centred text in the design colour.
+void EntryLook(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBorderStyle(0);
   box.SetBackColor(kBoxBack);
   box.SetForeColor(kDesignText);
   box.SetFont({kScreenFace, kFontSize, true});
   box.SetAlignment(ui::kAlignCenter);
-  box.SetMaxLength(6);
-  box.Move(0, 0, kBoxWidth, kBoxHeight);
 }
 
-void StyleDiagram(ui::PictureBox& box, ui::Image& brace, int width) {
-  box.SetBorderStyle(0);
-  box.SetBackColor(movie::palette::kNight);
-  box.Move(0, kDiagramTop, width, kDiagramHeight);
-  brace.SetStretch(true);
-  brace.SetPicture(BracePicture());
-  brace.Move(0, 0, twonum::kBraceWidth, twonum::kBraceHeight);
-  brace.SetVisible(false);
-}
+
+// The pad and the feedback stand in the panel in use, in its lower right corner; the check
+// hides the pad when the feedback comes, so they may share the corner.
+constexpr int kFeedbackLeft = kPanelWidth - 60 - 1800;
+
+// The design: the heading and the story on the board, the two panels (one for each kind of
+// problem) in the same place, each with its diagram board and brace; the boxes of the panels'
+// lines (placed when a problem is drawn), the pad and the feedback.
+constexpr LayoutRow kLayout[] = {
+    {"Pic", -1, kPicLeft, kPicTop, kPicWidth, kPicHeight, BorderlessLook},
+    {"lblcauhoi", 0, 600, 290, kKeep, kKeep, Look::Label, 16, movie::palette::kInk},
+    {"LblDe", -1, 600, 900, 9840, 450, WrappedLook, 13, movie::palette::kInk},
+    {"pic1", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, Look::DarkBoard},
+    {"Pic2", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, Look::DarkBoard},
+    {"Picnen", -1, 0, kDiagramTop, twonum::kDiagramWidth, kDiagramHeight, Look::DarkBoard},
+    {"Img", -1, 0, 0, twonum::kBraceWidth, twonum::kBraceHeight, Look::Stretched},
+    {"Picnen2", -1, 0, kDiagramTop, 5295, kDiagramHeight, Look::DarkBoard},
+    {"Img2", -1, 0, 0, twonum::kBraceWidth, twonum::kBraceHeight, Look::Stretched},
+    {"TxtNum", 0, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 1, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 2, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 3, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 4, 0, 0, kDivisorWidth, kBoxHeight, EntryLook},  // the fixed divisor
+    {"TxtNum", 5, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 6, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 7, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 8, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 9, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", 10, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 0, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 1, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 2, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 3, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 4, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 5, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 6, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 7, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 8, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 9, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 10, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum_2", 11, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    // The texts of the panels' lines and their diagrams' pattern label, placed when drawn.
+    {"lblgiai", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 5, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 6, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 7, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai", 8, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 5, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 6, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 7, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 8, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", 9, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi2", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi2", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldapandung", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldapandung", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldapandung", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldapandung", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldapandung", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldaD", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldaD", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldaD", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldaD", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldaD", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lblSolut", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblSolut2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblchuthich", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblchuthich", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblchuthich2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblchuthich2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lb", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kDiagramLabel},
+    {"lb_2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kDiagramLabel},
+    {"swfdayso", -1, kPanelWidth - 60 - 2250, 3000, 2250, 900},
+    {"imgWR", -1, kFeedbackLeft, 2780, 1800, 1150},
+    {"swfWR", -1, kFeedbackLeft - 60 - 1300, 2700, 1300, 1300},
+};
 
 // The pieces of one panel, so that the two panels share their layout code.
 struct Panel {
@@ -91,66 +181,45 @@ struct Panel {
 }  // namespace
 
 frmFind2number::frmFind2number() : ExerciseForm(std::string(kWindowName), Find2Config()) {
-  using movie::palette::kInk;
-  Pic.SetBorderStyle(0);
-  Pic.Move(kPicLeft, kPicTop, kPicWidth, kPicHeight);
-  StyleLabel(lblcauhoi.Add(0), 16, kInk);
-  lblcauhoi[0].SetCaption("Giải bài toán sau:");
-  lblcauhoi[0].Move(600, 290);
-  StyleLabel(LblDe, 13, kInk);
-  LblDe.SetAutoSize(false);
-  LblDe.SetWordWrap(true);
-  LblDe.Move(600, 900, 9840, 450);
-
-  for (ui::PictureBox* panel : {&pic1, &Pic2}) {
-    StylePanel(*panel);
-    panel->Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  lblcauhoi.Add(0);
+  for (int i = 0; i <= 10; ++i) TxtNum.Add(i);
+  for (int i = 0; i <= 11; ++i) TxtNum_2.Add(i);
+  for (int i = 0; i <= 8; ++i) lblgiai.Add(i);
+  for (int i = 0; i <= 9; ++i) lblgiai2.Add(i);
+  for (auto* a : {&lblda, &lblda2})
+    for (int i = 0; i <= 2; ++i) a->Add(i);
+  for (auto* a : {&lbldonvi, &lbldonvi2, &lbldapandung, &lbldaD})
+    for (int i = 0; i <= 4; ++i) a->Add(i);
+  lblSolut.Add(2);
+  lblSolut2.Add(2);
+  for (auto* a : {&lblchuthich, &lblchuthich2})
+    for (int i = 0; i <= 1; ++i) a->Add(i);
+  for (auto* lines : {&Line1, &Line2, &Line1_2, &Line2_2}) lines->Add(0);
+  for (auto* marks : {&lb, &lb_2}) marks->Add(0);
+  LayOut(kLayout);
+  lblcauhoi[0].SetCaption(kStoryTitle);
+  for (ui::Image* brace : {&Img, &Img2}) {
+    brace->SetPicture(BracePicture());
+    brace->SetVisible(false);
   }
-  StyleDiagram(Picnen, Img, twonum::kDiagramWidth);
-  StyleDiagram(Picnen2, Img2, 5295);
-
-  auto label = [](ui::Label& l, uint32_t colour) { StyleLabel(l, kFontSize, colour); };
-  for (int i = 0; i <= 10; ++i) StyleEntry(TxtNum.Add(i));
-  TxtNum[4].Move(0, 0, kDivisorWidth, kBoxHeight);
+  for (ui::TextBox& box : TxtNum) box.SetMaxLength(6);
+  for (ui::TextBox& box : TxtNum_2) box.SetMaxLength(6);
   TxtNum[4].SetMaxLength(7);
   TxtNum[4].SetText("2");
   TxtNum[4].SetLocked(true);  // the fixed divisor
-  for (int i = 0; i <= 11; ++i) StyleEntry(TxtNum_2.Add(i));
-  for (int i = 0; i <= 8; ++i) label(lblgiai.Add(i), kWhite);
-  for (int i = 0; i <= 9; ++i) label(lblgiai2.Add(i), kWhite);
-  for (auto* a : {&lblda, &lblda2})
-    for (int i = 0; i <= 2; ++i) label(a->Add(i), kWhite);
   lblda[0].SetCaption("Đáp số:");
   lblda2[0].SetCaption("Đáp số:");
-  for (auto* a : {&lbldonvi, &lbldonvi2})
-    for (int i = 0; i <= 4; ++i) label(a->Add(i), kWhite);
   for (auto* a : {&lbldapandung, &lbldaD})
-    for (int i = 0; i <= 4; ++i) {
-      label(a->Add(i), kWorked);
-      (*a)[i].SetVisible(false);
-    }
-  label(lblSolut.Add(2), kWhite);
-  label(lblSolut2.Add(2), kWhite);
-  for (auto* a : {&lblchuthich, &lblchuthich2})
-    for (int i = 0; i <= 1; ++i) label(a->Add(i), kWhite);
+    for (ui::Label& l : *a) l.SetVisible(false);
   // Hidden patterns of the diagrams' lines and labels.
   for (auto* lines : {&Line1, &Line2, &Line1_2, &Line2_2}) {
-    ui::Line& l = lines->Add(0);
+    ui::Line& l = (*lines)[0];
     l.SetBorderColor(kWhite);
     l.SetBorderWidth(2);
     l.SetVisible(false);
   }
-  for (auto* marks : {&lb, &lb_2}) {
-    ui::Label& l = marks->Add(0);
-    StyleLabel(l, kFontSize, kDiagramLabel);
-    l.SetVisible(false);
-  }
-
-  // The pad and the feedback stand in the panel in use, in its lower right corner; the check
-  // hides the pad when the feedback comes, so they may share the corner.
-  swfdayso.Move(kPanelWidth - 60 - 2250, 3000, 2250, 900);
-  imgWR.Move(kPanelWidth - 60 - 1800, 2780, 1800, 1150);
-  swfWR.Move(imgWR.Left() - 60 - 1300, 2700, 1300, 1300);
+  lb[0].SetVisible(false);
+  lb_2[0].SetVisible(false);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum_2.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
@@ -278,14 +347,14 @@ void frmFind2number::DrawProblem() {
   const int textTop = story_ ? 720 : 900;
   LblDe.Move(LblDe.Left(), textTop, LblDe.Width(), kPanelTop - 5 - textTop);
   UnloadDiagram();
-  LayOut();
+  LayOutLines();
   if (problem_.DiagramShown()) DrawDiagramOf();
   if (!Loaded()) return;
   CurrentBox = FirstBox();
 }
 
 // Captions, what shows, and every line laid out from left to right.
-void frmFind2number::LayOut() {
+void frmFind2number::LayOutLines() {
   const twonum::Problem& p = problem_;
   const bool one = p.kind == 1;
   Panel pn{one ? pic1 : Pic2, one ? TxtNum : TxtNum_2, one ? lblgiai : lblgiai2, one ? lblda : lblda2,

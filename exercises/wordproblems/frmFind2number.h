@@ -82,7 +82,7 @@ class frmFind2number : public ExerciseForm {
 
  private:
   ui::ControlArray<ui::Label>& Worked() { return problem_.kind == 1 ? lbldapandung : lbldaD; }
-  void LayOut();
+  void LayOutLines();
   void DrawDiagramOf();
   void UnloadDiagram();
   void KeyPressIn(int box, int& keyAscii);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -67,23 +68,69 @@ FrameConfig FindXConfig() {
   return config;
 }
 
-void StyleRowLabel(ui::Label& l) {
-  l.SetAutoSize(true);
-  l.SetBackStyle(0);
-  l.SetForeColor(movie::palette::kInk);
-  l.SetFont(kRowFont);
+// A box of the solution: green, centred text at the rows' font.
+void EntryLook(ui::Control& c, const LayoutRow&) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(kBoxBack);
+  box.SetForeColor(kTypedText);
+  box.SetFont(kRowFont);
+  box.SetAlignment(ui::kAlignCenter);
 }
+
+constexpr double kRowSize = 18;  // the rows' font
+constexpr uint32_t kInk = movie::palette::kInk;
+
+// The design: the question above the board; on the board the equation's rows (their signs and
+// letters placed when a problem is drawn), the boxes of the solution line (placed along it) and
+// of the value, the worked solution's card, and the pad and the feedback right of it.
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 360, 1500, 11280, 5820, wordproblems::BorderlessLook},
+    {"LblYc", -1, 600, 330, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kBlue},
+    {"PicKQ", -1, 720, 3360, 6180, 1860, Look::Stretched},
+    {"lblDe", 0, kRowLeft, kEquationTop, kKeep, kKeep, Look::Label, kRowSize, kInk},
+    {"Lblbang", 0, 0, 0, kKeep, kKeep, Look::Label, kRowSize, kInk},
+    {"lblDe", 1, kRowLeft, kEquationTop, kKeep, kKeep, Look::Label, kRowSize, kInk},
+    {"Lblbang", 1, 0, 0, kKeep, kKeep, Look::Label, kRowSize, kInk},
+    {"lblDe", 2, kRowLeft, kEquationTop, kKeep, kKeep, Look::Label, kRowSize, kInk},
+    {"Lblbang", 2, 0, 0, kKeep, kKeep, Look::Label, kRowSize, kInk},
+    {"ImgYc", -1, 0, 0, kLetterW, kLetterH, Look::Stretched},
+    {"ImgBienDe", -1, 0, 0, kLetterW, kLetterH, Look::Stretched},
+    {"LblX", 0, 0, 0, kLetterW, kLetterH, Look::Stretched},
+    {"LblX", 1, 0, 0, kLetterW, kLetterH, Look::Stretched},
+    {"txtKetQua1", 0, 0, kLineTop, 1185, kBoxHeight, EntryLook},
+    {"txtKetQua1", 1, 0, kLineTop, 1185, kBoxHeight, EntryLook},
+    {"txtKetQua1", 2, 0, kLineTop, 1185, kBoxHeight, EntryLook},
+    {"txtKetQua1", 3, 0, kLineTop, 1185, kBoxHeight, EntryLook},
+    {"txtKetQua1", 4, 0, kLineTop, 1185, kBoxHeight, EntryLook},
+    {"txtKetQua1", 5, 0, kValueTop, 1185, kBoxHeight, EntryLook},
+    {"lblGiai", 0, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
+    {"lblGiai", 1, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
+    {"lblGiai", 2, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
+    {"lblGiai", 3, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
+    {"ImgGiai", 0, 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
+    {"ImgGiai", 1, 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
+    {"ImgGiai", 2, 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
+    // The pad and the feedback stand on the board, right of the worked solution; the check
+    // hides the pad when the feedback comes, so they may share the corner.
+    {"swfdayso", -1, 6600, 4300, 4200, 1215},
+    {"swfWR", -1, 9240, 2700, 1440, 1440},
+    {"imgWR", -1, 8760, 4230, 1950, 1250},
+};
 
 }  // namespace
 
 frmFindX::frmFindX() : ExerciseForm(std::string(kWindowName), FindXConfig()) {
-  picTable.SetBorderStyle(0);
-  picTable.Move(360, 1500, 11280, 5820);
+  for (int i = 0; i < 3; ++i) {
+    lblDe.Add(i);
+    Lblbang.Add(i);
+  }
+  for (int i = 0; i < 2; ++i) LblX.Add(i);
+  for (int k = 0; k < kBoxCount; ++k) AnswerBoxes.push_back(&txtKetQua1.Add(k));
+  for (int j = 0; j < 4; ++j) lblGiai.Add(j);
+  for (int j = 0; j < 3; ++j) ImgGiai.Add(j);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->SetContainer(&picTable);
+  LayOut(kLayout);
   picTable.Click = [this](int) { FocusBox(CurrentBox); };
-
-  StyleRowLabel(LblYc);
-  LblYc.SetForeColor(movie::palette::kBlue);
-  LblYc.Move(600, 330);
 
   for (ui::Image* source : {&ImgX, &ImgY, &ImgZ, &ImgGiaiX, &ImgGiaiY, &ImgGiaiZ}) source->SetVisible(false);
   ImgX.SetPicture(LetterPicture('x'));
@@ -92,53 +139,12 @@ frmFindX::frmFindX() : ExerciseForm(std::string(kWindowName), FindXConfig()) {
   ImgGiaiX.SetPicture(LetterPicture('x'));
   ImgGiaiY.SetPicture(LetterPicture('y'));
   ImgGiaiZ.SetPicture(LetterPicture('z'));
-
-  PicKQ.SetStretch(true);
   PicKQ.SetPicture(SolutionCard());
-  PicKQ.Move(720, 3360, 6180, 1860);
   PicKQ.SetVisible(false);
-
-  for (int i = 0; i < 3; ++i) {
-    StyleRowLabel(lblDe.Add(i));
-    lblDe[i].Move(kRowLeft, kEquationTop);
-    StyleRowLabel(Lblbang.Add(i));
-    Lblbang[i].SetCaption(" = ");
-  }
-  auto letter = [](ui::Image& img, int w, int h) {
-    img.SetStretch(true);
-    img.Move(img.Left(), img.Top(), w, h);
-  };
-  letter(ImgYc, kLetterW, kLetterH);
-  letter(ImgBienDe, kLetterW, kLetterH);
-  for (int i = 0; i < 2; ++i) letter(LblX.Add(i), kLetterW, kLetterH);
-  for (int k = 0; k < kBoxCount; ++k) {
-    ui::TextBox& box = txtKetQua1.Add(k);
-    box.SetBackColor(kBoxBack);
-    box.SetForeColor(kTypedText);
-    box.SetFont(kRowFont);
-    box.SetAlignment(ui::kAlignCenter);
-    box.Move(0, k == kValueBox ? kValueTop : kLineTop, 1185, kBoxHeight);
-    box.SetMaxLength(5);
-    AnswerBoxes.push_back(&box);
-  }
-  for (int j = 0; j < 4; ++j) {
-    StyleRowLabel(lblGiai.Add(j));
-    lblGiai[j].SetForeColor(movie::palette::kNight);
-    lblGiai[j].SetVisible(false);
-  }
-  for (int j = 0; j < 3; ++j) {
-    letter(ImgGiai.Add(j), kSmallLetterW, kSmallLetterH);
-    ImgGiai[j].SetVisible(false);
-  }
-
-  // The pad and the feedback stand on the board, right of the worked solution; the check hides
-  // the pad when the feedback comes, so they may share the corner.
-  swfdayso.SetContainer(&picTable);
-  swfdayso.Move(6600, 4300, 4200, 1215);
-  swfWR.SetContainer(&picTable);
-  swfWR.Move(9240, 2700, 1440, 1440);
-  imgWR.SetContainer(&picTable);
-  imgWR.Move(8760, 4230, 1950, 1250);
+  for (int i = 0; i < 3; ++i) Lblbang[i].SetCaption(" = ");
+  for (ui::TextBox& box : txtKetQua1) box.SetMaxLength(5);
+  for (ui::Label& l : lblGiai) l.SetVisible(false);
+  for (ui::Image& img : ImgGiai) img.SetVisible(false);
 
   txtKetQua1.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   txtKetQua1.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });

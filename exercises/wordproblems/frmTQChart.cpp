@@ -60,106 +60,146 @@ FrameConfig ChartConfig() {
   return config;
 }
 
-void StyleSmall(ui::Label& l, double size, uint32_t color, bool bold) {
+// Row looks. A label of the chart's words at a fixed size (size, colour and bold from the row),
+// centred for the names under the columns; a legend's swatch.
+void SmallText(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
   l.SetBackStyle(0);
-  l.SetForeColor(color);
-  l.SetFont({kScreenFace, size, bold});
+  l.SetForeColor(row.colour);
+  l.SetFont({kScreenFace, row.size, row.bold});
   l.SetAutoSize(false);
   l.SetWordWrap(false);
 }
-
-void StyleLegend(ui::Frame& frame, const char* caption) {
-  frame.SetCaption(caption);
-  frame.SetBackColor(kPanelBack);
-  frame.SetForeColor(movie::palette::kInk);
-  frame.SetFont({kScreenFace, kChartText, true});
+void NameText(ui::Control& c, const LayoutRow& row) {
+  SmallText(c, row);
+  dynamic_cast<ui::Label&>(c).SetAlignment(ui::kAlignCenter);
+}
+void Swatch(ui::Control& c, const LayoutRow&) {
+  auto& swatch = dynamic_cast<ui::Label&>(c);
+  swatch.SetBackStyle(1);
+  swatch.SetBorderStyle(1);
+}
+// The texts of the problem stand on a white ground like the chart's, so that no cloud or hill of
+// the background runs through the words; the text and the question wrap in their rectangles.
+void QuestionText(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
+  StyleLabel(l, row.size, row.colour);
+  l.SetBackStyle(1);
+  l.SetBackColor(kPanelBack);
+}
+void WrappedQuestion(ui::Control& c, const LayoutRow& row) {
+  QuestionText(c, row);
+  auto& l = dynamic_cast<ui::Label&>(c);
+  l.SetAutoSize(false);
+  l.SetWordWrap(true);
+}
+// The expected answer, readable on any part of the background.
+void AnswerText(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
+  StyleLabel(l, row.size, row.colour);
+  l.SetBackStyle(1);
+  l.SetBackColor(movie::palette::kNight);
+}
+void AnswerBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(movie::palette::kWhite);
+  box.SetForeColor(row.colour);
+  box.SetAlignment(ui::kAlignCenter);
+  box.SetFont({kScreenFace, row.size, true});
+}
+void ChartFont(ui::Control& c, const LayoutRow& row) { c.SetFont({kScreenFace, row.size, row.bold}); }
+void LegendLook(ui::Control& c, const LayoutRow&) {
+  c.SetBackColor(kPanelBack);
+  c.SetForeColor(movie::palette::kInk);
+  c.SetFont({kScreenFace, kChartText, true});
 }
 
-// The rows of a legend: a colour swatch and its caption, rows 0..4.
-void AddLegendRows(ui::ControlArray<ui::Label>& captions, ui::ControlArray<ui::Label>& swatches, int captionWidth) {
-  for (int i = 0; i < kMaxColumns; ++i) {
-    ui::Label& swatch = swatches.Add(i);
-    swatch.SetBackStyle(1);
-    swatch.SetBorderStyle(1);
-    swatch.Move(180, 420 + i * 340, 240, 240);
-    ui::Label& caption = captions.Add(i);
-    StyleSmall(caption, kChartText, movie::palette::kInk, false);
-    caption.Move(500, 400 + i * 340, captionWidth, 290);
-  }
-}
+static_assert(kMaxColumns == 5, "the table has a row for every column's labels");
+
+// The design: the text above the chart's panel, the question, "Đáp số:", the answer box and the
+// unit under it; the bar chart's panel (chart, names and values of the columns placed when drawn,
+// legend) and the pie's panel (pie, shares placed round it, legend) in the same place; the pad
+// under the feedback right of the panel.
+constexpr LayoutRow kLayout[] = {
+    {"LblQuestion", 0, kLeft, 1120, kPanelWidth, kPanelTop - 1120, WrappedQuestion, 12, movie::palette::kInk},
+    {"LblQuestion", 1, kLeft, kQuestionTop, 7095, 590, WrappedQuestion, 12, movie::palette::kNight},
+    {"LblQuestion", 2, kLeft, kAnswerTop + 30, kKeep, kKeep, QuestionText, 13, movie::palette::kInk},
+    {"LblQuestion", 3, 3160, kAnswerTop + 30, kKeep, kKeep, QuestionText, 12, movie::palette::kInk},
+    {"txtanser", -1, 1560, kAnswerTop, 1500, 400, AnswerBox, 14, kAnswerText},
+    {"LblAnser", -1, 0, 0, kKeep, kKeep, AnswerText, 12, wordproblems::kAnswerLabel},
+    {"PicChartBar", -1, kLeft, kPanelTop, kBarPanelWidth, kPanelHeight, wordproblems::WhiteCardLook},
+    {"PicChartPie", -1, kLeft, kPanelTop, kPanelWidth, kPanelHeight, wordproblems::WhiteCardLook},
+    {"Bieudo", -1, 0, 0, kChartWidth, kChartHeight, ChartFont, 8, 0, false},
+    {"txtLabel4", 0, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 0, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel4", 1, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 1, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel4", 2, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 2, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel4", 3, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 3, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel4", 4, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 4, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"fraLegend", -1, kLegendLeft, 300, kLegendWidth, 2200, LegendLook},
+    {"Lbllegent", 0, 180, 420, 240, 240, Swatch},
+    {"LbLegent", 0, 500, 400, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"Lbllegent", 1, 180, 760, 240, 240, Swatch},
+    {"LbLegent", 1, 500, 740, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"Lbllegent", 2, 180, 1100, 240, 240, Swatch},
+    {"LbLegent", 2, 500, 1080, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"Lbllegent", 3, 180, 1440, 240, 240, Swatch},
+    {"LbLegent", 3, 500, 1420, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"Lbllegent", 4, 180, 1780, 240, 240, Swatch},
+    {"LbLegent", 4, 500, 1760, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"BieudoPie", -1, 0, 0, 5400, kPanelHeight},
+    {"txtLabel", 0, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel", 1, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel", 2, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel", 3, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel", 4, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
+    {"fraLegendPie", -1, 5600, 300, 3300, 2200, LegendLook},
+    {"LbllegentPie", 0, 180, 420, 240, 240, Swatch},
+    {"LbLegentPie", 0, 500, 400, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"LbllegentPie", 1, 180, 760, 240, 240, Swatch},
+    {"LbLegentPie", 1, 500, 740, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"LbllegentPie", 2, 180, 1100, 240, 240, Swatch},
+    {"LbLegentPie", 2, 500, 1080, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"LbllegentPie", 3, 180, 1440, 240, 240, Swatch},
+    {"LbLegentPie", 3, 500, 1420, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"LbllegentPie", 4, 180, 1780, 240, 240, Swatch},
+    {"LbLegentPie", 4, 500, 1760, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
+    {"swfdayso", -1, 8280, 6100, 3600, 1260},
+    {"swfWR", -1, kFeedbackLeft, 1560, 1800, 1800},
+    {"imgWR", -1, kFeedbackLeft, 3500, 1800, 1156},
+};
 
 }  // namespace
 
 frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig()) {
-  using namespace movie::palette;
-  for (int i = 0; i < 4; ++i) {
-    ui::Label& l = LblQuestion.Add(i);
-    StyleLabel(l, i == 2 ? 13 : 12, i == 1 ? kNight : kInk);
-    // On a white ground like the chart's, so that no cloud or hill of the background runs
-    // through the words.
-    l.SetBackStyle(1);
-    l.SetBackColor(kPanelBack);
+  for (int i = 0; i < 4; ++i) LblQuestion.Add(i);
+  for (int i = 0; i < kMaxColumns; ++i) {
+    txtLabel4.Add(i);
+    txtLabel3.Add(i);
   }
-  ui::Label& text = LblQuestion[0];
-  text.SetAutoSize(false);
-  text.SetWordWrap(true);
-  text.Move(kLeft, 1120, kPanelWidth, kPanelTop - 1120);  // down to the chart's panel
-  ui::Label& question = LblQuestion[1];
-  question.SetAutoSize(false);
-  question.SetWordWrap(true);
-  question.Move(kLeft, kQuestionTop, 7095, 590);
+  for (int i = 0; i < kMaxColumns; ++i) {
+    Lbllegent.Add(i);
+    LbLegent.Add(i);
+  }
+  for (int i = 0; i < kMaxColumns; ++i) txtLabel.Add(i);
+  for (int i = 0; i < kMaxColumns; ++i) {
+    LbllegentPie.Add(i);
+    LbLegentPie.Add(i);
+  }
+  LayOut(kLayout);
   LblQuestion[2].SetCaption("Đáp số:");
-  LblQuestion[2].Move(kLeft, kAnswerTop + 30);
-
-  txtanser.SetBackColor(kWhite);
-  txtanser.SetForeColor(kAnswerText);
-  txtanser.SetAlignment(ui::kAlignCenter);
   txtanser.SetMaxLength(kMaxChars);
-  txtanser.SetFont({kScreenFace, 14, true});
-  txtanser.Move(1560, kAnswerTop, 1500, 400);
-  LblQuestion[3].Move(3160, kAnswerTop + 30);
-  StyleLabel(LblAnser, 12, wordproblems::kAnswerLabel);
-  LblAnser.SetBackStyle(1);  // readable on any part of the background
-  LblAnser.SetBackColor(kNight);
   LblAnser.SetVisible(false);
-
-  for (ui::PictureBox* panel : {&PicChartBar, &PicChartPie}) {
-    panel->SetBorderStyle(0);
-    panel->SetBackColor(kPanelBack);
-    panel->Move(kLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  }
-  PicChartBar.SetWidth(kBarPanelWidth);
-  Bieudo.Move(0, 0, kChartWidth, kChartHeight);
-  Bieudo.SetFont({kScreenFace, 8, false});
-  for (int i = 0; i < kMaxColumns; ++i) {
-    ui::Label& name = txtLabel4.Add(i);
-    StyleSmall(name, kChartText, kInk, true);
-    name.SetAlignment(ui::kAlignCenter);
-    name.Move(0, 0, kNameWidth, kNameHeight);
-    ui::Label& value = txtLabel3.Add(i);
-    StyleSmall(value, kChartText, kInk, true);
-    value.SetHeight(kValueHeight);
-  }
-  StyleLegend(fraLegend, "Chú giải biểu đồ:");
-  fraLegend.Move(kLegendLeft, 300, kLegendWidth, 2200);
-  AddLegendRows(LbLegent, Lbllegent, kLegendWidth - 620);
-
+  fraLegend.SetCaption("Chú giải biểu đồ:");
+  fraLegendPie.SetCaption("Chú thích:");
   BieudoPie.SetChartType(ui::kChartPie2d);
-  BieudoPie.Move(0, 0, 5400, kPanelHeight);
   BieudoPie.SetPlot(kPieX - kPieRadius, kPieY, 2 * kPieRadius, 2 * kPieRadius);
-  for (int i = 0; i < kMaxColumns; ++i) {
-    ui::Label& share = txtLabel.Add(i);
-    StyleSmall(share, kChartText, kInk, true);
-    share.SetHeight(kShareHeight);
-  }
-  StyleLegend(fraLegendPie, "Chú thích:");
-  fraLegendPie.Move(5600, 300, 3300, 2200);
-  AddLegendRows(LbLegentPie, LbllegentPie, 2700);
   PicChartPie.SetVisible(false);
 
-  swfdayso.Move(8280, 6100, 3600, 1260);
-  swfWR.Move(kFeedbackLeft, 1560, 1800, 1800);
-  imgWR.Move(kFeedbackLeft, 3500, 1800, 1156);
   AnswerBoxes = {&txtanser};
   AnswerLabels = {&LblAnser};
   AnswerForeColor = kAnswerText;

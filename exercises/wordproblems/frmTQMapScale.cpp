@@ -42,14 +42,36 @@ FrameConfig MapScaleConfig() {
   return config;
 }
 
-void StyleMapBox(ui::TextBox& b) {
-  b.SetBorderStyle(0);
-  b.SetBackColor(kBoxBack);
-  b.SetForeColor(kTyped);
-  b.SetFont({kScreenFace, kBoxFont, true});
-  b.SetAlignment(ui::kAlignCenter);
-  b.SetHeight(kBoxHeight);
-}
+// The design: the story and its map above the solution panel, the answer panel under it, the pad
+// in five rows under the feedback. The boxes, signs and operations are placed when a problem is
+// drawn; the answer number, unit and operation stand on the answer panel.
+constexpr LayoutRow kLayout[] = {
+    {"lblTitle", -1, kPanelLeft, 1400, kKeep, kKeep, Look::Label, 15, movie::palette::kYellow},
+    {"LblDeB", -1, kPanelLeft, 1780, kTextWidth, 1180, StoryTextLook, 12, movie::palette::kWhite},  // four lines for the longest names of places
+    {"imgMap", -1, kPanelLeft + kPanelWidth - kMapWidth, 1800, kMapWidth, 1100, Look::Stretched},
+    {"PicGiai", -1, kPanelLeft, kSolutionTop, kPanelWidth, kSolutionHeight, StoryPanelLook},
+    {"PicDS", -1, kPanelLeft, kAnswerTop, kPanelWidth, kAnswerHeight, StoryPanelLook},
+    {"LblGiai", -1, 60, 60, kKeep, kKeep, Look::Label, 12, movie::palette::kYellow},
+    {"LblTraLoi", 0, 300, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblDS", -1, 100, 150, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
+    {"txtso", 0, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtso", 1, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtso", 2, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtso", 3, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtso", 4, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtso", 5, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtso", 6, 0, 0, kKeep, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtDvi", 0, 0, 0, 700, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtDvi", 1, 0, 0, 700, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtDvi", 2, 0, 0, 1000, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"txtDvi", 3, 0, 0, 700, kBoxHeight, TypedBoxLook, kBoxFont},
+    {"LblBang", 0, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
+    {"LblBang", 1, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
+    {"LblPhepTinh", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"LblPhepTinh", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"LblPhepTinh", 2, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"swfdayso", -1, 9420, 4920, 2520, 2400},
+};
 
 bool IsDigits(const std::string& s) {
   if (s.empty()) return false;
@@ -60,45 +82,21 @@ bool IsDigits(const std::string& s) {
 }  // namespace
 
 frmTQMapScale::frmTQMapScale() : ExerciseForm(std::string(kWindowName), MapScaleConfig()) {
-  using namespace movie::palette;
-  StyleStoryHeading(lblTitle, LblDeB, kPanelLeft);
-  LblDeB.SetFontSize(12);  // four lines for the longest names of places
-  LblDeB.Move(kPanelLeft, 1780, kTextWidth, 1180);
-  imgMap.SetStretch(true);
-  imgMap.Move(kPanelLeft + kPanelWidth - kMapWidth, 1800, kMapWidth, 1100);
-
-  for (ui::PictureBox* panel : {&PicGiai, &PicDS}) {
-    panel->SetBorderStyle(0);
-    panel->SetBackColor(kStoryBoard);
-  }
-  PicGiai.Move(kPanelLeft, kSolutionTop, kPanelWidth, kSolutionHeight);
-  PicDS.Move(kPanelLeft, kAnswerTop, kPanelWidth, kAnswerHeight);
-  StyleLabel(LblGiai, 12, kYellow);
-  LblGiai.SetCaption("Giải:");
-  LblGiai.Move(60, 60);
-  StyleLabel(LblTraLoi.Add(0), 12, kWhite);
-  LblTraLoi[0].SetLeft(300);
-  StyleLabel(LblDS, 14, kYellow);
-  LblDS.SetCaption("Đáp số:");
-  LblDS.Move(100, 150);
-
-  for (int i = 0; i < kNumberBoxes; ++i) StyleMapBox(i == kAnswerNumber ? txtso.Add(i, &PicDS) : txtso.Add(i));
-  for (int i = 0; i < kUnitBoxes; ++i) {
-    ui::TextBox& b = i == 3 ? txtDvi.Add(i, &PicDS) : txtDvi.Add(i);
-    StyleMapBox(b);
-    b.SetMaxLength(i == 2 ? 4 : 2);
-    b.SetWidth(i == 2 ? 1000 : 700);
-  }
-  for (int i = 0; i < 2; ++i) {
-    StyleLabel(LblBang.Add(i), 14, kWhite);
-    LblBang[i].SetCaption("=");
-  }
-  for (int i = 0; i < 3; ++i) StyleLabel(i == 2 ? LblPhepTinh.Add(i, &PicDS) : LblPhepTinh.Add(i), 12, kGreen);
+  LblTraLoi.Add(0);
+  for (int i = 0; i < kNumberBoxes; ++i) i == kAnswerNumber ? txtso.Add(i, &PicDS) : txtso.Add(i);
+  for (int i = 0; i < kUnitBoxes; ++i) i == 3 ? txtDvi.Add(i, &PicDS) : txtDvi.Add(i);
+  for (int i = 0; i < 2; ++i) LblBang.Add(i);
+  for (int i = 0; i < 3; ++i) i == 2 ? LblPhepTinh.Add(i, &PicDS) : LblPhepTinh.Add(i);
+  LayOut(kLayout);
   // Five rows of keys under the feedback picture, which stands a little higher to make room.
   imgWR.SetTop(3450);
-  swfdayso.Move(9420, 4920, 2520, 2400);
   swfdayso.ZOrder(0);
 
+  lblTitle.SetCaption(kStoryTitle);
+  LblGiai.SetCaption("Giải:");
+  LblDS.SetCaption("Đáp số:");
+  for (int i = 0; i < 2; ++i) LblBang[i].SetCaption("=");
+  for (int i = 0; i < kUnitBoxes; ++i) txtDvi[i].SetMaxLength(i == 2 ? 4 : 2);
   AnswerBoxes.clear();
   for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
   for (ui::TextBox& b : txtDvi) AnswerBoxes.push_back(&b);

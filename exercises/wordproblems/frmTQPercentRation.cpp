@@ -26,7 +26,6 @@ namespace {
 constexpr uint32_t kTyped = kBoxText;  // light yellow
 constexpr uint32_t kWrong = 33023;     // &H80FF orange
 constexpr uint32_t kHinted = 16777215;  // white
-constexpr uint32_t kBoard = kStoryBoard;
 constexpr int kAnswerBox = 6, kBoxHeight = 450;
 constexpr int kPanelLeft = 480, kPanelTop = 3300, kPanelWidth = 8880, kPanelHeight = 2250;
 
@@ -39,43 +38,48 @@ FrameConfig PercentConfig() {
 }
 
 bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
+
+// The design: the story above the solution board, its sentence in two lines under "Giải:"; the
+// boxes, signs and operations are placed when a problem is drawn (the answer box and its
+// operation on the form), the pad in four rows under the feedback, beside the board.
+constexpr LayoutRow kLayout[] = {
+    {"lblTitle", -1, kPanelLeft, 1400, kKeep, kKeep, Look::Label, 15, movie::palette::kYellow},
+    {"LblDeB", -1, kPanelLeft, 1900, 8790, 1000, StoryTextLook, 13, movie::palette::kWhite},
+    {"Pic2", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, StoryPanelLook},
+    {"LblGiai", -1, 60, 60, kKeep, kKeep, Look::Label, 12, movie::palette::kYellow},
+    {"LblTraLoi", -1, 300, 400, kPanelWidth - 400, 620, WrappedLook, 12, movie::palette::kWhite},
+    {"txtso", 0, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"txtso", 1, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"txtso", 2, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"txtso", 3, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"txtso", 4, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"txtso", 5, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"txtso", kAnswerBox, 0, 0, kKeep, kBoxHeight, TypedBoxLook, 14},
+    {"LblBang2", -1, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
+    {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
+    {"Lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"Lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblPhepTinh", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"LblPhepTinh", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"LblTomTat", 5, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
+    {"swfdayso", -1, 9480, 5070, 2400, 2260},  // four rows of keys under the feedback, beside the board
+};
 }  // namespace
 
 frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName), PercentConfig()) {
-  using namespace movie::palette;
-  StyleStoryHeading(lblTitle, LblDeB, kPanelLeft);
-  LblDeB.Move(kPanelLeft, 1900, 8790, 1000);
-  Pic2.SetBorderStyle(0);
-  Pic2.SetBackColor(kBoard);
-  Pic2.Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  StyleLabel(LblGiai, 12, kYellow);
-  LblGiai.SetCaption("Giải:");
-  LblGiai.Move(60, 60);
-  StyleLabel(LblTraLoi, 12, kWhite);
-  LblTraLoi.SetAutoSize(false);
-  LblTraLoi.SetWordWrap(true);
-  LblTraLoi.Move(300, 400, kPanelWidth - 400, 620);  // two lines of a long sentence
-  for (int i = 0; i < 7; ++i) {
-    ui::TextBox& b = i == kAnswerBox ? txtso.Add(i, this) : txtso.Add(i);
-    b.SetBorderStyle(0);
-    b.SetBackColor(kBoxBack);
-    b.SetForeColor(kTyped);
-    b.SetFont({kScreenFace, 14, true});
-    b.SetAlignment(ui::kAlignCenter);
-    b.SetHeight(kBoxHeight);
-  }
-  for (ui::Label* l : {&LblBang2, &LblBang}) {
-    StyleLabel(*l, 14, kWhite);
-    l->SetCaption("=");
-  }
-  StyleLabel(Lblnhan.Add(0), 12, kWhite);
-  StyleLabel(Lblnhan.Add(1, this), 12, kWhite);
-  StyleLabel(LblPhepTinh.Add(0), 12, kGreen);
-  StyleLabel(LblPhepTinh.Add(1, this), 12, kGreen);
-  StyleLabel(LblTomTat.Add(5), 14, kYellow);
-  LblTomTat[5].SetCaption("Đáp số:");
-  swfdayso.Move(9480, 5070, 2400, 2260);  // four rows of keys under the feedback, beside the board
+  for (int i = 0; i < 7; ++i) i == kAnswerBox ? txtso.Add(i, this) : txtso.Add(i);
+  Lblnhan.Add(0);
+  Lblnhan.Add(1, this);
+  LblPhepTinh.Add(0);
+  LblPhepTinh.Add(1, this);
+  LblTomTat.Add(5);
+  LayOut(kLayout);
   swfdayso.ZOrder(0);
+
+  lblTitle.SetCaption(kStoryTitle);
+  LblGiai.SetCaption("Giải:");
+  for (ui::Label* l : {&LblBang2, &LblBang}) l->SetCaption("=");
+  LblTomTat[5].SetCaption("Đáp số:");
   AnswerBoxes.clear();
   for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
   AnswerForeColor = kTyped;

@@ -31,62 +31,64 @@ FrameConfig GVConfig() {
   return config;
 }
 
+// The orange frame round a picture under the mouse.
+void HoverFrame(ui::Control& c, const LayoutRow&) {
+  auto& frame = dynamic_cast<ui::Shape&>(c);
+  frame.SetBorderColor(movie::palette::kOrange);
+  frame.SetBorderWidth(2);
+}
+
+// The design: the two boxes the pictures are dragged into, their first picture and frame (the
+// others follow when placed), the palette's picture right of them, the heading and the story
+// under the boxes, the choices, and the pad under the palette (the feedback takes its place).
+constexpr LayoutRow kLayout[] = {
+    {"PicDem", -1, 900, kBoxTop, kBoxWidth, kBoxHeight, WhiteCardLook},
+    {"picDem1", -1, 5160, kBoxTop, kBoxWidth, kBoxHeight, WhiteCardLook},
+    {"imgDem", 0, 0, 0, kPicture, kPicture, Look::Stretched},
+    {"shOver", 0, 0, 0, kPicture + 10, kPicture + 10, HoverFrame},
+    {"imgDem1", 0, 0, 0, kPicture, kPicture, Look::Stretched},
+    {"shOver1", 0, 0, 0, kPicture + 10, kPicture + 10, HoverFrame},
+    {"imgSelect", -1, 9960, 2130, kPicture, kPicture, Look::Stretched},
+    {"shOverSelect", -1, 0, 0, kKeep, kKeep, HoverFrame},
+    {"lblTitle", 0, 900, 3420, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
+    {"lblTitle", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kInk, false},
+    {"LblDeB", -1, 900, 3780, 9150, 800, WrappedLook, 14, movie::palette::kInk, false},
+    {"SwfExe", -1, 4200, 4800, 3600, 1800},
+    {"swfdayso", -1, 10400, 3300, 1320, 3700},  // its last row above the line closing the problem area
+    {"swfWR", -1, 10350, 3400, 1400, 1400},
+    {"imgWR", -1, 10150, 4900, 1800, 1155},
+};
+
 }  // namespace
 
 frmTQType1_GV::frmTQType1_GV() : TeacherBoard(std::string(kWindowName), GVConfig()) {
-  using namespace movie::palette;
-  CloseOnlyAfterNo = true;
-  const struct {
-    ui::PictureBox* box;
-    int left;
-  } boxes[] = {{&PicDem, 900}, {&picDem1, 5160}};
-  for (const auto& b : boxes) {
-    b.box->SetBorderStyle(0);
-    b.box->SetBackColor(kWhite);
-    b.box->Move(b.left, kBoxTop, kBoxWidth, kBoxHeight);
-  }
   for (bool first : {true, false}) {
-    ui::Image& p = PicturesOf(first).Add(0);
-    p.SetStretch(true);
-    p.Move(0, 0, kPicture, kPicture);
+    PicturesOf(first).Add(0);
+    FramesOf(first).Add(0);
+  }
+  for (int i = 0; i < 2; ++i) lblTitle.Add(i);
+  LayOut(kLayout);
+
+  CloseOnlyAfterNo = true;
+  for (bool first : {true, false}) {
+    ui::Image& p = PicturesOf(first)[0];
     p.SetDragMode(1);
     p.SetVisible(false);
-    ui::Shape& f = FramesOf(first).Add(0);
-    f.SetBorderColor(kOrange);
-    f.SetBorderWidth(2);
-    f.Move(0, 0, kPicture + 10, kPicture + 10);
-    f.SetVisible(false);
+    FramesOf(first)[0].SetVisible(false);
     PicturesOf(first).On(&ui::Image::MouseMove, [this, first](int i, int, int, float, float) { Hover(first, i); });
   }
   PicDem.DragDrop = [this](int, ui::Control& source, float x, float y) { DropOnBox(true, source, x, y); };
   picDem1.DragDrop = [this](int, ui::Control& source, float x, float y) { DropOnBox(false, source, x, y); };
   btnFlash.On(&movie::Movie::DragDrop, [this](int i, ui::Control& source, float, float) { DropOnButton(i, source); });
 
-  imgSelect.SetStretch(true);
   imgSelect.SetDragMode(1);
-  imgSelect.Move(9960, 2130, kPicture, kPicture);
   imgSelect.MouseMove = [this](int, int, int, float, float) {
     shOverSelect.Move(imgSelect.Left() - 5, imgSelect.Top() - 5, kPicture + 10, kPicture + 10);
     shOverSelect.SetVisible(true);
   };
-  shOverSelect.SetBorderColor(kOrange);
-  shOverSelect.SetBorderWidth(2);
   shOverSelect.SetVisible(false);
-  StyleLabel(lblTitle.Add(0), 14, kInk);
   lblTitle[0].SetCaption("Giải bài toán:");
-  lblTitle[0].Move(900, 3420);
-  StyleLabel(lblTitle.Add(1), 12, kInk, false);
-  StyleLabel(LblDeB, 14, kInk, false);
-  LblDeB.SetAutoSize(false);
-  LblDeB.SetWordWrap(true);
-  LblDeB.Move(900, 3780, 9150, 800);
-  SwfExe.Move(4200, 4800, 3600, 1800);
   SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
-
-  // The pad stands under the palette; the feedback takes its place after a check.
-  swfdayso.Move(10400, 3300, 1320, 3700);  // its last row above the line closing the problem area
-  swfWR.Move(10350, 3400, 1400, 1400);
-  imgWR.Move(10150, 4900, 1800, 1155);
   AnswerForeColor = kPadText;
   AnswerBoxes = answers.Boxes();
 }

@@ -37,6 +37,41 @@ void AlignToBox(ui::Label& label, const ui::TextBox& box) {
   label.SetTop(box.Top() + (box.Height() - label.Height()) / 2);
 }
 
+// The design: the heading and the story, the summary panel (Pictt, or Pictt1 for a summary of
+// one line) above the solution panel, each with its heading; the pad right of the panels. The
+// lines, boxes and answers on the panels are placed when a problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"lblTitle", -1, kPanelLeft, 1200, kKeep, kKeep, Look::Label, 16, movie::palette::kInk},
+    {"LblDeB", -1, kPanelLeft, 1650, 6750, 1150, WrappedLook, 14, movie::palette::kInk, false},
+    {"Pictt", -1, kPanelLeft, kSummaryTop, kPanelWidth, 1700, Look::DarkBoard},
+    {"Pictt1", -1, kPanelLeft, kSummaryTop, kPanelWidth, 1700, Look::DarkBoard},
+    {"PicLoigiai", -1, kPanelLeft, kSolutionTop, kPanelWidth, 2150, Look::DarkBoard},
+    {"LblTomTat", 0, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:"
+    {"LblTomTat", 1, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:"
+    {"LblTomTat", 2, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Đáp số:"
+    {"LblTomTat", 3, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:" of Pictt1
+    // The lines, signs and expected answers on the panels.
+    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 3, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 4, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 5, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 6, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 7, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblTraLoi", 0, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
+    {"LblTraLoi", 1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite, true},
+    {"LblTraLoi", 2, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, true},
+    {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite},
+    {"lblDA", 0, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 4, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 5, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"swfdayso", -1, 7860, 2280, 1320, 4500},
+};
+
 }  // namespace
 
 // The result and answer boxes take digits even after a check (see BoxKeyPress).
@@ -44,50 +79,31 @@ frmTQType1_General::frmTQType1_General()
     : StoryScreen(std::string(kWindowName), WordConfig(1, 1, 8500, false), 8, kOneStepBroken) {
   using namespace movie::palette;
 
-  PlaceStory(1200, 1650, 6750, 1150);
-
-  for (ui::PictureBox* panel : {&Pictt, &Pictt1, &PicLoigiai}) StylePanel(*panel);
-  Pictt.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1700);
-  Pictt1.Move(kPanelLeft, kSummaryTop, kPanelWidth, 1700);
-  PicLoigiai.Move(kPanelLeft, kSolutionTop, kPanelWidth, 2150);
-
-  // Headings: 0 and 3 "Tóm tắt:", 1 "Giải:", 2 "Đáp số:".
   ui::PictureBox* headingPanel[] = {&Pictt, &PicLoigiai, &PicLoigiai, &Pictt1};
+  for (int i = 0; i < 4; ++i) LblTomTat.Add(i, headingPanel[i]);
+  for (int i = 0; i < 3; ++i) Line1.Add(i, i == 0 ? &Pictt : i == 1 ? &PicLoigiai : &Pictt1);
+  for (int i = 0; i < 8; ++i) LblLoiTT.Add(i, i < 5 ? &Pictt : &Pictt1);
+  for (int i = 0; i < 3; ++i) LblTraLoi.Add(i, &PicLoigiai);
+  for (int i = 0; i < 7; ++i) TxtSoHang.Add(i, i < 2 ? &Pictt : i < 5 ? &PicLoigiai : &Pictt1);
+  for (int i = 0; i < 2; ++i) txtKetQua.Add(i, &PicLoigiai);
+  for (int i = 0; i < 6; ++i) lblDA.Add(i, i < 2 ? &Pictt : i < 4 ? &PicLoigiai : &Pictt1);
+  LayOut(kLayout);
+  lblTitle.SetCaption(kStoryTitle);
   const char* headings[] = {"Tóm tắt:", "Giải:", "Đáp số:", "Tóm tắt:"};
-  for (int i = 0; i < 4; ++i) {
-    ui::Label& l = LblTomTat.Add(i, headingPanel[i]);
-    StyleLabel(l, kTextSize, kYellow);
-    l.SetCaption(headings[i]);
-    l.Move(150, 60);
-  }
-  for (int i = 0; i < 3; ++i) {
-    ui::Line& line = Line1.Add(i, i == 0 ? &Pictt : i == 1 ? &PicLoigiai : &Pictt1);
+  for (int i = 0; i < 4; ++i) LblTomTat[i].SetCaption(headings[i]);
+  // The rules under the headings.
+  for (ui::Line& line : Line1) {
     line.SetBorderColor(kYellow);
     line.SetPoints(150, 400, 1300, 400);
   }
-  for (int i = 0; i < 8; ++i) {
-    ui::Label& l = LblLoiTT.Add(i, i < 5 ? &Pictt : &Pictt1);
-    StyleLabel(l, kSummarySize, kWhite, false);
-  }
-  for (int i = 0; i < 3; ++i) {
-    ui::Label& l = LblTraLoi.Add(i, &PicLoigiai);
-    StyleLabel(l, i == 1 ? kSolutionSize : kTextSize, kWhite, i != 0);
-  }
-  for (int i = 0; i < 7; ++i) {
-    ui::PictureBox* panel = i < 2 ? &Pictt : i < 5 ? &PicLoigiai : &Pictt1;
-    ui::TextBox& box = TxtSoHang.Add(i, panel);
-    const bool summary = i < 2 || i > 4;
-    StyleBox(box, summary ? kSummarySize : kSolutionSize, i == 3 ? 1 : 3);
-  }
-  for (int i = 0; i < 2; ++i) StyleBox(txtKetQua.Add(i, &PicLoigiai), kSolutionSize, 3);
-  StyleLabel(LblBang, kSolutionSize, kWhite);
   LblBang.SetCaption("=");
-  for (int i = 0; i < 6; ++i) {
-    ui::PictureBox* panel = i < 2 ? &Pictt : i < 4 ? &PicLoigiai : &Pictt1;
-    ui::Label& l = lblDA.Add(i, panel);
-    StyleLabel(l, kSummarySize, kAnswerLabel);
-    l.SetVisible(false);
+  for (ui::Label& l : lblDA) l.SetVisible(false);
+  // The boxes take their size and length from the problem (StyleBox again when drawn).
+  for (ui::TextBox& box : TxtSoHang) {
+    const int i = box.Index();
+    StyleBox(box, i < 2 || i > 4 ? kSummarySize : kSolutionSize, i == 3 ? 1 : 3);
   }
+  for (ui::TextBox& box : txtKetQua) StyleBox(box, kSolutionSize, 3);
 
   TxtSoHang.On(&ui::TextBox::GotFocus, [this](int i) {
     CurrentBox = i;
@@ -102,7 +118,6 @@ frmTQType1_General::frmTQType1_General()
   TxtSoHang.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kResult + i, k); });
 
-  swfdayso.Move(7860, 2280, 1320, 4500);
   AnswerForeColor = kBoxText;
   AnswerBoxes.clear();
   for (int i = 0; i < 7; ++i) AnswerBoxes.push_back(&TxtSoHang[i]);

@@ -27,53 +27,89 @@ constexpr double kSummarySize = 13.5, kBoxSize = 16, kTextSize = 13.5;
 
 void AlignToBox(ui::Control& c, const ui::Control& box) { c.SetTop(box.Top() + (box.Height() - c.Height()) / 2); }
 
+// The design: the heading and the story, then either the summary panel above the solution panel
+// or the single panel Pic2 of the solution alone, each with its headings; the pad right of the
+// panels. The panels and the pad end above the line that closes the problem area of the
+// background. The lines, boxes and answers on the panels are placed when a problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"lblTitle", -1, kLeft, 1250, kKeep, kKeep, Look::Label, 16, movie::palette::kInk},
+    {"LblDeB", -1, kLeft, 1800, 8640, 1000, WrappedLook, 14, movie::palette::kInk, false},
+    {"Pictt", -1, kLeft, 2830, kPanelWidth, 1560, Look::DarkBoard},
+    {"PicLoigiai", -1, kLeft, 4400, kPanelWidth, 2600, Look::DarkBoard},
+    {"Pic2", -1, kLeft, 3000, kPanelWidth, 3300, Look::DarkBoard},
+    {"LblTomTat", 0, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:"
+    {"LblTomTat", 1, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:"
+    {"LblTomTat", 2, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Đáp số:"
+    {"LblTomTat", 4, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:" of Pic2
+    {"LblTomTat", 5, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Đáp số:" of Pic2
+    // The lines, signs and expected answers on the panels.
+    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 3, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", 4, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblTraLoi", 0, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
+    {"LblTraLoi", 4, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
+    {"LblTraLoi", 5, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
+    {"LblTraLoi", 8, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
+    {"LblBang", 0, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
+    {"LblBang", 1, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
+    {"LblBang", 2, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
+    {"LblBang", 3, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
+    {"lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblnhan", 3, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblnhan", 4, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblnhan", 5, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblDA", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 6, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 7, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 8, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", 9, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"swfdayso", -1, 7860, 2960, 1320, 4040},
+};
+
 }  // namespace
 
 frmTQType1_General2::frmTQType1_General2()
     : StoryScreen(std::string(kWindowName), WordConfig(1, 1, 8500, false), 6, kTwoStepBroken) {
   using namespace movie::palette;
-  PlaceStory(1250, 1800, 8640, 1000);
-
-  for (ui::PictureBox* panel : {&Pictt, &PicLoigiai, &Pic2}) StylePanel(*panel);
-  // The panels and the pad end above the line that closes the problem area of the background.
-  Pictt.Move(kLeft, 2830, kPanelWidth, 1560);
-  PicLoigiai.Move(kLeft, 4400, kPanelWidth, 2600);
-  Pic2.Move(kLeft, 3000, kPanelWidth, 3300);
-
-  // Headings: 0 "Tóm tắt:", 1 "Giải:", 2 "Đáp số:" of the full layout; 4 "Giải:", 5 "Đáp số:" of Pic2.
   struct Heading {
     int index;
     ui::PictureBox* panel;
     const char* text;
   };
-  for (const Heading& h : {Heading{0, &Pictt, "Tóm tắt:"}, Heading{1, &PicLoigiai, "Giải:"},
-                           Heading{2, &PicLoigiai, "Đáp số:"}, Heading{4, &Pic2, "Giải:"},
-                           Heading{5, &Pic2, "Đáp số:"}}) {
-    ui::Label& l = LblTomTat.Add(h.index, h.panel);
-    StyleLabel(l, kTextSize, kYellow);
-    l.SetCaption(h.text);
-    l.Move(150, 40);
-  }
-  for (int i = 0; i < 5; ++i) StyleLabel(LblLoiTT.Add(i, &Pictt), kSummarySize, kWhite, false);
-  for (int i : {0, 4, 5, 8}) StyleLabel(LblTraLoi.Add(i, i == 0 || i == 4 ? &PicLoigiai : &Pic2), kTextSize, kWhite, false);
-  for (int i = 0; i < 4; ++i) {
-    ui::Label& l = LblBang.Add(i, i < 2 ? &PicLoigiai : &Pic2);
-    StyleLabel(l, kBoxSize, kWhite);
-    l.SetCaption("=");
-  }
-  for (int i = 0; i < 6; ++i) StyleLabel(lblnhan.Add(i, i < 3 ? &Pic2 : &PicLoigiai), kTextSize, kWhite);
-  for (int i : {0, 1, 2, 3, 4, 7, 8, 9}) {
-    ui::TextBox& box = TxtSoHang.Add(i, i < 2 ? &Pictt : &PicLoigiai);
+  const Heading headings[] = {{0, &Pictt, "Tóm tắt:"}, {1, &PicLoigiai, "Giải:"}, {2, &PicLoigiai, "Đáp số:"},
+                              {4, &Pic2, "Giải:"}, {5, &Pic2, "Đáp số:"}};
+  for (const Heading& h : headings) LblTomTat.Add(h.index, h.panel);
+  for (int i = 0; i < 5; ++i) LblLoiTT.Add(i, &Pictt);
+  for (int i : {0, 4, 5, 8}) LblTraLoi.Add(i, i == 0 || i == 4 ? &PicLoigiai : &Pic2);
+  for (int i = 0; i < 4; ++i) LblBang.Add(i, i < 2 ? &PicLoigiai : &Pic2);
+  for (int i = 0; i < 6; ++i) lblnhan.Add(i, i < 3 ? &Pic2 : &PicLoigiai);
+  for (int i : {0, 1, 2, 3, 4, 7, 8, 9}) TxtSoHang.Add(i, i < 2 ? &Pictt : &PicLoigiai);
+  for (int i = 0; i < 3; ++i) txtKetQua.Add(i, &PicLoigiai);
+  for (int i = 0; i < 9; ++i) txtSo.Add(i, &Pic2);
+  ui::PictureBox* daPanel[] = {&Pictt, &Pictt, &PicLoigiai, &PicLoigiai, nullptr, nullptr, &PicLoigiai, &Pic2, &Pic2, &Pic2};
+  for (int i = 0; i < 10; ++i)
+    if (daPanel[i]) lblDA.Add(i, daPanel[i]);
+  LayOut(kLayout);
+  lblTitle.SetCaption(kStoryTitle);
+  for (const Heading& h : headings) LblTomTat[h.index].SetCaption(h.text);
+  for (ui::Label& l : LblBang) l.SetCaption("=");
+  for (ui::Label& l : lblDA) l.SetVisible(false);
+  // The boxes take their size and length from the problem (StyleBox again when drawn).
+  for (ui::TextBox& box : TxtSoHang) {
+    const int i = box.Index();
     StyleBox(box, i < 2 ? kSummarySize : kBoxSize, IsSignBox(i) ? 1 : 3);
   }
-  for (int i = 0; i < 3; ++i) StyleBox(txtKetQua.Add(i, &PicLoigiai), kBoxSize, 4);
-  for (int i = 0; i < 9; ++i) StyleBox(txtSo.Add(i, &Pic2), kBoxSize, IsSignBox(kSo + i) ? 1 : i == 3 || i >= 7 ? 4 : 3);
-  ui::PictureBox* daPanel[] = {&Pictt, &Pictt, &PicLoigiai, &PicLoigiai, nullptr, nullptr, &PicLoigiai, &Pic2, &Pic2, &Pic2};
-  for (int i = 0; i < 10; ++i) {
-    if (!daPanel[i]) continue;
-    ui::Label& l = lblDA.Add(i, daPanel[i]);
-    StyleLabel(l, 12, kAnswerLabel);
-    l.SetVisible(false);
+  for (ui::TextBox& box : txtKetQua) StyleBox(box, kBoxSize, 4);
+  for (ui::TextBox& box : txtSo) {
+    const int i = box.Index();
+    StyleBox(box, kBoxSize, IsSignBox(kSo + i) ? 1 : i == 3 || i >= 7 ? 4 : 3);
   }
 
   TxtSoHang.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
@@ -86,7 +122,6 @@ frmTQType1_General2::frmTQType1_General2()
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kR0 + i, k); });
   txtSo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kSo + i, k); });
 
-  swfdayso.Move(7860, 2960, 1320, 4040);
   AnswerForeColor = kBoxText;
   AnswerBoxes.assign(kSo + 9, nullptr);
   for (ui::TextBox& b : TxtSoHang) AnswerBoxes[static_cast<size_t>(b.Index())] = &b;

@@ -26,42 +26,36 @@ constexpr double kTextSize = 14;
 
 int Draw(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
 
+// The design: the two groups of pictures with the sign between them above the story, the
+// choices under the story, the pad and the feedback right of the pictures. The first picture and
+// counting mark of each group are placed again when a problem is drawn.
+constexpr LayoutRow kLayout[] = {
+    {"LblDeB", -1, 1170, 3420, 8880, 1100, WrappedLook, kTextSize, movie::palette::kInk, false},
+    {"picTH1", -1, kGroupLeft, kGroupTop, 4200, kGroupHeight, WhiteCardLook},
+    {"picTH2", -1, kGroupLeft, kGroupTop, 4200, kGroupHeight, WhiteCardLook},
+    {"Image1", -1, 4530, kGroupTop, 600, kGroupHeight, Look::Stretched},
+    {"imgTH1", 0, 0, 0, kPictureSize, kPictureSize, Look::Stretched},
+    {"imgTH2", 0, 0, 0, kPictureSize, kPictureSize, Look::Stretched},
+    {"imgDem", 0, 0, 0, 495, 495, Look::Stretched},
+    {"imgDem2", 0, 0, 0, 495, 495, Look::Stretched},
+    {"SwfExe", -1, 4200, 4800, 3600, 1800},
+    {"swfdayso", -1, 10400, 2950, 1320, 4050},  // its last row above the line closing the problem area
+    {"swfWR", -1, 10350, 1450, 1400, 1400},
+    {"imgWR", -1, 10150, 3000, 1800, 1155},
+};
+
 }  // namespace
 
 frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConfig(1, 2, 8500)) {
-  using namespace movie::palette;
-  StyleLabel(LblDeB, kTextSize, kInk, false);
-  LblDeB.SetAutoSize(false);
-  LblDeB.SetWordWrap(true);
-  LblDeB.Move(1170, 3420, 8880, 1100);
-  for (ui::PictureBox* box : {&picTH1, &picTH2}) {
-    box->SetBorderStyle(0);
-    box->SetBackColor(kWhite);
-    box->Move(kGroupLeft, kGroupTop, 4200, kGroupHeight);
-  }
-  Image1.SetStretch(true);
-  Image1.Move(4530, kGroupTop, 600, kGroupHeight);
-  for (ui::ControlArray<ui::Image>* pics : {&imgTH1, &imgTH2}) {
-    ui::Image& p = pics->Add(0);
-    p.SetStretch(true);
-    p.Move(0, 0, kPictureSize, kPictureSize);
-  }
-  for (ui::ControlArray<ui::Image>* marks : {&imgDem, &imgDem2}) {
-    ui::Image& m = marks->Add(0);
-    m.SetStretch(true);
-    m.Move(0, 0, 495, 495);
-    m.SetVisible(false);
-  }
-  SwfExe.Move(4200, 4800, 3600, 1800);
+  for (ui::ControlArray<ui::Image>* pics : {&imgTH1, &imgTH2, &imgDem, &imgDem2}) pics->Add(0);
+  LayOut(kLayout);
+  imgDem[0].SetVisible(false);
+  imgDem2[0].SetVisible(false);
 
   TimerDem.SetInterval(600);
   TimerDem.SetEnabled(false);
   TimerDem.Tick = [this](int) { CountStep(); };
   SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
-  // The pad of digits and signs stands right of the pictures; the feedback takes its place.
-  swfdayso.Move(10400, 2950, 1320, 4050);  // its last row above the line closing the problem area
-  swfWR.Move(10350, 1450, 1400, 1400);
-  imgWR.Move(10150, 3000, 1800, 1155);
   AnswerForeColor = kPadText;
   AnswerBoxes = answers.Boxes();
 }

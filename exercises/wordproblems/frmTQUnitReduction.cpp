@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exercises/wordproblems/WordLook.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr uint32_t kTyped = 12648447;  // &HC0FFFF light yellow
 constexpr uint32_t kWrong = 33023;     // &H80FF orange
 constexpr uint32_t kHinted = 16777215;
-constexpr uint32_t kBoxBack = movie::Rgb(0x10, 0x22, 0x3B);
-constexpr uint32_t kBoard = movie::Rgb(0x2B, 0x4C, 0x7E);  // the panels and the problem's board
 constexpr int kPanelLeft = 480, kPanelWidth = 8880;
 constexpr int kSummaryHeight = 1380, kLinesHeight = 2310, kAnswerHeight = 720;
 constexpr int kBoxHeight = 450, kNumberWidth = 1545, kOperatorWidth = 435;
@@ -42,84 +41,78 @@ FrameConfig UnitConfig() {
   return config;
 }
 
-void StyleText(ui::Label& label, double size, uint32_t color) {
-  label.SetAutoSize(true);
-  label.SetBackStyle(0);
-  label.SetForeColor(color);
-  label.SetFont({kScreenFace, size, true});
-}
-
-void StyleEntry(ui::TextBox& box, int width, int length) {
-  box.SetBorderStyle(0);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kTyped);
-  box.SetFont({kScreenFace, 14, true});
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetMaxLength(length);
-  box.Move(box.Left(), box.Top(), width, kBoxHeight);
-}
-
-void StylePanel(ui::PictureBox& panel, int height) {
-  panel.SetBorderStyle(0);
-  panel.SetBackColor(kBoard);
-  panel.Move(kPanelLeft, 0, kPanelWidth, height);
-}
+// The design: the heading and the story; the summary panel, the panel of the two solution lines
+// (two numbers round an operator, "=", a result) and the answer panel, stacked when a problem is
+// drawn; the pad right of them.
+constexpr LayoutRow kLayout[] = {
+    {"lblTitle", -1, kPanelLeft, 1200, kKeep, kKeep, Look::Label, 15, movie::palette::kYellow},
+    {"LblDeB", -1, kPanelLeft, 1620, 8790, 800, StoryTextLook, 13, movie::palette::kWhite},
+    {"Pictt", -1, kPanelLeft, 0, kPanelWidth, kSummaryHeight, StoryPanelLook},
+    {"Pic2", -1, kPanelLeft, 0, kPanelWidth, kLinesHeight, StoryPanelLook},
+    {"PicDA", -1, kPanelLeft, 0, kPanelWidth, kAnswerHeight, StoryPanelLook},
+    {"LblTomTat", 3, 60, 60, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Tóm tắt:"
+    {"LblTomTat", 4, 60, 60, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Giải:"
+    {"LblTomTat", 5, 60, 170, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Đáp số:"
+    {"txtTT", 0, 1260, 120, kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblDaTT", 0, 0, 0, kKeep, kKeep, Look::Label, 11, movie::palette::kGreen},  // 15 pixels: the solution a pupil reads under its box
+    {"txtTT", 1, 3780, 120, kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblDaTT", 1, 0, 0, kKeep, kKeep, Look::Label, 11, movie::palette::kGreen},  // 15 pixels: the solution a pupil reads under its box
+    {"txtTT", 2, 1260, 870, kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblDaTT", 2, 0, 0, kKeep, kKeep, Look::Label, 11, movie::palette::kGreen},  // 15 pixels: the solution a pupil reads under its box
+    {"LblTraLoi", 0, kBoxLefts[0], kLineTops[0] - 360, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblPhepTinh", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"LblBang", 2, 4800, kLineTops[0] + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
+    {"Lblnhan", 0, kBoxLefts[3] + kNumberWidth + 60, kLineTops[0] + 80, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblTraLoi", 1, kBoxLefts[0], kLineTops[1] - 360, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblPhepTinh", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"LblBang", 3, 4800, kLineTops[1] + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
+    {"Lblnhan", 1, kBoxLefts[3] + kNumberWidth + 60, kLineTops[1] + 80, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"txtso", 0, kBoxLefts[0], kLineTops[0], kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 1, kBoxLefts[1], kLineTops[0], kOperatorWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 2, kBoxLefts[2], kLineTops[0], kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 3, kBoxLefts[3], kLineTops[0], kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 4, kBoxLefts[0], kLineTops[1], kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 5, kBoxLefts[1], kLineTops[1], kOperatorWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 6, kBoxLefts[2], kLineTops[1], kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 7, kBoxLefts[3], kLineTops[1], kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
+    {"txtso", 8, 1500, 135, kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},  // the answer
+    {"Lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblPhepTinh", 2, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"swfdayso", -1, 9960, 2520, 1200, 4200},
+};
 
 bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
 }  // namespace
 
 frmTQUnitReduction::frmTQUnitReduction() : ExerciseForm(std::string(kWindowName), UnitConfig()) {
-  using namespace movie::palette;
-  StyleText(lblTitle, 15, kYellow);
-  lblTitle.SetCaption("Giải bài toán sau:");
-  lblTitle.Move(kPanelLeft, 1200);
-  StyleText(LblDeB, 13, kWhite);
-  LblDeB.SetAutoSize(false);
-  LblDeB.SetWordWrap(true);
-  LblDeB.SetBackStyle(1);
-  LblDeB.SetBackColor(kBoard);
-  LblDeB.Move(kPanelLeft, 1620, 8790, 800);
-  StylePanel(Pictt, kSummaryHeight);
-  StylePanel(Pic2, kLinesHeight);
-  StylePanel(PicDA, kAnswerHeight);
   ui::PictureBox* captionOn[3] = {&Pictt, &Pic2, &PicDA};
-  const char* captions[3] = {"Tóm tắt:", "Giải:", "Đáp số:"};
+  for (int i = 0; i < 3; ++i) LblTomTat.Add(i + 3, captionOn[i]);
   for (int i = 0; i < 3; ++i) {
-    ui::Label& l = LblTomTat.Add(i + 3, captionOn[i]);
-    StyleText(l, 11, kYellow);
-    l.SetCaption(captions[i]);
-    l.Move(60, i == 2 ? 170 : 60);
-  }
-  for (int i = 0; i < 3; ++i) {
-    ui::TextBox& b = txtTT.Add(i);
-    b.Move(i == 1 ? 3780 : 1260, i == 2 ? 870 : 120);
-    StyleEntry(b, kNumberWidth, 7);
-    StyleText(LblLoiTT.Add(i), 12, kWhite);
-    StyleText(LblDaTT.Add(i), 11, kGreen);  // 15 pixels: the solution a pupil reads under its box
+    txtTT.Add(i);
+    LblLoiTT.Add(i);
+    LblDaTT.Add(i);
   }
   for (int i = 0; i < 2; ++i) {
-    StyleText(LblTraLoi.Add(i), 12, kWhite);
-    LblTraLoi[i].Move(kBoxLefts[0], kLineTops[i] - 360);
-    StyleText(LblPhepTinh.Add(i), 12, kGreen);
-    ui::Label& eq = LblBang.Add(i + 2);
-    StyleText(eq, 14, kWhite);
-    eq.SetCaption("=");
-    eq.Move(4800, kLineTops[i] + 60);
-    StyleText(Lblnhan.Add(i), 12, kWhite);
-    Lblnhan[i].Move(kBoxLefts[3] + kNumberWidth + 60, kLineTops[i] + 80);
+    LblTraLoi.Add(i);
+    LblPhepTinh.Add(i);
+    LblBang.Add(i + 2);
+    Lblnhan.Add(i);
   }
-  for (int i = 0; i < 8; ++i) {
-    ui::TextBox& b = txtso.Add(i);
-    const int col = i % 4;
-    b.Move(kBoxLefts[col], kLineTops[i / 4]);
-    StyleEntry(b, col == 1 ? kOperatorWidth : kNumberWidth, col == 1 ? 1 : 7);
-  }
-  ui::TextBox& answer = txtso.Add(8, &PicDA);
-  answer.Move(1500, 135);
-  StyleEntry(answer, kNumberWidth, 7);
-  StyleText(Lblnhan.Add(2, &PicDA), 12, kWhite);
-  StyleText(LblPhepTinh.Add(2, &PicDA), 12, kGreen);
-  swfdayso.Move(9960, 2520, 1200, 4200);
+  for (int i = 0; i < 8; ++i) txtso.Add(i);
+  txtso.Add(8, &PicDA);
+  Lblnhan.Add(2, &PicDA);
+  LblPhepTinh.Add(2, &PicDA);
+  LayOut(kLayout);
+
+  lblTitle.SetCaption(kStoryTitle);
+  const char* captions[3] = {"Tóm tắt:", "Giải:", "Đáp số:"};
+  for (int i = 0; i < 3; ++i) LblTomTat[i + 3].SetCaption(captions[i]);
+  for (int i = 0; i < 2; ++i) LblBang[i + 2].SetCaption("=");
+  for (ui::TextBox& b : txtTT) b.SetMaxLength(7);
+  for (ui::TextBox& b : txtso) b.SetMaxLength(b.Index() % 4 == 1 && b.Index() < 8 ? 1 : 7);
   swfdayso.ZOrder(0);
   AnswerBoxes.clear();
   for (ui::TextBox& b : txtTT) AnswerBoxes.push_back(&b);

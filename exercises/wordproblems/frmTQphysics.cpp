@@ -28,8 +28,6 @@ constexpr uint32_t kLineTyped = 16777215;      // white
 constexpr uint32_t kFractionTyped = 12648447;  // &HC0FFFF light yellow
 constexpr uint32_t kWrong = 12632256;          // &HC0C0C0 silver grey
 constexpr uint32_t kHinted = 65535;            // yellow
-constexpr uint32_t kBoxBack = movie::Rgb(0x10, 0x22, 0x3B);
-constexpr uint32_t kBoard = movie::Rgb(0x2B, 0x4C, 0x7E);
 constexpr int kPicLeft = 300, kPicTop = 2460, kPicWidth = 9450, kPicHeight = 4740;
 constexpr int kBoxHeight = 450, kOperatorWidth = 450;
 // Inside the panel: the sentence of the solution, the answer row of the one-line layouts and of
@@ -47,14 +45,77 @@ FrameConfig MotionConfig() {
   return config;
 }
 
-void StyleEntry(ui::TextBox& box, uint32_t color) {
-  box.SetBorderStyle(0);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(color);
-  box.SetFont({kScreenFace, 14, true});
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetHeight(kBoxHeight);
-}
+// The design: the heading and the story above the solution board; on the board its heading, the
+// sentence, "Đáp số:", the boxes of the one-line and of the fraction layouts with their signs and
+// expected answers (all placed when a problem is drawn); the feedback and the pad right of it.
+constexpr LayoutRow kLayout[] = {
+    {"lblcauhoi", 0, kPicLeft + 60, 1100, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
+    {"lblcauhoi", 1, kPicLeft + 60, 1500, 9900 - 600, 900, StoryTextLook, 13, movie::palette::kWhite},  // the story
+    {"lblcauhoi", 2, 100, 80, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},  // "Lời giải:" on the board
+    {"Pic", -1, kPicLeft, kPicTop, kPicWidth, kPicHeight, StoryPanelLook},
+    {"lblloigiai", -1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"LblDapSo", -1, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
+    {"TxtNum", 0, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 1, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 2, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 2, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 3, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 3, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 3, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 4, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 4, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 4, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 5, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 5, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 5, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 6, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 6, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 6, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"TxtNum", 7, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kLineTyped},
+    {"lblnhan", 7, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblnhanT3_2", 7, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite},
+    {"lblDA", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lblDA", 4, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lblDA", 5, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"TxtNumT3_Tt2", 0, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 1, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 2, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 3, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 4, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 5, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 6, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 7, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 8, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 9, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 10, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 11, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 12, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"TxtNumT3_Tt2", 13, 0, 0, kKeep, kBoxHeight, Look::DarkBox, 14, kFractionTyped},
+    {"lbldaT3_2", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 1, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 2, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 3, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 4, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 5, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 6, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 7, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 8, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 9, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 10, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"lbldaT3_2", 11, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
+    {"swfdayso", -1, 9840, 4920, 2100, 2400},  // four rows of keys under the feedback, beside the board
+    // The feedback stands right of the solution board, above the pad.
+    {"swfWR", -1, 9900, 1560, 1800, 1800},
+    {"imgWR", -1, 9780, 3450, 2130, 1370},
+};
 
 int Chars(const std::string& text) { return ui::CharCount(text); }
 bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
@@ -71,44 +132,26 @@ void CentreUnder(ui::Control& c, const ui::Control& above, int top) {
 
 frmTQphysics::frmTQphysics() : ExerciseForm(std::string(kWindowName), MotionConfig()) {
   using namespace movie::palette;
-  const char* titles[3] = {"Giải bài toán sau:", "", "Lời giải:"};
-  for (int i = 0; i < 3; ++i) {
-    ui::Container* on = i == 2 ? static_cast<ui::Container*>(&Pic) : static_cast<ui::Container*>(this);
-    ui::Label& l = lblcauhoi.Add(i, on);
-    StyleLabel(l, i == 1 ? 13 : 14, i == 1 ? kWhite : kYellow);
-    l.SetCaption(titles[i]);
-  }
-  lblcauhoi[0].Move(kPicLeft + 60, 1100);
-  lblcauhoi[1].SetAutoSize(false);
-  lblcauhoi[1].SetWordWrap(true);
-  lblcauhoi[1].SetBackStyle(1);
-  lblcauhoi[1].SetBackColor(kBoard);
-  lblcauhoi[1].Move(kPicLeft + 60, 1500, 9900 - 600, 900);
-  lblcauhoi[2].Move(100, 80);
-  Pic.SetBorderStyle(0);
-  Pic.SetBackColor(kBoard);
-  Pic.Move(kPicLeft, kPicTop, kPicWidth, kPicHeight);
-  StyleLabel(lblloigiai, 13, kWhite);
-  StyleLabel(LblDapSo, 14, kYellow);
-  LblDapSo.SetCaption("Đáp số:");
+  for (int i = 0; i < 3; ++i) i == 2 ? lblcauhoi.Add(i, &Pic) : lblcauhoi.Add(i);
   for (int i = 0; i < 8; ++i) {
-    StyleEntry(TxtNum.Add(i), kLineTyped);
-    StyleLabel(lblnhan.Add(i), 13, kWhite);
-    StyleLabel(lblnhanT3_2.Add(i), 13, kWhite);
+    TxtNum.Add(i);
+    lblnhan.Add(i);
+    lblnhanT3_2.Add(i);
   }
-  for (int i = 0; i < 6; ++i) StyleLabel(lblDA.Add(i), 12, kGreen);
-  for (int i = 0; i < 14; ++i) StyleEntry(TxtNumT3_Tt2.Add(i), kFractionTyped);
-  for (int i = 0; i < 12; ++i) StyleLabel(lbldaT3_2.Add(i), 12, kGreen);
-  for (int i = 0; i < 3; ++i) {
-    ui::Line& l = Line1.Add(i);
+  for (int i = 0; i < 6; ++i) lblDA.Add(i);
+  for (int i = 0; i < 14; ++i) TxtNumT3_Tt2.Add(i);
+  for (int i = 0; i < 12; ++i) lbldaT3_2.Add(i);
+  for (int i = 0; i < 3; ++i) Line1.Add(i);
+  LayOut(kLayout);
+
+  lblcauhoi[0].SetCaption(kStoryTitle);
+  lblcauhoi[2].SetCaption("Lời giải:");
+  LblDapSo.SetCaption("Đáp số:");
+  for (ui::Line& l : Line1) {
     l.SetBorderColor(kWhite);
     l.SetBorderWidth(2);
   }
-  swfdayso.Move(9840, 4920, 2100, 2400);  // four rows of keys under the feedback, beside the board
   swfdayso.ZOrder(0);
-  // The feedback stands right of the solution board, above the pad.
-  swfWR.Move(9900, 1560, 1800, 1800);
-  imgWR.Move(9780, 3450, 2130, 1370);
   AnswerBoxes.clear();
   for (ui::TextBox& b : TxtNum) AnswerBoxes.push_back(&b);
   for (ui::TextBox& b : TxtNumT3_Tt2) AnswerBoxes.push_back(&b);

@@ -34,52 +34,53 @@ FrameConfig ThongkeConfig() {
 }
 
 ui::FontSpec BoardFont() { return {kScreenFace, 16, true}; }
-ui::FontSpec QuestionFont() { return {kScreenFace, 13, true}; }
+
+// Row looks: an auto-sized transparent text in the row's size and colour, the answer slot of the
+// row and the answer box, in the board's font.
+void BoardText(ui::Control& c, const LayoutRow& row) {
+  auto& l = dynamic_cast<ui::Label&>(c);
+  l.SetBackStyle(0);
+  l.SetForeColor(row.colour);
+  l.SetFont({kScreenFace, row.size, true});
+  l.SetAutoSize(true);
+}
+void SlotLook(ui::Control& c, const LayoutRow&) {
+  auto& slot = dynamic_cast<ui::Label&>(c);
+  slot.SetBackColor(kSlotColor);
+  slot.SetForeColor(movie::palette::kNight);
+  slot.SetFont(BoardFont());
+  slot.SetAlignment(ui::kAlignCenter);
+}
+void BoxLook(ui::Control& c, const LayoutRow&) {
+  c.SetBackColor(kBoxBack);
+  c.SetForeColor(kBoxText);
+  c.SetFont(BoardFont());
+}
+
+// The design: the heading above the board; on the board the row of numbers (its first label;
+// the others follow when drawn), the question with the answer box right of it, the first answer
+// slot under the row and the expected answer (placed when shown).
+constexpr LayoutRow kLayout[] = {
+    {"picTable", -1, 360, 1320, 9000, 4080, Look::DarkBoard},
+    {"lblCH", 0, 360, 240, 6000, 420, BoardText, 16, kHeadColor},
+    {"lblCH", 1, 360, kQuestionTop, 6000, 420, BoardText, 13, kHeadColor},
+    {"lbldayso", 0, 1500, kRowTop, 900, 420, BoardText, 16, kRowColor},
+    {"lbldaysoDA", 0, 720, kSlotTop, kSlotWidth, 480, SlotLook},
+    {"TxtKetQua", 0, 6000, kQuestionTop - 60, 1080, 520, BoxLook},
+    {"lblDapAnTK", -1, 0, 0, kKeep, kKeep, BoardText, 16, kAnswerColor},
+};
 
 }  // namespace
 
 frmThongkeDL::frmThongkeDL() : ExerciseForm(std::string(kWindowName), ThongkeConfig()) {
-  using namespace movie::palette;
-  picTable.SetBorderStyle(0);
-  picTable.SetBackColor(kNight);
-  picTable.Move(360, 1320, 9000, 4080);
-
-  for (int i = 0; i < 2; ++i) {
-    ui::Label& l = lblCH.Add(i);
-    l.SetBackStyle(0);
-    l.SetForeColor(kHeadColor);
-    l.SetFont(i == 0 ? BoardFont() : QuestionFont());
-    l.SetAutoSize(true);
-    l.Move(360, i == 0 ? 240 : kQuestionTop, 6000, 420);
-  }
-  lblCH[0].SetCaption("Cho dãy số liệu sau:");
-
-  ui::Label& row = lbldayso.Add(0);
-  row.SetBackStyle(0);
-  row.SetForeColor(kRowColor);
-  row.SetFont(BoardFont());
-  row.SetAutoSize(true);
-  row.Move(1500, kRowTop, 900, 420);
-
-  ui::Label& slot = lbldaysoDA.Add(0);
-  slot.SetBackColor(kSlotColor);
-  slot.SetForeColor(kNight);
-  slot.SetFont(BoardFont());
-  slot.SetAlignment(ui::kAlignCenter);
-  slot.Move(720, kSlotTop, kSlotWidth, 480);
-  slot.SetVisible(false);
-
+  for (int i = 0; i < 2; ++i) lblCH.Add(i);
+  lbldayso.Add(0);
+  lbldaysoDA.Add(0);
   ui::TextBox& box = TxtKetQua.Add(0);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kBoxText);
-  box.SetFont(BoardFont());
+  LayOut(kLayout);
+  lblCH[0].SetCaption("Cho dãy số liệu sau:");
+  lbldaysoDA[0].SetVisible(false);
   box.SetMaxLength(kMaxChars);
-  box.Move(6000, kQuestionTop - 60, 1080, 520);
-
-  lblDapAnTK.SetBackStyle(0);
-  lblDapAnTK.SetForeColor(kAnswerColor);
-  lblDapAnTK.SetFont(BoardFont());
-  lblDapAnTK.SetAutoSize(true);
   lblDapAnTK.SetVisible(false);
 
   AnswerBoxes = {&box};

@@ -575,14 +575,23 @@ const BoxKind* ScreenFrame::KindOf(int box) const {
 }
 
 namespace {
-// The most digits a Digits box takes: its own length, else the box's MaxLength.
+// The most digits a Digits box takes: its own length, else the box's MaxLength (0: no limit).
 int DigitLength(const BoxKind& kind, const ui::TextBox& box) { return kind.length > 0 ? kind.length : box.MaxLength(); }
 
 // Whether the box has no room for a key: a Digits box at its length, a walking box of another
 // kind at its MaxLength (otherwise the box's own editing holds it to its MaxLength).
 bool Full(const BoxKind& kind, const ui::TextBox& box) {
-  if (kind.type == BoxType::Digits) return ui::CharCount(box.Text()) >= DigitLength(kind, box);
+  if (kind.type == BoxType::Digits) {
+    const int length = DigitLength(kind, box);
+    return length > 0 && ui::CharCount(box.Text()) >= length;
+  }
   return kind.walk && ui::CharCount(box.Text()) >= box.MaxLength();
+}
+
+// Whether a box holds as many characters as its expected answer (both trimmed).
+bool HoldsAnswer(const std::string& text, const std::vector<std::string>& expected, int box) {
+  const std::string answer = box < static_cast<int>(expected.size()) ? expected[static_cast<size_t>(box)] : "";
+  return ui::CharCount(text::Trim(text)) >= ui::CharCount(text::Trim(answer));
 }
 
 // Whether a kind takes the key (after '.' became the decimal comma).
@@ -592,6 +601,7 @@ bool Takes(BoxType type, int keyAscii) {
     case BoxType::Digits: return digit;
     case BoxType::Decimal: return digit || keyAscii == ',';
     case BoxType::Sign: return keyAscii == '<' || keyAscii == '=' || keyAscii == '>';
+    case BoxType::Letters: return !digit && keyAscii != ui::VK_RETURN;
   }
   return false;
 }
@@ -601,7 +611,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   const BoxKind* kind = KindOf(box);
   if (!kind) return;
   ui::TextBox& b = *Box(box);
-  CurrentBox = box;
+  if (!kind->toAnswer) CurrentBox = box;
   if (HoldKey(keyAscii, kind->wait)) return;
   if (keyAscii == ui::VK_BACK) return;
   if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
@@ -615,6 +625,20 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
     return;
   }
   if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+  if (kind->toAnswer) {
+    b.SetText(b.Text() + static_cast<char>(keyAscii));
+    keyAscii = 0;
+    CurrentBox = box;
+    MoveOnWhenAnswered(box);
+  }
+}
+
+void ScreenFrame::MoveOnWhenAnswered(int box) {
+  const int next = HoldsAnswer(Box(box)->Text(), ExpectedAnswers, box) ? NextInputBox(box) : -1;
+  if (next >= 0)
+    MoveInput(next, false);
+  else
+    MoveInput(box, true);
 }
 
 int ScreenFrame::NextInputBox(int box) const {
@@ -632,15 +656,26 @@ void ScreenFrame::MoveInput(int box, bool caretAtEnd) {
 
 void ScreenFrame::PadIntoBox(int box, const std::string& text) {
   const BoxKind* kind = KindOf(box);
-  if (!kind || KeysWait(kind->wait)) return;
+  if (!kind || kind->type == BoxType::Letters || KeysWait(kind->wait)) return;
   ui::TextBox& b = *Box(box);
   if (!b.Visible()) return;
   if (kind->walk && Full(*kind, b)) {
     if (const int next = NextInputBox(box); next >= 0) MoveInput(next, true);
     return;
   }
+  if (kind->toAnswer) {
+    const std::string typed = text::Trim(b.Text());
+    if (Full(*kind, b) || HoldsAnswer(typed, ExpectedAnswers, box)) {
+      MoveOnWhenAnswered(box);
+      return;
+    }
+    if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+    b.SetText(typed + text);
+    MoveInput(box, true);
+    return;
+  }
   switch (kind->type) {
-    case BoxType::Digits: DigitBoxPad(b, DigitLength(*kind, b), text, false); return;
+    case BoxType::Digits: DigitBoxPad(b, DigitLength(*kind, b), text, kind->lastKeyWins); return;
     case BoxType::Decimal:
       if (text == "thua") {
         b.SetText("");
@@ -653,6 +688,8 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
       if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
       b.SetText(text);
       break;
+    case BoxType::Letters:
+      return;  // takes no pad key
   }
   b.SetFocus();
   b.SetSelStart(ui::CharCount(b.Text()));

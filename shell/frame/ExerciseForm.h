@@ -23,7 +23,7 @@
 //   TeacherDataDialog()  which teacher dialog button 5 opens, with its selector
 //
 // and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels) with the
-// kind of each typed one (AnswerKinds: digits, decimal or sign, see BoxKind). The frame types a
+// kind of each typed one (AnswerKinds: digits, decimal, sign or letters, see BoxKind). The frame types a
 // box of a declared kind (its keys, the wait after a check, the pad's keys through PadKey), walks
 // on from a full one, clears it and colours it; a screen's own key handler then holds only what
 // the kind does not (a move key of its own, a box of its own rule). The frame
@@ -107,15 +107,23 @@ enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
 
 // The kinds of typed answer box. For a box whose kind is declared (AnswerKinds, beside
 // AnswerBoxes) the frame takes the keys typed into it and the pad's keys for it:
-//   Digits   digits while they fit in `length` (0: the box's MaxLength); a pad key adds its
-//            digit while it fits.
+//   Digits   digits while they fit in `length` (0: the box's MaxLength; no limit when that is
+//            0 too); a pad key adds its digit while it fits.
 //   Decimal  digits and the comma ('.' is typed as a comma), held to the box's MaxLength; the
 //            pad's erase key ("thua") empties the box, any other adds its character while it
 //            fits.
 //   Sign     one of < > =; a pad key replaces the sign.
+//   Letters  every key but the digits and Enter (a reading written in words); no pad key.
 // Walking (any kind): a key or pad key that finds the box full (a Digits box at its length,
 // another at its MaxLength) is lost and the input goes on to the next box (NextInputBox), the
 // caret at the start of its text for a key, at the end for a pad key.
+// ToAnswer (any kind): a key the kind takes goes at the end of the text wherever the caret stands
+// and makes the box the current one (a key it does not take leaves the current box as it is);
+// once the box holds as many characters as its expected answer (both trimmed) the input goes on
+// to NextInputBox (caret at the start), else it stays (caret at the end). A pad key adds its
+// character at the end of the trimmed text while the box holds fewer than its answer; one that
+// finds it holding as many (or full) is lost and the input goes on the same way.
+// LastKeyWins (a Digits box of length 1): a pad key replaces the digit the box holds.
 // For every kind: a key makes the box the current one; keys and pad keys wait after a check as
 // `wait` says; Backspace is the box's own editing; a key the kind takes gives the box back its
 // colour (AnswerForeColor) and goes in where the caret is, any other key is swallowed; a pad key
@@ -123,20 +131,33 @@ enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
 // hidden box takes none, and the focus stays in the box with the caret at the end. Clearing
 // empties the box in its colour and a wrong check colours it (FrameConfig::wrongColor), as for
 // every answer box.
-enum class BoxType { Digits, Decimal, Sign };
+enum class BoxType { Digits, Decimal, Sign, Letters };
 struct BoxKind {
   BoxType type = BoxType::Digits;
   int length = 0;
   KeyWait wait = KeyWait::Feedback;
   bool walk = false;
+  bool toAnswer = false;
+  bool lastKeyWins = false;
   BoxKind Walking() const {
     BoxKind kind = *this;
     kind.walk = true;
     return kind;
   }
+  BoxKind ToAnswer() const {
+    BoxKind kind = *this;
+    kind.toAnswer = true;
+    return kind;
+  }
+  BoxKind LastKeyWins() const {
+    BoxKind kind = *this;
+    kind.lastKeyWins = true;
+    return kind;
+  }
   static BoxKind Digits(int length = 0, KeyWait wait = KeyWait::Feedback) { return {BoxType::Digits, length, wait}; }
   static BoxKind Decimal(KeyWait wait = KeyWait::Feedback) { return {BoxType::Decimal, 0, wait}; }
   static BoxKind Sign(KeyWait wait = KeyWait::Feedback) { return {BoxType::Sign, 0, wait}; }
+  static BoxKind Letters(KeyWait wait = KeyWait::Feedback) { return {BoxType::Letters, 0, wait}; }
 };
 
 // The teacher-data dialog of button 5 and its selector: frmInputData and frmInputCalenders take
@@ -290,6 +311,9 @@ class ScreenFrame : public ui::Form {
   virtual int NextInputBox(int box) const;
   // CurrentBox := box, with the focus and the caret at the start or the end of its text.
   void MoveInput(int box, bool caretAtEnd);
+  // The input of a ToAnswer box after its key: on to NextInputBox once the box holds its answer's
+  // length (caret at the start), else the caret at the end of the box.
+  void MoveOnWhenAnswered(int box);
   bool FeedbackShown() const { return imgWR.Visible(); }
   void HideFeedback();
   ExerciseMode Mode() const { return CurrentExerciseMode(); }

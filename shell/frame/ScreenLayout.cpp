@@ -63,6 +63,9 @@ void GiveLook(ui::Control& c, const LayoutRow& row) {
     case Look::DarkBox:
       StyleDarkBox(RowAs<ui::TextBox>(c, row), row.size, row.colour);
       return;
+    case Look::Stretched:
+      RowAs<ui::Image>(c, row).SetStretch(true);
+      return;
     case Look::Own:
       row.own(c, row);
       return;

@@ -70,11 +70,13 @@ TEST_F(FrameBoxKindsTest, KeysGoInOnlyWhenTheKindTakesThem) {
       {"a decimal: '.' is the comma", BoxKind::Decimal(), 0, "3.5x", "3,5"},
       {"a decimal held to the box's MaxLength", BoxKind::Decimal(), 4, "12,345", "12,3"},
       {"one sign of three", BoxKind::Sign(), 1, "a7>=", ">"},
+      {"letters: no digit, no Enter", BoxKind::Letters(), 0, "ba3 m\nươi", "ba mươi"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto s = OpenKinds({c.kind});
     s->txtA.SetMaxLength(c.maxLength);
+    s->txtA.SetMultiLine(true);  // Enter would go in but for the kind
     driver.Type(*s, "txtA", c.typed);
     EXPECT_EQ(s->txtA.Text(), c.text);
     s->Unload();
@@ -93,6 +95,8 @@ TEST_F(FrameBoxKindsTest, PadKeysGoInByKind) {
       {"a decimal while it fits", BoxKind::Decimal(), 4, {"3", ",", "5", "7", "8"}, "3,57"},
       {"the erase key empties a decimal", BoxKind::Decimal(), 4, {"3", ",", "thua"}, ""},
       {"a sign key replaces the sign", BoxKind::Sign(), 1, {"<", ">"}, ">"},
+      {"the last key wins in a one-digit box", BoxKind::Digits(1).LastKeyWins(), 0, {"1", "2"}, "2"},
+      {"the last key wins only in a one-digit box", BoxKind::Digits(2).LastKeyWins(), 0, {"1", "2", "3"}, "12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,6 +109,15 @@ TEST_F(FrameBoxKindsTest, PadKeysGoInByKind) {
     EXPECT_EQ(s->txtA.Text(), "");
     s->Unload();
   }
+}
+
+TEST_F(FrameBoxKindsTest, ALettersBoxTakesNoPadKey) {
+  auto s = OpenKinds({BoxKind::Letters(), BoxKind::Letters()});
+  s->txtA.SetText("ba");
+  Pad(*s, 0, {"1", "a"});
+  EXPECT_EQ(s->txtA.Text(), "ba");
+  EXPECT_EQ(s->txtB.Text(), "");
+  EXPECT_EQ(s->CurrentBox, 0);
 }
 
 TEST_F(FrameBoxKindsTest, AWalkingBoxHandsAFullBoxsInputOn) {
@@ -144,6 +157,60 @@ TEST_F(FrameBoxKindsTest, AWalkingBoxHandsAFullBoxsInputOn) {
   EXPECT_EQ(still->CurrentBox, 0);
 }
 
+TEST_F(FrameBoxKindsTest, AToAnswerBoxTakesKeysAtTheEndAndMovesOnAtItsAnswersLength) {
+  const BoxKind toAnswer = BoxKind::Digits().ToAnswer();
+  auto s = OpenKinds({toAnswer, toAnswer, toAnswer});
+  driver.Type(*s, "txtA", "1");
+  EXPECT_EQ(s->txtA.SelStart(), 1);
+  s->txtA.SetSelStart(0);
+  driver.TypeHere("2");  // at the end whatever the caret; "12" is the answer's length
+  EXPECT_EQ(s->txtA.Text(), "12");
+  EXPECT_EQ(s->CurrentBox, 1);
+  EXPECT_TRUE(s->txtB.HasFocus());
+  EXPECT_EQ(s->txtB.SelStart(), 0);
+
+  driver.Type(*s, "txtC", "x");  // a key the box does not take leaves the current box
+  EXPECT_EQ(s->CurrentBox, 1);
+  driver.TypeHere("78");  // the last box has nowhere to go: it grows, the caret at its end
+  EXPECT_EQ(s->txtC.Text(), "78");
+  EXPECT_EQ(s->CurrentBox, 2);
+  EXPECT_EQ(s->txtC.SelStart(), 2);
+
+  s->txtB.SetText(" 3");  // the length is counted on the trimmed text
+  driver.Type(*s, "txtB", "4");
+  EXPECT_EQ(s->txtB.Text(), " 34");
+  EXPECT_EQ(s->CurrentBox, 1);
+  driver.TypeHere("5");
+  EXPECT_EQ(s->CurrentBox, 2);
+
+  // The box's MaxLength still holds it (the key is lost, no move).
+  auto held = OpenKinds({toAnswer, toAnswer});
+  held->txtA.SetMaxLength(1);
+  driver.Type(*held, "txtA", "12");
+  EXPECT_EQ(held->txtA.Text(), "1");
+  EXPECT_EQ(held->CurrentBox, 0);
+}
+
+TEST_F(FrameBoxKindsTest, AToAnswerBoxTakesPadKeysUpToItsAnswersLength) {
+  const BoxKind toAnswer = BoxKind::Digits().ToAnswer();
+  auto s = OpenKinds({toAnswer, toAnswer, toAnswer});
+  s->txtA.SetText(" 1");
+  Pad(*s, 0, {"2"});  // onto the trimmed text; holding the answer's length it stays
+  EXPECT_EQ(s->txtA.Text(), "12");
+  EXPECT_EQ(s->CurrentBox, 0);
+  EXPECT_EQ(s->txtA.SelStart(), 2);
+  Pad(*s, 0, {"3"});  // a box that holds its answer loses the key, the input goes on
+  EXPECT_EQ(s->txtA.Text(), "12");
+  EXPECT_EQ(s->CurrentBox, 1);
+  EXPECT_TRUE(s->txtB.HasFocus());
+  EXPECT_EQ(s->txtB.SelStart(), 0);
+
+  Pad(*s, 2, {"<", "9"});  // the last box: the key is lost, the caret at its end
+  EXPECT_EQ(s->txtC.Text(), "<");
+  EXPECT_EQ(s->CurrentBox, 2);
+  EXPECT_EQ(s->txtC.SelStart(), 1);
+}
+
 TEST_F(FrameBoxKindsTest, KeysWaitAfterACheckAsTheKindSays) {
   const struct {
     const char* what;
@@ -181,26 +248,32 @@ TEST_F(FrameBoxKindsTest, AKeyTheBoxTakesGivesItsColourBackAndClearingEmptiesIt)
   // Once the feedback has gone, the keys are free while the boxes are still marked.
   FrameConfig config;
   config.swallowKeysDuringFeedback = false;
-  for (const BoxKind& kind : {BoxKind::Digits(2), BoxKind::Decimal(), BoxKind::Sign()}) {
+  for (const BoxKind& kind : {BoxKind::Digits(2), BoxKind::Decimal(), BoxKind::Sign(), BoxKind::Letters()}) {
     SCOPED_TRACE(static_cast<int>(kind.type));
     auto s = OpenKinds({kind, kind, kind}, config);
+    const bool letters = kind.type == BoxType::Letters;
     for (int i = 0; i < 3; ++i) BoxAt(*s, i).SetMaxLength(2);
-    for (int box = 0; box < 3; ++box) Pad(*s, box, {"9"});
+    for (int box = 0; box < 3; ++box) {
+      if (letters)
+        BoxAt(*s, box).SetText("x");
+      else
+        Pad(*s, box, {"9"});
+    }
     s->CheckAnswer();
     s->imgWR.SetVisible(false);
     for (int box = 0; box < 3; ++box) EXPECT_EQ(BoxAt(*s, box).ForeColor(), s->Config.wrongColor) << box;
 
-    const char* taken = kind.type == BoxType::Sign ? "<" : "1";
+    const char* taken = kind.type == BoxType::Sign ? "<" : letters ? "a" : "1";
     ui::TextBox& box = BoxAt(*s, 2);
     box.SetText("");
-    driver.Type(*s, "txtC", "x");  // a key it does not take leaves the mark
+    driver.Type(*s, "txtC", letters ? "5" : "x");  // a key it does not take leaves the mark
     EXPECT_EQ(box.ForeColor(), s->Config.wrongColor);
     driver.Type(*s, "txtC", taken);
     EXPECT_EQ(box.ForeColor(), kTypedColour);
     EXPECT_EQ(box.Text(), taken);
 
-    Pad(*s, 0, {"1"});  // a pad key gives its box the colour back too
-    EXPECT_EQ(s->txtA.ForeColor(), kTypedColour);
+    Pad(*s, 0, {"1"});  // a pad key gives its box the colour back too, but a letters box takes none
+    EXPECT_EQ(s->txtA.ForeColor(), letters ? s->Config.wrongColor : kTypedColour);
 
     s->ResetAnswers();
     for (int i = 0; i < 3; ++i) {

@@ -67,6 +67,7 @@ TEST_F(AverageScreenTest, GeneratedNumbersHaveAWholeAverage) {
       // The numbers stay inside the panel.
       EXPECT_LE(s.lbldayso[n].Left() + s.lbldayso[n].Width(), s.picTable.Width());
       if (round == 0) Png(s, "tbcong_problem");
+      EXPECT_EQ(s.TxtKetQua.ForeColor(), 12640511u) << "each new problem's empty box waits in its own colour";
       // Typed: digits only, no more than the average has; right at the first check.
       driver.TypeHere("a" + average + "9");
       EXPECT_EQ(s.TxtKetQua.Text(), average);

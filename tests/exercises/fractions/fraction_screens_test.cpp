@@ -5,12 +5,14 @@
 // every sub-code drawn many times giving boxes the pupil can fill.
 #include "tests/exercises/fractions/fractions_support.h"
 
-#include "exercises/fractions/FractionComparison.h"
-#include "exercises/fractions/FractionProduct.h"
 #include "exercises/fractions/frmChuyendoiHS.h"
 #include "exercises/fractions/frmPSCongTru.h"
 #include "exercises/fractions/frmPSHoc.h"
+#include "exercises/fractions/frmPSNguyen.h"
+#include "exercises/fractions/frmPSNhanChia.h"
 #include "exercises/fractions/frmPSRutGon.h"
+#include "exercises/fractions/frmPSSoSanh.h"
+#include "exercises/fractions/frmSoSanhHonSo.h"
 #include "platform/ui/Keys.h"
 #include "state/DispatchState.h"
 

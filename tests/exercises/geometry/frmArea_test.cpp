@@ -7,6 +7,7 @@
 
 #include "exercises/geometry/UnitCells.h"
 #include "exercises/geometry/frmArea.h"
+#include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
@@ -111,6 +112,31 @@ TEST_F(AreaTest, AnswerRulesAndTeacherRegions) {
     driver.TypeHere("05");
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
+  });
+}
+
+// The answer box takes two digits, typed or padded, until the check; then nothing, typed or
+// padded, until Reset.
+TEST_F(AreaTest, TheBoxTakesTwoDigitsUntilTheCheck) {
+  Play<frmArea>("M3108", [&](frmArea& s) {
+    driver.Type(s.txtDA, "a1.b23");
+    EXPECT_EQ(s.txtDA.Text(), "12") << "letters, the comma and a third digit are not taken";
+    PadKey(s, "4");
+    EXPECT_EQ(s.txtDA.Text(), "12") << "the pad adds nothing to a full box";
+    driver.Key(ui::VK_BACK);
+    EXPECT_EQ(s.txtDA.Text(), "1");
+    PadKey(s, "7");
+    EXPECT_EQ(s.txtDA.Text(), "17");
+    Press(s, kCheck);
+    const std::string checked = s.txtDA.Text();
+    driver.Type(s.txtDA, "5");
+    driver.Key(ui::VK_BACK);
+    EXPECT_EQ(s.txtDA.Text(), checked) << "keys wait after the check";
+    Press(s, kReset);
+    EXPECT_EQ(s.txtDA.Text(), "");
+    PadKey(s, "3");
+    driver.Type(s.txtDA, "8");
+    EXPECT_EQ(s.txtDA.Text(), "38");
   });
 }
 

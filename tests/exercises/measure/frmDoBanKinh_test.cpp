@@ -71,6 +71,33 @@ TEST_F(RadiusTest, PlayedFromItsActionCode) {
   });
 }
 
+// The answer box takes digits only, two at most, from the keys and from the pad alike; after a
+// wrong check and Reset the first digit gives the box back its typing colour.
+TEST_F(RadiusTest, TheBoxTakesTwoDigitsTypedOrPadded) {
+  Play<frmDoBanKinh>("G3204", [&](frmDoBanKinh& s) {
+    s.TxtDo.SetFocus();
+    Type("a1.2");
+    EXPECT_EQ(s.TxtDo.Text(), "12");
+    Type("3");
+    PadChars(s, "4");
+    EXPECT_EQ(s.TxtDo.Text(), "12") << "a full box takes no more digits";
+    s.TxtDo.SetText("");
+    PadChars(s, "7");
+    Type("x8");
+    EXPECT_EQ(s.TxtDo.Text(), "78");
+    const std::string wrong = s.ExpectedAnswers[0] == "9" ? "8" : "9";
+    s.TxtDo.SetText("");
+    PadChars(s, wrong);
+    Press(s, kCheck);
+    EXPECT_EQ(s.TxtDo.ForeColor(), measure::kRulerWrong);
+    Press(s, kReset);
+    EXPECT_EQ(s.TxtDo.Text(), "");
+    Type("5");
+    EXPECT_EQ(s.TxtDo.Text(), "5");
+    EXPECT_EQ(s.TxtDo.ForeColor(), measure::kRulerTyped);
+  });
+}
+
 TEST_F(RadiusTest, CirclesQuestionsAndHints) {
   Play<frmDoBanKinh>("G3204", [&](frmDoBanKinh& s) {
     struct Case {

@@ -160,6 +160,21 @@ TEST_F(QuyDongTest, PlayedFromItsActionCodeAnyCommonDenominatorIsRight) {
     Press(s, kReset);
     Pad(s, {"8"});
     EXPECT_EQ(s.txtTu[0].Text(), "8");
+    // A key into a full box is lost and the input goes on to the next box, caret first; a pad
+    // key into a full box is lost and the input stays there.
+    Press(s, kReset);
+    const std::string full(static_cast<size_t>(s.txtTu[0].MaxLength()), '9');
+    driver.Type(s.txtTu[0], full + "5");
+    EXPECT_EQ(s.txtTu[0].Text(), full);
+    EXPECT_EQ(s.CurrentBox, 1);
+    EXPECT_EQ(s.txtTu[1].Text(), "");
+    driver.TypeHere("7");
+    EXPECT_EQ(s.txtTu[1].Text(), "7");
+    driver.Type(s.txtTu[0], "");
+    EXPECT_EQ(s.CurrentBox, 0);
+    Pad(s, {"5"});
+    EXPECT_EQ(s.txtTu[0].Text(), full);
+    EXPECT_EQ(s.CurrentBox, 0);
     ContinueUntilTheQuestion(s);
   });
 }

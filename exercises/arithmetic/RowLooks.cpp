@@ -1,0 +1,71 @@
+#include "exercises/arithmetic/RowLooks.h"
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/TextBox.h"
+#include "shell/frame/ScreenLook.h"
+#include "worksheets/WorksheetLook.h"
+
+namespace ard::arith {
+namespace {
+
+constexpr const char* kSerifDigitFace = "Times New Roman";
+
+void AlignedText(ui::Control& c, const LayoutRow& row, int alignment) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(row.colour);
+  label.SetFont({kScreenFace, row.size, row.bold});
+  label.SetAlignment(alignment);
+}
+
+void Digits(ui::Control& c, const LayoutRow& row, const char* face) {
+  auto& label = dynamic_cast<ui::Label&>(c);
+  label.SetBackStyle(0);
+  label.SetForeColor(row.colour);
+  label.SetFont(DigitFont(face, row.size));
+  label.SetAutoSize(true);
+}
+
+}  // namespace
+
+void SerifDigits(ui::Control& label, const LayoutRow& row) { Digits(label, row, kSerifDigitFace); }
+void SansDigits(ui::Control& label, const LayoutRow& row) { Digits(label, row, kScreenFace); }
+
+void PaintedBar(ui::Control& c, const LayoutRow& row) {
+  auto& bar = dynamic_cast<ui::Label&>(c);
+  bar.SetBackStyle(1);
+  bar.SetBackColor(row.colour);
+}
+
+void SilverRule(ui::Control& c, const LayoutRow&) {
+  constexpr uint32_t kSilver = 0xC0C0C0;
+  auto& rule = dynamic_cast<ui::Shape&>(c);
+  rule.SetFillStyle(ui::kFillSolid);
+  rule.SetFillColor(kSilver);
+  rule.SetBorderColor(kSilver);
+}
+
+void BlackDigitBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(kBoardBlack);
+  box.SetForeColor(row.colour);
+  box.SetFont(DigitFont(kSerifDigitFace, row.size));
+}
+
+void BlackBoard(ui::Control& board, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(board).SetBackColor(kBoardBlack); }
+
+void RightText(ui::Control& label, const LayoutRow& row) { AlignedText(label, row, ui::kAlignRight); }
+void CentredText(ui::Control& label, const LayoutRow& row) { AlignedText(label, row, ui::kAlignCenter); }
+
+void FramedDarkBox(ui::Control& c, const LayoutRow& row) {
+  auto& box = dynamic_cast<ui::TextBox&>(c);
+  box.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
+  box.SetForeColor(row.colour);
+  box.SetFont({kScreenFace, row.size, true});
+  box.SetAlignment(ui::kAlignCenter);
+}
+
+}  // namespace ard::arith

@@ -1,0 +1,36 @@
+#include "exercises/numbers/RowLooks.h"
+
+#include "exercises/numbers/frmDemGV.h"
+#include "platform/movie/Palette.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
+
+namespace ard::numbers {
+
+
+void BlueFrame(ui::Control& shape, const LayoutRow&) {
+  auto& frame = dynamic_cast<ui::Shape&>(shape);
+  frame.SetBorderColor(movie::palette::kBlue);
+  frame.SetBorderWidth(3);
+}
+
+void RoundedBlueFrame(ui::Control& shape, const LayoutRow& row) {
+  BlueFrame(shape, row);
+  dynamic_cast<ui::Shape&>(shape).SetShape(ui::kShapeRoundedRectangle);
+}
+
+void CreamBoard(ui::Control& box, const LayoutRow&) {
+  auto& board = dynamic_cast<ui::PictureBox&>(box);
+  board.SetBorderStyle(0);
+  board.SetBackColor(movie::palette::kCream);
+}
+
+void NightPanel(ui::Control& box, const LayoutRow&) {
+  auto& panel = dynamic_cast<ui::PictureBox&>(box);
+  panel.SetBackColor(movie::palette::kNight);
+  panel.SetBorderStyle(1);
+}
+
+void DropBoard(ui::Control& box, const LayoutRow&) { StyleBoardBox(dynamic_cast<ui::PictureBox&>(box)); }
+
+}  // namespace ard::numbers
