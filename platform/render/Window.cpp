@@ -200,19 +200,24 @@ int OnXError(Display* display, XErrorEvent* error) {
   return gNextXErrorHandler ? gNextXErrorHandler(display, error) : 0;
 }
 
-// The X library is SDL's, loaded by it when the x11 driver starts: ours is set in front of the
-// handler SDL installed.
+// Ours is set before SDL's x11 driver starts, on the X library SDL is about to load (the same
+// library, kept loaded): SDL puts its own handler in front of it while the driver runs and puts
+// ours back when the driver goes, so a late error read as the displays close (a wake-up that
+// another thread sent to the window that had just gone) still finds it.
 void GuardXErrors() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return;
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver && std::strcmp(driver, "x11") != 0) return;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return;
+  static void* x11 = nullptr;
+  if (x11) return;
+  x11 = dlopen("libX11.so.6", RTLD_NOW);
   if (!x11) return;
   using SetHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
   if (auto set = reinterpret_cast<SetHandlerFn>(dlsym(x11, "XSetErrorHandler"))) {
     const XErrorHandlerFn previous = set(&OnXError);
     if (previous != &OnXError) gNextXErrorHandler = previous;
   }
-  dlclose(x11);
 }
 
 }  // namespace
@@ -229,8 +234,8 @@ bool Window::InitVideo() {
   // user chose (XCOMPOSEFILE, ~/.XCompose) is left in use.
   const std::string compose = ComposeTable();
   if (!compose.empty()) setenv("XCOMPOSEFILE", compose.c_str(), 1);
+  GuardXErrors();
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (ok) GuardXErrors();
   if (!compose.empty()) unsetenv("XCOMPOSEFILE");
   if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
   return ok;
