@@ -119,7 +119,7 @@ FrameConfig SequenceConfig() {
   config.padMovie = "mangso.swf";
   config.pictureSet = 2;
   config.wrongColor = kWrong;
-  config.rewardAtCheck = false;  // no reward window after a check (Continue still offers it)
+  config.rewardAtCheck = false;  // no reward after a check: Continue offers it for an answer never checked
   return config;
 }
 
