@@ -26,19 +26,11 @@ inline constexpr uint32_t kRefusalInk = 0x0000C0;  // dark red
 inline constexpr uint32_t kPassedInk = 0x008000;   // dark green: a check that passed
 inline constexpr uint32_t kTypedInk = 0xFF00FF;    // magenta: what the teacher typed
 
-// The control of a table row as a T; a row whose look does not fit its control is a fault of the table.
-template <class T>
-T& RowControlAs(ui::Control& c, const LayoutRow& row) {
-  T* t = dynamic_cast<T*>(&c);
-  if (!t) throw LayoutError("layout row " + std::string(row.name) + ": its look does not fit the control");
-  return *t;
-}
-
 // The looks of the rows: a transparent label in the dialogs' font; the same for the panel's
 // refusals, word-wrapped in the refusal ink and hidden until one comes; a number box; a drop-down
 // list; a button or option in the dialogs' font; a borderless panel hidden until its mode shows it.
 inline void PlainText(ui::Control& c, const LayoutRow& row) {
-  auto& l = RowControlAs<ui::Label>(c, row);
+  auto& l = RowAs<ui::Label>(c, row);
   l.SetBackStyle(0);
   l.SetFontSize(11);
 }
@@ -49,15 +41,15 @@ inline void RefusalText(ui::Control& c, const LayoutRow& row) {
   l.SetForeColor(kRefusalInk);
   l.SetVisible(false);
 }
-inline void NumberBox(ui::Control& c, const LayoutRow& row) { RowControlAs<ui::TextBox>(c, row).SetFontSize(12); }
+inline void NumberBox(ui::Control& c, const LayoutRow& row) { RowAs<ui::TextBox>(c, row).SetFontSize(12); }
 inline void DropList(ui::Control& c, const LayoutRow& row) {
-  auto& list = RowControlAs<ui::ComboBox>(c, row);
+  auto& list = RowAs<ui::ComboBox>(c, row);
   list.SetFontSize(11);
   list.SetStyle(2);
 }
 inline void DialogFont(ui::Control& c, const LayoutRow&) { c.SetFontSize(11); }
 inline void PanelBox(ui::Control& c, const LayoutRow& row) {
-  auto& p = RowControlAs<ui::PictureBox>(c, row);
+  auto& p = RowAs<ui::PictureBox>(c, row);
   p.SetBorderStyle(0);
   p.SetVisible(false);
 }

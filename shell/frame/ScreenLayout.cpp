@@ -21,13 +21,6 @@ std::string RowName(const LayoutRow& row) {
   return name;
 }
 
-// The control of `row` as a T; a control of another kind is a fault of the table.
-template <class T>
-T& RowAs(ui::Control& c, const LayoutRow& row) {
-  T* t = dynamic_cast<T*>(&c);
-  if (!t) throw LayoutError("layout row " + RowName(row) + ": its look does not fit a " + std::string(ui::KindName(c.Kind())));
-  return *t;
-}
 
 // The faces of the boards' titles and of the measures written on a drawing.
 constexpr const char* kSerifFace = ".VnTime";
@@ -73,6 +66,10 @@ void GiveLook(ui::Control& c, const LayoutRow& row) {
 }
 
 }  // namespace
+
+void LookDoesNotFit(const ui::Control& c, const LayoutRow& row) {
+  throw LayoutError("layout row " + RowName(row) + ": its look does not fit a " + std::string(ui::KindName(c.Kind())));
+}
 
 ui::Control* RowControl(const ui::Form& form, const LayoutRow& row) { return form.FindControl(row.name, row.index); }
 

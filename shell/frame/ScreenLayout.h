@@ -81,6 +81,17 @@ class LayoutError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// Throws the LayoutError of a row whose look does not fit its control.
+[[noreturn]] void LookDoesNotFit(const ui::Control& c, const LayoutRow& row);
+// The control of a row as a T, for a look that needs one; a control of another kind is a fault of
+// the table.
+template <class T>
+T& RowAs(ui::Control& c, const LayoutRow& row) {
+  T* t = dynamic_cast<T*>(&c);
+  if (!t) LookDoesNotFit(c, row);
+  return *t;
+}
+
 // The control a row names on `form`; nullptr when there is none.
 ui::Control* RowControl(const ui::Form& form, const LayoutRow& row);
 // Lays `rows` out on `form` in their order; throws LayoutError at the first faulty row.
