@@ -45,13 +45,6 @@ void RowBox(ui::Control& c, const LayoutRow& row) {
   box.SetFont({kScreenFace, row.size, true});
   box.SetAlignment(ui::kAlignCenter);
 }
-// The blue bar under a row.
-void RowBar(ui::Control& c, const LayoutRow&) {
-  auto& bar = dynamic_cast<ui::PictureBox&>(c);
-  bar.SetBorderStyle(0);
-  bar.SetBackColor(movie::palette::kBlue);
-}
-
 // A row of the drill, left to right: m, the sign, n, "=", the answer box, the expected answer;
 // its bar under it.
 constexpr LayoutRow First(int i) {
@@ -70,7 +63,7 @@ constexpr LayoutRow Answer(int i) { return {"txtKQ", i, 3360, RowTop(i), 1260, k
 constexpr LayoutRow Solution(int i) {
   return {"lblKQ", i, 4740, RowTop(i) + 30, 1020, kRowHeight - 60, Look::BoardLabel, kPoints, kGreen};
 }
-constexpr LayoutRow Bar(int i) { return {"PicGach", i, 240, RowTop(i) + kRowHeight + 150, 5400, 45, RowBar}; }
+constexpr LayoutRow Bar(int i) { return {"PicGach", i, 240, RowTop(i) + kRowHeight + 150, 5400, 45, Look::Board, 0, movie::palette::kBlue}; }
 
 // The design: the panel with its five rows, the animal beside it, the strip behind the button
 // bar (leaving a button hides its tip) and the pad under the animal.

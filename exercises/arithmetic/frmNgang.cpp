@@ -44,12 +44,6 @@ FrameConfig NgangFrame() {
   return c;
 }
 
-// The counting picture's own board, cream without border.
-void CreamBoard(ui::Control& c, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(c);
-  board.SetBorderStyle(0);
-  board.SetBackColor(movie::palette::kCream);
-}
 // The counting picture's sum: ink digits of the sans face (DigitFont) at the row's size.
 void PanelText(ui::Control& c, const LayoutRow& row, int alignment) {
   auto& label = dynamic_cast<ui::Label&>(c);
@@ -88,7 +82,7 @@ constexpr LayoutRow kLayout[] = {
     {"swfWR", -1, 9300, 1500, 1800, 1800},
     {"imgWR", -1, 9180, 3360, 2220, 1425},
     {"imgAnimal", -1, 9300, 4800, 1950, 2400, Look::Stretched},
-    {"PicDem", -1, 600, 1445, 10800, 5500, CreamBoard},
+    {"PicDem", -1, 600, 1445, 10800, 5500, Look::Board, 0, movie::palette::kCream},
     {"lblSS", -1, 3950, 420, 850, 700, PanelRight, 32},
     {"lblHCong", -1, 4850, 420, 600, 700, PanelCentre, 32},
     {"lblSS1", -1, 5500, 420, 850, 700, PanelLeft, 32},

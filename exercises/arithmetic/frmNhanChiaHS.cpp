@@ -30,17 +30,11 @@ FrameConfig FactsConfig() {
 constexpr int kBandTop = 660;
 constexpr int kBandBottomMargin = 150;
 
-void SkyBoard(ui::Control& c, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(c);
-  board.SetBorderStyle(0);
-  board.SetBackColor(movie::palette::kSky);
-}
-
 // The design: the sky panel with its heading, the first picture of the band and its number badge
 // (the others loaded per problem); under the panel the answer row, whose lefts follow the pad
 // (LayoutAnswerRow), and the pad.
 constexpr LayoutRow kLayout[] = {
-    {"PicDem", -1, 720, 1260, 8520, 4140, SkyBoard},
+    {"PicDem", -1, 720, 1260, 8520, 4140, Look::Board, 0, movie::palette::kSky},
     {"lblCauHoi", -1, 0, 120, 8520, 480, arith::CentredText, 16, movie::palette::kNight},
     {"imgDem", 0, 600, kBandTop, 1005, 3300, Look::Stretched},
     {"picNumber", 0, 900, kBandTop, 420, 420, Look::Stretched},

@@ -146,11 +146,6 @@ void NumberLook(ui::Control& c, const LayoutRow& row) {
   l.SetFont(BoardFont());
   l.SetAlignment(ui::kAlignRight);
 }
-void BlackPanel(ui::Control& c, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(c);
-  board.SetBorderStyle(0);
-  board.SetBackColor(0);
-}
 // A digit box of the worksheet: the board's font, white on black, no border.
 void BoardBox(ui::Control& c, const LayoutRow& row) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
@@ -179,7 +174,7 @@ constexpr LayoutRow ProductBar(int i) {
 // lower right corner (its keys in two rows of five); the feedback, the animal below it and above
 // the logo, and the strip around the icons.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, 960, 1400, 8100, 5480, BlackPanel},
+    {"PicTable", -1, 960, 1400, 8100, 5480, Look::Board, 0, 0},
     {"imgText", -1, 120, 100, 4755, 495, Look::BoardLabel, 13, movie::palette::kYellow},
     A(0), B(0), Times(0), Bar(0), ProductBar(0),
     A(1), B(1), Times(1), Bar(1), ProductBar(1),

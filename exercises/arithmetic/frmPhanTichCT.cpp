@@ -49,13 +49,6 @@ void SetBox(ui::Control& c, const LayoutRow& row) {
   box.SetFont({kScreenFace, row.size, true});
   box.SetAlignment(ui::kAlignCenter);
 }
-// The sky-blue line under a box.
-void SkyLine(ui::Control& c, const LayoutRow&) {
-  auto& line = dynamic_cast<ui::PictureBox&>(c);
-  line.SetBorderStyle(0);
-  line.SetBackColor(movie::palette::kSky);
-}
-
 // The columns of a set of rows: a row is the name (right-aligned), the box, the line under it and
 // the expected text after it; its top is set when the problem is drawn.
 struct SetColumns {
@@ -73,7 +66,7 @@ constexpr LayoutRow Name(const SetColumns& s, int i) {
 constexpr LayoutRow DigitBox(const SetColumns& s, int i) {
   return {s.box, i, s.boxLeft, 0, s.boxWidth, kBoxHeight, SetBox, 13, s.colour};
 }
-constexpr LayoutRow Line(const SetColumns& s, int i) { return {s.line, i, s.boxLeft, kLineBelow, s.boxWidth, 30, SkyLine}; }
+constexpr LayoutRow Line(const SetColumns& s, int i) { return {s.line, i, s.boxLeft, kLineBelow, s.boxWidth, 30, Look::Board, 0, movie::palette::kSky}; }
 constexpr LayoutRow Expected(const SetColumns& s, int i) {
   return {s.expected, i, s.boxLeft + s.boxWidth + 90, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen};
 }

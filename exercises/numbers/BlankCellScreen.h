@@ -90,7 +90,7 @@ constexpr LayoutRow CellLabelRow(std::string_view labels, int i, int x, int y, i
 // The written instruction over the cells: its board (Picture1) and its words (lblHuongDan),
 // which WriteInstruction writes.
 constexpr LayoutRow InstructionBoardRow(int left, int top, int width) {
-  return {"Picture1", -1, left, top, width, 540, CreamBoard};
+  return {"Picture1", -1, left, top, width, 540, Look::Board, 0, movie::palette::kCream};
 }
 constexpr LayoutRow InstructionRow(int width) {
   return {"lblHuongDan", -1, 150, 60, width - 300, 420, Look::BoardLabel, 16, movie::palette::kInk};

@@ -31,7 +31,7 @@ constexpr int kQuestionTop = 6750;
 // (the candles stand on the screen, the board hidden), and the question's three parts (the
 // number red), placed one after the other when drawn.
 constexpr LayoutRow kBoardRow{"Picture2", -1, kPictureLeft, 1470, 7 * kItemW + 6 * 20, 2 * 1800 + kItemH,
-                              numbers::CreamBoard};
+                              Look::Board, 0, movie::palette::kCream};
 constexpr LayoutRow QuestionRow(int i) {
   return {"lblCauhoi", i, 960, kQuestionTop, 600, 405, Look::Label, 14,
           i == 1 ? movie::palette::kRed : movie::palette::kNight};

@@ -19,12 +19,6 @@ void RoundedBlueFrame(ui::Control& shape, const LayoutRow& row) {
   dynamic_cast<ui::Shape&>(shape).SetShape(ui::kShapeRoundedRectangle);
 }
 
-void CreamBoard(ui::Control& box, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(box);
-  board.SetBorderStyle(0);
-  board.SetBackColor(movie::palette::kCream);
-}
-
 void NightPanel(ui::Control& box, const LayoutRow&) {
   auto& panel = dynamic_cast<ui::PictureBox&>(box);
   panel.SetBackColor(movie::palette::kNight);

@@ -7,8 +7,6 @@ namespace ard::numbers {
 // The blue frame, 3 pixels wide, around a board or a column; the rounded one.
 void BlueFrame(ui::Control& shape, const LayoutRow& row);
 void RoundedBlueFrame(ui::Control& shape, const LayoutRow& row);
-// The cream board without border a problem is written on.
-void CreamBoard(ui::Control& box, const LayoutRow& row);
 // The night-blue panel with a border a problem is written on.
 void NightPanel(ui::Control& box, const LayoutRow& row);
 // A board pictures are dropped on (StyleBoardBox).

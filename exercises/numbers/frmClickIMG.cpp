@@ -27,13 +27,6 @@ constexpr double kQuestionPoints = 11, kLongQuestionPoints = 10.5;
 // The random problems ask for circles, squares or triangles; rectangles only lie among the others.
 constexpr int kAskedGroups[3] = {1, 2, 4};
 
-// The board in the sky colour, which rounds its picture's corners.
-void SkyBoard(ui::Control& box, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(box);
-  board.SetBorderStyle(0);
-  board.SetBackColor(movie::palette::kSky);
-}
-
 // The question, wrapped and centred over the cards.
 void Question(ui::Control& label, const LayoutRow& row) {
   numbers::CentredLabel(label, row);
@@ -52,7 +45,7 @@ void RedFrame(ui::Control& shape, const LayoutRow&) {
 template <int... I>
 constexpr auto CardLayout(std::integer_sequence<int, I...>) {
   return std::array{
-      LayoutRow{"PicTable", -1, 480, 1140, 8460, 6060, SkyBoard},
+      LayoutRow{"PicTable", -1, 480, 1140, 8460, 6060, Look::Board, 0, movie::palette::kSky},
       LayoutRow{"lblCauhoi", -1, 240, 330, 7980, 420, Question, kQuestionPoints, 0},
       LayoutRow{"PicIMG", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, Look::Stretched}...,
       LayoutRow{"shVienVuong", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, RedFrame}...,

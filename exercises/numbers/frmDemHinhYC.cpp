@@ -28,13 +28,6 @@ constexpr int kListLeft = 10170, kListTop = 2340, kListStep = 350;
 // The most points a drawing has.
 constexpr int kLetters = 24;
 
-// The squared board on the frame's wood, which shows under any edge the picture leaves.
-void WoodBoard(ui::Control& box, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(box);
-  board.SetBorderStyle(0);
-  board.SetBackColor(movie::palette::kBrown);
-}
-
 // The answer box: magenta digits on light green.
 void AnswerBox(ui::Control& box, const LayoutRow&) {
   auto& b = dynamic_cast<ui::TextBox&>(box);
@@ -61,7 +54,7 @@ void ListFrame(ui::Control& shape, const LayoutRow&) {
 // the solution's list in its frame: its first name one step high, so that the names follow each
 // other without overlapping.
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, kPicLeft, kPicTop, kBoardWidth * kPixel, kBoardHeight * kPixel, WoodBoard},
+    {"Pic", -1, kPicLeft, kPicTop, kBoardWidth * kPixel, kBoardHeight * kPixel, Look::Board, 0, movie::palette::kBrown},
     {"LblYc", -1, 480, 420, kKeep, kKeep, Look::Label, 14, movie::palette::kBlue},
     {"txtda", -1, 6000, 300, 720, 480, AnswerBox},
     {"lbldaCheck", -1, 6800, 380, kKeep, kKeep, Look::Label, 16, movie::palette::kRed},

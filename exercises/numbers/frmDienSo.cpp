@@ -83,7 +83,7 @@ constexpr LayoutRow DesignRow(int k) {
   if (k < kPanelRows) {
     const LayoutDesign& l = kLayouts[k / 2];
     const PanelDesign& d = l.panel[k % 2];
-    return {l.panels, k % 2, d.left, d.top, d.width, d.height, numbers::CreamBoard};
+    return {l.panels, k % 2, d.left, d.top, d.width, d.height, Look::Board, 0, movie::palette::kCream};
   }
   k -= kPanelRows;
   for (int layout = 1; layout <= 5; ++layout) {

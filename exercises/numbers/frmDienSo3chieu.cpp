@@ -70,7 +70,7 @@ constexpr LayoutRow DesignRow(int k) {
   if (k < kPanelRows) {
     const TableDesign& t = kTables[k / 2];
     return {k < 2 ? "Pichoa" : "PICong", k % 2, kPanelLeft, k % 2 == 0 ? kPanel0Top : kPanel1Top, t.width, t.height,
-            numbers::CreamBoard};
+            Look::Board, 0, movie::palette::kCream};
   }
   k -= kPanelRows;
   if (k < kCellRows) {
@@ -90,7 +90,7 @@ constexpr LayoutRow DesignRow(int k) {
     return NameRow(kNamesOfB[k % 3], k / 3, kTables[1], k % 3);
   }
   switch (k - 3 * 2) {
-    case 0: return {"picTable", -1, 840, 1200, 8580, 5985, numbers::CreamBoard};
+    case 0: return {"picTable", -1, 840, 1200, 8580, 5985, Look::Board, 0, movie::palette::kCream};
     case 1: return numbers::InstructionBoardRow(600, 240, 5955);
     case 2: return numbers::InstructionRow(5955);
     default: return {"swfdayso", -1, 840 + 2190, 1200 + 3600, 4200, 1635};

@@ -59,7 +59,7 @@ constexpr uint32_t kBlue = movie::palette::kBlue, kInk = movie::palette::kInk;
 // the board, above the button bar: its seven keys a row are a finger wide only where the pad is
 // wider than the column beside the board.
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 360, 1100, 9000, 5250, numbers::CreamBoard},
+    {"Pic", -1, 360, 1100, 9000, 5250, Look::Board, 0, movie::palette::kCream},
     {"Image1", 0, 420, 330, kKeep, kKeep, Look::Label, 16, kBlue},
     {"Image1", 1, 1800, 2780, kKeep, kKeep, Look::Label, 16, kBlue},
     {"Image3", -1, 1800, 4310, kKeep, kKeep, Look::Label, 16, kBlue},

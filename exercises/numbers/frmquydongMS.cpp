@@ -56,7 +56,7 @@ constexpr uint32_t kInk = movie::palette::kInk, kBlue = movie::palette::kBlue;
 // solution's fraction in blue at 5500; the pad lies on the board under the work area, in front
 // of it; the animal in the corner.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, 600, 1260, 8700, 5940, numbers::CreamBoard},
+    {"PicTable", -1, 600, 1260, 8700, 5940, Look::Board, 0, movie::palette::kCream},
     {"imgText", -1, 300, 360, kKeep, kKeep, Look::Label, 16, kInk},
     {"lblDe", 0, 0, 150, 400, 420, numbers::CentredLabel, 16, kInk},
     {"lblDe", 1, 0, 600, 400, 420, numbers::CentredLabel, 16, kInk},

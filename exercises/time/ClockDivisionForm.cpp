@@ -41,8 +41,6 @@ void NumberLabel(ui::Control& c, const LayoutRow& row) {
 }
 
 // The black boards, and the division's lines in white.
-constexpr OwnLook BlackBoard = clock::PlainBoard<kBlack>;
-constexpr OwnLook WhiteBar = clock::PlainBoard<kBoardWhite>;
 
 // A digit box of the division board: a white serif digit on a slot of its own.
 void DigitSlot(ui::Control& c, const LayoutRow&) {
@@ -86,15 +84,15 @@ constexpr LayoutRow kLayout[] = {
     {"lblText", 8, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
     {"lblText", 9, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
     {"Image1", -1, 195, 1020, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
-    {"picPT", -1, 2400, 780, 6000, 3600, BlackBoard},
+    {"picPT", -1, 2400, 780, 6000, 3600, Look::Board, 0, kBlack},
     {"lblTH", 1, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
     {"lblTH", 2, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
     {"lblTH", 3, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
     {"lblTH", 4, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
-    {"PicDoc", 0, 0, 0, kKeep, kKeep, WhiteBar},
-    {"PicNgang", 0, 0, 0, kKeep, kKeep, WhiteBar},
-    {"PicDoc", 1, 0, 0, kKeep, kKeep, WhiteBar},
-    {"PicNgang", 1, 0, 0, kKeep, kKeep, WhiteBar},
+    {"PicDoc", 0, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
+    {"PicNgang", 0, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
+    {"PicDoc", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
+    {"PicNgang", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
     {"lblDiv", 0, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
     {"lblDiv", 1, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
     {"lblDiv", 2, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
@@ -109,14 +107,14 @@ constexpr LayoutRow kLayout[] = {
     {"txtKetQua1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
     {"txtChia", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
     {"txtChia1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
-    {"picKQ", -1, 300, 4575, 5700, 1140, BlackBoard},
+    {"picKQ", -1, 300, 4575, 5700, 1140, Look::Board, 0, kBlack},
     {"Image3", -1, 120, 200, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
     {"txtValue", 0, 0, 300, 510, 435, ValueBox, 18},
     {"lblUnit", 0, 0, 0, kKeep, kKeep, Look::Label, 18, kQuestion},
     {"txtValue", 1, 0, 300, 510, 435, ValueBox, 18},
     {"lblUnit", 1, 0, 0, kKeep, kKeep, Look::Label, 18, kQuestion},
     {"lblDA", -1, 2200, 5760, kKeep, kKeep, Look::Label, 18, kSolution},
-    {"picDayso", -1, 6240, 4560, 3000, 1380, BlackBoard},
+    {"picDayso", -1, 6240, 4560, 3000, 1380, Look::Board, 0, kBlack},
     {"swfdayso", -1, 60, 80, 2880, 1215},
     {"picWR", -1, 9960, 2040, 1900, 3300, Look::DarkBoard},
     {"swfWR", -1, 250, 100, 1400, 1400},

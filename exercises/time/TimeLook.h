@@ -10,15 +10,6 @@
 
 namespace ard::clock {
 
-// A board without a border, in `back`.
-template <uint32_t back>
-void PlainBoard(ui::Control& c, const LayoutRow&) {
-  auto& board = dynamic_cast<ui::PictureBox&>(c);
-  board.SetBorderStyle(0);
-  board.SetBackColor(back);
-}
-inline constexpr OwnLook CreamBoard = PlainBoard<movie::palette::kCream>;
-
 // An answer box on `back`, its text in the row's colour, in the screens' bold face at the row's size.
 template <uint32_t back>
 void FilledBox(ui::Control& c, const LayoutRow& row) {

@@ -33,7 +33,6 @@ FrameConfig ClockConfig() {
   return config;
 }
 
-using clock::CreamBoard;
 // An answer box in its holder: red on light yellow.
 constexpr OwnLook HolderBoxLook = clock::FilledBox<kLightYellow>;
 
@@ -44,19 +43,19 @@ constexpr OwnLook HolderBoxLook = clock::FilledBox<kLightYellow>;
 constexpr LayoutRow kLayout[] = {
     {"swfClock", -1, 1200, 960, 4515, 3915},
     {"swfWindow", -1, 7360, 1680, 3615, 2415},
-    {"picPT", -1, 1200, 4800, 10200, 2340, CreamBoard},
-    {"picdong1", -1, 360, 480, 6120, kRowHeight, CreamBoard},
-    {"picdong2", -1, 360, 1065, 6120, kRowHeight, CreamBoard},
+    {"picPT", -1, 1200, 4800, 10200, 2340, Look::Board, 0, movie::palette::kCream},
+    {"picdong1", -1, 360, 480, 6120, kRowHeight, Look::Board, 0, movie::palette::kCream},
+    {"picdong2", -1, 360, 1065, 6120, kRowHeight, Look::Board, 0, movie::palette::kCream},
     {"lblCH", 0, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 1, kAfterHourLeft[0], kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 2, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 3, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 4, kAfterHourLeft[1], kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 5, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
-    {"picGio", 0, kHourLeft[0], 30, kHolderWidth, kHolderHeight, CreamBoard},
-    {"picPhut", 0, 0, 30, kHolderWidth, kHolderHeight, CreamBoard},
-    {"picGio", 1, kHourLeft[1], 30, kHolderWidth, kHolderHeight, CreamBoard},
-    {"picPhut", 1, 0, 30, kHolderWidth, kHolderHeight, CreamBoard},
+    {"picGio", 0, kHourLeft[0], 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
+    {"picPhut", 0, 0, 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
+    {"picGio", 1, kHourLeft[1], 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
+    {"picPhut", 1, 0, 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
     {"txtKQ", 0, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
     {"txtKQ", 1, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
     {"txtKQ", 2, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},

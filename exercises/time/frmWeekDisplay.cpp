@@ -39,7 +39,6 @@ FrameConfig WeekConfig() {
   return config;
 }
 
-using clock::CreamBoard;
 // The answer box: white on green.
 constexpr OwnLook GreenBox = clock::FilledBox<kBoxGreen>;
 using movie::palette::kInk;
@@ -51,7 +50,7 @@ constexpr int Column(int i) { return 60 + i * kColumnWidth; }
 // red) with the year under it, and the question's board below: the question, the answer line
 // with its box, the answer shown in green and the pad at the board's right.
 constexpr LayoutRow kLayout[] = {
-    {"Lich", -1, 1020, 1320, 7 * kColumnWidth + 120, 1380, CreamBoard},
+    {"Lich", -1, 1020, 1320, 7 * kColumnWidth + 120, 1380, Look::Board, 0, movie::palette::kCream},
     {"lblThu", 0, Column(0), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
     {"lblDate", 0, Column(0), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
     {"lblThu", 1, Column(1), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kInk},
@@ -67,7 +66,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblThu", 6, Column(6), 120, kColumnWidth, 360, Look::BoardLabel, 10.5, kSundayRed},
     {"lblDate", 6, Column(6), 540, kColumnWidth, 720, Look::BoardLabel, 24, kDayBlue},
     {"lblNam", -1, 1020, 2820, kKeep, kKeep, Look::Label, 16, kInk},
-    {"Picture1", -1, 1020, 3420, 8100, 2700, CreamBoard},
+    {"Picture1", -1, 1020, 3420, 8100, 2700, Look::Board, 0, movie::palette::kCream},
     {"lblCauhoi", -1, 240, 240, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblTraloi", -1, 240, 900, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblDA", -1, 240, 1560, kKeep, kKeep, Look::Label, 14, kSolutionGreen},

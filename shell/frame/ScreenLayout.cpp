@@ -53,6 +53,12 @@ void GiveLook(ui::Control& c, const LayoutRow& row) {
       board.SetBackColor(movie::palette::kNight);
       return;
     }
+    case Look::Board: {
+      auto& board = RowAs<ui::PictureBox>(c, row);
+      board.SetBorderStyle(0);
+      board.SetBackColor(row.colour);
+      return;
+    }
     case Look::DarkBox:
       StyleDarkBox(RowAs<ui::TextBox>(c, row), row.size, row.colour);
       return;

@@ -46,6 +46,7 @@ enum class Look : uint8_t {
   Heading,     // the same underlined (the "Lời giải:" headings)
   MeasureText, // the same in the plain sans face, regular (a drawing's measures)
   DarkBoard,   // the night-blue borderless board a problem stands on (StyleDarkBoard)
+  Board,       // a borderless board in `colour`
   DarkBox,     // a borderless centred answer box on a dark board (StyleDarkBox)
   Stretched,   // a picture stretched to its rectangle
   Own,         // the screen's own look function (LayoutRow::own)
