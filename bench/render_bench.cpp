@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cerrno>
 #include <chrono>

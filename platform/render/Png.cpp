@@ -1,6 +1,6 @@
 #include "platform/render/Png.h"
 
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 #include <SDL2/SDL_render.h>
 
 #include <filesystem>
@@ -38,7 +38,7 @@ bool Save(SDL_Surface* s, const std::string& path) {
   std::error_code ec;
   const std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  const bool ok = ui::image::SavePng(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
 }

@@ -1,7 +1,5 @@
 #include "platform/ui/Picture.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -17,6 +15,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/ImageCodec.h"
 #include "platform/ui/RasterStore.h"
 
 namespace ard::ui {
@@ -121,7 +120,7 @@ SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h, std::string_view
   if (SDL_Surface* kept = raster_store::Find(doc, w, h, drawing)) return kept;
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
   if (!rw) return nullptr;
-  SDL_Surface* s = ToArgb8888(IMG_LoadSizedSVG_RW(rw, w, h));
+  SDL_Surface* s = ToArgb8888(image::LoadSvg(rw, w, h));
   SDL_RWclose(rw);
   // Kept only when the rasteriser gave the size asked (it keeps the drawing's aspect).
   if (s && s->w == w && s->h == h) raster_store::Keep(doc, s, drawing);
@@ -172,6 +171,7 @@ std::string StretchedSvg(std::string_view doc, int w, int h) {
 bool SvgReadable(const std::string& doc) {
   SDL_Surface* s = RasteriseSvg(doc, 1, 1);
   SDL_FreeSurface(s);
+  if (s) raster_store::KeepReadable(doc);
   return s != nullptr;
 }
 
@@ -340,11 +340,7 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
   std::shared_ptr<Picture> pic(new Picture());
   pic->path_ = std::move(path);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  const bool svg = IMG_isSVG(rw) != 0;
-  if (svg) {
-    SDL_RWclose(rw);
+  if (image::IsSvg(bytes)) {
     double w = 0, h = 0;
     int pw = 0, ph = 0;
     if (SvgSize(bytes, w, h)) {
@@ -356,7 +352,8 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
       pic->svg_ = std::move(bytes);
       pic->nativeW_ = pw;
       pic->nativeH_ = ph;
-      // A drawing rasterised in an earlier run, at whatever size, was read then.
+      // A drawing read whole in an earlier run (rasterised at some size, or found readable) is
+      // not read again.
       if (!raster_store::KeptAtAnySize(pic->svg_) && !SvgReadable(pic->svg_)) return nullptr;
       return pic;
     } else {
@@ -364,7 +361,9 @@ std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path p
       pic->native_ = RasteriseSvg(pic->svg_, 0, 0);  // no size given: the drawing's own bounds
     }
   } else {
-    pic->native_ = ToArgb8888(IMG_Load_RW(rw, 1));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    pic->native_ = ToArgb8888(image::Load(rw));
   }
   if (!pic->native_ || pic->native_->w < 1 || pic->native_->h < 1) return nullptr;
   pic->nativeW_ = pic->native_->w;

@@ -119,7 +119,7 @@ const fs::path& Folder() {
 }
 
 SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) {
-  if (w < 1 || h < 1 || static_cast<long>(w) * h < kMinPixels) return nullptr;
+  if (w < 1 || h < 1) return nullptr;
   const fs::path path = EntryPath(drawing.empty() ? doc : drawing, w, h);
   if (path.empty()) return nullptr;
   std::ifstream in(path, std::ios::binary);
@@ -191,23 +191,15 @@ std::string DrawingKey(std::string_view doc) {
 
 bool KeptAtAnySize(std::string_view doc) { return KeptDrawings().count(DrawingKey(doc)) != 0; }
 
-void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawing) {
-  if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
-  const int w = argb->w, h = argb->h;
-  if (static_cast<long>(w) * h < kMinPixels) return;
-  if (drawing.empty()) drawing = doc;
+namespace {
+
+// Writes the entry of `doc` (filed under `drawing`) at w x h with its packed pixels.
+void WriteEntry(std::string_view doc, std::string_view drawing, int w, int h, const std::vector<uint32_t>& packed) {
   const fs::path path = EntryPath(drawing, w, h);
   if (path.empty()) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return;
-  std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(w),
-                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
-                static_cast<size_t>(w) * sizeof(uint32_t));
-  std::vector<uint32_t> packed;
-  Pack(px.data(), px.size(), packed);
   Header head{};
   std::memcpy(head.magic, kMagic, sizeof kMagic);
   head.w = static_cast<uint32_t>(w);
@@ -238,6 +230,26 @@ void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawin
   // once in a while, so the store may run a little over its limit in between.
   static int keptSinceTrim = 0;
   if (keptSinceTrim++ % kTrimEvery == 0) Trim(path.parent_path());
+}
+
+}  // namespace
+
+void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawing) {
+  if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const int w = argb->w, h = argb->h;
+  if (w < 1 || h < 1) return;
+  std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(w),
+                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
+                static_cast<size_t>(w) * sizeof(uint32_t));
+  std::vector<uint32_t> packed;
+  Pack(px.data(), px.size(), packed);
+  WriteEntry(doc, drawing.empty() ? doc : drawing, w, h, packed);
+}
+
+void KeepReadable(std::string_view doc) {
+  if (!KeptAtAnySize(doc)) WriteEntry(doc, doc, 0, 0, {});
 }
 
 }  // namespace ard::ui::raster_store

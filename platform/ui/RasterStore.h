@@ -1,7 +1,8 @@
 #pragma once
-// Large drawings rasterised in an earlier run, kept on disk so that a start or a screen opening
-// reads their pixels instead of drawing them again: the backgrounds of the main window and of
-// the exercise screens take the rasteriser longer than everything else on screen together.
+// Drawings rasterised in an earlier run, kept on disk so that a start or a screen opening reads
+// their pixels instead of drawing them again: the backgrounds of the main window and of the
+// exercise screens take the rasteriser longer than everything else on screen together, and a
+// start that finds every drawing kept does not open the image library at all.
 // A raster is found by the drawing's bytes and the pixel size, so a changed drawing or another
 // window size never finds an old one. The store is $XDG_CACHE_HOME/Ardelune/rasters (or
 // ~/.cache/Ardelune/rasters) and keeps the most recently used rasters only.
@@ -15,10 +16,10 @@
 
 namespace ard::ui::raster_store {
 
-// Rasters below this many pixels are drawn about as fast as they are read back.
-constexpr long kMinPixels = 32 * 32;
-// How many rasters the store keeps: every picture of many screens at a few window sizes.
-constexpr int kMaxEntries = 600;
+// How many rasters the store keeps: every drawing of every screen (about 460 at one window
+// size, the small ones too: a star of a few hundred pixels is read back no faster than drawn,
+// but drawing it would open the image library before the first frame) at a few window sizes.
+constexpr int kMaxEntries = 2000;
 // The entries are counted on the first keep of a run and then every so many keeps.
 constexpr int kTrimEvery = 64;
 
@@ -27,8 +28,12 @@ constexpr int kTrimEvery = 64;
 // was made from (the same drawing stretched to w x h): the entry is filed under it, so that a
 // drawing kept at any size is known (KeptAtAnySize), and the document itself must match.
 SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing = {});
-// Whether a raster of the document is kept at some size: the rasteriser read it whole once.
+// Whether a raster of the document is kept at some size, or the document was found readable
+// (KeepReadable): the rasteriser read it whole once.
 bool KeptAtAnySize(std::string_view doc);
+// Notes that the rasteriser read the document whole, for a drawing drawn only too small for its
+// raster to be kept: the next run need not read it again to know (an entry of no pixels).
+void KeepReadable(std::string_view doc);
 // Keeps the raster of the document at its size (filed under `drawing` as for Find); silently
 // nothing when the store is unwritable.
 void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawing = {});

@@ -1,7 +1,7 @@
 #include "tests/integration/RealWindow.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -183,7 +183,7 @@ bool Shot::SavePng(const std::filesystem::path& path) const {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < width; ++x) row[x] = 0xFF000000u | At(x, y);
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  const bool ok = ard::ui::image::SavePng(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +23,7 @@ const std::filesystem::path kPictures = std::filesystem::path(ARDELUNE_TEST_TMP_
 
 struct Png {
   SDL_Surface* s = nullptr;
-  explicit Png(const std::filesystem::path& p) : s(IMG_Load(p.c_str())) {
+  explicit Png(const std::filesystem::path& p) : s(ard::ui::image::Load(SDL_RWFromFile(p.c_str(), "rb"))) {
     if (s) {
       SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(s);

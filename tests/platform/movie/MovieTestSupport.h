@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixture of the movie tests: a loaded form holding movies, the program folder of the
 // build (where data/Common lies), and a PNG of what a movie shows for looking at it.
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,7 +97,7 @@ class MovieTest : public ::testing::Test {
     SDL_FillRect(s, nullptr, 0xFFEEEEEE);
     m.Surface().Replay(s, 0, 0, scale);
     const std::filesystem::path file = dir / (name + ".png");
-    IMG_SavePNG(s, file.c_str());
+    ard::ui::image::SavePng(s, file.c_str());
     SDL_FreeSurface(s);
     return file;
   }

@@ -68,7 +68,7 @@ class Gallery : public MovieTest {
     }
     std::filesystem::create_directories(ARDELUNE_TEST_TMP);
     const std::filesystem::path path = std::filesystem::path(ARDELUNE_TEST_TMP) / ("gallery_" + name + ".png");
-    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << path;
+    EXPECT_EQ(ard::ui::image::SavePng(s, path.c_str()), 0) << path;
     SDL_FreeSurface(s);
     EXPECT_EQ(ard::testing::PngSize(path), (ard::testing::PictureSize{width, height})) << path;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the renderer tests: reading pixels of rendered pictures and counting what is drawn.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -55,7 +55,7 @@ inline std::string TmpPath(const std::string& name) {
 }
 
 inline void Save(const SDL_Surface* s, const std::string& name) {
-  if (s) IMG_SavePNG(const_cast<SDL_Surface*>(s), TmpPath(name).c_str());
+  if (s) ard::ui::image::SavePng(const_cast<SDL_Surface*>(s), TmpPath(name).c_str());
 }
 
 }  // namespace rendertest

@@ -35,7 +35,7 @@ std::string HalfRedPicture() {
   SDL_FillRect(s, nullptr, 0x00000000u);
   SDL_Rect left{0, 0, 10, 20};
   SDL_FillRect(s, &left, 0xFFFF0000u);
-  IMG_SavePNG(s, path.c_str());
+  ard::ui::image::SavePng(s, path.c_str());
   SDL_FreeSurface(s);
   return path;
 }
@@ -324,7 +324,7 @@ TEST_F(RenderControls, CaretInvertsTheBoxColourAndADragShowsItsOutline) {
   SDL_FillRect(bmp, nullptr, 0xFF000000u);
   SDL_Rect bottom{0, 12, 8, 4};
   SDL_FillRect(bmp, &bottom, 0xFFFFFFFFu);
-  IMG_SavePNG(bmp, path.c_str());
+  ard::ui::image::SavePng(bmp, path.c_str());
   SDL_FreeSurface(bmp);
   App::Get().CreateCaret(f->txtKetQua, LoadPicture(path), 0, 0);
   App::Get().SetCaretPos(P(20), P(4));
@@ -370,7 +370,7 @@ TEST_F(RenderControls, MessageBoxIsAFormWithTitleIconTextAndButtons) {
   // The same picture as a file, at any scale; a path that cannot be written is a failure.
   const std::string path = TmpPath("msgbox_file.png");
   ASSERT_TRUE(ard::render::WriteFormPng(box, path, 1.5));
-  SurfacePtr back(IMG_Load(path.c_str()));
+  SurfacePtr back(ard::ui::image::Load(SDL_RWFromFile(path.c_str(), "rb")));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->w, static_cast<int>(std::lround(box.Width() / 15.0 * 1.5)));
   EXPECT_FALSE(ard::render::WriteWorkAreaPng("/proc/no/such/folder/work.png"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,7 +296,7 @@ TEST(GfxCanvas, PaintPictureShowsInTheRaster) {
   SDL_FillRect(s, nullptr, 0xFF00FF00u);
   const std::filesystem::path dir = std::filesystem::path(ARDELUNE_TEST_TMP) / "gfx_canvas";
   std::filesystem::create_directories(dir);
-  ASSERT_EQ(IMG_SavePNG(s, (dir / "g.png").c_str()), 0);
+  ASSERT_EQ(ard::ui::image::SavePng(s, (dir / "g.png").c_str()), 0);
   SDL_FreeSurface(s);
   const PicturePtr p = LoadPicture((dir / "g.png").string());
   ASSERT_NE(p, nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
+#include "platform/ui/ImageCodec.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,7 +44,7 @@ void Write(const fs::path& file, std::string_view bytes) {
 void WritePng(const fs::path& file, std::vector<uint32_t> argb) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(argb.size()), 1, 32, SDL_PIXELFORMAT_ARGB8888);
   std::copy(argb.begin(), argb.end(), static_cast<uint32_t*>(s->pixels));
-  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  ASSERT_EQ(ard::ui::image::SavePng(s, file.c_str()), 0);
   SDL_FreeSurface(s);
 }
 
@@ -237,7 +237,7 @@ TEST(GfxPicture, TransparencyIsKeptForHitTests) {
 // Large drawings are kept on disk once drawn: a later run reads back the very pixels, a changed
 // drawing or another size finds nothing, a damaged entry is drawn again, and the store keeps
 // only its most recent entries.
-TEST(GfxPicture, LargeRastersAreKeptBetweenRuns) {
+TEST(GfxPicture, RastersAreKeptBetweenRuns) {
   namespace store = ard::ui::raster_store;
   ASSERT_FALSE(store::Folder().empty());
   EXPECT_EQ(store::Folder().string().rfind(std::getenv("XDG_CACHE_HOME"), 0), 0u);
@@ -277,10 +277,20 @@ TEST(GfxPicture, LargeRastersAreKeptBetweenRuns) {
   EXPECT_TRUE(store::KeptAtAnySize("doc one"));
   EXPECT_TRUE(store::KeptAtAnySize(kHalvesSvg));
   EXPECT_FALSE(store::KeptAtAnySize("doc two"));
+  // A small raster is kept as well: drawing it again would open the image library.
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(small, nullptr, 0xFF336699u);
   store::Keep("small", small);
-  EXPECT_EQ(store::Find("small", 20, 20), nullptr);
+  SDL_Surface* smallBack = store::Find("small", 20, 20);
+  ASSERT_NE(smallBack, nullptr);
+  EXPECT_EQ(At(smallBack, 19, 19), 0xFF336699u);
+  SDL_FreeSurface(smallBack);
   SDL_FreeSurface(small);
+  // A drawing only found readable is known as read, and has no raster to find.
+  EXPECT_FALSE(store::KeptAtAnySize("doc three"));
+  store::KeepReadable("doc three");
+  EXPECT_TRUE(store::KeptAtAnySize("doc three"));
+  EXPECT_EQ(store::Find("doc three", 1, 1), nullptr);
 
   // A damaged entry: cut short, then its last word changed.
   fs::path entry;
