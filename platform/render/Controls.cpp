@@ -505,12 +505,14 @@ void PaintFormClient(Pixmap& pm, const PaintContext& ctx) {
   const ui::PicturePtr& pic = f.Picture();
   const int pw = pic ? static_cast<int>(std::lround(ctx.Px(pic->WidthTwips()))) : 0;
   const int ph = pic ? static_cast<int>(std::lround(ctx.Px(pic->HeightTwips()))) : 0;
+  const bool large = pm.Width() * pm.Height() >= kReleasedPixels;
+  if (pic && large) pic->KeptRuns(pw, ph);
   if (!(pic && pw >= pm.Width() && ph >= pm.Height() && pic->Runs(pw, ph, &opaque) && opaque)) pm.Clear(Back(f));
   DrawPictureNatural(pm, ctx, pic, 0, 0);
   ctx.opaque = Back(f).a == 255;
   // The window's texture holds its background from now on; the picture keeps it as runs for
   // the rare repaint of the whole client.
-  if (pic && pic->IsVector() && pm.Width() * pm.Height() >= kReleasedPixels) pic->ReleaseRasters(std::max(1, pw), std::max(1, ph));
+  if (pic && pic->IsVector() && large) pic->ReleaseRasters(std::max(1, pw), std::max(1, ph));
   if (auto* box = dynamic_cast<ui::MsgBoxForm*>(&f); box && box->IconKind()) {
     // The message box icon, where the box leaves room for it (a margin in from the corner).
     const float size = ctx.Px(480), x = ctx.Px(180), y = ctx.Px(180);

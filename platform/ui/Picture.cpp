@@ -470,19 +470,43 @@ void Picture::ReleaseRasters(int keptW, int keptH) const {
                     static_cast<size_t>(keptW) * sizeof(uint32_t));
       raster_store::Pack(px.data(), n, runs_);
     }
-    runsOpaque_ = true;
-    for (size_t i = 0; i < runs_.size() && runsOpaque_;) {
-      const uint32_t head = runs_[i++];
-      const size_t count = head & 0x7FFFFFFFu;
-      const size_t pixels = head & 0x80000000u ? 1 : count;
-      for (size_t k = 0; k < pixels && i + k < runs_.size(); ++k) runsOpaque_ = runsOpaque_ && (runs_[i + k] >> 24) == 255;
-      i += pixels;
-    }
-    runs_.shrink_to_fit();
-    runsW_ = keptW;
-    runsH_ = keptH;
+    HoldRuns(keptW, keptH);
   }
   PictureCacheAccess::DropRasters(*this);
+}
+
+void Picture::HoldRuns(int pxW, int pxH) const {
+  runsOpaque_ = true;
+  for (size_t i = 0; i < runs_.size() && runsOpaque_;) {
+    const uint32_t head = runs_[i++];
+    const size_t count = head & 0x7FFFFFFFu;
+    const size_t pixels = head & 0x80000000u ? 1 : count;
+    for (size_t k = 0; k < pixels && i + k < runs_.size(); ++k) runsOpaque_ = runsOpaque_ && (runs_[i + k] >> 24) == 255;
+    i += pixels;
+  }
+  runs_.shrink_to_fit();
+  runsW_ = pxW;
+  runsH_ = pxH;
+}
+
+const std::vector<uint32_t>* Picture::KeptRuns(int pxW, int pxH, bool* opaque) const {
+  if (const std::vector<uint32_t>* runs = Runs(pxW, pxH, opaque)) return runs;
+  if (svg_.empty() || pxW < 1 || pxH < 1 || pxW > kMaxPixels || pxH > kMaxPixels) return nullptr;
+  // Drawn already at that size: ReleaseRasters packs that raster.
+  const bool native = pxW == nativeW_ && pxH == nativeH_;
+  if (native && native_) return nullptr;
+  for (const Sized& s : sized_)
+    if (s.surface->w == pxW && s.surface->h == pxH) return nullptr;
+  // Filed as Native and Render file them: the drawing at its own size, or stretched to the size
+  // under the drawing itself.
+  const std::string stretched = native ? std::string() : StretchedSvg(svg_, pxW, pxH);
+  std::vector<uint32_t> runs;
+  if (!(stretched.empty() ? raster_store::FindRuns(svg_, pxW, pxH, {}, runs)
+                          : raster_store::FindRuns(stretched, pxW, pxH, svg_, runs)))
+    return nullptr;
+  runs_ = std::move(runs);
+  HoldRuns(pxW, pxH);
+  return Runs(pxW, pxH, opaque);
 }
 
 const std::vector<uint32_t>* Picture::Runs(int pxW, int pxH, bool* opaque) const {

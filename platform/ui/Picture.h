@@ -46,6 +46,10 @@ class Picture {
   // raster's size, without rasterising or reading anything. nullptr when not kept. opaque:
   // whether every pixel of it is.
   const std::vector<uint32_t>* Runs(int pxW, int pxH, bool* opaque = nullptr) const;
+  // Runs, or for a drawing with none at that size the raster kept from an earlier run, taken
+  // as runs without making a surface of its size (a window-sized background is drawn once into
+  // its window, so a surface would be made, filled and packed again only to be let go).
+  const std::vector<uint32_t>* KeptRuns(int pxW, int pxH, bool* opaque = nullptr) const;
 
   bool HasTransparency() const;
   // The pixel under a point given in twips from the top-left corner, at the intrinsic size:
@@ -82,6 +86,8 @@ class Picture {
   int nativeW_ = 0, nativeH_ = 0;
   mutable int hasTransparency_ = -1;  // -1: not looked yet
   mutable std::vector<Sized> sized_;  // other sizes, a few at a time
+  // Takes runs_ as the picture at pxW x pxH (its opacity worked out).
+  void HoldRuns(int pxW, int pxH) const;
   mutable std::vector<uint32_t> runs_;  // one released raster as runs, of runsW_ x runsH_
   mutable int runsW_ = 0, runsH_ = 0;
   mutable bool runsOpaque_ = false;

@@ -96,6 +96,19 @@ bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
   return o == n;
 }
 
+bool Covers(const std::vector<uint32_t>& runs, size_t n) {
+  size_t i = 0, o = 0;
+  while (i < runs.size()) {
+    const uint32_t head = runs[i++];
+    const size_t count = head & 0x7FFFFFFFu;
+    const size_t words = head & 0x80000000u ? 1 : count;
+    if (count == 0 || count > n - o || words > runs.size() - i) return false;
+    i += words;
+    o += count;
+  }
+  return o == n;
+}
+
 namespace {
 
 // Removes the least recently used entries beyond the limit.
@@ -118,33 +131,51 @@ const fs::path& Folder() {
   return dir;
 }
 
-SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) {
-  if (w < 1 || h < 1) return nullptr;
+namespace {
+
+// The packed pixels of the entry of `doc` (filed under `drawing`) at w x h; false when there is
+// none, it is another document's, or it cannot be read whole.
+bool ReadEntry(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& packed) {
+  if (w < 1 || h < 1) return false;
   const fs::path path = EntryPath(drawing.empty() ? doc : drawing, w, h);
-  if (path.empty()) return nullptr;
+  if (path.empty()) return false;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  if (!in) return false;
   Header head{};
-  if (!in.read(reinterpret_cast<char*>(&head), sizeof head)) return nullptr;
+  if (!in.read(reinterpret_cast<char*>(&head), sizeof head)) return false;
   if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.w != static_cast<uint32_t>(w) ||
       head.h != static_cast<uint32_t>(h) || head.docHash != Hash(doc) || head.docSize != doc.size())
-    return nullptr;
+    return false;
   std::error_code ec;
   const auto fileSize = fs::file_size(path, ec);
-  if (ec || fileSize < sizeof head || (fileSize - sizeof head) % sizeof(uint32_t) != 0) return nullptr;
+  if (ec || fileSize < sizeof head || (fileSize - sizeof head) % sizeof(uint32_t) != 0) return false;
   const size_t words = static_cast<size_t>((fileSize - sizeof head) / sizeof(uint32_t));
   const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-  if (words > n * 2 + 2) return nullptr;
-  std::vector<uint32_t> packed(words);
-  if (!in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(words * sizeof(uint32_t)))) return nullptr;
+  if (words > n * 2 + 2) return false;
+  packed.resize(words);
+  if (!in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(words * sizeof(uint32_t)))) return false;
+  // A use keeps the entry among the recent ones; marked at most once an hour, so reading
+  // writes nothing to the disk most of the time.
+  const auto now = fs::file_time_type::clock::now();
+  const auto last = fs::last_write_time(path, ec);
+  if (!ec && now - last > std::chrono::hours(1)) fs::last_write_time(path, now, ec);
+  return true;
+}
+
+}  // namespace
+
+SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) {
+  std::vector<uint32_t> packed;
+  if (!ReadEntry(doc, w, h, drawing, packed)) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   // Rows of 32-bit pixels lie end to end: the runs go straight into the surface.
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
   std::vector<uint32_t> rows;
   const bool direct = s->pitch == w * static_cast<int>(sizeof(uint32_t));
   if (!direct) rows.resize(n);
   uint32_t* px = direct ? static_cast<uint32_t*>(s->pixels) : rows.data();
-  if (!Unpack(packed.data(), words, px, n)) {
+  if (!Unpack(packed.data(), packed.size(), px, n)) {
     SDL_FreeSurface(s);
     return nullptr;
   }
@@ -152,12 +183,15 @@ SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) 
     for (int y = 0; y < h; ++y)
       std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
                   rows.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * sizeof(uint32_t));
-  // A use keeps the entry among the recent ones; marked at most once an hour, so reading
-  // writes nothing to the disk most of the time.
-  const auto now = fs::file_time_type::clock::now();
-  const auto last = fs::last_write_time(path, ec);
-  if (!ec && now - last > std::chrono::hours(1)) fs::last_write_time(path, now, ec);
   return s;
+}
+
+bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& runs) {
+  if (!ReadEntry(doc, w, h, drawing, runs) || !Covers(runs, static_cast<size_t>(w) * static_cast<size_t>(h))) {
+    runs.clear();
+    return false;
+  }
+  return true;
 }
 
 namespace {

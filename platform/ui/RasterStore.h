@@ -28,6 +28,9 @@ constexpr int kTrimEvery = 64;
 // was made from (the same drawing stretched to w x h): the entry is filed under it, so that a
 // drawing kept at any size is known (KeptAtAnySize), and the document itself must match.
 SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing = {});
+// The stored raster of the document at w x h as the runs it is kept in (see Pack), for a
+// picture drawn from runs without a surface of its size; false (and no runs) when there is none.
+bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& runs);
 // Whether a raster of the document is kept at some size, or the document was found readable
 // (KeepReadable): the rasteriser read it whole once.
 bool KeptAtAnySize(std::string_view doc);
@@ -43,6 +46,8 @@ void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawin
 // its size. Unpack fills exactly n pixels, false when the runs do not make n.
 void Pack(const uint32_t* px, size_t n, std::vector<uint32_t>& out);
 bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n);
+// Whether the runs make exactly n pixels.
+bool Covers(const std::vector<uint32_t>& runs, size_t n);
 
 // The store's folder (created on first use); empty when there is no home to put it in.
 const std::filesystem::path& Folder();

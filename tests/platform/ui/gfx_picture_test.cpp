@@ -258,6 +258,19 @@ TEST(GfxPicture, RastersAreKeptBetweenRuns) {
   ASSERT_EQ(read->w, 400);
   for (int y = 0; y < 320; y += 7)
     for (int x = 0; x < 400; x += 3) ASSERT_EQ(At(read, x, y), At(drawn, x, y)) << x << "," << y;
+  // Taken as runs without a raster of that size: the same pixels.
+  ClearPictureCache();
+  const PicturePtr asRuns = LoadPicture(WindowsName(dir, "big.svg"));
+  bool opaque = false;
+  const std::vector<uint32_t>* runs = asRuns->KeptRuns(400, 320, &opaque);
+  ASSERT_NE(runs, nullptr);
+  EXPECT_EQ(asRuns->Runs(400, 320), runs);
+  EXPECT_TRUE(opaque);  // the two halves cover every pixel
+  std::vector<uint32_t> px(400 * 320);
+  ASSERT_TRUE(store::Unpack(runs->data(), runs->size(), px.data(), px.size()));
+  for (int y = 0; y < 320; y += 7)
+    for (int x = 0; x < 400; x += 3) ASSERT_EQ(px[static_cast<size_t>(y) * 400 + x], At(drawn, x, y)) << x << "," << y;
+  EXPECT_EQ(asRuns->KeptRuns(401, 320), nullptr);  // no raster of that size kept
 
   // Round trip of flat runs, single pixels and edges; a small raster is never kept.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_ARGB8888);
