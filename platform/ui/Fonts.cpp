@@ -50,41 +50,83 @@ struct FaceFile {
 bool gFontsClosed = false;
 bool gFontconfigReady = false;
 
+// The font configuration library is opened only when a face is not in its usual place (see
+// ResolveFaceFile), not linked: loading it cost every start about a twentieth of its CPU.
+struct Fontconfig {
+  void* library = nullptr;
+  decltype(&FcInit) Init = nullptr;
+  decltype(&FcFini) Fini = nullptr;
+  decltype(&FcPatternCreate) PatternCreate = nullptr;
+  decltype(&FcPatternDestroy) PatternDestroy = nullptr;
+  decltype(&FcPatternAddString) PatternAddString = nullptr;
+  decltype(&FcPatternAddInteger) PatternAddInteger = nullptr;
+  decltype(&FcPatternAddBool) PatternAddBool = nullptr;
+  decltype(&FcPatternGetString) PatternGetString = nullptr;
+  decltype(&FcPatternGetInteger) PatternGetInteger = nullptr;
+  decltype(&FcConfigSubstitute) ConfigSubstitute = nullptr;
+  decltype(&FcDefaultSubstitute) DefaultSubstitute = nullptr;
+  decltype(&FcFontMatch) FontMatch = nullptr;
+};
+Fontconfig gFc;
+
+template <typename F>
+bool Bind(F& fn, const char* name) {
+  fn = reinterpret_cast<F>(SDL_LoadFunction(gFc.library, name));
+  return fn != nullptr;
+}
+
+bool LoadFontconfig() {
+  gFc.library = SDL_LoadObject("libfontconfig.so.1");
+  if (!gFc.library) return false;
+  const bool all = Bind(gFc.Init, "FcInit") && Bind(gFc.Fini, "FcFini") && Bind(gFc.PatternCreate, "FcPatternCreate") &&
+                   Bind(gFc.PatternDestroy, "FcPatternDestroy") && Bind(gFc.PatternAddString, "FcPatternAddString") &&
+                   Bind(gFc.PatternAddInteger, "FcPatternAddInteger") && Bind(gFc.PatternAddBool, "FcPatternAddBool") &&
+                   Bind(gFc.PatternGetString, "FcPatternGetString") &&
+                   Bind(gFc.PatternGetInteger, "FcPatternGetInteger") &&
+                   Bind(gFc.ConfigSubstitute, "FcConfigSubstitute") &&
+                   Bind(gFc.DefaultSubstitute, "FcDefaultSubstitute") && Bind(gFc.FontMatch, "FcFontMatch");
+  if (!all) {
+    SDL_UnloadObject(gFc.library);
+    gFc = {};
+  }
+  return all;
+}
+
 std::string MatchWithFontconfig(const char* family, bool bold, bool italic, bool& gotBold,
                                 bool& gotItalic) {
-  static const bool ready = !gFontsClosed && (gFontconfigReady = FcInit() == FcTrue);
+  static const bool ready = !gFontsClosed && LoadFontconfig() && (gFontconfigReady = gFc.Init() == FcTrue);
   if (!ready || gFontsClosed) return {};
   std::string result;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+  FcPattern* pattern = gFc.PatternCreate();
+  gFc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  gFc.PatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  gFc.PatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  gFc.PatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+  gFc.PatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  gFc.ConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  gFc.DefaultSubstitute(pattern);
   FcResult res = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &res);
+  FcPattern* match = gFc.FontMatch(nullptr, pattern, &res);
   if (match) {
     // Fontconfig always answers with something; only the family we asked for will do, so that
     // a machine without it falls back to the known paths rather than to an arbitrary face.
     bool familyOk = false;
     FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    for (int i = 0; gFc.PatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
       if (std::string_view(reinterpret_cast<const char*>(name)) == family) familyOk = true;
     }
     FcChar8* file = nullptr;
-    if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (familyOk && gFc.PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       result = reinterpret_cast<const char*>(file);
       int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-      FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+      gFc.PatternGetInteger(match, FC_WEIGHT, 0, &weight);
+      gFc.PatternGetInteger(match, FC_SLANT, 0, &slant);
       gotBold = weight >= FC_WEIGHT_DEMIBOLD;
       gotItalic = slant != FC_SLANT_ROMAN;
     }
-    FcPatternDestroy(match);
+    gFc.PatternDestroy(match);
   }
-  FcPatternDestroy(pattern);
+  gFc.PatternDestroy(pattern);
   std::error_code ec;
   if (!result.empty() && !std::filesystem::is_regular_file(result, ec)) result.clear();
   return result;
@@ -185,7 +227,7 @@ void CloseFontCache() {
   FontCache().clear();
   if (TTF_WasInit()) TTF_Quit();
   // Safe here: every pattern this file made is destroyed, and nothing else uses fontconfig.
-  if (gFontconfigReady) FcFini();
+  if (gFontconfigReady) gFc.Fini();
 }
 
 FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
