@@ -120,14 +120,20 @@ bool TestTableNumber(Boxes v, ProblemRecord& r, std::string& message) {
 
 namespace {
 
-// Written division: the quotient below `bound`.
-bool TestDivision(Boxes v, ProblemRecord& r, std::string& message, int64_t bound, const char* boundMessage) {
-  message.clear();
+// A dividend and a divisor of at most 9 digits each, the divisor not 0, into Operand1 and Operand2.
+bool StoreNaturalDivision(Boxes v, ProblemRecord& r, std::string& message) {
   const std::string &a = v[0], &b = v[1];
   if (!NaturalUpTo(a, 9, kM9, message) || !NaturalUpTo(b, 9, kM9, message)) return false;
   if (NaturalValue(b) == 0) return Fail(message, kDivisorZero);
   r.Operand1 = Value32(a);
   r.Operand2 = Value32(b);
+  return true;
+}
+
+// Written division: the quotient below `bound`.
+bool TestDivision(Boxes v, ProblemRecord& r, std::string& message, int64_t bound, const char* boundMessage) {
+  message.clear();
+  if (!StoreNaturalDivision(v, r, message)) return false;
   if (r.Operand1 < r.Operand2) return Fail(message, "Số bị chia phải >= Số chia");
   if (r.Operand1 / r.Operand2 >= bound) return Fail(message, boundMessage);
   return true;
@@ -333,11 +339,8 @@ bool TestFractionByNatural(Boxes v, ProblemRecord& r, std::string& message) {
 
 bool TestDivisionZeros(Boxes v, ProblemRecord& r, std::string& message) {
   message.clear();
+  if (!StoreNaturalDivision(v, r, message)) return false;
   const std::string &a = v[0], &b = v[1];
-  if (!NaturalUpTo(a, 9, kM9, message) || !NaturalUpTo(b, 9, kM9, message)) return false;
-  if (NaturalValue(b) == 0) return Fail(message, kDivisorZero);
-  r.Operand1 = Value32(a);
-  r.Operand2 = Value32(b);
   if (a.back() != '0' || b.back() != '0') return Fail(message, "Các số phải có chữ số tận cùng là chữ số 0");
   if (r.Operand1 < r.Operand2) return Fail(message, "Số thứ nhất phải lớn hơn hoặc bằng số thứ 2");
   if (r.Operand1 % r.Operand2 != 0) return Fail(message, "Số thứ nhất phải chia hết cho số thứ 2");
@@ -678,12 +681,8 @@ bool TestDecimalProduct(Boxes v, ProblemRecord& r, std::string& message) {
 
 bool TestDecimalQuotient(Boxes v, ProblemRecord& r, std::string& message) {
   message.clear();
-  const std::string &a = v[0], &b = v[1];
-  if (!NaturalUpTo(a, 9, kM9, message) || !NaturalUpTo(b, 9, kM9, message)) return false;
-  if (NaturalValue(b) == 0) return Fail(message, kDivisorZero);
+  if (!StoreNaturalDivision(v, r, message)) return false;
   r.Operand1Decimals = r.Operand2Decimals = 0;
-  r.Operand1 = Value32(a);
-  r.Operand2 = Value32(b);
   if (Divisible(r.Operand1, r.Operand2)) return Fail(message, kNotDecimalResult);
   const int shift = std::min(8, LogOfRoundedQuotient(kMost9, r.Operand1));
   if (!Divisible(r.Operand1 * Pow10(shift), r.Operand2)) return Fail(message, kR8d);

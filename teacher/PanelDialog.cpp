@@ -1,5 +1,7 @@
 #include "teacher/PanelDialog.h"
 
+#include "state/TeacherData.h"
+
 namespace ard::teacher {
 
 BoxPanel::BoxPanel(ui::Form& dialog, std::string boxName) : Pic(&dialog, std::move(boxName)) {
@@ -27,6 +29,11 @@ bool PanelDialog::CheckPanel(ProblemRecord& record, std::string& message) {
 
 void PanelDialog::ShowRefusal(const std::string& message) {
   if (panel_) panel_->ShowRefusal(message);
+}
+
+int ModePanelDialog::KeepMode() {
+  mode_ = gTeacherData.InputDataMode;
+  return mode_;
 }
 
 }  // namespace ard::teacher

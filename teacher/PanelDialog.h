@@ -86,4 +86,19 @@ class PanelDialog : public DialogFrame {
   std::unique_ptr<DialogPanel> panel_;
 };
 
+// A panel dialog whose panel is picked by the teacher data's InputDataMode as it loads.
+class ModePanelDialog : public PanelDialog {
+ public:
+  // The mode the dialog opened in.
+  int Mode() const { return mode_; }
+
+ protected:
+  using PanelDialog::PanelDialog;
+  // Keeps the mode now set as the one the dialog opens in, and returns it (in MakePanel).
+  int KeepMode();
+
+ private:
+  int mode_ = 0;
+};
+
 }  // namespace ard::teacher

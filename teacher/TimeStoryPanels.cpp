@@ -38,6 +38,17 @@ HourRange DayStoryHours(int story) {
   }
 }
 
+namespace {
+
+// The start hours of a within-a-day story, by kind (1 simple) and story (1 to 3).
+HourRange DayStartHours(int kind, int story) {
+  static constexpr int kLo[2][3] = {{6, 5, 6}, {5, 5, 5}}, kHi[2][3] = {{9, 10, 10}, {9, 8, 8}};
+  const size_t k = kind == 1 ? 0 : 1, s = static_cast<size_t>(story - 1);
+  return {kLo[k][s], kHi[k][s]};
+}
+
+}  // namespace
+
 bool CheckDayTimeStory(const DayTimeEntry& e, ProblemRecord& r, std::string& message) {
   message.clear();
   const int64_t x1 = ReadWhole(e.startHour), y1 = ReadWhole(e.startMinute);
@@ -46,9 +57,9 @@ bool CheckDayTimeStory(const DayTimeEntry& e, ProblemRecord& r, std::string& mes
   bool ok = InRange(y1, 1, 59);
   if (ok && e.story >= 1 && e.story <= 3) {
     const bool simple = e.kind == 1;
-    static constexpr int kStartLo[2][3] = {{6, 5, 6}, {5, 5, 5}}, kStartHi[2][3] = {{9, 10, 10}, {9, 8, 8}};
-    const size_t k = simple ? 0 : 1, s = static_cast<size_t>(e.story - 1);
-    ok = InRange(x1, kStartLo[k][s], kStartHi[k][s]);
+    const size_t s = static_cast<size_t>(e.story - 1);
+    const HourRange start = DayStartHours(e.kind, e.story);
+    ok = InRange(x1, start.lo, start.hi);
     if (ok && e.question == 1) {
       const HourRange h = DayStoryHours(e.story);
       ok = simple ? x2 == 0 && InRange(y2, 5, 59) : InRange(x2, h.lo, h.hi) && InRange(y2, 1, 59);
@@ -178,26 +189,25 @@ DayTimePanel::DayTimePanel(ui::Form& dialog)
 void DayTimePanel::Load() {
   LblLoiTimeDay.SetVisible(false);
   CmbTQ1.SetListIndex(0);
-  OptTQ1[0].SetValue(true);
-  ChooseKind(1);
-  OptIO1[0].SetValue(true);
-  ChooseQuestion(1);
-  OptTmDisp[0].SetValue(true);
-  display_ = 0;
+  ChooseFirstOptions();
 }
 
 void DayTimePanel::Activate() {
-  OptTQ1[0].SetValue(true);
-  ChooseKind(1);
-  OptIO1[0].SetValue(true);
-  ChooseQuestion(1);
-  OptTmDisp[0].SetValue(true);
-  display_ = 0;
+  ChooseFirstOptions();
   CmbTQ1.SetVisible(true);
   CmbTQ1.SetListIndex(0);
   story_ = SelectedValue(CmbTQ1);
   CmbTQ2.SetVisible(false);
   ShowHourBox();
+}
+
+void DayTimePanel::ChooseFirstOptions() {
+  OptTQ1[0].SetValue(true);
+  ChooseKind(1);
+  OptIO1[0].SetValue(true);
+  ChooseQuestion(1);
+  OptTmDisp[0].SetValue(true);
+  display_ = 0;
 }
 
 void DayTimePanel::ChooseKind(int kind) {
@@ -232,9 +242,8 @@ void DayTimePanel::ShowHourBox() {
 
 void DayTimePanel::DrawStart() {
   if (story_ < 1 || story_ > 3) return;
-  static constexpr int kLo[2][3] = {{6, 5, 6}, {5, 5, 5}}, kHi[2][3] = {{9, 10, 10}, {9, 8, 8}};
-  const size_t k = kind_ == 1 ? 0 : 1, s = static_cast<size_t>(story_ - 1);
-  TxtX1.SetText(std::to_string(Draw(kLo[k][s], kHi[k][s])));
+  const HourRange start = DayStartHours(kind_, story_);
+  TxtX1.SetText(std::to_string(Draw(start.lo, start.hi)));
   TxtY1.SetText(std::to_string(Draw(1, 59)));
 }
 

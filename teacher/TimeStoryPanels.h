@@ -63,6 +63,8 @@ class DayTimePanel : public BoxPanel {
   int Story() const { return story_; }
 
  private:
+  // The first kind, question and display, each chosen as the teacher's click does.
+  void ChooseFirstOptions();
   void ChooseKind(int kind);
   void ChooseQuestion(int question);
   void ShowHourBox();

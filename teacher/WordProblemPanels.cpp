@@ -342,14 +342,15 @@ void TwoNumberPanel::ChooseSource(int16_t source) {
   DataSource data;
   data.Init(files::AppPath() + std::string(file), type_ == 1 ? 5 : 6);
   drawn_ = 0;
-  const Find2Number* t = nullptr;
+  // One record drawn from the list (its place kept in drawn_); null when the list is empty.
+  const auto draw = [this](const auto& list) -> const Find2Number* {
+    if (list.empty()) return nullptr;
+    drawn_ = static_cast<int16_t>(RandomNumber(0, static_cast<double>(list.size()) - 1));
+    return list[static_cast<size_t>(drawn_)].get();
+  };
   if (type_ == 1) {
     const RecordList<Find2Number> list = data.Search5();
-    if (!list.empty()) {
-      drawn_ = static_cast<int16_t>(RandomNumber(0, static_cast<double>(list.size()) - 1));
-      t = list[static_cast<size_t>(drawn_)].get();
-    }
-    if (t) {
+    if (const Find2Number* t = draw(list)) {
       minA_ = t->minA;
       maxA_ = t->MaxA;
       minB_ = t->MinB;
@@ -357,11 +358,7 @@ void TwoNumberPanel::ChooseSource(int16_t source) {
     }
   } else {
     const RecordList<Find2NumberB> list = data.Search6();
-    if (!list.empty()) {
-      drawn_ = static_cast<int16_t>(RandomNumber(0, static_cast<double>(list.size()) - 1));
-      t = list[static_cast<size_t>(drawn_)].get();
-    }
-    if (t) {
+    if (const Find2Number* t = draw(list)) {
       minA_ = t->minA;
       maxA_ = t->MaxA;
       minB_ = maxB_ = 0;

@@ -1,6 +1,5 @@
 #include "teacher/frmInputClock.h"
 
-#include "state/TeacherData.h"
 #include "teacher/ClockChoicePanels.h"
 #include "teacher/ClockPanel.h"
 #include "teacher/CountedMeasurePanels.h"
@@ -25,7 +24,7 @@ struct NoDataPanel : DialogPanel {
 }  // namespace
 
 frmInputClock::frmInputClock()
-    : PanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset, kClientHeight) {}
+    : ModePanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset, kClientHeight) {}
 
 PanelMaker frmInputClock::MakerFor(int mode) {
   switch (mode) {
@@ -46,8 +45,7 @@ PanelMaker frmInputClock::MakerFor(int mode) {
 }
 
 std::unique_ptr<DialogPanel> frmInputClock::MakePanel() {
-  mode_ = gTeacherData.InputDataMode;
-  const PanelMaker make = MakerFor(mode_);
+  const PanelMaker make = MakerFor(KeepMode());
   return make ? make(*this) : std::make_unique<NoDataPanel>(*this);
 }
 

@@ -11,7 +11,7 @@
 
 namespace ard::teacher {
 
-class frmInputClock : public PanelDialog {
+class frmInputClock : public ModePanelDialog {
  public:
   static constexpr std::string_view kWindowName = "frmInputClock";
   frmInputClock();
@@ -19,14 +19,8 @@ class frmInputClock : public PanelDialog {
   // The panel of a selector, or null where there is none.
   static PanelMaker MakerFor(int mode);
 
-  // The mode the dialog opened in.
-  int Mode() const { return mode_; }
-
  protected:
   std::unique_ptr<DialogPanel> MakePanel() override;
-
- private:
-  int mode_ = 0;
 };
 
 }  // namespace ard::teacher

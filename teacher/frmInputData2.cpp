@@ -18,7 +18,7 @@ constexpr int kClientWidth = 8475, kClientHeight = 6400;
 }  // namespace
 
 frmInputData2::frmInputData2()
-    : PanelDialog(std::string(kWindowName), "Nhập dữ liệu", kNarrowLeftOffset, kClientHeight, kClientWidth) {}
+    : ModePanelDialog(std::string(kWindowName), "Nhập dữ liệu", kNarrowLeftOffset, kClientHeight, kClientWidth) {}
 
 PanelMaker frmInputData2::MakerFor(int mode) {
   switch (mode) {
@@ -43,8 +43,7 @@ bool frmInputData2::HasPanel() { return MakerFor(gTeacherData.InputDataMode) != 
 
 std::unique_ptr<DialogPanel> frmInputData2::MakePanel() {
   gProblem.ProblemSize = 0;
-  mode_ = gTeacherData.InputDataMode;
-  const PanelMaker make = MakerFor(mode_);
+  const PanelMaker make = MakerFor(KeepMode());
   return make ? make(*this) : nullptr;
 }
 

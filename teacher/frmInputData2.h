@@ -13,7 +13,7 @@ namespace ard::teacher {
 // Where every panel of the dialog stands.
 inline constexpr int kData2PanelLeft = 210, kData2PanelTop = 510, kData2PanelWidth = 8055, kData2PanelHeight = 5100;
 
-class frmInputData2 : public PanelDialog {
+class frmInputData2 : public ModePanelDialog {
  public:
   static constexpr std::string_view kWindowName = "frmInputData2";
   frmInputData2();
@@ -23,14 +23,8 @@ class frmInputData2 : public PanelDialog {
   // Whether the selector now set has a panel.
   static bool HasPanel();
 
-  // The mode the dialog opened in.
-  int Mode() const { return mode_; }
-
  protected:
   std::unique_ptr<DialogPanel> MakePanel() override;
-
- private:
-  int mode_ = 0;
 };
 
 }  // namespace ard::teacher

@@ -1,6 +1,5 @@
 #include "teacher/frmInputTinhtoanDL.h"
 
-#include "state/TeacherData.h"
 #include "teacher/CalculationChoicePanels.h"
 #include "teacher/FindXPanel.h"
 #include "teacher/MoneyOperationPanel.h"
@@ -17,7 +16,7 @@ constexpr int kClientHeight = 5600;
 }  // namespace
 
 frmInputTinhtoanDL::frmInputTinhtoanDL()
-    : PanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset, kClientHeight) {}
+    : ModePanelDialog(std::string(kWindowName), "Nhập dữ liệu", kWideLeftOffset, kClientHeight) {}
 
 PanelMaker frmInputTinhtoanDL::MakerFor(int mode) {
   switch (mode) {
@@ -34,8 +33,7 @@ PanelMaker frmInputTinhtoanDL::MakerFor(int mode) {
 }
 
 std::unique_ptr<DialogPanel> frmInputTinhtoanDL::MakePanel() {
-  mode_ = gTeacherData.InputDataMode;
-  return MakerFor(mode_)(*this);
+  return MakerFor(KeepMode())(*this);
 }
 
 }  // namespace ard::teacher

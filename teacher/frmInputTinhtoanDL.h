@@ -12,21 +12,16 @@
 
 namespace ard::teacher {
 
-class frmInputTinhtoanDL : public PanelDialog {
+class frmInputTinhtoanDL : public ModePanelDialog {
  public:
   static constexpr std::string_view kWindowName = "frmInputTinhtoanDL";
   frmInputTinhtoanDL();
 
   // The panel of a selector.
   static PanelMaker MakerFor(int mode);
-  // The selector the panel was built for.
-  int Mode() const { return mode_; }
 
  protected:
   std::unique_ptr<DialogPanel> MakePanel() override;
-
- private:
-  int mode_ = 0;
 };
 
 }  // namespace ard::teacher

@@ -1,6 +1,8 @@
 // The percentage and two-number panels of the points dialog: their checks, the numbers they
 // complete or generate, the template records they draw, and the panels opened from their screens.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +267,35 @@ TEST_F(WordProblemDialog, PercentageAutoFillGivesNumbersThatPass) {
         driver.Click(p.Command5);
         EXPECT_EQ(p.Label18.Caption(), "Dữ liệu hợp lệ") << type << " " << p.TxtInvalue[0].Text() << " "
                                                           << p.TxtInvalue[1].Text() << " " << p.TxtInvalue[2].Text();
+      }
+    }
+  });
+}
+
+// A template pick draws one record of the type's file: its first range becomes the panel's, and
+// its second range too for the sum and difference; the ratio types keep no second range.
+TEST_F(WordProblemDialog, ATwoNumberTemplateGivesTheRangesOfTheDrawnRecord) {
+  OpenInMode(20, [&](frmInputDiemDt& d) {
+    auto& p = d.PanelAs<TwoNumberPanel>();
+    for (int type : {1, 2, 3}) {
+      driver.Click(p.OptItype[type - 1]);
+      for (uint32_t seed = 0; seed < 6; ++seed) {
+        SCOPED_TRACE("type " + std::to_string(type) + " seed " + std::to_string(seed));
+        driver.Click(p.OptProType[0]);
+        SeedRandom(seed);
+        driver.Click(p.OptProType[1]);
+        const std::vector<std::shared_ptr<const Find2Number>> records =
+            type == 1 ? DataSource().Search5() : [] {
+              const RecordList<Find2NumberB> b = DataSource().Search6();
+              return std::vector<std::shared_ptr<const Find2Number>>(b.begin(), b.end());
+            }();
+        ASSERT_GT(records.size(), 1u);
+        SeedRandom(seed);
+        const Find2Number& t = *records[static_cast<size_t>(RandomNumber(0, static_cast<double>(records.size()) - 1))];
+        EXPECT_EQ(p.MinA(), t.minA);
+        EXPECT_EQ(p.MaxA(), t.MaxA);
+        EXPECT_EQ(p.MinB(), type == 1 ? t.MinB : 0);
+        EXPECT_EQ(p.MaxB(), type == 1 ? t.MaxB : 0);
       }
     }
   });
