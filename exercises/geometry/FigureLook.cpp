@@ -56,13 +56,17 @@ void DrawFigure(ui::ControlArray<ui::Line>& Line1, ui::Shape& circle, int kind, 
   }
 }
 
-void StyleDot(ui::Shape& dot, uint32_t colour, int left, int top, int width, int height) {
+void StyleDot(ui::Shape& dot, uint32_t colour) {
   dot.SetShape(ui::kShapeCircle);
-  dot.SetFillStyle(0);
+  dot.SetFillStyle(ui::kFillSolid);
   dot.SetFillColor(colour);
   dot.SetBorderColor(colour);
-  dot.Move(left, top, width, height);
   dot.SetVisible(false);
+}
+
+void StyleDot(ui::Shape& dot, uint32_t colour, int left, int top, int width, int height) {
+  StyleDot(dot, colour);
+  dot.Move(left, top, width, height);
 }
 
 void FocusAtEnd(ui::TextBox& box) {

@@ -25,7 +25,9 @@ void AnswerBox(ui::TextBox& box, int maxLength, uint32_t back);
 // the template of the loaded ones) and the circle: the previous figure goes. A kind that is no
 // figure changes nothing.
 void DrawFigure(ui::ControlArray<ui::Line>& Line1, ui::Shape& circle, int kind, FigureLayout layout);
-// A filled round dot of one colour in a box of width x height at (left, top), hidden.
+// A filled round dot of one colour, hidden: where it stands, or in a box of width x height at
+// (left, top).
+void StyleDot(ui::Shape& dot, uint32_t colour);
 void StyleDot(ui::Shape& dot, uint32_t colour, int left, int top, int width, int height);
 // The focus in `box` with the caret after its text.
 void FocusAtEnd(ui::TextBox& box);

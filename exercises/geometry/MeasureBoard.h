@@ -1,13 +1,18 @@
 #pragma once
-// The look shared by the boards of the geometry screens: where a board stands on the frame,
-// their fonts, a clear label of the board, and the right edge that the next element of a line
-// starts from.
+// The look shared by the boards of the geometry screens: their colours and frame settings,
+// where a board stands on the frame, their fonts, a clear label of the board, and the right
+// edge that the next element of a line starts from.
 #include <cstdint>
+#include <string>
 #include <utility>
 
+#include "platform/movie/Palette.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
 #include "shell/frame/ScreenLook.h"
@@ -18,6 +23,66 @@ namespace ard::geometry {
 // top of the button bar's plate, which the frame's background draws 486 of its 600 pixels down.
 inline int BoardTopUnderScore(const ScreenFrame& frame) { return frame.lblMark.Top() + frame.lblMark.Height(); }
 constexpr int kBarPlateTop = 7290;
+
+// The colours of a board: the board and its boxes, typed text, the text of a wrong box, the
+// headings and strokes, and the panel the figure is drawn on.
+constexpr uint32_t kBoardBack = 32768;         // dark green
+constexpr uint32_t kBoardTyped = 16777215;     // white
+constexpr uint32_t kBoardWrong = 12632256;     // grey
+constexpr uint32_t kBoardYellow = 65535;
+constexpr uint32_t kDrawingBack = movie::Rgb(0x1F, 0x5C, 0x3A);
+
+// The frame settings of a board screen: no background picture, its pad, its feedback pictures
+// and the colour of a wrong box.
+inline FrameConfig BoardConfig(std::string padMovie, int pictureSet, uint32_t wrongColor) {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = std::move(padMovie);
+  config.pictureSet = pictureSet;
+  config.wrongColor = wrongColor;
+  return config;
+}
+
+// The pad and the feedback stand on `board`, and the board spans the frame from `left`, under
+// the score down to the bar's plate, in the board's colour.
+inline void PutOnBoard(ScreenFrame& frame, ui::PictureBox& board, int left) {
+  frame.swfdayso.SetContainer(&board);
+  frame.swfWR.SetContainer(&board);
+  frame.imgWR.SetContainer(&board);
+  const int boardTop = BoardTopUnderScore(frame);
+  board.Move(left, boardTop, 10950, kBarPlateTop - boardTop);
+  board.SetBackColor(kBoardBack);
+}
+
+// The headings of a problem's board among lblcauhoi(0..3) that the screen has: "Bài toán:" (0),
+// the problem's sentence wrapped (1), "Lời giải:" (2) and "Đáp số:" (3), each heading as wide as
+// its words.
+inline void SetUpHeadings(ui::ControlArray<ui::Label>& lblcauhoi) {
+  static constexpr const char* kHeadings[] = {"Bài toán:", nullptr, "Lời giải:", "Đáp số:"};
+  for (int i = 0; i < 4; ++i) {
+    if (!lblcauhoi.Exists(i)) continue;
+    if (i == 1) {
+      lblcauhoi[i].SetWordWrap(true);
+      continue;
+    }
+    lblcauhoi[i].SetCaption(kHeadings[i]);
+    lblcauhoi[i].SetAutoSize(true);
+  }
+}
+
+// The template of a figure's sides: a yellow stroke two wide, hidden.
+inline void StyleSide(ui::Line& side) {
+  side.SetBorderColor(kBoardYellow);
+  side.SetBorderWidth(2);
+  side.SetVisible(false);
+}
+
+// The elements loaded for the previous figure go; element 0, the template, is hidden.
+template <class C>
+void UnloadFigure(ui::ControlArray<C>& array) {
+  for (int i = array.UBound(); i >= 1; --i) array.Unload(i);
+  array[0].SetVisible(false);
+}
 
 inline ui::FontSpec BoardFont(double size, bool bold = true) {
   return {kScreenFace, size, bold, false, false, false};

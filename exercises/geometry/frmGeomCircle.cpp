@@ -6,7 +6,6 @@
 
 #include "exercises/geometry/MeasureBoard.h"
 #include "exercises/geometry/FigureProblems.h"
-#include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -19,77 +18,55 @@ using namespace geometry;
 
 namespace {
 
-constexpr uint32_t kTyped = 16777215;   // white
-constexpr uint32_t kWrong = 12632256;   // grey
-constexpr uint32_t kYellow = 65535;
 constexpr uint32_t kOrange = 33023;
-constexpr uint32_t kBoxBack = 32768;
 constexpr int kBoxWidths[] = {1605, 1725, 1815};
 constexpr int kBoxLength = 8;
 
 // The design: the question and its line on the board, the drawing's panel above the answer line
 // (its circle, centre and measure placed when drawn), the pad and the feedback on the board.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", 0, 1140, 300, 4215, 480, Look::SerifText, 18, kYellow},
+    {"lblcauhoi", 0, 1140, 300, 4215, 480, Look::SerifText, 18, kBoardYellow},
     {"lblcauhoi", 1, 630, 1020, 5700, 1200, Look::BoardLabel, 13.5, 12648384},
-    {"lblcauhoi", 2, 2580, 2430, 1500, 420, Look::Heading, 15.75, kYellow},
-    {"lbldau", 0, 630, 3000, 4500, 435, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbldau", 1, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
-    {"lbldau", 2, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
-    {"lbldau", 3, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
-    {"lbldau", 4, 0, 0, 300, 480, Look::BoardLabel, 18, kTyped},
-    {"lblmu", -1, 0, 0, 150, 270, Look::BoardLabel, 10, kTyped},
+    {"lblcauhoi", 2, 2580, 2430, 1500, 420, Look::Heading, 15.75, kBoardYellow},
+    {"lbldau", 0, 630, 3000, 4500, 435, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbldau", 1, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
+    {"lbldau", 2, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
+    {"lbldau", 3, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
+    {"lbldau", 4, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
+    {"lblmu", -1, 0, 0, 150, 270, Look::BoardLabel, 10, kBoardTyped},
     {"TxtNum", 0, 0, 0, kBoxWidths[0], 555},
     {"TxtNum", 1, 0, 0, kBoxWidths[1], 555},
     {"TxtNum", 2, 0, 0, kBoxWidths[2], 555},
-    {"lblda", 0, 0, 0, kBoxWidths[0], 450, Look::BoardLabel, 18, kYellow},
-    {"lblda", 1, 0, 0, kBoxWidths[1], 450, Look::BoardLabel, 18, kYellow},
-    {"lblda", 2, 0, 0, kBoxWidths[2], 450, Look::BoardLabel, 18, kYellow},
-    {"lblHelp", -1, 1140, 4440, 2800, 435, Look::BoardLabel, 15, kYellow},
+    {"lblda", 0, 0, 0, kBoxWidths[0], 450, Look::BoardLabel, 18, kBoardYellow},
+    {"lblda", 1, 0, 0, kBoxWidths[1], 450, Look::BoardLabel, 18, kBoardYellow},
+    {"lblda", 2, 0, 0, kBoxWidths[2], 450, Look::BoardLabel, 18, kBoardYellow},
+    {"lblHelp", -1, 1140, 4440, 2800, 435, Look::BoardLabel, 15, kBoardYellow},
     {"Picnen", -1, 7100, 120, 3300, 3300},
     {"Shpoint", -1, 0, 0, 75, 165},
-    {"lb", -1, 0, 0, 1800, 360, Look::MeasureText, 14, kTyped},
+    {"lb", -1, 0, 0, 1800, 360, Look::MeasureText, 14, kBoardTyped},
     {"swfdayso", -1, 6900, 4400, 3600, 1260},
     {"swfWR", -1, 5000, 4200, 1500, 1500},
     {"imgWR", -1, 8200, 4300, 2220, 1425},
 };
 
-FrameConfig CircleConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangsophay.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  return config;
-}
-
-
-
-
 }  // namespace
 
-frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()) {
+frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), BoardConfig("mangsophay.swf", 2, kBoardWrong)) {
   for (int i = 0; i < 3; ++i) lblcauhoi.Add(i);
   for (int i = 0; i <= 4; ++i) lbldau.Add(i);
   for (int i = 0; i < 3; ++i) {
     AnswerBoxes.push_back(&TxtNum.Add(i));
     lblda.Add(i);
   }
-  swfdayso.SetContainer(&Pic);
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
-  // The board: under the score, down to the bar's plate.
-  const int boardTop = BoardTopUnderScore(*this);
-  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
-  Pic.SetBackColor(kBoxBack);
+  PutOnBoard(*this, Pic, 600);
   lblcauhoi[0].SetAutoSize(true);
   lblcauhoi[1].SetWordWrap(true);
   lblcauhoi[2].SetCaption("Lời giải:");
   for (int i = 1; i <= 4; ++i) lbldau[i].SetAutoSize(true);
   lblmu.SetCaption("2");
   for (int i = 0; i < 3; ++i) {
-    StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 18);
+    StyleAnswerBox(TxtNum[i], kBoardBack, kBoardTyped, 18);
     TxtNum[i].SetMaxLength(kBoxLength);
     lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
@@ -98,15 +75,15 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   Timer1.SetInterval(500);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { FadeHint(); };
-  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  Picnen.SetBackColor(kDrawingBack);
   ShCircle.SetShape(ui::kShapeCircle);
-  ShCircle.SetBorderColor(kYellow);
+  ShCircle.SetBorderColor(kBoardYellow);
   ShCircle.SetBorderWidth(2);
   Shpoint.SetShape(ui::kShapeCircle);
   Shpoint.SetFillStyle(ui::kFillSolid);
   Shpoint.SetFillColor(kOrange);
   Shpoint.SetBorderColor(kOrange);
-  Line1.SetBorderColor(kYellow);
+  Line1.SetBorderColor(kBoardYellow);
   Line1.SetBorderWidth(2);
   lb.SetAlignment(ui::kAlignCenter);
 
@@ -115,7 +92,7 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), CircleCo
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   // The fading hint stops with the screen.
   Unloading = [this](int&) { Timer1.SetEnabled(false); };
-  AnswerForeColor = kTyped;
+  AnswerForeColor = kBoardTyped;
 }
 
 void frmGeomCircle::MakeProblem() {
@@ -135,7 +112,7 @@ void frmGeomCircle::DrawProblem() {
   for (int i = 0; i < 3; ++i) {
     TxtNum[i].SetText("");
     TxtNum[i].SetVisible(false);
-    TxtNum[i].SetForeColor(kTyped);
+    TxtNum[i].SetForeColor(kBoardTyped);
     lblda[i].SetVisible(false);
   }
   for (int i = 1; i <= 4; ++i) lbldau[i].SetVisible(false);
@@ -211,13 +188,13 @@ bool frmGeomCircle::CompareAnswers() {
   for (int i = 0; i < 3; ++i) typed[static_cast<size_t>(i)] = TxtNum[i].Visible() ? TxtNum[i].Text() : "";
   verdict_ = JudgeCircle(line_, typed);
   for (int i = 0; i < 3; ++i)
-    if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kWrong);
+    if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kBoardWrong);
   return verdict_.right;
 }
 
 void frmGeomCircle::ShowSolution() {
   for (int i = 0; i <= line_.lastBox; ++i) {
-    if (TxtNum[i].ForeColor() != kWrong) continue;
+    if (TxtNum[i].ForeColor() != kBoardWrong) continue;
     lblda[i].SetCaption(verdict_.shown[static_cast<size_t>(i)]);
     lblda[i].SetVisible(true);
   }
@@ -226,7 +203,7 @@ void frmGeomCircle::ShowSolution() {
 void frmGeomCircle::RevealHint() {
   // The formula, no box filled; it fades away over four seconds.
   lblHelp.SetCaption(line_.formula);
-  lblHelp.SetForeColor(kYellow);
+  lblHelp.SetForeColor(kBoardYellow);
   lblHelp.SetVisible(true);
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(true);
@@ -251,13 +228,6 @@ void frmGeomCircle::ResetScreen() {
   }
 }
 
-void frmGeomCircle::MoveTo(int box, bool caretAtEnd) {
-  if (!TxtNum.Exists(box)) return;
-  CurrentBox = box;
-  FocusBox(box);
-  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
-}
-
 void frmGeomCircle::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
   if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
@@ -267,20 +237,20 @@ void frmGeomCircle::KeyPressIn(int i, int& keyAscii) {
     return;
   }
   if (ui::CharCount(TxtNum[i].Text()) < kBoxLength) {
-    TxtNum[i].SetForeColor(kTyped);
+    TxtNum[i].SetForeColor(kBoardTyped);
     return;
   }
   keyAscii = 0;
-  if (i < line_.lastBox) MoveTo(i + 1, false);
+  if (i < line_.lastBox) MoveInput(i + 1, false);
 }
 
 void frmGeomCircle::KeyDownIn(int i, int& keyCode) {
   if (keyCode == ui::VK_LEFT && TxtNum[i].SelStart() == 0 && i > 0) {
     keyCode = 0;
-    MoveTo(i - 1, true);
+    MoveInput(i - 1, true);
   } else if (keyCode == ui::VK_RIGHT && i < line_.lastBox) {
     keyCode = 0;
-    MoveTo(i + 1, true);
+    MoveInput(i + 1, true);
   }
 }
 
@@ -291,12 +261,12 @@ void frmGeomCircle::PadKey(const std::string& text) {
     box.SetText("");
   } else if (ui::CharCount(box.Text()) < kBoxLength) {
     box.SetText(box.Text() + text);
-    box.SetForeColor(kTyped);
+    box.SetForeColor(kBoardTyped);
   } else if (CurrentBox < line_.lastBox) {
-    MoveTo(CurrentBox + 1, true);
+    MoveInput(CurrentBox + 1, true);
     return;
   }
-  MoveTo(CurrentBox, true);
+  MoveInput(CurrentBox, true);
 }
 
 }  // namespace ard

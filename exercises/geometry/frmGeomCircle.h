@@ -48,7 +48,6 @@ class frmGeomCircle : public ExerciseForm {
  private:
   void DrawCircle(double radius, geometry::CircleKind kind, const std::string& unit);
   void LayLine();
-  void MoveTo(int box, bool caretAtEnd);
   void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int& keyCode);
   void FadeHint();

@@ -6,7 +6,6 @@
 
 #include "exercises/geometry/FigureProblems.h"
 #include "exercises/geometry/MeasureBoard.h"
-#include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -20,23 +19,10 @@ using namespace geometry;
 
 namespace {
 
-constexpr uint32_t kTyped = 16777215;   // white
-constexpr uint32_t kWrong = 12632256;   // grey
 constexpr uint32_t kHinted = 65535;     // yellow
-constexpr uint32_t kYellow = 65535;
 constexpr uint32_t kMeasure = 12648447; // pale yellow
-constexpr uint32_t kBoxBack = 32768;    // dark green
 constexpr int kBoxHeight = 390;
 constexpr int kSigns = 20;
-
-FrameConfig CubeConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangsophay.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  return config;
-}
 
 ui::FontSpec VnTime(double size, bool underline = false) { return {".VnTime", size, true, true, underline, false}; }
 
@@ -60,39 +46,39 @@ constexpr int kPictureLeft = 7050, kPictureTop = 4500, kFaceLeft = 8920, kFaceTo
 // drawing), the exponents and the revealed answers, all placed when a solution row is laid; the
 // drawing's panel with its measure; the pad and the feedback on the board.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", 0, 600, 150, 6270, 480, Look::Heading, 18, kYellow},
-    {"lblcauhoi", 1, 300, 720, 6570, 945, Look::SerifText, 12, kTyped},
-    {"lblcauhoi", 2, 2490, 1680, 1500, 420, Look::Heading, 18, kYellow},
-    {"lblcauhoi", 3, 0, 0, 1300, 420, Look::Heading, 18, kYellow},
-    {"lbldau", 0, 570, 2130, 300, 360, Look::SerifText, 12, kTyped},
-    {"lbldau", 1, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 2, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 3, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 4, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 5, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 6, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 7, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 8, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 9, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 10, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 11, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 12, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 13, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 14, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 15, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 16, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 17, 570, 2130, 300, 360, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 18, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lbldau", 19, 570, 2130, 300, 360, Look::SerifText, 14, kTyped},
-    {"lblmu", 0, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
-    {"lblmu", 1, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
-    {"lblmu", 2, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
-    {"lblmu", 3, 0, 0, 150, 270, Look::BoardLabel, 12, kTyped},
-    {"lblda", 0, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
-    {"lblda", 1, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
-    {"lblda", 2, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
-    {"lblda", 3, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
-    {"lblda", 4, 0, 0, 300, 300, Look::BoardLabel, 12, kYellow},
+    {"lblcauhoi", 0, 600, 150, 6270, 480, Look::Heading, 18, kBoardYellow},
+    {"lblcauhoi", 1, 300, 720, 6570, 945, Look::SerifText, 12, kBoardTyped},
+    {"lblcauhoi", 2, 2490, 1680, 1500, 420, Look::Heading, 18, kBoardYellow},
+    {"lblcauhoi", 3, 0, 0, 1300, 420, Look::Heading, 18, kBoardYellow},
+    {"lbldau", 0, 570, 2130, 300, 360, Look::SerifText, 12, kBoardTyped},
+    {"lbldau", 1, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 2, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 3, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 4, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 5, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 6, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 7, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 8, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 9, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 10, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 11, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 12, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 13, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 14, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 15, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 16, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 17, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 18, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", 19, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lblmu", 0, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
+    {"lblmu", 1, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
+    {"lblmu", 2, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
+    {"lblmu", 3, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
+    {"lblda", 0, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
+    {"lblda", 1, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
+    {"lblda", 2, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
+    {"lblda", 3, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
+    {"lblda", 4, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
     {"TxtNum", 0, 0, 0, kKeep, kBoxHeight},
     {"TxtNum", 1, 0, 0, kKeep, kBoxHeight},
     {"TxtNum", 2, 0, 0, kKeep, kBoxHeight},
@@ -120,20 +106,15 @@ int CentredTop(const ui::Control& c, const ui::Control& on) { return on.Top() + 
 
 }  // namespace
 
-frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), CubeConfig()) {
+frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), BoardConfig("mangsophay.swf", 2, kBoardWrong)) {
   for (int i = 0; i < 4; ++i) lblcauhoi.Add(i);
   for (int i = 0; i < kSigns; ++i) lbldau.Add(i);
   for (int i = 0; i < 4; ++i) lblmu.Add(i);
   for (int i = 0; i < kCubeBoxes; ++i) AnswerBoxes.push_back(&TxtNum.Add(i));
   for (int i = 0; i < 5; ++i) lblda.Add(i);
   lb.Add(0);
-  swfdayso.SetContainer(&Pic);
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
-  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
-  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
-  Pic.SetBackColor(kBoxBack);
+  PutOnBoard(*this, Pic, 600);
   lblcauhoi[0].SetAlignment(ui::kAlignCenter);
   lblcauhoi[1].SetWordWrap(true);
   lblcauhoi[2].SetCaption("Lời giải:");
@@ -149,23 +130,23 @@ frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), CubeConfig()
     lblmu[i].SetVisible(false);
   }
   for (int i = 0; i < kCubeBoxes; ++i) {
-    StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 13.5);
+    StyleAnswerBox(TxtNum[i], kBoardBack, kBoardTyped, 13.5);
     TxtNum[i].SetHeight(kBoxHeight);
   }
   for (int i = 0; i < 5; ++i) {
     lblda[i].SetAutoSize(true);
     lblda[i].SetVisible(false);
   }
-  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  Picnen.SetBackColor(kDrawingBack);
   lb[0].SetAutoSize(true);
   ui::Line& edge = Line1.Add(0);
-  edge.SetBorderColor(kYellow);
+  edge.SetBorderColor(kBoardYellow);
   edge.SetBorderWidth(3);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
-  AnswerForeColor = kTyped;
+  AnswerForeColor = kBoardTyped;
 }
 
 // --- the problem -------------------------------------------------------------------------------
@@ -202,10 +183,8 @@ void frmGeomCube::DrawProblem() {
     solution_ = {};
     lblcauhoi[0].SetCaption("");
     lblcauhoi[1].SetCaption("");
-    for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
-    for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
-    Line1[0].SetVisible(false);
-    lb[0].SetVisible(false);
+    UnloadFigure(Line1);
+    UnloadFigure(lb);
     return;
   }
   const bool cuboid = p.ProblemType == 1;
@@ -458,7 +437,7 @@ bool frmGeomCube::CompareAnswers() {
   if (solution_.lastBox == 0) return false;
   verdict_ = solution_.Judge(Texts());
   for (int i = 0; i < kCubeBoxes; ++i)
-    if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kWrong);
+    if (verdict_.wrong[static_cast<size_t>(i)]) TxtNum[i].SetForeColor(kBoardWrong);
   // The feedback of the total area stands where the drawing was, after a right check as after
   // a wrong one.
   if (solution_.cuboid && solution_.ask == CubeAsk::Total) Picnen.SetVisible(false);
@@ -523,10 +502,7 @@ void frmGeomCube::InputTeacherData() {
 }
 
 void frmGeomCube::MoveTo(int box) {
-  if (!solution_.Shown(box)) return;
-  CurrentBox = box;
-  FocusBox(box);
-  TxtNum[box].SetSelStart(ui::CharCount(TxtNum[box].Text()));
+  if (solution_.Shown(box)) MoveInput(box, true);
 }
 
 void frmGeomCube::KeyPressIn(int i, int& keyAscii) {
@@ -544,7 +520,7 @@ void frmGeomCube::KeyPressIn(int i, int& keyAscii) {
     if (i < solution_.lastBox) MoveTo(i + 1);
     return;
   }
-  box.SetForeColor(kTyped);
+  box.SetForeColor(kBoardTyped);
 }
 
 void frmGeomCube::KeyDownIn(int i, int& keyCode) {
@@ -566,7 +542,7 @@ void frmGeomCube::PadKey(const std::string& text) {
     box.SetText("");
   } else if (ui::CharCount(box.Text()) < box.MaxLength()) {
     box.SetText(box.Text() + text);
-    box.SetForeColor(kTyped);
+    box.SetForeColor(kBoardTyped);
   } else if (c < solution_.lastBox) {
     MoveTo(c + 1);  // a full box hands over without taking the key
     return;

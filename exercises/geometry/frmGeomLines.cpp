@@ -4,8 +4,8 @@
 #include <numeric>
 #include <string>
 
+#include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
-#include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -19,12 +19,8 @@ using namespace geometry;
 
 namespace {
 
-constexpr uint32_t kTyped = 16777215;   // white
-constexpr uint32_t kWrong = 12632256;   // grey
 constexpr uint32_t kHinted = 8454143;   // light yellow
-constexpr uint32_t kYellow = 65535;
 constexpr uint32_t kOrange = 33023;
-constexpr uint32_t kBoxBack = 32768;
 constexpr int kBoxWidths[] = {945, 975, 1005, 1005, 975, 1005, 1035};
 constexpr int kBoxLength = 4;
 constexpr const char* kNames[] = {"a", "b", "c", "d", "e"};
@@ -34,16 +30,16 @@ constexpr int kNoteLeft[] = {1980, 1980, 3870, 3870, 1980}, kNoteTop[] = {2160, 
 // revealed answers (their lefts follow the line), the answer's box under it; the drawing's panel
 // with its point and measure; the pad under the longest line of boxes.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", 0, 360, 300, 1500, 420, Look::Heading, 15.75, kYellow},
+    {"lblcauhoi", 0, 360, 300, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 1, 570, 840, 5600, 990, Look::BoardLabel, 13.5, 12648384},
-    {"lblcauhoi", 2, 330, 3210, 1500, 420, Look::Heading, 15.75, kYellow},
-    {"lblcauhoi", 3, 900, 5250, 1300, 420, Look::Heading, 18, kYellow},
-    {"LblQuestion", -1, 330, 3660, 4500, 400, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 5, kNoteLeft[4], kNoteTop[4], 1800, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lblcauhoi", 2, 330, 3210, 1500, 420, Look::Heading, 15.75, kBoardYellow},
+    {"lblcauhoi", 3, 900, 5250, 1300, 420, Look::Heading, 18, kBoardYellow},
+    {"LblQuestion", -1, 330, 3660, 4500, 400, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 5, kNoteLeft[4], kNoteTop[4], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
     {"TxtNum", 0, 0, 4122, kBoxWidths[0], 495},
     {"TxtNum", 1, 0, 4122, kBoxWidths[1], 495},
     {"TxtNum", 2, 0, 4122, kBoxWidths[2], 495},
@@ -51,37 +47,25 @@ constexpr LayoutRow kLayout[] = {
     {"TxtNum", 4, 0, 4122, kBoxWidths[4], 495},
     {"TxtNum", 5, 0, 4122, kBoxWidths[5], 495},
     {"TxtNum", 6, 2520, 5200, kBoxWidths[6], 495},  // the answer's box
-    {"lbldau", 0, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 1, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 2, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 3, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 4, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 5, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lbldau", 6, 0, 4200, 300, 420, Look::BoardLabel, 16, kTyped},
-    {"lblda", 0, 0, 4680, kBoxWidths[0], 420, Look::BoardLabel, 16, kYellow},
-    {"lblda", 1, 0, 4680, kBoxWidths[1], 420, Look::BoardLabel, 16, kYellow},
-    {"lblda", 2, 0, 4680, kBoxWidths[2], 420, Look::BoardLabel, 16, kYellow},
-    {"lblda", 3, 0, 4680, kBoxWidths[3], 420, Look::BoardLabel, 16, kYellow},
-    {"lblda", 4, 0, 4680, kBoxWidths[4], 420, Look::BoardLabel, 16, kYellow},
-    {"lblda", 5, 0, 4680, kBoxWidths[5], 420, Look::BoardLabel, 16, kYellow},
-    {"lblda", 6, 0, 4680, kBoxWidths[6], 420, Look::BoardLabel, 16, kYellow},
+    {"lbldau", 0, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 1, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 2, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 3, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 4, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 5, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", 6, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lblda", 0, 0, 4680, kBoxWidths[0], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", 1, 0, 4680, kBoxWidths[1], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", 2, 0, 4680, kBoxWidths[2], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", 3, 0, 4680, kBoxWidths[3], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", 4, 0, 4680, kBoxWidths[4], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", 5, 0, 4680, kBoxWidths[5], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", 6, 0, 4680, kBoxWidths[6], 420, Look::BoardLabel, 16, kBoardYellow},
     {"Picnen", -1, 6810, 150, 3825, 3825},
     {"Shpoint", 0, 0, 0, 75, 165},
-    {"lb", 0, 0, 0, 240, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lb", 0, 0, 0, 240, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
     {"swfdayso", -1, 6900, 4630, 3600, 1150},
 };
-
-FrameConfig LinesConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  return config;
-}
-
-
-
 
 std::string UnitOf(int level) {
   static const char* const kUnits[] = {"m", "dm", "cm"};
@@ -90,7 +74,7 @@ std::string UnitOf(int level) {
 
 }  // namespace
 
-frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfig()) {
+frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), BoardConfig("mangso.swf", 2, kBoardWrong)) {
   for (int i = 0; i < 4; ++i) lblcauhoi.Add(i);
   for (int i = 0; i <= 5; ++i) lbNot.Add(i);
   for (int i = 0; i < kPolylineBoxes; ++i) {
@@ -100,18 +84,9 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfi
   }
   Shpoint.Add(0);
   lb.Add(0);
-  swfdayso.SetContainer(&Pic);
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
-  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
-  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
-  Pic.SetBackColor(kBoxBack);
-  lblcauhoi[0].SetCaption("Bài toán:");
-  lblcauhoi[1].SetWordWrap(true);
-  lblcauhoi[2].SetCaption("Lời giải:");
-  lblcauhoi[3].SetCaption("Đáp số:");
-  for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
+  PutOnBoard(*this, Pic, 600);
+  SetUpHeadings(lblcauhoi);
   LblQuestion.SetAutoSize(true);  // as wide as its words: the feedback may stand right of them
   LblQuestion.SetCaption("Độ dài đường gấp khúc là:");
   lbNot[0].SetVisible(false);
@@ -120,35 +95,33 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), LinesConfi
     lbNot[i].SetVisible(false);
   }
   for (int i = 0; i < kPolylineBoxes; ++i) {
-    StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 18);
+    StyleAnswerBox(TxtNum[i], kBoardBack, kBoardTyped, 18);
     TxtNum[i].SetMaxLength(kBoxLength);
     lbldau[i].SetAutoSize(true);
     lbldau[i].SetVisible(false);
     lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
-  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
-  ui::Shape& mark = Shpoint[0];
-  mark.SetShape(ui::kShapeCircle);
-  mark.SetFillStyle(ui::kFillSolid);
-  mark.SetFillColor(kOrange);
-  mark.SetBorderColor(kOrange);
-  mark.SetVisible(false);
-  ui::Line& segment = Line1.Add(0);
-  segment.SetBorderColor(kYellow);
-  segment.SetBorderWidth(2);
-  segment.SetVisible(false);
+  Picnen.SetBackColor(kDrawingBack);
+  StyleDot(Shpoint[0], kOrange);
+  StyleSide(Line1.Add(0));
   lb[0].SetVisible(false);
 
+  // The frame types the boxes: digits while they fit, waiting after a check; a full box hands on
+  // along the sum (NextInputBox).
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(kBoxLength, KeyWait::AfterCheck).Walking());
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
-  AnswerForeColor = kTyped;
+  AnswerForeColor = kBoardTyped;
 }
 
 int frmGeomLines::Total() const { return std::accumulate(lengths_.begin(), lengths_.end(), 0); }
 
-void frmGeomLines::Form_Activate() { MoveTo(FirstBox()); }
+void frmGeomLines::Form_Activate() { MoveInput(FirstBox(), true); }
+
+// A full term hands on to the next term and the last term to the sum; the sum and the answer
+// hand on to nothing.
+int frmGeomLines::NextInputBox(int box) const { return box < Count() ? box + 1 : -1; }
 
 // --- the problem -------------------------------------------------------------------------------
 
@@ -171,7 +144,7 @@ void frmGeomLines::DrawProblem() {
   for (int i = 0; i < kPolylineBoxes; ++i) {
     TxtNum[i].SetText("");
     TxtNum[i].SetVisible(false);
-    TxtNum[i].SetForeColor(kTyped);
+    TxtNum[i].SetForeColor(kBoardTyped);
     lbldau[i].SetVisible(false);
     lblda[i].SetVisible(false);
   }
@@ -193,12 +166,9 @@ void frmGeomLines::DrawProblem() {
 }
 
 void frmGeomLines::DrawPolyline() {
-  for (int i = Shpoint.UBound(); i >= 1; --i) Shpoint.Unload(i);
-  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
-  for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
-  Shpoint[0].SetVisible(false);
-  Line1[0].SetVisible(false);
-  lb[0].SetVisible(false);
+  UnloadFigure(Shpoint);
+  UnloadFigure(Line1);
+  UnloadFigure(lb);
   const bool staircase = gProblem.ProblemType == 1;
   const int startX = staircase ? static_cast<int>(RandomNumber(10, 700)) : 0;
   figure_ = PlacePolyline(lengths_, staircase, Picnen.Width(), Picnen.Height(), startX);
@@ -281,7 +251,7 @@ void frmGeomLines::ShowSolution() {
     if (full_ && i < n) shown = k < verdict_.left.size() ? std::to_string(verdict_.left[k++]) : "";
     lblda[i].SetCaption(shown);
     lblda[i].SetVisible(true);
-    TxtNum[i].SetForeColor(kWrong);
+    TxtNum[i].SetForeColor(kBoardWrong);
   }
 }
 
@@ -299,7 +269,7 @@ void frmGeomLines::RevealHint() {
     TxtNum[c].SetText(std::to_string(Total()));
     if (c == n) next = 6;
   }
-  MoveTo(next);
+  MoveInput(next, true);
   if (TxtNum[next].Visible()) TxtNum[next].SetForeColor(kHinted);
 }
 
@@ -309,46 +279,20 @@ void frmGeomLines::ResetScreen() {
     TxtNum[i].SetText("");
     lblda[i].SetVisible(false);
   }
-  MoveTo(FirstBox());
+  MoveInput(FirstBox(), true);
 }
 
 void frmGeomLines::NextProblem() {
   ExerciseForm::NextProblem();
-  if (Loaded()) MoveTo(FirstBox());
+  if (Loaded()) MoveInput(FirstBox(), true);
 }
 
 void frmGeomLines::InputTeacherData() {
   ExerciseForm::InputTeacherData();
-  if (Loaded()) MoveTo(FirstBox());
+  if (Loaded()) MoveInput(FirstBox(), true);
 }
 
 // --- typing ------------------------------------------------------------------------------------
-
-void frmGeomLines::MoveTo(int box) {
-  if (!TxtNum.Exists(box)) return;
-  CurrentBox = box;
-  FocusBox(box);
-  TxtNum[box].SetSelStart(ui::CharCount(TxtNum[box].Text()));
-}
-
-void frmGeomLines::KeyPressIn(int i, int& keyAscii) {
-  CurrentBox = i;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii < '0' || keyAscii > '9') {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(TxtNum[i].Text()) < kBoxLength) {
-    TxtNum[i].SetForeColor(kTyped);
-    return;
-  }
-  keyAscii = 0;
-  if (i < Count()) {
-    MoveTo(i + 1);
-    TxtNum[i + 1].SetSelStart(0);
-  }
-}
 
 void frmGeomLines::KeyDownIn(int i, int& keyCode) {
   const int n = Count();
@@ -360,19 +304,7 @@ void frmGeomLines::KeyDownIn(int i, int& keyCode) {
   if (keyCode == ui::VK_UP && i == 6 && sumShown) target = n;
   if (target < 0 || !TxtNum[target].Visible()) return;
   keyCode = 0;
-  MoveTo(target);
-}
-
-void frmGeomLines::PadKey(const std::string& text) {
-  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
-  ui::TextBox& box = TxtNum[CurrentBox];
-  if (ui::CharCount(box.Text()) < kBoxLength) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kTyped);
-    MoveTo(CurrentBox);
-  } else if (CurrentBox < Count()) {
-    MoveTo(CurrentBox + 1);
-  }
+  MoveInput(target, true);
 }
 
 }  // namespace ard

@@ -34,7 +34,6 @@ class frmGeomLines : public ExerciseForm {
   int Total() const;
   bool Full() const { return full_; }
   const geometry::PolylineFigure& Figure() const { return figure_; }
-  void PadKey(const std::string& text) override;
   void Form_Activate() override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -46,6 +45,7 @@ class frmGeomLines : public ExerciseForm {
   void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 17); }
 
  private:
@@ -53,9 +53,7 @@ class frmGeomLines : public ExerciseForm {
   int FirstBox() const { return full_ ? 0 : 6; }
   void DrawPolyline();
   void LayRows(const std::string& unit);
-  void MoveTo(int box);
   geometry::PolylineTexts Texts() const;
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int& keyCode);
 
   std::vector<int> lengths_;

@@ -7,7 +7,6 @@
 #include "exercises/geometry/MeasureBoard.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
-#include "platform/movie/Palette.h"
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
@@ -25,26 +24,13 @@ using namespace geometry;
 
 namespace {
 
-constexpr uint32_t kTyped = 16777215;      // white
 constexpr uint32_t kMarked = 33023;        // orange: empty, malformed or wrong
 constexpr uint32_t kHinted = 16777088;     // light cyan
 constexpr uint32_t kWorked = 8454143;      // light yellow: the worked solution
-constexpr uint32_t kYellowText = 65535;
 constexpr uint32_t kSentence = 12648384;   // light green
-constexpr uint32_t kBoxBack = 32768;       // dark green
 constexpr uint32_t kFigureGreen = 49152;
 constexpr const char* kTemplateFile = "AnhDem\\50x50\\GeomRectangle.gif";
 constexpr const char* kBrokenTemplate = "Lỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";
-
-FrameConfig RectangleConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "sodaungang.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kMarked;
-  return config;
-}
-
 
 // The problem and its headings; the answer line (its brackets, equals signs, signs and
 // exponents, the latter placed when the line is laid) and the worked solution's labels; the
@@ -52,37 +38,37 @@ FrameConfig RectangleConfig() {
 // right corner (the pad hides at a check), under the trapezoid's second line (to 4,445) and
 // inside the board's border.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", 0, 300, 330, 1260, 360, Look::Heading, 15.75, kYellowText},
+    {"lblcauhoi", 0, 300, 330, 1260, 360, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 1, 510, 870, 4920, 1500, Look::BoardLabel, 13.5, kSentence},
-    {"lblcauhoi", 2, 270, 2520, 1260, 360, Look::Heading, 15.75, kYellowText},
-    {"lblcauhoi", 3, 270, 4530, 1300, 420, Look::Heading, 18, kYellowText},
-    {"lblCTraLoi", -1, 390, 3060, 3435, 360, Look::BoardLabel, 13.5, kTyped, false},
-    {"lblNgoac", 0, 540, 3480, 165, 555, Look::BoardLabel, 24, kTyped},
-    {"lblNgoac", 1, 3000, 3480, 165, 555, Look::BoardLabel, 24, kTyped},
-    {"LblBang", 0, 2960, 3540, 585, 555, Look::BoardLabel, 24, kTyped},
-    {"LblBang", 1, 2960, 3540, 585, 555, Look::BoardLabel, 24, kTyped},
-    {"lbldau", 0, 0, 3660, 720, 360, Look::BoardLabel, 13.5, kTyped},
-    {"lbldau", 1, 0, 3660, 555, 360, Look::BoardLabel, 13.5, kTyped},
-    {"lblMu", 0, 0, 0, 135, 240, Look::BoardLabel, 9.75, kTyped},
-    {"lblMu", 1, 0, 0, 135, 240, Look::BoardLabel, 9.75, kTyped},
+    {"lblcauhoi", 2, 270, 2520, 1260, 360, Look::Heading, 15.75, kBoardYellow},
+    {"lblcauhoi", 3, 270, 4530, 1300, 420, Look::Heading, 18, kBoardYellow},
+    {"lblCTraLoi", -1, 390, 3060, 3435, 360, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lblNgoac", 0, 540, 3480, 165, 555, Look::BoardLabel, 24, kBoardTyped},
+    {"lblNgoac", 1, 3000, 3480, 165, 555, Look::BoardLabel, 24, kBoardTyped},
+    {"LblBang", 0, 2960, 3540, 585, 555, Look::BoardLabel, 24, kBoardTyped},
+    {"LblBang", 1, 2960, 3540, 585, 555, Look::BoardLabel, 24, kBoardTyped},
+    {"lbldau", 0, 0, 3660, 720, 360, Look::BoardLabel, 13.5, kBoardTyped},
+    {"lbldau", 1, 0, 3660, 555, 360, Look::BoardLabel, 13.5, kBoardTyped},
+    {"lblMu", 0, 0, 0, 135, 240, Look::BoardLabel, 9.75, kBoardTyped},
+    {"lblMu", 1, 0, 0, 135, 240, Look::BoardLabel, 9.75, kBoardTyped},
     {"lblda", 0, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
     {"lblda", 1, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
     {"lblda", 2, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
     {"lblda", 3, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
     {"Picnen", -1, 5790, 210, 4845, 2745},
     {"Shape1", -1, 15, 15, 4800, 2715},
-    {"lb", 0, 0, 0, 300, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lb", 1, 0, 0, 300, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lb", 2, 0, 0, 300, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lb", 0, 0, 0, 300, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lb", 1, 0, 0, 300, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lb", 2, 0, 0, 300, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
     {"swfdayso", -1, 6900, 4500, 3600, 1260},
     {"swfWR", -1, 6600, 4450, 1330, 1330},
     {"imgWR", -1, 8150, 4450, 2070, 1330},
 };
 
-
 }  // namespace
 
-frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), RectangleConfig()) {
+frmGeomRectangle::frmGeomRectangle()
+    : ExerciseForm(std::string(kWindowName), BoardConfig("sodaungang.swf", 2, kMarked)) {
   for (int i = 0; i < 4; ++i) lblcauhoi.Add(i);
   for (int i = 0; i < 2; ++i) {
     lblNgoac.Add(i);
@@ -93,19 +79,10 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   for (int i = 0; i < 4; ++i) lblda.Add(i);
   for (int i = 0; i < kLineBoxes; ++i) AnswerBoxes.push_back(&TxtNum.Add(i));
   for (int i = 0; i < 3; ++i) lb.Add(i);
-  swfdayso.SetContainer(&Pic);
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
-  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
-  Pic.Move(630, boardTop, 10950, kBarPlateTop - boardTop);
-  Pic.SetBackColor(kBoxBack);
-  Pic.Click = [this](int) { MoveTo(CurrentBox, true); };
-  lblcauhoi[0].SetCaption("Bài toán:");
-  lblcauhoi[1].SetWordWrap(true);
-  lblcauhoi[2].SetCaption("Lời giải:");
-  lblcauhoi[3].SetCaption("Đáp số:");
-  for (int i : {0, 2, 3}) lblcauhoi[i].SetAutoSize(true);
+  PutOnBoard(*this, Pic, 630);
+  Pic.Click = [this](int) { MoveInput(CurrentBox, true); };
+  SetUpHeadings(lblcauhoi);
   lblCTraLoi.SetAutoSize(true);
   for (int i = 0; i < 2; ++i) {
     lblNgoac[i].SetCaption(i == 0 ? "(" : ")");
@@ -117,22 +94,19 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
     lblda[i].SetAutoSize(true);
     lblda[i].SetVisible(false);
   }
-  LinePChia.SetBorderColor(kTyped);
+  LinePChia.SetBorderColor(kBoardTyped);
   LinePChia.SetBorderWidth(2);
   LinePChia.SetPoints(720, 4140, 2970, 4140);
   LinePChiaTrue.SetBorderColor(kWorked);
   LinePChiaTrue.SetBorderWidth(2);
-  for (int i = 0; i < kLineBoxes; ++i) StyleAnswerBox(TxtNum[i], kBoxBack, kTyped, 18);
-  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  for (int i = 0; i < kLineBoxes; ++i) StyleAnswerBox(TxtNum[i], kBoardBack, kBoardTyped, 18);
+  Picnen.SetBackColor(kDrawingBack);
   Shape1.SetBorderColor(kFigureGreen);
   Shape1.SetBorderWidth(2);
-  ShpHinh.SetBorderColor(kYellowText);
+  ShpHinh.SetBorderColor(kBoardYellow);
   ShpHinh.SetBorderWidth(2);
   ShpHinh.SetVisible(false);
-  ui::Line& side = Line1.Add(0);
-  side.SetBorderColor(kYellowText);
-  side.SetBorderWidth(2);
-  side.SetVisible(false);
+  StyleSide(Line1.Add(0));
   for (int i = 0; i < 3; ++i) {
     lb[i].SetAlignment(ui::kAlignCenter);
     lb[i].SetVisible(false);
@@ -141,7 +115,7 @@ frmGeomRectangle::frmGeomRectangle() : ExerciseForm(std::string(kWindowName), Re
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
-  AnswerForeColor = kTyped;
+  AnswerForeColor = kBoardTyped;
 }
 
 FigureKind frmGeomRectangle::Figure() const { return static_cast<FigureKind>(gProblem.ProblemVariant); }
@@ -211,7 +185,7 @@ void frmGeomRectangle::DrawProblem() {
   for (int i = 0; i < kLineBoxes; ++i) {
     TxtNum[i].SetText("");
     TxtNum[i].SetVisible(false);
-    TxtNum[i].SetForeColor(kTyped);
+    TxtNum[i].SetForeColor(kBoardTyped);
   }
   for (ui::Label& l : lblda) l.SetVisible(false);
   LinePChiaTrue.SetVisible(false);
@@ -356,7 +330,7 @@ void frmGeomRectangle::RevealHint() {
   if (!TxtNum.Exists(c) || !TxtNum[c].Visible()) return;
   TxtNum[c].SetText(solution_.lines.HintText(c, Texts()));
   TxtNum[c].SetForeColor(kHinted);
-  MoveTo(solution_.lines.Next(c), true);
+  MoveInput(solution_.lines.Next(c), true);
 }
 
 void frmGeomRectangle::ResetScreen() {
@@ -366,24 +340,17 @@ void frmGeomRectangle::ResetScreen() {
     if (TxtNum[i].Visible()) TxtNum[i].SetText("");
   for (ui::Label& l : lblda) l.SetVisible(false);
   LinePChiaTrue.SetVisible(false);
-  MoveTo(0, true);
+  MoveInput(0, true);
 }
 
 // --- typing ------------------------------------------------------------------------------------
-
-void frmGeomRectangle::MoveTo(int box, bool caretAtEnd) {
-  if (!TxtNum.Exists(box)) return;
-  CurrentBox = box;
-  FocusBox(box);
-  TxtNum[box].SetSelStart(caretAtEnd ? ui::CharCount(TxtNum[box].Text()) : 0);
-}
 
 void frmGeomRectangle::KeyPressIn(int i, int& keyAscii) {
   CurrentBox = i;
   const KeyEffect effect = SolutionLines::Key(keyAscii);
   if (KeysWait(KeyWait::AfterCheck) || effect.kind == KeyEffect::Discard) {
     keyAscii = 0;
-    MoveTo(i, true);
+    MoveInput(i, true);
     return;
   }
   if (effect.kind == KeyEffect::LeaveToBox) return;
@@ -391,10 +358,10 @@ void frmGeomRectangle::KeyPressIn(int i, int& keyAscii) {
   if (ui::CharCount(box.Text()) >= box.MaxLength()) {
     // A full box: the key is dropped and the input goes on; the pupil types it again there.
     keyAscii = 0;
-    MoveTo(solution_.lines.Next(i), false);
+    MoveInput(solution_.lines.Next(i), false);
     return;
   }
-  box.SetForeColor(kTyped);
+  box.SetForeColor(kBoardTyped);
   if (effect.kind == KeyEffect::Append) {
     keyAscii = 0;
     box.SetText(box.Text() + effect.text);
@@ -418,7 +385,7 @@ void frmGeomRectangle::KeyDownIn(int i, int& keyCode) {
   if (keyCode == ui::VK_DOWN) target = l.Down(i);
   if (!target || !TxtNum[*target].Visible()) return;
   keyCode = 0;
-  MoveTo(*target, caretAtEnd);
+  MoveInput(*target, caretAtEnd);
 }
 
 void frmGeomRectangle::PadKey(const std::string& text) {
@@ -426,10 +393,10 @@ void frmGeomRectangle::PadKey(const std::string& text) {
   ui::TextBox& box = TxtNum[CurrentBox];
   if (ui::CharCount(box.Text()) < box.MaxLength()) {
     box.SetText(box.Text() + text);
-    box.SetForeColor(kTyped);
+    box.SetForeColor(kBoardTyped);
   }
   const int next = ui::CharCount(box.Text()) >= box.MaxLength() ? solution_.lines.Next(CurrentBox) : CurrentBox;
-  MoveTo(next, true);
+  MoveInput(next, true);
 }
 
 }  // namespace ard

@@ -59,7 +59,6 @@ class frmGeomRectangle : public ExerciseForm {
   bool FillMeasures();  // false: the template file has no record for the figure
   void LayLines();
   void DrawFigure();
-  void MoveTo(int box, bool caretAtEnd);
   geometry::LineTexts Texts() const;
   void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int& keyCode);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "exercises/geometry/CircleLine.h"
+#include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
-#include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -20,11 +20,7 @@ using namespace geometry;
 
 namespace {
 
-constexpr uint32_t kTyped = 16777215;     // white
-constexpr uint32_t kWrong = 12632256;     // grey
-constexpr uint32_t kYellow = 65535;
 constexpr uint32_t kLightGreen = 12648384;
-constexpr uint32_t kBoxBack = 32768;
 constexpr int kBoxLength = 6;
 constexpr int kNoteLeft[] = {1800, 1800, 3690, 3690}, kNoteTop[] = {2520, 2880, 2520, 2880};
 constexpr int kHelpLeft[] = {1650, 2190, 2460}, kHelpTop[] = {5190, 5010, 5370};
@@ -33,61 +29,44 @@ constexpr int kHelpLeft[] = {1650, 2190, 2460}, kHelpTop[] = {5190, 5010, 5370};
 // and revealed answer; the hint's formula; the drawing's panel with its frame, point and measure;
 // the pad and the feedback on the board.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", 0, 360, 510, 1500, 420, Look::Heading, 15.75, kYellow},
+    {"lblcauhoi", 0, 360, 510, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 1, 510, 1080, 4700, 1380, Look::BoardLabel, 12.75, kLightGreen},
-    {"lblcauhoi", 3, 720, 4060, 1300, 420, Look::Heading, 15.75, kYellow},
-    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
-    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1700, 330, Look::BoardLabel, 13.5, kTyped, false},
+    {"lblcauhoi", 3, 720, 4060, 1300, 420, Look::Heading, 15.75, kBoardYellow},
+    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
     {"TxtNum", -1, 2250, 4020, 1425, 495},
     {"lbldau", -1, 3750, 4050, 525, 420, Look::BoardLabel, 15, kLightGreen},
     {"Lblmu", 0, 0, 3980, 135, 240, Look::BoardLabel, 9, kLightGreen},
-    {"lblda", -1, 0, 0, 1425, 420, Look::BoardLabel, 16, kYellow},
-    {"lblHelp", 0, kHelpLeft[0], kHelpTop[0], 300, 360, Look::BoardLabel, 15, kYellow},
-    {"lblHelp", 1, kHelpLeft[1], kHelpTop[1], 300, 360, Look::BoardLabel, 15, kYellow},
-    {"lblHelp", 2, kHelpLeft[2], kHelpTop[2], 300, 360, Look::BoardLabel, 15, kYellow},
+    {"lblda", -1, 0, 0, 1425, 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblHelp", 0, kHelpLeft[0], kHelpTop[0], 300, 360, Look::BoardLabel, 15, kBoardYellow},
+    {"lblHelp", 1, kHelpLeft[1], kHelpTop[1], 300, 360, Look::BoardLabel, 15, kBoardYellow},
+    {"lblHelp", 2, kHelpLeft[2], kHelpTop[2], 300, 360, Look::BoardLabel, 15, kBoardYellow},
     {"Picnen", -1, 5460, 300, 4965, 3855},
     {"Shape1", -1, 15, 15, 4935, 3825},
     {"Shpoint", 0, 0, 0, kMarkWidth, kMarkHeight},
-    {"lb", 0, 0, 0, 240, 435, Look::BoardLabel, 18, kTyped, false},
+    {"lb", 0, 0, 0, 240, 435, Look::BoardLabel, 18, kBoardTyped, false},
     {"swfdayso", -1, 6600, 4520, 3600, 1260},
     {"swfWR", -1, 4700, 4200, 1500, 1500},
     {"imgWR", -1, 7300, 4300, 2220, 1425},
 };
 
-FrameConfig TriangleConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrong;
-  return config;
-}
-
 }  // namespace
 
-frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), TriangleConfig()) {
+frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), BoardConfig("mangso.swf", 1, kBoardWrong)) {
   for (int i : {0, 1, 3}) lblcauhoi.Add(i);
   for (int i = 0; i <= 4; ++i) lbNot.Add(i);
   Lblmu.Add(0);
   for (int i = 0; i < 3; ++i) lblHelp.Add(i);
   Shpoint.Add(0);
   lb.Add(0);
-  swfdayso.SetContainer(&Pic);
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
-  const int boardTop = BoardTopUnderScore(*this);  // under the score, down to the bar's plate
-  Pic.Move(600, boardTop, 10950, kBarPlateTop - boardTop);
-  Pic.SetBackColor(kBoxBack);
-  lblcauhoi[0].SetCaption("Bài toán:");
-  lblcauhoi[1].SetWordWrap(true);
-  lblcauhoi[3].SetCaption("Đáp số:");
-  for (int i : {0, 3}) lblcauhoi[i].SetAutoSize(true);
+  PutOnBoard(*this, Pic, 600);
+  SetUpHeadings(lblcauhoi);
   lbNot[0].SetVisible(false);
   for (int i = 1; i <= 4; ++i) lbNot[i].SetVisible(false);
-  StyleAnswerBox(TxtNum, kBoxBack, kTyped, 18);
+  StyleAnswerBox(TxtNum, kBoardBack, kBoardTyped, 18);
   TxtNum.SetMaxLength(kBoxLength);
   TxtNum.SetVisible(true);
   AnswerBoxes.push_back(&TxtNum);
@@ -105,27 +84,19 @@ frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), Tria
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { FadeHint(); };
-  Picnen.SetBackColor(movie::Rgb(0x1F, 0x5C, 0x3A));
+  Picnen.SetBackColor(kDrawingBack);
   Shape1.SetShape(ui::kShapeRectangle);
   Shape1.SetBorderColor(49152);
   Shape1.SetBorderWidth(2);
-  ui::Shape& mark = Shpoint[0];
-  mark.SetShape(ui::kShapeCircle);
-  mark.SetFillStyle(ui::kFillSolid);
-  mark.SetFillColor(kYellow);
-  mark.SetBorderColor(kYellow);
-  mark.SetVisible(false);
-  ui::Line& side = Line1.Add(0);
-  side.SetBorderColor(kYellow);
-  side.SetBorderWidth(2);
-  side.SetVisible(false);
+  StyleDot(Shpoint[0], kBoardYellow);
+  StyleSide(Line1.Add(0));
   lb[0].SetAutoSize(true);
   lb[0].SetVisible(false);
 
   TxtNum.KeyPress = [this](int, int& k) { KeyPressIn(k); };
   // The fading hint stops with the screen.
   Unloading = [this](int&) { Timer1.SetEnabled(false); };
-  AnswerForeColor = kTyped;
+  AnswerForeColor = kBoardTyped;
 }
 
 // --- the problem -------------------------------------------------------------------------------
@@ -195,7 +166,7 @@ void frmGeomTriangle::DrawProblem() {
   SetExpected(0, answer);
   TxtNum.SetMaxLength(std::max<int>(kBoxLength, static_cast<int>(answer.size())));
   TxtNum.SetText("");
-  TxtNum.SetForeColor(kTyped);
+  TxtNum.SetForeColor(kBoardTyped);
   lblda.SetVisible(false);
   CurrentBox = 0;
 }
@@ -234,12 +205,9 @@ void frmGeomTriangle::Side(int from, int to, const char* letter, bool lettered) 
 }
 
 void frmGeomTriangle::DrawFigure() {
-  for (int i = Shpoint.UBound(); i >= 1; --i) Shpoint.Unload(i);
-  for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
-  for (int i = lb.UBound(); i >= 1; --i) lb.Unload(i);
-  Shpoint[0].SetVisible(false);
-  Line1[0].SetVisible(false);
-  lb[0].SetVisible(false);
+  UnloadFigure(Shpoint);
+  UnloadFigure(Line1);
+  UnloadFigure(lb);
   if (!figure_.closed) return;  // four sides that make no quadrilateral: the measures only
   const bool quad = figure_.question == PlaneQuestion::QuadrilateralPerimeter;
   const bool area = figure_.question == PlaneQuestion::TriangleArea;
@@ -272,14 +240,14 @@ void frmGeomTriangle::ShowSolution() {
   lblda.SetCaption(PlaneAnswerText(figure_));
   lblda.Move(TxtNum.Left() + (TxtNum.Width() - lblda.Width()) / 2, TxtNum.Top() + TxtNum.Height());
   lblda.SetVisible(true);
-  TxtNum.SetForeColor(kWrong);
+  TxtNum.SetForeColor(kBoardWrong);
 }
 
 void frmGeomTriangle::RevealHint() {
   // The formula, no box filled; it fades away over four seconds.
   const std::array<std::string, 3> hint = PlaneHint(figure_.question);
   for (int i = 0; i < 3; ++i) {
-    lblHelp[i].SetForeColor(kYellow);
+    lblHelp[i].SetForeColor(kBoardYellow);
     lblHelp[i].SetCaption(hint[static_cast<size_t>(i)]);
     lblHelp[i].SetVisible(i == 0 || !hint[static_cast<size_t>(i)].empty());
   }
@@ -308,7 +276,7 @@ void frmGeomTriangle::KeyPressIn(int& keyAscii) {
   const bool comma = keyAscii == ',' && figure_.question == PlaneQuestion::TriangleArea &&
                      text.find(',') == std::string::npos;
   if (((keyAscii >= '0' && keyAscii <= '9') || comma) && ui::CharCount(text) < TxtNum.MaxLength()) {
-    TxtNum.SetForeColor(kTyped);
+    TxtNum.SetForeColor(kBoardTyped);
     return;
   }
   keyAscii = 0;
@@ -317,7 +285,7 @@ void frmGeomTriangle::KeyPressIn(int& keyAscii) {
 void frmGeomTriangle::PadKey(const std::string& text) {
   if (ui::CharCount(TxtNum.Text()) >= TxtNum.MaxLength()) return;
   TxtNum.SetText(TxtNum.Text() + text);
-  TxtNum.SetForeColor(kTyped);
+  TxtNum.SetForeColor(kBoardTyped);
   FocusBox(0);
   TxtNum.SetSelStart(ui::CharCount(TxtNum.Text()));
 }

@@ -2,7 +2,7 @@
 // every generated line and for a teacher's lengths of 1 or of 999; terms in any order, each
 // length used once; the screen played from its codes in both kinds, the total worked out from the
 // sentence's lengths and one without a segment refused, with the hint, Reset and a teacher's line
-// after a longer one.
+// after a longer one; a full box handing the input on along the sum, never to the answer.
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -218,6 +218,65 @@ TEST_F(GeomLinesTest, WrongHintResetAndTeacherLines) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     ContinueUntilTheQuestion(s);
+  });
+}
+
+// The boxes take digits up to four; a full term hands the input on to the next term and the
+// last term to the sum, but a full sum never to the answer box (with five terms it stands right
+// after it); the pad's key does the same, and typed keys wait from the check until Reset.
+TEST_F(GeomLinesTest, AFullBoxHandsOnAlongTheSumOnly) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmGeomLines>("Line2203", [&](frmGeomLines& s) {
+    Give(s, [] {
+      gProblem.ProblemOption = 5;
+      gProblem.ProblemType = 0;
+      gProblem.QuestionKind = 0;
+      gProblem.UnitLevel = 3;
+      for (int i = 1; i <= 5; ++i) gProblem.LengthList[static_cast<size_t>(i)] = static_cast<int16_t>(10 * i);
+    });
+    ASSERT_TRUE(s.Full());
+    struct Case {
+      int box;
+      const char* keys;
+      const char* text;  // what the box holds
+      int current;       // where the input is then
+      const char* after; // what that box holds
+    } cases[] = {
+        {0, "1a2", "12", 0, "12"},
+        {0, "123456", "1234", 1, "6"},
+        {4, "123456", "1234", 5, "6"},
+        {5, "123456", "1234", 5, "1234"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.keys) + " into box " + std::to_string(c.box));
+      Press(s, kReset);
+      driver.Type(s.TxtNum[c.box], c.keys);
+      EXPECT_EQ(s.TxtNum[c.box].Text(), c.text);
+      EXPECT_EQ(s.CurrentBox, c.current);
+      EXPECT_EQ(s.TxtNum[c.current].Text(), c.after);
+      EXPECT_TRUE(s.TxtNum[6].Text().empty());
+    }
+    // The pad: into the box while it has room, then on along the sum, never to the answer.
+    Press(s, kReset);
+    driver.Type(s.TxtNum[3], "123");
+    s.PadKey("4");
+    EXPECT_EQ(s.TxtNum[3].Text(), "1234");
+    s.PadKey("5");
+    EXPECT_EQ(s.TxtNum[3].Text(), "1234");
+    EXPECT_EQ(s.CurrentBox, 4);
+    EXPECT_TRUE(s.TxtNum[4].Text().empty()) << "the key that hands on is lost";
+    s.CurrentBox = 5;
+    s.TxtNum[5].SetText("1500");
+    s.PadKey("1");
+    EXPECT_EQ(s.CurrentBox, 5);
+    EXPECT_TRUE(s.TxtNum[6].Text().empty());
+    // After the check the keys wait until Reset.
+    Press(s, kCheck);
+    driver.Type(s.TxtNum[6], "15");
+    EXPECT_TRUE(s.TxtNum[6].Text().empty());
+    Press(s, kReset);
+    driver.Type(s.TxtNum[6], "15");
+    EXPECT_EQ(s.TxtNum[6].Text(), "15");
   });
 }
 
