@@ -23,18 +23,7 @@ ConversionProblem ConversionFromRecord() {
   return p;
 }
 
-std::string ScaledText(int64_t m, int places) {
-  const bool negative = m < 0;
-  std::string digits = std::to_string(negative ? -m : m);
-  if (places > 0) {
-    if (static_cast<int>(digits.size()) <= places) digits.insert(0, static_cast<size_t>(places) + 1 - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - static_cast<size_t>(places));
-    std::string fraction = digits.substr(digits.size() - static_cast<size_t>(places));
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    digits = fraction.empty() ? whole : whole + "." + fraction;
-  }
-  return negative ? "-" + digits : digits;
-}
+std::string ScaledText(int64_t m, int places) { return ShortestDecimalText(m, places, '.'); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/movie/Palette.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
@@ -27,6 +28,12 @@ void RulerBoardLook(ui::Control& board, const LayoutRow& row);
 void DotLook(ui::Control& dot, const LayoutRow& row);
 void RulerBoxLook(ui::Control& box, const LayoutRow& row);
 constexpr int kDotSize = 90;
+// The rows of segment end k of a board (k counts the ends, two a segment): its red dot
+// shChamDo(k) and its letter LblName(k) at 11 points, both placed when a problem is drawn.
+constexpr LayoutRow SegmentEndDot(int k) { return {"shChamDo", k, 0, 0, kDotSize, kDotSize, DotLook}; }
+constexpr LayoutRow SegmentEndLetter(int k) {
+  return {"LblName", k, 0, 0, kKeep, kKeep, Look::Label, 11, movie::palette::kInk};
+}
 // A segment of a figure: blue, two pixels wide.
 void StyleSegment(ui::Line& line);
 // The score, the feedback movie and picture and the pad in the column right of the board.

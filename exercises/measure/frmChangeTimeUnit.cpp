@@ -3,7 +3,6 @@
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "shell/services/Layout.h"
 #include "state/DispatchState.h"
@@ -37,7 +36,8 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmChangeTimeUnit::frmChangeTimeUnit()
-    : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongText)) {
+    : TwoBoxLineScreen(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongText),
+                       {.hintColor = kHintText}) {
   lblvaluenew.Add(0);
   lblvaluenew.Add(1);
   LayOut(kLayout);
@@ -46,14 +46,7 @@ frmChangeTimeUnit::frmChangeTimeUnit()
   PicKQ.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
   PicKQ.SetVisible(false);
   lblvaluenew[0].SetVisible(false);
-  txtKetQua1.KeyPress = [this](int, int& k) { Box_KeyPress(0, k); };
-  Txtketqua2.KeyPress = [this](int, int& k) { Box_KeyPress(1, k); };
-  txtKetQua1.KeyDown = [this](int, int& k, int) { Box_KeyDown(0, k); };
-  Txtketqua2.KeyDown = [this](int, int& k, int) { Box_KeyDown(1, k); };
-  txtKetQua1.GotFocus = [this](int) { CurrentBox = 0; };
-  Txtketqua2.GotFocus = [this](int) { CurrentBox = 1; };
-  AnswerBoxes = {&txtKetQua1, &Txtketqua2};
-  AnswerForeColor = kNormalText;
+  BindBoxes(txtKetQua1, Txtketqua2);
 }
 
 void frmChangeTimeUnit::MakeProblem() {
@@ -131,45 +124,6 @@ bool frmChangeTimeUnit::CompareAnswers() {
 void frmChangeTimeUnit::ShowSolution() {
   PicKQ.SetVisible(true);
   lblvaluenew[0].SetVisible(true);
-}
-
-void frmChangeTimeUnit::RevealHint() {
-  ui::TextBox& box = BoxAt(CurrentBox);
-  box.SetForeColor(kHintText);
-  box.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
-  if (CurrentBox == 0 && Txtketqua2.Visible()) CurrentBox = 1;
-  MoveToBox(CurrentBox, true);
-}
-
-void frmChangeTimeUnit::MoveToBox(int box, bool caretAtEnd) {
-  CurrentBox = box;
-  FocusAt(BoxAt(box), caretAtEnd);
-}
-
-void frmChangeTimeUnit::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = BoxAt(box);
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetForeColor(kNormalText);
-    CaretToEnd(b);
-    return;
-  }
-  // A full first box only moves the input on; the digit is dropped.
-  keyAscii = 0;
-  if (box == 0 && Txtketqua2.Visible()) MoveToBox(1, false);
-}
-
-void frmChangeTimeUnit::Box_KeyDown(int box, int& keyCode) {
-  const int target = ArrowTarget(txtKetQua1, Txtketqua2, box, keyCode);
-  if (target < 0) return;
-  MoveToBox(target, target == 0);
-  keyCode = 0;
 }
 
 void frmChangeTimeUnit::PadKey(const std::string& text) {

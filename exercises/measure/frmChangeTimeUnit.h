@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "exercises/measure/TimeConversion.h"
+#include "exercises/measure/TwoBoxLineScreen.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 
-class frmChangeTimeUnit : public ExerciseForm {
+class frmChangeTimeUnit : public measure::TwoBoxLineScreen {
  public:
   static constexpr std::string_view kWindowName = "frmChangeTimeUnit";
   frmChangeTimeUnit();
@@ -37,16 +37,10 @@ class frmChangeTimeUnit : public ExerciseForm {
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
-  void RevealHint() override;
   void ClearScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 6); }
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
-  void Box_KeyDown(int box, int& keyCode);
-  void MoveToBox(int box, bool caretAtEnd);
-  ui::TextBox& BoxAt(int box) { return box == 0 ? txtKetQua1 : Txtketqua2; }
-
   measure::TimeConversion conversion_;
 };
 

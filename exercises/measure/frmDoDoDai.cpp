@@ -1,6 +1,8 @@
 #include "exercises/measure/frmDoDoDai.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/RulerBoard.h"
@@ -31,64 +33,32 @@ constexpr uint32_t kPaperLine = movie::Rgb(0xBD, 0xE0, 0xFE);
 // names, boxes and bubbles take their places on the paper when drawn; the score, feedback and
 // pad in the column right of the paper.
 namespace pal = movie::palette;
-static_assert(frmDoDoDai::kSegments == 6, "the table holds two dots and one box for each segment");
-constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 840, 1200, 8640, 6030, RulerBoardLook},
-    {"LblYc", -1, 480, 150, kKeep, kKeep, Look::Label, 12, pal::kInk},
-    {"shChamMau", 0, 0, 0, kDotSize, kDotSize, DotLook},
-    {"shChamMau", 1, 0, 0, kDotSize, kDotSize, DotLook},
-    {"shChamMau", 2, 0, 0, kDotSize, kDotSize, DotLook},
-    {"shChamMau", 3, 0, 0, kDotSize, kDotSize, DotLook},
-    {"Label3", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"Label3", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"Label3", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"Label3", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"LblMau", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
-    {"LblMau", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
-    {"shChamDo", 0, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 1, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 2, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 3, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 4, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 4, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 5, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 5, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 6, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 6, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 7, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 7, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 8, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 8, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 9, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 9, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 10, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 10, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 11, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 11, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    // A box holds a digit at 14 points with room round it.
-    {"TxtDo", 0, 0, 0, 450, 450, RulerBoxLook},
-    {"Imgdo", 0, 0, 0, 540, 480},
-    {"Lbldo", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"TxtDo", 1, 0, 0, 450, 450, RulerBoxLook},
-    {"Imgdo", 1, 0, 0, 540, 480},
-    {"Lbldo", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"TxtDo", 2, 0, 0, 450, 450, RulerBoxLook},
-    {"Imgdo", 2, 0, 0, 540, 480},
-    {"Lbldo", 2, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"TxtDo", 3, 0, 0, 450, 450, RulerBoxLook},
-    {"Imgdo", 3, 0, 0, 540, 480},
-    {"Lbldo", 3, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"TxtDo", 4, 0, 0, 450, 450, RulerBoxLook},
-    {"Imgdo", 4, 0, 0, 540, 480},
-    {"Lbldo", 4, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"TxtDo", 5, 0, 0, 450, 450, RulerBoxLook},
-    {"Imgdo", 5, 0, 0, 540, 480},
-    {"Lbldo", 5, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-};
+template <int... Seg>
+constexpr auto Design(std::integer_sequence<int, Seg...>) {
+  return std::array<LayoutRow, 12 + 7 * sizeof...(Seg)>{{
+      {"Pic", -1, 840, 1200, 8640, 6030, RulerBoardLook},
+      {"LblYc", -1, 480, 150, kKeep, kKeep, Look::Label, 12, pal::kInk},
+      {"shChamMau", 0, 0, 0, kDotSize, kDotSize, DotLook},
+      {"shChamMau", 1, 0, 0, kDotSize, kDotSize, DotLook},
+      {"shChamMau", 2, 0, 0, kDotSize, kDotSize, DotLook},
+      {"shChamMau", 3, 0, 0, kDotSize, kDotSize, DotLook},
+      {"Label3", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+      {"Label3", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+      {"Label3", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+      {"Label3", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+      {"LblMau", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
+      {"LblMau", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
+      SegmentEndDot(2 * Seg)...,
+      SegmentEndDot(2 * Seg + 1)...,
+      SegmentEndLetter(2 * Seg)...,
+      SegmentEndLetter(2 * Seg + 1)...,
+      // A box holds a digit at 14 points with room round it.
+      LayoutRow{"TxtDo", Seg, 0, 0, 450, 450, RulerBoxLook}...,
+      LayoutRow{"Imgdo", Seg, 0, 0, 540, 480}...,
+      LayoutRow{"Lbldo", Seg, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution}...,
+  }};
+}
+constexpr auto kLayout = Design(std::make_integer_sequence<int, frmDoDoDai::kSegments>());
 
 void PlaceSegment(ui::Line& line, ui::Shape& start, ui::Shape& end, int x1, int x2, int y) {
   line.SetPoints(x1, y, x2, y);

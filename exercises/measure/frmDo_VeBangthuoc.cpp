@@ -1,7 +1,9 @@
 #include "exercises/measure/frmDo_VeBangthuoc.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/RulerBoard.h"
@@ -31,79 +33,34 @@ constexpr int kToolLeft = 10300, kToolStep = 800;
 // bubbles, answers and boxes and the drawing way's models take their places on the board when
 // drawn; the score, feedback and pad in the column right of the board, the tools under the pad.
 namespace pal = movie::palette;
-constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 630, 1170, 9495, 6045, RulerBoardLook},
-    {"LblYc", -1, 300, 60, kKeep, kKeep, Look::Label, 12, pal::kInk},
-    {"lblNote", -1, 300, 400, kKeep, kKeep, Look::Label, 10.5, pal::kBlue, false},
-    {"LblYc2", -1, 300, 200, kKeep, kKeep, Look::Label, 13, pal::kInk},
-    {"shChamDo", 0, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 1, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 2, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 3, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 4, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 4, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 5, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 5, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 6, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 6, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 7, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 7, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 8, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 8, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 9, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 9, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 10, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 10, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 11, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 11, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 12, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 12, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 13, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 13, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 14, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 14, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"shChamDo", 15, 0, 0, kDotSize, kDotSize, DotLook},
-    {"LblName", 15, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-    {"Imgda", 0, 0, 0, 660, 600},
-    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 1, 0, 0, 660, 600},
-    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 2, 0, 0, 660, 600},
-    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 3, 0, 0, 660, 600},
-    {"lblda", 3, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 4, 0, 0, 660, 600},
-    {"lblda", 4, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 5, 0, 0, 660, 600},
-    {"lblda", 5, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 6, 0, 0, 660, 600},
-    {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    {"Imgda", 7, 0, 0, 660, 600},
-    {"lblda", 7, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution},
-    // The drawing way's models.
-    {"ImgLine", 0, 0, 0, 255, 255},
-    {"shCham2", 0, 0, 0, 100, 120, DotLook},  // its centre is 50 right of and 60 below its corner
-    {"Lblpoint2", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
-    {"Imgtron2", 0, 0, 0, 225, 195},
-    {"ImgGCdo", -1, 0, 0, 525, 525},
-    {"TxtDo", 0, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 1, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 2, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 3, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 4, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 5, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 6, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    {"TxtDo", 7, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook},
-    // The two tools under the pad.
-    {"btnClick", 0, kToolLeft + 0 * kToolStep, 4560, 700, 700},
-    {"imgclick", 0, kToolLeft + 0 * kToolStep + 100, 4660, 500, 500},
-    {"btnClick", 1, kToolLeft + 1 * kToolStep, 4560, 700, 700},
-    {"imgclick", 1, kToolLeft + 1 * kToolStep + 100, 4660, 500, 500},
-};
+template <int... Seg>
+constexpr auto Design(std::integer_sequence<int, Seg...>) {
+  return std::array<LayoutRow, 13 + 7 * sizeof...(Seg)>{{
+      {"Pic", -1, 630, 1170, 9495, 6045, RulerBoardLook},
+      {"LblYc", -1, 300, 60, kKeep, kKeep, Look::Label, 12, pal::kInk},
+      {"lblNote", -1, 300, 400, kKeep, kKeep, Look::Label, 10.5, pal::kBlue, false},
+      {"LblYc2", -1, 300, 200, kKeep, kKeep, Look::Label, 13, pal::kInk},
+      SegmentEndDot(2 * Seg)...,
+      SegmentEndDot(2 * Seg + 1)...,
+      SegmentEndLetter(2 * Seg)...,
+      SegmentEndLetter(2 * Seg + 1)...,
+      LayoutRow{"Imgda", Seg, 0, 0, 660, 600}...,
+      LayoutRow{"lblda", Seg, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution}...,
+      // The drawing way's models.
+      {"ImgLine", 0, 0, 0, 255, 255},
+      {"shCham2", 0, 0, 0, 100, 120, DotLook},  // its centre is 50 right of and 60 below its corner
+      {"Lblpoint2", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
+      {"Imgtron2", 0, 0, 0, 225, 195},
+      {"ImgGCdo", -1, 0, 0, 525, 525},
+      LayoutRow{"TxtDo", Seg, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook}...,
+      // The two tools under the pad.
+      {"btnClick", 0, kToolLeft + 0 * kToolStep, 4560, 700, 700},
+      {"imgclick", 0, kToolLeft + 0 * kToolStep + 100, 4660, 500, 500},
+      {"btnClick", 1, kToolLeft + 1 * kToolStep, 4560, 700, 700},
+      {"imgclick", 1, kToolLeft + 1 * kToolStep + 100, 4660, 500, 500},
+  }};
+}
+constexpr auto kLayout = Design(std::make_integer_sequence<int, 8>());  // eight segments
 }  // namespace
 
 frmDo_VeBangthuoc::frmDo_VeBangthuoc()

@@ -1,6 +1,8 @@
 #include "exercises/measure/frmDoiTienTVN.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/MoneyChange.h"
@@ -21,41 +23,22 @@ constexpr uint32_t kWrongText = 8438015;   // &H80C0FF
 constexpr int kMaxDigits = 5, kBoxWidth = 915;
 
 // The design: the dark board with the question at its top and the pad at its bottom right; a row
-// of box, note and answer for each note, placed when the problem is drawn.
+// of box, note and answer for each note (rows 1 to 9, the first box a little taller), placed when
+// the problem is drawn.
 namespace pal = movie::palette;
-constexpr LayoutRow kLayout[] = {
-    {"picTable", -1, 360, 1260, 9000, 5960, Look::DarkBoard},
-    {"lblHoi", 0, 240, 150, 8500, 1200, Look::Label, 14, pal::kWhite},
-    {"lblHoi", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kYellow},
-    {"txtda", 1, 0, 0, kBoxWidth, 480, LightBoxLook, 16},
-    {"LblAnser", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 2, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 3, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 3, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 4, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 4, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 4, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 5, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 5, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 5, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 6, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 7, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 7, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 7, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 8, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 8, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 8, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"txtda", 9, 0, 0, kBoxWidth, 420, LightBoxLook, 16},
-    {"LblAnser", 9, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblDA", 9, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen},
-    {"swfdayso", -1, 5520, 5880, 3600, 1260},
-};
+template <int... Row>
+constexpr auto Design(std::integer_sequence<int, Row...>) {
+  return std::array<LayoutRow, 4 + 3 * sizeof...(Row)>{{
+      {"picTable", -1, 360, 1260, 9000, 5960, Look::DarkBoard},
+      {"lblHoi", 0, 240, 150, 8500, 1200, Look::Label, 14, pal::kWhite},
+      {"lblHoi", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kYellow},
+      {"txtda", Row + 1, 0, 0, kBoxWidth, Row == 0 ? 480 : 420, LightBoxLook, 16}...,
+      {"LblAnser", Row + 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite}...,
+      {"lblDA", Row + 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen}...,
+      {"swfdayso", -1, 5520, 5880, 3600, 1260},
+  }};
+}
+constexpr auto kLayout = Design(std::make_integer_sequence<int, 9>());
 }  // namespace
 
 frmDoiTienTVN::frmDoiTienTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangsobe.swf", kWrongText)) {

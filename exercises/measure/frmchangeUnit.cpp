@@ -5,7 +5,6 @@
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Helpers.h"
@@ -42,7 +41,8 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmchangeUnit::frmchangeUnit()
-    : ExerciseForm(std::string(kWindowName), MeasureConfig("mangsophay.swf", kWrongText)) {
+    : TwoBoxLineScreen(std::string(kWindowName), MeasureConfig("mangsophay.swf", kWrongText),
+                       {.comma = true, .caretAtEnd = true}) {
   for (int i = 0; i < 3; ++i) {
     lblvaluenew.Add(i);
     lblmu.Add(i);
@@ -51,15 +51,8 @@ frmchangeUnit::frmchangeUnit()
   LblBang.SetCaption("=");
   for (ui::Label* answer : {&lblDA, &LblDA2}) answer->SetVisible(false);
   Txtketqua2.SetVisible(false);
-  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(0, k); };
-  Txtketqua2.KeyPress = [this](int, int& k) { Box_KeyPress(1, k); };
-  txtKetQua.KeyDown = [this](int, int& k, int) { Box_KeyDown(0, k); };
-  Txtketqua2.KeyDown = [this](int, int& k, int) { Box_KeyDown(1, k); };
-  txtKetQua.GotFocus = [this](int) { CurrentBox = 0; };
-  Txtketqua2.GotFocus = [this](int) { CurrentBox = 1; };
-  AnswerBoxes = {&txtKetQua, &Txtketqua2};
+  BindBoxes(txtKetQua, Txtketqua2);
   AnswerLabels = {&lblDA, &LblDA2};
-  AnswerForeColor = kNormalText;
 }
 
 void frmchangeUnit::MakeProblem() {
@@ -178,44 +171,6 @@ bool frmchangeUnit::CompareAnswers() {
 void frmchangeUnit::ShowSolution() {
   lblDA.SetVisible(true);
   if (Txtketqua2.Visible() && !SameDecimal(Txtketqua2.Text(), line_.expected[1])) LblDA2.SetVisible(true);
-}
-
-void frmchangeUnit::RevealHint() {
-  ui::TextBox& box = BoxAt(CurrentBox);
-  box.SetForeColor(kNormalText);
-  box.SetText(line_.expected[CurrentBox]);
-  if (CurrentBox == 0 && Txtketqua2.Visible()) CurrentBox = 1;
-  MoveToBox(CurrentBox, true);
-}
-
-void frmchangeUnit::MoveToBox(int box, bool caretAtEnd) {
-  CurrentBox = box;
-  FocusAt(BoxAt(box), caretAtEnd);
-}
-
-void frmchangeUnit::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  if (!IsDigitKey(keyAscii) && keyAscii != ',') {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& b = BoxAt(box);
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetForeColor(kNormalText);
-    CaretToEnd(b);
-    return;
-  }
-  keyAscii = 0;
-  if (box == 0 && Txtketqua2.Visible()) MoveToBox(1, true);
-}
-
-void frmchangeUnit::Box_KeyDown(int box, int& keyCode) {
-  const int target = ArrowTarget(txtKetQua, Txtketqua2, box, keyCode);
-  if (target < 0) return;
-  MoveToBox(target, target == 0);
-  keyCode = 0;
 }
 
 void frmchangeUnit::PadKey(const std::string& text) {

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "exercises/measure/ConversionLine.h"
+#include "exercises/measure/TwoBoxLineScreen.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 
-class frmchangeUnit : public ExerciseForm {
+class frmchangeUnit : public measure::TwoBoxLineScreen {
  public:
   static constexpr std::string_view kWindowName = "frmchangeUnit";
   frmchangeUnit();
@@ -38,15 +38,10 @@ class frmchangeUnit : public ExerciseForm {
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
-  void RevealHint() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "05"); }
 
  private:
   bool LayOutLine();
-  void Box_KeyPress(int box, int& keyAscii);
-  void Box_KeyDown(int box, int& keyCode);
-  void MoveToBox(int box, bool caretAtEnd);
-  ui::TextBox& BoxAt(int box) { return box == 0 ? txtKetQua : Txtketqua2; }
 
   measure::ConversionLine line_;
 };

@@ -154,14 +154,8 @@ void CalendarPagesForm::ShowSolution() {
 }
 
 void CalendarPagesForm::Page(int direction) {
-  int month = gProblem.MonthNumber + direction, year = gProblem.YearNumber;
-  if (month < 1) {
-    month = 12;
-    year -= 1;
-  } else if (month > 12) {
-    month = 1;
-    year += 1;
-  }
+  int month = gProblem.MonthNumber, year = gProblem.YearNumber;
+  TurnMonth(month, year, direction);
   gProblem.MonthNumber = static_cast<int16_t>(month);
   gProblem.YearNumber = static_cast<int16_t>(year);
   DrawMonthPages(month, year);

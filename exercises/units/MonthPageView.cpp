@@ -82,14 +82,7 @@ void MonthPageView::Fill(int16_t month, int16_t year) {
 void MonthPageView::Page(int direction) {
   int month = static_cast<int>(text::Val(LblM_Y[0].Caption()));
   int year = static_cast<int>(text::Val(LblM_Y[1].Caption()));
-  month += direction;
-  if (month < 1) {
-    month = 12;
-    year -= 1;
-  } else if (month > 12) {
-    month = 1;
-    year += 1;
-  }
+  TurnMonth(month, year, direction);
   Fill(static_cast<int16_t>(month), static_cast<int16_t>(year));
 }
 

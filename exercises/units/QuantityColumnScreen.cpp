@@ -583,24 +583,22 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   Put(lblTH2, Num(d.n), barLeft + 200, dividendTop);
   const int qTop = dividendTop + kRow + 15;
   int x = barLeft + 200;
-  for (int i = 0; i < static_cast<int>(d.ws1.quotient.size()); ++i) {
-    ui::TextBox& t = i == 0 ? txtKetQua[0] : txtKetQua.Load(i);
-    t.Move(x, qTop, kChar, kRow - 30);
-    t.SetVisible(true);
-    x += kChar;
-  }
-  Put(lblText[2], U, x + 80, qTop - 15);
-  x = lblText[2].Right();
-  if (d.second) {
-    x += g;
-    for (int i = 0; i < static_cast<int>(d.ws2.quotient.size()); ++i) {
-      ui::TextBox& t = i == 0 ? txtKetQua1[0] : txtKetQua1.Load(i);
+  // A quotient's digit boxes on the quotient row from x on, then its unit; x ends after the unit.
+  auto placeQuotient = [&](ui::ControlArray<ui::TextBox>& boxes, size_t digits, ui::Label& unit,
+                           const std::string& unitText) {
+    for (int i = 0; i < static_cast<int>(digits); ++i) {
+      ui::TextBox& t = i == 0 ? boxes[0] : boxes.Load(i);
       t.Move(x, qTop, kChar, kRow - 30);
       t.SetVisible(true);
       x += kChar;
     }
-    Put(lblText[3], u, x + 80, qTop - 15);
-    x = lblText[3].Right();
+    Put(unit, unitText, x + 80, qTop - 15);
+    x = unit.Right();
+  };
+  placeQuotient(txtKetQua, d.ws1.quotient.size(), lblText[2], U);
+  if (d.second) {
+    x += g;
+    placeQuotient(txtKetQua1, d.ws2.quotient.size(), lblText[3], u);
   }
   lblText[3].SetVisible(d.second);
   PicNgang[0].Move(barLeft, dividendTop + kRow, x - barLeft + 120, 30);

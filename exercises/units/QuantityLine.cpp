@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "problems/units/Units.h"
+#include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::units {
@@ -100,17 +101,7 @@ QuantityProblem QuantityFromRecord() {
   return p;
 }
 
-std::string DecimalText(int64_t digits, int places) {
-  const bool negative = digits < 0;
-  std::string s = std::to_string(negative ? -digits : digits);
-  if (places > 0) {
-    if (static_cast<int>(s.size()) <= places) s.insert(0, static_cast<size_t>(places + 1) - s.size(), '0');
-    s.insert(s.size() - static_cast<size_t>(places), ",");
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == ',') s.pop_back();
-  }
-  return negative ? "-" + s : s;
-}
+std::string DecimalText(int64_t digits, int places) { return ShortestDecimalText(digits, places, ','); }
 
 int ExpectedSign(const ComparedQuantities& q) {
   const int16_t step = UnitStep(q.kind);

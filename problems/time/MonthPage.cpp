@@ -65,6 +65,17 @@ void GetWeekDays(const CalendarDate& date) {
         static_cast<int16_t>(DateFromSerial(serial + (cell - (monday1 - 1))).Day);
 }
 
+void TurnMonth(int& month, int& year, int direction) {
+  month += direction;
+  if (month < 1) {
+    month = 12;
+    year -= 1;
+  } else if (month > 12) {
+    month = 1;
+    year += 1;
+  }
+}
+
 void FillMonthGrid(MonthPage& page, int16_t month, int16_t year) {
   for (auto& cell : page.Cells) cell = MonthPage::Cell{};
   for (int c = 0; c < MonthPage::kCells; c += 7) page.Cells[static_cast<size_t>(c)].ForeColor = MonthPage::kSunday;

@@ -36,6 +36,10 @@ void GetWeekDays(const CalendarDate& date);
 // `Date1Day` blue, cells outside the month hidden); `ClockHour` := month, `ClockMinute` := year.
 void FillMonthGrid(MonthPage& page, int16_t month, int16_t year);
 
+// Turns the page `direction` months on (1) or back (-1): back from January is December of the
+// year before, on from December January of the year after.
+void TurnMonth(int& month, int& year, int direction);
+
 // The question of type `ProblemOption` about the month (kind 0) or about the month and its year
 // (any other kind), on the page the screen shows, whose `FirstWeekday` and `DaysInMonth` the
 // caller has set with MonthInfo. Returns the first part of the question, writes the second part

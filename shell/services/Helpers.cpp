@@ -98,6 +98,20 @@ int16_t CountTrailingZeros(double x) {
   return count;
 }
 
+std::string ShortestDecimalText(int64_t m, int n, char separator) {
+  const bool negative = m < 0;
+  std::string digits = std::to_string(negative ? -m : m);
+  if (n > 0) {
+    const auto places = static_cast<size_t>(n);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - places);
+    std::string fraction = digits.substr(digits.size() - places);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    digits = fraction.empty() ? whole : whole + separator + fraction;
+  }
+  return negative ? "-" + digits : digits;
+}
+
 std::string FormatScaledDecimal(double m, int n, bool strip) {
   if (m == 0) return "0";  // nothing to put after a comma, at any number of places
   const std::string s = text::CStr(m);

@@ -89,6 +89,10 @@ int16_t CountTrailingZeros(double x);
 // The scaled integer m with n places as "123,45"; `strip` drops trailing fraction zeros. A
 // number below 1 always drops them: 5 with 2 places is "0,05", 0 with 2 places "0,0".
 std::string FormatScaledDecimal(double m, int n, bool strip);
+// The scaled integer m with n places in its shortest form, `separator` before the fraction:
+// trailing fraction zeros go, and the separator with them when none is left (150 with 2 places
+// and ',' is "1,5", 200 is "2", 5 is "0,05"); a negative m keeps its sign; n < 1 gives m.
+std::string ShortestDecimalText(int64_t m, int n, char separator);
 // Before the separator; without one, the first Len - n - 1 characters (the whole text when that
 // is not positive: pass n = -1 for the whole text of a number without separator).
 std::string IntPartText(std::string_view text, int n);

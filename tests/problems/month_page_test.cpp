@@ -170,5 +170,17 @@ TEST(MonthPage, UnknownTypesAndWeekdaysLeaveTheAnswer) {
   EXPECT_EQ(answer.Number(), 4);
 }
 
+TEST(MonthPage, TurningPagesFollowsTheCalendar) {
+  for (int y : {1999, 2009, 2026})
+    for (int m = 1; m <= 12; ++m)
+      for (int direction : {-1, 1}) {
+        const year_month expected = year(y) / month(static_cast<unsigned>(m)) + months(direction);
+        int turnedMonth = m, turnedYear = y;
+        TurnMonth(turnedMonth, turnedYear, direction);
+        EXPECT_EQ(turnedMonth, static_cast<int>(static_cast<unsigned>(expected.month()))) << m << "/" << y;
+        EXPECT_EQ(turnedYear, static_cast<int>(expected.year())) << m << "/" << y;
+      }
+}
+
 }  // namespace
 }  // namespace ard

@@ -126,6 +126,7 @@ TEST(ComparisonTest, DecimalTexts) {
   EXPECT_EQ(DecimalText(100, 2), "1");
   EXPECT_EQ(DecimalText(42, 0), "42");
   EXPECT_EQ(DecimalText(1005, 3), "1,005");
+  EXPECT_EQ(DecimalText(-150, 2), "-1,5");
 }
 
 TEST(TimeStoriesTest, KemForm) {
