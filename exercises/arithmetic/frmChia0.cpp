@@ -10,21 +10,16 @@
 namespace ard {
 namespace {
 
-arith::DivisionBoardConfig ScreenConfig() {
-  arith::DivisionBoardConfig c;
-  c.form = arith::DivisionForm::Short;
-  c.instruction = "Thực hiện phép chia có nhẩm sau:";
-  c.teacherCode = "18";
-  c.focusAfterEmptyCheck = true;
-  return c;
-}
-
 // More zeros than a 32-bit number can end in are never meant: the labels stay readable.
 constexpr int kMostZeros = 9;
 
 }  // namespace
 
-frmChia0::frmChia0() : DivisionBoard(std::string(kWindowName), ScreenConfig()) {
+frmChia0::frmChia0()
+    : DivisionBoard(std::string(kWindowName), {.form = arith::DivisionForm::Short,
+                                               .instruction = "Thực hiện phép chia có nhẩm sau:",
+                                               .teacherCode = "18",
+                                               .focusAfterEmptyCheck = true}) {
   ui::FontSpec struck = arith::DigitFont("Times New Roman", 21);
   struck.Strikethrough = true;
   for (ui::Label* l : {&lblTH11, &lblTH22, &lblTH11DA, &lblTH22DA}) {

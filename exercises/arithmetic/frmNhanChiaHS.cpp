@@ -56,15 +56,11 @@ frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsCon
   picNumber[0].SetVisible(false);
   lblKQDung.SetVisible(false);
 
-  TimerDem.SetInterval(600);
-  TimerDem.SetEnabled(false);
-
   AnswerBoxes = {&txtKetQua};
   AnswerKinds = {BoxKind::Digits()};
   AnswerLabels = {&lblKQDung};
   AnswerForeColor = kBoxText;
-  TimerDem.Tick = [this](int) { TimerDem_Tick(); };
-  Unloading = [this](int&) { TimerDem.SetEnabled(false); };
+  Unloading = [this](int&) { counting_.Stop(); };
 }
 
 void frmNhanChiaHS::PrepareScreen() { swfCompany.SetVisible(false); }  // this screen has no logo
@@ -143,32 +139,19 @@ void frmNhanChiaHS::DrawPictures(int a, int b, int operation, int answer) {
 // The hint counts: the badges appear one by one. A hint while the count runs leaves it running.
 void frmNhanChiaHS::RevealHint() {
   txtKetQua.SetForeColor(kBoxText);
-  if (!TimerDem.Enabled()) {
-    NextBadge = 0;
-    TimerDem.SetEnabled(true);
-  }
+  counting_.Start();
   txtKetQua.SetFocus();
-}
-
-void frmNhanChiaHS::TimerDem_Tick() {
-  if (NextBadge >= static_cast<int>(pictures_.badges.size())) {
-    TimerDem.SetEnabled(false);
-    return;
-  }
-  if (ui::Image* badge = picNumber.Find(NextBadge)) badge->SetVisible(true);
-  NextBadge += 1;
 }
 
 void frmNhanChiaHS::ClearScreen() {
   ExerciseForm::ClearScreen();
-  picNumber[0].SetVisible(false);
-  TimerDem.SetEnabled(false);
+  counting_.Clear();
   swfdayso.SetVisible(true);
 }
 
 void frmNhanChiaHS::ResetScreen() {
   ExerciseForm::ResetScreen();
-  for (ui::Image& badge : picNumber) badge.SetVisible(false);
+  counting_.HideBadges();
 }
 
 }  // namespace ard

@@ -11,6 +11,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "shell/frame/CountingHint.h"
 #include "shell/frame/ExerciseForm.h"
 
 namespace ard {
@@ -46,11 +47,12 @@ class frmNhanChiaHS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "30"); }
 
  private:
-  void TimerDem_Tick();
   void LayoutAnswerRow();
   void DrawPictures(int a, int b, int operation, int answer);
 
   arith::FactPictureLayout pictures_;
+  BadgeCounting counting_{TimerDem, NextBadge, picNumber,
+                          [this] { return static_cast<int>(pictures_.badges.size()); }};
 };
 
 }  // namespace ard

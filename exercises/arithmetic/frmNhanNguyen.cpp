@@ -21,32 +21,12 @@ namespace ard {
 // --- the worksheet ------------------------------------------------------------------------------
 
 ProductSheet::ProductSheet(int32_t a, int32_t b) {
-  const std::string aText = std::to_string(a);
   const std::string bText = std::to_string(b);
   product_ = static_cast<int64_t>(a) * b;
   m_ = static_cast<int>(bText.size());
-  for (int i = 0; i < m_; ++i) {
-    const int digit = bText[bText.size() - 1 - static_cast<size_t>(i)] - '0';
-    rows_.push_back(digit == 0 ? std::string(aText.size(), '0') : std::to_string(static_cast<int64_t>(a) * digit));
-  }
+  rows_ = PartialProducts(a, bText);
   if (m_ >= 2) rows_.push_back(std::to_string(product_));
-  for (size_t row = 0; row < rows_.size(); ++row) {
-    const std::string& text = rows_[row];
-    for (size_t j = 0; j < text.size(); ++j) {
-      AnswerCell c;
-      c.Position = static_cast<int16_t>(j);
-      c.Row = static_cast<int16_t>(row);
-      c.Expected = std::string(1, text[text.size() - 1 - j]);
-      c.Next = static_cast<int16_t>(j + 1 == text.size() ? -1 : 0);
-      cells_.push_back(std::move(c));
-    }
-  }
-}
-
-int ProductSheet::FindCell(int column, int row, int fallback) const {
-  for (size_t k = 0; k < cells_.size(); ++k)
-    if (cells_[k].Position == column && cells_[k].Row == row) return static_cast<int>(k);
-  return fallback;
+  for (size_t row = 0; row < rows_.size(); ++row) AddRowCells(rows_[row], static_cast<int>(row));
 }
 
 ProductSheet::Spot ProductSheet::BoxSpot(int k, int box0Left, int box0Top, int boxWidth, int boxHeight) const {

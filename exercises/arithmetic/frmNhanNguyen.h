@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
 #include "worksheets/AnswerCell.h"
+#include "worksheets/ProductRows.h"
 
 namespace ard {
 
@@ -23,21 +24,13 @@ namespace ard {
 // the digit of b of place i), row m the product (only when b has m >= 2 digits). The cells are
 // in box order: row after row, each from its rightmost digit leftwards, the product row last;
 // Position is the column counted from the row's rightmost digit, Next -1 marks the leftmost.
-class ProductSheet {
+class ProductSheet : public ProductRows {
  public:
   ProductSheet(int32_t a, int32_t b);
 
   int64_t Product() const { return product_; }  // in 64 bits: teacher data may pass a large pair
   int MultiplierDigits() const { return m_; }
   bool HasProductRow() const { return m_ >= 2; }
-  // The rows' texts: a digit 0 of b gives as many "0" as a has digits.
-  const std::vector<std::string>& Rows() const { return rows_; }
-  const std::vector<AnswerCell>& Cells() const { return cells_; }
-  int BoxCount() const { return static_cast<int>(cells_.size()); }
-
-  // The first cell in (column, row), else `fallback` (FindCell).
-  int FindCell(int column, int row, int fallback) const;
-
   // Where box k stands, from box 0's place: partial row i starts i columns further left; the
   // product row starts under box 0, below the second bar.
   struct Spot {
@@ -47,18 +40,6 @@ class ProductSheet {
   // The top of the second bar, over the product row.
   int SecondBarTop(int box0Top, int boxHeight) const { return box0Top + m_ * boxHeight + 20; }
 
-  // The box that takes the input after box k was filled (NextBox): the box with the next index
-  // when it is empty, else the one before when that is empty; from box 0 only box 1.
-  template <class IsEmpty>
-  int NextBox(int k, IsEmpty&& isEmpty) const {
-    if (k < 0 || k >= BoxCount()) return k;
-    if (k == 0) return BoxCount() >= 2 && isEmpty(1) ? 1 : 0;
-    if (k + 1 < BoxCount() && isEmpty(k + 1)) return k + 1;
-    if (isEmpty(k - 1)) return k - 1;
-    return k;
-  }
-
-  enum class Key { Right, Left, Up, Down, Home, End };
   // Where a key pressed in box k takes the input; nothing when the key is swallowed or the
   // input stays.
   std::optional<int> KeyTarget(int k, Key key) const;
@@ -68,8 +49,6 @@ class ProductSheet {
 
   int64_t product_ = 0;
   int m_ = 1;
-  std::vector<std::string> rows_;
-  std::vector<AnswerCell> cells_;
 };
 
 class frmNhanNguyen : public ExerciseForm {

@@ -78,20 +78,16 @@ frmCongHinhHS::frmCongHinhHS() : ExerciseForm(std::string(kWindowName), SumConfi
   shPT.SetVisible(false);
   lblKQDung.SetVisible(false);
 
-  TimerDem.SetInterval(600);
-  TimerDem.SetEnabled(false);
-
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};
   // As many digits as the count has; a pad key replaces a one-digit count.
   AnswerKinds = {BoxKind::Digits().LastKeyWins()};
   AnswerForeColor = kBoxText;
-  TimerDem.Tick = [this](int) { TimerDem_Tick(); };
-  Unloading = [this](int&) { TimerDem.SetEnabled(false); };
+  Unloading = [this](int&) { counting_.Stop(); };
 }
 
 void frmCongHinhHS::DrawProblem() {
-  TimerDem.SetEnabled(false);
+  counting_.Stop();
   for (auto* array : {&imgTH1, &imgTH2, &imgDem, &imgDem2}) {
     for (int i = array->UBound(); i > 0; --i) array->Unload(i);
     (*array)[0].SetVisible(false);
@@ -178,30 +174,24 @@ void frmCongHinhHS::DrawGroup(int n, ui::ControlArray<ui::Image>& pictures, ui::
 void frmCongHinhHS::RevealHint() {
   ShowScoreLabel();
   txtKetQua.SetForeColor(kBoxText);
-  if (!TimerDem.Enabled()) {
-    BadgeCounter = 0;
-    TimerDem.SetEnabled(true);
-  }
+  counting_.Start();
   txtKetQua.SetFocus();
 }
 
-void frmCongHinhHS::TimerDem_Tick() {
-  if (BadgeCounter >= static_cast<int>(steps_.size())) {
-    TimerDem.SetEnabled(false);
-    return;
-  }
-  const numbers::CountStep& step = steps_[static_cast<size_t>(BadgeCounter)];
+bool frmCongHinhHS::ShowStep(int n) {
+  if (n >= static_cast<int>(steps_.size())) return false;
+  const numbers::CountStep& step = steps_[static_cast<size_t>(n)];
   ui::ControlArray<ui::Image>& badges = step.box == 0 ? imgDem : imgDem2;
   if (ui::Image* badge = badges.Find(step.index)) {
     badge->SetPicture(ui::LoadPicture(BadgePath(step.number)));
     badge->SetVisible(true);
   }
-  BadgeCounter += 1;
+  return true;
 }
 
 void frmCongHinhHS::ClearScreen() {
   ExerciseForm::ClearScreen();
-  TimerDem.SetEnabled(false);
+  counting_.Stop();
   for (auto* badges : {&imgDem, &imgDem2})
     for (ui::Image& badge : *badges) badge.SetVisible(false);
   swfdayso.SetVisible(true);

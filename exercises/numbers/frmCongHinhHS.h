@@ -14,6 +14,7 @@
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "shell/frame/CountingHint.h"
 #include "shell/frame/ExerciseForm.h"
 
 namespace ard {
@@ -50,12 +51,13 @@ class frmCongHinhHS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "26"); }
 
  private:
-  void TimerDem_Tick();
+  bool ShowStep(int n);
   void LayoutLine();
   void DrawGroup(int n, ui::ControlArray<ui::Image>& pictures, ui::ControlArray<ui::Image>& badges);
 
   ui::PicturePtr picture_;
   std::vector<numbers::CountStep> steps_;
+  CountingHint counting_{TimerDem, BadgeCounter, [this](int n) { return ShowStep(n); }};
 };
 
 }  // namespace ard

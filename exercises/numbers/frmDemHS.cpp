@@ -53,20 +53,16 @@ frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) 
   picNumber[0].SetVisible(false);
   lblKQDung.SetVisible(false);
 
-  TimerDem.SetInterval(600);
-  TimerDem.SetEnabled(false);
-
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblKQDung};
   // As many digits as the count has; a pad key replaces a one-digit count.
   AnswerKinds = {BoxKind::Digits().LastKeyWins()};
   AnswerForeColor = kBoxText;
-  TimerDem.Tick = [this](int) { TimerDem_Tick(); };
-  Unloading = [this](int&) { TimerDem.SetEnabled(false); };
+  Unloading = [this](int&) { counting_.Stop(); };
 }
 
 void frmDemHS::DrawProblem() {
-  TimerDem.SetEnabled(false);
+  counting_.Stop();
   for (int i = imgDem.UBound(); i > 0; --i) imgDem.Unload(i);
   for (int i = picNumber.UBound(); i > 0; --i) picNumber.Unload(i);
   picNumber[0].SetVisible(false);
@@ -119,32 +115,21 @@ void frmDemHS::RevealHint() {
   if (count_ < 1) {
     picNumber[0].SetPicture(ui::LoadPicture(Badge(0)));
     picNumber[0].SetVisible(true);
-  } else if (!TimerDem.Enabled()) {
-    BadgeCounter = 0;
-    TimerDem.SetEnabled(true);
+  } else {
+    counting_.Start();
   }
   txtKetQua.SetFocus();
 }
 
-void frmDemHS::TimerDem_Tick() {
-  if (BadgeCounter >= count_) {
-    TimerDem.SetEnabled(false);
-    return;
-  }
-  if (ui::Image* badge = picNumber.Find(BadgeCounter)) badge->SetVisible(true);
-  BadgeCounter += 1;
-}
-
 void frmDemHS::ClearScreen() {
   ExerciseForm::ClearScreen();
-  picNumber[0].SetVisible(false);
-  TimerDem.SetEnabled(false);
+  counting_.Clear();
   swfdayso.SetVisible(true);
 }
 
 void frmDemHS::ResetScreen() {
   ExerciseForm::ResetScreen();
-  for (ui::Image& badge : picNumber) badge.SetVisible(false);
+  counting_.HideBadges();
 }
 
 }  // namespace ard

@@ -10,6 +10,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "shell/frame/CountingHint.h"
 #include "shell/frame/ExerciseForm.h"
 
 namespace ard {
@@ -41,8 +42,8 @@ class frmDemHS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "19"); }
 
  private:
-  void TimerDem_Tick();
 
+  BadgeCounting counting_{TimerDem, BadgeCounter, picNumber, [this] { return count_; }};
   int count_ = 0;
   int kind_ = 0;
 };
