@@ -30,11 +30,21 @@
 namespace ard {
 namespace {
 
+char FoldedChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string Folded(std::string_view name) {
   std::string s(name);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : s) c = FoldedChar(c);
   return s;
+}
+
+// Whether two window names are the same but for the case of their letters (no copy made: every
+// registration compares its name with all before it).
+bool SameFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldedChar(a[i]) != FoldedChar(b[i])) return false;
+  return true;
 }
 
 std::unordered_map<std::string, std::function<void()>>& TeacherDialogs() {
@@ -112,7 +122,7 @@ const std::vector<std::string>& RegisteredExerciseScreens() { return Registratio
 void NoteExerciseScreen(std::string_view windowName) {
   auto& names = Registrations();
   for (const std::string& n : names)
-    if (Folded(n) == Folded(windowName)) return;
+    if (SameFolded(n, windowName)) return;
   names.emplace_back(windowName);
 }
 
