@@ -10,6 +10,23 @@ constexpr uint32_t kBoxBack = 32768;       // &H8000
 const ui::FontSpec kStatementFont{kScreenFace, 18, true};
 }  // namespace
 
+FrameConfig PropertyFrameConfig(int pictureSet, uint32_t wrongColor) {
+  FrameConfig config;
+  config.background = 0;
+  config.padMovie = "mangso.swf";
+  config.pictureSet = pictureSet;
+  config.wrongColor = wrongColor;
+  config.wrongFeedbackWithSolutionOnly = true;
+  return config;
+}
+
+void HideStatement(ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::TextBox>& boxes,
+                   ui::ControlArray<ui::Label>& solutions) {
+  for (ui::Label& l : labels) l.SetVisible(false);
+  for (ui::TextBox& box : boxes) box.SetVisible(false);
+  for (ui::Label& l : solutions) l.SetVisible(false);
+}
+
 void CaptionHeading(ui::Label& heading, const std::string& caption) {
   heading.SetCaption(caption);
   heading.SetAutoSize(false);

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "shell/frame/ExerciseForm.h"
 #include "shell/frame/ScreenLayout.h"
 
 namespace ard::props {
@@ -24,5 +27,25 @@ void InstructionLook(ui::Control& task, const LayoutRow& row);
 void StatementLook(ui::Control& label, const LayoutRow& row);
 // An answer box.
 void AnswerBoxLook(ui::Control& box, const LayoutRow& row);
+
+// Hides the statement's labels, its answer boxes and their solution labels until a problem
+// places them.
+void HideStatement(ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::TextBox>& boxes,
+                   ui::ControlArray<ui::Label>& solutions);
+
+inline constexpr uint32_t kStatementText = 16777215;  // &HFFFFFF
+
+// The rows of the design tables for statement label i, answer box k and solution label j (in
+// `colour`), all placed when a problem is drawn.
+constexpr LayoutRow StatementRow(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, StatementLook, 0, kStatementText}; }
+constexpr LayoutRow BoxRow(int k) { return {"TxtNum", k, 0, 0, 300, 555, AnswerBoxLook}; }
+constexpr LayoutRow SolutionRow(int j, uint32_t colour) {
+  return {"LblDaD", j, 0, 0, kKeep, kKeep, StatementLook, 0, colour};
+}
+
+// The frame of these screens: the black ground and the number pad, the given picture set and
+// colour of a wrong box. Without the solution setting a wrong check shows no feedback: the
+// marked boxes are the sign.
+FrameConfig PropertyFrameConfig(int pictureSet, uint32_t wrongColor);
 
 }  // namespace ard::props

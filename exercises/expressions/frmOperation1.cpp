@@ -24,22 +24,11 @@ constexpr uint32_t kWrongText = 12632256;   // &HC0C0C0
 constexpr uint32_t kHintText = 65535;       // &HFFFF
 constexpr uint32_t kAnswerText = 33023;     // &H80FF, orange
 
-FrameConfig Operation1Config() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrongText;
-  // Without the solution setting a wrong check shows no feedback: the grey boxes are the sign.
-  config.wrongFeedbackWithSolutionOnly = true;
-  return config;
-}
-
 int BoxWidth(int digits) { return digits <= 4 ? digits * 300 : digits * 250; }
 
-constexpr LayoutRow Statement(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, props::StatementLook, 0, kWhiteText}; }
-constexpr LayoutRow Box(int k) { return {"TxtNum", k, 0, 0, 300, 555, props::AnswerBoxLook}; }
-constexpr LayoutRow Answer(int j) { return {"LblDaD", j, 0, 0, kKeep, kKeep, props::StatementLook, 0, kAnswerText}; }
+using props::BoxRow;
+using props::StatementRow;
+constexpr LayoutRow Answer(int j) { return props::SolutionRow(j, kAnswerText); }
 
 // The design: the board below the score label with its heading and instruction; the statement's
 // labels and boxes and the answer labels (placed when drawn, Lay); the pad and the feedback on the
@@ -48,8 +37,8 @@ constexpr LayoutRow kLayout[] = {
     {"Pic", 0, 600, 1500, 10950, 5820, Look::DarkBoard},
     {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel, props::kHeadingPoints, props::kHeadingText},
     {"lblde", 0, 930, 930, 9300, 330, props::InstructionLook},
-    Statement(0), Statement(1), Statement(2), Statement(3),
-    Box(0), Box(1), Box(2),
+    StatementRow(0), StatementRow(1), StatementRow(2), StatementRow(3),
+    BoxRow(0), BoxRow(1), BoxRow(2),
     Answer(0), Answer(1), Answer(2),
     {"swfdayso", -1, 3600, 4320, 3600, 1260},
     {"swfWR", -1, 5700, 3900, 1800, 1800},
@@ -58,7 +47,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), Operation1Config()) {
+frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), props::PropertyFrameConfig(1, kWrongText)) {
   ui::PictureBox& board = Pic.Add(0);
   Label1.SetContainer(&board);
   lblde.Add(0, &board);
@@ -70,9 +59,7 @@ frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), Operatio
   imgWR.SetContainer(&board);
   LayOut(kLayout);
   props::CaptionHeading(Label1, "Các tính chất của phép toán cộng, trừ");
-  for (ui::Label& l : lblda) l.SetVisible(false);
-  for (ui::TextBox& box : TxtNum) box.SetVisible(false);
-  for (ui::Label& l : LblDaD) l.SetVisible(false);
+  props::HideStatement(lblda, TxtNum, LblDaD);
   board.Click = [this](int) { FocusBox(CurrentBox); };
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });

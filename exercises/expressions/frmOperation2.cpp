@@ -25,24 +25,12 @@ constexpr uint32_t kWrongText = 12640511;   // &HC0E0FF
 constexpr uint32_t kHintText = 65535;       // &HFFFF
 constexpr uint32_t kSolutionText = 8454143;  // &H80FFFF
 
-FrameConfig Operation2Config() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrongText;
-  config.wrongFeedbackWithSolutionOnly = true;
-  return config;
-}
-
 constexpr int kBoardWidth = 10950, kBoardHeight = 5820;
 
 constexpr LayoutRow Way(int i) { return {"lblde", i, 360, 0, kKeep, kKeep, expr::SerifLabel, 18, kWayText, false}; }
-constexpr LayoutRow Statement(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, props::StatementLook, 0, kWhiteText}; }
-constexpr LayoutRow Box(int k) { return {"TxtNum", k, 0, 0, 300, 555, props::AnswerBoxLook}; }
-constexpr LayoutRow Solution(int j) {
-  return {"LblDaD", j, 0, 0, kKeep, kKeep, props::StatementLook, 0, kSolutionText};
-}
+using props::BoxRow;
+using props::StatementRow;
+constexpr LayoutRow Solution(int j) { return props::SolutionRow(j, kSolutionText); }
 
 // The design: the board below the score label, as on frmOperation1, with its heading, the
 // instruction and the "Cách 1:" / "Cách 2:" headings (their tops set when drawn); the statement's
@@ -54,9 +42,10 @@ constexpr LayoutRow kLayout[] = {
     {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel, props::kHeadingPoints, props::kHeadingText},
     {"lblde", 0, 480, 780, 9690, 330, props::InstructionLook},
     Way(1), Way(2),
-    Statement(0), Statement(1), Statement(2), Statement(3), Statement(4), Statement(5), Statement(6),
-    Statement(7), Statement(8), Statement(9), Statement(10), Statement(11), Statement(12), Statement(13),
-    Box(0), Box(1), Box(2), Box(3), Box(4), Box(5), Box(6), Box(7), Box(8), Box(9),
+    StatementRow(0), StatementRow(1), StatementRow(2), StatementRow(3), StatementRow(4), StatementRow(5),
+    StatementRow(6), StatementRow(7), StatementRow(8), StatementRow(9), StatementRow(10), StatementRow(11),
+    StatementRow(12), StatementRow(13),
+    BoxRow(0), BoxRow(1), BoxRow(2), BoxRow(3), BoxRow(4), BoxRow(5), BoxRow(6), BoxRow(7), BoxRow(8), BoxRow(9),
     Solution(0), Solution(1), Solution(2), Solution(3), Solution(4), Solution(5),
     {"swfdayso", -1, 7560, 4600, 3240, 1134},
     {"swfWR", -1, kBoardWidth - 1920, kBoardHeight - 1920, 1800, 1800},
@@ -66,7 +55,7 @@ static_assert(std::size(kLayout) == 8 + props::kLabelCount + props::kBoxCount + 
 
 }  // namespace
 
-frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operation2Config()) {
+frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), props::PropertyFrameConfig(2, kWrongText)) {
   ui::PictureBox& board = Pic.Add(0);
   Label1.SetContainer(&board);
   for (int i = 0; i <= 2; ++i) lblde.Add(i, &board);
@@ -86,9 +75,7 @@ frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), Operatio
   lblde[2].SetCaption("Cách 2:");
   lblde[1].SetVisible(false);
   lblde[2].SetVisible(false);
-  for (ui::Label& l : lblda) l.SetVisible(false);
-  for (ui::TextBox& box : TxtNum) box.SetVisible(false);
-  for (ui::Label& l : LblDaD) l.SetVisible(false);
+  props::HideStatement(lblda, TxtNum, LblDaD);
   board.Click = [this](int) { FocusBox(CurrentBox); };
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });

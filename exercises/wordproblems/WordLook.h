@@ -52,5 +52,7 @@ int BoxWidth(double size, int chars);
 // points).
 void FitWidth(ui::Label& label, int right, double smallest = 10);
 void PutRightOf(ui::Control& c, const ui::Control& before, int gap);
+// Whether a box with a MaxLength holds that many characters.
+bool Full(const ui::TextBox& box);
 
 }  // namespace ard::wordproblems

@@ -195,6 +195,8 @@ TwoStepStory TellTwoStepStory(const Datastructure1& t, int16_t secondOperation, 
   return s;
 }
 
+int DrawIndex(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
+
 RecordList<DataStructure> ObjectRecordsOf(int16_t kind, int16_t group) {
   Source().Init(TemplatePath(templates::kObjects), 0);
   return Source().Search(kind, group);

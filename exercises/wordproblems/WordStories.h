@@ -4,6 +4,7 @@
 // captions and the expected answers (the picture story of grade 1, the one-step story of the four
 // operations, the two-step story), the search for the records a problem needs, and the rules by
 // which the operands of an equation are judged.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ RecordList<DataStructure> ObjectRecordsOf(int16_t kind, int16_t group);
 RecordList<Datastructure1> PictureTemplates(int16_t operation, std::string_view mask);
 RecordList<Datastructure1> OneStepTemplates(int16_t operation, int16_t dataTypeLimit);
 RecordList<Datastructure1> TwoStepTemplates(int16_t firstOperation, int16_t dataTypeLimit);
+// A place in a list of `count` records, drawn uniformly from 0..count-1.
+int DrawIndex(size_t count);
 
 // The messages of a damaged installation.
 inline constexpr std::string_view kObjectsBroken = "Lỗi file ListTD.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";

@@ -283,7 +283,7 @@ void frmCalculate::TypeKey(int& keyAscii) {
     keyAscii = 0;
     return;
   }
-  if (txtkq.MaxLength() > 0 && ui::CharCount(txtkq.Text()) >= txtkq.MaxLength()) return;  // the box's limit
+  if (wordproblems::Full(txtkq)) return;
   txtkq.SetForeColor(kTypedYellow);
 }
 

@@ -550,10 +550,7 @@ void frmFind2number::FocusFirstBox() { MoveTo(FirstBox()); }
 
 // --- typing, pad, arrows, hint -----------------------------------------------------------------
 
-bool frmFind2number::Full(int box) const {
-  const ui::TextBox& b = BoxAt(box);
-  return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength();
-}
+bool frmFind2number::Full(int box) const { return wordproblems::Full(BoxAt(box)); }
 
 void frmFind2number::MoveTo(int box) {
   if (!BoxShown(box)) return;

@@ -368,10 +368,7 @@ void frmFindX::InputTeacherData() {
 
 // --- typing, pad, arrows, hint -----------------------------------------------------------------
 
-bool frmFindX::Full(int box) const {
-  const ui::TextBox& b = txtKetQua1[box];
-  return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength();
-}
+bool frmFindX::Full(int box) const { return wordproblems::Full(txtKetQua1[box]); }
 
 int frmFindX::NextBoxAfter(int box) const {
   if (box >= kValueBox) return 0;

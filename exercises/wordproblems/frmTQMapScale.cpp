@@ -122,10 +122,7 @@ void frmTQMapScale::MoveTo(int slot, bool caretAtEnd) {
   b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
 }
 
-bool frmTQMapScale::Full(int slot) {
-  const ui::TextBox& b = BoxAt(slot);
-  return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength();
-}
+bool frmTQMapScale::Full(int slot) { return wordproblems::Full(BoxAt(slot)); }
 
 // --- the problem -------------------------------------------------------------------------------
 
@@ -186,13 +183,7 @@ void frmTQMapScale::MakeProblem() {
 }
 
 void frmTQMapScale::DrawProblem() {
-  for (int slot = 0; slot < kMapBoxes; ++slot) {
-    ui::TextBox& b = BoxAt(slot);
-    b.SetText("");
-    b.SetForeColor(kTyped);
-  }
-  for (ui::Label& l : LblPhepTinh) l.SetVisible(false);
-  judged_.fill(true);
+  ClearScreen();
   if (!problem_) return;
   const MapScaleProblem& p = *problem_;
   LblDeB.SetWidth(kTextWidth);

@@ -37,8 +37,6 @@ FrameConfig PercentConfig() {
   return config;
 }
 
-bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
-
 // The design: the story above the solution board, its sentence in two lines under "Giải:"; the
 // boxes, signs and operations are placed when a problem is drawn (the answer box and its
 // operation on the form), the pad in four rows under the feedback, beside the board.

@@ -23,8 +23,6 @@ constexpr int kBoxWidth = 4200, kBoxHeight = 1740, kBoxTop = 1620;
 constexpr int kCellWidth = 850, kCellHeight = 900, kInset = 30, kPicture = 750;
 constexpr int kLimit = 10;  // pictures a box holds
 
-int Draw(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
-
 FrameConfig GVConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(2);
   config.padMovie = "daysodoc.swf";
@@ -123,7 +121,7 @@ void frmTQType1_GV::DrawProblem() {
     }
   }
   const std::vector<int16_t> kinds = ObjectKinds(group, true);
-  const int16_t kind = kinds.empty() ? 0 : kinds[static_cast<size_t>(Draw(kinds.size()))];
+  const int16_t kind = kinds.empty() ? 0 : kinds[static_cast<size_t>(DrawIndex(kinds.size()))];
   templates_ = PictureTemplates(operation_, GroupMask(group));
   objects_ = ObjectRecordsOf(kind, static_cast<int16_t>(group));
   if (templates_.empty() || objects_.empty()) {
@@ -133,8 +131,8 @@ void frmTQType1_GV::DrawProblem() {
     Unload();
     return;
   }
-  template_ = templates_[static_cast<size_t>(Draw(templates_.size()))].get();
-  const DataStructure& o = *objects_[static_cast<size_t>(Draw(objects_.size()))];
+  template_ = templates_[static_cast<size_t>(DrawIndex(templates_.size()))].get();
+  const DataStructure& o = *objects_[static_cast<size_t>(DrawIndex(objects_.size()))];
   imgSelect.SetPicture(CommonPicture("AnhDem\\50x50\\" + text::Trim(o.FileAnh)));
   word_ = text::Trim(o.Name);
   lblTitle[1].SetCaption(word_);
@@ -160,7 +158,7 @@ void frmTQType1_GV::Recount() {
 void frmTQType1_GV::NewPalettePicture() {
   if (objects_.empty()) return;
   imgSelect.SetPicture(
-      CommonPicture("AnhDem\\50x50\\" + text::Trim(objects_[static_cast<size_t>(Draw(objects_.size()))]->FileAnh)));
+      CommonPicture("AnhDem\\50x50\\" + text::Trim(objects_[static_cast<size_t>(DrawIndex(objects_.size()))]->FileAnh)));
 }
 
 bool frmTQType1_GV::PlacePicture(float x, float y, bool first, bool isNew, int moving, const ui::PicturePtr& picture) {

@@ -169,7 +169,7 @@ void frmTQType1_General::PickOneStepProblem() {
   p.QuestionKind = static_cast<int16_t>(RandomNumber(0, 2));
   TakeTemplates(OneStepTemplates(p.Operation, static_cast<int16_t>(limit)));
   if (broken_) return;
-  templateIndex_ = static_cast<int>(RandomNumber(0, static_cast<double>(templates_.size()) - 1));
+  templateIndex_ = DrawIndex(templates_.size());
   const int16_t dataType = templates_[static_cast<size_t>(templateIndex_)]->datatype;
   p.ProblemType = dataType;
   const int16_t kind = static_cast<int16_t>(p.Operation + 1);
@@ -207,7 +207,7 @@ void frmTQType1_General::DrawProblem() {
   std::optional<std::string> word;
   if (group_ >= 1 && group_ <= 4) {
     const std::vector<int16_t> kinds = ObjectKinds(group_);
-    const int16_t kind = kinds[static_cast<size_t>(RandomNumber(0, static_cast<double>(kinds.size()) - 1))];
+    const int16_t kind = kinds[static_cast<size_t>(DrawIndex(kinds.size()))];
     const RecordList<DataStructure> objects = ObjectRecordsOf(kind, static_cast<int16_t>(group_));
     if (objects.empty()) {
       ShowMessageWindow(kObjectsBroken);
@@ -215,7 +215,7 @@ void frmTQType1_General::DrawProblem() {
       Unload();
       return;
     }
-    word = objects[static_cast<size_t>(RandomNumber(0, static_cast<double>(objects.size()) - 1))]->Name;
+    word = objects[static_cast<size_t>(DrawIndex(objects.size()))]->Name;
   }
   story_ = TellOneStepStory(t, word ? std::optional<std::string_view>(*word) : std::nullopt, p.Operation,
                             p.ResultMajor, p.ResultMinor, p.ProblemOption);

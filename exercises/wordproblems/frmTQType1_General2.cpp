@@ -401,22 +401,14 @@ void frmTQType1_General2::BoxKeyPress(int box, int& keyAscii) {
   }
   if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
   if (keyAscii == ui::VK_BACK) return;
+  // A sign box takes the four signs (* and / written x and :), any other box a digit.
+  bool accepted = IsDigitKey(keyAscii);
   if (IsSignBox(box)) {
     if (keyAscii == '*') keyAscii = 'x';
     if (keyAscii == '/') keyAscii = ':';
-    if (keyAscii != 'x' && keyAscii != ':' && keyAscii != '-' && keyAscii != '+') {
-      keyAscii = 0;
-      return;
-    }
-    if (room) {
-      b.SetForeColor(kBoxText);
-      return;
-    }
-    keyAscii = 0;
-    Next(box);
-    return;
+    accepted = keyAscii == 'x' || keyAscii == ':' || keyAscii == '-' || keyAscii == '+';
   }
-  if (!IsDigitKey(keyAscii)) {
+  if (!accepted) {
     keyAscii = 0;
     return;
   }

@@ -6,7 +6,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
-#include "problems/draw/Random.h"
 #include "shell/services/DialogCom.h"
 #include "shell/services/Helpers.h"
 #include "shell/services/Layout.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr int kPictureSize = 750, kGroupTop = 1560, kGroupHeight = 1740, kGroupLeft = 300;
 constexpr double kTextSize = 14;
-
-int Draw(size_t count) { return static_cast<int>(RandomNumber(0, static_cast<double>(count) - 1)); }
 
 // The design: the two groups of pictures with the sign between them above the story, the
 // choices under the story, the pad and the feedback right of the pictures. The first picture and
@@ -78,14 +75,14 @@ void frmTQType1_HS::BuildPictureProblem(bool teacherRecords) {
     for (int i = a->UBound(); i > 0; --i) a->Unload(i);
   const int group = p.ObjectGroup;
   const std::vector<int16_t> kinds = ObjectKinds(group);
-  int16_t kind = kinds.empty() ? 0 : kinds[static_cast<size_t>(Draw(kinds.size()))];
+  int16_t kind = kinds.empty() ? 0 : kinds[static_cast<size_t>(DrawIndex(kinds.size()))];
   // The teacher's random problem names its object kind; its templates are searched alike.
   if (teacherRecords && p.ProblemData.IsNumber()) kind = static_cast<int16_t>(p.ProblemData.Number());
   objects_ = ObjectRecordsOf(kind, static_cast<int16_t>(group));
   if (objects_.empty()) return Fail(kObjectsBroken);
   templates_ = PictureTemplates(p.Operation, GroupMask(group));
   if (templates_.empty()) return Fail(kOneStepBroken);
-  int index = Draw(templates_.size());
+  int index = DrawIndex(templates_.size());
   if (teacherRecords) index = std::clamp<int>(p.ProblemSize, 0, static_cast<int>(templates_.size()) - 1);
   story_ = TellPictureStory(*templates_[static_cast<size_t>(index)], objects_.front()->Name, p.Operation, p.Operand1,
                             p.Operand2);
@@ -128,7 +125,7 @@ void frmTQType1_HS::LayoutPictureGroup(int32_t n, int width, ui::ControlArray<ui
     ui::Image& pic = k == 0 ? pictures[0] : pictures.Load(k);
     ui::Image& mark = k == 0 ? marks[0] : marks.Load(k);
     pic.Move(left0 + j * (kPictureSize + 50), top0 + i * (kPictureSize + 50), kPictureSize, kPictureSize);
-    pic.SetPicture(CommonPicture("AnhDem\\50x50\\" + text::Trim(objects_[static_cast<size_t>(Draw(objects_.size()))]->FileAnh)));
+    pic.SetPicture(CommonPicture("AnhDem\\50x50\\" + text::Trim(objects_[static_cast<size_t>(DrawIndex(objects_.size()))]->FileAnh)));
     pic.SetVisible(true);
     mark.Move(pic.Left() + kPictureSize / 2, pic.Top() + kPictureSize / 2);
     mark.SetVisible(false);

@@ -84,7 +84,6 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 9960, 2520, 1200, 4200},
 };
 
-bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
 }  // namespace
 
 frmTQUnitReduction::frmTQUnitReduction() : ExerciseForm(std::string(kWindowName), UnitConfig()) {

@@ -118,7 +118,6 @@ constexpr LayoutRow kLayout[] = {
 };
 
 int Chars(const std::string& text) { return ui::CharCount(text); }
-bool Full(const ui::TextBox& b) { return b.MaxLength() > 0 && ui::CharCount(b.Text()) >= b.MaxLength(); }
 
 // A box for a number of n characters: 500 twips for one, else 300 a character.
 void SizeFor(ui::TextBox& box, int n) {
@@ -225,7 +224,6 @@ void frmTQphysics::MakeProblem() {
                      r.Operator2);
   }
 }
-
 
 void frmTQphysics::DrawProblem() {
   ClearScreen();

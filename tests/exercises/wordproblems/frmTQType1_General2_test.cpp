@@ -118,8 +118,11 @@ TEST_F(WordTest, TwoStepKeysPadAndMoves) {
   Play<Screen>(
       [&](Screen& s) {
         Give(s, [] { Teacher(1, 0, 1, 0, 12, 5, 17); });
-        // Sign boxes: a capital X is refused, * is x; a sign into the full box moves on.
-        driver.Type(s.BoxAt(3), "X");
+        // An operand box refuses a sign; a sign box refuses a digit and a capital X, * is x; a
+        // sign into the full box moves on.
+        driver.Type(s.BoxAt(0), "+");
+        EXPECT_EQ(s.BoxAt(0).Text(), "");
+        driver.Type(s.BoxAt(3), "5X");
         EXPECT_EQ(s.BoxAt(3).Text(), "");
         driver.TypeHere("*");
         EXPECT_EQ(s.BoxAt(3).Text(), "x");
