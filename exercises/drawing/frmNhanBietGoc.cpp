@@ -215,7 +215,6 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
     FocusAt(txtDA[CurrentBox], true);
   });
   txtDA.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
-  txtDA.On(&ui::Control::KeyPress, [this](int i, int& k) { AnswerKey(i, k); });
   txtDA.On(&ui::Control::KeyDown, [this](int i, int& k, int) { AnswerKeyDown(i, k); });
   txtHoi3.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
   txtHoi3.On(&ui::Control::Change, [this](int i) {
@@ -313,6 +312,7 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
   rightNames_.clear();
   otherNames_.clear();
   AnswerBoxes.clear();
+  AnswerKinds.clear();  // the names' boxes type by their own rules
   if (kind_ == 2) {
     for (int r = 0; r < 2; ++r) LblHoi3[r].SetVisible(true);
     for (int i = 0; i < count_; ++i) {
@@ -337,6 +337,9 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
     }
     ShowAnswerButtons();
     for (int i = 0; i < 3; ++i) AnswerBoxes.push_back(&txtDA[i]);
+    // No digits; Enter, and a key that finds a box full, go on to the next shown box
+    // (caret at its end).
+    AnswerKinds.assign(3, BoxKind::Letters(KeyWait::AnyFeedback).WalkingToEnd().EnterMovesOn());
   }
   CurrentBox = 0;
 }
@@ -359,20 +362,6 @@ void frmNhanBietGoc::FocusAt(ui::TextBox& box, bool atEnd) {
 bool frmNhanBietGoc::NameBoxShown(int index) const {
   const ui::TextBox* box = txtHoi3.Find(index);
   return box && box->Visible();
-}
-
-void frmNhanBietGoc::AnswerKey(int index, int& keyAscii) {
-  if (!KeyReachesBox(KeysWait(KeyWait::AnyFeedback), keyAscii)) return;
-  ui::TextBox& box = txtDA[index];
-  if (ui::CharCount(box.Text()) >= 5 || keyAscii == ui::VK_RETURN) {
-    keyAscii = 0;
-    if (index <= 1 && txtDA[index + 1].Visible()) {
-      CurrentBox = index + 1;
-      FocusAt(txtDA[CurrentBox], true);
-    }
-    return;
-  }
-  box.SetForeColor(kMagenta);
 }
 
 void frmNhanBietGoc::AnswerKeyDown(int, int& keyCode) {

@@ -64,7 +64,6 @@ class frmNhanBietGoc : public ExerciseForm {
 
  private:
   ui::Line& AngleLine(int set, int i);
-  void AnswerKey(int index, int& keyAscii);
   void AnswerKeyDown(int index, int& keyCode);
   void NameKey(int index, int& keyAscii);
   void NameKeyDown(int index, int& keyCode);

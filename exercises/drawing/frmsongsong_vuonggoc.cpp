@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "exercises/drawing/BoardKeys.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -160,10 +159,11 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
     }
   });
   Txtda.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
-  Txtda.On(&ui::Control::KeyPress, [this](int i, int& k) { BoxKey(i, k); });
   Txtda.On(&ui::Control::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
 
   AnswerBoxes = {&Txtda[0], &Txtda[1]};
+  // No digits; Enter, and a key that finds box 0 full, go on to box 1 (caret at its start).
+  AnswerKinds.assign(2, BoxKind::Letters().Walking().EnterMovesOn());
   AnswerForeColor = kTypedMagenta;
   // Typing goes off with the screen, however it closes (the program's quit included).
   Unloading = [](int&) { UnloadTypingHooks(); };
@@ -269,22 +269,6 @@ void frmsongsong_vuonggoc::FocusVisibleBox() {
 }
 
 void frmsongsong_vuonggoc::Form_Activate() { FocusVisibleBox(); }
-
-void frmsongsong_vuonggoc::BoxKey(int index, int& keyAscii) {
-  CurrentBox = index;
-  if (!KeyReachesBox(KeysWait(), keyAscii)) return;
-  ui::TextBox& box = Txtda[index];
-  if (ui::CharCount(box.Text()) < kAnswerLength && keyAscii != ui::VK_RETURN) {
-    box.SetForeColor(kTypedMagenta);
-    return;
-  }
-  keyAscii = 0;
-  if (index == 0 && Txtda[1].Visible()) {
-    CurrentBox = 1;
-    Txtda[1].SetSelStart(0);
-    Txtda[1].SetFocus();
-  }
-}
 
 void frmsongsong_vuonggoc::BoxKeyDown(int index, int& keyCode) {
   if (figures_ != 2) return;

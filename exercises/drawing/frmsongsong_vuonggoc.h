@@ -62,7 +62,6 @@ class frmsongsong_vuonggoc : public ExerciseForm {
 
  private:
   void FocusVisibleBox();
-  void BoxKey(int index, int& keyAscii);
   void BoxKeyDown(int index, int& keyCode);
   bool BoxRight(int box) const;
 

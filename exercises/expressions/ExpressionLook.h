@@ -48,14 +48,4 @@ inline FrameConfig ExpressionFrameConfig() {
   return config;
 }
 
-// A digit or one of + - * / (the last two written "x" and ":"): true when the key is one a box
-// takes.
-inline bool TakeExpressionKey(int& keyAscii) {
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-' ||
-                        keyAscii == '*' || keyAscii == '/';
-  if (keyAscii == '*') keyAscii = 'x';
-  if (keyAscii == '/') keyAscii = ':';
-  return accepted;
-}
-
 }  // namespace ard::expr

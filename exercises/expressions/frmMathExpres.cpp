@@ -67,9 +67,21 @@ frmMathExpres::frmMathExpres() : ExerciseForm(std::string(kWindowName), Expressi
   PicKQ.SetVisible(false);
 
   Txtketqua1.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  Txtketqua1.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   Txtketqua1.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   AnswerForeColor = kTypedText;
+  // Digits and the signs ("*" written "x", "/" ":"), each at the end of the text, and a refused key
+  // leaves the caret there too (Backspace erases where it stands); a full box hands on, the pad as
+  // soon as it fills the box.
+  for (int k = 0; k < 4; ++k) {
+    BoxKind kind = BoxKind::Chars("+-*/", KeyWait::AnyFeedback)
+                       .Remap("*x/:")
+                       .TypedAtEnd()
+                       .WalkingToEnd()
+                       .PadMovesOnWhenFull()
+                       .RefusedKeyCaretToEnd();
+    kind.length = Limit(k);
+    AnswerKinds.push_back(kind);
+  }
 }
 
 // --- the problem -------------------------------------------------------------------------------
@@ -201,19 +213,8 @@ void frmMathExpres::MoveTo(int box, bool caretAtEnd) {
   Txtketqua1[box].SetSelStart(caretAtEnd ? ui::CharCount(Txtketqua1[box].Text()) : 0);
 }
 
-void frmMathExpres::KeyPressIn(int i, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (!TakeExpressionKey(keyAscii)) {
-    keyAscii = 0;
-  } else if (ui::CharCount(Txtketqua1[i].Text()) < Limit(i)) {
-    Txtketqua1[i].SetForeColor(kTypedText);
-  } else {
-    keyAscii = 0;
-    if (!expression_.TwoTerms() && CurrentBox < 3) CurrentBox += 1;
-  }
-  MoveTo(CurrentBox, true);
-}
+// In a two-term expression the input stays in its one box; else it goes on up to box 3.
+int frmMathExpres::NextInputBox(int box) const { return !expression_.TwoTerms() && box < 3 ? box + 1 : box; }
 
 void frmMathExpres::KeyDownIn(int i, int keyCode) {
   if (expression_.TwoTerms()) return;
@@ -223,17 +224,6 @@ void frmMathExpres::KeyDownIn(int i, int keyCode) {
   } else if (keyCode == ui::VK_RIGHT && i <= 2 && box.SelStart() >= ui::CharCount(box.Text())) {
     MoveTo(i + 1, false);
   }
-}
-
-void frmMathExpres::PadKey(const std::string& text) {
-  if (!Txtketqua1.Exists(CurrentBox) || !Txtketqua1[CurrentBox].Visible()) return;
-  ui::TextBox& box = Txtketqua1[CurrentBox];
-  if (ui::CharCount(box.Text()) < Limit(CurrentBox)) {
-    box.SetForeColor(kTypedText);
-    box.SetText(box.Text() + text);
-  }
-  if (ui::CharCount(box.Text()) >= Limit(CurrentBox) && !expression_.TwoTerms() && CurrentBox < 3) CurrentBox += 1;
-  MoveTo(CurrentBox, true);
 }
 
 }  // namespace ard

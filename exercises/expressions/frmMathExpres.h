@@ -28,7 +28,6 @@ class frmMathExpres : public ExerciseForm {
   const expr::Expression& Shown() const { return expression_; }
 
   void InputTeacherData() override;
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -40,6 +39,7 @@ class frmMathExpres : public ExerciseForm {
   int HintCost() const override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 9); }
 
  private:
@@ -48,7 +48,6 @@ class frmMathExpres : public ExerciseForm {
   int LastBox() const { return expression_.TwoTerms() ? 0 : 3; }
   int Limit(int box) const { return box == 1 ? 1 : 7; }
   void MoveTo(int box, bool caretAtEnd);
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int keyCode);
 
   expr::Expression expression_;

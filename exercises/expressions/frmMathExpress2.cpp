@@ -98,7 +98,6 @@ frmMathExpress2::frmMathExpress2() : ExerciseForm(std::string(kWindowName), expr
   for (auto* boxes : {&Txtketqua1, &Txtdau}) {
     const int base = boxes == &Txtdau ? S0 : N0;
     boxes->On(&ui::TextBox::GotFocus, [this, base](int i) { CurrentBox = std::max(0, PlaceOf(base + i)); });
-    boxes->On(&ui::TextBox::KeyPress, [this, base](int i, int& k) { KeyPressIn(base + i, k); });
     boxes->On(&ui::TextBox::KeyDown, [this, base](int i, int& k, int) { KeyDownIn(base + i, k); });
   }
   AnswerForeColor = kTypedText;
@@ -196,6 +195,12 @@ void frmMathExpress2::DrawProblem() {
     AnswerBoxes.push_back(&SlotBox(slot));
     ExpectedAnswers.push_back(problem_.Expected(slot));
   }
+  // Digits and the signs ("*" written "x", "/" ":"); a full box hands on in the writing order.
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Chars("+-*/", KeyWait::AnyFeedback)
+                                             .Remap("*x/:")
+                                             .WalkingToEnd()
+                                             .PadMovesOnWhenFull()
+                                             .RefusedKeyCaretToEnd());
 
   const auto solution = problem_.Solution();
   lblGiai[0].SetCaption(problem_.LetterText());
@@ -287,21 +292,8 @@ void frmMathExpress2::MoveTo(int place, bool caretAtEnd) {
   b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
 }
 
-void frmMathExpress2::KeyPressIn(int slot, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = SlotBox(slot);
-  const int place = PlaceOf(slot);
-  if (!expr::TakeExpressionKey(keyAscii)) {
-    keyAscii = 0;
-    MoveTo(place, true);
-  } else if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetForeColor(kTypedText);
-  } else {
-    keyAscii = 0;
-    MoveTo(SlotAt(place + 1) >= 0 ? place + 1 : place, true);
-  }
-}
+// The place after `place` in the writing order; the last place keeps the input.
+int frmMathExpress2::NextInputBox(int place) const { return SlotAt(place + 1) >= 0 ? place + 1 : place; }
 
 void frmMathExpress2::KeyDownIn(int slot, int keyCode) {
   ui::TextBox& b = SlotBox(slot);
@@ -325,18 +317,6 @@ void frmMathExpress2::KeyDownIn(int slot, int keyCode) {
     if (slot == S2) go(S1);
     if (slot == N5) go(N3);
   }
-}
-
-void frmMathExpress2::PadKey(const std::string& text) {
-  const int slot = SlotAt(CurrentBox);
-  if (slot < 0) return;
-  ui::TextBox& b = SlotBox(slot);
-  if (ui::CharCount(b.Text()) + ui::CharCount(text) <= b.MaxLength()) {
-    b.SetForeColor(kTypedText);
-    b.SetText(b.Text() + text);
-  }
-  if (ui::CharCount(b.Text()) >= b.MaxLength() && SlotAt(CurrentBox + 1) >= 0) CurrentBox += 1;
-  MoveTo(CurrentBox, true);
 }
 
 }  // namespace ard

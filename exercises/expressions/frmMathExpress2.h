@@ -37,7 +37,6 @@ class frmMathExpress2 : public ExerciseForm {
   const ui::TextBox& SlotBox(int slot) const;
 
   void InputTeacherData() override;
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -47,6 +46,7 @@ class frmMathExpress2 : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int place) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 5); }
 
  private:
@@ -54,7 +54,6 @@ class frmMathExpress2 : public ExerciseForm {
   int SlotAt(int place) const;  // -1 past the end
   int PlaceOf(int slot) const;  // -1 when the slot is not shown
   void MoveTo(int place, bool caretAtEnd);
-  void KeyPressIn(int slot, int& keyAscii);
   void KeyDownIn(int slot, int keyCode);
   void LayLine(std::initializer_list<ui::Control*> items, int left);
 

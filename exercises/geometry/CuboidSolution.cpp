@@ -52,8 +52,6 @@ CubeBox SizedBox(std::string expected, const std::string& sizing, int threshold,
   return b;
 }
 
-bool CubeBoxAccepts(int keyAscii) { return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ':' || keyAscii == ','; }
-
 CuboidSolution MakeCuboidSolution(bool cuboid, CubeAsk ask, bool shortForm, double a, double b, double c,
                                   const std::string& unit) {
   CuboidSolution s;

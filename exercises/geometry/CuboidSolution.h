@@ -67,7 +67,4 @@ CubeBox SizedBox(std::string expected, const std::string& sizing, int threshold,
 CuboidSolution MakeCuboidSolution(bool cuboid, CubeAsk ask, bool shortForm, double a, double b, double c,
                                   const std::string& unit);
 
-// Accepted by a box: the digits, ':' and ','.
-bool CubeBoxAccepts(int keyAscii);
-
 }  // namespace ard::geometry

@@ -43,14 +43,25 @@ inline FrameConfig BoardConfig(std::string padMovie, int pictureSet, uint32_t wr
   return config;
 }
 
+// The feedback movie and picture stand on `board`.
+inline void FeedbackOnBoard(ScreenFrame& frame, ui::PictureBox& board) {
+  frame.swfWR.SetContainer(&board);
+  frame.imgWR.SetContainer(&board);
+}
+
+// The board spans the frame from `left`, `width` wide, under the score down to `bottom`.
+inline void SpanUnderScore(const ScreenFrame& frame, ui::Control& board, int left, int width,
+                           int bottom = kBarPlateTop) {
+  const int boardTop = BoardTopUnderScore(frame);
+  board.Move(left, boardTop, width, bottom - boardTop);
+}
+
 // The pad and the feedback stand on `board`, and the board spans the frame from `left`, under
 // the score down to the bar's plate, in the board's colour.
 inline void PutOnBoard(ScreenFrame& frame, ui::PictureBox& board, int left) {
   frame.swfdayso.SetContainer(&board);
-  frame.swfWR.SetContainer(&board);
-  frame.imgWR.SetContainer(&board);
-  const int boardTop = BoardTopUnderScore(frame);
-  board.Move(left, boardTop, 10950, kBarPlateTop - boardTop);
+  FeedbackOnBoard(frame, board);
+  SpanUnderScore(frame, board, left, 10950);
   board.SetBackColor(kBoardBack);
 }
 

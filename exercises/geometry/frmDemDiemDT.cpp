@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/MeasureBoard.h"
 #include "exercises/geometry/PointCounts.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
@@ -40,14 +41,6 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 9240, 5400, 2640, 1200},
 };
 
-FrameConfig CountConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangsobe.swf";
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // The value of a box; an empty box reads 0.
 int ValueOf(const std::string& typed) {
   int v = 0;
@@ -60,7 +53,8 @@ int ValueOf(const std::string& typed) {
 
 }  // namespace
 
-frmDemDiemDT::frmDemDiemDT() : ExerciseForm(std::string(kWindowName), CountConfig()) {
+frmDemDiemDT::frmDemDiemDT()
+    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangsobe.swf", 1, kWrong)) {
   LblYc.Add(1);
   for (int i = 0; i < 3; ++i) Label3.Add(i);
   for (int i = 0; i < 2; ++i) {
@@ -85,11 +79,12 @@ frmDemDiemDT::frmDemDiemDT() : ExerciseForm(std::string(kWindowName), CountConfi
     solution->SetAlignment(ui::kAlignCenter);
     solution->SetVisible(false);
   }
-  Txtdiem.On(&ui::Control::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   Txtdiem.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   Txtdiem.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
 
   AnswerBoxes = {&Txtdiem[0], &Txtdiem[1]};
+  // A digit that finds box 0 full, and a pad key that fills it, go on to box 1 (caret at its end).
+  AnswerKinds.assign(2, BoxKind::Digits(kBoxLength).WalkingToEnd().PadMovesOnWhenFull());
   AnswerLabels = {&lblDAdiem, &lblDAdoanthang};
   AnswerForeColor = kTyping;
 }
@@ -134,26 +129,6 @@ void frmDemDiemDT::CheckFinished(bool right) {
   ExerciseForm::CheckFinished(right);
   CurrentBox = 0;
   FocusBox(0);
-}
-
-void frmDemDiemDT::PadKey(const std::string& text) {
-  if (!swfdayso.Visible() || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
-  ui::TextBox& box = Txtdiem[CurrentBox == 1 ? 1 : 0];
-  DigitBoxPad(box, kBoxLength, text, false);
-  if (CurrentBox != 1 && ui::CharCount(box.Text()) >= kBoxLength) {
-    CurrentBox = 1;
-    geometry::FocusAtEnd(Txtdiem[1]);
-  }
-}
-
-void frmDemDiemDT::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii)) return;
-  const bool full = ui::CharCount(Txtdiem[box].Text()) >= kBoxLength;
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  DigitBoxKey(Txtdiem[box], kBoxLength, keyAscii);
-  // A digit in the full first box goes on to the second.
-  if (box == 0 && full && digit) geometry::FocusAtEnd(Txtdiem[1]);
 }
 
 void frmDemDiemDT::Box_KeyDown(int box, int& keyCode) {

@@ -31,7 +31,6 @@ class frmDemDiemDT : public ExerciseForm {
   int PointCount() const { return points_; }
   int PictureVariant() const { return variant_; }
   int ExpectedSegments() const { return segments_; }
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -45,7 +44,6 @@ class frmDemDiemDT : public ExerciseForm {
   void CheckFinished(bool right) override;
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
 
   bool opened_ = false;

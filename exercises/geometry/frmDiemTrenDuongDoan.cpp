@@ -3,9 +3,9 @@
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
+#include "exercises/geometry/MeasureBoard.h"
 #include "exercises/geometry/PointCounts.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/services/RandomData.h"
 #include "state/AppState.h"
@@ -36,14 +36,6 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 9240, 5400, 2640, 1200},
 };
 
-FrameConfig LineConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.wrongColor = kChecked;
-  return config;
-}
-
 void PlaceLine(ui::Line& line, const LineEnds& e, int width) {
   line.SetPoints(e.x1, e.y1, e.x2, e.y2);
   line.SetBorderColor(kLineColour);
@@ -53,7 +45,8 @@ void PlaceLine(ui::Line& line, const LineEnds& e, int width) {
 
 }  // namespace
 
-frmDiemTrenDuongDoan::frmDiemTrenDuongDoan() : ExerciseForm(std::string(kWindowName), LineConfig()) {
+frmDiemTrenDuongDoan::frmDiemTrenDuongDoan()
+    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kChecked)) {
   for (int i = 0; i < 2; ++i) lblDa.Add(i);
   LayOut(kLayout);
   geometry::SetUpBoard(Pic, 2);
@@ -69,11 +62,13 @@ frmDiemTrenDuongDoan::frmDiemTrenDuongDoan() : ExerciseForm(std::string(kWindowN
   lblDiem.SetCaption("điểm");
   geometry::AnswerBox(txtDa, kBoxLength, movie::Rgb(192, 192, 255));
   txtDa.SetForeColor(kTyping);
-  txtDa.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   lblDa[1].SetCaption("điểm");
   for (ui::Label& l : lblDa) l.SetVisible(false);
 
   AnswerBoxes = {&txtDa};
+  // Digits and Backspace while the pad shows; a digit over a selection of the full box still
+  // replaces it.
+  AnswerKinds = {BoxKind::Digits(kBoxLength, KeyWait::AfterCheck).KeyReplacesSelection()};
   AnswerForeColor = kTyping;
 }
 
@@ -139,25 +134,6 @@ void frmDiemTrenDuongDoan::CheckFinished(bool right) {
 void frmDiemTrenDuongDoan::RevealHint() {
   txtDa.SetText(std::to_string(expected_));
   geometry::FocusAtEnd(txtDa);
-}
-
-void frmDiemTrenDuongDoan::PadKey(const std::string& text) {
-  if (KeysWait(KeyWait::AfterCheck) || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
-  txtDa.SetForeColor(kTyping);
-  if (ui::CharCount(txtDa.Text()) < kBoxLength) txtDa.SetText(txtDa.Text() + text);
-  geometry::FocusAtEnd(txtDa);
-}
-
-// While the pad shows, digits and Backspace; after a check with the feedback on, nothing.
-void frmDiemTrenDuongDoan::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (!digit) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(txtDa.Text()) < kBoxLength) txtDa.SetForeColor(kTyping);
 }
 
 }  // namespace ard

@@ -36,7 +36,6 @@ class frmDiemTrenDuongDoan : public ExerciseForm {
   int ExpectedCount() const { return expected_; }
   void CheckRefused() override;
   void CheckFinished(bool right) override;
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -46,8 +45,6 @@ class frmDiemTrenDuongDoan : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 28); }
 
  private:
-  void Box_KeyPress(int& keyAscii);
-
   bool opened_ = false;
   int line_ = 0, expected_ = 0;
   std::vector<int> dots_;

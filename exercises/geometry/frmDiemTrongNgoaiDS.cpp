@@ -61,14 +61,6 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 4200, kPadTop, 3000, 900},
 };
 
-FrameConfig TrueFalseConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "DSNgang.swf";
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // Spaces off both ends.
 std::string Trimmed(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
@@ -88,19 +80,18 @@ bool SameWord(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowName), TrueFalseConfig()) {
+frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS()
+    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("DSNgang.swf", 1, kWrong)) {
   for (int j = 0; j < kStatements; ++j) {
     LblYc.Add(j);
     txtDA.Add(j);
     ImgDA.Add(j);
     lblda.Add(j);
   }
-  swfWR.SetContainer(&Pic);
-  imgWR.SetContainer(&Pic);
+  geometry::FeedbackOnBoard(*this, Pic);
   LayOut(kLayout);
   // Under the score; it ends where the pad below it starts.
-  const int boardTop = geometry::BoardTopUnderScore(*this);
-  Pic.Move(855, boardTop, 10320, kPadTop - boardTop);
+  geometry::SpanUnderScore(*this, Pic, 855, 10320, kPadTop);
   geometry::SetUpBoard(Pic, 2);
   ui::Line& top = Line1.Add(0);
   top.SetBorderColor(geometry::OutlineColour(FigureLayout::Small));
@@ -124,7 +115,6 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowNam
     geometry::TextLabel(lblPoint.Add(i), c.letter.left, c.letter.top, 11, movie::Rgb(0, 0, 255));
     lblPoint[i].SetVisible(false);
   }
-  txtDA.On(&ui::Control::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtDA.On(&ui::Control::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtDA.On(&ui::Control::GotFocus, [this](int i) { CurrentBox = i; });
   Unloading = [](int&) { UnloadTypingHooks(); };
@@ -135,6 +125,9 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS() : ExerciseForm(std::string(kWindowNam
     AnswerBoxes.push_back(&txtDA[j]);
     AnswerLabels.push_back(&lblda[j]);
   }
+  // The words typed until the check; Enter, and a key that finds a box full, go on to the next
+  // box (caret at its start).
+  AnswerKinds.assign(kStatements, BoxKind::Words(KeyWait::AfterCheck).Walking().EnterMovesOn());
   AnswerForeColor = kTyping;
 }
 
@@ -226,22 +219,6 @@ void frmDiemTrongNgoaiDS::PadKey(const std::string& text) {
   const int next = box < kStatements - 1 ? box + 1 : box;
   CurrentBox = next;
   txtDA[next].SetFocus();
-}
-
-void frmDiemTrongNgoaiDS::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii >= '1' && keyAscii <= '8') {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_RETURN || ui::CharCount(txtDA[box].Text()) >= kBoxLength) {
-    keyAscii = 0;
-    if (box < kStatements - 1) FocusWithCaret(box + 1, 0);
-    return;
-  }
-  txtDA[box].SetForeColor(kTyping);
 }
 
 void frmDiemTrongNgoaiDS::Box_KeyDown(int box, int& keyCode) {

@@ -51,7 +51,6 @@ class frmDiemTrongNgoaiDS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 7); }
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
   void FocusWithCaret(int box, int caret);
 

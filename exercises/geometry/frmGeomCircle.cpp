@@ -88,10 +88,12 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), BoardCon
   lb.SetAlignment(ui::kAlignCenter);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   // The fading hint stops with the screen.
   Unloading = [this](int&) { Timer1.SetEnabled(false); };
+  // Digits and the comma ('.' is no key here) until the check; a full box hands on to the next
+  // shown box; the pad's erase key empties the box.
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Chars(",", KeyWait::AfterCheck).Walking());
   AnswerForeColor = kBoardTyped;
 }
 
@@ -228,22 +230,6 @@ void frmGeomCircle::ResetScreen() {
   }
 }
 
-void frmGeomCircle::KeyPressIn(int i, int& keyAscii) {
-  CurrentBox = i;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',')) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(TxtNum[i].Text()) < kBoxLength) {
-    TxtNum[i].SetForeColor(kBoardTyped);
-    return;
-  }
-  keyAscii = 0;
-  if (i < line_.lastBox) MoveInput(i + 1, false);
-}
-
 void frmGeomCircle::KeyDownIn(int i, int& keyCode) {
   if (keyCode == ui::VK_LEFT && TxtNum[i].SelStart() == 0 && i > 0) {
     keyCode = 0;
@@ -252,21 +238,6 @@ void frmGeomCircle::KeyDownIn(int i, int& keyCode) {
     keyCode = 0;
     MoveInput(i + 1, true);
   }
-}
-
-void frmGeomCircle::PadKey(const std::string& text) {
-  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
-  ui::TextBox& box = TxtNum[CurrentBox];
-  if (text == "thua") {
-    box.SetText("");
-  } else if (ui::CharCount(box.Text()) < kBoxLength) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kBoardTyped);
-  } else if (CurrentBox < line_.lastBox) {
-    MoveInput(CurrentBox + 1, true);
-    return;
-  }
-  MoveInput(CurrentBox, true);
 }
 
 }  // namespace ard

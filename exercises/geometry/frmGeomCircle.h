@@ -34,7 +34,6 @@ class frmGeomCircle : public ExerciseForm {
   ui::Label lb{&Picnen, "lb"};
 
   const geometry::CircleLine& Line() const { return line_; }
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -48,7 +47,6 @@ class frmGeomCircle : public ExerciseForm {
  private:
   void DrawCircle(double radius, geometry::CircleKind kind, const std::string& unit);
   void LayLine();
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int& keyCode);
   void FadeHint();
 

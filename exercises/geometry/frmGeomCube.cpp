@@ -144,8 +144,10 @@ frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), BoardConfig(
   edge.SetBorderWidth(3);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
+  // Digits, ':' and the comma ('.' is no key here) until the check; a full box hands on to the
+  // next shown box, the caret at its end; the pad's erase key empties the box.
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Chars(":,", KeyWait::AfterCheck).WalkingToEnd());
   AnswerForeColor = kBoardTyped;
 }
 
@@ -505,24 +507,6 @@ void frmGeomCube::MoveTo(int box) {
   if (solution_.Shown(box)) MoveInput(box, true);
 }
 
-void frmGeomCube::KeyPressIn(int i, int& keyAscii) {
-  CurrentBox = i;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (!CubeBoxAccepts(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& box = TxtNum[i];
-  if (ui::CharCount(box.Text()) >= box.MaxLength()) {
-    // A full box drops the key and hands over; the pupil types it again there.
-    keyAscii = 0;
-    if (i < solution_.lastBox) MoveTo(i + 1);
-    return;
-  }
-  box.SetForeColor(kBoardTyped);
-}
-
 void frmGeomCube::KeyDownIn(int i, int& keyCode) {
   const int caret = TxtNum[i].SelStart();
   const bool atEnd = caret >= ui::CharCount(TxtNum[i].Text());
@@ -532,22 +516,6 @@ void frmGeomCube::KeyDownIn(int i, int& keyCode) {
   if (!solution_.Shown(target)) return;
   keyCode = 0;
   MoveTo(target);
-}
-
-void frmGeomCube::PadKey(const std::string& text) {
-  const int c = CurrentBox;
-  if (!solution_.Shown(c) || solution_.lastBox == 0) return;
-  ui::TextBox& box = TxtNum[c];
-  if (text == "thua") {
-    box.SetText("");
-  } else if (ui::CharCount(box.Text()) < box.MaxLength()) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kBoardTyped);
-  } else if (c < solution_.lastBox) {
-    MoveTo(c + 1);  // a full box hands over without taking the key
-    return;
-  }
-  MoveTo(c);
 }
 
 }  // namespace ard

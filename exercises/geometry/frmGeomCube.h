@@ -31,7 +31,6 @@ class frmGeomCube : public ExerciseForm {
 
   const geometry::CuboidSolution& Solution() const { return solution_; }
   const geometry::CuboidPicture& Picture() const { return picture_; }
-  void PadKey(const std::string& text) override;
   void Form_Activate() override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -54,7 +53,6 @@ class frmGeomCube : public ExerciseForm {
   void FocusFirstBox();
   void MoveTo(int box);
   geometry::CubeTexts Texts() const;
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int& keyCode);
 
   geometry::CuboidSolution solution_;

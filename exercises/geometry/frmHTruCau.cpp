@@ -67,14 +67,6 @@ const LayoutRow kLayout[] = {
     {"imgWR", -1, 7950, 4100, 2100, 1350},
 };
 
-FrameConfig SolidsConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.wrongColor = kWrongCount;
-  return config;
-}
-
 RecordList<DataStructure> SolidRecords(int family, int kind) {
   if (kind != 3 && kind != 4 && kind != 6) return {};
   DataSource source;
@@ -84,7 +76,7 @@ RecordList<DataStructure> SolidRecords(int family, int kind) {
 
 }  // namespace
 
-frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()) {
+frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kWrongCount)) {
   for (int i = 0; i < 5; ++i) {
     ImgMinhHoa.Add(i);
     lblminhhoa.Add(i);
@@ -97,11 +89,9 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
     lblda.Add(b);
   }
   swfdayso.SetContainer(&pic);
-  swfWR.SetContainer(&pic);
-  imgWR.SetContainer(&pic);
+  geometry::FeedbackOnBoard(*this, pic);
   LayOut(kLayout);
-  const int boardTop = geometry::BoardTopUnderScore(*this);
-  pic.Move(kBoardLeft, boardTop, kBoardWidth, geometry::kBarPlateTop - boardTop);
+  geometry::SpanUnderScore(*this, pic, kBoardLeft, kBoardWidth);
   geometry::SetUpBoard(pic, 0);
   lblcauhoi.SetAutoSize(false);
   lblcauhoi.SetWordWrap(true);
@@ -128,7 +118,6 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
     txtTraLoi[b].SetForeColor(kTyped);
     lblda[b].SetVisible(false);
   }
-  txtTraLoi.On(&ui::Control::KeyPress, [this](int b, int& k) { Box_KeyPress(b, k); });
   txtTraLoi.On(&ui::Control::KeyDown, [this](int b, int& k, int) { Box_KeyDown(b, k); });
   txtTraLoi.On(&ui::Control::GotFocus, [this](int b) { CurrentBox = b; });
   Timer1.SetInterval(1000);
@@ -136,6 +125,8 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), SolidsConfig()
   Timer1.Tick = [this](int) { Blink(); };
 
   AnswerBoxes = {&txtTraLoi[0], &txtTraLoi[1]};
+  // One digit a box; a digit that finds box 0 full goes on to box 1 (caret at its end).
+  AnswerKinds.assign(2, BoxKind::Digits(1).WalkingToEnd());
   AnswerLabels = {&lblda[0], &lblda[1]};
   AnswerForeColor = kTyped;
 }
@@ -321,6 +312,8 @@ void frmHTruCau::ResetScreen() {
   txtTraLoi[0].SetFocus();
 }
 
+// The pad's digit goes in whatever the box holds (only typed keys keep to one digit); the input
+// is then in box 1.
 void frmHTruCau::PadKey(const std::string& text) {
   if (!Counting() || !swfdayso.Visible() || text.size() != 1 || text[0] < '0' || text[0] > '9') return;
   const int box = CurrentBox == 1 ? 1 : 0;
@@ -328,23 +321,6 @@ void frmHTruCau::PadKey(const std::string& text) {
   txtTraLoi[box].SetForeColor(kTyped);
   CurrentBox = 1;
   geometry::FocusAtEnd(txtTraLoi[1]);
-}
-
-void frmHTruCau::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (HoldKey(keyAscii)) return;
-  if (!digit && keyAscii != ui::VK_BACK) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (txtTraLoi[box].Text().empty()) {
-    txtTraLoi[box].SetForeColor(kTyped);
-    return;
-  }
-  keyAscii = 0;
-  if (box == 0) geometry::FocusAtEnd(txtTraLoi[1]);
 }
 
 void frmHTruCau::Box_KeyDown(int box, int& keyCode) {

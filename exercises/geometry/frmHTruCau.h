@@ -57,7 +57,6 @@ class frmHTruCau : public ExerciseForm {
   void RemoveMarks();
   void StopBlinking();
   void Blink();
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
 
   geometry::SolidsProblem problem_;

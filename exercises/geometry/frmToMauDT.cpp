@@ -68,14 +68,6 @@ constexpr LayoutRow kLayout[] = {
     {"cmdAB", 1, 7560, 5265, 615, 375},
 };
 
-FrameConfig PaintConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.wrongColor = kWrongName;
-  return config;
-}
-
 std::string RandomColourName() { return kColourNames[static_cast<int>(RandomNumber(0, 2)) % 3]; }
 
 // The ends of segment s (0 to 3) of the given length, moved by the copy's offset.
@@ -90,10 +82,9 @@ geometry::LineEnds Ends(int s, int length, bool copy) {
 
 }  // namespace
 
-frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig()) {
+frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kWrongName)) {
   using namespace movie::palette;
-  swfWR.SetContainer(&Picturekehong);
-  imgWR.SetContainer(&Picturekehong);
+  geometry::FeedbackOnBoard(*this, Picturekehong);
   for (int s = 0; s < 4; ++s) Image1.Add(s);
   for (int f = 0; f < 2; ++f) Shape1.Add(f);
   for (int i = 0; i <= 4; ++i) lblcauhoi2.Add(i);
@@ -103,8 +94,7 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
   }
   for (int b = 0; b < 2; ++b) cmdAB.Add(b);
   LayOut(kLayout);
-  const int boardTop = geometry::BoardTopUnderScore(*this);
-  Picturekehong.Move(810, boardTop, 10320, geometry::kBarPlateTop - boardTop);
+  geometry::SpanUnderScore(*this, Picturekehong, 810, 10320);
   geometry::SetUpBoard(Picturekehong, 2);
   for (int s = 0; s < 4; ++s) {
     for (auto* lines : {&Line1, &lineDA}) {
@@ -163,7 +153,6 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
     txtDA[b].SetForeColor(kTyping);
     LblDA[b].SetVisible(false);
   }
-  txtDA.On(&ui::Control::KeyPress, [this](int b, int& k) { Box_KeyPress(b, k); });
   txtDA.On(&ui::Control::KeyDown, [this](int b, int& k, int) { Box_KeyDown(b, k); });
   txtDA.On(&ui::Control::GotFocus, [this](int b) { CurrentBox = b; });
   for (int b = 0; b < 2; ++b) cmdAB[b].SetCaption(b == 0 ? "AB" : "CD");
@@ -172,6 +161,8 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), PaintConfig())
   Line2.SetBorderColor(kInk);
 
   AnswerBoxes = {&txtDA[0], &txtDA[1], &txtDA[2], &txtDA[3]};
+  // Names of two letters; a key that finds a box full goes on to the next (caret at its end).
+  AnswerKinds.assign(4, BoxKind::Words().WalkingToEnd());
   AnswerForeColor = kTyping;
 }
 
@@ -381,22 +372,6 @@ void frmToMauDT::Name_Click(int button) {
   txtDA[box].SetText(button == 0 ? "AB" : "CD");
   txtDA[box].SetForeColor(kTyping);
   FocusName(box < 3 ? box + 1 : 3, true);
-}
-
-void frmToMauDT::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (KeysWait() || (keyAscii >= '1' && keyAscii <= '8')) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  const int length = ui::CharCount(txtDA[box].Text());
-  if (length < 2) {
-    txtDA[box].SetForeColor(kTyping);
-    return;
-  }
-  keyAscii = 0;
-  if (box < 3) FocusName(box + 1, true);
 }
 
 void frmToMauDT::Box_KeyDown(int box, int& keyCode) {

@@ -74,7 +74,6 @@ class frmToMauDT : public ExerciseForm {
   void Pot_Click(uint32_t colour, const char* name);
   void Strip_Click(int strip);
   void Name_Click(int button);
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
   void FocusName(int box, bool caretAtEnd);
   bool PotsShown() const { return Imgmaudo.Visible(); }

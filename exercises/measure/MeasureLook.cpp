@@ -63,19 +63,4 @@ int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, in
   return -1;
 }
 
-void AmountBoxKey(ui::TextBox& box, uint32_t typingColor, int& keyAscii) {
-  if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetForeColor(typingColor);
-}
-
-void AmountBoxPad(ui::TextBox& box, uint32_t typingColor, const std::string& text) {
-  box.SetForeColor(typingColor);
-  if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetText(box.Text() + text);
-  box.SetFocus();
-  CaretToEnd(box);
-}
-
 }  // namespace ard::measure

@@ -43,10 +43,4 @@ void FocusAt(ui::TextBox& box, bool caretAtEnd);
 // The box the key moves to (0 or 1), -1 when it stays.
 int ArrowTarget(const ui::TextBox& first, const ui::TextBox& second, int box, int keyCode);
 
-// A box for one amount of đồng. A key (after the screen's key guard): only digits and Backspace
-// pass, and with room left the text takes `typingColor`. A pad key: the box takes `typingColor`
-// and the digit while it has room.
-void AmountBoxKey(ui::TextBox& box, uint32_t typingColor, int& keyAscii);
-void AmountBoxPad(ui::TextBox& box, uint32_t typingColor, const std::string& text);
-
 }  // namespace ard::measure

@@ -1,12 +1,10 @@
 #pragma once
 // The conversion screens whose answer is one line with one or two boxes, the second shown only
 // when the line needs it (frmChangeTimeUnit, frmchangeUnit). The boxes are the frame's answer
-// boxes 0 and 1. A key in a box (after the key guard): Backspace passes; a digit, or a comma
-// where the screen allows one, passes while the box has room and turns the text to the normal
-// colour with the caret at the end; in a full box it is dropped, and a full first box hands the
-// input on to the second. Right arrow at the end of the first box and Left arrow at the start of
-// the second walk between them. A hint writes the expected text into the current box in the
-// hint colour and goes on to the second box when it is shown.
+// boxes 0 and 1, both of the kind the screen gives (its keys go in at the end of the text, a full
+// first box hands a key on to the second). Right arrow at the end of the first box and Left arrow
+// at the start of the second walk between them. A hint writes the expected text into the current
+// box in the hint colour and goes on to the second box when it is shown.
 #include <cstdint>
 #include <string>
 
@@ -19,19 +17,17 @@ namespace ard::measure {
 class TwoBoxLineScreen : public ExerciseForm {
  protected:
   struct LineRules {
-    bool comma = false;                // a decimal comma may be typed
-    bool caretAtEnd = false;           // the hand-over puts the caret at the end of the second box
     uint32_t hintColor = kNormalText;  // the colour of the text a hint writes
   };
   TwoBoxLineScreen(std::string name, FrameConfig config, LineRules rules);
-  // The line's boxes: their keys and focus wired, the frame's answer boxes in the normal colour.
-  void BindBoxes(ui::TextBox& first, ui::TextBox& second);
+  // The line's boxes: the frame's answer boxes of `kind`, in the normal colour, their arrows and
+  // focus wired.
+  void BindBoxes(ui::TextBox& first, ui::TextBox& second, const BoxKind& kind);
   ui::TextBox& BoxAt(int box) { return box == 0 ? *first_ : *second_; }
   void MoveToBox(int box, bool caretAtEnd);
   void RevealHint() override;
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
 
   LineRules rules_;

@@ -6,7 +6,6 @@
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -99,11 +98,11 @@ frmCan::frmCan() : ExerciseForm(std::string(kWindowName), CanConfig()) {
   AnswerBoxes = {&txtDA};
   AnswerLabels = {&lblda};
   AnswerForeColor = kBoxText;
+  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection()};
   imgDrag.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { WeightDown(i, x, y); });
   imgDrag.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) { WeightMove(i, x, y); });
   imgDrag.On(&ui::Image::MouseUp, [this](int i, int, int, float, float) { WeightUp(i); });
   imgVo.On(&ui::Image::Click, [this](int i) { TakeOff(i); });
-  txtDA.KeyPress = [this](int, int& k) { BoxKeyPress(k); };
 }
 
 void frmCan::DrawGoods(int unit) {
@@ -280,17 +279,6 @@ void frmCan::ResetScreen() {
   lblda.SetVisible(false);
   LblDonvi[1].SetVisible(false);
   swfdayso.SetVisible(true);
-  FocusAt(txtDA, true);
-}
-
-void frmCan::BoxKeyPress(int& keyAscii) {
-  if (KeysWait(KeyWait::AfterCheck) || (!IsDigitKey(keyAscii) && keyAscii != ui::VK_BACK)) keyAscii = 0;
-}
-
-void frmCan::PadKey(const std::string& text) {
-  if (KeysWait(KeyWait::AfterCheck)) return;
-  txtDA.SetForeColor(kBoxText);
-  if (ui::CharCount(txtDA.Text()) < txtDA.MaxLength()) txtDA.SetText(txtDA.Text() + text);
   FocusAt(txtDA, true);
 }
 

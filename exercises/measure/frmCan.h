@@ -36,7 +36,6 @@ class frmCan : public ExerciseForm {
   int WeightUnit = 0, WeighingMode = 0, GoodsIndex = 0, GoodsMass = 0, WeightsTotal = 0, WeightsPlaced = 0;
   balance::Pointer PointerShown() const { return pointer_; }
 
-  void PadKey(const std::string& text) override;
   bool ScoreAnswer(bool firstCheck) override;
   void InputTeacherData() override;
 
@@ -59,7 +58,6 @@ class frmCan : public ExerciseForm {
   void WeightMove(int i, float x, float y);
   void WeightUp(int i);
   void TakeOff(int slot);
-  void BoxKeyPress(int& keyAscii);
 
   bool fromTeacher_ = false;
   bool hinted_ = false;  // a hint was shown before the first check of this problem

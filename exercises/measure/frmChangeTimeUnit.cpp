@@ -46,7 +46,8 @@ frmChangeTimeUnit::frmChangeTimeUnit()
   PicKQ.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
   PicKQ.SetVisible(false);
   lblvaluenew[0].SetVisible(false);
-  BindBoxes(txtKetQua1, Txtketqua2);
+  // Digits at the end of the text; a full box 1 hands a key on to the start of box 2.
+  BindBoxes(txtKetQua1, Txtketqua2, BoxKind::Digits(0, KeyWait::AfterCheck).Walking().TypedAtEnd());
 }
 
 void frmChangeTimeUnit::MakeProblem() {

@@ -109,6 +109,9 @@ frmDo_VeBangthuoc::frmDo_VeBangthuoc()
     box.SetVisible(false);
   }
   AnswerForeColor = kRulerTyped;
+  // A full box hands a key on to the next box of its column (NextInputBox), caret at the start; a
+  // pad key that fills it or finds it full goes on there with the caret at the end.
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).Walking().PadMovesOnWhenFull());
   PlaceRulerSideControls(*this);
   const char* const tools[] = {"btnwriteN.swf", "btntay.swf"};
   const char* const inert[] = {"Flash\\Art\\icon_write.gif", "Flash\\Art\\icon_hand.gif"};
@@ -131,7 +134,6 @@ frmDo_VeBangthuoc::frmDo_VeBangthuoc()
     CurrentBox = i;
     if (TxtDo[i].Text() == "?") TxtDo[i].SetText("");
   });
-  TxtDo.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
   TxtDo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
 
   Pic.MouseDown = [this](int, int, int, float x, float y) { PlacePoint(x, y); };
@@ -373,37 +375,10 @@ void frmDo_VeBangthuoc::ResetScreen() {
   FocusFirstBox();
 }
 
-void frmDo_VeBangthuoc::BoxKeyPress(int box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& t = TxtDo[box];
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-  } else if (ui::CharCount(t.Text()) >= t.MaxLength()) {
-    keyAscii = 0;
-    GoToBox(NextBox(box), false);
-  } else {
-    t.SetForeColor(kRulerTyped);
-  }
-}
-
 void frmDo_VeBangthuoc::BoxKeyDown(int box, int& keyCode) {
   const ui::TextBox& t = TxtDo[box];
   if (keyCode == ui::VK_DOWN && t.SelStart() == ui::CharCount(t.Text())) GoToBox(NextBox(box), false);
   else if (keyCode == ui::VK_UP && t.SelStart() == 0) GoToBox(PreviousBox(box), true);
-}
-
-void frmDo_VeBangthuoc::PadKey(const std::string& text) {
-  if (Drawing() || KeysWait(KeyWait::AfterCheck)) return;
-  ui::TextBox* box = TxtDo.Find(CurrentBox);
-  if (!box || !box->Visible()) return;
-  if (ui::CharCount(box->Text()) < box->MaxLength()) {
-    box->SetForeColor(kRulerTyped);
-    box->SetText(box->Text() + text);
-  }
-  const int next = NextBox(CurrentBox);
-  if (ui::CharCount(box->Text()) >= box->MaxLength() && next >= 0) CurrentBox = next;
-  GoToBox(CurrentBox, true);
 }
 
 }  // namespace ard

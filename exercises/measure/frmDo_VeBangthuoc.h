@@ -67,7 +67,6 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   void CheckStarting() override;
   void CheckFinished(bool right) override;
   bool ScoreAnswer(bool firstCheck) override;
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void InputTeacherData() override;
   void NextProblem() override;
@@ -83,6 +82,7 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override { return NextBox(box); }
   TeacherDialog TeacherDataDialog() const override {
     return TeacherDialog::ByMode("frmInputDiemDt", gTeacherData.InputDataCode == "1" ? 3 : 4);
   }
@@ -94,7 +94,6 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   int NextBox(int box) const;
   int PreviousBox(int box) const;
   void GoToBox(int box, bool caretAtEnd);
-  void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
   // The drawing way.
   void ShowDrawing(int n);

@@ -9,7 +9,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
@@ -140,10 +139,10 @@ frmLamquenTVN::frmLamquenTVN()
   Imgvg.On(&ui::Image::Click, [this](int i) { Slot_Click(true, i); });
   ImgNextg.Click = [this](int) { NextOffer(true); };
   ImgNextx.Click = [this](int) { NextOffer(false); };
-  txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { Box_KeyPress(k); });
   AnswerBoxes = {&txtda[0]};
   AnswerLabels = {&lblda[5], &lblda[6]};
   AnswerForeColor = kCyanText;
+  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection().BackspaceAsKey()};
 }
 
 void frmLamquenTVN::MakeProblem() {
@@ -349,16 +348,6 @@ void frmLamquenTVN::RevealHint() {
   box.SetText(money::Digits(wallet_.Total()));
   box.SetFocus();
   CaretToEnd(box);
-}
-
-void frmLamquenTVN::Box_KeyPress(int& keyAscii) {
-  CurrentBox = 0;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  AmountBoxKey(txtda[0], kCyanText, keyAscii);
-}
-
-void frmLamquenTVN::PadKey(const std::string& text) {
-  if (swfdayso.Visible()) AmountBoxPad(txtda[0], kCyanText, text);
 }
 
 }  // namespace ard

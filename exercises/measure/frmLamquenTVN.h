@@ -42,7 +42,6 @@ class frmLamquenTVN : public ExerciseForm {
   // The values of the three notes and coins offered to drag.
   const std::array<double, 3>& OfferedNotes() const { return offeredNotes_; }
   const std::array<double, 3>& OfferedCoins() const { return offeredCoins_; }
-  void PadKey(const std::string& text) override;
   bool CheckReady() const override;
   bool IsAnswered() const override;
   void InputTeacherData() override;
@@ -65,7 +64,6 @@ class frmLamquenTVN : public ExerciseForm {
   void Drag_MouseMove(bool note, int i, float x, float y);
   void Drag_MouseUp(bool note, int i);
   void Slot_Click(bool note, int slot);
-  void Box_KeyPress(int& keyAscii);
 
   money::Wallet wallet_;
   std::array<double, 3> offeredNotes_{}, offeredCoins_{};

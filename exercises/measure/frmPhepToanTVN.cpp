@@ -4,7 +4,6 @@
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -63,10 +62,10 @@ frmPhepToanTVN::frmPhepToanTVN() : ExerciseForm(std::string(kWindowName), Measur
   for (ui::Label& l : lblDau2) l.SetCaption("−");
   lblDauBang.SetCaption("=");
   lblDA.SetVisible(false);
-  txtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtKetQua};
   AnswerLabels = {&lblDA};
   AnswerForeColor = kNormalText;
+  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection()};
 }
 
 void frmPhepToanTVN::DrawProblem() {
@@ -134,15 +133,6 @@ bool frmPhepToanTVN::LayOutLine() {
   lblDA.SetCaption(expected_);
   lblDA.Move(txtKetQua.Left() + 50, txtKetQua.Bottom() + 150);
   return width <= pic.Width() - 2 * kMargin;
-}
-
-void frmPhepToanTVN::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii != ui::VK_BACK && !IsDigitKey(keyAscii)) keyAscii = 0;
-}
-
-void frmPhepToanTVN::PadKey(const std::string& text) {
-  if (swfdayso.Visible()) AmountBoxPad(txtKetQua, kNormalText, text);
 }
 
 }  // namespace ard

@@ -38,7 +38,6 @@ class frmPhepToanTVN : public ExerciseForm {
   ui::Label lblDA{&pic, "lblDA"};
 
   const std::string& Expected() const { return expected_; }
-  void PadKey(const std::string& text) override;
 
  protected:
   void DrawProblem() override;
@@ -46,7 +45,6 @@ class frmPhepToanTVN : public ExerciseForm {
 
  private:
   bool LayOutLine();
-  void Box_KeyPress(int& keyAscii);
   std::string expected_;
 };
 

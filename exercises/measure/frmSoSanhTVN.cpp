@@ -6,7 +6,6 @@
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/MoneyPictures.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/time/Calendar.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -111,10 +110,11 @@ frmSoSanhTVN::frmSoSanhTVN()
   txtda.SetMaxLength(1);
   lblda.SetVisible(false);
   swfdayso.ZOrder(0);  // the pad stands on the board, between the two children
-  txtda.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&txtda};
   AnswerLabels = {&lblda};
   AnswerForeColor = kNormalText;
+  // One sign, typed and padded in blue; every key finds the caret at the end of the box.
+  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck).TypedIn(kBlueText).CaretToEndBeforeKey().RefusedKeyCaretToEnd()};
 }
 
 double frmSoSanhTVN::ShowSide(bool left, int16_t kind, int count, const std::vector<double>& prices) {
@@ -221,21 +221,6 @@ void frmSoSanhTVN::RevealHint() {
   if (gScore.CheckCount == 0) hinted_ = true;
   txtda.SetForeColor(kBlueText);
   txtda.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
-  txtda.SetFocus();
-  CaretToEnd(txtda);
-}
-
-void frmSoSanhTVN::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') keyAscii = 0;
-  txtda.SetForeColor(kBlueText);
-  CaretToEnd(txtda);
-}
-
-void frmSoSanhTVN::PadKey(const std::string& text) {
-  if (KeysWait(KeyWait::AfterCheck)) return;
-  txtda.SetForeColor(kBlueText);
-  txtda.SetText(text);
   txtda.SetFocus();
   CaretToEnd(txtda);
 }

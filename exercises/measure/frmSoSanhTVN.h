@@ -42,7 +42,6 @@ class frmSoSanhTVN : public ExerciseForm {
 
   double LeftTotal() const { return left_; }
   double RightTotal() const { return right_; }
-  void PadKey(const std::string& text) override;
   bool ScoreAnswer(bool firstCheck) override;
 
  protected:
@@ -53,7 +52,6 @@ class frmSoSanhTVN : public ExerciseForm {
  private:
   // One side's pictures: money of `kind` or goods, `count` of them; returns the side's total.
   double ShowSide(bool left, int16_t kind, int count, const std::vector<double>& prices);
-  void Box_KeyPress(int& keyAscii);
 
   double left_ = 0, right_ = 0;
   bool hinted_ = false;  // a hint was shown before the first check of this problem

@@ -7,7 +7,6 @@
 #include "exercises/measure/MoneyPictures.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/time/Calendar.h"
 #include "shell/services/Helpers.h"
@@ -70,10 +69,10 @@ frmTinhtoanTVN::frmTinhtoanTVN() : ExerciseForm(std::string(kWindowName), Measur
   for (ui::Label& l : lblminhhoa) l.SetVisible(false);
   txtda[0].SetBackColor(kWhite);
   swfdayso.ZOrder(0);  // the pad stands on the board
-  txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { Box_KeyPress(k); });
   AnswerBoxes = {&txtda[0]};
   AnswerLabels = {&lblda[5], &lblda[6]};
   AnswerForeColor = kBlueText;
+  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection().BackspaceAsKey()};
 }
 
 void frmTinhtoanTVN::MakeProblem() {
@@ -232,16 +231,6 @@ void frmTinhtoanTVN::RevealHint() {
   box.SetText(expected_);
   box.SetFocus();
   CaretToEnd(box);
-}
-
-void frmTinhtoanTVN::Box_KeyPress(int& keyAscii) {
-  CurrentBox = 0;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  AmountBoxKey(txtda[0], kBlueText, keyAscii);
-}
-
-void frmTinhtoanTVN::PadKey(const std::string& text) {
-  if (swfdayso.Visible()) AmountBoxPad(txtda[0], kBlueText, text);
 }
 
 }  // namespace ard

@@ -37,7 +37,6 @@ class frmTinhtoanTVN : public ExerciseForm {
     std::vector<double> prices;
   };
   const std::string& Expected() const { return expected_; }
-  void PadKey(const std::string& text) override;
   bool ScoreAnswer(bool firstCheck) override;
   void InputTeacherData() override;
 
@@ -52,7 +51,6 @@ class frmTinhtoanTVN : public ExerciseForm {
   Problem FromRecord() const;
   void ShowCounting(const Problem& p);
   void ShowShopping(const Problem& p);
-  void Box_KeyPress(int& keyAscii);
 
   bool teacher_ = false;  // the record holds the teacher dialog's fields
   bool hinted_ = false;

@@ -42,7 +42,7 @@ constexpr LayoutRow kLayout[] = {
 
 frmchangeUnit::frmchangeUnit()
     : TwoBoxLineScreen(std::string(kWindowName), MeasureConfig("mangsophay.swf", kWrongText),
-                       {.comma = true, .caretAtEnd = true}) {
+                       {}) {
   for (int i = 0; i < 3; ++i) {
     lblvaluenew.Add(i);
     lblmu.Add(i);
@@ -51,7 +51,10 @@ frmchangeUnit::frmchangeUnit()
   LblBang.SetCaption("=");
   for (ui::Label* answer : {&lblDA, &LblDA2}) answer->SetVisible(false);
   Txtketqua2.SetVisible(false);
-  BindBoxes(txtKetQua, Txtketqua2);
+  // Digits and the comma at the end of the text; a full box 1 hands a key on to the end of box 2,
+  // and so does the pad key that fills it; the pad's erase key empties the current box.
+  BindBoxes(txtKetQua, Txtketqua2,
+            BoxKind::Chars(",", KeyWait::AfterCheck).WalkingToEnd().TypedAtEnd().PadMovesOnWhenItFills());
   AnswerLabels = {&lblDA, &LblDA2};
 }
 
@@ -171,19 +174,6 @@ bool frmchangeUnit::CompareAnswers() {
 void frmchangeUnit::ShowSolution() {
   lblDA.SetVisible(true);
   if (Txtketqua2.Visible() && !SameDecimal(Txtketqua2.Text(), line_.expected[1])) LblDA2.SetVisible(true);
-}
-
-void frmchangeUnit::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
-  ui::TextBox& b = BoxAt(CurrentBox);
-  if (text == "thua") {
-    b.SetText("");
-  } else if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetText(b.Text() + text);
-    b.SetForeColor(kNormalText);
-    if (CurrentBox == 0 && ui::CharCount(b.Text()) >= b.MaxLength() && Txtketqua2.Visible()) CurrentBox = 1;
-  }
-  MoveToBox(CurrentBox, true);
 }
 
 }  // namespace ard

@@ -30,7 +30,6 @@ class frmchangeUnit : public measure::TwoBoxLineScreen {
   ui::Label LblDA2{&picTable, "LblDA2"};
 
   const measure::ConversionLine& Line() const { return line_; }
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:

@@ -8,7 +8,6 @@
 #include "exercises/measure/Litres.h"
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -112,6 +111,14 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("m
   box.SetMaxLength(2);
   AnswerBoxes = {&box};
   AnswerForeColor = kInk;
+  // Two digits, typed and padded in blue at the end of the text, Backspace too while the box has
+  // room; a full box leaves a key to its own editing and loses a pad key.
+  AnswerKinds = {BoxKind::Chars("")
+                     .TypedIn(kTypedColor)
+                     .TypedAtEnd()
+                     .BackspaceAsKey()
+                     .KeyReplacesSelection()
+                     .FullBoxLosesPadKey()};
   swfWR.ZOrder(0);
   Timer1.SetInterval(1200);
   Timer1.SetEnabled(false);
@@ -133,7 +140,6 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("m
   ImgMinhHoa.On(&ui::Image::Click, [this](int i) {
     if (BucketPoured(i)) EndPour();
   });
-  txtda.On(&ui::TextBox::KeyPress, [this](int, int& k) { BoxKeyPress(k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int) { CurrentBox = 0; });
 }
 
@@ -371,24 +377,6 @@ void frmtruLit::ResetScreen() {
     FocusAt(txtda[0], true);
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Imgmau, &Shape1, &Image2, &lblMax}) c->SetVisible(true);
-}
-
-void frmtruLit::BoxKeyPress(int& keyAscii) {
-  CurrentBox = 0;
-  ui::TextBox& box = txtda[0];
-  DigitBoxKey(box, 2, keyAscii);
-  if (keyAscii != 0) {
-    box.SetForeColor(kTypedColor);
-    CaretToEnd(box);
-  }
-}
-
-void frmtruLit::PadKey(const std::string& text) {
-  ui::TextBox& box = txtda[0];
-  if (!box.Visible() || ui::CharCount(box.Text()) >= 2) return;
-  box.SetForeColor(kTypedColor);
-  box.SetText(box.Text() + text);
-  FocusAt(box, true);
 }
 
 }  // namespace ard

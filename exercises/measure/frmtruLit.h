@@ -52,7 +52,6 @@ class frmtruLit : public ExerciseForm {
   bool CheckReady() const override;
   void CheckRefused() override {}
   void CheckFinished(bool right) override;
-  void PadKey(const std::string& text) override;
   bool ScoreAnswer(bool firstCheck) override;
   void InputTeacherData() override;
 
@@ -81,7 +80,6 @@ class frmtruLit : public ExerciseForm {
   void SlotUp(int slot);
   void PourInto(int slot);
   void EndPour();
-  void BoxKeyPress(int& keyAscii);
 
   litres::Pouring pouring_;
   bool madeOne_ = false, fromTeacher_ = false;

@@ -73,6 +73,9 @@ void BlankCellScreen::FillCells(std::vector<ui::TextBox*> boxes, std::vector<ui:
   solution_ = solution;
   ExpectedAnswers.clear();
   const CellColours colours = Colours();
+  // Digits typed into a blank, in the typing colour, until the check; a given number is full.
+  AnswerForeColor = colours.typing;
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
   for (size_t i = 0; i < AnswerBoxes.size() && i < values.size(); ++i) {
     const std::string number = std::to_string(values[i]);
     if (i < labels.size()) labels[i]->SetCaption(number);
@@ -100,27 +103,7 @@ void BlankCellScreen::CellGotFocus(int box) {
   if (b && b->Text() == "?") b->SetText("");
 }
 
-void BlankCellScreen::CellKeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  ui::TextBox* b = Box(box);
-  if (!b || HoldKey(keyAscii, KeyWait::AfterCheck)) {  // typing stops after a check
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii < '0' || keyAscii > '9' || !IsBlank(box)) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(b->Text()) < b->MaxLength()) {
-    b->SetForeColor(Colours().typing);
-    return;
-  }
-  // A full blank hands the digit's place over to the next blank, without the digit.
-  keyAscii = 0;
-  const int next = NextBlank(box);
-  if (next >= 0) FocusBlank(next, false);
-}
+int BlankCellScreen::NextInputBox(int box) const { return IsBlank(box) ? NextBlank(box) : -1; }
 
 void BlankCellScreen::CellKeyDown(int box, int& keyCode, int) {
   CurrentBox = box;

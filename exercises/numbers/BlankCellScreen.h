@@ -54,15 +54,15 @@ class BlankCellScreen : public ExerciseForm {
 
   // The handlers of every cell array (the index is the cell's).
   void CellGotFocus(int box);
-  virtual void CellKeyPress(int box, int& keyAscii);
   void CellKeyDown(int box, int& keyCode, int shift);
   template <class Boxes>
   void WireCells(Boxes& boxes) {
     boxes.On(&ui::Control::GotFocus, [this](int i) { CellGotFocus(i); });
-    boxes.On(&ui::Control::KeyPress, [this](int i, int& k) { CellKeyPress(i, k); });
     boxes.On(&ui::Control::KeyDown, [this](int i, int& k, int shift) { CellKeyDown(i, k, shift); });
   }
 
+  // A full blank hands the input on to the next blank; a given number keeps it.
+  int NextInputBox(int box) const override;
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;

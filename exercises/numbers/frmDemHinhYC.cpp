@@ -95,11 +95,7 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   AnswerBoxes = {&txtda};
   AnswerLabels = {&lbldaCheck};
   AnswerForeColor = kTyping;
-  txtda.KeyPress = [this](int, int& k) {
-    if (HoldKey(k, KeyWait::AnyFeedback)) return;
-    DigitBoxKey(txtda, 2, k);
-    if (k != 0) txtda.SetSelStart(ui::CharCount(txtda.Text()));
-  };
+  AnswerKinds = {BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey()};
 }
 
 void frmDemHinhYC::MakeProblem() {
@@ -199,11 +195,6 @@ void frmDemHinhYC::ClearScreen() {
   ExerciseForm::ClearScreen();
   RemoveList();
   hintUsed_ = false;
-}
-
-void frmDemHinhYC::PadKey(const std::string& text) {
-  if (!IsDigitsOnly(text)) return;
-  DigitBoxPad(txtda, 2, text, false);
 }
 
 }  // namespace ard

@@ -37,7 +37,6 @@ class frmDemHinhYC : public ExerciseForm {
   bool HintUsed() const { return hintUsed_; }
   // The figure list beside the board is shown.
   bool ListShown() const { return LblDaHelp.Exists(1); }
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;

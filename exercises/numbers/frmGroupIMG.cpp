@@ -88,10 +88,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   AnswerBoxes = {&Txtketqua};
   AnswerLabels = {&lblKQdung};
   AnswerForeColor = kMagenta;
-  Txtketqua.KeyPress = [this](int, int& k) {
-    DigitBoxKey(Txtketqua, 2, k);
-    if (k != 0) Txtketqua.SetSelStart(ui::CharCount(Txtketqua.Text()));
-  };
+  AnswerKinds = {BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey()};
 }
 
 void frmGroupIMG::MakeProblem() {
@@ -133,6 +130,7 @@ void frmGroupIMG::ShowNumbers(int drawing, int kind, bool shown) {
   for (ui::Label& label : Numbers(drawing, kind)) label.SetVisible(shown);
 }
 
+// A pad key replaces the typed number and hides the hint's numbers.
 void frmGroupIMG::PadKey(const std::string& text) {
   if (!Digits(text)) return;
   Txtketqua.SetForeColor(kMagenta);

@@ -92,7 +92,11 @@ frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConf
   for (ui::Label& solution : lblda) solution.SetVisible(false);
 
   AnswerForeColor = movie::palette::kWhite;
-  txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { BoxKeyPress(box, k); });
+  // Digits and the four signs ('*' and 'X' written as x, '/' as :) up to the box's length; a
+  // full box hands the input on to the next one, from the pad once it fills.
+  const BoxKind kind =
+      BoxKind::Chars("+-x:*X/", KeyWait::AfterCheck).Remap("*xXx/:").Walking().PadMovesOnWhenFull().TypedIn(kTyped);
+  AnswerKinds.assign(AnswerBoxes.size(), kind);
   txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { BoxKeyDown(box, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });
 }
@@ -160,44 +164,12 @@ void frmQuanheSo::FocusAt(int box, bool atEnd) {
   b.SetSelStart(atEnd ? ui::CharCount(b.Text()) : 0);
 }
 
-void frmQuanheSo::BoxKeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) {
-    FocusBox(CurrentBox);
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii == '*' || keyAscii == 'X') keyAscii = 'x';
-  if (keyAscii == '/') keyAscii = ':';
-  const bool allowed = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-' ||
-                       keyAscii == 'x' || keyAscii == ':';
-  if (!allowed) {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& b = txtda[box];
-  if (ui::CharCount(b.Text()) < kMaxLength) {
-    b.SetForeColor(kTyped);
-    return;
-  }
-  keyAscii = 0;
-  if (box < 4) FocusAt(box + 1, false);
-}
-
 void frmQuanheSo::BoxKeyDown(int box, int& keyCode) {
   const ui::TextBox& b = txtda[box];
   if (keyCode == ui::VK_RIGHT && b.SelStart() >= ui::CharCount(b.Text()) && box != 1 && box < 4)
     FocusAt(box + 1, false);
   else if (keyCode == ui::VK_LEFT && b.SelStart() == 0 && box > 0)
     FocusAt(box - 1, true);
-}
-
-void frmQuanheSo::PadKey(const std::string& text) {
-  ui::TextBox& b = txtda[CurrentBox];
-  b.SetForeColor(kTyped);
-  if (ui::CharCount(b.Text()) < kMaxLength) b.SetText(b.Text() + text);
-  FocusAt(CurrentBox, true);
-  if (ui::CharCount(b.Text()) >= kMaxLength && CurrentBox < 4) FocusAt(CurrentBox + 1, true);
 }
 
 void frmQuanheSo::RevealHint() {

@@ -30,7 +30,6 @@ class frmQuanheSo : public ExerciseForm {
 
   const numbers::RelationProblem& Problem() const { return problem_; }
 
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -43,7 +42,6 @@ class frmQuanheSo : public ExerciseForm {
   void ResetScreen() override;
 
  private:
-  void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
   void MakeNumbers();
   numbers::RelationBoxes Typed() const;

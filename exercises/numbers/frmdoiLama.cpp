@@ -5,7 +5,6 @@
 
 #include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
@@ -58,12 +57,14 @@ frmdoiLama::frmdoiLama() : ExerciseForm(std::string(kWindowName), RomanConfig())
   AnswerBoxes = {&box};
   AnswerLabels = {&solution};
   AnswerForeColor = kAnswer;
-  txtKetQua.On(&ui::Control::KeyPress, [this](int, int& k) { Answer_KeyPress(k); });
 }
 
 void frmdoiLama::DrawProblem() {
   task_.number = std::clamp<int>(gProblem.ProblemOption, 1, 1000);
   task_.direction = gProblem.ProblemType == 1 ? 1 : 0;
+  // A Roman numeral is read into digits, a number written in Roman letters.
+  const KeyWait wait = KeyWait::FeedbackMovie;
+  AnswerKinds = {task_.direction == 1 ? BoxKind::Digits(0, wait).KeyReplacesSelection() : BoxKind::Letters(wait)};
   swfdayso.SetMovie(CommonPath(task_.direction == 1 ? "Flash\\Number\\mangso.swf" : "Flash\\Number\\solama3.swf"));
   lblCauHoi.SetCaption(task_.direction == 1 ? "Chuyển số La mã sau sang số thập phân" : "Chuyển số sau sang số La mã");
   ui::Label& given = lblvalue[4];
@@ -81,17 +82,7 @@ void frmdoiLama::DrawProblem() {
 
 bool frmdoiLama::IsRight(int, const std::string& typed) const { return task_.IsRight(typed); }
 
-void frmdoiLama::Answer_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (digit != (task_.direction == 1)) {
-    keyAscii = 0;
-    return;
-  }
-  txtKetQua[0].SetForeColor(kAnswer);
-}
-
+// Both pads: "xoa" empties the box, any other key is added while it fits.
 void frmdoiLama::PadKey(const std::string& text) {
   ui::TextBox& box = txtKetQua[0];
   if (text == "xoa")

@@ -34,7 +34,6 @@ class frmdoiLama : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 15); }
 
  private:
-  void Answer_KeyPress(int& keyAscii);
   numbers::RomanTask task_;
 };
 

@@ -46,13 +46,15 @@ frmTQTimeDay::frmTQTimeDay() : ExerciseForm(std::string(kWindowName), UnitsConfi
   LayOut(kLayout);
   lblcauhoi.SetWordWrap(true);
   ImgMinhHoa.SetStretch(true);
-  txtda.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   for (ui::TextBox& box : txtda) box.SetMaxLength(2);
   for (ui::Label& l : lblda) l.SetVisible(false);
   lblda[1].SetCaption("phút");
   AnswerBoxes = {&txtda[0], &txtda[1]};
+  // Two digits each; a full hours box hands a key on to the minutes box (caret at its start), a
+  // pad key that fills it or finds it full goes on there with the caret at the end.
+  AnswerKinds.assign(2, BoxKind::Digits(2, KeyWait::AfterCheck).Walking().PadMovesOnWhenFull());
 }
 
 void frmTQTimeDay::MakeProblem() {
@@ -192,23 +194,6 @@ void frmTQTimeDay::MoveToBox(int box, int caret) {
   b.SetSelStart(caret < 0 ? ui::CharCount(b.Text()) : caret);
 }
 
-void frmTQTimeDay::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = txtda[box];
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(b.Text()) < 2) {
-    b.SetForeColor(kEntryText);
-    return;
-  }
-  keyAscii = 0;
-  if (box == 0) MoveToBox(1, 0);
-}
-
 void frmTQTimeDay::Box_KeyDown(int box, int& keyCode) {
   ui::TextBox& b = txtda[box];
   if (keyCode == ui::VK_RIGHT && box == 0 && b.SelStart() == ui::CharCount(b.Text())) {
@@ -218,13 +203,6 @@ void frmTQTimeDay::Box_KeyDown(int box, int& keyCode) {
     MoveToBox(0, -1);
     keyCode = 0;
   }
-}
-
-void frmTQTimeDay::PadKey(const std::string& text) {
-  ui::TextBox& b = txtda[CurrentBox];
-  b.SetForeColor(kEntryText);
-  if (ui::CharCount(b.Text()) < 2) b.SetText(b.Text() + text);
-  MoveToBox(CurrentBox == 0 && ui::CharCount(txtda[0].Text()) >= 2 ? 1 : CurrentBox, -1);
 }
 
 }  // namespace ard

@@ -29,7 +29,6 @@ class frmTQTimeDay : public ExerciseForm {
   // The expected hours (box 0) and minutes (box 1); -1 where the box is not asked.
   int32_t ExpectedHours() const { return expectedHours_; }
   int32_t ExpectedMinutes() const { return expectedMinutes_; }
-  void PadKey(const std::string& text) override;
   void Form_Activate() override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -44,7 +43,6 @@ class frmTQTimeDay : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTQTimer", 1); }
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
   void MoveToBox(int box, int caret);
   int FirstBox() const { return txtda[0].Visible() ? 0 : 1; }

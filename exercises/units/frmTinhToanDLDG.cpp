@@ -55,7 +55,6 @@ frmTinhToanDLDG::frmTinhToanDLDG() : ExerciseForm(std::string(kWindowName), Unit
   }
   LayOut(kLayout);
   LblDBang.SetCaption("=");
-  TxtKetQua.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   TxtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   TxtKetQua.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   for (ui::Label& answer : lbldapan) answer.SetVisible(false);
@@ -63,6 +62,9 @@ frmTinhToanDLDG::frmTinhToanDLDG() : ExerciseForm(std::string(kWindowName), Unit
   AnswerBoxes = {&TxtKetQua[0], &TxtKetQua[1]};
   AnswerLabels = {&lbldapan[0], &lbldapan[1]};
   AnswerForeColor = kNormalText;
+  // Digits (a Chars box with no other key) up to the box's MaxLength; a full box 0 hands a key on
+  // to the end of box 1, and so does the pad key that fills it.
+  AnswerKinds.assign(2, BoxKind::Chars("").WalkingToEnd().PadMovesOnWhenItFills());
 }
 
 TeacherDialog frmTinhToanDLDG::TeacherDataDialog() const {
@@ -218,23 +220,6 @@ void frmTinhToanDLDG::MoveToBox(int box, bool caretAtEnd) {
   b.SetSelStart(caretAtEnd ? ui::CharCount(b.Text()) : 0);
 }
 
-void frmTinhToanDLDG::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = TxtKetQua[box];
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetForeColor(kNormalText);
-    return;
-  }
-  keyAscii = 0;
-  if (box == 0 && TxtKetQua[1].Visible()) MoveToBox(1, true);
-}
-
 void frmTinhToanDLDG::Box_KeyDown(int box, int& keyCode) {
   ui::TextBox& b = TxtKetQua[box];
   if (keyCode == ui::VK_RIGHT && box == 0 && TxtKetQua[1].Visible() && b.SelStart() == ui::CharCount(b.Text())) {
@@ -244,16 +229,6 @@ void frmTinhToanDLDG::Box_KeyDown(int box, int& keyCode) {
     MoveToBox(0, true);
     keyCode = 0;
   }
-}
-
-void frmTinhToanDLDG::PadKey(const std::string& text) {
-  ui::TextBox& b = TxtKetQua[CurrentBox];
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    b.SetText(b.Text() + text);
-    b.SetForeColor(kNormalText);
-    if (CurrentBox == 0 && ui::CharCount(b.Text()) >= b.MaxLength() && TxtKetQua[1].Visible()) CurrentBox = 1;
-  }
-  MoveToBox(CurrentBox, true);
 }
 
 }  // namespace ard

@@ -29,7 +29,6 @@ class frmTinhToanDLDG : public ExerciseForm {
   ui::ControlArray<ui::Label> lbldapan{&picTable, "lbldapan"};
 
   const units::QuantityLine& Line() const { return line_; }
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
   void CheckRefused() override;
   void CheckFinished(bool right) override;
@@ -44,7 +43,6 @@ class frmTinhToanDLDG : public ExerciseForm {
  private:
   // Places the line for the current face; false when it is wider than the board.
   bool LayOutLine();
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
   void MoveToBox(int box, bool caretAtEnd);
 

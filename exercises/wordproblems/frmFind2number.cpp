@@ -223,8 +223,6 @@ frmFind2number::frmFind2number() : ExerciseForm(std::string(kWindowName), Find2C
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum_2.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
-  TxtNum_2.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   TxtNum_2.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   AnswerForeColor = kDesignText;
@@ -341,6 +339,8 @@ void frmFind2number::DrawProblem() {
   swfdayso.SetVisible(true);
   AnswerBoxes.clear();
   for (int k = 0; k < problem_.BoxCount(); ++k) AnswerBoxes.push_back(&BoxAt(k));
+  // Digits while the pad shows, typed in their own colour; a full box hands on.
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).TypedIn(kTyped).WalkingToEnd());
 
   LblDe.SetCaption(problem_.Text());
   // A story takes up to three lines under the heading.
@@ -564,23 +564,8 @@ void frmFind2number::MoveOn() {
   if (CurrentBox < problem_.BoxCount() - 1) MoveTo(CurrentBox + 1);
 }
 
-void frmFind2number::KeyPressIn(int box, int& keyAscii) {
-  if (!PadShown()) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  CurrentBox = box;
-  if (Full(box)) {
-    keyAscii = 0;
-    MoveOn();
-    return;
-  }
-  BoxAt(box).SetForeColor(kTyped);
+int frmFind2number::NextInputBox(int box) const {
+  return box < problem_.BoxCount() - 1 && BoxShown(box + 1) ? box + 1 : -1;
 }
 
 void frmFind2number::KeyDownIn(int box, int& keyCode) {
@@ -605,16 +590,13 @@ void frmFind2number::KeyDownIn(int box, int& keyCode) {
   MoveTo(to);
 }
 
+// In kind 1 the pad does not type box 4: its key moves on.
 void frmFind2number::PadKey(const std::string& text) {
-  if (!BoxShown(CurrentBox)) return;
-  if (Full(CurrentBox) || (problem_.kind == 1 && CurrentBox == 4)) {
+  if (problem_.kind == 1 && CurrentBox == 4 && BoxShown(4)) {
     MoveOn();
     return;
   }
-  ui::TextBox& b = BoxAt(CurrentBox);
-  b.SetText(b.Text() + text);
-  b.SetForeColor(kTyped);
-  MoveTo(CurrentBox);
+  ExerciseForm::PadKey(text);
 }
 
 // The frame has charged the hint's point.

@@ -78,6 +78,7 @@ class frmFind2number : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 20); }
 
  private:
@@ -85,7 +86,6 @@ class frmFind2number : public ExerciseForm {
   void LayOutLines();
   void DrawDiagramOf();
   void UnloadDiagram();
-  void KeyPressIn(int box, int& keyAscii);
   void KeyDownIn(int box, int& keyCode);
   void MoveTo(int box);
   void MoveOn();  // to the next box, when there is one

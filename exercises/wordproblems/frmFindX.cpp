@@ -147,9 +147,12 @@ frmFindX::frmFindX() : ExerciseForm(std::string(kWindowName), FindXConfig()) {
   for (ui::Image& img : ImgGiai) img.SetVisible(false);
 
   txtKetQua1.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  txtKetQua1.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
   txtKetQua1.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   AnswerForeColor = kTypedText;
+  // Digits and the operation signs ("*" and "X" written "x", "/" ":"); a full box hands on only
+  // on the whole line, the pad as soon as it fills the box.
+  const BoxKind kind = BoxKind::Chars("+-x:*X/", KeyWait::AnyFeedback).Remap("*xXx/:");
+  AnswerKinds.assign(static_cast<size_t>(kBoxCount), kind.WalkingToEnd().PadMovesOnWhenFull().RefusedKeyCaretToEnd());
 }
 
 void frmFindX::PrepareScreen() {
@@ -382,26 +385,9 @@ void frmFindX::MoveTo(int box, bool caretAtEnd) {
   txtKetQua1[box].SetSelStart(caretAtEnd ? ui::CharCount(txtKetQua1[box].Text()) : 0);
 }
 
-void frmFindX::KeyPressIn(int box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii == '*' || keyAscii == 'X') keyAscii = 'x';
-  if (keyAscii == '/') keyAscii = ':';
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-' ||
-                        keyAscii == 'x' || keyAscii == ':';
-  ui::TextBox& b = txtKetQua1[box];
-  if (!accepted) {
-    keyAscii = 0;
-    b.SetFocus();
-    b.SetSelStart(ui::CharCount(b.Text()));
-    return;
-  }
-  if (!Full(box)) {
-    b.SetForeColor(kTypedText);
-    return;
-  }
-  keyAscii = 0;
-  if (FullLine()) MoveTo(NextBoxAfter(box), true);
+int frmFindX::NextInputBox(int box) const {
+  const int next = NextBoxAfter(box);
+  return FullLine() && BoxShown(next) ? next : -1;
 }
 
 void frmFindX::KeyDownIn(int box, int& keyCode) {
@@ -435,18 +421,6 @@ void frmFindX::KeyDownIn(int box, int& keyCode) {
     default:
       break;
   }
-}
-
-void frmFindX::PadKey(const std::string& text) {
-  if (!BoxShown(CurrentBox)) return;
-  ui::TextBox& b = txtKetQua1[CurrentBox];
-  if (!Full(CurrentBox)) {
-    b.SetForeColor(kTypedText);
-    b.SetText(b.Text() + text);
-  }
-  // Unlike the keyboard, the pad moves on as soon as the box is full.
-  if (Full(CurrentBox) && FullLine()) CurrentBox = NextBoxAfter(CurrentBox);
-  MoveTo(CurrentBox, true);
 }
 
 // A box the hint filled (and nobody typed into since) is not hinted again, nor charged.

@@ -43,7 +43,6 @@ class frmFindX : public ExerciseForm {
   void Form_Activate() override;
   void NextProblem() override;
   void InputTeacherData() override;
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
 
  protected:
@@ -57,13 +56,13 @@ class frmFindX : public ExerciseForm {
   void ClearScreen() override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 7); }
+  int NextInputBox(int box) const override;
 
  private:
   // Shows one equation from the record's fields (the letter and layout as they stand).
   void BuildFindXProblem(int kind, int termOption, int layout, int letter, int32_t a, int32_t b, int32_t x, int32_t c,
                          int position);
   void PlaceRows();
-  void KeyPressIn(int box, int& keyAscii);
   void KeyDownIn(int box, int& keyCode);
   void MoveTo(int box, bool caretAtEnd);
   bool Full(int box) const;

@@ -203,7 +203,9 @@ frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig())
   AnswerBoxes = {&txtanser};
   AnswerLabels = {&LblAnser};
   AnswerForeColor = kAnswerText;
-  txtanser.KeyPress = [this](int, int& keyAscii) { TypeKey(keyAscii); };
+  // Digits, ":" and ",", typed in magenta and only while the pad shows; the pad stops at a full
+  // box.
+  AnswerKinds = {BoxKind::Chars(":,", KeyWait::AfterCheck).TypedIn(kTyped).FullBoxLosesPadKey()};
 }
 
 void frmTQChart::MakeProblem() {
@@ -367,25 +369,6 @@ void frmTQChart::RevealHint() {
 void frmTQChart::ResetScreen() {
   ExerciseForm::ResetScreen();
   txtanser.SetForeColor(kAnswerText);
-}
-
-void frmTQChart::TypeKey(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool allowed = (keyAscii >= 48 && keyAscii <= 58) || keyAscii == 44;
-  if (!allowed || ui::CharCount(txtanser.Text()) >= kMaxChars) {
-    keyAscii = 0;
-    return;
-  }
-  txtanser.SetForeColor(kTyped);
-}
-
-void frmTQChart::PadKey(const std::string& text) {
-  if (ui::CharCount(txtanser.Text()) >= kMaxChars) return;
-  txtanser.SetForeColor(kTyped);
-  if (ui::CharCount(txtanser.Text()) + ui::CharCount(text) <= kMaxChars) txtanser.SetText(txtanser.Text() + text);
-  txtanser.SetSelStart(ui::CharCount(txtanser.Text()));
-  FocusBox(0);
 }
 
 void frmTQChart::InputTeacherData() {

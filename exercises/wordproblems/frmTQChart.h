@@ -47,7 +47,6 @@ class frmTQChart : public ExerciseForm {
   double ExpectedAnswer() const { return problem_ ? problem_->expected : 0; }
   const std::vector<ChartRecord>& ChartRecords() const { return records_; }
 
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -64,7 +63,6 @@ class frmTQChart : public ExerciseForm {
   void LoadChartProblem(int kind);
   void ShowBars(const charts::ChartProblem& p);
   void ShowPie(const charts::ChartProblem& p);
-  void TypeKey(int& keyAscii);
 
   std::vector<ChartRecord> records_;  // from 1, as the reader numbers them
   std::vector<double> values_;        // the chart's values, first category first

@@ -101,8 +101,13 @@ frmTQMapScale::frmTQMapScale() : ExerciseForm(std::string(kWindowName), MapScale
   for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
   for (ui::TextBox& b : txtDvi) AnswerBoxes.push_back(&b);
   AnswerForeColor = kTyped;
-  txtso.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
-  txtDvi.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(UnitSlot(i), k); });
+  // Number boxes take digits and the signs ("/" and ";" written ":", "*" "x", "." ","), unit
+  // boxes digits, the letters of the units and brackets. A full box loses the key and hands
+  // over, the pad as soon as it fills the box.
+  const BoxKind number = BoxKind::Chars("+-*;/:,.x").Remap("/:;:*x.,");
+  const BoxKind unit = BoxKind::Chars("kKmMdDcC()");
+  AnswerKinds.assign(kNumberBoxes, number.WalkingToEnd().PadMovesOnWhenFull().RefusedKeyCaretToEnd());
+  AnswerKinds.resize(kMapBoxes, unit.WalkingToEnd().PadMovesOnWhenFull().RefusedKeyCaretToEnd());
   txtso.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { ArrowKey(i, k); });
   txtDvi.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { ArrowKey(UnitSlot(i), k); });
   txtso.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
@@ -321,31 +326,8 @@ void frmTQMapScale::ResetScreen() {
 
 // --- keys and the pad --------------------------------------------------------------------------
 
-// Number boxes take digits and the signs ("/" and ";" written ":", "*" "x", "." ","), unit boxes
-// digits, the letters of the units and brackets. A full box loses the key and hands over.
-void frmTQMapScale::BoxKeyPress(int slot, int& keyAscii) {
-  CurrentBox = slot;
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool unit = IsUnitSlot(slot);
-  const std::string signs = unit ? "kKmMdDcC()" : "+-*;/:,.x";
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || signs.find(static_cast<char>(keyAscii)) != std::string::npos;
-  ui::TextBox& b = BoxAt(slot);
-  if (!accepted) {
-    keyAscii = 0;
-    CaretToEnd(b);
-    return;
-  }
-  if (Full(slot)) {
-    keyAscii = 0;
-    MoveTo(MapSlotAfterFull(problem_ ? problem_->data.direction : 1, slot));
-    return;
-  }
-  b.SetForeColor(kTyped);
-  if (unit) return;
-  if (keyAscii == '/' || keyAscii == ';') keyAscii = ':';
-  if (keyAscii == '*') keyAscii = 'x';
-  if (keyAscii == '.') keyAscii = ',';
+int frmTQMapScale::NextInputBox(int slot) const {
+  return MapSlotAfterFull(problem_ ? problem_->data.direction : 1, slot);
 }
 
 void frmTQMapScale::ArrowKey(int slot, int& keyCode) {
@@ -368,16 +350,10 @@ void frmTQMapScale::ArrowKey(int slot, int& keyCode) {
   MoveTo(move->slot, move->caretAtEnd);
 }
 
+// A unit's name from the pad goes into the answer's unit box in brackets.
 void frmTQMapScale::PadKey(const std::string& text) {
   if (!problem_ || text.empty()) return;
-  const int slot = std::clamp(CurrentBox, 0, kMapBoxes - 1);
-  ui::TextBox& b = BoxAt(slot);
-  const std::string add = slot == UnitSlot(2) && !IsDigits(text) ? "(" + text + ")" : text;
-  if (b.MaxLength() == 0 || ui::CharCount(b.Text()) + ui::CharCount(add) <= b.MaxLength()) {
-    b.SetForeColor(kTyped);
-    b.SetText(b.Text() + add);
-  }
-  MoveTo(Full(slot) ? MapSlotAfterFull(problem_->data.direction, slot) : slot);
+  PadIntoBox(CurrentBox, CurrentBox == UnitSlot(2) && !IsDigits(text) ? "(" + text + ")" : text);
 }
 
 void frmTQMapScale::Form_Activate() {

@@ -64,6 +64,7 @@ class frmTQMapScale : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int slot) const override;
 
  private:
   void PickMapProblem();
@@ -72,7 +73,6 @@ class frmTQMapScale : public ExerciseForm {
   std::optional<wordproblems::MapScaleProblem> FromRecord() const;
   void MoveTo(int slot, bool caretAtEnd = true);
   bool Full(int slot);
-  void BoxKeyPress(int slot, int& keyAscii);
   void ArrowKey(int slot, int& keyCode);
   void Place();
 

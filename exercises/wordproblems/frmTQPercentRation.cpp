@@ -81,7 +81,10 @@ frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName)
   AnswerBoxes.clear();
   for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
   AnswerForeColor = kTyped;
-  txtso.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
+  // Digits, the signs and the comma ("/" written ":", "X" and "*" "x", "." ","); a full box hands
+  // on, the pad as soon as it fills the box.
+  AnswerKinds.assign(AnswerBoxes.size(),
+                     BoxKind::Chars("+-x:,/X*.").Remap("/:Xx*x.,").WalkingToEnd().PadMovesOnWhenFull());
   txtso.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
   txtso.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
 }
@@ -277,26 +280,7 @@ int frmTQPercentRation::AfterFull(int box) const {
   return Pic2.Visible() ? 0 : kAnswerBox;
 }
 
-void frmTQPercentRation::BoxKeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii == '/') keyAscii = ':';
-  if (keyAscii == 'X' || keyAscii == '*') keyAscii = 'x';
-  if (keyAscii == '.') keyAscii = ',';
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || std::string("+-x:,").find(static_cast<char>(keyAscii)) != std::string::npos;
-  if (!accepted) {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& b = txtso[box];
-  if (Full(b)) {
-    keyAscii = 0;
-    MoveTo(AfterFull(box));
-    return;
-  }
-  b.SetForeColor(kTyped);
-}
+int frmTQPercentRation::NextInputBox(int box) const { return AfterFull(box); }
 
 void frmTQPercentRation::BoxKeyDown(int box, int& keyCode) {
   CurrentBox = box;
@@ -318,19 +302,6 @@ void frmTQPercentRation::BoxKeyDown(int box, int& keyCode) {
   if (to < 0) return;
   keyCode = 0;
   MoveTo(to, caretAtEnd);
-}
-
-void frmTQPercentRation::PadKey(const std::string& text) {
-  if (!problem_ || !swfdayso.Visible()) return;
-  const int box = std::clamp(CurrentBox, 0, kAnswerBox);
-  ui::TextBox& b = txtso[box];
-  if (text == "THUA") {
-    b.SetText("");
-  } else if (!Full(b)) {
-    b.SetForeColor(kTyped);
-    b.SetText(b.Text() + text);
-  }
-  MoveTo(Full(b) ? AfterFull(box) : box);
 }
 
 void frmTQPercentRation::Form_Activate() {

@@ -36,7 +36,6 @@ class frmTQPercentRation : public ExerciseForm {
   bool AnswerOnly() const { return !Pic2.Visible(); }
 
   void Form_Activate() override;
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -49,6 +48,7 @@ class frmTQPercentRation : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
 
  private:
   // What the next drawing shows: the source (1 bare, 2 template record `record` of records_),
@@ -60,7 +60,6 @@ class frmTQPercentRation : public ExerciseForm {
   std::optional<wordproblems::PercentProblem> Build(const Args& a) const;
   void MoveTo(int box, bool caretAtEnd = true);
   int AfterFull(int box) const;
-  void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
   void Place(int layout);
 

@@ -117,8 +117,14 @@ frmTQUnitReduction::frmTQUnitReduction() : ExerciseForm(std::string(kWindowName)
   for (ui::TextBox& b : txtTT) AnswerBoxes.push_back(&b);
   for (ui::TextBox& b : txtso) AnswerBoxes.push_back(&b);
   AnswerForeColor = kTyped;
-  txtTT.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kSummary0 + i, k); });
-  txtso.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kLine0 + i, k); });
+  // The summary boxes take digits and the signs as typed, the solution boxes digits and the signs
+  // ("*" and "X" written "x", "/" ":"). A full box loses the key and hands on; the pad stops at a
+  // full box and hands on from the box it fills.
+  auto walking = [](BoxKind kind) {
+    return kind.WalkingToEnd().PadMovesOnWhenFull().FullBoxLosesPadKey().RefusedKeyCaretToEnd();
+  };
+  AnswerKinds.assign(kLine0, walking(BoxKind::Chars("+-*/", KeyWait::AnyFeedback)));
+  AnswerKinds.resize(AnswerBoxes.size(), walking(BoxKind::Chars("+-x:*X/", KeyWait::AnyFeedback).Remap("*xXx/:")));
   txtTT.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kSummary0 + i, k); });
   txtso.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kLine0 + i, k); });
   txtTT.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = kSummary0 + i; });
@@ -297,30 +303,7 @@ void frmTQUnitReduction::RevealHint() {
   MoveTo(Walk().AfterFull(id));
 }
 
-void frmTQUnitReduction::BoxKeyPress(int id, int& keyAscii) {
-  CurrentBox = id;
-  if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = BoxAt(id);
-  const bool summary = id < kLine0;
-  if (!summary) {
-    if (keyAscii == '*' || keyAscii == 'X') keyAscii = 'x';
-    if (keyAscii == '/') keyAscii = ':';
-  }
-  const std::string allowed = summary ? "+-*/" : "+-x:";
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || allowed.find(static_cast<char>(keyAscii)) != std::string::npos;
-  if (!accepted) {
-    keyAscii = 0;
-    MoveTo(id);
-    return;
-  }
-  if (!Full(b)) {
-    b.SetForeColor(kTyped);
-    return;
-  }
-  keyAscii = 0;
-  MoveTo(Walk().AfterFull(id));
-}
+int frmTQUnitReduction::NextInputBox(int id) const { return Walk().AfterFull(id); }
 
 void frmTQUnitReduction::BoxKeyDown(int id, int& keyCode) {
   CurrentBox = id;
@@ -337,16 +320,6 @@ void frmTQUnitReduction::BoxKeyDown(int id, int& keyCode) {
   if (!move) return;
   keyCode = 0;
   MoveTo(move->box, move->caretAtEnd);
-}
-
-void frmTQUnitReduction::PadKey(const std::string& text) {
-  if (!problem_ || KeysWait(KeyWait::AfterCheck)) return;
-  const int id = std::clamp(CurrentBox, 0, kAnswerBox);
-  ui::TextBox& b = BoxAt(id);
-  if (Full(b)) return;
-  b.SetForeColor(kTyped);
-  b.SetText(b.Text() + text);
-  MoveTo(Full(b) ? Walk().AfterFull(id) : id);
 }
 
 void frmTQUnitReduction::Form_Activate() {

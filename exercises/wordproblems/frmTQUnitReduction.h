@@ -43,7 +43,6 @@ class frmTQUnitReduction : public ExerciseForm {
   int ProblemKind() const { return kind_; }
 
   void Form_Activate() override;
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -56,12 +55,12 @@ class frmTQUnitReduction : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int id) const override;
 
  private:
   wordproblems::UnitBoxWalk Walk() const;
   ui::TextBox& BoxAt(int id);
   void MoveTo(int id, bool caretAtEnd = true);
-  void BoxKeyPress(int id, int& keyAscii);
   void BoxKeyDown(int id, int& keyCode);
   void Place();
   void Refuse();

@@ -155,8 +155,11 @@ frmTQphysics::frmTQphysics() : ExerciseForm(std::string(kWindowName), MotionConf
   for (ui::TextBox& b : TxtNum) AnswerBoxes.push_back(&b);
   for (ui::TextBox& b : TxtNumT3_Tt2) AnswerBoxes.push_back(&b);
   AnswerForeColor = kLineTyped;
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
-  TxtNumT3_Tt2.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kFraction0 + i, k); });
+  // Digits, ":" and "," (the line boxes "x" too) while the pad shows; the fraction boxes typed in
+  // light yellow. A full box loses the key and hands on.
+  AnswerKinds.assign(kFraction0, BoxKind::Chars(":,x", KeyWait::AfterCheck).WalkingToEnd());
+  AnswerKinds.resize(AnswerBoxes.size(),
+                     BoxKind::Chars(":,", KeyWait::AfterCheck).TypedIn(kFractionTyped).WalkingToEnd());
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
   TxtNumT3_Tt2.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kFraction0 + i, k); });
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
@@ -602,24 +605,7 @@ int frmTQphysics::AfterFull(int id) const {
   return id < last ? id + 1 : id;
 }
 
-void frmTQphysics::BoxKeyPress(int id, int& keyAscii) {
-  CurrentBox = id;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // from a check until Reset or the next problem
-  if (keyAscii == ui::VK_BACK) return;
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ':' || keyAscii == ',' ||
-                        (id < kFraction0 && keyAscii == 'x');
-  if (!accepted) {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& b = BoxAt(id);
-  if (Full(b)) {
-    keyAscii = 0;
-    MoveTo(AfterFull(id));
-    return;
-  }
-  b.SetForeColor(id < kFraction0 ? kLineTyped : kFractionTyped);
-}
+int frmTQphysics::NextInputBox(int id) const { return AfterFull(id); }
 
 void frmTQphysics::BoxKeyDown(int id, int& keyCode) {
   CurrentBox = id;
@@ -651,24 +637,11 @@ void frmTQphysics::BoxKeyDown(int id, int& keyCode) {
 }
 
 void frmTQphysics::PadKey(const std::string& text) {
-  if (!problem_ || !swfdayso.Visible()) return;
+  if (!problem_) return;
   // The pad writes into the array on show.
   const bool line = TxtNum[4].Visible() || TxtNum[7].Visible();
-  int id = CurrentBox;
-  if (line != (id < kFraction0)) id = line ? 0 : kFraction0;
-  ui::TextBox& b = BoxAt(id);
-  if (text == "THUA") {
-    b.SetText("");
-    MoveTo(id);
-    return;
-  }
-  if (Full(b)) {
-    MoveTo(AfterFull(id));
-    return;
-  }
-  b.SetForeColor(id < kFraction0 ? kLineTyped : kFractionTyped);
-  b.SetText(b.Text() + text);
-  MoveTo(id);
+  const int id = line == (CurrentBox < kFraction0) ? CurrentBox : line ? 0 : kFraction0;
+  PadIntoBox(id, text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,6 +57,7 @@ class frmTQphysics : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int id) const override;
 
  private:
   ui::TextBox& BoxAt(int id);
@@ -64,7 +65,6 @@ class frmTQphysics : public ExerciseForm {
   void MoveTo(int id);
   // The box after `id` when a full box sends the input on, or `id` itself at the end.
   int AfterFull(int id) const;
-  void BoxKeyPress(int id, int& keyAscii);
   void BoxKeyDown(int id, int& keyCode);
   void PlaceOperationRow(int indent, int chars0, int chars2);
   void ShowSpeedPanel();

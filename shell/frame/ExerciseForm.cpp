@@ -560,6 +560,7 @@ bool ScreenFrame::KeysWait(KeyWait wait) const {
   switch (wait) {
     case KeyWait::Feedback: return imgWR.Visible();
     case KeyWait::AnyFeedback: return swfWR.Visible() || imgWR.Visible();
+    case KeyWait::FeedbackMovie: return swfWR.Visible();
     case KeyWait::AfterCheck: return !swfdayso.Visible();
   }
   return false;
@@ -569,14 +570,6 @@ bool ScreenFrame::HoldKey(int& keyAscii, KeyWait wait) const {
   if (!KeysWait(wait)) return false;
   keyAscii = 0;
   return true;
-}
-
-void ScreenFrame::DigitBoxKey(ui::TextBox& box, int length, int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (AnswerForeColor) box.SetForeColor(*AnswerForeColor);
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (!digit || ui::CharCount(box.Text()) >= length) keyAscii = 0;
 }
 
 const BoxKind* ScreenFrame::KindOf(int box) const {
@@ -591,11 +584,11 @@ int DigitLength(const BoxKind& kind, const ui::TextBox& box) { return kind.lengt
 // Whether the box has no room for a key: a Digits box at its length, a walking box of another
 // kind at its MaxLength (otherwise the box's own editing holds it to its MaxLength).
 bool Full(const BoxKind& kind, const ui::TextBox& box) {
-  if (kind.type == BoxType::Digits) {
+  if (kind.type == BoxType::Digits || kind.type == BoxType::Chars) {
     const int length = DigitLength(kind, box);
     return length > 0 && ui::CharCount(box.Text()) >= length;
   }
-  return kind.walk && ui::CharCount(box.Text()) >= box.MaxLength();
+  return kind.walk && box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength();
 }
 
 // Whether a box holds as many characters as its expected answer (both trimmed).
@@ -612,9 +605,27 @@ bool Takes(BoxType type, int keyAscii) {
     case BoxType::Decimal: return digit || keyAscii == ',';
     case BoxType::Sign: return keyAscii == '<' || keyAscii == '=' || keyAscii == '>';
     case BoxType::Letters: return !digit && keyAscii != ui::VK_RETURN;
+    case BoxType::Words: return keyAscii < '1' || keyAscii > '8';
+    case BoxType::Chars: return digit;
   }
   return false;
 }
+
+// Whether a box of this kind takes the key: its type's keys, and a Chars box's own list.
+bool Takes(const BoxKind& kind, int keyAscii) {
+  if (Takes(kind.type, keyAscii)) return true;
+  return kind.type == BoxType::Chars && keyAscii > 0 && keyAscii < 256 &&
+         kind.chars.find(static_cast<char>(keyAscii)) != std::string_view::npos;
+}
+
+// The character a taken key is written as (the kind's remap pairs).
+int Remapped(const BoxKind& kind, int keyAscii) {
+  for (size_t i = 0; i + 1 < kind.remap.size(); i += 2)
+    if (kind.remap[i] == static_cast<char>(keyAscii)) return static_cast<unsigned char>(kind.remap[i + 1]);
+  return keyAscii;
+}
+
+bool IsEraseKey(const std::string& text) { return text::UCase(text) == "THUA"; }
 }  // namespace
 
 void ScreenFrame::TypeKey(int box, int& keyAscii) {
@@ -623,18 +634,34 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   ui::TextBox& b = *Box(box);
   if (!kind->toAnswer) CurrentBox = box;
   if (HoldKey(keyAscii, kind->wait)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
-  if (!Takes(kind->type, keyAscii)) {
-    keyAscii = 0;
+  if (keyAscii == ui::VK_BACK) {
+    if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
+    if (kind->backspaceAsKey && !Full(*kind, b)) {
+      if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
+    }
     return;
   }
-  if (Full(*kind, b)) {
+  if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
+  const bool enterOn = kind->enterMovesOn && keyAscii == ui::VK_RETURN;
+  if (!enterOn && !Takes(*kind, keyAscii)) {
     keyAscii = 0;
-    if (const int next = kind->walk ? NextInputBox(box) : -1; next >= 0) MoveInput(next, false);
+    if (kind->refusedKeyToEnd) MoveInput(box, true);
+    return;
+  }
+  if (!enterOn) keyAscii = Remapped(*kind, keyAscii);
+  const bool full = Full(*kind, b);
+  if (full && !enterOn && kind->keyReplacesSelection && b.SelLength() > 0) return;
+  if (full || enterOn) {
+    keyAscii = 0;
+    if (const int next = kind->walk || enterOn ? NextInputBox(box) : -1; next >= 0) MoveInput(next, kind->walkToEnd);
     return;
   }
   if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+  if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+  if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
+  if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
   if (kind->toAnswer) {
     b.SetText(b.Text() + static_cast<char>(keyAscii));
     keyAscii = 0;
@@ -666,9 +693,23 @@ void ScreenFrame::MoveInput(int box, bool caretAtEnd) {
 
 void ScreenFrame::PadIntoBox(int box, const std::string& text) {
   const BoxKind* kind = KindOf(box);
-  if (!kind || kind->type == BoxType::Letters || KeysWait(kind->wait)) return;
+  if (!kind || kind->type == BoxType::Letters || kind->type == BoxType::Words || KeysWait(kind->wait)) return;
   ui::TextBox& b = *Box(box);
   if (!b.Visible()) return;
+  if (kind->type == BoxType::Chars) {
+    PadIntoChars(box, text);
+    return;
+  }
+  if (kind->padMovesOn) {
+    if (!Full(*kind, b)) {
+      if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      b.SetText(b.Text() + text);
+    }
+    const int next = Full(*kind, b) ? NextInputBox(box) : -1;
+    MoveInput(next >= 0 ? next : box, true);
+    return;
+  }
   if (kind->walk && Full(*kind, b)) {
     if (const int next = NextInputBox(box); next >= 0) MoveInput(next, true);
     return;
@@ -680,29 +721,61 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
       return;
     }
     if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+    if (kind->typedColour) b.SetForeColor(*kind->typedColour);
     b.SetText(typed + text);
     MoveInput(box, true);
     return;
   }
   switch (kind->type) {
-    case BoxType::Digits: DigitBoxPad(b, DigitLength(*kind, b), text, kind->lastKeyWins); return;
+    case BoxType::Digits:
+      DigitBoxPad(b, DigitLength(*kind, b), text, kind->lastKeyWins);
+      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      return;
     case BoxType::Decimal:
       if (text == "thua") {
         b.SetText("");
       } else {
         if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+        if (kind->typedColour) b.SetForeColor(*kind->typedColour);
         if (ui::CharCount(b.Text()) < b.MaxLength()) b.SetText(b.Text() + text);
       }
       break;
     case BoxType::Sign:
       if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
       b.SetText(text);
       break;
     case BoxType::Letters:
-      return;  // takes no pad key
+    case BoxType::Words:
+    case BoxType::Chars:
+      return;  // takes no pad key (Chars: PadIntoChars)
   }
   b.SetFocus();
   b.SetSelStart(ui::CharCount(b.Text()));
+}
+
+void ScreenFrame::PadIntoChars(int box, const std::string& text) {
+  const BoxKind& kind = *KindOf(box);
+  ui::TextBox& b = *Box(box);
+  if (text.empty()) return;
+  if (IsEraseKey(text)) {
+    b.SetText("");
+    MoveInput(box, true);
+    return;
+  }
+  const bool fullBefore = Full(kind, b);
+  if (fullBefore && kind.padLostWhenFull) return;
+  const int length = DigitLength(kind, b);
+  if (length == 0 || ui::CharCount(b.Text()) + ui::CharCount(text) <= length) {
+    if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+    if (kind.typedColour) b.SetForeColor(*kind.typedColour);
+    b.SetText(b.Text() + text);
+  }
+  const bool handOn = kind.padMovesOnFilling ? !fullBefore && Full(kind, b)
+                     : kind.padMovesOn          ? Full(kind, b)
+                                                : kind.walk && fullBefore;
+  const int next = handOn ? NextInputBox(box) : -1;
+  MoveInput(next >= 0 ? next : box, true);
 }
 
 void ScreenFrame::DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins) {

@@ -23,7 +23,7 @@
 //   TeacherDataDialog()  which teacher dialog button 5 opens, with its selector
 //
 // and its answer boxes (AnswerBoxes, with optional solution labels in AnswerLabels) with the
-// kind of each typed one (AnswerKinds: digits, decimal, sign or letters, see BoxKind). The frame types a
+// kind of each typed one (AnswerKinds: digits, decimal, sign, letters or words, see BoxKind). The frame types a
 // box of a declared kind (its keys, the wait after a check, the pad's keys through PadKey), walks
 // on from a full one, clears it and colours it; a screen's own key handler then holds only what
 // the kind does not (a move key of its own, a box of its own rule). The frame
@@ -101,9 +101,9 @@ struct FrameConfig {
 };
 
 // When a screen's own key handlers hold the keys after a check: while the feedback picture
-// shows, while the feedback movie or picture shows, or from the check until Reset or the next
-// problem (the pad is hidden meanwhile).
-enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
+// shows, while the feedback movie or picture shows, while the feedback movie shows, or from the
+// check until Reset or the next problem (the pad is hidden meanwhile).
+enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck };
 
 // The kinds of typed answer box. For a box whose kind is declared (AnswerKinds, beside
 // AnswerBoxes) the frame takes the keys typed into it and the pad's keys for it:
@@ -114,9 +114,40 @@ enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
 //            fits.
 //   Sign     one of < > =; a pad key replaces the sign.
 //   Letters  every key but the digits and Enter (a reading written in words); no pad key.
+//   Words    every key but the digits 1 to 8, which the Vietnamese typing uses for its marks (0,
+//            9 and Enter go in as any other key); no pad key.
+//   Chars    digits and the keys it lists (an operation sign, a comma, a unit's letters), as a
+//            Digits box holds them to its length; a pad key (one character or a unit's name) goes
+//            in while it fits, the pad's erase key ("thua", any case) empties the box; a walking
+//            box full before the pad key hands on (with PadMovesOnWhenFull: a box full after it),
+//            else the input stays in the box, the caret at the end.
+// Remap (any kind): a key the kind takes is written as another character (pairs: "*x/:" writes
+// "*" as "x" and "/" as ":").
+// RefusedKeyCaretToEnd (any kind): a key the kind does not take is swallowed and the box keeps the
+// input, with the caret at the end of its text.
+// FullBoxLosesPadKey (a Chars box): a pad key (but the erase key) that finds the box full is lost
+// and changes nothing, the input and the caret staying where they are.
 // Walking (any kind): a key or pad key that finds the box full (a Digits box at its length,
 // another at its MaxLength) is lost and the input goes on to the next box (NextInputBox), the
-// caret at the start of its text for a key, at the end for a pad key.
+// caret at the start of its text for a key, at the end for a pad key. WalkingToEnd: the same,
+// the caret at the end for a key too.
+// EnterMovesOn (any kind): Enter is lost and the input goes on as from a full walking box.
+// KeyReplacesSelection (any kind): a key the kind takes that finds the box full still goes to
+// the box's own editing when part of the text is selected (it replaces the selection); the box
+// keeps its colour.
+// PadMovesOnWhenFull (a Digits or Chars box): a pad key adds its text while it fits; the box full
+// after it (or before it), the input goes on to NextInputBox, else it stays; the caret at the end.
+// CaretToEndBeforeKey (any kind): Backspace and a key that goes into the box find the caret
+// moved to the end of the text first, so they take off or add the last character.
+// TypedIn(colour) (any kind): a key or pad key that gives the box back its colour gives it
+// `colour` instead; clearing still empties the box in AnswerForeColor.
+// TypedAtEnd (any kind): a key the kind takes goes in at the end of the text, the caret moved
+// there first; Backspace stays the box's own editing where the caret stands (but BackspaceAsKey).
+// PadMovesOnWhenItFills (a Chars box): a pad key that fills the box hands the input on to
+// NextInputBox; one that finds it full is lost and the input stays, the caret at the end.
+// BackspaceAsKey (any kind): Backspace in a box that is not full goes in as a key the kind takes:
+// it gives the box back its colour and, with TypedAtEnd, finds the caret at the end of the text
+// (a hint's colour goes once the pupil edits the text); in a full box it is the box's own editing.
 // ToAnswer (any kind): a key the kind takes goes at the end of the text wherever the caret stands
 // and makes the box the current one (a key it does not take leaves the current box as it is);
 // once the box holds as many characters as its expected answer (both trimmed) the input goes on
@@ -131,7 +162,7 @@ enum class KeyWait { Feedback, AnyFeedback, AfterCheck };
 // hidden box takes none, and the focus stays in the box with the caret at the end. Clearing
 // empties the box in its colour and a wrong check colours it (FrameConfig::wrongColor), as for
 // every answer box.
-enum class BoxType { Digits, Decimal, Sign, Letters };
+enum class BoxType { Digits, Decimal, Sign, Letters, Words, Chars };
 struct BoxKind {
   BoxType type = BoxType::Digits;
   int length = 0;
@@ -139,25 +170,58 @@ struct BoxKind {
   bool walk = false;
   bool toAnswer = false;
   bool lastKeyWins = false;
-  BoxKind Walking() const {
+  bool walkToEnd = false;
+  bool enterMovesOn = false;
+  bool keyReplacesSelection = false;
+  bool padMovesOn = false;
+  bool caretToEnd = false;
+  std::optional<uint32_t> typedColour{};
+  bool refusedKeyToEnd = false;
+  bool padLostWhenFull = false;
+  bool backspaceAsKey = false;
+  bool typedAtEnd = false;
+  bool padMovesOnFilling = false;
+  std::string_view chars{};  // a Chars box: the keys it takes besides the digits
+  std::string_view remap{};  // pairs of characters: a key the box takes, then how it is written
+  // The kind with one option more.
+  BoxKind With(bool BoxKind::*option) const {
     BoxKind kind = *this;
-    kind.walk = true;
+    kind.*option = true;
     return kind;
   }
-  BoxKind ToAnswer() const {
+  BoxKind Walking() const { return With(&BoxKind::walk); }
+  BoxKind WalkingToEnd() const { return Walking().With(&BoxKind::walkToEnd); }
+  BoxKind EnterMovesOn() const { return With(&BoxKind::enterMovesOn); }
+  BoxKind KeyReplacesSelection() const { return With(&BoxKind::keyReplacesSelection); }
+  BoxKind PadMovesOnWhenFull() const { return With(&BoxKind::padMovesOn); }
+  BoxKind CaretToEndBeforeKey() const { return With(&BoxKind::caretToEnd); }
+  BoxKind TypedIn(uint32_t colour) const {
     BoxKind kind = *this;
-    kind.toAnswer = true;
+    kind.typedColour = colour;
     return kind;
   }
-  BoxKind LastKeyWins() const {
+  BoxKind ToAnswer() const { return With(&BoxKind::toAnswer); }
+  BoxKind LastKeyWins() const { return With(&BoxKind::lastKeyWins); }
+  BoxKind RefusedKeyCaretToEnd() const { return With(&BoxKind::refusedKeyToEnd); }
+  BoxKind FullBoxLosesPadKey() const { return With(&BoxKind::padLostWhenFull); }
+  BoxKind BackspaceAsKey() const { return With(&BoxKind::backspaceAsKey); }
+  BoxKind TypedAtEnd() const { return With(&BoxKind::typedAtEnd); }
+  BoxKind PadMovesOnWhenItFills() const { return With(&BoxKind::padMovesOnFilling); }
+  BoxKind Remap(std::string_view pairs) const {
     BoxKind kind = *this;
-    kind.lastKeyWins = true;
+    kind.remap = pairs;
     return kind;
   }
   static BoxKind Digits(int length = 0, KeyWait wait = KeyWait::Feedback) { return {BoxType::Digits, length, wait}; }
   static BoxKind Decimal(KeyWait wait = KeyWait::Feedback) { return {BoxType::Decimal, 0, wait}; }
   static BoxKind Sign(KeyWait wait = KeyWait::Feedback) { return {BoxType::Sign, 0, wait}; }
   static BoxKind Letters(KeyWait wait = KeyWait::Feedback) { return {BoxType::Letters, 0, wait}; }
+  static BoxKind Words(KeyWait wait = KeyWait::Feedback) { return {BoxType::Words, 0, wait}; }
+  static BoxKind Chars(std::string_view keys, KeyWait wait = KeyWait::Feedback) {
+    BoxKind kind{BoxType::Chars, 0, wait};
+    kind.chars = keys;
+    return kind;
+  }
 };
 
 // The teacher-data dialog of button 5 and its selector: frmInputData and frmInputCalenders take
@@ -296,16 +360,15 @@ class ScreenFrame : public ui::Form {
   ui::TextBox* Box(int box) const;              // nullptr when there is none
   void FocusBox(int box);                       // a focus that cannot be taken is ignored
   void ShowScoreLabel();                        // lblMark := Score
-  // One box of up to `length` digits. Its key rule: keys are swallowed while the feedback shows,
-  // Backspace always passes, anything else must be a digit that still fits. A pad key adds its
-  // digit; with `lastKeyWins` a one-digit box takes the last key instead.
-  void DigitBoxKey(ui::TextBox& box, int length, int& keyAscii);
+  // A pad key into one box of up to `length` digits adds its digit; with `lastKeyWins` a
+  // one-digit box takes the last key instead.
   void DigitBoxPad(ui::TextBox& box, int length, const std::string& text, bool lastKeyWins);
   // The declared kind of answer box `box`; nullptr when it has none.
   const BoxKind* KindOf(int box) const;
   // A key typed into answer box `box` and a pad key for it, by its declared kind.
   void TypeKey(int box, int& keyAscii);
   void PadIntoBox(int box, const std::string& text);
+  void PadIntoChars(int box, const std::string& text);  // PadIntoBox for a Chars box
   // Where the input of a walking box goes once it is full: the next answer box when it is shown
   // (default), -1 for none.
   virtual int NextInputBox(int box) const;

@@ -14,46 +14,17 @@ namespace {
 
 constexpr uint32_t kTypedColour = 0x00C000;
 
-// Three boxes expecting "12", "3,5" and "<", each of the kind a test gives it.
-class frmKinds : public ExerciseForm {
- public:
-  frmKinds(std::vector<BoxKind> kinds, FrameConfig config) : ExerciseForm("frmKinds", std::move(config)) {
-    int left = 2000;
-    for (ui::TextBox* box : {&txtA, &txtB, &txtC}) {
-      box->Move(left, 3000, 900, 500);
-      left += 1200;
-    }
-    AnswerBoxes = {&txtA, &txtB, &txtC};
-    AnswerKinds = std::move(kinds);
-    AnswerForeColor = kTypedColour;
-  }
-  ui::TextBox txtA{this, "txtA"};
-  ui::TextBox txtB{this, "txtB"};
-  ui::TextBox txtC{this, "txtC"};
-
-  using ExerciseForm::AnswerForeColor;
-  using ExerciseForm::CurrentBox;
-
- protected:
-  void DrawProblem() override {
-    SetExpected(0, "12");
-    SetExpected(1, "3,5");
-    SetExpected(2, "<");
-  }
-};
-
 class FrameBoxKindsTest : public FrameTest {
  protected:
-  std::shared_ptr<frmKinds> OpenKinds(std::vector<BoxKind> kinds, FrameConfig config = {}) {
-    auto screen = std::make_shared<frmKinds>(std::move(kinds), std::move(config));
+  // Three boxes of the kinds, expecting "12", "3,5" and "<".
+  std::shared_ptr<frmBoxes> OpenKinds(std::vector<BoxKind> kinds, FrameConfig config = {}) {
+    auto screen = std::make_shared<frmBoxes>("frmKinds", std::move(kinds), kTypedColour,
+                                             std::vector<std::string>{"12", "3,5", "<"}, std::move(config), 3);
     screen->Show();
     return screen;
   }
-  void Pad(frmKinds& s, int box, const std::vector<std::string>& keys) {
-    s.CurrentBox = box;
-    for (const std::string& key : keys) s.PadKey(key);
-  }
-  static ui::TextBox& BoxAt(frmKinds& s, int box) { return box == 0 ? s.txtA : box == 1 ? s.txtB : s.txtC; }
+  static void Pad(frmBoxes& s, int box, const std::vector<std::string>& keys) { s.Pad(box, keys); }
+  static ui::TextBox& BoxAt(frmBoxes& s, int box) { return s.BoxAt(box); }
 };
 
 TEST_F(FrameBoxKindsTest, KeysGoInOnlyWhenTheKindTakesThem) {
@@ -71,6 +42,22 @@ TEST_F(FrameBoxKindsTest, KeysGoInOnlyWhenTheKindTakesThem) {
       {"a decimal held to the box's MaxLength", BoxKind::Decimal(), 4, "12,345", "12,3"},
       {"one sign of three", BoxKind::Sign(), 1, "a7>=", ">"},
       {"letters: no digit, no Enter", BoxKind::Letters(), 0, "ba3 m\nươi", "ba mươi"},
+      {"words: no mark digit 1 to 8, but 0 and 9", BoxKind::Words(), 0, "S1a8i9 0", "Sai9 0"},
+      // Chars: the digits and the keys it lists, written as its remap says.
+      {"signs written as the remap says", BoxKind::Chars("+-*/").Remap("*x/:"), 0, "1*2/3+4-5", "1x2:3+4-5"},
+      {"a key written by the remap is not taken when typed itself", BoxKind::Chars("*/").Remap("*x/:"), 0, "x:7",
+       "7"},
+      {"listed keys the remap leaves alone", BoxKind::Chars("x.,/").Remap("/:.,"), 0, "2x3.5/", "2x3,5:"},
+      {"letters and brackets", BoxKind::Chars("kmd()"), 0, "(km)2Ma", "(km)2"},
+      {"held to the box's MaxLength", BoxKind::Chars(":,"), 4, "1:2,34", "1:2,"},
+      {"held to the kind's length", [] {
+         BoxKind kind = BoxKind::Chars(",");
+         kind.length = 3;
+         return kind;
+       }(),
+       0, "1,234", "1,2"},
+      {"chars: backspace is the box's own editing", BoxKind::Chars("+"), 0, "1+\b2", "12"},
+      {"chars: no Enter", BoxKind::Chars("+"), 0, "1\n2", "12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,13 +98,129 @@ TEST_F(FrameBoxKindsTest, PadKeysGoInByKind) {
   }
 }
 
-TEST_F(FrameBoxKindsTest, ALettersBoxTakesNoPadKey) {
-  auto s = OpenKinds({BoxKind::Letters(), BoxKind::Letters()});
-  s->txtA.SetText("ba");
-  Pad(*s, 0, {"1", "a"});
-  EXPECT_EQ(s->txtA.Text(), "ba");
-  EXPECT_EQ(s->txtB.Text(), "");
+TEST_F(FrameBoxKindsTest, ALettersOrWordsBoxTakesNoPadKey) {
+  for (const BoxKind& kind : {BoxKind::Letters(), BoxKind::Words()}) {
+    SCOPED_TRACE(static_cast<int>(kind.type));
+    auto s = OpenKinds({kind, kind});
+    s->txtA.SetText("ba");
+    Pad(*s, 0, {"1", "a"});
+    EXPECT_EQ(s->txtA.Text(), "ba");
+    EXPECT_EQ(s->txtB.Text(), "");
+    EXPECT_EQ(s->CurrentBox, 0);
+    s->Unload();
+  }
+}
+
+TEST_F(FrameBoxKindsTest, AWordsBoxTakesEnterAsAnyOtherKey) {
+  auto s = OpenKinds({BoxKind::Words(), BoxKind::Words()});
+  s->txtA.SetText("ab");
+  s->txtA.SetForeColor(s->Config.wrongColor);
+  driver.Type(*s, "txtA", "\n");  // a one-line box writes nothing, but the key was taken
+  EXPECT_EQ(s->txtA.Text(), "ab");
+  EXPECT_EQ(s->txtA.ForeColor(), kTypedColour);
   EXPECT_EQ(s->CurrentBox, 0);
+}
+
+// Where the input goes when a key or pad key meets a full box, by the options of the walk.
+TEST_F(FrameBoxKindsTest, TheWalksOptionsSayWhereTheInputGoes) {
+  const struct {
+    const char* what;
+    BoxKind kind;
+    const char* textB;  // box 1's text before the keys
+    const char* typed;  // into box 0, which holds "1" (full for a one-digit box)
+    const char* textA;
+    int current;
+    int caret;  // in the current box
+  } cases[] = {
+      {"a key's walk: the caret at the start", BoxKind::Digits(1).Walking(), "78", "2", "1", 1, 0},
+      {"walking to the end: the caret at the end", BoxKind::Digits(1).WalkingToEnd(), "78", "2", "1", 1, 2},
+      {"Enter goes on from a box that has room", BoxKind::Letters().EnterMovesOn(), "xy", "a\n", "1a", 1, 0},
+      {"Enter goes on to the end", BoxKind::Letters().WalkingToEnd().EnterMovesOn(), "xy", "\n", "1", 1, 2},
+      {"without the option Enter stays", BoxKind::Letters().Walking(), "xy", "\n", "1", 0, 1},
+      {"Enter with Words goes on", BoxKind::Words().Walking().EnterMovesOn(), "xy", "\n", "1", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = OpenKinds({c.kind, c.kind, c.kind});
+    for (ui::TextBox* box : {&s->txtA, &s->txtB, &s->txtC}) box->SetMaxLength(c.kind.type == BoxType::Digits ? 0 : 4);
+    s->txtA.SetText("1");
+    s->txtB.SetText(c.textB);
+    s->txtA.SetFocus();
+    s->txtA.SetSelStart(1);
+    driver.TypeHere(c.typed);
+    EXPECT_EQ(s->txtA.Text(), c.textA);
+    EXPECT_EQ(s->txtB.Text(), c.textB);
+    EXPECT_EQ(s->CurrentBox, c.current);
+    ui::TextBox& now = BoxAt(*s, c.current);
+    EXPECT_TRUE(now.HasFocus());
+    EXPECT_EQ(now.SelStart(), c.caret);
+    s->Unload();
+  }
+  // Enter in the last box has nowhere to go: it is lost.
+  const BoxKind enter = BoxKind::Letters().EnterMovesOn();
+  auto last = OpenKinds({enter, enter, enter});
+  last->txtC.SetMultiLine(true);
+  driver.Type(*last, "txtC", "a\nb");
+  EXPECT_EQ(last->txtC.Text(), "ab");
+  EXPECT_EQ(last->CurrentBox, 2);
+}
+
+TEST_F(FrameBoxKindsTest, AKeyOverASelectionOfAFullBoxReplacesItWithTheOption) {
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    const BoxKind kind = option ? BoxKind::Digits(2).KeyReplacesSelection() : BoxKind::Digits(2);
+    auto s = OpenKinds({kind, kind});
+    s->txtA.SetText("12");
+    s->txtA.SetForeColor(s->Config.wrongColor);
+    s->txtA.SetFocus();
+    s->txtA.SetSelStart(0);
+    s->txtA.SetSelLength(1);
+    driver.TypeHere("5");
+    EXPECT_EQ(s->txtA.Text(), option ? "52" : "12");
+    EXPECT_EQ(s->txtA.ForeColor(), s->Config.wrongColor) << "a full box keeps its colour";
+    s->txtA.SetSelStart(2);  // no selection: the full box loses the key
+    driver.TypeHere("6");
+    EXPECT_EQ(s->txtA.Text(), option ? "52" : "12");
+    EXPECT_EQ(s->CurrentBox, 0);
+    s->txtA.SetText("1");  // with room the key goes in where the caret is and gives the colour back
+    s->txtA.SetSelStart(0);
+    driver.TypeHere("7");
+    EXPECT_EQ(s->txtA.Text(), "71");
+    EXPECT_EQ(s->txtA.ForeColor(), kTypedColour);
+    s->Unload();
+  }
+}
+
+TEST_F(FrameBoxKindsTest, APadKeyThatFillsTheBoxMovesOnWithTheOption) {
+  const BoxKind kind = BoxKind::Digits(2).PadMovesOnWhenFull();
+  auto s = OpenKinds({kind, kind, kind});
+  s->txtB.SetText("9");
+  Pad(*s, 0, {"1"});
+  EXPECT_EQ(s->txtA.Text(), "1");
+  EXPECT_EQ(s->CurrentBox, 0);
+  EXPECT_EQ(s->txtA.SelStart(), 1);
+  s->PadKey("2");  // fills box 0: on to box 1, the caret at its end
+  EXPECT_EQ(s->txtA.Text(), "12");
+  EXPECT_EQ(s->CurrentBox, 1);
+  EXPECT_TRUE(s->txtB.HasFocus());
+  EXPECT_EQ(s->txtB.SelStart(), 1);
+  Pad(*s, 0, {"3"});  // a full box hands the key on untyped
+  EXPECT_EQ(s->txtA.Text(), "12");
+  EXPECT_EQ(s->txtB.Text(), "9");
+  EXPECT_EQ(s->CurrentBox, 1);
+  s->txtC.SetText("45");
+  s->txtA.SetFocus();
+  Pad(*s, 2, {"6"});  // the last box full: the key is lost, the input there with the caret at its end
+  EXPECT_EQ(s->txtC.Text(), "45");
+  EXPECT_EQ(s->CurrentBox, 2);
+  EXPECT_TRUE(s->txtC.HasFocus());
+  EXPECT_EQ(s->txtC.SelStart(), 2);
+
+  // Without the option a pad key that fills the box stays there.
+  auto still = OpenKinds({BoxKind::Digits(2), BoxKind::Digits(2)});
+  Pad(*still, 0, {"1", "2"});
+  EXPECT_EQ(still->CurrentBox, 0);
+  EXPECT_TRUE(still->txtA.HasFocus());
 }
 
 TEST_F(FrameBoxKindsTest, AWalkingBoxHandsAFullBoxsInputOn) {
@@ -240,6 +343,32 @@ TEST_F(FrameBoxKindsTest, KeysWaitAfterACheckAsTheKindSays) {
     s->ResetAnswers();
     driver.Type(*s, "txtA", "2");
     EXPECT_EQ(s->txtA.Text(), "2");
+    s->Unload();
+  }
+}
+
+TEST_F(FrameBoxKindsTest, AFeedbackWaitHoldsWhileItsPartOfTheFeedbackShows) {
+  const struct {
+    KeyWait wait;
+    bool heldByMovie, heldByPicture;
+  } cases[] = {
+      {KeyWait::Feedback, false, true},
+      {KeyWait::AnyFeedback, true, true},
+      {KeyWait::FeedbackMovie, true, false},
+  };
+  FrameConfig config;
+  config.swallowKeysDuringFeedback = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.wait));
+    auto s = OpenKinds({BoxKind::Digits(3, c.wait), BoxKind::Decimal(c.wait), BoxKind::Sign(c.wait)}, config);
+    for (const bool movie : {true, false}) {
+      s->txtA.SetText("1");
+      s->txtA.SetSelStart(1);
+      s->swfWR.SetVisible(movie);
+      s->imgWR.SetVisible(!movie);
+      driver.Type(*s, "txtA", "2");
+      EXPECT_EQ(s->txtA.Text(), (movie ? c.heldByMovie : c.heldByPicture) ? "1" : "12") << (movie ? "movie" : "picture");
+    }
     s->Unload();
   }
 }

@@ -61,6 +61,47 @@ class frmProbe : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "44"); }
 };
 
+// `boxes` answer boxes (two or three; 0: one for each kind), the first of the kinds a test gives
+// them, cleared in `cleared`, expecting `expected`: the screen of the box-kind tests.
+class frmBoxes : public ExerciseForm {
+ public:
+  frmBoxes(std::string name, std::vector<BoxKind> kinds, uint32_t cleared, std::vector<std::string> expected = {},
+           FrameConfig config = {}, size_t boxes = 0)
+      : ExerciseForm(std::move(name), std::move(config)), expected_(std::move(expected)) {
+    int left = 2000;
+    for (ui::TextBox* box : {&txtA, &txtB, &txtC}) {
+      box->Move(left, 3000, 900, 500);
+      left += 1200;
+    }
+    AnswerBoxes = {&txtA, &txtB, &txtC};
+    AnswerBoxes.resize(boxes > 0 ? boxes : kinds.size());
+    txtC.SetVisible(AnswerBoxes.size() > 2);
+    AnswerKinds = std::move(kinds);
+    AnswerForeColor = cleared;
+  }
+  ui::TextBox txtA{this, "txtA"};
+  ui::TextBox txtB{this, "txtB"};
+  ui::TextBox txtC{this, "txtC"};
+
+  using ExerciseForm::AnswerForeColor;
+  using ExerciseForm::CurrentBox;
+
+  // Pad keys into box `box`, one after another.
+  void Pad(int box, const std::vector<std::string>& keys) {
+    CurrentBox = box;
+    for (const std::string& key : keys) PadKey(key);
+  }
+  ui::TextBox& BoxAt(int box) { return box == 0 ? txtA : box == 1 ? txtB : txtC; }
+
+ protected:
+  void DrawProblem() override {
+    for (size_t i = 0; i < expected_.size(); ++i) SetExpected(static_cast<int>(i), expected_[i]);
+  }
+
+ private:
+  std::vector<std::string> expected_;
+};
+
 class FrameTest : public screentest::ScreenFixture {
  protected:
   void SetUp() override {

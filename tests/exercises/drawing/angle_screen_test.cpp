@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "state/DispatchState.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard {
 namespace {
@@ -125,6 +126,23 @@ TEST_F(AngleScreenTest, RightAngleQuestionMarksEmptyBoxesAndCostsTheHint) {
     EXPECT_EQ(gScore.Score, 10 - gScore.HintPenalty);
     EXPECT_EQ(s.txtDA[0].Text(), s.lblda[0].Caption());
     EXPECT_EQ(s.CurrentBox, 1);
+  });
+}
+
+TEST_F(AngleScreenTest, TypedAnswerKeys) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmNhanBietGoc>("G4102", [&](frmNhanBietGoc& s) {
+    Ask(s, 3, 3);
+    ExpectKeyRows(driver, s, {&s.txtDA[0], &s.txtDA[1], &s.txtDA[2]},
+                  {
+                      {"no digits", {}, 0, 0, "t4u", false, {"tu"}, 0, 2},
+                      {"Enter goes on to the next box's end", {"tu", "bet"}, 0, 2, "\n", false, {"tu", "bet"}, 1, 3},
+                      {"a key on a full box is lost, the next box's end", {"vuong", "x"}, 0, 5, "y", false, {"vuong", "x"}, 1, 1},
+                      {"the last box keeps the input", {"", "", "nhon"}, 2, 4, "\n", false, {"", "", "nhon"}, 2, 4},
+                  });
+    Ask(s, 3, 2);  // the next box hidden: the input stays
+    ExpectKeyRows(driver, s, {&s.txtDA[0], &s.txtDA[1], &s.txtDA[2]},
+                  {{"no shown box after box 1", {"", "tu"}, 1, 2, "\n", false, {"", "tu"}, 1, 2}});
   });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard {
 namespace {
@@ -170,6 +171,22 @@ TEST_F(LinePairScreenTest, TypedVietnameseIsJudgedAndTypingEndsWithTheScreen) {
   plain.Show();
   driver.Type(plain.txtPlain, "gocs");
   EXPECT_EQ(plain.txtPlain.Text(), "gocs");
+}
+
+TEST_F(LinePairScreenTest, TypedAnswerKeys) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmsongsong_vuonggoc>("G4104", [&](frmsongsong_vuonggoc& s) {
+    Ask(s, 1, 2);
+    const std::string full(15, 'k');
+    ExpectKeyRows(driver, s, {&s.Txtda[0], &s.Txtda[1]},
+                  {
+                      {"no digits", {}, 0, 0, "7k3", false, {"k"}, 0, 1},
+                      {"Enter goes on from box 0 to box 1's start", {"k", "kk"}, 0, 1, "\n", false, {"k", "kk"}, 1, 0},
+                      {"a key on full box 0 is lost, box 1's start", {full, "kk"}, 0, 15, "k", false, {full, "kk"}, 1, 0},
+                      {"Enter in box 1 is lost there", {"", "kk"}, 1, 2, "\n", false, {"", "kk"}, 1, 2},
+                      {"a key on full box 1 is lost there", {"", full}, 1, 15, "k", false, {"", full}, 1, 15},
+                  });
+  });
 }
 
 TEST_F(LinePairScreenTest, SetSquaresComeToTheFrontAndTurnAcrossProblems) {

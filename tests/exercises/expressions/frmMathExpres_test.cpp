@@ -222,6 +222,32 @@ TEST_F(MathExpresTest, KeysSignsArrowsAndFullBoxes) {
   });
 }
 
+// Every key but Backspace leaves the caret at the end: a key the box takes goes in there wherever
+// the caret stood, a refused one moves it there; Backspace erases where the caret stands. "x"
+// and ":" typed as such are refused (the keyboard writes them from "*" and "/").
+TEST_F(MathExpresTest, KeysGoInAtTheEndAndBackspaceWhereTheCaretStands) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmMathExpres>("FMath3104", [&](frmMathExpres& s) {
+    Give(s, [] { Teacher(4, 24, 3, 2, 2, 6); });  // 24 : 2 x 6
+    ui::TextBox& box = s.Txtketqua1[0];
+    driver.TypeHere("123");
+    box.SetSelStart(1);
+    driver.TypeHere("4");
+    EXPECT_EQ(box.Text(), "1234");
+    box.SetSelStart(1);
+    driver.TypeHere("x");
+    EXPECT_EQ(box.Text(), "1234");
+    EXPECT_EQ(box.SelStart(), 4);
+    box.SetSelStart(2);
+    driver.TypeHere("\b");
+    EXPECT_EQ(box.Text(), "134");
+    EXPECT_EQ(box.SelStart(), 1);
+    s.Txtketqua1[1].SetFocus();
+    driver.TypeHere(":");
+    EXPECT_EQ(s.Txtketqua1[1].Text(), "");
+  });
+}
+
 TEST_F(MathExpresTest, HintChargesOnceAndFollowsThePupil) {
   PlayCode<frmMathExpres>("FMath3102", [&](frmMathExpres& s) {
     Give(s, [] { Teacher(2, 45, 0, 32, 1, 17); });  // 45 + 32 - 17

@@ -257,6 +257,32 @@ TEST_F(MathExpress2Test, KeysArrowsAndFullBoxes) {
   });
 }
 
+// The boxes take "*" and "/" (written "x" and ":") but not "x" or ":" typed as such; a refused
+// key puts the caret at the end, a taken one goes in at the caret; the pad moves on from the box
+// it fills.
+TEST_F(MathExpress2Test, RefusedKeysTheCaretAndThePadThatFillsABox) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmMathExpress2>("E4105", [&](frmMathExpress2& s) {
+    Give(s, [] { Teacher(5, 50, 0, 12, 1, 30); });  // 50 + a - b
+    s.Txtdau[0].SetFocus();
+    driver.TypeHere("x:");
+    EXPECT_EQ(s.Txtdau[0].Text(), "");
+    s.Txtketqua1[0].SetFocus();
+    driver.TypeHere("123");
+    s.Txtketqua1[0].SetSelStart(1);
+    driver.TypeHere("a");
+    EXPECT_EQ(s.Txtketqua1[0].SelStart(), 3);
+    s.Txtketqua1[0].SetSelStart(1);
+    driver.TypeHere("9");
+    EXPECT_EQ(s.Txtketqua1[0].Text(), "1923");
+    PadChars(s, "45");
+    EXPECT_TRUE(s.Txtketqua1[0].HasFocus());
+    PadChars(s, "6");  // the seventh character fills N0: on to S1
+    EXPECT_EQ(s.Txtketqua1[0].Text(), "1923456");
+    EXPECT_TRUE(s.Txtdau[1].HasFocus());
+  });
+}
+
 TEST_F(MathExpress2Test, HintOnARightBoxStillCosts) {
   PlayCode<frmMathExpress2>("E4101", [&](frmMathExpress2& s) {
     gScore.Score = 3;

@@ -17,6 +17,7 @@
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::measuretest {
 namespace {
@@ -211,6 +212,31 @@ TEST_F(GeomCircleTest, HintTimerTeacherDiameterAndTheQuestion) {
     EXPECT_TRUE(s.Timer1.Enabled());
     ContinueUntilTheQuestion(s);
     EXPECT_FALSE(s.Timer1.Enabled()) << "the timer stops with the screen";
+  });
+}
+
+TEST_F(GeomCircleTest, TypedAnswerKeys) {
+  const std::string full = "12345678";
+  PlayCode<frmGeomCircle>("G5203", [&](frmGeomCircle& s) {
+    ExpectKeyRows(driver, s, {&s.TxtNum[0], &s.TxtNum[1], &s.TxtNum[2]},
+                  {
+                      {"digits and the comma; the dot and letters are dropped", {}, 0, 0, "2.,5a", false, {"2,5"}, 0, 3},
+                      {"a key on a full box is lost, the next box at its start", {full, "9"}, 0, 8, "1", false, {full, "9"}, 1, 0},
+                      {"the last box keeps the input", {"", "", full}, 2, 8, "1", false, {"", "", full}, 2, 8},
+                      {"the pad appends", {"12"}, 0, 2, "3,", true, {"123,"}, 0, 4},
+                      {"a pad key on a full box is lost, the next box at its end", {full, "9"}, 0, 8, "1", true, {full, "9"}, 1, 1},
+                      {"a pad key on the last full box is lost there", {"", "", full}, 2, 3, "1", true, {"", "", full}, 2, 8},
+                  });
+    s.TxtNum[0].SetText(full);
+    s.TxtNum[0].SetFocus();
+    s.PadKey("thua");
+    EXPECT_EQ(s.TxtNum[0].Text(), "") << "the erase key empties even a full box";
+    EXPECT_EQ(s.CurrentBox, 0);
+  });
+  PlayCode<frmGeomCircle>("G5204", [&](frmGeomCircle& s) {
+    ASSERT_FALSE(s.TxtNum[2].Visible());
+    ExpectKeyRows(driver, s, {&s.TxtNum[0], &s.TxtNum[1], &s.TxtNum[2]},
+                  {{"the diameter's line ends at box 1", {"", full}, 1, 8, "1", false, {"", full}, 1, 8}});
   });
 }
 

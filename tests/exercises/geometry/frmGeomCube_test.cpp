@@ -22,6 +22,7 @@
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::measuretest {
 namespace {
@@ -630,6 +631,24 @@ TEST_F(GeomCubeTest, ExtremeTeacherMeasuresStayInTheDrawing) {
     EXPECT_EQ(s.lb.Count(), 1) << "a cube names its edge once";
     EXPECT_EQ(s.Solution().boxes[4].expected, "125000");
     Png(s, "geom_cube_largest");
+  });
+}
+
+TEST_F(GeomCubeTest, TypedAnswerKeys) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmGeomCube>("G5207", [&](frmGeomCube& s) {
+    GiveCube(s, 0, 1, 0, 25);  // 25 x 25 = 625; 625 x 4 = 2500, answer 2500
+    std::vector<ui::TextBox*> boxes;
+    for (int i = 0; i <= 4; ++i) boxes.push_back(&s.TxtNum[i]);
+    const std::string last(static_cast<size_t>(s.TxtNum[4].MaxLength()), '9');
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"digits, ':' and the comma; the dot and letters are dropped", {}, 3, 0, ":.a,", false, {"", "", "", ":,"}, 3, 2},
+                      {"a key on a full box is lost, the next box at its end", {"25", "2"}, 0, 2, "7", false, {"25", "2"}, 1, 1},
+                      {"the last box keeps the input", {"", "", "", "", last}, 4, 1, "1", false, {"", "", "", "", last}, 4, 1},
+                      {"a full box hands a pad key on untyped", {"25", "2"}, 0, 1, "5", true, {"25", "2"}, 1, 1},
+                      {"a pad key on the last full box is lost there", {"", "", "", "", last}, 4, 0, "1", true, {"", "", "", "", last}, 4, static_cast<int>(last.size())},
+                  });
   });
 }
 

@@ -62,6 +62,34 @@ TEST_F(MeasureTest, TimeConversionPlayedFromItsActionCode) {
   });
 }
 
+// The two boxes key by key: a digit goes in at the end of the text wherever the caret stands,
+// Backspace where it stands; a digit for a full box 1 is lost and the input goes to the start of
+// box 2; a full box 2 keeps it.
+TEST_F(MeasureTest, TimeConversionBoxesTypeAtTheEndAndHandOn) {
+  Play<frmChangeTimeUnit>("T4103b", [&](frmChangeTimeUnit& s) {
+    Give(s, [] { Time(2, 2, 0, 200); });  // 200 phút = ? giờ ? phút: boxes of 1 and 2 digits
+    ui::TextBox &first = s.txtKetQua1, &second = s.Txtketqua2;
+    ASSERT_TRUE(second.Visible());
+    second.SetFocus();
+    Type("a2");
+    second.SetSelStart(0);
+    Type("0");
+    EXPECT_EQ(second.Text(), "20") << "a digit goes in at the end";
+    second.SetSelStart(1);
+    Type("\b");
+    EXPECT_EQ(second.Text(), "0") << "Backspace takes off the digit before the caret";
+    Type("59");
+    EXPECT_EQ(second.Text(), "05");
+    EXPECT_TRUE(second.HasFocus()) << "a full last box keeps the input";
+    first.SetFocus();
+    Type("37");
+    EXPECT_EQ(first.Text(), "3");
+    EXPECT_TRUE(second.HasFocus());
+    EXPECT_EQ(second.SelStart(), 0) << "the hand-over puts the caret at the start";
+    EXPECT_EQ(second.Text(), "05");
+  });
+}
+
 TEST_F(MeasureTest, TimeConversionTwoBoxesWrongHintsAndTeacherData) {
   gSettings.ShowSolutionFlag = true;
   Play<frmChangeTimeUnit>("T4103b", [&](frmChangeTimeUnit& s) {

@@ -149,6 +149,42 @@ TEST_F(RulerTest, FiguresOfEachUnitAndTheTeachersLengths) {
   });
 }
 
+// The length boxes key by key: digits only, as many as a box holds; a digit for a full box is
+// lost and the input goes down its column to the next shown box (caret at the start), not past
+// the last; a pad key that fills a box goes on there (caret at the end); after a check keys and
+// the pad wait.
+TEST_F(RulerTest, LengthBoxesTypeAndWalkDownTheirColumn) {
+  Play<frmDo_VeBangthuoc>("M2101", [&](frmDo_VeBangthuoc& s) {
+    Figure(s, "cm", 1, 4, {1, 1, 1, 1});
+    std::vector<int> column;
+    for (int k : s.ShownSegments())
+      if (k % 2 == s.ShownSegments()[0] % 2) column.push_back(k);
+    std::sort(column.begin(), column.end());
+    ASSERT_GE(column.size(), 2u);
+    const int first = column[0], second = column[1], last = column.back();
+    s.TxtDo[first].SetFocus();
+    Type("x4");
+    EXPECT_EQ(s.TxtDo[first].Text(), "4");
+    Type("7");
+    EXPECT_EQ(s.TxtDo[first].Text(), "4");
+    EXPECT_EQ(s.CurrentBox, second) << "a full box hands the key on, without its digit";
+    EXPECT_EQ(s.TxtDo[second].Text(), "");
+    EXPECT_EQ(s.TxtDo[second].SelStart(), 0);
+    PadChars(s, "5");
+    EXPECT_EQ(s.TxtDo[second].Text(), "5");
+    EXPECT_EQ(s.TxtDo[second].ForeColor(), 0xFF00FFu);
+    EXPECT_EQ(s.CurrentBox, column.size() > 2 ? column[2] : second);
+    s.TxtDo[last].SetFocus();
+    Type("12");
+    EXPECT_EQ(s.TxtDo[last].Text(), "1");
+    EXPECT_EQ(s.CurrentBox, last) << "the last box of the column keeps the input";
+    Press(s, kCheck);
+    s.TxtDo[last].SetFocus();
+    Type("\b");
+    EXPECT_EQ(s.TxtDo[last].Text(), "1") << "keys wait after a check";
+  });
+}
+
 // Dropped anywhere over and far beyond the board, each ruler ends with all of it on the board.
 TEST_F(RulerTest, TheRulersAlwaysEndOnTheBoard) {
   Play<frmDo_VeBangthuoc>("M2101", [&](frmDo_VeBangthuoc& s) {

@@ -47,6 +47,43 @@ TEST(MoneyComparison, SidesAndSign) {
   EXPECT_EQ(money::CompareSign(900, 200), ">");
 }
 
+// The sign box key by key: only "<", "=" and ">" go in, one at a time; every key (a refused one
+// too) leaves the caret at the end and the text blue; a sign for a full box is refused, so the
+// sign changes by Backspace or the pad; after a check keys and the pad wait until Reset.
+TEST_F(MeasureTest, ComparingSignBoxKeyByKey) {
+  constexpr uint32_t kBlue = 0xFF0000;
+  Play<frmSoSanhTVN>("TVN3203d", [&](frmSoSanhTVN& s) {
+    ui::TextBox& box = s.txtda;
+    box.SetFocus();
+    Type("a1<");
+    EXPECT_EQ(box.Text(), "<");
+    EXPECT_EQ(box.ForeColor(), kBlue);
+    box.SetSelStart(0);
+    Type(">");
+    EXPECT_EQ(box.Text(), "<") << "a full box refuses a second sign";
+    EXPECT_EQ(box.SelStart(), 1);
+    box.SetSelStart(0);
+    Type("x");
+    EXPECT_EQ(box.SelStart(), 1) << "a refused key leaves the caret at the end";
+    box.SetSelStart(0);
+    Type("\b=");
+    EXPECT_EQ(box.Text(), "=") << "Backspace takes off the sign wherever the caret stood";
+    box.SetForeColor(0);
+    PadKey(s, ">");
+    EXPECT_EQ(box.Text(), ">");
+    EXPECT_EQ(box.ForeColor(), kBlue);
+    Press(s, kCheck);
+    box.SetFocus();
+    Type("\b");
+    EXPECT_FALSE(s.swfdayso.Visible());
+    s.PadKey("<");
+    EXPECT_EQ(box.Text(), ">") << "keys wait after a check";
+    Press(s, kReset);
+    Type("=");
+    EXPECT_EQ(box.Text(), "=");
+  });
+}
+
 TEST_F(MeasureTest, ComparingPlayedFromItsActionCode) {
   gActivity.ExerciseMode = 1;
   PlayCode<frmSoSanhTVN>("TVN3203d", [&](frmSoSanhTVN& s) {

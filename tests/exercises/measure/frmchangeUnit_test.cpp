@@ -30,6 +30,18 @@ std::string Written(const std::vector<LineItem>& side) {
   return s;
 }
 
+// The problem 2350 kg = ? tấn ? kg.
+void TonnesAndKilograms() {
+  gProblem.ProblemType = 4;
+  gProblem.QuestionKind = 3;
+  gProblem.Date1Day = 3;
+  gProblem.Date2Day = 6;
+  gProblem.Operand1 = 2350;
+  gProblem.Operand2 = 2;
+  gProblem.Operand3 = 350;
+  gProblem.ProblemOption = 1;
+}
+
 // Where an expected text shows after a wrong check: over its box (its bottom on the box's top,
 // 20 twips in from the box's left edge), on the board and clear of everything on the line.
 std::string AnswerPlace(const frmchangeUnit& s, const ui::Label& answer, const ui::TextBox& box) {
@@ -165,16 +177,7 @@ TEST_F(MeasureTest, ConversionWrongBoxesHintsAndTheirColours) {
     Png(s, "changeunit_wrong");
 
     // 2350 kg = ? tấn ? kg: a wrong second box alone is wrong, and only its answer is added.
-    Give(s, [] {
-      gProblem.ProblemType = 4;
-      gProblem.QuestionKind = 3;
-      gProblem.Date1Day = 3;
-      gProblem.Date2Day = 6;
-      gProblem.Operand1 = 2350;
-      gProblem.Operand2 = 2;
-      gProblem.Operand3 = 350;
-      gProblem.ProblemOption = 1;
-    });
+    Give(s, TonnesAndKilograms);
     EXPECT_TRUE(s.Txtketqua2.Visible());
     EXPECT_EQ(s.txtKetQua.MaxLength(), 2);
     Type("291");
@@ -274,6 +277,46 @@ TEST_F(MeasureTest, ConversionEverySubCodeIsExactFitsAndCanBeAnswered) {
       }
       Png(s, "changeunit_" + code);
     }
+  });
+}
+
+// The two boxes key by key: digits and the comma (not the point) go in at the end of the text,
+// Backspace where the caret stands; a key for a full box 1 is lost and the input goes to the end
+// of box 2; a pad key goes on from box 1 only when it fills it (one for a full box is lost), and
+// the pad's erase key empties the current box.
+TEST_F(MeasureTest, ConversionBoxesKeyByKey) {
+  Play<frmchangeUnit>("FCU2101", [&](frmchangeUnit& s) {
+    Give(s, TonnesAndKilograms);  // boxes of 2 and 4 characters
+    ui::TextBox &first = s.txtKetQua, &second = s.Txtketqua2;
+    ASSERT_EQ(first.MaxLength(), 2);
+    ASSERT_EQ(second.MaxLength(), 4);
+    second.SetFocus();
+    Type("3.5");
+    second.SetSelStart(0);
+    Type(",");
+    EXPECT_EQ(second.Text(), "35,") << "the point is swallowed, a key goes in at the end";
+    second.SetSelStart(1);
+    Type("\b");
+    EXPECT_EQ(second.Text(), "5,");
+    first.SetFocus();
+    Type("124");
+    EXPECT_EQ(first.Text(), "12");
+    EXPECT_TRUE(second.HasFocus());
+    EXPECT_EQ(second.SelStart(), 2) << "the hand-over puts the caret at the end";
+
+    Press(s, kReset);
+    Pad(s, {"2"});
+    EXPECT_TRUE(first.HasFocus());
+    Pad(s, {","});
+    EXPECT_TRUE(second.HasFocus()) << "the pad key that fills box 1 goes on";
+    first.SetFocus();
+    Pad(s, {"7"});
+    EXPECT_EQ(first.Text(), "2,");
+    EXPECT_TRUE(first.HasFocus()) << "a pad key for a full box is lost";
+    EXPECT_EQ(first.SelStart(), 2);
+    Pad(s, {"thua"});
+    EXPECT_EQ(first.Text(), "");
+    EXPECT_TRUE(first.HasFocus());
   });
 }
 

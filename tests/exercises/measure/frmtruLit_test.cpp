@@ -129,6 +129,58 @@ TEST_F(PouringTest, PlayedFromItsActionCode) {
   });
 }
 
+// The answer box key by key: a digit or Backspace in a box with room turns the text blue and
+// finds the caret at the end; in a full box a key is the box's own (a digit refused, Backspace
+// where the caret stands, the colour kept); other keys are swallowed; a pad key goes in blue
+// while there is room, and one for a full box changes nothing.
+TEST_F(PouringTest, AnswerBoxKeyByKey) {
+  constexpr uint32_t kBlue = 0xFF0000, kHintRed = 255;
+  Play<frmtruLit>("M2141", [&](frmtruLit& s) {
+    Give(s, [] {
+      gProblem.ProblemOption = 2;
+      gProblem.LengthList[2] = 15;
+    });
+    PlaceJug(s, 0);
+    PourTimes(s, 0, 3);
+    ui::TextBox& box = s.txtda[0];
+    ASSERT_TRUE(box.Visible());
+    box.SetText("1");
+    box.SetForeColor(kHintRed);
+    box.SetFocus();
+    box.SetSelStart(0);
+    Type("x");
+    EXPECT_EQ(box.ForeColor(), kHintRed) << "a swallowed key changes nothing";
+    Type("2");
+    EXPECT_EQ(box.Text(), "12") << "a digit goes in at the end";
+    EXPECT_EQ(box.ForeColor(), kBlue);
+    box.SetForeColor(kHintRed);
+    box.SetSelStart(1);
+    Type("3\b");
+    EXPECT_EQ(box.Text(), "2") << "a full box refuses a digit; Backspace takes off the digit before the caret";
+    EXPECT_EQ(box.ForeColor(), kHintRed);
+    box.SetText("45");
+    box.SetSelStart(0);
+    box.SetSelLength(2);
+    Type("6");
+    EXPECT_EQ(box.Text(), "6") << "a digit replaces the selection of a full box";
+    box.SetSelStart(0);
+    Type("\b");
+    EXPECT_EQ(box.Text(), "") << "Backspace with room takes off the last digit";
+    EXPECT_EQ(box.ForeColor(), kBlue);
+    box.SetText("78");
+    box.SetForeColor(kHintRed);
+    box.SetSelStart(1);
+    PadChars(s, "9");
+    EXPECT_EQ(box.Text(), "78");
+    EXPECT_EQ(box.ForeColor(), kHintRed) << "a pad key for a full box changes nothing";
+    box.SetText("7");
+    PadChars(s, "9");
+    EXPECT_EQ(box.Text(), "79");
+    EXPECT_EQ(box.ForeColor(), kBlue);
+    EXPECT_EQ(box.SelStart(), 2);
+  });
+}
+
 TEST_F(PouringTest, ChecksThatCannotScore) {
   gSettings.ShowSolutionFlag = true;
   gFrame.LockButtonsAfterCheck = false;

@@ -114,6 +114,38 @@ TEST_F(GroupScreenTest, EveryDrawingWithItsNumbersThroughTheTeachersData) {
   });
 }
 
+// Keys: digits and Backspace up to two characters; an accepted digit goes at the end of the
+// text, wherever the caret stood, and turns the text magenta.
+TEST_F(GroupScreenTest, AnAcceptedDigitGoesAtTheEndInMagenta) {
+  const struct {
+    const char* before;
+    int caret;
+    const char* typed;
+    const char* text;
+    int caretAfter;
+  } cases[] = {
+      {"1", 0, "2", "12", 2},   // the caret before the digit typed first
+      {"", 0, "a5-", "5", 1},   // letters and signs swallowed
+      {"12", 0, "3", "12", 0},  // a full box takes no more, the caret stays
+      {"12", 0, "\b", "1", 1},  // Backspace from the end
+  };
+  PlayCode<frmGroupIMG>("1131", [&](frmGroupIMG& s) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.before) + " + " + c.typed);
+      s.Txtketqua.SetText(c.before);
+      s.Txtketqua.SetForeColor(s.Config.wrongColor);
+      s.Txtketqua.SetFocus();
+      s.Txtketqua.SetSelStart(c.caret);
+      driver.TypeHere(c.typed);
+      EXPECT_EQ(s.Txtketqua.Text(), c.text);
+      EXPECT_EQ(s.Txtketqua.SelStart(), c.caretAfter);
+    }
+    s.Txtketqua.SetText("");
+    driver.Type(s.Txtketqua, "4");
+    EXPECT_EQ(s.Txtketqua.ForeColor(), 16711935u);
+  });
+}
+
 TEST_F(GroupScreenTest, PupilTypesChecksAndTakesTheHint) {
   gSettings.ProblemsBeforeAsk = 2;
   gFrame.LimitProblems = true;

@@ -164,6 +164,29 @@ TEST_F(DienSoTest, PlayedFromItsActionCodeRightWrongHintAndTheQuestion) {
   });
 }
 
+// Only the blanks take digits: a given number keeps its text, its colour and the input, where a
+// full blank hands the input on to the next blank.
+TEST_F(DienSoTest, AGivenNumberTakesNoDigitAndKeepsTheInput) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmDienSo>("C1101", [&](frmDienSo& s) {
+    Give(s, [] { Sequence(4, 5, 40, {0, 7, 11}); });
+    const uint32_t drawn = s.TxtArr2[1].ForeColor();
+    for (const char* typed : {"9", "x", "\b"}) {
+      SCOPED_TRACE(typed);
+      driver.Type(s.TxtArr2[1], typed);
+      EXPECT_EQ(s.TxtArr2[1].Text(), "45");
+      EXPECT_EQ(s.TxtArr2[1].ForeColor(), drawn);
+      EXPECT_EQ(s.CurrentBox, 1);
+      EXPECT_EQ(s.TxtArr2[7].Text(), "?");
+    }
+    driver.Type(s.TxtArr2[7], "55");  // a full blank: the next blank takes the input, not a given number
+    driver.TypeHere("9");
+    EXPECT_EQ(s.TxtArr2[7].Text(), "55");
+    EXPECT_EQ(s.CurrentBox, 11);
+    EXPECT_EQ(s.TxtArr2[8].Text(), "80");
+  });
+}
+
 // The review passes a sub-code that sets no range kind: the sequence is drawn as kind 1, never
 // from the first term an earlier problem left.
 TEST_F(DienSoTest, AReviewSubCodeWithoutAKindDrawsWithinAHundred) {

@@ -193,6 +193,49 @@ TEST_F(RelationsScreenTest, HintWalksTheBoxesAndEmptyCheckDoesNothing) {
   });
 }
 
+// The calculation boxes take digits and the four signs up to four characters; a key into a full
+// box is lost and the input goes to the start of the next box, a pad key that fills one moves on.
+TEST_F(RelationsScreenTest, TheBoxesTakeDigitsAndSignsAndWalkWhenFull) {
+  const struct {
+    int box;
+    const char* before;
+    const char* typed;
+    const char* text;
+    int current;
+  } cases[] = {
+      {0, "", "12*", "12x", 0},  {1, "", "/", ":", 1},     {2, "", "1X", "1x", 2},
+      {0, "", "a+b-", "+-", 0},  {0, "12", "345", "1234", 1}, {4, "1234", "5", "1234", 4},
+  };
+  PlayCode<frmQuanheSo>("P3181", [&](frmQuanheSo& s) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+      for (ui::TextBox& b : s.txtda) b.SetText("");
+      s.txtda[c.box].SetText(c.before);
+      driver.Click(s.txtda[c.box]);
+      s.txtda[c.box].SetSelStart(ui::CharCount(c.before));
+      driver.TypeHere(c.typed);
+      EXPECT_EQ(s.txtda[c.box].Text(), c.text);
+      if (std::string(c.text) != c.before) {
+        EXPECT_EQ(s.txtda[c.box].ForeColor(), 12648447u);
+      }
+      EXPECT_EQ(s.CurrentBox, c.current);
+      EXPECT_TRUE(s.txtda[c.current].HasFocus());
+      if (c.current != c.box) {
+        EXPECT_EQ(s.txtda[c.current].Text(), "");
+        EXPECT_EQ(s.txtda[c.current].SelStart(), 0);
+      }
+    }
+    // The pad: a key that fills box 3 moves on to box 4.
+    driver.Click(s.txtda[3]);
+    Pad(s, {"1", "2", "3"});
+    EXPECT_EQ(s.CurrentBox, 3);
+    Pad(s, {"4"});
+    EXPECT_EQ(s.txtda[3].Text(), "1234");
+    EXPECT_EQ(s.CurrentBox, 4);
+    EXPECT_TRUE(s.txtda[4].HasFocus());
+  });
+}
+
 TEST_F(RelationsScreenTest, ContinueQuestionAndNoGoesBack) { NoAfterTheQuestion<frmQuanheSo>("P3185", kContinue); }
 
 }  // namespace

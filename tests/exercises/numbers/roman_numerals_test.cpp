@@ -112,6 +112,29 @@ TEST_F(DoiLamaTest, BothDirectionsPlayedFromTheirActionCodes) {
   });
 }
 
+// The feedback movie alone (no picture) holds the keys as well, in both directions.
+TEST_F(DoiLamaTest, KeysWaitWhileOnlyTheFeedbackMovieShows) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  gSettings.FeedbackStyle = 3;
+  const struct {
+    int direction;
+    const char* answer;
+  } cases[] = {{0, "XII"}, {1, "12"}};
+  PlayCode<frmdoiLama>("C3105", [&](frmdoiLama& s) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.direction);
+      Give(s, [&] { Number(12, c.direction); });
+      driver.Type(s.txtKetQua[0], c.answer);
+      EXPECT_EQ(s.txtKetQua[0].Text(), c.answer);
+      Press(s, kCheck);
+      ASSERT_TRUE(s.swfWR.Visible());
+      ASSERT_FALSE(s.imgWR.Visible());
+      driver.Type(s.txtKetQua[0], "\b");
+      EXPECT_EQ(s.txtKetQua[0].Text(), c.answer);
+    }
+  });
+}
+
 TEST_F(DoiLamaTest, DecimalDirectionComparesByValue) {
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmdoiLama>("C3106", [&](frmdoiLama& s) {

@@ -127,6 +127,46 @@ TEST_F(UnitsTest, ClockStoriesKemFormLeadingZerosAndHints) {
   });
 }
 
+// The hours and minutes boxes key by key: two digits each, nothing else; a digit for a full hours
+// box is lost and the input goes to the start of the minutes box; a full minutes box keeps it; a
+// pad key for a full hours box goes on to the end of the minutes box; after a check every key
+// and the pad wait until Reset.
+TEST_F(UnitsTest, ClockStoriesBoxesTakeTwoDigitsAndWalkOn) {
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "T3203a";
+  Play<frmTQTimeDay>([&](frmTQTimeDay& s) {
+    Give(s, [] { Story(2, 2, 1, 0, 14, 10, 1, 35, 15, 45); });
+    ui::TextBox &hours = s.txtda[0], &minutes = s.txtda[1];
+    ASSERT_TRUE(hours.HasFocus());
+    Type("1a");
+    EXPECT_EQ(hours.Text(), "1");
+    EXPECT_TRUE(hours.HasFocus()) << "a box with room keeps the input";
+    Type("23");
+    EXPECT_EQ(hours.Text(), "12");
+    EXPECT_TRUE(minutes.HasFocus()) << "the digit for the full box goes nowhere";
+    EXPECT_EQ(minutes.Text(), "");
+    Type("345");
+    EXPECT_EQ(minutes.Text(), "34");
+    EXPECT_TRUE(minutes.HasFocus());
+    minutes.SetText("");
+    hours.SetFocus();
+    Pad(s, {"7"});
+    EXPECT_EQ(hours.Text(), "12");
+    EXPECT_TRUE(minutes.HasFocus());
+    Pad(s, {"3", "5"});
+    EXPECT_EQ(minutes.Text(), "35");
+    EXPECT_EQ(minutes.SelStart(), 2);
+    EXPECT_EQ(minutes.ForeColor(), kEntryText);
+    Press(s, kCheck);
+    EXPECT_FALSE(s.swfdayso.Visible());
+    minutes.SetFocus();
+    Type("\b");
+    EXPECT_EQ(minutes.Text(), "35") << "keys wait after a check";
+    Press(s, kReset);
+    Type("1");
+    EXPECT_EQ(hours.Text(), "1");
+  });
+}
+
 TEST_F(UnitsTest, ClockStoriesEverySubCodeCanBeAnswered) {
   gFrame.LimitProblems = false;
   Play<frmTQTimeDay>([&](frmTQTimeDay& s) {

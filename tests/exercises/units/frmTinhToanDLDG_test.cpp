@@ -174,5 +174,37 @@ TEST_F(UnitsTest, OneLineEverySubCodeFitsAndCanBeAnswered) {
   });
 }
 
+// The two boxes key by key: digits where the caret stands, no more than the answer has; a digit
+// for a full box 0 is lost and the input goes to the end of box 1; a pad key goes on from box 0
+// only when it fills it, one for a full box is lost and the input stays at its end.
+TEST_F(UnitsTest, LineQuantityBoxesKeyByKey) {
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTU5111";
+  Play<frmTinhToanDLDG>([&](frmTinhToanDLDG& s) {
+    Give(s, [] {  // 9 ha 20 a + 3 ha 30 a = 12 ha 50 a
+      TwoUnits(0, 2, 5, 9, 20, 3, 30, 0, 12, 50);
+      gProblem.AltUnitNames = 1;
+    });
+    ui::TextBox &major = s.TxtKetQua[0], &minor = s.TxtKetQua[1];
+    ASSERT_TRUE(minor.Visible());
+    ASSERT_EQ(major.MaxLength(), 2);
+    const int room = major.MaxLength();
+    const std::string full(static_cast<size_t>(room), '1');
+    major.SetFocus();
+    Type("a" + full + "2");
+    EXPECT_EQ(major.Text(), full);
+    EXPECT_TRUE(minor.HasFocus());
+    EXPECT_EQ(minor.SelStart(), ui::CharCount(minor.Text()));
+    minor.SetText("");
+    major.SetFocus();
+    Pad(s, {"3"});
+    EXPECT_EQ(major.Text(), full) << "a pad key for a full box is lost";
+    EXPECT_TRUE(major.HasFocus());
+    major.SetText(full.substr(1));
+    Pad(s, {"4"});
+    EXPECT_EQ(major.Text(), full.substr(1) + "4");
+    EXPECT_TRUE(minor.HasFocus()) << "the pad key that fills box 0 goes on";
+  });
+}
+
 }  // namespace
 }  // namespace ard::unitstest

@@ -188,8 +188,10 @@ TEST_F(FindXTest, KeyFilterPadAndArrows) {
     EXPECT_EQ(s.txtKetQua1[1].Text(), ":");
     driver.TypeHere("*");
     EXPECT_EQ(s.txtKetQua1[1].Text(), ":x");
+    s.txtKetQua1[1].SetSelStart(0);
     driver.TypeHere("a");
     EXPECT_EQ(s.txtKetQua1[1].Text(), ":x");
+    EXPECT_EQ(s.txtKetQua1[1].SelStart(), 2) << "a refused key puts the caret at the end";
     // A full box (five characters) hands a further key on to the next box, which loses it.
     s.txtKetQua1[kValueBox].SetFocus();
     driver.TypeHere("123456");

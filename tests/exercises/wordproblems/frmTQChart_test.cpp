@@ -177,6 +177,25 @@ TEST_F(ChartTest, PlayedFromTheActivityRightWrongHintResetAndNo) {
   });
 }
 
+// The key filter takes ":" but no point (it is no comma); the pad stops at a full box and leaves
+// its text, its colour and the caret as they are.
+TEST_F(ChartTest, APointIsRefusedAndAFullBoxTakesNoPadKey) {
+  PlayCode<Screen>("C4101", [&](Screen& s) {
+    driver.Type(s, "txtanser", "1.2:3");
+    EXPECT_EQ(s.txtanser.Text(), "12:3");
+    EXPECT_EQ(s.txtanser.ForeColor(), kMagenta);
+    Press(s, kReset);
+    s.txtanser.SetText("1234567");
+    s.txtanser.SetForeColor(33023);
+    s.txtanser.SetSelStart(2);
+    PadChars(s, "8");
+    EXPECT_EQ(s.txtanser.Text(), "1234567");
+    EXPECT_EQ(s.txtanser.ForeColor(), 33023u);
+    EXPECT_EQ(s.txtanser.SelStart(), 2);
+    ContinueUntilTheQuestion(s);
+  });
+}
+
 TEST_F(ChartTest, TheAnswerExpectedIsTheOneReadOffEveryRecordsChart) {
   gSettings.ProblemsBeforeAsk = 10000;
   std::vector<ChartRecord> file;

@@ -418,6 +418,26 @@ TEST_F(MotionTest, FractionRowsJudgedByValue) {
   });
 }
 
+// A marked fraction box typed into again turns light yellow (a line box white); the pad writes
+// into the boxes on show, whichever box was current.
+TEST_F(MotionTest, ATypedFractionBoxTurnsLightYellowAndThePadWritesIntoTheBoxesOnShow) {
+  Open("FTQPh5203b", [&](frmTQphysics& s) {
+    GiveProblem(s, 3, 2, 54, 36, 90);
+    const char* wrong[14] = {"54", ":", "36", "100", "70", "90", "", "1", "30", "60", "1", "30", "1", "30"};
+    for (int i = 0; i < 14; ++i) driver.Type(s.TxtNumT3_Tt2[i], wrong[i]);
+    Press(s, kCheck);
+    ASSERT_EQ(s.TxtNumT3_Tt2[3].ForeColor(), 12632256u);
+    Press(s, kReset);
+    s.TxtNumT3_Tt2[3].SetText("");
+    driver.Type(s.TxtNumT3_Tt2[3], "3");
+    EXPECT_EQ(s.TxtNumT3_Tt2[3].ForeColor(), 12648447u);
+    s.CurrentBox = 2;  // a line box, not on show
+    PadChars(s, "5");
+    EXPECT_EQ(s.TxtNumT3_Tt2[0].Text(), "5");
+    EXPECT_EQ(s.CurrentBox, frmTQphysics::kFraction0);
+  });
+}
+
 // Every layout pictured and checked for overlaps with its solution shown, over every sub-code
 // drawn many times: distance = speed x time in what the boxes expect, in the units shown, and
 // every box long enough for its answer.

@@ -336,6 +336,46 @@ TEST_F(UnitReductionTest, KeysPadAndFullBoxes) {
   });
 }
 
+// Summary boxes keep the signs as typed, solution boxes write "*" and "X" as "x" and "/" as ":"
+// and refuse the rest; a refused key puts the caret at the end; the pad stops at a full box and
+// hands on from the box it fills.
+TEST_F(UnitReductionTest, SignsByBoxTheCaretOfARefusedKeyAndThePadAtAFullBox) {
+  Open("FUR_3202", [&](frmTQUnitReduction& s) {
+    GiveProblem(s, 2, 0, {24, 4, 0, 42});
+    ASSERT_TRUE(s.Pictt.Visible());
+    const struct {
+      ui::TextBox* box;
+      const char* typed;
+      const char* text;
+    } cases[] = {
+        {&s.txtTT[0], "2*3/4-1", "2*3/4-1"},
+        {&s.txtTT[1], "x:a5", "5"},
+        {&s.txtso[0], "2*3X4/5", "2x3x4:5"},
+        {&s.txtso[2], "a.,;7", "7"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      driver.Type(*c.box, c.typed);
+      EXPECT_EQ(c.box->Text(), c.text);
+    }
+    ui::TextBox& full = s.txtso[0];
+    driver.Click(full);
+    full.SetSelStart(2);
+    driver.TypeHere("a");
+    EXPECT_EQ(full.SelStart(), 7) << "a refused key: the caret at the end";
+    full.SetSelStart(2);
+    PadChars(s, "9");
+    EXPECT_EQ(full.Text(), "2x3x4:5");
+    EXPECT_EQ(s.CurrentBox, kLine0);
+    EXPECT_EQ(full.SelStart(), 2) << "the pad leaves a full box alone";
+    s.txtTT[2].SetText("123456");
+    driver.Click(s.txtTT[2]);
+    PadChars(s, "7");
+    EXPECT_EQ(s.txtTT[2].Text(), "1234567");
+    EXPECT_EQ(s.CurrentBox, s.Pic2.Visible() ? kLine0 : kAnswerBox) << "the pad hands on from the box it fills";
+  });
+}
+
 TEST_F(UnitReductionTest, EverySubCodeGivesAnAnswerableProblem) {
   gFrame.LimitProblems = false;
   Open("FUR_3203", [&](frmTQUnitReduction& s) {
