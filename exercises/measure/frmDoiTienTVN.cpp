@@ -60,7 +60,6 @@ frmDoiTienTVN::frmDoiTienTVN() : ExerciseForm(std::string(kWindowName), MeasureC
     lblDA[r].SetVisible(false);
   }
   swfdayso.ZOrder(0);  // the pad stands on the board
-  txtda.On(&ui::TextBox::KeyPress, [this](int r, int& k) { Box_KeyPress(r, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int r, int& k, int) { Box_KeyDown(r, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int r) { CurrentBox = r - 1; });
   for (int r = 1; r <= 9; ++r) {
@@ -68,6 +67,11 @@ frmDoiTienTVN::frmDoiTienTVN() : ExerciseForm(std::string(kWindowName), MeasureC
     AnswerLabels.push_back(&lblDA[r]);
   }
   AnswerForeColor = kNormalText;
+  AnswerKinds.assign(9, BoxKind::Chars("", KeyWait::AfterCheck)
+                            .WalkingToEnd()
+                            .PadMovesOnWhenItFills()
+                            .TypedIn(kTypedText)
+                            .PadKeysIn(kPadText));
 }
 
 void frmDoiTienTVN::MakeProblem() {
@@ -158,23 +162,6 @@ int frmDoiTienTVN::OtherColumn(int row) const {
   return RowShown(other) ? other : 0;
 }
 
-void frmDoiTienTVN::Box_KeyPress(int row, int& keyAscii) {
-  CurrentBox = row - 1;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& box = txtda[row];
-  if (ui::CharCount(box.Text()) < kMaxDigits) {
-    box.SetForeColor(kTypedText);
-    return;
-  }
-  keyAscii = 0;
-  if (RowShown(row + 1)) MoveToRow(row + 1);
-}
-
 void frmDoiTienTVN::Box_KeyDown(int row, int& keyCode) {
   ui::TextBox& box = txtda[row];
   const bool atEnd = box.SelStart() == ui::CharCount(box.Text());
@@ -187,18 +174,6 @@ void frmDoiTienTVN::Box_KeyDown(int row, int& keyCode) {
     MoveToRow(target);
     keyCode = 0;
   }
-}
-
-void frmDoiTienTVN::PadKey(const std::string& text) {
-  int row = CurrentBox + 1;
-  if (!RowShown(row) || !swfdayso.Visible()) return;
-  ui::TextBox& box = txtda[row];
-  if (ui::CharCount(box.Text()) < kMaxDigits) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kPadText);
-    if (ui::CharCount(box.Text()) >= kMaxDigits && RowShown(row + 1)) ++row;
-  }
-  MoveToRow(row);
 }
 
 }  // namespace ard

@@ -27,7 +27,6 @@ class frmDoiTienTVN : public ExerciseForm {
 
   // The notes of the rows, largest first (row r is NoteValues()[r - 1]).
   const std::vector<int32_t>& RowNotes() const { return rowNotes_; }
-  void PadKey(const std::string& text) override;
 
  protected:
   void MakeProblem() override;
@@ -40,7 +39,6 @@ class frmDoiTienTVN : public ExerciseForm {
   int Rows() const { return static_cast<int>(rowNotes_.size()); }
   bool RowShown(int row) const { return row >= 1 && row <= Rows(); }
   void MoveToRow(int row);
-  void Box_KeyPress(int row, int& keyAscii);
   void Box_KeyDown(int row, int& keyCode);
   // The row beside `row` in the other column, 0 when there is none.
   int OtherColumn(int row) const;

@@ -2,7 +2,6 @@
 
 #include "exercises/units/UnitsLook.h"
 #include "platform/movie/Palette.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "shell/services/Layout.h"
 #include "state/DispatchState.h"
@@ -58,9 +57,13 @@ frmSoSanhDL::frmSoSanhDL() : ExerciseForm(std::string(kWindowName), UnitsConfig(
   TxtKetQua.SetMaxLength(1);
   PicKQ.SetStretch(true);
   PicKQ.SetVisible(false);
-  TxtKetQua.KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   AnswerBoxes = {&TxtKetQua};
   AnswerForeColor = kNormalText;
+  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)
+                     .CaretToEndBeforeKey()
+                     .RefusedKeyCaretToEnd()
+                     .KeysKeepColour()
+                     .PadKeysIn(kEntryText)};
 }
 
 void frmSoSanhDL::MakeProblem() {
@@ -134,19 +137,6 @@ void frmSoSanhDL::ShowSolution() {
 void frmSoSanhDL::RevealHint() {
   TxtKetQua.SetForeColor(kLightBlueText);
   TxtKetQua.SetText(SignText(expected_));
-  TxtKetQua.SetFocus();
-  CaretToEnd(TxtKetQua);
-}
-
-void frmSoSanhDL::Box_KeyPress(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') keyAscii = 0;
-  CaretToEnd(TxtKetQua);
-}
-
-void frmSoSanhDL::PadKey(const std::string& text) {
-  TxtKetQua.SetText(text);
-  TxtKetQua.SetForeColor(kEntryText);
   TxtKetQua.SetFocus();
   CaretToEnd(TxtKetQua);
 }

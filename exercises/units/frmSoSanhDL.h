@@ -31,7 +31,6 @@ class frmSoSanhDL : public ExerciseForm {
 
   // 0 "<", 1 "=", 2 ">" (kept in PicDapAn's Tag as well).
   int Expected() const { return expected_; }
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -44,7 +43,6 @@ class frmSoSanhDL : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "06"); }
 
  private:
-  void Box_KeyPress(int& keyAscii);
   int expected_ = 0;
 };
 

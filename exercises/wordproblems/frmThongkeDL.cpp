@@ -5,7 +5,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/frame/ScreenLook.h"
@@ -85,7 +84,7 @@ frmThongkeDL::frmThongkeDL() : ExerciseForm(std::string(kWindowName), ThongkeCon
 
   AnswerBoxes = {&box};
   AnswerForeColor = kBoxText;
-  TxtKetQua.On(&ui::TextBox::KeyPress, [this](int, int& keyAscii) { TypeKey(keyAscii); });
+  AnswerKinds = {BoxKind::Digits(kMaxChars, KeyWait::AfterCheck).TypedAtEnd().TypedIn(kTyped).PadKeysIn(kPadDigit)};
   lbldayso.On(&ui::Label::MouseDown, [this](int i, int, int, float x, float y) { LabelDown(i, x, y); });
   lbldayso.On(&ui::Label::MouseMove, [this](int i, int, int, float x, float y) { LabelMove(i, x, y); });
   lbldayso.On(&ui::Label::MouseUp, [this](int i, int, int, float, float) { LabelUp(i); });
@@ -245,31 +244,6 @@ void frmThongkeDL::ResetScreen() {
   TxtKetQua[0].SetText("");
   TxtKetQua[0].SetForeColor(kAfterReset);
   FocusBox(0);
-}
-
-void frmThongkeDL::TypeKey(int& keyAscii) {
-  ui::TextBox& box = TxtKetQua[0];
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) {
-    box.SetFocus();
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii < '0' || keyAscii > '9' || ui::CharCount(box.Text()) >= kMaxChars) {
-    keyAscii = 0;
-    return;
-  }
-  box.SetForeColor(kTyped);
-  box.SetSelStart(ui::CharCount(box.Text()));
-}
-
-void frmThongkeDL::PadKey(const std::string& text) {
-  ui::TextBox& box = TxtKetQua[0];
-  if (!box.Visible()) return;
-  box.SetForeColor(kPadDigit);
-  // The pad stops where the box does.
-  if (ui::CharCount(box.Text()) + ui::CharCount(text) <= kMaxChars) box.SetText(box.Text() + text);
-  box.SetSelStart(ui::CharCount(box.Text()));
-  box.SetFocus();
 }
 
 void frmThongkeDL::LabelDown(int index, float x, float y) {

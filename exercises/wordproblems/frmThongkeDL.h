@@ -33,7 +33,6 @@ class frmThongkeDL : public ExerciseForm {
   // A check with nothing entered is simply wrong; the boxes are not held and the focus stays.
   bool CheckReady() const override { return true; }
   void CheckFinished(bool) override {}
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
   bool IsAnswered() const override;
 
@@ -50,7 +49,6 @@ class frmThongkeDL : public ExerciseForm {
  private:
   void ShowRow();
   void LayOutAnswer();
-  void TypeKey(int& keyAscii);
   void LabelDown(int index, float x, float y);
   void LabelMove(int index, float x, float y);
   void LabelUp(int index);

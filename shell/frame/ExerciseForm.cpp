@@ -637,7 +637,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   if (keyAscii == ui::VK_BACK) {
     if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
     if (kind->backspaceAsKey && !Full(*kind, b)) {
-      if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+      if (AnswerForeColor && !kind->keysKeepColour) b.SetForeColor(*AnswerForeColor);
       if (kind->typedColour) b.SetForeColor(*kind->typedColour);
       if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
     }
@@ -658,7 +658,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
     if (const int next = kind->walk || enterOn ? NextInputBox(box) : -1; next >= 0) MoveInput(next, kind->walkToEnd);
     return;
   }
-  if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
+  if (AnswerForeColor && !kind->keysKeepColour) b.SetForeColor(*AnswerForeColor);
   if (kind->typedColour) b.SetForeColor(*kind->typedColour);
   if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
   if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
@@ -704,6 +704,7 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
     if (!Full(*kind, b)) {
       if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
       if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      if (kind->padColour) b.SetForeColor(*kind->padColour);
       b.SetText(b.Text() + text);
     }
     const int next = Full(*kind, b) ? NextInputBox(box) : -1;
@@ -722,6 +723,7 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
     }
     if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
     if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+    if (kind->padColour) b.SetForeColor(*kind->padColour);
     b.SetText(typed + text);
     MoveInput(box, true);
     return;
@@ -730,6 +732,7 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
     case BoxType::Digits:
       DigitBoxPad(b, DigitLength(*kind, b), text, kind->lastKeyWins);
       if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      if (kind->padColour) b.SetForeColor(*kind->padColour);
       return;
     case BoxType::Decimal:
       if (text == "thua") {
@@ -737,12 +740,14 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
       } else {
         if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
         if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+        if (kind->padColour) b.SetForeColor(*kind->padColour);
         if (ui::CharCount(b.Text()) < b.MaxLength()) b.SetText(b.Text() + text);
       }
       break;
     case BoxType::Sign:
       if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
       if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      if (kind->padColour) b.SetForeColor(*kind->padColour);
       b.SetText(text);
       break;
     case BoxType::Letters:
@@ -769,6 +774,7 @@ void ScreenFrame::PadIntoChars(int box, const std::string& text) {
   if (length == 0 || ui::CharCount(b.Text()) + ui::CharCount(text) <= length) {
     if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
     if (kind.typedColour) b.SetForeColor(*kind.typedColour);
+    if (kind.padColour) b.SetForeColor(*kind.padColour);
     b.SetText(b.Text() + text);
   }
   const bool handOn = kind.padMovesOnFilling ? !fullBefore && Full(kind, b)

@@ -141,6 +141,10 @@ enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck };
 // moved to the end of the text first, so they take off or add the last character.
 // TypedIn(colour) (any kind): a key or pad key that gives the box back its colour gives it
 // `colour` instead; clearing still empties the box in AnswerForeColor.
+// PadKeysIn(colour) (any kind): a pad key that gives the box back its colour gives it `colour`
+// instead (over TypedIn, which then colours only typed keys).
+// KeysKeepColour (any kind): a key the kind takes leaves the box's colour as it is (but TypedIn);
+// pad keys colour it as for every kind.
 // TypedAtEnd (any kind): a key the kind takes goes in at the end of the text, the caret moved
 // there first; Backspace stays the box's own editing where the caret stands (but BackspaceAsKey).
 // PadMovesOnWhenItFills (a Chars box): a pad key that fills the box hands the input on to
@@ -181,6 +185,8 @@ struct BoxKind {
   bool backspaceAsKey = false;
   bool typedAtEnd = false;
   bool padMovesOnFilling = false;
+  std::optional<uint32_t> padColour{};
+  bool keysKeepColour = false;
   std::string_view chars{};  // a Chars box: the keys it takes besides the digits
   std::string_view remap{};  // pairs of characters: a key the box takes, then how it is written
   // The kind with one option more.
@@ -200,6 +206,12 @@ struct BoxKind {
     kind.typedColour = colour;
     return kind;
   }
+  BoxKind PadKeysIn(uint32_t colour) const {
+    BoxKind kind = *this;
+    kind.padColour = colour;
+    return kind;
+  }
+  BoxKind KeysKeepColour() const { return With(&BoxKind::keysKeepColour); }
   BoxKind ToAnswer() const { return With(&BoxKind::toAnswer); }
   BoxKind LastKeyWins() const { return With(&BoxKind::lastKeyWins); }
   BoxKind RefusedKeyCaretToEnd() const { return With(&BoxKind::refusedKeyToEnd); }

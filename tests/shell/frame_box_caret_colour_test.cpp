@@ -1,5 +1,5 @@
-// Two options of the answer-box kinds: the caret moved to the end before a key, and a typed
-// colour other than the one a box is cleared in.
+// Options of the answer-box kinds: the caret moved to the end before a key, a typed colour other
+// than the one a box is cleared in, and a pad's own colour.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,37 +60,75 @@ TEST_F(FrameCaretAndColourTest, TheCaretGoesToTheEndBeforeAKeyThatGoesIn) {
   }
 }
 
-TEST_F(FrameCaretAndColourTest, KeysAndPadKeysColourTheBoxInItsTypedColourAndClearingInItsOwn) {
+// Keys and pad keys colour the box in its typed colour, pad keys in the pad's own colour where the
+// kind has one (typed keys then keep theirs: the typed one, or without it the one the box is
+// cleared in); keys that keep the box's colour leave it as the box had it; clearing gives the box
+// back its own.
+TEST_F(FrameCaretAndColourTest, KeysAndPadKeysColourTheBoxInTheirColoursAndClearingInItsOwn) {
+  constexpr uint32_t kPadOwn = 0x80FF80;
+  constexpr uint32_t kKept = 0xFFFFFFFF;  // a typed key leaves the colour the box has
   const struct {
     const char* what;
     BoxKind kind;
     int maxLength;
     const char* typed;
     const char* pad;
+    uint32_t typedColour, padColour;
   } cases[] = {
-      {"digits", BoxKind::Digits(2), 0, "1", "2"},
-      {"one digit, the last key wins", BoxKind::Digits(1).LastKeyWins(), 0, "1", "2"},
-      {"a decimal", BoxKind::Decimal(), 4, ".", "5"},
-      {"a sign", BoxKind::Sign(), 1, "<", ">"},
-      {"a pad that moves on when full", BoxKind::Digits(3).PadMovesOnWhenFull(), 0, "1", "2"},
-      {"typed to its answer", BoxKind::Digits().ToAnswer(), 0, "1", "2"},
-      {"characters of a list", BoxKind::Chars("+-"), 4, "+", "-"},
+      {"digits", BoxKind::Digits(2).TypedIn(kOptionsTyped), 0, "1", "2", kOptionsTyped, kOptionsTyped},
+      {"one digit, the last key wins", BoxKind::Digits(1).LastKeyWins().TypedIn(kOptionsTyped), 0, "1", "2",
+       kOptionsTyped, kOptionsTyped},
+      {"a decimal", BoxKind::Decimal().TypedIn(kOptionsTyped), 4, ".", "5", kOptionsTyped, kOptionsTyped},
+      {"a sign", BoxKind::Sign().TypedIn(kOptionsTyped), 1, "<", ">", kOptionsTyped, kOptionsTyped},
+      {"a pad that moves on when full", BoxKind::Digits(3).PadMovesOnWhenFull().TypedIn(kOptionsTyped), 0, "1", "2",
+       kOptionsTyped, kOptionsTyped},
+      {"typed to its answer", BoxKind::Digits().ToAnswer().TypedIn(kOptionsTyped), 0, "1", "2", kOptionsTyped,
+       kOptionsTyped},
+      {"characters of a list", BoxKind::Chars("+-").TypedIn(kOptionsTyped), 4, "+", "-", kOptionsTyped,
+       kOptionsTyped},
+      {"digits, the pad's own colour", BoxKind::Digits(2).PadKeysIn(kPadOwn), 0, "1", "2", kOptionsCleared, kPadOwn},
+      {"digits, both colours", BoxKind::Digits(2).TypedIn(kOptionsTyped).PadKeysIn(kPadOwn), 0, "1", "2",
+       kOptionsTyped, kPadOwn},
+      {"one digit, the pad's own colour", BoxKind::Digits(1).LastKeyWins().PadKeysIn(kPadOwn), 0, "1", "2",
+       kOptionsCleared, kPadOwn},
+      {"a decimal, both colours", BoxKind::Decimal().TypedIn(kOptionsTyped).PadKeysIn(kPadOwn), 4, ".", "5",
+       kOptionsTyped, kPadOwn},
+      {"a sign, the pad's own colour", BoxKind::Sign().PadKeysIn(kPadOwn), 1, "<", ">", kOptionsCleared, kPadOwn},
+      {"a pad moving on when full, its own colour", BoxKind::Digits(3).PadMovesOnWhenFull().PadKeysIn(kPadOwn), 0,
+       "1", "2", kOptionsCleared, kPadOwn},
+      {"typed to its answer, the pad's own colour", BoxKind::Digits().ToAnswer().PadKeysIn(kPadOwn), 0, "1", "2",
+       kOptionsCleared, kPadOwn},
+      {"characters, both colours", BoxKind::Chars("+-").TypedIn(kOptionsTyped).PadKeysIn(kPadOwn), 4, "+", "-",
+       kOptionsTyped, kPadOwn},
+      {"digits as characters, the pad moving on as it fills",
+       BoxKind::Chars("").PadMovesOnWhenItFills().PadKeysIn(kPadOwn), 3, "1", "2", kOptionsCleared, kPadOwn},
+      {"digits keeping their colour", BoxKind::Digits(2).KeysKeepColour(), 0, "1", "2", kKept, kOptionsCleared},
+      {"a decimal keeping its colour", BoxKind::Decimal().KeysKeepColour(), 4, ".", "5", kKept, kOptionsCleared},
+      {"a sign keeping its colour, the pad's own", BoxKind::Sign().KeysKeepColour().PadKeysIn(kPadOwn), 1, "<", ">",
+       kKept, kPadOwn},
+      {"characters keeping their colour, the pad's own", BoxKind::Chars("+-").KeysKeepColour().PadKeysIn(kPadOwn), 4,
+       "+", "-", kKept, kPadOwn},
+      {"a caret at the end, keeping the colour", BoxKind::Sign().CaretToEndBeforeKey().KeysKeepColour(), 1, "<", ">",
+       kKept, kOptionsCleared},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto s = OpenCaretColour(c.kind.TypedIn(kOptionsTyped));
+    auto s = OpenCaretColour(c.kind);
     s->txtA.SetMaxLength(c.maxLength);
     s->txtA.SetForeColor(kOptionsOther);
     driver.Type(*s, "txtA", "a");  // a refused key gives no colour
     EXPECT_EQ(s->txtA.ForeColor(), kOptionsOther);
     driver.Type(*s, "txtA", c.typed);
     EXPECT_NE(s->txtA.Text(), "");
-    EXPECT_EQ(s->txtA.ForeColor(), kOptionsTyped);
+    EXPECT_EQ(s->txtA.ForeColor(), c.typedColour == kKept ? kOptionsOther : c.typedColour);
 
     s->txtA.SetForeColor(kOptionsOther);
     s->CurrentBox = 0;
     s->PadKey(c.pad);
-    EXPECT_EQ(s->txtA.ForeColor(), kOptionsTyped);
+    EXPECT_EQ(s->txtA.ForeColor(), c.padColour);
+    driver.Type(*s, "txtA", "\b");
+    driver.Type(*s, "txtA", c.typed);
+    EXPECT_EQ(s->txtA.ForeColor(), c.typedColour == kKept ? c.padColour : c.typedColour) << "a typed key after the pad";
 
     s->ClearProblem();
     EXPECT_EQ(s->txtA.Text(), "");
@@ -98,7 +136,7 @@ TEST_F(FrameCaretAndColourTest, KeysAndPadKeysColourTheBoxInItsTypedColourAndCle
     s->Unload();
   }
 
-  // Without the option a key gives the box back the colour it is cleared in.
+  // Without the options a key gives the box back the colour it is cleared in.
   auto plain = OpenCaretColour(BoxKind::Digits(2));
   plain->txtA.SetForeColor(kOptionsOther);
   driver.Type(*plain, "txtA", "1");

@@ -37,6 +37,18 @@ namespace ard::screentest {
 // Button indices of the bar.
 constexpr int kClose = 0, kReset = 1, kCheck = 2, kHint = 3, kContinue = 4, kTeacherData = 5;
 
+// A row of a table of answer-box keys: the box holds `before` with the caret at `caret`, then the
+// pad's key (pad) or the typed keys go in; the box then holds `text` in `colour`.
+struct BoxKeyCase {
+  const char* what;
+  const char* before;
+  int caret;
+  bool pad;
+  const char* keys;
+  const char* text;
+  uint32_t colour;
+};
+
 // Every piece of process-wide state a screen reads or writes, back to its start, and the program
 // folder of the build: the one place to change when that state moves.
 inline void ResetScreenState() {
@@ -144,6 +156,20 @@ class ScreenFixture : public ::testing::Test {
     for (char k : keys) PadKey(s, std::string(1, k));
   }
   void Press(ScreenFrame& s, int button) { driver.Click(s.btnFlash[button]); }
+  // A key case pressed into `box` (in colour `colourBefore`, with the focus), and the text and
+  // colour it leaves checked.
+  void PressBoxKey(ScreenFrame& s, ui::TextBox& box, const BoxKeyCase& c, uint32_t colourBefore) {
+    box.SetText(c.before);
+    box.SetForeColor(colourBefore);
+    box.SetFocus();
+    box.SetSelStart(c.caret);
+    if (c.pad)
+      PadKey(s, c.keys);
+    else
+      driver.TypeHere(c.keys);
+    EXPECT_EQ(box.Text(), c.text);
+    EXPECT_EQ(box.ForeColor(), c.colour);
+  }
 
   // Puts a problem on the open screen as the teacher's dialog does (no NewProblem): the record
   // is cleared, `fill` writes it, the dialog says OK.

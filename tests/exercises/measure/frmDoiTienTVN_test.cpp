@@ -124,6 +124,64 @@ TEST_F(MeasureTest, ChangeFewestNotesNineNotesAndItsKeys) {
   });
 }
 
+// The count boxes' keys and the pad's, on three rows: up to five digits at the caret in light
+// yellow; a digit into a full box is dropped and the input goes on to the next shown row (caret at
+// the end); a pad digit goes at the end in white and hands on once it fills the box, a full box
+// losing it; after a check no key reaches a box until Reset.
+TEST_F(MeasureTest, ChangeBoxKeysAndPadKeys) {
+  constexpr uint32_t kBefore = 0x123456, kTypedYellow = 12648447, kPadWhite = 16777215;
+  const struct {
+    int row;
+    BoxKeyCase key;
+    int rowAfter;
+    const char* nextText;  // what the row after holds (its caret at the end when the input went there)
+  } cases[] = {
+      {1, {"a digit goes in at the caret", "12", 0, false, "5", "512", kTypedYellow}, 1, "7"},
+      {1, {"a letter is swallowed", "12", 0, false, "a", "12", kBefore}, 1, "7"},
+      {1, {"backspace takes the digit before the caret", "123", 2, false, "\b", "13", kBefore}, 1, "7"},
+      {1, {"a sixth digit goes on to the next row", "12345", 2, false, "6", "12345", kBefore}, 2, "7"},
+      {3, {"the last row keeps a sixth digit out and the input", "12345", 2, false, "6", "12345", kBefore}, 3, ""},
+      {1, {"a pad digit goes at the end in white", "12", 0, true, "5", "125", kPadWhite}, 1, "7"},
+      {1, {"a pad digit that fills the box goes on", "1234", 0, true, "5", "12345", kPadWhite}, 2, "7"},
+      {1, {"a full box loses the pad digit", "12345", 0, true, "6", "12345", kBefore}, 1, "7"},
+      {3, {"the last row filled by the pad keeps the input", "1234", 0, true, "5", "12345", kPadWhite}, 3, ""},
+  };
+  Play<frmDoiTienTVN>("TVN2204", [&](frmDoiTienTVN& s) {
+    Give(s, [] {
+      gProblem.UnitLevel = 1;
+      gProblem.QuestionKind = 1;
+      gProblem.Result = 1000;
+    });
+    ASSERT_TRUE(s.txtda[3].Visible());
+    ASSERT_FALSE(s.txtda[4].Visible());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.key.what);
+      for (int r = 1; r <= 3; ++r) s.txtda[r].SetText(r == c.row + 1 ? "7" : "");
+      PressBoxKey(s, s.txtda[c.row], c.key, kBefore);
+      EXPECT_EQ(s.CurrentBox, c.rowAfter - 1);
+      EXPECT_TRUE(s.txtda[c.rowAfter].HasFocus());
+      if (c.rowAfter != c.row) {
+        EXPECT_EQ(s.txtda[c.rowAfter].SelStart(), ui::CharCount(c.nextText));
+      }
+      if (c.row < 3) {
+        EXPECT_EQ(s.txtda[c.row + 1].Text(), c.nextText);
+      }
+    }
+    for (int r = 1; r <= 3; ++r) s.txtda[r].SetText("");
+    s.txtda[1].SetFocus();
+    Type("1");
+    Press(s, kCheck);
+    ASSERT_FALSE(s.swfdayso.Visible());
+    s.txtda[2].SetFocus();
+    Type("5\b");
+    EXPECT_EQ(s.txtda[1].Text(), "1");
+    EXPECT_EQ(s.txtda[2].Text(), "") << "after a check no key reaches a box";
+    Press(s, kReset);
+    Type("5");
+    EXPECT_EQ(s.txtda[1].Text(), "5");
+  });
+}
+
 TEST_F(MeasureTest, ChangeEverySubCodeCanBeAnswered) {
   gFrame.LimitProblems = false;
   Play<frmDoiTienTVN>("TVN2204", [&](frmDoiTienTVN& s) {

@@ -101,6 +101,43 @@ TEST_F(UnitsTest, ComparisonWorkedExamplesWrongAndHint) {
   });
 }
 
+// The sign box's keys and the pad's: one of the three signs, the caret put at the end before every
+// key (Backspace takes the sign wherever the caret was); typing keeps the box's colour (here the
+// hint's), a pad sign replaces the box's in light yellow; after a check no key reaches the box.
+TEST_F(UnitsTest, ComparisonSignBoxKeysAndPadKeys) {
+  const BoxKeyCase cases[] = {
+      {"a sign goes into the empty box, keeping its colour", "", 0, false, "<", "<", kLightBlueText},
+      {"each of the three signs", "", 0, false, "=", "=", kLightBlueText},
+      {"the box holds one sign", ">", 0, false, "<", ">", kLightBlueText},
+      {"a letter is swallowed", "", 0, false, "a", "", kLightBlueText},
+      {"a digit is swallowed", "<", 0, false, "5", "<", kLightBlueText},
+      {"backspace takes the sign with the caret before it", "<", 0, false, "\b", "", kLightBlueText},
+      {"a pad sign replaces the box's in light yellow", "<", 0, true, ">", ">", kEntryText},
+      {"a pad sign into the empty box", "", 0, true, "=", "=", kEntryText},
+  };
+  gActivity.ExerciseMode = 1;
+  PlayCode<frmSoSanhDL>("M2104a", [&](frmSoSanhDL& s) {
+    for (const BoxKeyCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      PressBoxKey(s, s.TxtKetQua, c, kLightBlueText);
+      EXPECT_EQ(s.TxtKetQua.SelStart(), ui::CharCount(c.text)) << "the caret at the end";
+      EXPECT_TRUE(s.TxtKetQua.HasFocus());
+    }
+    const std::string wrong = s.Expected() == 0 ? ">" : "<";
+    s.TxtKetQua.SetText(wrong);
+    Press(s, kCheck);
+    ASSERT_FALSE(s.swfdayso.Visible());
+    s.TxtKetQua.SetFocus();
+    Type("\b=");
+    EXPECT_EQ(s.TxtKetQua.Text(), wrong) << "after a check no key reaches the box";
+    Press(s, kReset);
+    EXPECT_EQ(s.TxtKetQua.ForeColor(), kNormalText);
+    Type("=");
+    EXPECT_EQ(s.TxtKetQua.Text(), "=");
+    EXPECT_EQ(s.TxtKetQua.ForeColor(), kNormalText);
+  });
+}
+
 TEST_F(UnitsTest, ComparisonEverySubCodeFits) {
   const char* const codes[] = {"1243",    "FSU2101", "FSU2102", "FSU2103", "FSU2106", "FSU2107", "FSU2201", "FSU2202", "FSU3101",
                                "FSU3102", "FSU3105", "FSU3106", "FSU4101", "FSU4102", "FSU4104", "FSU4105", "FSU4106",

@@ -105,6 +105,44 @@ TEST_F(ThongkeTest, WrongAnswerIsMarkedAndTheHintCosts) {
   });
 }
 
+// The answer box's keys and the pad's: digits up to eight characters, a typed one at the end in
+// white, a pad one in light yellow; after a check nothing reaches the box until Reset.
+TEST_F(ThongkeTest, AnswerBoxKeysAndPadKeys) {
+  constexpr uint32_t kBefore = 12640511, kWhite = 0xFFFFFF, kPadYellow = 0xC0FFFF;
+  const struct {
+    BoxKeyCase key;
+    int caretAfter;
+  } cases[] = {
+      {{"a digit goes in at the end, white", "12", 0, false, "5", "125", kWhite}, 3},
+      {{"two digits at the end", "1", 1, false, "23", "123", kWhite}, 3},
+      {{"a letter is swallowed", "12", 0, false, "a", "12", kBefore}, 0},
+      {{"a sign is swallowed", "12", 2, false, "+", "12", kBefore}, 2},
+      {{"backspace takes the digit before the caret", "123", 2, false, "\b", "13", kBefore}, 1},
+      {{"a ninth digit is lost", "12345678", 8, false, "9", "12345678", kBefore}, 8},
+      {{"a pad digit is added at the end in its own colour", "12", 0, true, "5", "125", kPadYellow}, 3},
+      {{"the pad stops at eight digits but colours the box", "12345678", 0, true, "9", "12345678", kPadYellow}, 8},
+  };
+  PlayCode<Screen>("C3213", [&](Screen& s) {
+    ui::TextBox& box = s.TxtKetQua[0];
+    ASSERT_TRUE(box.Visible());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.key.what);
+      PressBoxKey(s, box, c.key, kBefore);
+      EXPECT_EQ(box.SelStart(), c.caretAfter);
+      EXPECT_TRUE(box.HasFocus());
+    }
+    box.SetText(s.Question().expected + "1");
+    Press(s, kCheck);
+    ASSERT_FALSE(s.swfdayso.Visible());
+    box.SetFocus();
+    driver.TypeHere("5\b");
+    EXPECT_EQ(box.Text(), s.Question().expected + "1") << "after a check no key reaches the box";
+    Press(s, kReset);
+    driver.Type(box, "5");
+    EXPECT_EQ(box.Text(), "5");
+  });
+}
+
 TEST_F(ThongkeTest, SortingByDraggingIntoTheSlots) {
   gScore.PointsPerRight = 5;
   PlayCode<Screen>("C3219", [&](Screen& s) {
