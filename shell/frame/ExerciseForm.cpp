@@ -626,6 +626,21 @@ int Remapped(const BoxKind& kind, int keyAscii) {
 }
 
 bool IsEraseKey(const std::string& text) { return text::UCase(text) == "THUA"; }
+
+// The colour a typed key gives a box of this kind (its typed colour, else the cleared one unless
+// its keys keep the colour), and the colour a pad key gives it (its pad colour, else the typed
+// one, else the cleared one); none: the box keeps its colour.
+std::optional<uint32_t> KeyColour(const BoxKind& kind, const std::optional<uint32_t>& cleared) {
+  if (kind.typedColour) return kind.typedColour;
+  return kind.keysKeepColour ? std::nullopt : cleared;
+}
+std::optional<uint32_t> PadColour(const BoxKind& kind, const std::optional<uint32_t>& cleared) {
+  if (kind.padColour) return kind.padColour;
+  return kind.typedColour ? kind.typedColour : cleared;
+}
+void Colour(ui::TextBox& box, const std::optional<uint32_t>& colour) {
+  if (colour) box.SetForeColor(*colour);
+}
 }  // namespace
 
 void ScreenFrame::TypeKey(int box, int& keyAscii) {
@@ -637,8 +652,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   if (keyAscii == ui::VK_BACK) {
     if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
     if (kind->backspaceAsKey && !Full(*kind, b)) {
-      if (AnswerForeColor && !kind->keysKeepColour) b.SetForeColor(*AnswerForeColor);
-      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
+      Colour(b, KeyColour(*kind, AnswerForeColor));
       if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
     }
     return;
@@ -658,10 +672,8 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
     if (const int next = kind->walk || enterOn ? NextInputBox(box) : -1; next >= 0) MoveInput(next, kind->walkToEnd);
     return;
   }
-  if (AnswerForeColor && !kind->keysKeepColour) b.SetForeColor(*AnswerForeColor);
-  if (kind->typedColour) b.SetForeColor(*kind->typedColour);
-  if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
-  if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
+  Colour(b, KeyColour(*kind, AnswerForeColor));
+  if (kind->caretToEnd || kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
   if (kind->toAnswer) {
     b.SetText(b.Text() + static_cast<char>(keyAscii));
     keyAscii = 0;
@@ -702,9 +714,7 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
   }
   if (kind->padMovesOn) {
     if (!Full(*kind, b)) {
-      if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
-      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
-      if (kind->padColour) b.SetForeColor(*kind->padColour);
+      Colour(b, PadColour(*kind, AnswerForeColor));
       b.SetText(b.Text() + text);
     }
     const int next = Full(*kind, b) ? NextInputBox(box) : -1;
@@ -721,9 +731,7 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
       MoveOnWhenAnswered(box);
       return;
     }
-    if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
-    if (kind->typedColour) b.SetForeColor(*kind->typedColour);
-    if (kind->padColour) b.SetForeColor(*kind->padColour);
+    Colour(b, PadColour(*kind, AnswerForeColor));
     b.SetText(typed + text);
     MoveInput(box, true);
     return;
@@ -731,23 +739,18 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
   switch (kind->type) {
     case BoxType::Digits:
       DigitBoxPad(b, DigitLength(*kind, b), text, kind->lastKeyWins);
-      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
-      if (kind->padColour) b.SetForeColor(*kind->padColour);
+      Colour(b, PadColour(*kind, AnswerForeColor));
       return;
     case BoxType::Decimal:
       if (text == "thua") {
         b.SetText("");
       } else {
-        if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
-        if (kind->typedColour) b.SetForeColor(*kind->typedColour);
-        if (kind->padColour) b.SetForeColor(*kind->padColour);
+        Colour(b, PadColour(*kind, AnswerForeColor));
         if (ui::CharCount(b.Text()) < b.MaxLength()) b.SetText(b.Text() + text);
       }
       break;
     case BoxType::Sign:
-      if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
-      if (kind->typedColour) b.SetForeColor(*kind->typedColour);
-      if (kind->padColour) b.SetForeColor(*kind->padColour);
+      Colour(b, PadColour(*kind, AnswerForeColor));
       b.SetText(text);
       break;
     case BoxType::Letters:
@@ -772,9 +775,7 @@ void ScreenFrame::PadIntoChars(int box, const std::string& text) {
   if (fullBefore && kind.padLostWhenFull) return;
   const int length = DigitLength(kind, b);
   if (length == 0 || ui::CharCount(b.Text()) + ui::CharCount(text) <= length) {
-    if (AnswerForeColor) b.SetForeColor(*AnswerForeColor);
-    if (kind.typedColour) b.SetForeColor(*kind.typedColour);
-    if (kind.padColour) b.SetForeColor(*kind.padColour);
+    Colour(b, PadColour(kind, AnswerForeColor));
     b.SetText(b.Text() + text);
   }
   const bool handOn = kind.padMovesOnFilling ? !fullBefore && Full(kind, b)
