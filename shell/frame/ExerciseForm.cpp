@@ -562,6 +562,7 @@ bool ScreenFrame::KeysWait(KeyWait wait) const {
     case KeyWait::AnyFeedback: return swfWR.Visible() || imgWR.Visible();
     case KeyWait::FeedbackMovie: return swfWR.Visible();
     case KeyWait::AfterCheck: return !swfdayso.Visible();
+    case KeyWait::Never: return false;
   }
   return false;
 }
@@ -659,7 +660,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   }
   if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
   const bool enterOn = kind->enterMovesOn && keyAscii == ui::VK_RETURN;
-  if (!enterOn && !Takes(*kind, keyAscii)) {
+  if (!enterOn && (!Takes(*kind, keyAscii) || (kind->only && !kind->only(box, keyAscii)))) {
     keyAscii = 0;
     if (kind->refusedKeyToEnd) MoveInput(box, true);
     return;

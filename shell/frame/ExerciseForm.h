@@ -101,9 +101,9 @@ struct FrameConfig {
 };
 
 // When a screen's own key handlers hold the keys after a check: while the feedback picture
-// shows, while the feedback movie or picture shows, while the feedback movie shows, or from the
-// check until Reset or the next problem (the pad is hidden meanwhile).
-enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck };
+// shows, while the feedback movie or picture shows, while the feedback movie shows, from the
+// check until Reset or the next problem (the pad is hidden meanwhile), or never.
+enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck, Never };
 
 // The kinds of typed answer box. For a box whose kind is declared (AnswerKinds, beside
 // AnswerBoxes) the frame takes the keys typed into it and the pad's keys for it:
@@ -159,6 +159,9 @@ enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck };
 // character at the end of the trimmed text while the box holds fewer than its answer; one that
 // finds it holding as many (or full) is lost and the input goes on the same way.
 // LastKeyWins (a Digits box of length 1): a pad key replaces the digit the box holds.
+// Only(rule) (any kind): a key the kind takes is taken only where the screen's rule allows it
+// (the box and the key, '.' already a decimal's comma); any other is refused as a key the kind
+// does not take (a comma only in some questions, a sign only in an empty box).
 // For every kind: a key makes the box the current one; keys and pad keys wait after a check as
 // `wait` says; Backspace is the box's own editing; a key the kind takes gives the box back its
 // colour (AnswerForeColor) and goes in where the caret is, any other key is swallowed; a pad key
@@ -189,6 +192,7 @@ struct BoxKind {
   bool keysKeepColour = false;
   std::string_view chars{};  // a Chars box: the keys it takes besides the digits
   std::string_view remap{};  // pairs of characters: a key the box takes, then how it is written
+  std::function<bool(int box, int keyAscii)> only{};  // the screen's own rule for the keys taken
   // The kind with one option more.
   BoxKind With(bool BoxKind::*option) const {
     BoxKind kind = *this;
@@ -222,6 +226,11 @@ struct BoxKind {
   BoxKind Remap(std::string_view pairs) const {
     BoxKind kind = *this;
     kind.remap = pairs;
+    return kind;
+  }
+  BoxKind Only(std::function<bool(int box, int keyAscii)> rule) const {
+    BoxKind kind = *this;
+    kind.only = std::move(rule);
     return kind;
   }
   static BoxKind Digits(int length = 0, KeyWait wait = KeyWait::Feedback) { return {BoxType::Digits, length, wait}; }

@@ -70,6 +70,25 @@ TEST_F(FrameBoxKindsTest, KeysGoInOnlyWhenTheKindTakesThem) {
   }
 }
 
+TEST_F(FrameBoxKindsTest, AScreensRuleRefusesKeysTheKindWouldTake) {
+  // Box 0: one comma at most; box 1: a sign only in an empty box.
+  std::shared_ptr<frmBoxes> s;
+  const auto has = [&](int box, char c) { return s->BoxAt(box).Text().find(c) != std::string::npos; };
+  const BoxKind oneComma = BoxKind::Decimal().Only([&](int box, int key) { return key != ',' || !has(box, ','); });
+  const BoxKind signWhenEmpty = BoxKind::Sign().Only([&](int box, int) { return s->BoxAt(box).Text().empty(); });
+  s = OpenKinds({oneComma.RefusedKeyCaretToEnd(), signWhenEmpty});
+  s->txtA.SetMaxLength(6);
+  driver.Type(*s, "txtA", "1.5,7x");
+  EXPECT_EQ(s->txtA.Text(), "1,57");
+  s->txtA.SetSelStart(1);
+  driver.Type(*s, "txtA", ",");
+  EXPECT_EQ(s->txtA.Text(), "1,57");
+  EXPECT_EQ(s->txtA.SelStart(), 4);  // refused by the rule as a key the kind does not take
+  driver.Type(*s, "txtB", "<>=");
+  EXPECT_EQ(s->txtB.Text(), "<");
+  s->Unload();
+}
+
 TEST_F(FrameBoxKindsTest, PadKeysGoInByKind) {
   const struct {
     const char* what;
@@ -355,6 +374,7 @@ TEST_F(FrameBoxKindsTest, AFeedbackWaitHoldsWhileItsPartOfTheFeedbackShows) {
       {KeyWait::Feedback, false, true},
       {KeyWait::AnyFeedback, true, true},
       {KeyWait::FeedbackMovie, true, false},
+      {KeyWait::Never, false, false},
   };
   FrameConfig config;
   config.swallowKeysDuringFeedback = false;
