@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -29,7 +31,7 @@ FrameConfig BoardFrameConfig(const DivisionBoardConfig& c) {
 // Our board draws 210 twips per digit, what the designed face's digits measure on the screen
 // (14 pixels at 20.25 pt): every box of the worksheet then stands under its digit.
 const ui::FontSpec& BoardFont() {
-  static const ui::FontSpec font = DigitFont("Times New Roman", 21);
+  static const ui::FontSpec font = DigitFont(kDigitFace, 21);
   return font;
 }
 
@@ -46,26 +48,72 @@ void PlaceRight(ui::Label& l, int right, int top, const std::string& text) {
   l.Move(right - w, top, w, kBoxHeight);
 }
 
-void StyleLabel(ui::Label& l, uint32_t colour) {
+// The board's looks: right-aligned digits of a fixed box in the row's colour, a line in the row's
+// colour, an answer box of one digit.
+void BoardDigits(ui::Control& c, const LayoutRow& row) {
+  auto& l = RowAs<ui::Label>(c, row);
   l.SetBackStyle(0);
-  l.SetForeColor(colour);
+  l.SetForeColor(row.colour);
   l.SetFont(BoardFont());
   l.SetAlignment(ui::kAlignRight);
   l.SetAutoSize(false);
 }
 
-void StyleLine(ui::PictureBox& p, uint32_t colour) {
+void BoardLine(ui::Control& c, const LayoutRow& row) {
+  auto& p = RowAs<ui::PictureBox>(c, row);
   p.SetBorderStyle(0);
-  p.SetBackColor(colour);
+  p.SetBackColor(row.colour);
   p.SetTabStop(false);
 }
 
-void StyleBox(ui::TextBox& t) {
+void AnswerDigit(ui::Control& c, const LayoutRow& row) {
+  auto& t = RowAs<ui::TextBox>(c, row);
   t.SetBorderStyle(0);
   t.SetBackColor(0);
   t.SetForeColor(kBoardWhite);
   t.SetFont(BoardFont());
   t.SetMaxLength(1);
+}
+
+// The board's design, the same on every division screen but for what its form, its instruction
+// and its pad change. The digit labels and boxes are placed again when a problem is drawn.
+std::vector<LayoutRow> BoardDesign(const DivisionBoardConfig& c) {
+  const bool full = c.form == DivisionForm::Full;
+  // The comma pad has six keys a row against the digit pad's five: it is wider, so that its keys
+  // have room for the erase key's word.
+  const int padWidth = c.commaKeys ? 3660 : 2880;
+  constexpr uint32_t kGreen = kPanelGreen, kWhite = kBoardWhite;
+  return {
+      //  name       index  left                         top            width              height        look
+      {"PicTable", -1, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight, Look::Board, 0, 0},
+      {"imgText", -1, 240, 150, c.instructionWidth, 555, Look::BoardLabel, 13, movie::palette::kYellow},
+      {"picKq", -1, kBoardWidth / 2, kPanelTop, 3000, kPanelHeight, Look::Board, 0, 0},
+      {"picPT", -1, kBoardWidth / 2, kPanelTop, 3000, kPanelHeight, Look::Board, 0, 0},
+      // The solution panel.
+      {"lblTH1DA", -1, 0, 0, kKeep, kKeep, BoardDigits, 0, kGreen},
+      {"lblTH2DA", -1, 0, 0, kKeep, kKeep, BoardDigits, 0, kGreen},
+      {"lblKQDA", -1, 0, kQuotientTop, kKeep, kKeep, BoardDigits, 0, kGreen},
+      {"lblCHIA", 0, 0, full ? 915 : 480, 1260, kBoxHeight, BoardDigits, 0, kGreen},
+      {"lblXX", 0, 0, 405, 1260, kBoxHeight, BoardDigits, 0, kGreen},
+      {"PicGach", 0, 0, 885, 420, 40, BoardLine, 0, kGreen},
+      {"PicDoc", 1, 0, 90, 40, 930, BoardLine, 0, kGreen},
+      {"PicNgang", 1, 0, 450, 420, 40, BoardLine, 0, kGreen},
+      // The worksheet.
+      {"lblTH1", -1, 0, 0, kKeep, kKeep, BoardDigits, 0, kWhite},
+      {"lblTH2", -1, 0, 0, kKeep, kKeep, BoardDigits, 0, kWhite},
+      {"PicDoc", 0, 0, 90, 40, 930, BoardLine, 0, kWhite},
+      {"PicNgang", 0, 0, 450, 420, 40, BoardLine, 0, kWhite},
+      {"PicGachT", 0, 0, kOneDigitLineTop, 440, 40, BoardLine, 0, kWhite},
+      {"txtKetQua", 0, 0, kQuotientTop, kBoxWidth, kBoxHeight, AnswerDigit},
+      {"txtChia", 0, 0, full ? kFullFirstTop : kShortFirstTop, kBoxWidth, kBoxHeight, AnswerDigit},
+      // The feedback and the pad take turns in the board's lower strip: the feedback on the left
+      // (between the two panels when the solution shows), the pad on the right.
+      {"picWR", -1, 0, 4000, 2900, 1500, BoardLine, 0, 0},
+      {"swfWR", -1, 0, 50, 1400, 1400},
+      {"imgWR", -1, 1450, 285, 1450, 930},
+      {"picDayso", -1, kBoardWidth - padWidth - 200, 4100, padWidth + 120, 1380, BoardLine, 0, 0},
+      {"swfdayso", -1, 60, 80, padWidth, 1215},
+  };
 }
 
 bool IsDigit(int k) { return k >= '0' && k <= '9'; }
@@ -75,65 +123,25 @@ bool IsDigit(int k) { return k >= '0' && k <= '9'; }
 DivisionBoard::DivisionBoard(std::string name, DivisionBoardConfig config)
     : ExerciseForm(std::move(name), BoardFrameConfig(config)), config_(std::move(config)) {
   const bool full = config_.form == DivisionForm::Full;
-  PicTable.SetBorderStyle(0);
-  PicTable.SetBackColor(0);
-  PicTable.Move(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
-  imgText.SetBackStyle(0);
-  imgText.SetForeColor(movie::palette::kYellow);
-  imgText.SetFont({kScreenFace, 13, true});
-  imgText.SetCaption(config_.instruction);
-  imgText.Move(240, 150, config_.instructionWidth, 555);
-
-  for (ui::PictureBox* panel : {&picKq, &picPT}) {
-    panel->SetBorderStyle(0);
-    panel->SetBackColor(0);
-    panel->Move(kBoardWidth / 2, kPanelTop, 3000, kPanelHeight);
-  }
-  picKq.SetVisible(false);
-  for (ui::Label* l : {&lblTH1DA, &lblTH2DA, &lblKQDA}) StyleLabel(*l, kPanelGreen);
-  lblKQDA.SetTop(kQuotientTop);
-  StyleLabel(lblCHIA.Add(0), kPanelGreen);
-  lblCHIA[0].Move(0, full ? 915 : 480, 1260, kBoxHeight);
-  StyleLabel(lblXX.Add(0), kPanelGreen);
-  lblXX[0].Move(0, 405, 1260, kBoxHeight);
-  lblXX[0].SetVisible(full);
-  StyleLine(PicGach.Add(0), kPanelGreen);
-  PicGach[0].Move(0, 885, 420, 40);
-  PicGach[0].SetVisible(full);
-
-  StyleLabel(lblTH1, kBoardWhite);
-  StyleLabel(lblTH2, kBoardWhite);
-  StyleLine(PicDoc.Add(0), kBoardWhite);
-  PicDoc[0].Move(0, 90, 40, 930);
-  StyleLine(PicDoc.Add(1, &picKq), kPanelGreen);
-  PicDoc[1].Move(0, 90, 40, 930);
-  StyleLine(PicNgang.Add(0), kBoardWhite);
-  PicNgang[0].Move(0, 450, 420, 40);
-  StyleLine(PicNgang.Add(1, &picKq), kPanelGreen);
-  PicNgang[1].Move(0, 450, 420, 40);
-  StyleLine(PicGachT.Add(0), kBoardWhite);
-  PicGachT[0].Move(0, kOneDigitLineTop, 440, 40);
-  PicGachT[0].SetVisible(full);
-  StyleBox(txtKetQua.Add(0));
-  txtKetQua[0].Move(0, kQuotientTop, kBoxWidth, kBoxHeight);
-  StyleBox(txtChia.Add(0));
-  txtChia[0].Move(0, full ? kFullFirstTop : kShortFirstTop, kBoxWidth, kBoxHeight);
-
-  // The feedback and the pad take turns in the board's lower strip: the feedback on the left
-  // (between the two panels when the solution shows), the pad on the right.
-  StyleLine(picWR, 0);
-  picWR.Move(0, 4000, 2900, 1500);
+  lblCHIA.Add(0);
+  lblXX.Add(0);
+  PicGach.Add(0);
+  PicDoc.Add(0);
+  PicDoc.Add(1, &picKq);
+  PicNgang.Add(0);
+  PicNgang.Add(1, &picKq);
+  PicGachT.Add(0);
+  txtKetQua.Add(0);
+  txtChia.Add(0);
   swfWR.SetContainer(&picWR);
-  swfWR.Move(0, 50, 1400, 1400);
   imgWR.SetContainer(&picWR);
-  imgWR.Move(1450, 285, 1450, 930);
-  // The comma pad has six keys a row against the digit pad's five: it is wider, so that its keys
-  // have room for the erase key's word.
-  const int padWidth = config_.commaKeys ? 3660 : 2880;
-  StyleLine(picDayso, 0);
-  picDayso.Move(kBoardWidth - padWidth - 200, 4100, padWidth + 120, 1380);
   swfdayso.SetContainer(&picDayso);
-  swfdayso.Move(60, 80, padWidth, 1215);
+  LayOut(BoardDesign(config_));
+  imgText.SetCaption(config_.instruction);
+  picKq.SetVisible(false);
+  lblXX[0].SetVisible(full);
+  PicGach[0].SetVisible(full);
+  PicGachT[0].SetVisible(full);
 
   PicCusor.SetVisible(false);
   PicCusor.SetBorderStyle(0);

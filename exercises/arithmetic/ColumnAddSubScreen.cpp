@@ -17,8 +17,6 @@
 namespace ard::arith {
 namespace {
 
-constexpr const char* kDigitFace = "Times New Roman";
-
 FrameConfig ColumnFrame() {
   FrameConfig c;
   c.background = 1;

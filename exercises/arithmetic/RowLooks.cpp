@@ -11,7 +11,6 @@
 namespace ard::arith {
 namespace {
 
-constexpr const char* kSerifDigitFace = "Times New Roman";
 
 void AlignedText(ui::Control& c, const LayoutRow& row, int alignment) {
   auto& label = dynamic_cast<ui::Label&>(c);
@@ -31,7 +30,7 @@ void Digits(ui::Control& c, const LayoutRow& row, const char* face) {
 
 }  // namespace
 
-void SerifDigits(ui::Control& label, const LayoutRow& row) { Digits(label, row, kSerifDigitFace); }
+void SerifDigits(ui::Control& label, const LayoutRow& row) { Digits(label, row, kDigitFace); }
 void SansDigits(ui::Control& label, const LayoutRow& row) { Digits(label, row, kScreenFace); }
 
 void PaintedBar(ui::Control& c, const LayoutRow& row) {
@@ -52,7 +51,7 @@ void BlackDigitBox(ui::Control& c, const LayoutRow& row) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBackColor(kBoardBlack);
   box.SetForeColor(row.colour);
-  box.SetFont(DigitFont(kSerifDigitFace, row.size));
+  box.SetFont(DigitFont(kDigitFace, row.size));
 }
 
 void BlackBoard(ui::Control& board, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(board).SetBackColor(kBoardBlack); }

@@ -6,6 +6,7 @@
 #include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 #include "worksheets/WorksheetLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard {
 namespace {
@@ -20,7 +21,7 @@ frmChia0::frmChia0()
                                                .instruction = "Thực hiện phép chia có nhẩm sau:",
                                                .teacherCode = "18",
                                                .focusAfterEmptyCheck = true}) {
-  ui::FontSpec struck = arith::DigitFont("Times New Roman", 21);
+  ui::FontSpec struck = arith::DigitFont(kDigitFace, 21);
   struck.Strikethrough = true;
   for (ui::Label* l : {&lblTH11, &lblTH22, &lblTH11DA, &lblTH22DA}) {
     l->SetBackStyle(0);

@@ -24,7 +24,6 @@ namespace {
 
 using namespace arith;
 
-constexpr const char* kDigitFace = "Times New Roman";
 constexpr int kRowTop = 1500;            // the numbers, signs and boxes stand on one line
 constexpr int kBoxTop = kRowTop - 15;    // a box's text starts one pixel inside it
 constexpr int kBoxHeight = 465;

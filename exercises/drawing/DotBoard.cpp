@@ -57,7 +57,7 @@ void DotBoard::BuildPoints(int count) {
   ui::Label& mark = marks_.Add(0, &pic_);
   mark.SetCaption("X");
   mark.SetBackStyle(0);
-  mark.SetFontName("Arial");
+  mark.SetFontName(kPlainFace);
   mark.SetFontSize(21.75);
   mark.SetAlignment(ui::kAlignCenter);
   mark.Move(0, 0, MarkWidth, MarkHeight);

@@ -147,7 +147,7 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowN
     ui::TextBox* box = Txtda.Find(CurrentBox);
     if (!box) return;
     box->SetForeColor(kLineBlue);
-    if (imgWR.Visible()) return;
+    if (KeysWait()) return;
     box->SetText(Cmdda[b].Caption());
     if (figures_ == 2) {
       if (CurrentBox == 0) {

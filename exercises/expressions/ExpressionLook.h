@@ -20,7 +20,7 @@ inline constexpr uint32_t kWhiteText = 16777215;
 
 // An auto-sized transparent label in the serif face (the instructions and headings).
 inline void SerifLabel(ui::Control& c, const LayoutRow& row) {
-  StyleLabel(dynamic_cast<ui::Label&>(c), ui::FontSpec{".VnTime", row.size, row.bold}, row.colour);
+  StyleLabel(dynamic_cast<ui::Label&>(c), ui::FontSpec{kSerifFace, row.size, row.bold}, row.colour);
 }
 // A transparent label of fixed size in the screens' face, its text centred (the "=" signs).
 inline void CentredLook(ui::Control& c, const LayoutRow& row) {

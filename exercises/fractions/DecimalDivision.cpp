@@ -6,6 +6,7 @@
 #include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 #include "worksheets/WorksheetLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::decimals {
 namespace {
@@ -26,7 +27,7 @@ void HeaderText(ui::Control& c, const LayoutRow&) {
   auto& label = dynamic_cast<ui::Label&>(c);
   label.SetBackStyle(0);
   label.SetForeColor(arith::kBoardWhite);
-  label.SetFont(arith::DigitFont("Times New Roman", 21));
+  label.SetFont(arith::DigitFont(kDigitFace, 21));
   label.SetAutoSize(true);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "shell/services/Layout.h"
 #include "worksheets/WorksheetLook.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::decimals {
 
@@ -16,7 +17,7 @@ FrameConfig DecimalConfig(int background, const std::string& pad, int gapSpan) {
   return config;
 }
 
-ui::FontSpec NumberFont() { return arith::DigitFont("Times New Roman", 20.25); }
+ui::FontSpec NumberFont() { return arith::DigitFont(kDigitFace, 20.25); }
 
 void NumberText(ui::Control& c, const LayoutRow& row) {
   auto& label = dynamic_cast<ui::Label&>(c);

@@ -41,7 +41,7 @@ void NumberLook(ui::Control& c, const LayoutRow& row) {
   label.SetAutoSize(false);
   label.SetAlignment(ui::kAlignCenter);
   label.SetForeColor(row.colour);
-  label.SetFont({"Times New Roman", row.size, true});
+  label.SetFont({kDigitFace, row.size, true});
   label.SetHeight(465);
 }
 

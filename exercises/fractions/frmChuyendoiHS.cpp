@@ -10,6 +10,7 @@
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::fractions {
 namespace {
@@ -50,7 +51,7 @@ frmChuyendoiHS::frmChuyendoiHS()
   LayOut(kLayout);
   lblQuestion.SetBackStyle(0);
   lblQuestion.SetForeColor(kBoxText);
-  lblQuestion.SetFont({".VnTime", 16, true});
+  lblQuestion.SetFont({kSerifFace, 16, true});
   lblDauBang.SetCaption("=");
   BindBox(0, txtDiv);
   BindBox(1, txtTu);

@@ -210,7 +210,7 @@ void frmDiemTrongNgoaiDS::RevealHint() {
 }
 
 void frmDiemTrongNgoaiDS::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   const int box = CurrentBox >= 0 && CurrentBox < kStatements ? CurrentBox : 0;
   if (text == "1" || text == "0") {
     txtDA[box].SetText(text == "1" ? "Đúng" : "Sai");

@@ -12,6 +12,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard {
 
@@ -24,7 +25,7 @@ constexpr uint32_t kMeasure = 12648447; // pale yellow
 constexpr int kBoxHeight = 390;
 constexpr int kSigns = 20;
 
-ui::FontSpec VnTime(double size, bool underline = false) { return {".VnTime", size, true, true, underline, false}; }
+ui::FontSpec VnTime(double size, bool underline = false) { return {kSerifFace, size, true, true, underline, false}; }
 
 // The fonts of the row labels by index: signs in the sans-serif, captions and units in .VnTime;
 // a row caption in a size that keeps it clear of the drawing.

@@ -202,7 +202,7 @@ void frmVeDiemTrongNgoai::Pic_Click() {
 }
 
 void frmVeDiemTrongNgoai::Point_Click(int id) {
-  if (imgWR.Visible() || !eraseOn_) return;
+  if (FeedbackShown() || !eraseOn_) return;
   if (drawing_.Erase(id)) ShowPoints();
 }
 

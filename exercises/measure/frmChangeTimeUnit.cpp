@@ -128,7 +128,7 @@ void frmChangeTimeUnit::ShowSolution() {
 }
 
 void frmChangeTimeUnit::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
+  if (KeysWait(KeyWait::AfterCheck)) return;
   for (ui::TextBox* box : {&txtKetQua1, &Txtketqua2}) box->SetForeColor(kNormalText);
   ui::TextBox& b = BoxAt(CurrentBox);
   if (ui::CharCount(b.Text()) < b.MaxLength()) {

@@ -31,7 +31,7 @@ constexpr int kLetters = 24;
 // The answer box: magenta digits on light green.
 void AnswerBox(ui::Control& box, const LayoutRow&) {
   auto& b = dynamic_cast<ui::TextBox&>(box);
-  b.SetFont({"Arial", 16, true});
+  b.SetFont({kPlainFace, 16, true});
   b.SetAlignment(ui::kAlignCenter);
   b.SetForeColor(kTyping);
   b.SetBackColor(kBoxBack);

@@ -25,7 +25,7 @@ void DrawingPanel(ui::Control& box, const LayoutRow&) { dynamic_cast<ui::Picture
 // The answer box: large magenta digits on light yellow.
 void AnswerBox(ui::Control& box, const LayoutRow&) {
   auto& b = dynamic_cast<ui::TextBox&>(box);
-  b.SetFont({"Arial", 24, true});
+  b.SetFont({kPlainFace, 24, true});
   b.SetAlignment(ui::kAlignCenter);
   b.SetForeColor(kMagenta);
   b.SetBackColor(kLightYellow);

@@ -247,7 +247,7 @@ void ScreenFrame::Form_Activate() { FocusBox(0); }
 
 void ScreenFrame::LayOut(LayoutTable rows) {
   ApplyLayout(*this, rows);
-  layout_ = rows;
+  layout_.insert(layout_.end(), rows.begin(), rows.end());
 }
 
 void ScreenFrame::ShowProblem() {

@@ -373,7 +373,8 @@ class ScreenFrame : public ui::Form {
   std::optional<uint32_t> AnswerForeColor;
 
   // Lays the screen's design table out on its controls (ApplyLayout: throws LayoutError on a row
-  // that names no control) and keeps it; called once from the screen's constructor.
+  // that names no control) and keeps it; called once from the screen's constructor (a family
+  // base that lays out its own controls and the screen below it once each: the rows add up).
   void LayOut(LayoutTable rows);
 
   // Helpers for screens.
@@ -412,7 +413,7 @@ class ScreenFrame : public ui::Form {
  private:
   void ShowIconTip(ui::Control& icon, const char* text);
   int AnswerBoxIndex(const ui::Control* c) const;  // -1 when `c` is no answer box
-  LayoutTable layout_;
+  std::vector<LayoutRow> layout_;
 };
 
 // The exercise screens: the score, the hint, the reward, the test mode and the teacher-data

@@ -21,11 +21,6 @@ std::string RowName(const LayoutRow& row) {
   return name;
 }
 
-
-// The faces of the boards' titles and of the measures written on a drawing.
-constexpr const char* kSerifFace = ".VnTime";
-constexpr const char* kMeasureFace = "Arial";
-
 void BoardText(ui::Label& label, const LayoutRow& row, ui::FontSpec font) {
   label.SetBackStyle(0);
   label.SetForeColor(row.colour);
@@ -46,7 +41,7 @@ void GiveLook(ui::Control& c, const LayoutRow& row) {
     case Look::Heading:
       return BoardText(RowAs<ui::Label>(c, row), row, {kSerifFace, row.size, true, true, true});
     case Look::MeasureText:
-      return BoardText(RowAs<ui::Label>(c, row), row, {kMeasureFace, row.size, false});
+      return BoardText(RowAs<ui::Label>(c, row), row, {kPlainFace, row.size, false});
     case Look::DarkBoard: {
       auto& board = RowAs<ui::PictureBox>(c, row);
       board.SetBorderStyle(0);

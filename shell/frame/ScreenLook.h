@@ -12,6 +12,12 @@ namespace ard {
 
 // The sans face of the screens' text; platform/ui/Fonts.h maps it to the system's sans font.
 inline constexpr const char* kScreenFace = "Kestrova Sans Serif";
+// The serif face of written digits (the written calculations, the fraction and decimal boards),
+// the serif face of the boards' titles, and the plain sans face of a drawing's measures and of a
+// few counting marks and buttons.
+inline constexpr const char* kDigitFace = "Times New Roman";
+inline constexpr const char* kSerifFace = ".VnTime";
+inline constexpr const char* kPlainFace = "Arial";
 
 // Text colours several families of screens give their boxes and labels (0x00BBGGRR).
 inline constexpr uint32_t kLightYellowText = 0xC0FFFF;  // &HC0FFFF
