@@ -46,6 +46,8 @@ void WordAnswerForm::Box_KeyPress(int& keyAscii) {
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;
+  // Enter, Esc and Tab are no characters of an answer.
+  if (key < ' ') return;
   const bool digit = key >= '0' && key <= '9';
   if (digit == (pad_ != clock::AnswerPad::Digits)) return;
   box_->SetForeColor(look_.typed);

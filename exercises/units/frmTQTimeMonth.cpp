@@ -44,7 +44,6 @@ frmTQTimeMonth::frmTQTimeMonth() : ExerciseForm(std::string(kWindowName), UnitsC
   for (int i = 0; i < 4; ++i) lblChu.Add(i);
   LayOut(kLayout);
   lblCH.SetWordWrap(true);
-  txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtValue.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtValue.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   for (ui::TextBox& box : txtValue) box.SetMaxLength(kMaxDigits);
@@ -52,6 +51,12 @@ frmTQTimeMonth::frmTQTimeMonth() : ExerciseForm(std::string(kWindowName), UnitsC
   AnswerBoxes = {&txtValue[0], &txtValue[1], &txtValue[2]};
   AnswerLabels = {&lblDA};
   AnswerForeColor = kEntryText;
+  // Up to four digits; a full box hands the input on to the next shown box, and keys wait while
+  // the feedback movie shows.
+  AnswerKinds.assign(3, BoxKind::Digits(kMaxDigits, KeyWait::FeedbackMovie)
+                            .Walking()
+                            .RefusedKeyCaretToEnd()
+                            .PadMovesOnWhenFull());
 }
 
 void frmTQTimeMonth::RandomStoryChoice() {
@@ -175,24 +180,6 @@ void frmTQTimeMonth::InputTeacherData() {
   MoveToBox(CurrentBox, -1);
 }
 
-void frmTQTimeMonth::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  ui::TextBox& b = txtValue[box];
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    CaretToEnd(b);
-    return;
-  }
-  if (ui::CharCount(b.Text()) < kMaxDigits) {
-    b.SetForeColor(kEntryText);
-    return;
-  }
-  keyAscii = 0;
-  if (const int next = Neighbour(box, 1); next >= 0) MoveToBox(next, 0);
-}
-
 void frmTQTimeMonth::Box_KeyDown(int box, int& keyCode) {
   ui::TextBox& b = txtValue[box];
   if (keyCode == ui::VK_RIGHT && b.SelStart() == ui::CharCount(b.Text())) {
@@ -208,18 +195,11 @@ void frmTQTimeMonth::Box_KeyDown(int box, int& keyCode) {
   }
 }
 
+// A pad key that hands the input on puts the caret at the start of the next box.
 void frmTQTimeMonth::PadKey(const std::string& text) {
-  ui::TextBox& b = txtValue[CurrentBox];
-  if (ui::CharCount(b.Text()) < kMaxDigits) {
-    b.SetText(b.Text() + text);
-    b.SetForeColor(kEntryText);
-  }
-  if (ui::CharCount(b.Text()) >= kMaxDigits)
-    if (const int next = Neighbour(CurrentBox, 1); next >= 0) {
-      MoveToBox(next, 0);
-      return;
-    }
-  MoveToBox(CurrentBox, -1);
+  const int from = CurrentBox;
+  ExerciseForm::PadKey(text);
+  if (CurrentBox != from) MoveInput(CurrentBox, false);
 }
 
 }  // namespace ard

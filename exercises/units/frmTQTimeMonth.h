@@ -42,7 +42,6 @@ class frmTQTimeMonth : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTQTimer", 2); }
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
   void MoveToBox(int box, int caret);
   // The next or previous shown box, or -1.

@@ -5,7 +5,6 @@
 #include "exercises/units/UnitsLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "shell/services/Layout.h"
@@ -44,7 +43,6 @@ frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsCon
   lblda.Add(1);
   LayOut(kLayout);
   lblcauhoi.SetWordWrap(true);
-  txtda[0].KeyPress = [this](int, int& k) { Box_KeyPress(k); };
   lblda[1].SetVisible(false);
   AnswerBoxes = {&txtda[0]};
   AnswerForeColor = kEntryText;
@@ -105,6 +103,11 @@ void frmTQTimeYear::DrawProblem() {
       break;
   }
   SetExpected(0, question_.expected);
+  // Keys wait after a check. A number takes digits up to the box's length; a yes or no takes
+  // every other key but the signs + * - /, and none once the box is full.
+  const auto noSign = [](int, int key) { return key != '+' && key != '*' && key != '-' && key != '/'; };
+  AnswerKinds = {kind == 3 ? BoxKind::Letters(KeyWait::AfterCheck).Walking().Only(noSign)
+                           : BoxKind::Digits(0, KeyWait::AfterCheck)};
   // The February page beside a leap-year question; no day of an earlier problem is marked on it.
   // The question is 5730 twips wide beside the page and 7430 without it, as far as the page or
   // the board leaves room.
@@ -161,33 +164,15 @@ void frmTQTimeYear::RevealHint() {
   CaretToEnd(box);
 }
 
-void frmTQTimeYear::Box_KeyPress(int& keyAscii) {
-  ui::TextBox& box = txtda[0];
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii == ui::VK_RETURN) {
-    keyAscii = 0;
-    return;
-  }
-  const bool yesNo = gProblem.UnitLevel == 3;
-  const bool digit = IsDigitKey(keyAscii);
-  const bool sign = keyAscii == '+' || keyAscii == '*' || keyAscii == '-' || keyAscii == '/';
-  if ((yesNo && (digit || sign)) || (!yesNo && !digit) || ui::CharCount(box.Text()) >= box.MaxLength()) {
-    keyAscii = 0;
-    return;
-  }
-  box.SetForeColor(kEntryText);
-}
-
+// The yes/no pad: key 0 writes "Có", any other key "Không"; the digit pad as the frame's.
 void frmTQTimeYear::PadKey(const std::string& text) {
+  if (gProblem.UnitLevel != 3) {
+    ExerciseForm::PadKey(text);
+    return;
+  }
   ui::TextBox& box = txtda[0];
   box.SetForeColor(kEntryText);
-  if (gProblem.UnitLevel == 3) {
-    // The yes/no pad: key 0 is "Có", any other key "Không".
-    box.SetText(text::Val(text) == 0 ? "Có" : "Không");
-  } else if (ui::CharCount(box.Text()) < box.MaxLength()) {
-    box.SetText(box.Text() + text);
-  }
+  box.SetText(text::Val(text) == 0 ? "Có" : "Không");
   box.SetFocus();
   CaretToEnd(box);
 }

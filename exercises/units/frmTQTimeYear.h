@@ -39,7 +39,6 @@ class frmTQTimeYear : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTQTimer", 3); }
 
  private:
-  void Box_KeyPress(int& keyAscii);
   units::YearQuestion question_;
   bool loaded_ = false;
 };

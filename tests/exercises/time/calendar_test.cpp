@@ -263,6 +263,10 @@ TEST_F(TimeTest, TwoPageCalendarPagingStartsTheQuestionAfresh) {
     const int score = gScore.Score;
     PadKey(s, "3");
     EXPECT_EQ(s.txtanser.Text(), "Thứ năm");
+    // Enter, Esc and Tab after the weekday write nothing into it.
+    driver.Click(s.txtanser);
+    driver.TypeHere("\n\x1b\t");
+    EXPECT_EQ(s.txtanser.Text(), "Thứ năm");
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.Score, score + gScore.PointsPerRight);

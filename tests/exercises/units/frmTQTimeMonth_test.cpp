@@ -1,11 +1,13 @@
 // The date stories played as a pupil: from the activity codes, end dates and numbers of days
 // checked against the standard calendar over many problems, the month page and its paging, the
-// year asked only when it may change, the hint moving on box by box.
+// year asked only when it may change, the hint moving on box by box, the keys and pad keys of the
+// answer boxes and the keys waiting while the feedback movie shows.
 #include "tests/exercises/units/units_support.h"
 
 #include <chrono>
 
 #include "exercises/units/frmTQTimeMonth.h"
+#include "tests/support/KeyRows.h"
 #include "tests/support/Readability.h"
 #include "state/DispatchState.h"
 
@@ -18,6 +20,84 @@ using units::kEntryText;
 std::chrono::sys_days Day(int d, int m, int y) {
   return std::chrono::sys_days{std::chrono::year{y} / std::chrono::month{static_cast<unsigned>(m)} /
                                std::chrono::day{static_cast<unsigned>(d)}};
+}
+
+// The story of a trip from 28 February of `year` for 2 days, ending on `endDay` March, with the
+// month page; with `unitLevel` 3 the pupil types day, month and year (all three boxes), else day
+// and month (the year stands as a label in place of its box).
+void LeapDayStory(int unitLevel, int year = 2024, int endDay = 1) {
+  gProblem.UnitLevel = static_cast<int16_t>(unitLevel);
+  gProblem.ProblemSize = 1;
+  gProblem.ProblemType = 1;
+  gProblem.TimeQuestionFlag = -1;
+  gProblem.Date1Day = 28;
+  gProblem.MonthNumber = 2;
+  gProblem.YearNumber = static_cast<int16_t>(year);
+  gProblem.DayCount = 2;
+  gProblem.Date2Day = static_cast<int16_t>(endDay);
+  gProblem.Date2Month = 3;
+  gProblem.Date2Year = static_cast<int16_t>(year);
+}
+
+TEST_F(UnitsTest, DateStoriesKeysAndPadKeysInTheAnswerBoxes) {
+  Play<frmTQTimeMonth>([&](frmTQTimeMonth& s) {
+    const std::vector<ui::TextBox*> boxes = {&s.txtValue[0], &s.txtValue[1], &s.txtValue[2]};
+    Give(s, [] { LeapDayStory(3); });
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"digits go in at the caret", {"12"}, 0, 1, "3", false, {"132"}, 0, 2},
+                      {"a fifth digit is dropped; the input goes on to the next box, its caret at the start",
+                       {"1234", "56"}, 0, 4, "7", false, {"1234", "56"}, 1, 0},
+                      {"a digit into the full last box is dropped and the input stays", {"1", "3", "2024"}, 2, 2,
+                       "5", false, {"1", "3", "2024"}, 2, 2},
+                      {"a letter is swallowed, the caret to the end", {"12"}, 0, 0, "a", false, {"12"}, 0, 2},
+                      {"Enter is swallowed, the caret to the end", {"12"}, 0, 1, "\n", false, {"12"}, 0, 2},
+                      {"Backspace is the box's own editing", {"123"}, 0, 2, "\b", false, {"13"}, 0, 1},
+                      {"a pad key adds its digit at the end", {"1"}, 0, 0, "2", true, {"12"}, 0, 2},
+                      {"a pad key that fills the box hands on, the caret at the start", {"123", "45"}, 0, 3, "4",
+                       true, {"1234", "45"}, 1, 0},
+                      {"a pad key into a full box hands on", {"1234", "45"}, 0, 4, "9", true, {"1234", "45"}, 1,
+                       0},
+                      {"a pad key that fills the last box stays at its end", {"", "", "202"}, 2, 3, "4", true,
+                       {"", "", "2024"}, 2, 4},
+                  });
+    Give(s, [] { LeapDayStory(1); });
+    ASSERT_FALSE(s.txtValue[2].Visible());
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"the month box full: the hidden year box takes no input", {"1", "1234"}, 1, 4, "5", false,
+                       {"1", "1234"}, 1, 4},
+                      {"the month box full: a pad key stays at its end", {"1", "123"}, 1, 3, "4", true,
+                       {"1", "1234"}, 1, 4},
+                  });
+    // A typed or pad key gives a wrong box back its colour; a refused key leaves it.
+    for (const BoxKeyCase& c : std::vector<BoxKeyCase>{
+             {"a digit", "1", 1, false, "2", "12", kEntryText},
+             {"a pad key", "1", 1, true, "2", "12", kEntryText},
+             {"a letter", "1", 1, false, "x", "1", kCyanText},
+         }) {
+      SCOPED_TRACE(c.what);
+      PressBoxKey(s, s.txtValue[0], c, kCyanText);
+    }
+  });
+}
+
+TEST_F(UnitsTest, DateStoriesKeysWaitWhileTheFeedbackMovieShows) {
+  gSettings.FeedbackStyle = 3;  // the movie only
+  Play<frmTQTimeMonth>([&](frmTQTimeMonth& s) {
+    Give(s, [] { LeapDayStory(3); });
+    Type("9");
+    Press(s, kCheck);
+    ASSERT_TRUE(s.swfWR.Visible());
+    ASSERT_FALSE(s.imgWR.Visible());
+    s.txtValue[1].SetFocus();
+    Type("5");
+    EXPECT_EQ(s.txtValue[1].Text(), "");
+    Press(s, kReset);
+    s.txtValue[1].SetFocus();
+    Type("5");
+    EXPECT_EQ(s.txtValue[1].Text(), "5");
+  });
 }
 
 TEST_F(UnitsTest, DateStoriesPlayedFromTheActivity) {
@@ -99,21 +179,7 @@ TEST_F(UnitsTest, DateStoriesLeapDayPagingAndWrongAnswers) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "T4102c";
   gSettings.ShowSolutionFlag = true;
   Play<frmTQTimeMonth>([&](frmTQTimeMonth& s) {
-    auto leap = [](int year, int endDay) {
-      return [=] {
-        gProblem.UnitLevel = 3;
-        gProblem.ProblemSize = 1;
-        gProblem.ProblemType = 1;
-        gProblem.TimeQuestionFlag = -1;
-        gProblem.Date1Day = 28;
-        gProblem.MonthNumber = 2;
-        gProblem.YearNumber = static_cast<int16_t>(year);
-        gProblem.DayCount = 2;
-        gProblem.Date2Day = static_cast<int16_t>(endDay);
-        gProblem.Date2Month = 3;
-        gProblem.Date2Year = static_cast<int16_t>(year);
-      };
-    };
+    auto leap = [](int year, int endDay) { return [=] { LeapDayStory(3, year, endDay); }; };
     Give(s, leap(2024, 1));
     EXPECT_EQ(openedMode, 2);
     EXPECT_EQ(s.lblCH.Caption(),

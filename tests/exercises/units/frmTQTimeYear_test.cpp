@@ -1,7 +1,8 @@
 // The year questions played as a pupil: from the activity code, the six kinds drawn many times
 // and answered (centuries and leap years against the standard calendar), "Có"/"Không" by the
-// yes/no pad and by the keyboard, the February page without an earlier day marked, the failing
-// box in a colour of its own, and the problem count that leaves out the first question.
+// yes/no pad and by the keyboard, the keys a number and a yes/no answer take, the February page
+// without an earlier day marked, the failing box in a colour of its own, and the problem count
+// that leaves out the first question.
 #include "tests/exercises/units/units_support.h"
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "exercises/units/frmTQTimeYear.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::unitstest {
 namespace {
@@ -90,6 +92,85 @@ TEST_F(UnitsTest, YearQuestionsEveryKindCanBeAnswered) {
     }
   });
   for (int kind = 1; kind <= 6; ++kind) EXPECT_GT(seen[kind], 0) << kind;
+}
+
+// The keys of the answer box by question: a number takes digits up to the box's length, a yes or
+// no other characters; each colour case starts from a box in the wrong colour.
+struct YearKeys {
+  const char* what;
+  int kind, year, century, maxLength;
+  std::vector<KeyRow> keys;
+  std::vector<BoxKeyCase> colours;
+};
+
+TEST_F(UnitsTest, YearQuestionsKeysAndPadKeysByQuestion) {
+  const std::vector<YearKeys> questions = {
+      {"a century: up to three digits",
+       1,
+       1901,
+       20,
+       3,
+       {
+           {"digits go in at the caret", {"12"}, 0, 1, "3", false, {"132"}, 0, 2},
+           {"a fourth digit is dropped", {"123"}, 0, 1, "4", false, {"123"}, 0, 1},
+           {"a letter or a sign is swallowed", {"1"}, 0, 0, "a+", false, {"1"}, 0, 0},
+           {"Enter is swallowed", {"1"}, 0, 1, "\n", false, {"1"}, 0, 1},
+           {"Backspace is the box's own editing", {"12"}, 0, 2, "\b", false, {"1"}, 0, 1},
+           {"a pad key adds its digit at the end", {"1"}, 0, 0, "2", true, {"12"}, 0, 2},
+           {"a pad key into a full box is lost", {"123"}, 0, 0, "4", true, {"123"}, 0, 3},
+       },
+       {
+           {"a digit", "1", 1, false, "2", "12", kEntryText},
+           {"a letter", "1", 1, false, "x", "1", kCyanText},
+           {"a digit into a full box", "123", 3, false, "4", "123", kCyanText},
+           {"a pad key into a full box", "123", 3, true, "4", "123", kEntryText},
+       }},
+      {"a leap year: up to five characters, no digit and none of the signs + * - /",
+       3,
+       2024,
+       0,
+       5,
+       {
+           {"letters go in at the caret", {"Co"}, 0, 1, "x", false, {"Cxo"}, 0, 2},
+           {"digits and the four signs are swallowed", {"C"}, 0, 1, "1+*-/", false, {"C"}, 0, 1},
+           {"another sign goes in", {"C"}, 0, 1, ".", false, {"C."}, 0, 2},
+           {"a sixth character is dropped", {"Khong"}, 0, 5, "a", false, {"Khong"}, 0, 5},
+           {"Enter is swallowed", {"C"}, 0, 1, "\n", false, {"C"}, 0, 1},
+           {"pad key 0 writes yes", {"Kh"}, 0, 0, "0", true, {"Có"}, 0, 2},
+           {"pad key 1 writes no", {"Có"}, 0, 0, "1", true, {"Không"}, 0, 5},
+       },
+       {
+           {"a letter", "C", 1, false, "o", "Co", kEntryText},
+           {"a digit", "C", 1, false, "1", "C", kCyanText},
+           {"a letter into a full box", "Khong", 5, false, "a", "Khong", kCyanText},
+           {"a pad key", "", 0, true, "0", "Có", kEntryText},
+       }},
+  };
+  Play<frmTQTimeYear>([&](frmTQTimeYear& s) {
+    for (const YearKeys& q : questions) {
+      SCOPED_TRACE(q.what);
+      Give(s, [&q] { Kind(q.kind, q.year, q.century); });
+      ASSERT_EQ(s.txtda[0].MaxLength(), q.maxLength);
+      ExpectKeyRows(driver, s, {&s.txtda[0]}, q.keys);
+      for (const BoxKeyCase& c : q.colours) {
+        SCOPED_TRACE(c.what);
+        PressBoxKey(s, s.txtda[0], c, kCyanText);
+      }
+    }
+    // After a check every key waits until Reset.
+    s.txtda[0].SetText("");
+    s.txtda[0].SetFocus();
+    Type("Co");
+    Press(s, kCheck);
+    s.imgWR.SetVisible(false);
+    s.swfWR.SetVisible(false);
+    s.txtda[0].SetFocus();
+    Type("x");
+    EXPECT_EQ(s.txtda[0].Text(), "Co");
+    Press(s, kReset);
+    Type("x");
+    EXPECT_EQ(s.txtda[0].Text(), "x");
+  });
 }
 
 TEST_F(UnitsTest, YearQuestionsYesNoColoursAndWorkedAnswers) {
