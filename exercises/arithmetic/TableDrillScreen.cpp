@@ -18,14 +18,6 @@ namespace {
 constexpr uint32_t kBoxText = 0xFFFFFF;  // the rows' boxes hold white text
 constexpr uint32_t kBoxBack = movie::Rgb(0x10, 0x22, 0x3B);
 
-FrameConfig TableDrillConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 // The rows stand 1,110 twips apart from the panel's top; a row's bar lies under it.
 constexpr int kFirstRowTop = 270;
 constexpr int kRowPitch = 1110;
@@ -82,7 +74,8 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 TableDrillScreen::TableDrillScreen(std::string windowName, arith::TableOperation operation)
-    : ExerciseForm(std::move(windowName), TableDrillConfig()), operation_(operation) {
+    : ExerciseForm(std::move(windowName), {.background = 1, .padMovie = "mangso.swf", .pictureSet = 1}),
+      operation_(operation) {
   for (int i = 0; i < kRows; ++i) {
     lblSH1.Add(i);
     lblNhan.Add(i);

@@ -7,7 +7,6 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
@@ -34,7 +33,16 @@ FrameConfig DivisibilityConfig() {
 
 int End(const ui::Control& c) { return c.Left() + c.Width(); }
 
-bool IsDigit(int k) { return k >= '0' && k <= '9'; }
+// Every key but Backspace colours the box in the typed colour first, whether the box takes it or
+// not. Keys wait from a check until Reset or the next problem (the pad is hidden meanwhile).
+BoxKind Typed(BoxKind kind) { return kind.RefusedKeyColours().FullBoxKeyColours(); }
+// The first box of a number: digits to its MaxLength; a full one hands the input on to the second
+// box (when it is shown), by key and by pad key.
+const BoxKind kFirstNumber = Typed(BoxKind::Digits(0, KeyWait::AfterCheck).WalkingToEnd().PadMovesOnWhenFull());
+// The second one: a key that finds it full still replaces a selection.
+const BoxKind kSecondNumber = Typed(BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection());
+// "có" or "không" typed in Vietnamese: no digit and no blank.
+const BoxKind kYesNo = Typed(BoxKind::Letters(KeyWait::AfterCheck).Only([](int, int key) { return key != ' '; }));
 
 using movie::palette::kBlue;
 using movie::palette::kLeaf;
@@ -87,7 +95,7 @@ frmDivide2593::frmDivide2593() : ExerciseForm(std::string(kWindowName), Divisibi
   AnswerBoxes = {&TxtSoHang[0], &TxtSoHang[1]};
   AnswerLabels = {&LblDapAn[0], &LblDapAn[1]};
   AnswerForeColor = kTyped;
-  TxtSoHang.On(&ui::TextBox::KeyPress, [this](int box, int& k) { TxtSoHang_KeyPress(box, k); });
+  AnswerKinds = {kFirstNumber, kSecondNumber};
   TxtSoHang.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });
   ImgCheck.On(&ui::Image::Click, [this](int i) { ImgCheck_Click(i); });
   // Typing goes off and the hooks go when the screen closes; the library stays loaded.
@@ -144,6 +152,7 @@ void frmDivide2593::ClearQuestion() {
 void frmDivide2593::DrawProblem() {
   const int kind = gProblem.ProblemOption;
   ClearQuestion();
+  AnswerKinds[0] = kind == 1 ? kYesNo : kFirstNumber;
   question_ = arith::MakeDivisibilityQuestion(kind, question_.d, gProblem.Amount1Major, gProblem.Amount2Major);
   if (!question_.list.empty()) gProblem.ChoiceList = question_.list;
   for (int i = 0; i < 8; ++i) LblDeB[i].SetCaption(question_.lines[static_cast<size_t>(i)]);
@@ -282,66 +291,20 @@ void frmDivide2593::Colour(int box, uint32_t colour) {
   if (ui::TextBox* b = TxtSoHang.Find(box)) b->SetForeColor(colour);
 }
 
-bool frmDivide2593::BoxFull(int box) const {
-  const ui::TextBox* b = TxtSoHang.Find(box);
-  return b && ui::CharCount(text::Trim(b->Text())) >= b->MaxLength();
-}
-
 // --- answering ---------------------------------------------------------------------------------
 
-void frmDivide2593::TxtSoHang_KeyPress(int box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check, until Reset or the next problem
-  if (keyAscii == ui::VK_BACK) return;
-  Colour(box, kTyped);
-  const int kind = QuestionKind();
-  const bool digit = IsDigit(keyAscii);
-  auto drop = [&] {
-    keyAscii = 0;
-    FocusBox(CurrentBox);
-  };
-  if (kind == 1) {
-    // Words only: the Vietnamese typing works on what goes through.
-    if (digit || keyAscii == ' ') drop();
-    return;
-  }
-  if (question_.ListKind() || kind == 6) {
-    if (!digit) drop();
-    else if (BoxFull(box)) keyAscii = 0;
-    return;
-  }
-  if (question_.TwoBoxes()) {
-    if (!digit) {
-      drop();
-    } else if (box == 0 && BoxFull(0)) {
-      // A full first box hands over to the second; the digit that found it full is not typed.
-      keyAscii = 0;
-      CurrentBox = 1;
-      TxtSoHang[1].SetFocus();
-      TxtSoHang[1].SetSelStart(ui::CharCount(TxtSoHang[1].Text()));
-    }
-    return;
-  }
-  drop();
-}
-
+// Every pad key colours the current box first, full or not; the yes/no pad writes its word.
 void frmDivide2593::PadKey(const std::string& text) {
-  const int kind = QuestionKind();
-  ui::TextBox* box = TxtSoHang.Find(CurrentBox);
-  if (kind == 10 || !box) return;
+  ui::TextBox* box = Box(CurrentBox);
+  if (QuestionKind() == 10 || !box) return;
   box->SetForeColor(kTyped);
-  if (kind == 1) {
-    // The yes/no pad: "0" yes, anything else no.
-    box->SetText(text::Val(text) != 0 ? "không" : "có");
-  } else if (question_.TwoBoxes()) {
-    if (!BoxFull(CurrentBox)) box->SetText(box->Text() + text);
-    if (BoxFull(CurrentBox) && CurrentBox == 0) CurrentBox = 1;
-  } else if (question_.ListKind() || kind == 6) {
-    box = &TxtSoHang[0];
-    if (!BoxFull(0)) box->SetText(box->Text() + text);
+  if (QuestionKind() != 1) {
+    ExerciseForm::PadKey(text);
+    return;
   }
-  ui::TextBox& now = TxtSoHang[CurrentBox];
-  now.SetFocus();
-  now.SetSelStart(ui::CharCount(now.Text()));
+  // "0" yes, anything else no.
+  box->SetText(text::Val(text) != 0 ? "không" : "có");
+  MoveInput(CurrentBox, true);
 }
 
 void frmDivide2593::ImgCheck_Click(int i) {

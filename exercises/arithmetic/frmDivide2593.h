@@ -58,7 +58,6 @@ class frmDivide2593 : public ExerciseForm {
   void RevealHint() override;
 
  private:
-  void TxtSoHang_KeyPress(int box, int& keyAscii);
   void ImgCheck_Click(int i);
   void ClearQuestion();
   void ListLayout();
@@ -67,7 +66,6 @@ class frmDivide2593 : public ExerciseForm {
   void SetTick(int i, bool ticked);
   void SetStrike(ui::Label& label, bool on);
   int BoxesOfKind() const { return question_.boxes; }
-  bool BoxFull(int box) const;
   void Colour(int box, uint32_t colour);
 
   arith::DivisibilityQuestion question_;

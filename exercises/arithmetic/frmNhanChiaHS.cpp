@@ -18,14 +18,6 @@ namespace {
 
 constexpr uint32_t kBoxText = 0xFFFFFF;
 
-FrameConfig FactsConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 2;
-  return config;
-}
-
 // The picture band of the panel, under its heading.
 constexpr int kBandTop = 660;
 constexpr int kBandBottomMargin = 150;
@@ -49,18 +41,14 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmNhanChiaHS::frmNhanChiaHS() : ExerciseForm(std::string(kWindowName), FactsConfig()) {
+frmNhanChiaHS::frmNhanChiaHS()
+    : BadgeCountingScreen(std::string(kWindowName), {.background = 3, .padMovie = "mangso.swf", .pictureSet = 2},
+                          counting_) {
   imgDem.Add(0);
   picNumber.Add(0);
   LayOut(kLayout);
   picNumber[0].SetVisible(false);
-  lblKQDung.SetVisible(false);
-
-  AnswerBoxes = {&txtKetQua};
-  AnswerKinds = {BoxKind::Digits()};
-  AnswerLabels = {&lblKQDung};
-  AnswerForeColor = kBoxText;
-  Unloading = [this](int&) { counting_.Stop(); };
+  DeclareAnswerBox(txtKetQua, BoxKind::Digits(), kBoxText, &lblKQDung);
 }
 
 void frmNhanChiaHS::PrepareScreen() { swfCompany.SetVisible(false); }  // this screen has no logo
@@ -141,17 +129,6 @@ void frmNhanChiaHS::RevealHint() {
   txtKetQua.SetForeColor(kBoxText);
   counting_.Start();
   txtKetQua.SetFocus();
-}
-
-void frmNhanChiaHS::ClearScreen() {
-  ExerciseForm::ClearScreen();
-  counting_.Clear();
-  swfdayso.SetVisible(true);
-}
-
-void frmNhanChiaHS::ResetScreen() {
-  ExerciseForm::ResetScreen();
-  counting_.HideBadges();
 }
 
 }  // namespace ard

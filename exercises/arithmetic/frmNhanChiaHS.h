@@ -12,11 +12,10 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "shell/frame/CountingHint.h"
-#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 
-class frmNhanChiaHS : public ExerciseForm {
+class frmNhanChiaHS : public BadgeCountingScreen {
  public:
   static constexpr std::string_view kWindowName = "frmNhanChiaHS";
   frmNhanChiaHS();
@@ -36,9 +35,6 @@ class frmNhanChiaHS : public ExerciseForm {
   // The index of the next badge the counting timer shows.
   int NextBadge = 0;
   const arith::FactPictureLayout& Pictures() const { return pictures_; }
-
-  void ResetScreen() override;
-  void ClearScreen() override;
 
  protected:
   void PrepareScreen() override;

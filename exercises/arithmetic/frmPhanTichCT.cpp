@@ -22,14 +22,6 @@ namespace {
 constexpr uint32_t kPlaceText = 0xFFFFFF;  // &HFFFFFF
 constexpr uint32_t kClassText = 0x00FFFF;  // &HFFFF: yellow
 
-FrameConfig PlaceValueConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 // The columns of the panel: the number and the pad on the left, the place rows from 3,480, the
 // class panel at 3,720 when it is alone and at 6,330 beside the place rows.
 constexpr int kPlaceColumn = 3480;
@@ -101,7 +93,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmPhanTichCT::frmPhanTichCT() : ExerciseForm(std::string(kWindowName), PlaceValueConfig()) {
+frmPhanTichCT::frmPhanTichCT()
+    : ExerciseForm(std::string(kWindowName), {.background = 3, .padMovie = "mangso.swf", .pictureSet = 1}) {
   Label1.Add(1);
   LblKieu.Add(0);
   for (int i = 0; i < 12; ++i) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "exercises/drawing/BoardKeys.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -223,7 +222,6 @@ frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleC
     box.SetForeColor(kMagenta);
     box.SetSelStart(ui::CharCount(box.Text()));
   });
-  txtHoi3.On(&ui::Control::KeyPress, [this](int i, int& k) { NameKey(i, k); });
   txtHoi3.On(&ui::Control::KeyDown, [this](int i, int& k, int) { NameKeyDown(i, k); });
 
   AnswerForeColor = kMagenta;
@@ -312,7 +310,7 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
   rightNames_.clear();
   otherNames_.clear();
   AnswerBoxes.clear();
-  AnswerKinds.clear();  // the names' boxes type by their own rules
+  AnswerKinds.clear();
   if (kind_ == 2) {
     for (int r = 0; r < 2; ++r) LblHoi3[r].SetVisible(true);
     for (int i = 0; i < count_; ++i) {
@@ -326,6 +324,13 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
       row.push_back(names_[static_cast<size_t>(i)]);
     }
     for (int i = 0; i < 6; ++i) AnswerBoxes.push_back(&txtHoi3[i]);
+    // An angle's letters: no digit and no space; typed at the end of the name, Enter and a key
+    // that finds a name full go on along the rows (NextInputBox), the caret at the end.
+    AnswerKinds.assign(6, BoxKind::Letters(KeyWait::AnyFeedback)
+                              .TypedAtEnd()
+                              .WalkingToEnd()
+                              .EnterMovesOn()
+                              .Only([](int, int keyAscii) { return keyAscii != ui::VK_SPACE; }));
   } else {
     for (int i = 0; i < count_; ++i) {
       const int k = static_cast<int>(gProblem.ChoiceList[static_cast<size_t>(i)]);
@@ -376,23 +381,13 @@ void frmNhanBietGoc::AnswerKeyDown(int, int& keyCode) {
   FocusAt(txtDA[CurrentBox], true);
 }
 
-void frmNhanBietGoc::NameKey(int index, int& keyAscii) {
-  CurrentBox = index;
-  if (!KeyReachesBox(KeysWait(KeyWait::AnyFeedback), keyAscii, true)) return;
-  ui::TextBox& box = txtHoi3[index];
-  if (ui::CharCount(box.Text()) < 3 && keyAscii != ui::VK_RETURN) {
-    box.SetText(TCVNUcaseStr(box.Text()));
-    box.SetForeColor(kMagenta);
-    box.SetSelStart(ui::CharCount(box.Text()));
-    return;
-  }
-  keyAscii = 0;
-  if (index > 4) return;
-  if (NameBoxShown(CurrentBox + 1))
-    CurrentBox += 1;
-  else if (CurrentBox + 1 == count_)
-    CurrentBox = 3;  // from the end of the right-angle row to the start of the other
-  FocusAt(txtHoi3[CurrentBox], true);
+// From a full name (or on Enter): the next shown name of its row; from the end of the right
+// angles' row the start of the other row; the last name of the other row keeps the input.
+int frmNhanBietGoc::NextInputBox(int box) const {
+  if (kind_ != 2) return ExerciseForm::NextInputBox(box);
+  if (box > 4) return -1;
+  if (NameBoxShown(box + 1)) return box + 1;
+  return box + 1 == count_ ? 3 : box;
 }
 
 void frmNhanBietGoc::NameKeyDown(int, int& keyCode) {

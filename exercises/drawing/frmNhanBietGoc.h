@@ -60,12 +60,12 @@ class frmNhanBietGoc : public ExerciseForm {
   void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "10"); }
 
  private:
   ui::Line& AngleLine(int set, int i);
   void AnswerKeyDown(int index, int& keyCode);
-  void NameKey(int index, int& keyAscii);
   void NameKeyDown(int index, int& keyCode);
   void FocusAt(ui::TextBox& box, bool atEnd);
   bool NameBoxShown(int index) const;

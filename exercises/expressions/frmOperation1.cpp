@@ -14,14 +14,12 @@
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
-#include "state/TeacherData.h"
 
 namespace ard {
 namespace {
 
 constexpr uint32_t kWhiteText = 16777215;   // &HFFFFFF
 constexpr uint32_t kWrongText = 12632256;   // &HC0C0C0
-constexpr uint32_t kHintText = 65535;       // &HFFFF
 constexpr uint32_t kAnswerText = 33023;     // &H80FF, orange
 
 int BoxWidth(int digits) { return digits <= 4 ? digits * 300 : digits * 250; }
@@ -47,25 +45,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmOperation1::frmOperation1() : ExerciseForm(std::string(kWindowName), props::PropertyFrameConfig(1, kWrongText)) {
-  ui::PictureBox& board = Pic.Add(0);
-  Label1.SetContainer(&board);
-  lblde.Add(0, &board);
-  for (int i = 0; i < 4; ++i) lblda.Add(i, &board);
-  for (int k = 0; k < 3; ++k) AnswerBoxes.push_back(&TxtNum.Add(k, &board));
-  for (int j = 0; j < 3; ++j) LblDaD.Add(j, &board);
-  swfdayso.SetContainer(&board);
-  swfWR.SetContainer(&board);
-  imgWR.SetContainer(&board);
-  LayOut(kLayout);
-  props::CaptionHeading(Label1, "Các tính chất của phép toán cộng, trừ");
-  props::HideStatement(lblda, TxtNum, LblDaD);
-  board.Click = [this](int) { FocusBox(CurrentBox); };
-
-  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
-  AnswerForeColor = kWhiteText;
-}
+frmOperation1::frmOperation1()
+    : PropertyScreen(std::string(kWindowName), 1, kWrongText, {.labels = 4, .boxes = 3, .solutions = 3}, kLayout,
+                     "Các tính chất của phép toán cộng, trừ") {}
 
 // --- the problem -------------------------------------------------------------------------------
 
@@ -183,9 +165,7 @@ void frmOperation1::Lay() {
 }
 
 void frmOperation1::InputTeacherData() {
-  gTeacherData.InputDataMode = 21;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputDiemDt") || !gTeacherData.InputDataOk) return;
+  if (!TeacherGaveProblem(21)) return;
   ClearProblem();
   teacherProblem_ = true;  // drawn from the record the dialog filled, no numbers of our own
   ShowProblem();
@@ -218,8 +198,7 @@ void frmOperation1::RevealHint() {
   const int k = CurrentBox;
   if (k < 0 || k > LastBox) return;
   TxtNum[k].SetText(addprops::HintText(problem_, k, Texts()));
-  TxtNum[k].SetForeColor(kHintText);
-  if (k < LastBox) MoveInput(k + 1, true);
+  MarkHint(k);
 }
 
 void frmOperation1::ClearScreen() {
@@ -240,8 +219,6 @@ void frmOperation1::ResetScreen() {
   CurrentBox = 0;
   FocusBox(0);
 }
-
-int frmOperation1::NextInputBox(int box) const { return box < LastBox ? box + 1 : -1; }
 
 void frmOperation1::KeyDownIn(int i, int keyCode) {
   if ((keyCode == ui::VK_LEFT || keyCode == ui::VK_UP) && i > 0) CurrentBox -= 1;

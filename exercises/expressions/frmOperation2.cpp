@@ -19,10 +19,8 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kWhiteText = 16777215;   // &HFFFFFF
 constexpr uint32_t kWayText = 12640511;     // &HC0E0FF
 constexpr uint32_t kWrongText = 12640511;   // &HC0E0FF
-constexpr uint32_t kHintText = 65535;       // &HFFFF
 constexpr uint32_t kSolutionText = 8454143;  // &H80FFFF
 
 constexpr int kBoardWidth = 10950, kBoardHeight = 5820;
@@ -55,37 +53,25 @@ static_assert(std::size(kLayout) == 8 + props::kLabelCount + props::kBoxCount + 
 
 }  // namespace
 
-frmOperation2::frmOperation2() : ExerciseForm(std::string(kWindowName), props::PropertyFrameConfig(2, kWrongText)) {
-  ui::PictureBox& board = Pic.Add(0);
-  Label1.SetContainer(&board);
-  for (int i = 0; i <= 2; ++i) lblde.Add(i, &board);
-  for (int i = 0; i < props::kLabelCount; ++i) lblda.Add(i, &board);
-  for (int k = 0; k < props::kBoxCount; ++k) {
-    AnswerBoxes.push_back(&TxtNum.Add(k, &board));
-    // Typing waits from the check until Reset or the next problem; a full box hands on.
-    AnswerKinds.push_back(BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
-  }
-  for (int j = 0; j < props::kSolutionCount; ++j) AnswerLabels.push_back(&LblDaD.Add(j, &board));
-  swfdayso.SetContainer(&board);
-  swfWR.SetContainer(&board);
-  imgWR.SetContainer(&board);
-  LayOut(kLayout);
-  props::CaptionHeading(Label1, "Các tính chất của phép nhân, chia");
+frmOperation2::frmOperation2()
+    : PropertyScreen(std::string(kWindowName), 2, kWrongText,
+                     {.instructions = 3,
+                      .labels = props::kLabelCount,
+                      .boxes = props::kBoxCount,
+                      .solutions = props::kSolutionCount},
+                     kLayout, "Các tính chất của phép nhân, chia") {
+  // Typing waits from the check until Reset or the next problem; a full box hands on.
+  AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
+  for (int j = 0; j < props::kSolutionCount; ++j) AnswerLabels.push_back(&LblDaD[j]);
   lblde[1].SetCaption("Cách 1:");
   lblde[2].SetCaption("Cách 2:");
   lblde[1].SetVisible(false);
   lblde[2].SetVisible(false);
-  props::HideStatement(lblda, TxtNum, LblDaD);
-  board.Click = [this](int) { FocusBox(CurrentBox); };
-
-  TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   // Type 11's second way follows the divisor the pupil wrote first.
   TxtNum.On(&ui::TextBox::LostFocus, [this](int) {
     if (statement_.type == 11)
       ExpectedValues = props::FollowFirstDivisor(numbers_.a, ExpectedValues, props::BoxValue(TxtNum[2].Text()));
   });
-  AnswerForeColor = kWhiteText;
 }
 
 // Whether the rectangle on the board stays clear of the statement's labels, boxes and headings,
@@ -199,9 +185,7 @@ void frmOperation2::MakeProblem() {
 }
 
 void frmOperation2::InputTeacherData() {
-  gTeacherData.InputDataMode = 22;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputDiemDt") || !gTeacherData.InputDataOk) return;
+  if (!TeacherGaveProblem(22)) return;
   const int type = gProblem.QuestionKind;
   props::Numbers n;
   const auto fits = [this, type](const props::Numbers& x) { return Fits(type, x); };
@@ -332,8 +316,7 @@ void frmOperation2::RevealHint() {
   }
   const auto value = props::HintValue(statement_.type, k, numbers_.a, ExpectedValues, values, filled, limits);
   if (value) TxtNum[k].SetText(std::to_string(*value));
-  TxtNum[k].SetForeColor(kHintText);
-  if (k < LastBox) MoveInput(k + 1, true);
+  MarkHint(k);
 }
 
 void frmOperation2::ClearScreen() {
@@ -350,9 +333,6 @@ void frmOperation2::ResetScreen() {
 }
 
 int frmOperation2::Limit(int box) const { return TxtNum.Exists(box) ? TxtNum[box].MaxLength() : 0; }
-
-
-int frmOperation2::NextInputBox(int box) const { return box < LastBox ? box + 1 : -1; }
 
 void frmOperation2::KeyDownIn(int i, int keyCode) {
   ui::TextBox& here = TxtNum[CurrentBox];

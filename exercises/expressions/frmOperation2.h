@@ -5,30 +5,18 @@
 // product divided by a number), written as a calculation chain whose numbers the pupil fills
 // into answer boxes. The statements, their judge and their hints are plain code
 // (PropertyStatement, PropertyJudge); this screen draws them on its board and takes the input.
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
+#include "exercises/expressions/PropertyScreen.h"
 #include "exercises/expressions/PropertyStatement.h"
-#include "platform/ui/Label.h"
-#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 
-class frmOperation2 : public ExerciseForm {
+class frmOperation2 : public PropertyScreen {
  public:
   static constexpr std::string_view kWindowName = "frmOperation2";
   frmOperation2();
 
-  ui::ControlArray<ui::PictureBox> Pic{this, "Pic"};  // Pic(0): the board
-  ui::Label Label1{this, "Label1"};
-  ui::ControlArray<ui::Label> lblde{this, "lblde"};
-  ui::ControlArray<ui::Label> lblda{this, "lblda"};
-  ui::ControlArray<ui::TextBox> TxtNum{this, "TxtNum"};
-  ui::ControlArray<ui::Label> LblDaD{this, "LblDaD"};
-
-  int LastBox = 0;
-  std::vector<int64_t> ExpectedValues;
   const props::Statement& Statement() const { return statement_; }
   const props::Numbers& Numbers() const { return numbers_; }
 
@@ -41,7 +29,7 @@ class frmOperation2 : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
-  int NextInputBox(int box) const override;
+  void KeyDownIn(int i, int keyCode) override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 22); }
 
  private:
@@ -52,7 +40,6 @@ class frmOperation2 : public ExerciseForm {
   void PlaceFeedback();
   props::Metrics Measure();
   bool Fits(int type, const props::Numbers& n);
-  void KeyDownIn(int i, int keyCode);
   int Limit(int box) const;
 
   props::Numbers numbers_;

@@ -8,7 +8,6 @@
 #include "exercises/fractions/FractionScreen.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Draw.h"
@@ -35,6 +34,18 @@ FrameConfig ConversionConfig() { return DecimalConfig(1, "mangsophay.swf"); }
 std::string NumText(int64_t v) { return std::to_string(v); }
 
 int LabelWidth(const ui::Label& l) { return l.Width(); }
+
+// Typing stops at the check until Reset or the next problem; a digit whitens its box even when
+// the box is full. The numerator's full box hands the input on to the denominator's, by key and by
+// pad key; in the denominator's a key that finds it full still replaces a selection. The pad's
+// erase key empties a box.
+BoxKind FractionTerm() { return BoxKind::Chars("", KeyWait::AfterCheck).FullBoxKeyColours(); }
+// The decimal: digits and the comma ('.' written as a comma) in light yellow, held to the box's
+// length; a key that finds it full still replaces a selection, a pad key is lost.
+BoxKind DecimalAnswer() {
+  const BoxKind decimal = BoxKind::Chars(".,", KeyWait::AfterCheck).Remap(".,").TypedIn(kLightYellowText);
+  return decimal.KeyReplacesSelection().FullBoxKeyColours();
+}
 
 using fractions::BarLook;
 using movie::palette::kYellow;
@@ -115,9 +126,7 @@ frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), Conv
   Timer1.SetEnabled(false);
   Timer1.Tick = [this](int) { Timer1_Tick(); };
   ImgCheck.On(&ui::Image::Click, [this](int i) { Tick_Click(i); });
-  txtPS.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtPS.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  txtKetQua.KeyPress = [this](int, int& k) { Result_KeyPress(k); };
   AnswerForeColor = kWhiteText;
 }
 
@@ -156,6 +165,7 @@ void frmChuyenDoiSTP::DrawProblem() {
                                                             &piclineDA, &lblMauDA, &txtKetQua, &lblDADang3})
     c->SetVisible(false);
   AnswerBoxes.clear();
+  AnswerKinds.clear();
   ExpectedAnswers.clear();
   switch (kind_) {
     case 1: DrawKind1(); break;
@@ -235,6 +245,7 @@ void frmChuyenDoiSTP::DrawKind2() {
     box.SetLeft(lineLeft + (lineWidth - box.Width()) / 2);
     AnswerBoxes.push_back(&box);
   }
+  AnswerKinds = {FractionTerm().WalkingToEnd(), FractionTerm().KeyReplacesSelection()};
   piclineDA.Move(lineLeft, kBarTop + 1300, lineWidth, 40);
   lblTuDA.Move(lineLeft + (lineWidth - LabelWidth(lblTuDA)) / 2, kNumTop + 1200);
   lblMauDA.Move(lineLeft + (lineWidth - LabelWidth(lblMauDA)) / 2, kDenTop + 1300);
@@ -272,6 +283,7 @@ void frmChuyenDoiSTP::DrawKind3() {
     c->SetVisible(true);
   ExpectedAnswers = {expected};
   AnswerBoxes = {&txtKetQua};
+  AnswerKinds = {DecimalAnswer()};
 }
 
 // --- answering ----------------------------------------------------------------------------------
@@ -461,66 +473,6 @@ void frmChuyenDoiSTP::ResetScreen() {
 void frmChuyenDoiSTP::FocusAnswer() {
   if (kind_ == 2) txtPS[0].SetFocus();
   if (kind_ == 3) txtKetQua.SetFocus();
-}
-
-// Typing stops at the check until Reset or the next problem, whatever the feedback shows.
-void frmChuyenDoiSTP::Box_KeyPress(int box, int& keyAscii) {
-  if (locked_ || KeysWait(KeyWait::AfterCheck)) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii < '0' || keyAscii > '9') {
-    keyAscii = 0;
-    return;
-  }
-  ui::TextBox& t = txtPS[box];
-  t.SetForeColor(kWhiteText);
-  if (ui::CharCount(t.Text()) >= t.MaxLength() && box == 0) {
-    keyAscii = 0;  // a full box passes the input on; the key is lost
-    CurrentBox = 1;
-    txtPS[1].SetFocus();
-  }
-}
-
-void frmChuyenDoiSTP::Result_KeyPress(int& keyAscii) {
-  if (locked_ || KeysWait(KeyWait::AfterCheck)) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == ui::VK_BACK) return;
-  if (keyAscii == '.') keyAscii = ',';
-  if ((keyAscii < '0' || keyAscii > '9') && keyAscii != ',') {
-    keyAscii = 0;
-    return;
-  }
-  txtKetQua.SetForeColor(kLightYellowText);
-}
-
-void frmChuyenDoiSTP::PadKey(const std::string& text) {
-  if (locked_ || KeysWait(KeyWait::AfterCheck)) return;
-  if (kind_ == 2) {
-    ui::TextBox& box = txtPS[CurrentBox == 1 ? 1 : 0];
-    if (text == "thua") {
-      box.SetText("");
-    } else if (ui::CharCount(box.Text()) < box.MaxLength()) {
-      box.SetForeColor(kWhiteText);
-      box.SetText(box.Text() + text);
-    } else if (CurrentBox == 0) {
-      CurrentBox = 1;
-    }
-    txtPS[CurrentBox].SetFocus();
-    CaretToEnd(txtPS[CurrentBox]);
-  } else if (kind_ == 3) {
-    if (text == "thua") {
-      txtKetQua.SetText("");
-    } else if (ui::CharCount(txtKetQua.Text()) < txtKetQua.MaxLength()) {
-      txtKetQua.SetForeColor(kLightYellowText);
-      txtKetQua.SetText(txtKetQua.Text() + text);
-    }
-    txtKetQua.SetFocus();
-    CaretToEnd(txtKetQua);
-  }
 }
 
 }  // namespace ard

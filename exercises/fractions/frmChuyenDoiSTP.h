@@ -45,7 +45,6 @@ class frmChuyenDoiSTP : public ExerciseForm {
   // Draws the fraction of the kind and sub-kind of the record into Numerator and Denominator.
   void RandomData();
   bool IsAnswered() const override;
-  void PadKey(const std::string& text) override;
   void ButtonPress(int index) override;
   void CheckRefused() override {}
   void CheckFinished(bool right) override;
@@ -71,8 +70,6 @@ class frmChuyenDoiSTP : public ExerciseForm {
   void RemoveMarks();
   void Timer1_Tick();
   void StopBlinking();
-  void Box_KeyPress(int box, int& keyAscii);
-  void Result_KeyPress(int& keyAscii);
   void FocusAnswer();
 
   int kind_ = 0;

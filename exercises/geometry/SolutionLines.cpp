@@ -73,15 +73,6 @@ std::optional<int> SolutionLines::Down(int box) const {
   return std::nullopt;
 }
 
-KeyEffect SolutionLines::Key(int keyAscii) {
-  if (keyAscii == 8) return {KeyEffect::LeaveToBox, {}};
-  if (keyAscii == '/') return {KeyEffect::Append, ":"};
-  if (keyAscii == '*') return {KeyEffect::Append, "x"};
-  if (keyAscii == ',' || keyAscii == '.') return {KeyEffect::Append, ","};
-  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '+' || keyAscii == '-') return {KeyEffect::Insert, {}};
-  return {KeyEffect::Discard, {}};
-}
-
 std::string SolutionLines::HintText(int box, const LineTexts& texts) const {
   if (!InRange(box)) return {};
   const std::string& own = boxes[static_cast<size_t>(box)].expected;

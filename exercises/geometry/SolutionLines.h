@@ -1,9 +1,9 @@
 #pragma once
 // The typed solution lines of the measuring screens: a worked calculation such as
 // ( 25 + 40 ) x 2 = 130 and the answer after "Đáp số:", one small box per number, operator and
-// result. This is the row without its controls: what each box expects, the key and pad rules,
-// where the input goes on, the hint that follows a pair typed in the other order, and the two
-// checking passes (the form of every box, then the values, factors in either order).
+// result. This is the row without its controls: what each box expects, where the input goes on,
+// the hint that follows a pair typed in the other order, and the two checking passes (the form
+// of every box, then the values, factors in either order).
 #include <array>
 #include <optional>
 #include <string>
@@ -37,12 +37,6 @@ struct LineVerdict {
   std::array<bool, kLineBoxes> marked{};  // empty, malformed or wrong
 };
 
-// What a typed key does in a box that is not full.
-struct KeyEffect {
-  enum Kind { Discard, LeaveToBox, Append, Insert } kind = Discard;
-  std::string text;  // for Append
-};
-
 class SolutionLines {
  public:
   std::array<LineBox, kLineBoxes> boxes;
@@ -66,8 +60,6 @@ class SolutionLines {
   std::optional<int> Up(int box) const;
   std::optional<int> Down(int box) const;
 
-  // A key typed into a box that is not full (Backspace is left to the box).
-  static KeyEffect Key(int keyAscii);
   // What the hint writes into `box`: its own expected text, or its partner's when the partner
   // already holds this box's expected text.
   std::string HintText(int box, const LineTexts& texts) const;

@@ -15,14 +15,6 @@ namespace {
 
 constexpr const char* kUnit = "m";  // the unit of every region, also of the teacher's
 
-FrameConfig AreaConfig() {
-  FrameConfig config;
-  config.background = 2;
-  config.padMovie = "mangsoBe.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 UnitTileLayout AreaLayout() {
   UnitTileLayout l;
   l.cells = UnitCells::AreaPlaces();
@@ -58,7 +50,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmArea::frmArea() : UnitTileForm(std::string(kWindowName), AreaConfig(), AreaLayout()) {
+frmArea::frmArea()
+    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangsoBe.swf", .pictureSet = 1},
+                   AreaLayout()) {
   for (int i = 0; i < 2; ++i) imgAnh.Add(i);
   LayOut(kLayout);
   for (ui::Image& a : imgAnh) {

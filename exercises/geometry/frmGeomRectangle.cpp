@@ -113,7 +113,18 @@ frmGeomRectangle::frmGeomRectangle()
   }
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
-  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPressIn(i, k); });
+  // Digits, signs and the decimal comma ("*" written "x", "/" written ":", "." written ","), any
+  // other key refused with the caret at the end; a full box loses the key and the input goes on
+  // in the line's order (NextInputBox), as after a pad key that fills it.
+  AnswerKinds.assign(kLineBoxes, BoxKind::Chars("+-*/,.", KeyWait::AfterCheck)
+                                     .Remap("*x/:.,")
+                                     .Walking()
+                                     .PadMovesOnWhenFull()
+                                     .RefusedKeyCaretToEnd());
+  // A written sign or comma goes at the end of the text; digits, "+" and "-" where the caret is.
+  TxtNum.On(&ui::TextBox::KeyPress, [this](int i, int& k) {
+    if (k == 'x' || k == ':' || k == ',') TxtNum[i].SetSelStart(ui::CharCount(TxtNum[i].Text()));
+  });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });
   AnswerForeColor = kBoardTyped;
 }
@@ -345,30 +356,6 @@ void frmGeomRectangle::ResetScreen() {
 
 // --- typing ------------------------------------------------------------------------------------
 
-void frmGeomRectangle::KeyPressIn(int i, int& keyAscii) {
-  CurrentBox = i;
-  const KeyEffect effect = SolutionLines::Key(keyAscii);
-  if (KeysWait(KeyWait::AfterCheck) || effect.kind == KeyEffect::Discard) {
-    keyAscii = 0;
-    MoveInput(i, true);
-    return;
-  }
-  if (effect.kind == KeyEffect::LeaveToBox) return;
-  ui::TextBox& box = TxtNum[i];
-  if (ui::CharCount(box.Text()) >= box.MaxLength()) {
-    // A full box: the key is dropped and the input goes on; the pupil types it again there.
-    keyAscii = 0;
-    MoveInput(solution_.lines.Next(i), false);
-    return;
-  }
-  box.SetForeColor(kBoardTyped);
-  if (effect.kind == KeyEffect::Append) {
-    keyAscii = 0;
-    box.SetText(box.Text() + effect.text);
-    box.SetSelStart(ui::CharCount(box.Text()));
-  }
-}
-
 void frmGeomRectangle::KeyDownIn(int i, int& keyCode) {
   const SolutionLines& l = solution_.lines;
   ui::TextBox& box = TxtNum[i];
@@ -388,15 +375,6 @@ void frmGeomRectangle::KeyDownIn(int i, int& keyCode) {
   MoveInput(*target, caretAtEnd);
 }
 
-void frmGeomRectangle::PadKey(const std::string& text) {
-  if (!TxtNum.Exists(CurrentBox) || !TxtNum[CurrentBox].Visible()) return;
-  ui::TextBox& box = TxtNum[CurrentBox];
-  if (ui::CharCount(box.Text()) < box.MaxLength()) {
-    box.SetText(box.Text() + text);
-    box.SetForeColor(kBoardTyped);
-  }
-  const int next = ui::CharCount(box.Text()) >= box.MaxLength() ? solution_.lines.Next(CurrentBox) : CurrentBox;
-  MoveInput(next, true);
-}
+int frmGeomRectangle::NextInputBox(int box) const { return solution_.lines.Next(box); }
 
 }  // namespace ard

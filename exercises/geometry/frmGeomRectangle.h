@@ -41,7 +41,6 @@ class frmGeomRectangle : public ExerciseForm {
 
   const geometry::SolutionLines& Lines() const { return solution_.lines; }
   const geometry::FigureMeasures& Measures() const { return measures_; }
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -51,6 +50,7 @@ class frmGeomRectangle : public ExerciseForm {
   void ShowSolution() override;
   void RevealHint() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 2); }
 
  private:
@@ -60,7 +60,6 @@ class frmGeomRectangle : public ExerciseForm {
   void LayLines();
   void DrawFigure();
   geometry::LineTexts Texts() const;
-  void KeyPressIn(int i, int& keyAscii);
   void KeyDownIn(int i, int& keyCode);
 
   geometry::FigureSolution solution_;

@@ -7,7 +7,6 @@
 #include "exercises/geometry/CircleLine.h"
 #include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "problems/geometry/GeometryScreens.h"
@@ -93,7 +92,12 @@ frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), Boar
   lb[0].SetAutoSize(true);
   lb[0].SetVisible(false);
 
-  TxtNum.KeyPress = [this](int, int& k) { KeyPressIn(k); };
+  // Digits up to the box's length (a full box and the pad lose the key); a half unit of area
+  // takes one decimal comma.
+  AnswerKinds = {BoxKind::Chars(",", KeyWait::AfterCheck).FullBoxLosesPadKey().Only([this](int, int keyAscii) {
+    return keyAscii != ',' ||
+           (figure_.question == PlaneQuestion::TriangleArea && TxtNum.Text().find(',') == std::string::npos);
+  })};
   // The fading hint stops with the screen.
   Unloading = [this](int&) { Timer1.SetEnabled(false); };
   AnswerForeColor = kBoardTyped;
@@ -264,30 +268,6 @@ void frmGeomTriangle::FadeHint() {
   }
   for (ui::Label& l : lblHelp) l.SetVisible(false);
   Timer1.SetEnabled(false);
-}
-
-// --- typing ------------------------------------------------------------------------------------
-
-void frmGeomTriangle::KeyPressIn(int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const std::string& text = TxtNum.Text();
-  // A half unit of area is written with a decimal comma.
-  const bool comma = keyAscii == ',' && figure_.question == PlaneQuestion::TriangleArea &&
-                     text.find(',') == std::string::npos;
-  if (((keyAscii >= '0' && keyAscii <= '9') || comma) && ui::CharCount(text) < TxtNum.MaxLength()) {
-    TxtNum.SetForeColor(kBoardTyped);
-    return;
-  }
-  keyAscii = 0;
-}
-
-void frmGeomTriangle::PadKey(const std::string& text) {
-  if (ui::CharCount(TxtNum.Text()) >= TxtNum.MaxLength()) return;
-  TxtNum.SetText(TxtNum.Text() + text);
-  TxtNum.SetForeColor(kBoardTyped);
-  FocusBox(0);
-  TxtNum.SetSelStart(ui::CharCount(TxtNum.Text()));
 }
 
 }  // namespace ard

@@ -35,7 +35,6 @@ class frmGeomTriangle : public ExerciseForm {
   ui::ControlArray<ui::Label> lb{&Picnen, "lb"};
 
   const geometry::PlaneFigure& Figure() const { return figure_; }
-  void PadKey(const std::string& text) override;
   void InputTeacherData() override;
 
  protected:
@@ -51,7 +50,6 @@ class frmGeomTriangle : public ExerciseForm {
   void DrawFigure();
   void ShowMeasures(const std::string& unit);
   void Side(int from, int to, const char* letter, bool lettered);
-  void KeyPressIn(int& keyAscii);
   void FadeHint();
 
   geometry::PlaneFigure figure_;

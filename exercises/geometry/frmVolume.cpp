@@ -16,14 +16,6 @@ namespace {
 
 constexpr const char* kUnit = "cm";
 
-FrameConfig VolumeConfig() {
-  FrameConfig config;
-  config.background = 2;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 UnitTileLayout VolumeLayout() {
   UnitTileLayout l;
   l.cells = UnitCells::VolumePlaces();
@@ -71,7 +63,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmVolume::frmVolume() : UnitTileForm(std::string(kWindowName), VolumeConfig(), VolumeLayout()) {
+frmVolume::frmVolume()
+    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangso.swf", .pictureSet = 1},
+                   VolumeLayout()) {
   for (int i = 0; i < 9; ++i) imgGoc.Add(i);
   LayOut(kLayout);
   for (int i = 0; i < 9; ++i) {

@@ -116,9 +116,16 @@ frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConf
 
   TxtDo.On(&ui::TextBox::GotFocus, [this](int i) {
     CurrentBox = i;
-    if (TxtDo[i].Text() == "?") TxtDo[i].SetText("");
+    ClearQuestionMark(i);
   });
-  TxtDo.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
+  // One digit a box; a digit typed into a full box is lost and the input goes on to the next
+  // box's start, a pad key that fills one hands on to the next. A digit typed into a box that
+  // still shows its "?" (the box had the focus when the "?" was written) takes its place.
+  AnswerKinds.assign(kSegments, BoxKind::Digits(1, KeyWait::AfterCheck).Walking().PadMovesOnWhenFull().Only(
+                                    [this](int box, int) {
+                                      ClearQuestionMark(box);
+                                      return true;
+                                    }));
   TxtDo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
 }
 
@@ -213,19 +220,8 @@ void frmDoDoDai::GoToBox(int box, bool caretAtEnd) {
   FocusAt(TxtDo[box], caretAtEnd);
 }
 
-void frmDoDoDai::BoxKeyPress(int box, int& keyAscii) {
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  ui::TextBox& t = TxtDo[box];
-  if (t.Text() == "?") t.SetText("");
-  if (keyAscii == ui::VK_BACK) return;
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-  } else if (ui::CharCount(t.Text()) >= t.MaxLength()) {
-    keyAscii = 0;
-    GoToBox(box + 1, false);
-  } else {
-    t.SetForeColor(kRulerTyped);
-  }
+void frmDoDoDai::ClearQuestionMark(int box) {
+  if (TxtDo[box].Text() == "?") TxtDo[box].SetText("");
 }
 
 void frmDoDoDai::BoxKeyDown(int box, int& keyCode) {
@@ -235,15 +231,8 @@ void frmDoDoDai::BoxKeyDown(int box, int& keyCode) {
 }
 
 void frmDoDoDai::PadKey(const std::string& text) {
-  if (!swfdayso.Visible()) return;
-  ui::TextBox& box = TxtDo[CurrentBox];
-  if (box.Text() == "?") box.SetText("");
-  if (ui::CharCount(box.Text()) < box.MaxLength()) {
-    box.SetForeColor(kRulerTyped);
-    box.SetText(text);
-  }
-  if (ui::CharCount(box.Text()) >= box.MaxLength() && CurrentBox < kSegments - 1) CurrentBox += 1;
-  TxtDo[CurrentBox].SetFocus();
+  if (!KeysWait(KeyWait::AfterCheck)) ClearQuestionMark(CurrentBox);
+  ExerciseForm::PadKey(text);
 }
 
 }  // namespace ard

@@ -48,7 +48,7 @@ class frmDoDoDai : public ExerciseForm {
  private:
   void DrawSquaredPaper();
   void GoToBox(int box, bool caretAtEnd);
-  void BoxKeyPress(int box, int& keyAscii);
+  void ClearQuestionMark(int box);
   void BoxKeyDown(int box, int& keyCode);
 
   bool madeOne_ = false;

@@ -116,7 +116,6 @@ frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureC
     lblDvDA[b].SetVisible(false);
   }
   AnswerForeColor = kInk;
-  txtda.On(&ui::TextBox::KeyPress, [this](int box, int& k) { KeyPressIn(box, k); });
   txtda.On(&ui::TextBox::KeyDown, [this](int box, int& k, int) { KeyDownIn(box, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int box) { CurrentBox = box; });
 }
@@ -224,6 +223,11 @@ void frmdoluongLit::DrawProblem() {
   Shape2.SetVisible(false);
 
   problem_ = litres::BuildLitreProblem(kind, GroupCount1, GroupCount2);
+  // A key (and Backspace) finds the caret at the end of the text and turns the box blue: in the
+  // comparison one sign, which a pad key replaces; else digits up to the box's length, a full box
+  // handing the key on to the next box's end and a pad key that fills it on to the next box.
+  const BoxKind typed = kind == 2 ? BoxKind::Sign() : BoxKind::Digits(BoxLength(0)).WalkingToEnd().PadMovesOnWhenFull();
+  AnswerKinds.assign(kBoxes, typed.CaretToEndBeforeKey().BackspaceAsKey().TypedIn(kTypedColor));
   ExpectedAnswers.clear();
   for (size_t b = 0; b < problem_.expected.size(); ++b) SetExpected(static_cast<int>(b), problem_.expected[b]);
 
@@ -338,37 +342,6 @@ void frmdoluongLit::ResetScreen() {
   FocusBox(0);
 }
 
-void frmdoluongLit::KeyPressIn(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii)) return;
-  ui::TextBox& b = txtda[box];
-  if (LitreKind() == 2) {
-    if (keyAscii != ui::VK_BACK && keyAscii != '<' && keyAscii != '=' && keyAscii != '>') {
-      keyAscii = 0;
-      return;
-    }
-    b.SetForeColor(kTypedColor);
-    CaretToEnd(b);
-    return;
-  }
-  const bool digit = IsDigitKey(keyAscii);
-  if (!digit && keyAscii != ui::VK_BACK) {
-    keyAscii = 0;
-    return;
-  }
-  if (digit && ui::CharCount(b.Text()) >= BoxLength(box)) {
-    // A full box hands the key over to the next box, without the digit.
-    keyAscii = 0;
-    if (box < kBoxes - 1 && BoxShown(box + 1)) {
-      CurrentBox = box + 1;
-      FocusAt(txtda[CurrentBox], true);
-    }
-    return;
-  }
-  b.SetForeColor(kTypedColor);
-  CaretToEnd(b);
-}
-
 void frmdoluongLit::KeyDownIn(int box, int& keyCode) {
   ui::TextBox& b = txtda[box];
   if (keyCode == ui::VK_RIGHT && b.SelStart() >= ui::CharCount(b.Text()) && box < kBoxes - 1 && BoxShown(box + 1)) {
@@ -380,19 +353,10 @@ void frmdoluongLit::KeyDownIn(int box, int& keyCode) {
   }
 }
 
+// The pad turns the current box blue even when it finds it full.
 void frmdoluongLit::PadKey(const std::string& text) {
-  if (KeysWait() || !BoxShown(CurrentBox)) return;
-  ui::TextBox& b = txtda[CurrentBox];
-  b.SetForeColor(kTypedColor);
-  if (LitreKind() == 2) {
-    b.SetText(text);
-    FocusAt(b, true);
-    return;
-  }
-  if (ui::CharCount(b.Text()) < BoxLength(CurrentBox)) b.SetText(b.Text() + text);
-  if (ui::CharCount(b.Text()) >= BoxLength(CurrentBox) && CurrentBox < kBoxes - 1 && BoxShown(CurrentBox + 1))
-    CurrentBox += 1;
-  FocusAt(txtda[CurrentBox], true);
+  if (!KeysWait() && BoxShown(CurrentBox)) txtda[CurrentBox].SetForeColor(kTypedColor);
+  ExerciseForm::PadKey(text);
 }
 
 }  // namespace ard

@@ -58,7 +58,6 @@ class frmdoluongLit : public ExerciseForm {
   void PlaceBox(int box, int left, int top, int width);
   void ShowGroup(int group, const std::vector<litres::LitrePicture>& pictures, int firstIndex);
   void ShowSum(int group, int left, int top, int boxTop, int unitTop, int solutionGap);
-  void KeyPressIn(int box, int& keyAscii);
   void KeyDownIn(int box, int& keyCode);
 
   litres::LitreProblem problem_;

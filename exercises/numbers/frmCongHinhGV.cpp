@@ -6,9 +6,7 @@
 #include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/frmDemGV.h"
 #include "platform/movie/Palette.h"
-#include "problems/NewProblem.h"
 #include "shell/services/Helpers.h"
-#include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 
 namespace ard {
@@ -16,23 +14,6 @@ namespace {
 
 constexpr uint32_t kTypedWhite = 16777215;
 constexpr uint32_t kWrongText = 12632319;  // hex C0C0FF
-constexpr int kCellWidth = 850, kCellHeight = 900, kLimit = 20;
-
-FrameConfig CongConfig() {
-  FrameConfig config = TeacherBoard::BoardConfig(2);
-  config.background = 3;
-  config.padMovie = "mangso.swf";
-  config.wrongColor = kWrongText;
-  return config;
-}
-
-PictureBoardScreen::Behaviour CongBehaviour() {
-  PictureBoardScreen::Behaviour b;
-  b.paletteKinds = 2;
-  b.moveAcrossBoards = true;
-  b.frameFollowsPointer = true;
-  return b;
-}
 
 // The bar between the boards: a blue frame filled blue.
 void BlueBar(ui::Control& shape, const LayoutRow& row) {
@@ -75,32 +56,26 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmCongHinhGV::frmCongHinhGV() : PictureBoardScreen(std::string(kWindowName), CongConfig(), CongBehaviour()) {
+frmCongHinhGV::frmCongHinhGV()
+    : TwoBoardScreen(std::string(kWindowName), PictureBoardConfig(2, 3, "mangso.swf", kWrongText),
+                     {.paletteKinds = 2, .moveAcrossBoards = true, .frameFollowsPointer = true}) {
   shVien.Add(0);
   shVien.Add(1);
   LayOut(kLayout);
-  AddBoard(PicDem, imgDem, shOver, kCellWidth, kCellHeight, kLimit);
-  AddBoard(picDem1, imgDem1, shOver1, kCellWidth, kCellHeight, kLimit);
   for (ui::Image* border : {&imgVien, &imgVienSelect}) border->ZOrder(1);  // behind what they surround
   PlacePalette({{8880, 1755}, {9960, 1755}, {8880, 2880}, {9960, 2865}});
   shOverSelect.ZOrder(0);
   PlaceFeedback(8980, 1650, 8520, 5640);  // over the palette and the pad, out of use after a check
   lblDau.SetCaption("+");
   Label2.SetCaption("=");
-  AnswerBoxes = {&txtKetQua};
-  AnswerForeColor = kTypedWhite;
-  AnswerKinds = {BoxKind::Digits()};
+  DeclareAnswerBox(txtKetQua, BoxKind::Digits(), kTypedWhite);
   imgVien.MouseMove = [this](int, int, int, float, float) { HideBoardFrames(); };
   imgVienSelect.MouseMove = [this](int, int, int, float, float) { shOverSelect.SetVisible(false); };
 }
 
-// NewProblem counts the first board and gives the operation, fixed for the screen's life; each
-// Continue that stays counts one more.
+// The first board's problem gives the operation, fixed for the screen's life.
 void frmCongHinhGV::MakeProblem() {
-  if (counted_) return;
-  counted_ = true;
-  NewProblem(gDispatch.CurrentSubCode);
-  operation_ = gProblem.Operation == 1 ? 1 : 0;
+  if (CountFirstBoard()) operation_ = gProblem.Operation == 1 ? 1 : 0;
 }
 
 void frmCongHinhGV::DrawProblem() {

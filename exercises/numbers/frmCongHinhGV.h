@@ -5,25 +5,19 @@
 // board) with the class's result checked. No speech on this board.
 #include <string_view>
 
-#include "exercises/numbers/BoardScreen.h"
+#include "exercises/numbers/TwoBoardScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 
 namespace ard {
 
-class frmCongHinhGV : public PictureBoardScreen {
+class frmCongHinhGV : public TwoBoardScreen {
  public:
   static constexpr std::string_view kWindowName = "frmCongHinhGV";
   frmCongHinhGV();
 
   ui::Image imgVien{this, "imgVien"};
   ui::ControlArray<ui::Shape> shVien{this, "shVien"};
-  ui::PictureBox PicDem{this, "PicDem"};
-  ui::ControlArray<ui::Image> imgDem{&PicDem, "imgDem"};
-  ui::Shape shOver{&PicDem, "shOver"};
-  ui::PictureBox picDem1{this, "picDem1"};
-  ui::ControlArray<ui::Image> imgDem1{&picDem1, "imgDem1"};
-  ui::Shape shOver1{&picDem1, "shOver1"};
   ui::Image imgVienSelect{this, "imgVienSelect"};
   ui::PictureBox Picture1{this, "Picture1"};  // the expression row
   ui::Label lblSS{&Picture1, "lblSS"};
@@ -46,7 +40,6 @@ class frmCongHinhGV : public PictureBoardScreen {
   bool RecycleBlocked() const override { return FeedbackShown(); }
 
  private:
-  bool counted_ = false;
   int operation_ = 0;
 };
 

@@ -53,21 +53,14 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 8295, 5730, 2880, 1215},
 };
 
-FrameConfig SumConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 2;
-  return config;
-}
-
 std::string BadgePath(int number) {
   return CommonPath("AnhDem\\Number\\" + (number == 0 ? std::string("delete") : std::to_string(number)) + ".gif");
 }
 
 }  // namespace
 
-frmCongHinhHS::frmCongHinhHS() : ExerciseForm(std::string(kWindowName), SumConfig()) {
+frmCongHinhHS::frmCongHinhHS()
+    : ExerciseForm(std::string(kWindowName), {.background = 3, .padMovie = "mangso.swf", .pictureSet = 2}) {
   for (auto* pictures : {&imgTH1, &imgTH2, &imgDem, &imgDem2}) pictures->Add(0);
   lblText.Add(0);
   lblText.Add(1);
@@ -76,13 +69,8 @@ frmCongHinhHS::frmCongHinhHS() : ExerciseForm(std::string(kWindowName), SumConfi
   lblPT.SetCaption("+");
   lblDauBang.SetCaption("=");
   shPT.SetVisible(false);
-  lblKQDung.SetVisible(false);
-
-  AnswerBoxes = {&txtKetQua};
-  AnswerLabels = {&lblKQDung};
   // As many digits as the count has; a pad key replaces a one-digit count.
-  AnswerKinds = {BoxKind::Digits().LastKeyWins()};
-  AnswerForeColor = kBoxText;
+  DeclareAnswerBox(txtKetQua, BoxKind::Digits().LastKeyWins(), kBoxText, &lblKQDung);
   Unloading = [this](int&) { counting_.Stop(); };
 }
 

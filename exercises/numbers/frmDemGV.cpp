@@ -1,6 +1,7 @@
 #include "exercises/numbers/frmDemGV.h"
 
 #include <string>
+#include <utility>
 
 #include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
@@ -11,25 +12,7 @@ namespace ard {
 namespace {
 
 constexpr uint32_t kTypedWhite = 16777215;
-
-FrameConfig DemConfig() {
-  FrameConfig config = TeacherBoard::BoardConfig(3);
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.startLeft = 960;
-  config.wrongColor = kTypedWhite;  // a wrong count keeps its colour
-  return config;
-}
-
-PictureBoardScreen::Behaviour DemBehaviour() {
-  PictureBoardScreen::Behaviour b;
-  b.paletteKinds = 4;
-  b.paletteCancelsMove = true;
-  b.moveKeepsSelection = true;
-  b.frameOnPlace = true;
-  b.boxHidesFrame = true;
-  return b;
-}
+constexpr uint32_t kWrongCount = kTypedWhite;  // a wrong count keeps its colour
 
 // The design: the board, the palette's selection, the count's box with the question before it
 // (it ends 150 twips before the box, placed when shown), the hint above the board, the pad.
@@ -43,6 +26,14 @@ constexpr LayoutRow kLayout[] = {
 };
 
 }  // namespace
+
+FrameConfig PictureBoardConfig(int buttonVariant, int background, std::string padMovie, uint32_t wrongColor) {
+  FrameConfig config = TeacherBoard::BoardConfig(buttonVariant);
+  config.background = background;
+  config.padMovie = std::move(padMovie);
+  config.wrongColor = wrongColor;
+  return config;
+}
 
 void StyleBoardBox(ui::PictureBox& box) {
   box.SetBackColor(movie::palette::kCream);
@@ -59,7 +50,13 @@ void StyleBoardAnswer(ui::TextBox& box, int maxLength) {
 
 void BoardCountBox(ui::Control& box, const LayoutRow&) { StyleBoardAnswer(dynamic_cast<ui::TextBox&>(box), 2); }
 
-frmDemGV::frmDemGV() : PictureBoardScreen(std::string(kWindowName), DemConfig(), DemBehaviour()) {
+frmDemGV::frmDemGV()
+    : PictureBoardScreen(std::string(kWindowName), PictureBoardConfig(3, 1, "mangso.swf", kWrongCount),
+                         {.paletteKinds = 4,
+                          .paletteCancelsMove = true,
+                          .moveKeepsSelection = true,
+                          .frameOnPlace = true,
+                          .boxHidesFrame = true}) {
   LayOut(kLayout);
   AddBoard(picDem, imgDem, shOver, 950, 950, 32);
   PlacePalette({{9600, 1395}, {10530, 1380}, {9615, 2310}, {10545, 2310},
@@ -68,9 +65,7 @@ frmDemGV::frmDemGV() : PictureBoardScreen(std::string(kWindowName), DemConfig(),
   PlaceFeedback(9600, 1300, 6600, 5560);  // over the palette and the pad, out of use after a check
   lblCauHoi.SetCaption("Có bao nhiêu ảnh trên màn hình");
   Label1.SetCaption("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)");
-  AnswerBoxes = {&txtKetQua};
-  AnswerForeColor = kTypedWhite;
-  AnswerKinds = {BoxKind::Digits()};
+  DeclareAnswerBox(txtKetQua, BoxKind::Digits(), kTypedWhite);
 }
 
 void frmDemGV::PrepareScreen() {

@@ -1,6 +1,8 @@
 #pragma once
 // The teacher's counting board (grade 1): pictures dragged from a palette of eight onto a board of
 // 8 x 4 cells, the count read aloud after every drop, and the class's count typed and checked.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "exercises/numbers/BoardScreen.h"
@@ -33,6 +35,10 @@ class frmDemGV : public PictureBoardScreen {
   bool IsRight(int box, const std::string& typed) const override;
   void CheckJudged(bool right) override;
 };
+
+// The frame settings of a picture board: its button list, its background picture, its pad and
+// the colour of a wrong answer.
+FrameConfig PictureBoardConfig(int buttonVariant, int background, std::string padMovie, uint32_t wrongColor);
 
 // The look the boards share: a board box, an answer or sign box.
 void StyleBoardBox(ui::PictureBox& box);

@@ -19,14 +19,6 @@ namespace {
 constexpr uint32_t kBoxText = 0xFFFFFF;
 constexpr int kBadgeSide = 450;
 
-FrameConfig CountingConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 // The design: the paper the pictures are counted on, its first picture and badge (the others
 // placed when drawn), the question reading into the box (it ends 120 twips before it, placed
 // when drawn), the box with its solution below, the animal below the feedback picture, right of
@@ -46,19 +38,15 @@ std::string Badge(int number) { return CommonPath("AnhDem\\Number\\" + std::to_s
 
 }  // namespace
 
-frmDemHS::frmDemHS() : ExerciseForm(std::string(kWindowName), CountingConfig()) {
+frmDemHS::frmDemHS()
+    : BadgeCountingScreen(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf", .pictureSet = 1},
+                          counting_) {
   imgDem.Add(0);
   picNumber.Add(0);
   LayOut(kLayout);
   picNumber[0].SetVisible(false);
-  lblKQDung.SetVisible(false);
-
-  AnswerBoxes = {&txtKetQua};
-  AnswerLabels = {&lblKQDung};
   // As many digits as the count has; a pad key replaces a one-digit count.
-  AnswerKinds = {BoxKind::Digits().LastKeyWins()};
-  AnswerForeColor = kBoxText;
-  Unloading = [this](int&) { counting_.Stop(); };
+  DeclareAnswerBox(txtKetQua, BoxKind::Digits().LastKeyWins(), kBoxText, &lblKQDung);
 }
 
 void frmDemHS::DrawProblem() {
@@ -119,17 +107,6 @@ void frmDemHS::RevealHint() {
     counting_.Start();
   }
   txtKetQua.SetFocus();
-}
-
-void frmDemHS::ClearScreen() {
-  ExerciseForm::ClearScreen();
-  counting_.Clear();
-  swfdayso.SetVisible(true);
-}
-
-void frmDemHS::ResetScreen() {
-  ExerciseForm::ResetScreen();
-  counting_.HideBadges();
 }
 
 }  // namespace ard

@@ -11,11 +11,10 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "shell/frame/CountingHint.h"
-#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 
-class frmDemHS : public ExerciseForm {
+class frmDemHS : public BadgeCountingScreen {
  public:
   static constexpr std::string_view kWindowName = "frmDemHS";
   frmDemHS();
@@ -37,8 +36,6 @@ class frmDemHS : public ExerciseForm {
  protected:
   void DrawProblem() override;
   void RevealHint() override;
-  void ClearScreen() override;
-  void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "19"); }
 
  private:

@@ -6,7 +6,6 @@
 #include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "shell/frame/Feedback.h"
 #include "shell/frame/ScreenLook.h"
@@ -92,8 +91,12 @@ frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingCon
   AnswerBoxes = {&NumberText, &txtMS};
   AnswerLabels = {&lblKQDung, &lblKQDungMS};
   AnswerForeColor = kWhite;
-  NumberText.KeyPress = [this](int, int& k) { AnswerKeyPress(NumberText, k); };
-  txtMS.KeyPress = [this](int, int& k) { AnswerKeyPress(txtMS, k); };
+  // Digits and the comma while the box has room; every key but Backspace whitens the box first.
+  const BoxKind number = BoxKind::Decimal().RefusedKeyColours().Only([this](int box, int) {
+    const ui::TextBox* b = Box(box);
+    return b && ui::CharCount(b->Text()) < b->MaxLength();
+  });
+  AnswerKinds = {number, number};
   NumberText.GotFocus = [this](int) { MarkPadTarget(NumberText); };
   txtMS.GotFocus = [this](int) { MarkPadTarget(txtMS); };
   swfRead.FSCommand = [this](int, const std::string& command, const std::string&) {
@@ -164,18 +167,6 @@ void frmDocVietSo::MarkPadTarget(ui::TextBox& box) {
   txtMS.SetTag(&box == &txtMS ? "1" : "0");
 }
 
-void frmDocVietSo::AnswerKeyPress(ui::TextBox& box, int& keyAscii) {
-  if (HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) {
-    box.SetFocus();
-    return;
-  }
-  box.SetForeColor(movie::palette::kWhite);
-  if (keyAscii == '.') keyAscii = ',';
-  const bool fits = ui::CharCount(box.Text()) < box.MaxLength();
-  if (!fits || !((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',')) keyAscii = 0;
-}
-
 void frmDocVietSo::Append(ui::TextBox& box, const std::string& text) {
   box.SetForeColor(movie::palette::kWhite);
   if (ui::CharCount(box.Text()) < box.MaxLength()) box.SetText(box.Text() + text);
@@ -183,12 +174,10 @@ void frmDocVietSo::Append(ui::TextBox& box, const std::string& text) {
   box.SetFocus();
 }
 
+// The pad types into the box that had the focus last; its erase key adds nothing.
 void frmDocVietSo::PadKey(const std::string& text) {
-  const std::string key = text == "thua" ? "" : text;
-  if (NumberText.Tag() == "1")
-    Append(NumberText, key);
-  else if (txtMS.Tag() == "1")
-    Append(txtMS, key);
+  const int box = NumberText.Tag() == "1" ? 0 : txtMS.Tag() == "1" ? 1 : -1;
+  if (box >= 0) PadIntoBox(box, text == "thua" ? "" : text);
 }
 
 bool frmDocVietSo::IsAnswered() const { return !NumberText.Text().empty(); }
@@ -205,6 +194,11 @@ bool frmDocVietSo::CompareAnswers() {
     if (Fraction()) txtMS.SetForeColor(Config.wrongColor);
   }
   return right;
+}
+
+void frmDocVietSo::CheckFinished(bool right) {
+  CurrentBox = 0;
+  ExerciseForm::CheckFinished(right);
 }
 
 void frmDocVietSo::ShowSolution() {

@@ -45,11 +45,13 @@ class frmDocVietSo : public ExerciseForm {
   bool CompareAnswers() override;
   void ShowSolution() override;
   void RevealHint() override;
+  // A check, done or refused, gives the focus back to the number's box.
+  void CheckRefused() override { NumberText.SetFocus(); }
+  void CheckFinished(bool right) override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "43"); }
 
  private:
   bool Fraction() const { return number_.Kind() == numbers::NumberKind::Fraction; }
-  void AnswerKeyPress(ui::TextBox& box, int& keyAscii);
   void MarkPadTarget(ui::TextBox& box);
   static void Append(ui::TextBox& box, const std::string& text);
 

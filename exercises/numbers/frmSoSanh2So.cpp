@@ -9,28 +9,17 @@
 namespace ard {
 namespace {
 
-CompareLook RodLook() {
-  CompareLook look;
-  look.frameLeft = 1005;
-  look.frameRightLeft = 6945;
-  look.frameTop = 2000;
-  look.frameWidth = 4150;
-  look.frameHeight = 4800;
-  look.signTop = 4275;
-  look.signHeight = 555;
-  look.solutionTop = 4815;
-  look.padTop = 5115;
-  look.frameClickWaitsForMovie = true;
-  // Two digits on each side of the box between the frames: at 22 points they ran into the box
-  // and the right border.
-  look.boxWidth = 375;
-  look.numberSize = 18;
-  return look;
-}
+constexpr CompareLook kRodLook{
+    .frameLeft = 1005, .frameRightLeft = 6945, .frameTop = 2000, .frameWidth = 4150, .frameHeight = 4800,
+    .signTop = 4275, .signHeight = 555, .solutionTop = 4815, .padTop = 5115,
+    // Two digits on each side of the box between the frames: at 22 points they ran into the box
+    // and the right border.
+    .boxWidth = 375, .numberSize = 18,
+    .frameClickWaitsForMovie = true};
 
 }  // namespace
 
-frmSoSanh2So::frmSoSanh2So() : ComparingScreen(std::string(kWindowName), RodLook()) {}
+frmSoSanh2So::frmSoSanh2So() : ComparingScreen(std::string(kWindowName), kRodLook) {}
 
 void frmSoSanh2So::DrawGroups(long long a, long long b) {
   lblCauHoi.SetCaption(gDispatch.CurrentSubCode == "1213g" ? "So sánh 2 số tròn chục" : "So sánh các số có 2 chữ số");

@@ -4,30 +4,13 @@
 
 #include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/frmDemGV.h"
-#include "problems/NewProblem.h"
 #include "platform/movie/Palette.h"
-#include "state/DispatchState.h"
 
 namespace ard {
 namespace {
 
 constexpr uint32_t kTypedWhite = 16777215;
-constexpr int kCellWidth = 850, kCellHeight = 900, kLimit = 20;
-
-FrameConfig SoSanhConfig() {
-  FrameConfig config = TeacherBoard::BoardConfig(3);
-  config.background = 3;
-  config.padMovie = "SoSanh.swf";
-  config.wrongColor = kTypedWhite;  // a wrong sign keeps its colour
-  return config;
-}
-
-PictureBoardScreen::Behaviour SoSanhBehaviour() {
-  PictureBoardScreen::Behaviour b;
-  b.paletteKinds = 2;
-  b.frameFollowsPointer = true;
-  return b;
-}
+constexpr uint32_t kWrongSign = kTypedWhite;  // a wrong sign keeps its colour
 
 void SignBox(ui::Control& c, const LayoutRow&) { StyleBoardAnswer(dynamic_cast<ui::TextBox&>(c), 1); }
 
@@ -59,10 +42,10 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmSoSanhGV::frmSoSanhGV() : PictureBoardScreen(std::string(kWindowName), SoSanhConfig(), SoSanhBehaviour()) {
+frmSoSanhGV::frmSoSanhGV()
+    : TwoBoardScreen(std::string(kWindowName), PictureBoardConfig(3, 3, "SoSanh.swf", kWrongSign),
+                     {.paletteKinds = 2, .frameFollowsPointer = true}) {
   for (ui::Image* border : {&imgVien, &imgVien1, &imgVienSelect}) border->ZOrder(1);  // behind what they surround
-  AddBoard(PicDem, imgDem, shOver, kCellWidth, kCellHeight, kLimit);
-  AddBoard(picDem1, imgDem1, shOver1, kCellWidth, kCellHeight, kLimit);
   for (int i = 0; i < 2; ++i) shVien.Add(i);
   shOverSelect.ZOrder(0);
   LayOut(kLayout);
@@ -70,9 +53,7 @@ frmSoSanhGV::frmSoSanhGV() : PictureBoardScreen(std::string(kWindowName), SoSanh
   lblSS1.SetCaption("0");
   lblTitle.SetCaption("Học so sánh 2 số bằng hình ảnh:");
   PlaceFeedback(5070, 1880, 4860, 5980);  // over the palette and the pad, out of use after a check
-  AnswerBoxes = {&txtKetQua};
-  AnswerKinds = {BoxKind::Sign()};
-  AnswerForeColor = kTypedWhite;
+  DeclareAnswerBox(txtKetQua, BoxKind::Sign(), kTypedWhite);
   // The pointer over a board's border hides that board's frame.
   imgVien.MouseMove = [this](int, int, int, float, float) { shOver.SetVisible(false); };
   imgVien1.MouseMove = [this](int, int, int, float, float) { shOver1.SetVisible(false); };
@@ -88,13 +69,6 @@ std::string frmSoSanhGV::ExpectedSign(int left, int right) {
 void frmSoSanhGV::PrepareScreen() {
   PictureBoardScreen::PrepareScreen();
   btnFlash[kSound].SetVisible(true);
-}
-
-// The first board is counted once, by NewProblem; each Continue that stays counts one more.
-void frmSoSanhGV::MakeProblem() {
-  if (counted_) return;
-  counted_ = true;
-  NewProblem(gDispatch.CurrentSubCode);
 }
 
 void frmSoSanhGV::DrawProblem() {

@@ -4,13 +4,13 @@
 // checked.
 #include <string_view>
 
-#include "exercises/numbers/BoardScreen.h"
+#include "exercises/numbers/TwoBoardScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 
 namespace ard {
 
-class frmSoSanhGV : public PictureBoardScreen {
+class frmSoSanhGV : public TwoBoardScreen {
  public:
   static constexpr std::string_view kWindowName = "frmSoSanhGV";
   frmSoSanhGV();
@@ -18,12 +18,6 @@ class frmSoSanhGV : public PictureBoardScreen {
   ui::Image imgVien{this, "imgVien"};
   ui::Image imgVien1{this, "imgVien1"};
   ui::Image imgVienSelect{this, "imgVienSelect"};
-  ui::PictureBox PicDem{this, "PicDem"};
-  ui::ControlArray<ui::Image> imgDem{&PicDem, "imgDem"};
-  ui::Shape shOver{&PicDem, "shOver"};
-  ui::PictureBox picDem1{this, "picDem1"};
-  ui::ControlArray<ui::Image> imgDem1{&picDem1, "imgDem1"};
-  ui::Shape shOver1{&picDem1, "shOver1"};
   ui::ControlArray<ui::Shape> shVien{this, "shVien"};
   ui::Label lblSS{this, "lblSS"};
   ui::TextBox txtKetQua{this, "txtKetQua"};
@@ -34,14 +28,10 @@ class frmSoSanhGV : public PictureBoardScreen {
   static std::string ExpectedSign(int left, int right);
 
  protected:
-  void MakeProblem() override;
   void DrawProblem() override;
   void PrepareScreen() override;
   void AfterDrop(int board) override;
   bool IsRight(int box, const std::string& typed) const override;
-
- private:
-  bool counted_ = false;
 };
 
 }  // namespace ard

@@ -7,26 +7,14 @@
 namespace ard {
 namespace {
 
-TimeColumnsLayout AddLayout() {
-  TimeColumnsLayout g;
-  g.lineLeft = 1680;
-  g.row1Top = 1440;
-  g.row2Top = 1920;
-  g.ruleTop = 2280;
-  g.row3Top = 2400;
-  g.rawLabelLeft = 3360;
-  g.rawLabelTop = 2880;
-  const int chu[4][2] = {{0, 4}, {1, 5}, {2, 6}, {3, 7}};
-  const int so[2][2] = {{0, 2}, {1, 3}};
-  std::copy(&chu[0][0], &chu[0][0] + 8, &g.chu[0][0]);
-  std::copy(&so[0][0], &so[0][0] + 4, &g.so[0][0]);
-  g.captions = 8;
-  return g;
-}
+constexpr TimeColumnsLayout kAddLayout{
+    .lineLeft = 1680, .row1Top = 1440, .row2Top = 1920, .ruleTop = 2280, .row3Top = 2400,
+    .rawLabelLeft = 3360, .rawLabelTop = 2880,
+    .chu = {{0, 4}, {1, 5}, {2, 6}, {3, 7}}, .so = {{0, 2}, {1, 3}}, .captions = 8};
 
 }  // namespace
 
-frmClockAdd::frmClockAdd() : TimeColumnsForm(std::string(kWindowName), AddLayout()) {
+frmClockAdd::frmClockAdd() : TimeColumnsForm(std::string(kWindowName), kAddLayout) {
   picPT.SetBorderStyle(0);
   picPT.SetBackColor(12640511);
   SetAnswerLabels(&lblDA.Add(1), &lblDA.Add(0));

@@ -6,27 +6,15 @@
 namespace ard {
 namespace {
 
-TimeColumnsLayout MultiLayout() {
-  TimeColumnsLayout g;
-  g.lineLeft = 3360;
-  g.row1Top = 1380;
-  g.row2Top = 1860;
-  g.ruleTop = 2220;
-  g.row3Top = 2340;
-  g.rawLabelLeft = 3690;
-  g.rawLabelTop = 2820;
-  // Row 2 holds the multiplier alone, under the smaller column.
-  const int chu[4][2] = {{0, 3}, {-1, -1}, {1, 4}, {2, 5}};
-  const int so[2][2] = {{0, 2}, {-1, 1}};
-  std::copy(&chu[0][0], &chu[0][0] + 8, &g.chu[0][0]);
-  std::copy(&so[0][0], &so[0][0] + 4, &g.so[0][0]);
-  g.captions = 6;
-  return g;
-}
+constexpr TimeColumnsLayout kMultiLayout{
+    .lineLeft = 3360, .row1Top = 1380, .row2Top = 1860, .ruleTop = 2220, .row3Top = 2340,
+    .rawLabelLeft = 3690, .rawLabelTop = 2820,
+    // Row 2 holds the multiplier alone, under the smaller column.
+    .chu = {{0, 3}, {-1, -1}, {1, 4}, {2, 5}}, .so = {{0, 2}, {-1, 1}}, .captions = 6};
 
 }  // namespace
 
-frmClockMulti::frmClockMulti() : TimeColumnsForm(std::string(kWindowName), MultiLayout()) {
+frmClockMulti::frmClockMulti() : TimeColumnsForm(std::string(kWindowName), kMultiLayout) {
   SetAnswerLabels(&LblDaNhan, &lblDA);
   lblSo[3].SetVisible(false);
 }

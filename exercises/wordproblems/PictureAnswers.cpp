@@ -77,12 +77,22 @@ PictureAnswers::PictureAnswers(ScreenFrame& form, bool boardCarets) : form_(form
   TxtSoTT.On(&ui::TextBox::GotFocus, [focus](int i) { focus(i); });
   TxtSoHang.On(&ui::TextBox::GotFocus, [focus, fromSign](int i) { focus(fromSign(i)); });
   txtKetQua.On(&ui::TextBox::GotFocus, [focus](int i) { focus(5 + i); });
-  TxtSoTT.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPress(i, k); });
-  TxtSoHang.On(&ui::TextBox::KeyPress, [this, fromSign](int i, int& k) { KeyPress(fromSign(i), k); });
-  txtKetQua.On(&ui::TextBox::KeyPress, [this](int i, int& k) { KeyPress(5 + i, k); });
   TxtSoTT.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDown(i, k); });
   TxtSoHang.On(&ui::TextBox::KeyDown, [this, fromSign](int i, int& k, int) { KeyDown(fromSign(i), k); });
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDown(5 + i, k); });
+}
+
+std::vector<BoxKind> PictureAnswers::Kinds() {
+  const BoxKind number = BoxKind::Digits(0, KeyWait::FeedbackMovie).KeysKeepColour().RefusedKeyCaretToEnd().Walking();
+  std::vector<BoxKind> kinds(7, number.PadMovesOnWhenFull().PadKeysIn(kPadText));
+  kinds[3] = BoxKind::Chars("+-", KeyWait::FeedbackMovie)
+                 .Only(NoDigit)
+                 .KeysKeepColour()
+                 .RefusedKeyCaretToEnd()
+                 .KeyMovesOnWhenItFills()
+                 .PadMovesOnWhenFull()
+                 .PadKeysIn(kPadText);
+  return kinds;
 }
 
 ui::TextBox& PictureAnswers::BoxAt(int box) const {
@@ -251,31 +261,6 @@ void PictureAnswers::MoveOn(int box, bool caretAtStart) {
   if (box < 6) MoveTo(box + 1, caretAtStart);
 }
 
-void PictureAnswers::KeyPress(int box, int& keyAscii) {
-  ui::TextBox& b = BoxAt(box);
-  if (form_.HoldKey(keyAscii)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const bool room = ui::CharCount(b.Text()) < b.MaxLength();
-  if (box == 3) {
-    const bool sign = keyAscii == '+' || keyAscii == '-';
-    if (sign && room) {
-      b.SetText(std::string(1, static_cast<char>(keyAscii)));
-      keyAscii = 0;
-      MoveTo(4, false);
-    }
-    keyAscii = 0;
-    return;
-  }
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    CaretToEnd(b);
-    return;
-  }
-  if (room) return;
-  keyAscii = 0;
-  MoveOn(box, true);
-}
-
 void PictureAnswers::KeyDown(int box, int& keyCode) {
   ui::TextBox& b = BoxAt(box);
   const bool atStart = b.SelStart() == 0, atEnd = b.SelStart() >= ui::CharCount(b.Text());
@@ -302,10 +287,12 @@ void PictureAnswers::PadKey(const std::string& text) {
   if (!focused_) return;  // no box had the focus yet
   const int box = form_.CurrentBox;
   if (box < 0 || box > 6) return;
-  ui::TextBox& b = BoxAt(box);
-  const bool sign = text == ":" || text == "x" || text == "+" || text == "-";
-  if (ui::CharCount(b.Text()) < b.MaxLength() && sign == (box == 3)) b.SetText(b.Text() + text);
-  if (ui::CharCount(b.Text()) >= b.MaxLength() && box < 6) MoveOn(box, false);
+  // Signs go only into the sign box, the other keys only into the other boxes.
+  if (IsSignKey(text) == (box == 3)) {
+    form_.ScreenFrame::PadKey(text);
+    return;
+  }
+  if (Full(BoxAt(box)) && box < 6) MoveOn(box, false);
   else MoveTo(box, false);
 }
 

@@ -2,7 +2,8 @@
 // The answer panels of the picture word problems, shared by the pupil's screen (frmTQType1_HS)
 // and the teacher's board (frmTQType1_GV): the summary ("Tóm tắt:") and the solution ("Giải:")
 // with their boxes, captions and expected values, the choice between both panels and the
-// solution alone, the judging of every box, and the keys, arrows and pad of the boxes.
+// solution alone, the judging of every box, the kinds of the boxes, their arrows and the pad keys
+// they refuse.
 //
 // Boxes in their forward order: 0, 1 TxtSoTT(0), TxtSoTT(1) (the summary), 2 TxtSoHang(0),
 // 3 TxtSoHang(2) (the sign), 4 TxtSoHang(1), 5 txtKetQua(0) (the result), 6 txtKetQua(1) (the
@@ -44,6 +45,12 @@ class PictureAnswers {
   ui::ControlArray<ui::Label> LblDapSo{&PicGiai, "LblDapSo"};
   ui::Label LblDSo{&PicGiai, "LblDSo"};
 
+  // The kinds of the boxes, for the frame's AnswerKinds beside Boxes(): numbers of the box's
+  // length whose full box hands a digit on (the caret at the start of the next box), the sign box
+  // of "+" and "-" that moves on as soon as it holds one; a refused key puts the caret at the end,
+  // typed keys keep the box's colour, pad keys write white and move on once a box is full. Keys
+  // wait while the feedback picture shows.
+  static std::vector<BoxKind> Kinds();
   ui::TextBox& BoxAt(int box) const;
   std::vector<ui::TextBox*> Boxes() const;
   bool Shown(int box) const;
@@ -64,7 +71,6 @@ class PictureAnswers {
   std::vector<int> Judge(bool addendsEitherOrder);
   void ShowSolution(const std::vector<int>& wrong);
 
-  void KeyPress(int box, int& keyAscii);
   void KeyDown(int box, int& keyCode);
   void PadKey(const std::string& text);
   bool BoxFocused() const { return focused_; }

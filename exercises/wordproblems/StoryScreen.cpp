@@ -66,10 +66,14 @@ void StoryScreen::MoveTo(int box) {
   CaretToEnd(b);
 }
 
-void StoryScreen::Next(int box) {
+int StoryScreen::NextInputBox(int box) const {
   const std::vector<int> order = LayoutBoxes();
   const auto it = std::find(order.begin(), order.end(), box);
-  if (it != order.end() && it + 1 != order.end()) MoveTo(*(it + 1));
+  return it != order.end() && it + 1 != order.end() && Shown(*(it + 1)) ? *(it + 1) : -1;
+}
+
+void StoryScreen::Next(int box) {
+  if (const int next = NextInputBox(box); next >= 0) MoveTo(next);
 }
 
 }  // namespace ard

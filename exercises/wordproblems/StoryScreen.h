@@ -42,6 +42,8 @@ class StoryScreen : public ExerciseForm {
   const Datastructure1& Template() const { return *templates_[static_cast<size_t>(templateIndex_)]; }
   void MoveTo(int box);  // the cursor after its text; a box not shown is no move
   void Next(int box);    // the following box of the layout's order, if any
+  // Where a box's input goes on: the following box of the layout's order when it is shown.
+  int NextInputBox(int box) const override;
 
   RecordList<Datastructure1> templates_;
   int templateIndex_ = 0;

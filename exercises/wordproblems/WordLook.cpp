@@ -8,6 +8,8 @@ namespace ard::wordproblems {
 
 bool Full(const ui::TextBox& box) { return box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength(); }
 
+bool IsSignKey(const std::string& text) { return text == ":" || text == "x" || text == "+" || text == "-"; }
+
 FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallowKeysDuringFeedback) {
   FrameConfig config;
   config.background = background;

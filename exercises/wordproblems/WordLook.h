@@ -2,6 +2,7 @@
 // What the template word-problem screens share in look: the colours of their boxes and labels,
 // the panel, story and box styles, and the small helpers of their placing.
 #include <cstdint>
+#include <string>
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Label.h"
@@ -54,5 +55,9 @@ void FitWidth(ui::Label& label, int right, double smallest = 10);
 void PutRightOf(ui::Control& c, const ui::Control& before, int gap);
 // Whether a box with a MaxLength holds that many characters.
 bool Full(const ui::TextBox& box);
+// Whether a pad key is one of the four operation signs (":", "x", "+", "-").
+bool IsSignKey(const std::string& text);
+// The rule of a sign box (a Chars box of signs): no digit goes in.
+inline bool NoDigit(int /*box*/, int keyAscii) { return keyAscii < '0' || keyAscii > '9'; }
 
 }  // namespace ard::wordproblems

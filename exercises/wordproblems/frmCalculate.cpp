@@ -8,7 +8,6 @@
 #include "platform/movie/Draw.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/frame/ScreenLook.h"
@@ -181,7 +180,9 @@ frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateC
   AnswerBoxes = {&txtkq};
   AnswerLabels = {&lblDA};
   AnswerForeColor = kWhite;
-  txtkq.KeyPress = [this](int, int& keyAscii) { TypeKey(keyAscii); };
+  // Digits, "." and "," (each as typed), held to the box's limit and taken while the feedback
+  // shows too; a key or pad key that goes in turns the text yellow.
+  AnswerKinds = {BoxKind::Chars(".,", KeyWait::Never).KeyReplacesSelection().TypedIn(kTypedYellow)};
 }
 
 void frmCalculate::LayOutGuide(const ui::FontSpec& font) {
@@ -274,29 +275,6 @@ bool frmCalculate::CompareAnswers() {
   lblDA.Move(txtkq.Left() + txtkq.Width() / 2 - lblDA.Width() / 2, txtkq.Top() + txtkq.Height() + 20);
   lblDA.SetVisible(true);
   return false;
-}
-
-void frmCalculate::TypeKey(int& keyAscii) {
-  if (keyAscii == ui::VK_BACK) return;
-  const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == ',';
-  if (!accepted) {
-    keyAscii = 0;
-    return;
-  }
-  if (wordproblems::Full(txtkq)) return;
-  txtkq.SetForeColor(kTypedYellow);
-}
-
-void frmCalculate::PadKey(const std::string& text) {
-  if (!txtkq.Visible()) return;
-  if (text == "thua") {
-    txtkq.SetText("");
-  } else if (ui::CharCount(txtkq.Text()) < txtkq.MaxLength()) {
-    txtkq.SetText(txtkq.Text() + text);
-    txtkq.SetForeColor(kTypedYellow);
-  }
-  txtkq.SetFocus();
-  txtkq.SetSelStart(ui::CharCount(txtkq.Text()));
 }
 
 void frmCalculate::InputTeacherData() {

@@ -37,7 +37,6 @@ class frmCalculate : public ExerciseForm {
   const std::string& ExpectedText() const { return page_.expected; }
 
   void InputTeacherData() override;
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override { return txtkq.Visible(); }
 
  protected:
@@ -49,7 +48,6 @@ class frmCalculate : public ExerciseForm {
  private:
   void LayOutGuide(const ui::FontSpec& font);
   void ShowPage();
-  void TypeKey(int& keyAscii);
 
   calc::CalculatorPage page_;
   int pageToShow_ = 0, kindToShow_ = 0;

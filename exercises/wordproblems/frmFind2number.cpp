@@ -39,14 +39,6 @@ constexpr int kBoxHeight = 420, kBoxWidth = 1035, kDivisorWidth = 585;
 constexpr int kDiagramTop = 380, kDiagramHeight = 795;
 constexpr double kFontSize = 13.5;
 
-FrameConfig Find2Config() {
-  FrameConfig config;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // The brace beside the two rows: a curly bracket opening to the left.
 ui::PicturePtr BracePicture() {
   return ui::Picture::FromMemory(
@@ -180,7 +172,8 @@ struct Panel {
 
 }  // namespace
 
-frmFind2number::frmFind2number() : ExerciseForm(std::string(kWindowName), Find2Config()) {
+frmFind2number::frmFind2number()
+    : ExerciseForm(std::string(kWindowName), {.padMovie = "mangso.swf", .pictureSet = 2, .wrongColor = kWrong}) {
   lblcauhoi.Add(0);
   for (int i = 0; i <= 10; ++i) TxtNum.Add(i);
   for (int i = 0; i <= 11; ++i) TxtNum_2.Add(i);

@@ -29,14 +29,6 @@ constexpr uint32_t kHinted = 16777215;  // white
 constexpr int kAnswerBox = 6, kBoxHeight = 450;
 constexpr int kPanelLeft = 480, kPanelTop = 3300, kPanelWidth = 8880, kPanelHeight = 2250;
 
-FrameConfig PercentConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "SoNhanChiaPhay.swf";
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // The design: the story above the solution board, its sentence in two lines under "Giải:"; the
 // boxes, signs and operations are placed when a problem is drawn (the answer box and its
 // operation on the form), the pad in four rows under the feedback, beside the board.
@@ -64,7 +56,9 @@ constexpr LayoutRow kLayout[] = {
 };
 }  // namespace
 
-frmTQPercentRation::frmTQPercentRation() : ExerciseForm(std::string(kWindowName), PercentConfig()) {
+frmTQPercentRation::frmTQPercentRation()
+    : ExerciseForm(std::string(kWindowName),
+                   {.background = 3, .padMovie = "SoNhanChiaPhay.swf", .wrongColor = kWrong}) {
   for (int i = 0; i < 7; ++i) i == kAnswerBox ? txtso.Add(i, this) : txtso.Add(i);
   Lblnhan.Add(0);
   Lblnhan.Add(1, this);

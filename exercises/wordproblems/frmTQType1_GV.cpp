@@ -89,6 +89,7 @@ frmTQType1_GV::frmTQType1_GV() : TeacherBoard(std::string(kWindowName), GVConfig
   SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
   AnswerForeColor = kPadText;
   AnswerBoxes = answers.Boxes();
+  AnswerKinds = PictureAnswers::Kinds();
 }
 
 int frmTQType1_GV::PictureCount(bool first) const {

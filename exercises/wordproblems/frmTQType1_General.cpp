@@ -74,7 +74,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-// The result and answer boxes take digits even after a check (see BoxKeyPress).
+// The result and answer boxes take digits even after a check (see AnswerKinds).
 frmTQType1_General::frmTQType1_General()
     : StoryScreen(std::string(kWindowName), WordConfig(1, 1, 8500, false), 8, kOneStepBroken) {
   using namespace movie::palette;
@@ -113,8 +113,6 @@ frmTQType1_General::frmTQType1_General()
     CurrentBox = kResult + i;
     focused_ = true;
   });
-  TxtSoHang.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
-  txtKetQua.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kResult + i, k); });
   TxtSoHang.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kResult + i, k); });
 
@@ -124,6 +122,22 @@ frmTQType1_General::frmTQType1_General()
   AnswerBoxes.push_back(&txtKetQua[0]);
   AnswerBoxes.push_back(&txtKetQua[1]);
   for (int i = 0; i < 6; ++i) AnswerLabels.push_back(&lblDA[i]);
+  // The number boxes take digits, the sign box the four signs ("X" and "*" written "x", "/"
+  // written ":"), which move on at once; a full box hands the next key on through the layout's
+  // order, a pad key as soon as it fills the box. The summary and solution boxes wait after a
+  // check; the result boxes take digits even then, and any key in a full one moves on.
+  const BoxKind number = BoxKind::Digits(0, KeyWait::AfterCheck).WalkingToEnd().PadMovesOnWhenFull();
+  AnswerKinds.assign(kResult, number);
+  AnswerKinds[3] = BoxKind::Chars("xX*:/+-", KeyWait::AfterCheck)
+                       .Remap("Xx*x/:")
+                       .Only(NoDigit)
+                       .WalkingToEnd()
+                       .FullBoxKeyColours()
+                       .KeyMovesOnWhenItFills()
+                       .PadMovesOnWhenFull();
+  const BoxKind result = BoxKind::Digits(0, KeyWait::Never).WalkingToEnd().FullBoxWalksOnAnyKey().PadMovesOnWhenFull();
+  AnswerKinds.push_back(result);
+  AnswerKinds.push_back(result);
 }
 
 ui::TextBox& frmTQType1_General::BoxAt(int box) const { return box >= kResult ? txtKetQua[box - kResult] : TxtSoHang[box]; }
@@ -407,51 +421,6 @@ void frmTQType1_General::ResetScreen() {
   MoveTo(FirstBox());
 }
 
-void frmTQType1_General::BoxKeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  ui::TextBox& b = BoxAt(box);
-  const int length = ui::CharCount(b.Text());
-  if (box >= kResult) {
-    if (keyAscii == ui::VK_BACK) return;
-    if (length < b.MaxLength() && IsDigitKey(keyAscii)) {
-      b.SetForeColor(kBoxText);
-      return;
-    }
-    const bool full = length >= b.MaxLength();
-    keyAscii = 0;
-    if (full && box == kResult) MoveTo(kAnswer);
-    return;
-  }
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  if (box == 3) {
-    std::string sign;
-    switch (keyAscii) {
-      case 'x': case 'X': case '*': sign = "x"; break;
-      case ':': case '/': sign = ":"; break;
-      case '+': sign = "+"; break;
-      case '-': sign = "-"; break;
-      default: break;
-    }
-    keyAscii = 0;
-    if (sign.empty()) return;
-    b.SetForeColor(kBoxText);
-    if (b.Text().empty()) b.SetText(sign);
-    MoveTo(4);
-    return;
-  }
-  if (!IsDigitKey(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (length < b.MaxLength()) {
-    b.SetForeColor(kBoxText);
-    return;
-  }
-  keyAscii = 0;
-  Next(box);
-}
-
 void frmTQType1_General::BoxKeyDown(int box, int& keyCode) {
   const bool full = questionKind_ == 0;
   int target = -1;
@@ -499,14 +468,14 @@ void frmTQType1_General::PadKey(const std::string& text) {
   const int box = CurrentBox;
   if (box < 0 || box > kAnswer) return;
   ui::TextBox& b = BoxAt(box);
-  const bool sign = text == ":" || text == "x" || text == "+" || text == "-";
   b.SetForeColor(kBoxText);
-  if (ui::CharCount(b.Text()) < b.MaxLength() && sign == (box == 3)) b.SetText(b.Text() + text);
-  if (ui::CharCount(b.Text()) >= b.MaxLength() && box != kAnswer) {
-    Next(box);
-  } else {
-    MoveTo(box);
+  // Signs go only into the sign box, the other keys only into the other boxes.
+  if (IsSignKey(text) == (box == 3)) {
+    PadIntoBox(box, text);
+    return;
   }
+  const int next = Full(b) ? NextInputBox(box) : -1;
+  MoveTo(next >= 0 ? next : box);
 }
 
 }  // namespace ard

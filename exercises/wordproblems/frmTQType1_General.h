@@ -59,7 +59,6 @@ class frmTQType1_General : public StoryScreen {
  private:
   void PickOneStepProblem();
   void MarkBoxes(std::vector<int>& wrong) const;
-  void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
   void SetBoxLimits();
 

@@ -115,9 +115,6 @@ frmTQType1_General2::frmTQType1_General2()
   TxtSoHang.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   txtKetQua.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = kR0 + i; });
   txtSo.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = kSo + i; });
-  TxtSoHang.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(i, k); });
-  txtKetQua.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kR0 + i, k); });
-  txtSo.On(&ui::TextBox::KeyPress, [this](int i, int& k) { BoxKeyPress(kSo + i, k); });
   TxtSoHang.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(i, k); });
   txtKetQua.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kR0 + i, k); });
   txtSo.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { BoxKeyDown(kSo + i, k); });
@@ -128,6 +125,18 @@ frmTQType1_General2::frmTQType1_General2()
   for (ui::TextBox& b : txtKetQua) AnswerBoxes[static_cast<size_t>(kR0 + b.Index())] = &b;
   for (ui::TextBox& b : txtSo) AnswerBoxes[static_cast<size_t>(kSo + b.Index())] = &b;
   for (int i = 0; i < 10; ++i) AnswerLabels.push_back(lblDA.Find(i));
+  // The number boxes take digits, the sign boxes the four signs ("*" written "x", "/" written
+  // ":"); a full box hands the next key or pad key on through the layout's order, the pad's text
+  // white. The summary and solution boxes wait after a check, the result boxes while the
+  // feedback movie shows, and any key in a full result box moves on.
+  const BoxKind number = BoxKind::Digits(0, KeyWait::AfterCheck).WalkingToEnd().PadKeysIn(kPadText);
+  AnswerKinds.assign(AnswerBoxes.size(), number);
+  for (int box : {3, 8, kSo + 1, kSo + 5})
+    AnswerKinds[static_cast<size_t>(box)] =
+        BoxKind::Chars("x:+-*/", KeyWait::AfterCheck).Remap("*x/:").Only(NoDigit).WalkingToEnd().PadKeysIn(kPadText);
+  for (int box = kR0; box <= kR2; ++box)
+    AnswerKinds[static_cast<size_t>(box)] =
+        BoxKind::Digits(0, KeyWait::AnyFeedback).WalkingToEnd().FullBoxWalksOnAnyKey().PadKeysIn(kPadText);
 }
 
 ui::TextBox& frmTQType1_General2::BoxAt(int box) const {
@@ -383,43 +392,6 @@ void frmTQType1_General2::ResetScreen() {
   MoveTo(FirstBox());
 }
 
-void frmTQType1_General2::BoxKeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  ui::TextBox& b = BoxAt(box);
-  const bool room = ui::CharCount(b.Text()) < b.MaxLength();
-  if (box >= kR0 && box <= kR2) {
-    if (HoldKey(keyAscii, KeyWait::AnyFeedback)) return;
-    if (keyAscii == ui::VK_BACK) return;
-    if (room && IsDigitKey(keyAscii)) {
-      b.SetForeColor(kBoxText);
-      return;
-    }
-    keyAscii = 0;
-    if (!room && box == kR0) MoveTo(7);
-    if (!room && box == kR2) MoveTo(kR1);
-    return;
-  }
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;  // after a check
-  if (keyAscii == ui::VK_BACK) return;
-  // A sign box takes the four signs (* and / written x and :), any other box a digit.
-  bool accepted = IsDigitKey(keyAscii);
-  if (IsSignBox(box)) {
-    if (keyAscii == '*') keyAscii = 'x';
-    if (keyAscii == '/') keyAscii = ':';
-    accepted = keyAscii == 'x' || keyAscii == ':' || keyAscii == '-' || keyAscii == '+';
-  }
-  if (!accepted) {
-    keyAscii = 0;
-    return;
-  }
-  if (room) {
-    b.SetForeColor(kBoxText);
-    return;
-  }
-  keyAscii = 0;
-  Next(box);
-}
-
 void frmTQType1_General2::BoxKeyDown(int box, int& keyCode) {
   const bool forward = keyCode == ui::VK_RIGHT || keyCode == ui::VK_DOWN;
   const bool back = keyCode == ui::VK_LEFT || keyCode == ui::VK_UP;
@@ -453,25 +425,14 @@ void frmTQType1_General2::PadKey(const std::string& text) {
   const int box = CurrentBox;
   if (box < 0 || box >= kSo + 9 || box == 5 || box == 6) return;
   ui::TextBox& b = BoxAt(box);
-  const bool sign = text == ":" || text == "x" || text == "+" || text == "-";
-  const bool room = ui::CharCount(b.Text()) < b.MaxLength();
   b.SetForeColor(kPadText);
-  if (box >= kR0 && box <= kR2) {
-    if (!sign && room) {
-      b.SetText(b.Text() + text);
-      MoveTo(box);
-    } else if (box == kR0) {
-      MoveTo(7);
-    } else if (box == kR2) {
-      MoveTo(kR1);
-    }
-    return;
-  }
-  if (room) {
-    if (IsSignBox(box) || !sign) b.SetText(b.Text() + text);
-    MoveTo(box);
-  } else if (box != kSo + 8) {
+  // A sign goes only into a sign box; in a result box or a full box it moves on.
+  if (!IsSignKey(text) || IsSignBox(box)) {
+    PadIntoBox(box, text);
+  } else if ((box >= kR0 && box <= kR2) || Full(b)) {
     Next(box);
+  } else {
+    MoveTo(box);
   }
 }
 

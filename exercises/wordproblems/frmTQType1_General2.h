@@ -62,7 +62,6 @@ class frmTQType1_General2 : public StoryScreen {
   void PickTwoStepProblem();
   void LayOutRow(std::initializer_list<ui::Control*> row, int left, int top);
   bool IsSignBox(int box) const { return box == 3 || box == 8 || box == kSo + 1 || box == kSo + 5; }
-  void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
 
   std::vector<int> wrong_;  // the boxes the last check found wrong

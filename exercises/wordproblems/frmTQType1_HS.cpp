@@ -55,6 +55,7 @@ frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConf
   SwfExe.FSCommand = [this](int, const std::string& command, const std::string&) { Choose(command); };
   AnswerForeColor = kPadText;
   AnswerBoxes = answers.Boxes();
+  AnswerKinds = PictureAnswers::Kinds();
 }
 
 void frmTQType1_HS::Fail(std::string_view message) {

@@ -33,14 +33,6 @@ constexpr int kLineTops[2] = {570, 1680};
 constexpr int kBoxLefts[4] = {1110, 2700, 3180, 5070};
 const char* const kBadProblem = "Dữ liệu của bài toán bị lỗi. Bạn hãy chọn bài khác.";
 
-FrameConfig UnitConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "daysodoc.swf";
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // The design: the heading and the story; the summary panel, the panel of the two solution lines
 // (two numbers round an operator, "=", a result) and the answer panel, stacked when a problem is
 // drawn; the pad right of them.
@@ -86,7 +78,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmTQUnitReduction::frmTQUnitReduction() : ExerciseForm(std::string(kWindowName), UnitConfig()) {
+frmTQUnitReduction::frmTQUnitReduction()
+    : ExerciseForm(std::string(kWindowName), {.background = 3, .padMovie = "daysodoc.swf", .wrongColor = kWrong}) {
   ui::PictureBox* captionOn[3] = {&Pictt, &Pic2, &PicDA};
   for (int i = 0; i < 3; ++i) LblTomTat.Add(i + 3, captionOn[i]);
   for (int i = 0; i < 3; ++i) {

@@ -37,14 +37,6 @@ constexpr int kFractionAnswerTop = 3430, kFractionAnswerOnlyTop = 1180, kWorkedT
 constexpr int kLastLineBox = 7, kLastFraction = frmTQphysics::kFraction0 + 13;
 const char* const kBadProblem = "Dữ liệu của bài toán bị lỗi. Bạn hãy chọn bài khác.";
 
-FrameConfig MotionConfig() {
-  FrameConfig config;
-  config.background = 3;  // the plain ground keeps the problem text readable
-  config.padMovie = "SoNhanChiaPhay.swf";
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // The design: the heading and the story above the solution board; on the board its heading, the
 // sentence, "Đáp số:", the boxes of the one-line and of the fraction layouts with their signs and
 // expected answers (all placed when a problem is drawn); the feedback and the pad right of it.
@@ -129,7 +121,11 @@ void CentreUnder(ui::Control& c, const ui::Control& above, int top) {
 }
 }  // namespace
 
-frmTQphysics::frmTQphysics() : ExerciseForm(std::string(kWindowName), MotionConfig()) {
+frmTQphysics::frmTQphysics()
+    : ExerciseForm(std::string(kWindowName),
+                   {.background = 3,  // the plain ground keeps the problem text readable
+                    .padMovie = "SoNhanChiaPhay.swf",
+                    .wrongColor = kWrong}) {
   using namespace movie::palette;
   for (int i = 0; i < 3; ++i) i == 2 ? lblcauhoi.Add(i, &Pic) : lblcauhoi.Add(i);
   for (int i = 0; i < 8; ++i) {

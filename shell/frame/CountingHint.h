@@ -4,11 +4,13 @@
 // screen has no step left; a start while it runs lets it run on. The index of the next step is
 // the screen's own counter.
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Timer.h"
+#include "shell/frame/ExerciseForm.h"
 
 namespace ard {
 
@@ -73,6 +75,30 @@ class BadgeCounting {
   ui::ControlArray<ui::Image>& badges_;
   std::function<int()> count_;
   CountingHint hint_;
+};
+
+// A screen whose hint is a BadgeCounting (a member it passes here): a cleared problem also stops
+// the count, hides the first badge and shows the pad again, Reset also hides every badge, and
+// closing the screen stops the count.
+class BadgeCountingScreen : public ExerciseForm {
+ protected:
+  BadgeCountingScreen(std::string name, FrameConfig config, BadgeCounting& counting)
+      : ExerciseForm(std::move(name), std::move(config)), counting_(counting) {
+    Unloading = [this](int&) { counting_.Stop(); };
+  }
+
+  void ClearScreen() override {
+    ExerciseForm::ClearScreen();
+    counting_.Clear();
+    swfdayso.SetVisible(true);
+  }
+  void ResetScreen() override {
+    ExerciseForm::ResetScreen();
+    counting_.HideBadges();
+  }
+
+ private:
+  BadgeCounting& counting_;
 };
 
 }  // namespace ard

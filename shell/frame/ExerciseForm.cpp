@@ -592,6 +592,14 @@ bool Full(const BoxKind& kind, const ui::TextBox& box) {
   return kind.walk && box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength();
 }
 
+// Whether one more character fills the box: a Digits or Chars box to its length, another to its
+// MaxLength.
+bool Fills(const BoxKind& kind, const ui::TextBox& box) {
+  const bool counted = kind.type == BoxType::Digits || kind.type == BoxType::Chars;
+  const int length = counted ? DigitLength(kind, box) : box.MaxLength();
+  return length > 0 && ui::CharCount(box.Text()) + 1 >= length;
+}
+
 // Whether a box holds as many characters as its expected answer (both trimmed).
 bool HoldsAnswer(const std::string& text, const std::vector<std::string>& expected, int box) {
   const std::string answer = box < static_cast<int>(expected.size()) ? expected[static_cast<size_t>(box)] : "";
@@ -658,15 +666,22 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
     }
     return;
   }
+  if (kind->fullBoxWalksOnAnyKey && Full(*kind, b)) {
+    keyAscii = 0;
+    if (const int next = NextInputBox(box); next >= 0) MoveInput(next, kind->walkToEnd);
+    return;
+  }
   if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
   const bool enterOn = kind->enterMovesOn && keyAscii == ui::VK_RETURN;
   if (!enterOn && (!Takes(*kind, keyAscii) || (kind->only && !kind->only(box, keyAscii)))) {
     keyAscii = 0;
+    if (kind->refusedKeyColours) Colour(b, KeyColour(*kind, AnswerForeColor));
     if (kind->refusedKeyToEnd) MoveInput(box, true);
     return;
   }
   if (!enterOn) keyAscii = Remapped(*kind, keyAscii);
   const bool full = Full(*kind, b);
+  if (full && !enterOn && kind->fullBoxKeyColours) Colour(b, KeyColour(*kind, AnswerForeColor));
   if (full && !enterOn && kind->keyReplacesSelection && b.SelLength() > 0) return;
   if (full || enterOn) {
     keyAscii = 0;
@@ -675,6 +690,13 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   }
   Colour(b, KeyColour(*kind, AnswerForeColor));
   if (kind->caretToEnd || kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
+  if (kind->keyMovesOnFilling && Fills(*kind, b)) {
+    b.SetText(b.Text() + static_cast<char>(keyAscii));
+    keyAscii = 0;
+    const int next = NextInputBox(box);
+    MoveInput(next >= 0 ? next : box, true);
+    return;
+  }
   if (kind->toAnswer) {
     b.SetText(b.Text() + static_cast<char>(keyAscii));
     keyAscii = 0;

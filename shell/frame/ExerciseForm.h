@@ -77,14 +77,14 @@ ExerciseMode CurrentExerciseMode();
 // What a screen passes to the frame.
 struct FrameConfig {
   int background = -1;      // picBG(0..3) of the picture store; -1 keeps the screen's own picture
-  std::string padMovie;     // under Common\Flash\Number\ ("mangso.swf", ...); "" none
+  std::string padMovie{};   // under Common\Flash\Number\ ("mangso.swf", ...); "" none
   int buttonVariant = 0;    // of GetButtonMovies: 0 ordinary, 1 reading and writing numbers
   int tipVariant = -1;      // of GetButtonTips; -1: the same as buttonVariant
   int pictureSet = 1;       // of ShowRightFeedback / ShowWrongFeedback
   // The bar's gap is (gapSpan - (n + 2) x the width of btnFlash(0)) / (n - 1); some screens use
   // a wider span, and a screen whose gap follows another rule gives it here.
   int gapSpan = 8500;
-  std::optional<int> gap;
+  std::optional<int> gap{};
   int startLeft = 960;
   uint32_t wrongColor = 8421631;  // fore colour of a wrong box (RGB 255, 128, 128)
   // While the feedback picture shows, every key press in an answer box is swallowed.
@@ -159,9 +159,19 @@ enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck, Never };
 // character at the end of the trimmed text while the box holds fewer than its answer; one that
 // finds it holding as many (or full) is lost and the input goes on the same way.
 // LastKeyWins (a Digits box of length 1): a pad key replaces the digit the box holds.
+// RefusedKeyColours (any kind): a key the kind does not take (or the screen's rule refuses) gives
+// the box back its colour before it is swallowed.
+// FullBoxKeyColours (any kind): a key the kind takes that finds the box full gives the box back its
+// colour all the same, whether it is then lost, walks on or replaces a selection.
 // Only(rule) (any kind): a key the kind takes is taken only where the screen's rule allows it
 // (the box and the key, '.' already a decimal's comma); any other is refused as a key the kind
 // does not take (a comma only in some questions, a sign only in an empty box).
+// KeyMovesOnWhenItFills (any kind): a key the kind takes that fills the box (a Digits or Chars
+// box to its length, another to its MaxLength) goes in at the end of the text and hands the input
+// on to NextInputBox, the caret at the end of its text (none: the input stays, the caret at the
+// end).
+// FullBoxWalksOnAnyKey (any kind): any key but Backspace that finds the box full, taken by the
+// kind or not, is lost and the input goes on to NextInputBox as from a full walking box.
 // For every kind: a key makes the box the current one; keys and pad keys wait after a check as
 // `wait` says; Backspace is the box's own editing; a key the kind takes gives the box back its
 // colour (AnswerForeColor) and goes in where the caret is, any other key is swallowed; a pad key
@@ -190,9 +200,13 @@ struct BoxKind {
   bool padMovesOnFilling = false;
   std::optional<uint32_t> padColour{};
   bool keysKeepColour = false;
+  bool refusedKeyColours = false;
+  bool fullBoxKeyColours = false;
   std::string_view chars{};  // a Chars box: the keys it takes besides the digits
   std::string_view remap{};  // pairs of characters: a key the box takes, then how it is written
   std::function<bool(int box, int keyAscii)> only{};  // the screen's own rule for the keys taken
+  bool keyMovesOnFilling = false;
+  bool fullBoxWalksOnAnyKey = false;
   // The kind with one option more.
   BoxKind With(bool BoxKind::*option) const {
     BoxKind kind = *this;
@@ -216,8 +230,12 @@ struct BoxKind {
     return kind;
   }
   BoxKind KeysKeepColour() const { return With(&BoxKind::keysKeepColour); }
+  BoxKind RefusedKeyColours() const { return With(&BoxKind::refusedKeyColours); }
+  BoxKind FullBoxKeyColours() const { return With(&BoxKind::fullBoxKeyColours); }
   BoxKind ToAnswer() const { return With(&BoxKind::toAnswer); }
   BoxKind LastKeyWins() const { return With(&BoxKind::lastKeyWins); }
+  BoxKind KeyMovesOnWhenItFills() const { return With(&BoxKind::keyMovesOnFilling); }
+  BoxKind FullBoxWalksOnAnyKey() const { return With(&BoxKind::fullBoxWalksOnAnyKey); }
   BoxKind RefusedKeyCaretToEnd() const { return With(&BoxKind::refusedKeyToEnd); }
   BoxKind FullBoxLosesPadKey() const { return With(&BoxKind::padLostWhenFull); }
   BoxKind BackspaceAsKey() const { return With(&BoxKind::backspaceAsKey); }
@@ -371,6 +389,17 @@ class ScreenFrame : public ui::Form {
   // The fore colour a box gets back when the problem is cleared; taken from the first answer
   // box at load unless the screen set it.
   std::optional<uint32_t> AnswerForeColor;
+  // A screen whose answer is one box: its kind, the colour it types in and, where it has one, the
+  // solution label a wrong check shows (hidden until then).
+  void DeclareAnswerBox(ui::TextBox& box, const BoxKind& kind, uint32_t colour, ui::Label* solution = nullptr) {
+    AnswerBoxes = {&box};
+    AnswerKinds = {kind};
+    AnswerForeColor = colour;
+    AnswerLabels.clear();
+    if (!solution) return;
+    AnswerLabels.push_back(solution);
+    solution->SetVisible(false);
+  }
 
   // Lays the screen's design table out on its controls (ApplyLayout: throws LayoutError on a row
   // that names no control) and keeps it; called once from the screen's constructor (a family

@@ -44,4 +44,16 @@ inline void ExpectKeyRows(ard::testing::Driver& driver, ScreenFrame& s, const st
   }
 }
 
+// Types `keys` into `box` holding `text` with `length` characters selected from `start`; returns
+// the box's text then.
+inline std::string TypeOverSelection(ard::testing::Driver& driver, ui::TextBox& box, const std::string& text, int start,
+                                     int length, const char* keys) {
+  box.SetText(text);
+  box.SetFocus();
+  box.SetSelStart(start);
+  box.SetSelLength(length);
+  driver.TypeHere(keys);
+  return box.Text();
+}
+
 }  // namespace ard::screentest

@@ -10,6 +10,7 @@
 #include "platform/ui/TextBox.h"
 #include "shell/services/Helpers.h"
 #include "tests/exercises/arithmetic/number_fact_support.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::numberfacttest {
 namespace {
@@ -334,6 +335,78 @@ TEST_F(DivisibilityScreenTest, PickFromAListAndWriteNumbers) {
     EXPECT_TRUE(s.QuestionKind() == 5 || s.QuestionKind() == 6);
     EXPECT_EQ(gProblem.Amount1Major, 10);
     EXPECT_EQ(gProblem.Amount2Major, 9999);
+  });
+}
+
+// The boxes' keys and pad keys as the screen's description gives them: digits in the number
+// boxes (six at most), the first of two boxes handing the input on to the second once full, the
+// Vietnamese word box without digits and blanks; every key but Backspace and every pad key
+// colours the box &HC0FFFF first.
+TEST_F(DivisibilityScreenTest, KeysAndPadKeysOfTheBoxes) {
+  constexpr uint32_t kTyping = 0xC0FFFF, kHinted = 0xFFC0C0;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "A4209";
+  Play<frmDivide2593>("frmDivide2593", [&](frmDivide2593& s) {
+    Ask(s, 4, 2);
+    screentest::ExpectKeyRows(driver, s, {&s.TxtSoHang[0], &s.TxtSoHang[1]},
+                  {
+                      {"digits only, a letter and a blank dropped", {"", ""}, 0, 0, "1a 2,", false, {"12", ""}, 0, 2},
+                      {"a digit on full box 0 is not typed: on to box 1's end", {"123456", "78"}, 0, 3, "9", false,
+                       {"123456", "78"}, 1, 2},
+                      {"a digit on full box 1 is dropped", {"1", "123456"}, 1, 6, "7", false, {"1", "123456"}, 1, 6},
+                      {"backspace in box 1 stays there", {"1", "23"}, 1, 2, "\b", false, {"1", "2"}, 1, 1},
+                      {"the pad fills box 0, then goes on in box 1", {"12345", ""}, 0, 5, "67", true, {"123456", "7"}, 1, 1},
+                      {"the pad on full box 0: the key is lost, on to box 1", {"123456", "7"}, 0, 2, "8", true, {"123456", "7"}, 1,
+                       1},
+                      {"the pad on full box 1 adds nothing", {"", "123456"}, 1, 3, "1", true, {"", "123456"}, 1, 6},
+                  });
+    EXPECT_EQ(screentest::TypeOverSelection(driver, s.TxtSoHang[1], "123456", 1, 2, "9"), "19456")
+        << "a digit over a selection of full box 1 replaces it";
+
+    Ask(s, 2, 1);
+    screentest::ExpectKeyRows(driver, s, {&s.TxtSoHang[0]},
+                  {
+                      {"digits while the box holds fewer than six", {"12345"}, 0, 5, "67", false, {"123456"}, 0, 6},
+                      {"the pad appends while there is room", {"1234"}, 0, 4, "567", true, {"123456"}, 0, 6},
+                      {"the pad on the full box adds nothing", {"123456"}, 0, 2, "7", true, {"123456"}, 0, 6},
+                  });
+
+    Ask(s, 1, 1);
+    screentest::ExpectKeyRows(driver, s, {&s.TxtSoHang[0]},
+                  {
+                      {"letters without digits and blanks", {""}, 0, 0, "k5h o", false, {"kho"}, 0, 3},
+                      {"any pad key but 0 writes no", {"có"}, 0, 0, "1", true, {"không"}, 0, 5},
+                      {"the pad's 0 writes yes", {"không"}, 0, 0, "0", true, {"có"}, 0, 2},
+                  });
+
+    // The colour: from a hint's colour back to the typed one by any key but Backspace, even one
+    // the box drops, and by any pad key, even on a full box.
+    const std::pair<int, BoxKeyCase> colours[] = {
+        {2, {"backspace keeps it", "12", 2, false, "\b", "1", kHinted}},
+        {2, {"a letter the box drops", "12", 2, false, "a", "12", kTyping}},
+        {2, {"a digit that finds the box full", "123456", 6, false, "7", "123456", kTyping}},
+        {2, {"a pad key on the full box", "123456", 6, true, "7", "123456", kTyping}},
+        {4, {"a pad key on full box 0", "123456", 6, true, "7", "123456", kTyping}},
+        {1, {"a digit the word box drops", "có", 2, false, "5", "có", kTyping}},
+        {1, {"a blank the word box drops", "có", 2, false, " ", "có", kTyping}},
+    };
+    for (const auto& [kind, c] : colours) {
+      SCOPED_TRACE(c.what);
+      Ask(s, kind, 1);
+      PressBoxKey(s, s.TxtSoHang[0], c, kHinted);
+    }
+
+    // After a check keys and pad keys wait until Reset.
+    Ask(s, 2, 1);
+    driver.Click(s.TxtSoHang[0]);
+    driver.TypeHere("1");
+    Press(s, kCheck);
+    s.imgWR.SetVisible(false);
+    driver.TypeHere("2");
+    s.PadKey("3");  // the pad is hidden: as if it were pressed all the same
+    EXPECT_EQ(s.TxtSoHang[0].Text(), "1");
+    Press(s, kReset);
+    driver.TypeHere("4");
+    EXPECT_EQ(s.TxtSoHang[0].Text(), "4");
   });
 }
 

@@ -143,6 +143,30 @@ TEST_F(AngleScreenTest, TypedAnswerKeys) {
     Ask(s, 3, 2);  // the next box hidden: the input stays
     ExpectKeyRows(driver, s, {&s.txtDA[0], &s.txtDA[1], &s.txtDA[2]},
                   {{"no shown box after box 1", {"", "tu"}, 1, 2, "\n", false, {"", "tu"}, 1, 2}});
+
+    // The names' rows: the right angles 0..2 over the others 3..5, as many of each as angles.
+    std::vector<ui::TextBox*> names;
+    for (int i = 0; i < 6; ++i) names.push_back(&s.txtHoi3[i]);
+    Ask(s, 2, 3);
+    ExpectKeyRows(driver, s, names,
+                  {
+                      {"no digits, no space, in capitals", {}, 0, 0, "a1 b", false, {"AB"}, 0, 2},
+                      {"a letter goes at the end of the name", {"AB"}, 0, 0, "c", false, {"ABC"}, 0, 3},
+                      {"Backspace edits where the caret is, the caret then at the end", {"ABC"}, 0, 1, "\b", false, {"BC"}, 0, 2},
+                      {"a key on a full name is lost, the next name's end", {"ABC", "D"}, 0, 1, "e", false, {"ABC", "D"}, 1, 1},
+                      {"Enter goes on along the row", {"A", "DE"}, 0, 1, "\n", false, {"A", "DE"}, 1, 2},
+                      {"from the end of the first row to the start of the other", {"", "", "ABC", "X"}, 2, 3, "d", false,
+                       {"", "", "ABC", "X"}, 3, 1},
+                      {"the last name keeps the input where it is", {"", "", "", "", "", "ABC"}, 5, 1, "d\n", false,
+                       {"", "", "", "", "", "ABC"}, 5, 1},
+                  });
+    Ask(s, 2, 2);
+    ExpectKeyRows(driver, s, names,
+                  {
+                      {"the first row's last name goes on to the other row", {"", "AB"}, 1, 2, "\n", false, {"", "AB"}, 3, 0},
+                      {"the other row's last name keeps the input, caret at the end", {"", "", "", "", "KL"}, 4, 0, "\n",
+                       false, {"", "", "", "", "KL"}, 4, 2},
+                  });
   });
 }
 

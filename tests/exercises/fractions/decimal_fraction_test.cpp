@@ -8,6 +8,7 @@
 #include "exercises/fractions/DecimalNumber.h"
 #include "exercises/fractions/frmChuyenDoiSTP.h"
 #include "problems/draw/Random.h"
+#include "tests/support/KeyRows.h"
 
 #include <numeric>
 
@@ -211,6 +212,84 @@ TEST_F(DecimalFractionScreen, KindTwoRefusesLeadingZeros) {
       EXPECT_EQ(gScore.LastCheckRight, c.right);
       EXPECT_EQ(s.txtPS[0].ForeColor() == 255u, !c.right);
     }
+  });
+}
+
+// The keys and pad keys of the two boxes of kind 2 (digits; a full numerator box hands the input
+// on, the key lost; a digit whitens its box even when full) and of the decimal box of kind 3
+// (digits and the comma, a dot typed as a comma, in light yellow), keys waiting from a check to
+// Reset.
+TEST_F(DecimalFractionScreen, KeysAndPadKeysOfTheAnswerBoxes) {
+  Play<frmChuyenDoiSTP>("frmChuyenDoiSTP", [&](frmChuyenDoiSTP& s) {
+    GiveFraction(s, 2, 3, 8);  // 375/1000
+    ASSERT_EQ(s.txtPS[0].MaxLength(), 3);
+    ASSERT_EQ(s.txtPS[1].MaxLength(), 4);
+    ExpectKeyRows(driver, s, {&s.txtPS[0], &s.txtPS[1]},
+                  {
+                      {"digits only", {"", ""}, 0, 0, "3a.7,", false, {"37", ""}, 0, 2},
+                      {"backspace passes", {"37", ""}, 0, 2, "\b", false, {"3", ""}, 0, 1},
+                      {"a digit on the full numerator is lost: on to the denominator", {"375", "10"}, 0, 1, "9", false,
+                       {"375", "10"}, 1, 2},
+                      {"a digit on the full denominator is dropped", {"375", "1000"}, 1, 4, "5", false,
+                       {"375", "1000"}, 1, 4},
+                      {"the pad appends; on the full numerator its key is lost, the input goes on", {"37", ""}, 0, 2,
+                       "51", true, {"375", ""}, 1, 0},
+                      {"the pad on the full denominator adds nothing", {"", "1000"}, 1, 2, "0", true, {"", "1000"}, 1,
+                       4},
+                  });
+    s.txtPS[0].SetText("37");
+    s.txtPS[1].SetText("10");
+    driver.Click(s.txtPS[0]);
+    Pad(s, {"thua"});
+    EXPECT_EQ(s.txtPS[0].Text(), "");
+    EXPECT_EQ(s.txtPS[1].Text(), "10");
+    EXPECT_TRUE(s.txtPS[0].HasFocus());
+    // The hint's light blue: a digit whitens the full box it finds, a letter does not.
+    s.txtPS[0].SetText("");
+    Press(s, kHint);
+    ASSERT_EQ(s.txtPS[0].Text(), "375");
+    driver.Click(s.txtPS[0]);
+    driver.TypeHere("x");
+    EXPECT_EQ(s.txtPS[0].ForeColor(), decimals::kLightBlueText);
+    driver.TypeHere("4");
+    EXPECT_EQ(s.txtPS[0].ForeColor(), decimals::kWhiteText);
+    EXPECT_TRUE(s.txtPS[1].HasFocus());
+
+    GiveFraction(s, 3, 50, 100);  // 0,5 in a box of six
+    ASSERT_EQ(s.txtKetQua.MaxLength(), 6);
+    ExpectKeyRows(driver, s, {&s.txtKetQua},
+                  {
+                      {"digits and the comma, a dot as the comma", {""}, 0, 0, "0.5a-", false, {"0,5"}, 0, 3},
+                      {"a full box takes no more", {"0,1234"}, 0, 6, "5,", false, {"0,1234"}, 0, 6},
+                      {"the pad appends while there is room", {"0"}, 0, 1, ",5", true, {"0,5"}, 0, 3},
+                      {"the pad on the full box adds nothing", {"0,1234"}, 0, 1, "5", true, {"0,1234"}, 0, 6},
+                  });
+    EXPECT_EQ(TypeOverSelection(driver, s.txtKetQua, "0,1234", 2, 4, "."), "0,,") << "a key over a full box's selection";
+    const BoxKeyCase colours[] = {
+        {"a typed digit", "0,", 2, false, "5", "0,5", kLightYellowText},
+        {"a key that finds the box full", "0,1234", 6, false, "5", "0,1234", kLightYellowText},
+        {"a refused letter", "0,", 2, false, "a", "0,", decimals::kLightBlueText},
+        {"backspace", "0,5", 3, false, "\b", "0,", decimals::kLightBlueText},
+        {"a pad key", "0,", 2, true, "5", "0,5", kLightYellowText},
+        {"a pad key that finds the box full", "0,1234", 6, true, "5", "0,1234", decimals::kLightBlueText},
+        {"the erase key", "0,5", 3, true, "thua", "", decimals::kLightBlueText},
+    };
+    for (const BoxKeyCase& c : colours) {
+      SCOPED_TRACE(c.what);
+      PressBoxKey(s, s.txtKetQua, c, decimals::kLightBlueText);
+    }
+
+    // From a check until Reset keys and pad keys wait.
+    s.txtKetQua.SetText("7");
+    Press(s, kCheck);
+    s.imgWR.SetVisible(false);
+    driver.Click(s.txtKetQua);
+    driver.TypeHere("1");
+    s.PadKey("2");  // the pad is hidden: as if it were pressed all the same
+    EXPECT_EQ(s.txtKetQua.Text(), "7");
+    Press(s, kReset);
+    driver.TypeHere("1");
+    EXPECT_EQ(s.txtKetQua.Text(), "1");
   });
 }
 

@@ -19,6 +19,7 @@
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::measuretest {
 namespace {
@@ -117,6 +118,23 @@ class GeomRectangleTest : public MeasureTest {
     }
   }
 
+  // The teacher's figure, question and measures (a height or unit of 0 keeps the one the dialog
+  // holds).
+  void GiveMeasures(frmGeomRectangle& s, int figure, int question, double a, double b, double h = 0, int unit = 0) {
+    Give(s, [=] {
+      gProblem.ProblemVariant = static_cast<int16_t>(figure);
+      gProblem.ProblemType = static_cast<int16_t>(question);
+      if (unit) gProblem.UnitLevel = static_cast<int16_t>(unit);
+      gProblem.RealValue2 = a;
+      gProblem.RealValue3 = b;
+      if (h) gProblem.RealValue4 = h;
+    });
+  }
+  // The rectangle of sides 25 and 40 cm, its perimeter asked: ( a + b ) x 2 = P.
+  void GiveRectanglePerimeter(frmGeomRectangle& s) { GiveMeasures(s, 2, 1, 25, 40, 0, 1); }
+  // The trapezoid of bases 11 and 20 and height 8, its area asked (the mean 15,5).
+  void GiveTrapezoidArea(frmGeomRectangle& s) { GiveMeasures(s, 5, 2, 11, 20, 8); }
+
   static std::vector<const ui::Control*> Board(const frmGeomRectangle& s) {
     std::vector<const ui::Control*> c = {&s.lblcauhoi[0], &s.lblcauhoi[1], &s.lblcauhoi[2], &s.lblcauhoi[3],
                                          &s.lblCTraLoi,   &s.lblNgoac[0],   &s.lblNgoac[1],   &s.LblBang[0],
@@ -198,13 +216,7 @@ TEST_F(GeomRectangleTest, PupilPlaysTheRectanglePerimeter) {
   gFrame.LockButtonsAfterCheck = false;  // Check again after Reset
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);            // the teacher's screen: the data button
   PlayCode<frmGeomRectangle>("G3104", [&](frmGeomRectangle& s) {
-    Give(s, [] {
-      gProblem.ProblemVariant = 2;
-      gProblem.ProblemType = 1;
-      gProblem.UnitLevel = 1;
-      gProblem.RealValue2 = 25;
-      gProblem.RealValue3 = 40;
-    });
+    GiveRectanglePerimeter(s);
     EXPECT_EQ(openedMode, 2);
     EXPECT_EQ(s.lblcauhoi[1].Caption(),
               "Cho hình chữ nhật với độ dài các cạnh là a = 25cm và b = 40cm. Tính chu vi hình chữ nhật?");
@@ -252,6 +264,59 @@ TEST_F(GeomRectangleTest, PupilPlaysTheRectanglePerimeter) {
   });
 }
 
+// The keys and pad keys of the typed solution line, row by row: digits and signs at the caret, the
+// written signs and the comma at the end, a full box sending the input on in the line's order
+// (the trapezoid's from box 2 to its fraction box 9), the pad appending any text.
+TEST_F(GeomRectangleTest, LineKeysAndPadKeys) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmGeomRectangle>("G3104", [&](frmGeomRectangle& s) {
+    GiveRectanglePerimeter(s);
+    // ( a + b ) x 2 = P: boxes 0 and 2 of 4 characters, 1, 3 and 4 of one, 5 and 6 of six.
+    std::vector<ui::TextBox*> boxes;
+    for (int i = 0; i < kLineBoxes; ++i) boxes.push_back(&s.TxtNum[i]);
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"a digit, + and - go in at the caret", {"12"}, 0, 1, "3-", false, {"13-2"}, 0, 3},
+                      {"'.' and ',' write a comma at the end", {"12"}, 0, 0, ".", false, {"12,"}, 0, 3},
+                      {"'*' writes x", {}, 3, 0, "*", false, {"", "", "", "x"}, 3, 1},
+                      {"'/' writes : at the end", {"4"}, 0, 0, "/", false, {"4:"}, 0, 2},
+                      {"letters, x, : and Enter are dropped, the caret at the end", {"12"}, 0, 1, "ax:\n", false, {"12"}, 0, 2},
+                      {"a key on a full box is lost, the next box's start", {"1234", "+"}, 0, 2, "5", false, {"1234", "+"}, 1, 0},
+                      {"a full box with no box after it keeps the input, caret at its start",
+                       {"", "", "", "", "", "", "123456"}, 6, 6, "7", false, {"", "", "", "", "", "", "123456"}, 6, 0},
+                      {"Backspace edits where the caret is", {"123"}, 0, 1, "\b", false, {"23"}, 0, 0},
+                      {"the pad appends; the box it fills hands on", {"1", "+"}, 0, 0, "234", true, {"1234", "+"}, 1, 1},
+                      {"the pad on a full box adds nothing and hands on", {"1234"}, 0, 0, "5", true, {"1234"}, 1, 0},
+                      {"the pad's text is written as it comes", {}, 1, 0, "x", true, {"", "x"}, 2, 0},
+                  });
+    // A typed key or pad key turns a marked or hinted box white; a refused key leaves its colour.
+    for (bool pad : {false, true}) {
+      s.TxtNum[0].SetText("");
+      s.TxtNum[0].SetForeColor(33023);
+      s.TxtNum[0].SetFocus();
+      driver.TypeHere("a");
+      EXPECT_EQ(s.TxtNum[0].ForeColor(), 33023u);
+      if (pad)
+        s.PadKey("1");
+      else
+        driver.TypeHere("1");
+      EXPECT_EQ(s.TxtNum[0].ForeColor(), 16777215u) << (pad ? "pad" : "key");
+    }
+
+    GiveTrapezoidArea(s);
+    // ( a + b ) / 2 x h: the order 0, 1, 2, 9, 3, ..., 8, 10.
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"full box 2 goes on to the fraction box 9", {"11", "+", "2011"}, 2, 4, "5", false,
+                       {"11", "+", "2011"}, 9, 0},
+                      {"a full fraction box goes on to box 3", {"", "", "", "", "", "", "", "", "", "2"}, 9, 1, "*", false,
+                       {"", "", "", "", "", "", "", "", "", "2"}, 3, 0},
+                      {"a pad key that fills box 8 hands on to box 10", {"", "", "", "", "", "", "", "", "12345"}, 8, 5, "6", true,
+                       {"", "", "", "", "", "", "", "", "123456"}, 10, 0},
+                  });
+  });
+}
+
 TEST_F(GeomRectangleTest, TeacherRecordsAndABrokenTemplate) {
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   PlayCode<frmGeomRectangle>("G5202", [&](frmGeomRectangle& s) {
@@ -266,13 +331,7 @@ TEST_F(GeomRectangleTest, TeacherRecordsAndABrokenTemplate) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     // The teacher's trapezoid with odd bases: the mean is a half.
-    Give(s, [] {
-      gProblem.ProblemVariant = 5;
-      gProblem.ProblemType = 2;
-      gProblem.RealValue2 = 11;
-      gProblem.RealValue3 = 20;
-      gProblem.RealValue4 = 8;
-    });
+    GiveTrapezoidArea(s);
     EXPECT_EQ(s.Lines().boxes[5].expected, "15,5");
     TypeLine(s);
     Press(s, kCheck);

@@ -17,6 +17,7 @@
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/sentence_measures.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::measuretest {
 namespace {
@@ -162,6 +163,26 @@ class GeomTriangleTest : public MeasureTest {
     StartScreens(41, &RegisterMeasuredFigureScreens, {"frmInputDiemDt"});
     gSettings.GiftDisplay = false;
   }
+  // The teacher's triangle of sides 12, 9 and 7 cm, its perimeter asked.
+  void GiveTrianglePerimeter(frmGeomTriangle& s) {
+    Give(s, [] {
+      gProblem.ProblemType = 0;
+      gProblem.QuestionKind = 0;
+      gProblem.ProblemOption = 3;
+      gProblem.LengthList[1] = 12;
+      gProblem.LengthList[2] = 9;
+      gProblem.LengthList[3] = 7;
+    });
+  }
+  // Then the area of a triangle of base 7 m and height 5 m: 17,5.
+  void GiveHalfUnitArea(frmGeomTriangle& s) {
+    Give(s, [] {
+      gProblem.QuestionKind = 1;
+      gProblem.ProblemOption = 1;
+      gProblem.LengthList[1] = 7;
+      gProblem.RealValue1 = 5;
+    });
+  }
   static std::vector<const ui::Control*> Board(const frmGeomTriangle& s) {
     std::vector<const ui::Control*> c = {&s.lblcauhoi[0], &s.lblcauhoi[1], &s.lblcauhoi[3], &s.TxtNum,
                                          &s.lbldau,       &s.Lblmu[0],     &s.lblda,        &s.Picnen,
@@ -278,18 +299,41 @@ TEST_F(GeomTriangleTest, EachCodePlayedRightAndWrong) {
   }
 }
 
+// The answer box's keys and pad keys, row by row: digits while it holds fewer than 6 characters,
+// where the caret is; nothing else but, in an area, one decimal comma; a full box and the pad on
+// it change nothing.
+TEST_F(GeomTriangleTest, AnswerKeysAndPadKeys) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmGeomTriangle>("G2205", [&](frmGeomTriangle& s) {
+    GiveTrianglePerimeter(s);
+    const std::vector<KeyRow> rows = {
+        {"digits while fewer than 6", {"12345"}, 0, 5, "67", false, {"123456"}, 0, 6},
+        {"a digit goes in at the caret", {"13"}, 0, 1, "2", false, {"123"}, 0, 2},
+        {"a digit on a full box is dropped", {"123456"}, 0, 2, "7", false, {"123456"}, 0, 2},
+        {"letters, signs and Enter are dropped", {"12"}, 0, 1, "a.+\n", false, {"12"}, 0, 1},
+        {"Backspace edits where the caret is", {"123"}, 0, 2, "\b", false, {"13"}, 0, 1},
+        {"the pad appends at the end", {"12"}, 0, 0, "34", true, {"1234"}, 0, 4},
+        {"the pad on a full box changes nothing", {"123456"}, 0, 2, "7", true, {"123456"}, 0, 2},
+    };
+    ExpectKeyRows(driver, s, {&s.TxtNum}, rows);
+    ExpectKeyRows(driver, s, {&s.TxtNum}, {{"no comma in a perimeter", {"17"}, 0, 2, ",5", false, {"175"}, 0, 3}});
+    // A typed key turns a grey (shown-wrong) box white again.
+    s.TxtNum.SetText("");
+    s.TxtNum.SetForeColor(12632256);
+    driver.Type(s.TxtNum, "1");
+    EXPECT_EQ(s.TxtNum.ForeColor(), 16777215u);
+
+    GiveHalfUnitArea(s);
+    ExpectKeyRows(driver, s, {&s.TxtNum}, rows);
+    ExpectKeyRows(driver, s, {&s.TxtNum}, {{"one comma in an area", {"17"}, 0, 2, ",5,", false, {"17,5"}, 0, 4}});
+  });
+}
+
 TEST_F(GeomTriangleTest, TeacherMeasuresHalfUnitHintAndTheQuestion) {
   gSettings.ShowSolutionFlag = false;
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);  // the data button shown; Check, Reset and Hint called as the bar does
   PlayCode<frmGeomTriangle>("G2205", [&](frmGeomTriangle& s) {
-    Give(s, [] {
-      gProblem.ProblemType = 0;
-      gProblem.QuestionKind = 0;
-      gProblem.ProblemOption = 3;
-      gProblem.LengthList[1] = 12;
-      gProblem.LengthList[2] = 9;
-      gProblem.LengthList[3] = 7;
-    });
+    GiveTrianglePerimeter(s);
     EXPECT_EQ(openedMode, 18);
     EXPECT_EQ(s.lbNot[1].Caption(), "a= 12 cm");
     ExpectDrawnToScale(s.Figure());
@@ -304,12 +348,7 @@ TEST_F(GeomTriangleTest, TeacherMeasuresHalfUnitHintAndTheQuestion) {
     EXPECT_TRUE(gScore.LastCheckRight);
 
     // Odd base and odd height: the half unit is typed with a comma.
-    Give(s, [] {
-      gProblem.QuestionKind = 1;
-      gProblem.ProblemOption = 1;
-      gProblem.LengthList[1] = 7;
-      gProblem.RealValue1 = 5;
-    });
+    GiveHalfUnitArea(s);
     EXPECT_EQ(s.lblcauhoi[1].Caption(), "Tam giác có chiều cao là 5 m, cạnh đáy là 7 m. Hãy tính diện tích tam giác đó?");
     EXPECT_TRUE(s.Lblmu[0].Visible());
     ExpectOnPanel(s);

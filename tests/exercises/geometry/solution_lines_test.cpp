@@ -1,6 +1,6 @@
 // The typed solution lines and the perimeter-and-area problems without a screen: every layout's
 // expected line evaluates to the figure's true perimeter or area over many seeds and is right in
-// either order of its factors; the key, hint, move and check rules; the template records; the
+// either order of its factors; the hint, move and check rules; the template records; the
 // figure drawn to scale inside its panel.
 #include <gtest/gtest.h>
 
@@ -209,16 +209,7 @@ TEST(SolutionLines, WorkedSolutions) {
   EXPECT_TRUE(s.lines.Judge(t).right) << "the second pair in the other order";
 }
 
-TEST(SolutionLines, KeysMovesAndHints) {
-  EXPECT_EQ(SolutionLines::Key('*').text, "x");
-  EXPECT_EQ(SolutionLines::Key('/').text, ":");
-  EXPECT_EQ(SolutionLines::Key('.').text, ",");
-  EXPECT_EQ(SolutionLines::Key(',').kind, KeyEffect::Append);
-  EXPECT_EQ(SolutionLines::Key('7').kind, KeyEffect::Insert);
-  EXPECT_EQ(SolutionLines::Key('x').kind, KeyEffect::Discard);
-  EXPECT_EQ(SolutionLines::Key(13).kind, KeyEffect::Discard);
-  EXPECT_EQ(SolutionLines::Key(8).kind, KeyEffect::LeaveToBox);
-
+TEST(SolutionLines, MovesAndHints) {
   const FigureSolution trap = FigureLines(FigureKind::Trapezoid, Question::Area, 11, 20, 8);
   const SolutionLines& l = trap.lines;
   int box = 0;

@@ -3,6 +3,7 @@
 #include "tests/exercises/measure/measure_support.h"
 
 #include "exercises/measure/frmDoDoDai.h"
+#include "tests/support/KeyRows.h"
 #include "tests/support/Readability.h"
 
 namespace ard::measuretest {
@@ -97,6 +98,40 @@ TEST_F(SquaredPaperTest, BoxesMovesChecksAndHints) {
     EXPECT_EQ(s.CurrentBox, 5);
     EXPECT_EQ(s.TxtDo[5].Text(), "3");
     EXPECT_EQ(openedMode, 5);
+  });
+}
+
+// The boxes' keys and pad keys, row by row: one digit a box, a digit on a full box lost and the
+// input on to the next box's start (not past box 5), the pad's digit filling the box and handing
+// on; a digit in the box that still shows its "?" takes its place.
+TEST_F(SquaredPaperTest, BoxKeysAndPadKeys) {
+  Play<frmDoDoDai>("1241", [&](frmDoDoDai& s) {
+    std::vector<ui::TextBox*> boxes;
+    for (int i = 0; i < 6; ++i) boxes.push_back(&s.TxtDo[i]);
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"only a digit goes in", {}, 0, 0, "a,\n3", false, {"3"}, 0, 1},
+                      {"a digit on a full box is lost, the next box's start", {"3", "4"}, 0, 1, "5", false, {"3", "4"}, 1, 0},
+                      {"a digit on full box 5 is lost there", {"", "", "", "", "", "2"}, 5, 1, "7", false,
+                       {"", "", "", "", "", "2"}, 5, 1},
+                      {"Backspace edits", {"3"}, 0, 1, "\b", false, {}, 0, 0},
+                      {"pad keys fill the boxes one after the other", {}, 0, 0, "1234", true, {"1", "2", "3", "4"}, 4, 0},
+                      {"the pad on a full box hands on", {"3"}, 0, 1, "4", true, {"3"}, 1, 0},
+                      {"the pad on full box 5 writes nothing", {"", "", "", "", "", "2"}, 5, 0, "7", true,
+                       {"", "", "", "", "", "2"}, 5, 1},
+                  });
+    for (bool pad : {false, true}) {
+      SCOPED_TRACE(pad ? "pad" : "key");
+      s.TxtDo[0].SetFocus();
+      s.TxtDo[0].SetText("?");
+      s.TxtDo[0].SetForeColor(0x8000);
+      if (pad)
+        s.PadKey("4");
+      else
+        driver.TypeHere("4");
+      EXPECT_EQ(s.TxtDo[0].Text(), "4");
+      EXPECT_EQ(s.TxtDo[0].ForeColor(), 0xFF00FFu);
+    }
   });
 }
 

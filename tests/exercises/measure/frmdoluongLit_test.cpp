@@ -9,6 +9,7 @@
 #include "exercises/measure/frmdoluongLit.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::measuretest {
 namespace {
@@ -180,6 +181,63 @@ TEST_F(LitresTest, ReadingPlayedFromItsActionCode) {
     EXPECT_EQ(s.txtda[1].Text(), s.Problem().expected[1]);
     EXPECT_EQ(s.txtda[1].ForeColor(), 0x40C0u);
     ContinueUntilTheQuestion(s);
+  });
+}
+
+// The boxes' keys and pad keys, row by row: digits at the end of a box that is not full, a full
+// box handing the key on to the next shown box's end; the comparison's one sign, replaced by the
+// pad; every key and pad key turning the box blue.
+TEST_F(LitresTest, BoxKeysAndPadKeys) {
+  Play<frmdoluongLit>("M2108", [&](frmdoluongLit& s) {
+    std::vector<ui::TextBox*> boxes;
+    for (int b = 0; b < frmdoluongLit::kBoxes; ++b) boxes.push_back(&s.txtda[b]);
+    Give(s, [] {
+      gProblem.ProblemType = 3;
+      gProblem.ProblemSize = 2;
+    });
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"a digit goes in at the end", {"12"}, 0, 0, "3", false, {"123"}, 0, 3},
+                      {"other keys are swallowed", {"12"}, 0, 1, "a,<\n", false, {"12"}, 0, 1},
+                      {"a digit on a full box: the next box's end", {"123", "4"}, 0, 1, "5", false, {"123", "4"}, 1, 1},
+                      {"a digit on a full box before a hidden one stays", {"", "456"}, 1, 0, "7", false, {"", "456"}, 1, 0},
+                      {"Backspace takes off the last digit", {"123"}, 0, 1, "\b", false, {"12"}, 0, 2},
+                      {"the pad appends", {"1"}, 0, 0, "2", true, {"12"}, 0, 2},
+                      {"a pad key that fills the box moves on", {"12"}, 0, 0, "3", true, {"123"}, 1, 0},
+                      {"the pad on a full box moves on", {"123", "4"}, 0, 0, "5", true, {"123", "4"}, 1, 1},
+                      {"the pad on a full last box stays", {"", "456"}, 1, 0, "7", true, {"", "456"}, 1, 3},
+                  });
+    struct Colour {
+      const char* what;
+      const char* before;
+      bool pad;
+      const char* keys;
+    } colours[] = {{"a digit", "1", false, "2"}, {"Backspace", "12", false, "\b"}, {"a pad key", "1", true, "2"},
+                   {"a pad key on a full box", "123", true, "4"}};
+    for (const Colour& c : colours) {
+      SCOPED_TRACE(c.what);
+      s.txtda[0].SetText(c.before);
+      s.txtda[0].SetForeColor(0x8000);
+      s.txtda[0].SetFocus();
+      s.CurrentBox = 0;
+      if (c.pad)
+        s.PadKey(c.keys);
+      else
+        driver.TypeHere(c.keys);
+      EXPECT_EQ(s.txtda[0].ForeColor(), 0xFF0000u);
+    }
+
+    Give(s, [] { gProblem.ProblemType = 2; });
+    ExpectKeyRows(driver, s, boxes,
+                  {
+                      {"only <, = and > go in", {}, 0, 0, "7a<", false, {"<"}, 0, 1},
+                      {"Backspace takes off the sign", {"<"}, 0, 0, "\b", false, {}, 0, 0},
+                      {"a pad key replaces the sign", {"<"}, 0, 0, ">", true, {">"}, 0, 1},
+                  });
+    s.txtda[0].SetText("");
+    s.txtda[0].SetForeColor(0x8000);
+    driver.TypeHere("=");
+    EXPECT_EQ(s.txtda[0].ForeColor(), 0xFF0000u);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "exercises/numbers/frmDocVietSo.h"
 #include "notation_support.h"
 #include "platform/text/Strings.h"
+#include "tests/support/KeyRows.h"
 
 namespace ard::notationtest {
 namespace {
@@ -76,6 +77,68 @@ TEST_F(WritingScreenTest, TypedAndPaddedNumbersAreJudgedAsText) {
     Press(s, kCheck);
     EXPECT_EQ(gScore.CheckCount, 0);
     EXPECT_FALSE(s.imgWR.Visible());
+  });
+}
+
+// The keys of the answer boxes: digits and the comma (a dot typed is a comma) while the box holds
+// fewer characters than its length, Backspace always; any other key whitens the box first. The
+// pad types into the box that had the focus last, its erase key adding nothing.
+TEST_F(WritingScreenTest, KeysAndPadKeysOfTheAnswerBoxes) {
+  constexpr uint32_t kWhiteText = 0xFFFFFF, kWrong = 8421631;
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmDocVietSo>("1213", [&](frmDocVietSo& s) {
+    Give(s, [] { Whole(2021); });
+    ASSERT_EQ(s.NumberText.MaxLength(), 5);
+    screentest::ExpectKeyRows(driver, s, {&s.NumberText},
+                              {
+                                  {"digits and the comma, a dot as the comma", {""}, 0, 0, "1.2a-", false, {"1,2"}, 0, 3},
+                                  {"a comma in a whole number too", {"12"}, 0, 2, ",", false, {"12,"}, 0, 3},
+                                  {"a full box refuses digits and commas", {"12345"}, 0, 2, "6,.", false, {"12345"}, 0, 2},
+                                  {"backspace passes in a full box", {"12345"}, 0, 5, "\b", false, {"1234"}, 0, 4},
+                                  {"the pad appends while there is room", {"123"}, 0, 1, "456", true, {"12345"}, 0, 5},
+                              });
+    EXPECT_EQ(screentest::TypeOverSelection(driver, s.NumberText, "12345", 1, 2, "9"), "12345")
+        << "over a selection of the full box a digit goes nowhere either";
+
+    const BoxKeyCase colours[] = {
+        {"a refused letter whitens the box", "12", 2, false, "a", "12", kWhiteText},
+        {"a digit that finds the box full whitens it", "12345", 5, false, "6", "12345", kWhiteText},
+        {"a digit that goes in", "12", 2, false, "3", "123", kWhiteText},
+        {"backspace leaves the colour", "12", 2, false, "\b", "1", kWrong},
+        {"a pad key on the full box whitens it", "12345", 0, true, "6", "12345", kWhiteText},
+    };
+    for (const BoxKeyCase& c : colours) {
+      SCOPED_TRACE(c.what);
+      PressBoxKey(s, s.NumberText, c, kWrong);
+    }
+    EXPECT_EQ(s.NumberText.SelStart(), 5) << "a pad key leaves the caret at the end";
+
+    // The decimal pad's erase key adds nothing, and whitens the box as any pad key.
+    Give(s, [] { Decimal(125, 1); });
+    PressBoxKey(s, s.NumberText, {"the erase key", "12", 0, true, "thua", "12", kWhiteText}, kWrong);
+    EXPECT_EQ(s.NumberText.SelStart(), 2);
+
+    // A fraction: each box held to its own length; the pad follows the focus.
+    Give(s, [] { Fraction(7, 100); });
+    ASSERT_EQ(s.NumberText.MaxLength(), 2);
+    ASSERT_EQ(s.txtMS.MaxLength(), 4);
+    driver.Click(s.NumberText);
+    driver.TypeHere("712");
+    EXPECT_EQ(s.NumberText.Text(), "71");
+    EXPECT_TRUE(s.NumberText.HasFocus()) << "a full numerator keeps the input";
+    driver.Click(s.txtMS);
+    Pad(s, {"1", "0", "0", "0", "0"});
+    EXPECT_EQ(s.txtMS.Text(), "1000");
+    EXPECT_EQ(s.NumberText.Text(), "71");
+    // A check, done or refused, gives the focus back to the number's box.
+    driver.Type(s, "txtMS", "\b");
+    Press(s, kCheck);
+    EXPECT_TRUE(s.NumberText.HasFocus());
+    Give(s, [] { Fraction(7, 100); });
+    driver.Type(s, "txtMS", "1");
+    Press(s, kCheck);
+    EXPECT_EQ(gScore.CheckCount, 0);
+    EXPECT_TRUE(s.NumberText.HasFocus());
   });
 }
 

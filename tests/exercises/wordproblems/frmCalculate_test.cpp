@@ -181,6 +181,46 @@ TEST_F(CalculateTest, BoxTakesDigitsAndSignsUpToTheAnswersLength) {
   });
 }
 
+// Each key and pad key of the answer box of four characters, from white text: digits, "." and ","
+// go in as typed and turn the text yellow, other keys are dropped, a full box is left to its limit
+// (with its colour), the pad appends while there is room and its erase key empties the box.
+TEST_F(CalculateTest, BoxKeysTable) {
+  constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0x00FFFF;
+  const BoxKeyCase cases[] = {
+      {"digits and both marks as typed", "", 0, false, "1.,", "1.,", kYellow},
+      {"a key goes in at the caret", "12", 1, false, "5", "152", kYellow},
+      {"a letter is dropped", "1", 1, false, "a", "1", kWhite},
+      {"a minus is dropped", "1", 1, false, "-", "1", kWhite},
+      {"a key into the full box is lost", "1234", 4, false, "5", "1234", kWhite},
+      {"a pad digit is appended", "12", 0, true, "5", "125", kYellow},
+      {"the pad's comma", "12", 2, true, ",", "12,", kYellow},
+      {"a pad key into the full box is lost", "1234", 4, true, "5", "1234", kWhite},
+      {"the erase key empties the box", "12", 2, true, "thua", "", kWhite},
+  };
+  PlayCode<Screen>("C5103", [&](Screen& s) {
+    s.txtkq.SetMaxLength(4);
+    for (const BoxKeyCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      PressBoxKey(s, s.txtkq, c, kWhite);
+    }
+    // A selection in the full box is replaced by a key, the colour kept.
+    s.txtkq.SetText("1234");
+    s.txtkq.SetSelStart(1);
+    s.txtkq.SetSelLength(2);
+    driver.TypeHere("9");
+    EXPECT_EQ(s.txtkq.Text(), "194");
+    EXPECT_EQ(s.txtkq.ForeColor(), kWhite);
+    // Keys are taken while the feedback shows.
+    s.txtkq.SetText("1");
+    Press(s, kCheck);
+    ASSERT_TRUE(s.imgWR.Visible() || s.swfWR.Visible());
+    s.txtkq.SetFocus();
+    s.txtkq.SetSelStart(1);
+    driver.TypeHere("2");
+    EXPECT_EQ(s.txtkq.Text(), "12");
+  });
+}
+
 TEST_F(CalculateTest, TeacherNumbersAreComparedByValue) {
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "C5103";
   ScreenFixture::Play<Screen>(Screen::kWindowName, [&](Screen& s) {

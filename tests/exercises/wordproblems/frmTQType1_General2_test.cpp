@@ -167,6 +167,55 @@ TEST_F(WordTest, TwoStepKeysPadAndMoves) {
       3);
 }
 
+// Each key and pad key of the full and the short layout (numbers of three characters, results
+// and the short layout's last boxes of four, sign boxes of one): what goes in, where the input
+// goes on and the colour the box gets, from light grey.
+TEST_F(WordTest, TwoStepBoxKeysTable) {
+  constexpr int kR0 = Screen::kR0, kR1 = Screen::kR1, kR2 = Screen::kR2, kSo = Screen::kSo;
+  const StoryKeyCase full[] = {
+      {"a digit into room", 0, "12", false, "3", "123", 0, kBoxText},
+      {"a digit into a full box moves on, lost", 0, "123", false, "4", "123", 1, kLightGrey},
+      {"a letter is refused", 0, "1", false, "a", "1", 0, kLightGrey},
+      {"star is the times sign and stays", 3, "", false, "*", "x", 3, kBoxText},
+      {"slash is the division sign", 3, "", false, "/", ":", 3, kBoxText},
+      {"capital X is refused", 3, "", false, "X", "", 3, kLightGrey},
+      {"a digit is refused in a sign box", 8, "", false, "5", "", 8, kLightGrey},
+      {"a sign into a full sign box moves on", 3, "x", false, "+", "x", 4, kLightGrey},
+      {"step 1's last operand goes on to its result", 4, "123", false, "1", "123", kR0, kLightGrey},
+      {"any key into a full R0 goes on to step 2", kR0, "1234", false, "a", "1234", 7, kLightGrey},
+      {"a letter into a result with room", kR0, "12", false, "a", "12", kR0, kLightGrey},
+      {"step 2's last operand goes on to its result", 9, "123", false, "1", "123", kR2, kLightGrey},
+      {"a full R2 goes on to the answer", kR2, "1234", false, "5", "1234", kR1, kLightGrey},
+      {"a full answer keeps the focus", kR1, "1234", false, "5", "1234", kR1, kLightGrey},
+      {"a pad digit fills a box and stays", 0, "12", true, "3", "123", 0, kPadText},
+      {"a pad digit into a full box moves on, lost", 0, "123", true, "4", "123", 1, kPadText},
+      {"a pad sign is lost in a number box with room", 0, "1", true, "+", "1", 0, kPadText},
+      {"a pad sign in a full number box moves on", 0, "123", true, "+", "123", 1, kPadText},
+      {"a sign box takes a pad digit", 3, "", true, "5", "5", 3, kPadText},
+      {"a pad key into a full sign box moves on", 8, "x", true, ":", "x", 9, kPadText},
+      {"a pad sign in R0 moves on to step 2", kR0, "12", true, "+", "12", 7, kPadText},
+      {"a pad digit into R0 with room", kR0, "12", true, "3", "123", kR0, kPadText},
+      {"a pad digit into a full R0 moves on", kR0, "1234", true, "5", "1234", 7, kPadText},
+      {"a pad key into a full answer stays", kR1, "1234", true, "5", "1234", kR1, kPadText},
+  };
+  const StoryKeyCase shortLayout[] = {
+      {"a short layout's sign box", kSo + 1, "", false, "*", "x", kSo + 1, kBoxText},
+      {"its full sign box moves on", kSo + 5, "-", false, "+", "-", kSo + 6, kLightGrey},
+      {"its full operand moves on", kSo + 0, "123", false, "4", "123", kSo + 1, kLightGrey},
+      {"its last box keeps the focus", kSo + 8, "1234", false, "5", "1234", kSo + 8, kLightGrey},
+      {"and keeps it from the pad", kSo + 8, "1234", true, "5", "1234", kSo + 8, kPadText},
+  };
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ2_3201";
+  Play<Screen>(
+      [&](Screen& s) {
+        Give(s, [] { Teacher(1, 0, 1, 0, 12, 5, 17); });
+        for (const StoryKeyCase& c : full) PressStoryKey(s, s, c, kLightGrey);
+        Give(s, [] { Teacher(1, 0, 1, 1, 12, 5, 17); });
+        for (const StoryKeyCase& c : shortLayout) PressStoryKey(s, s, c, kLightGrey);
+      },
+      3);
+}
+
 TEST_F(WordTest, TwoStepEverySubCodeFitsAndCanBeAnswered) {
   gFrame.LimitProblems = false;
   gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ2_3101";

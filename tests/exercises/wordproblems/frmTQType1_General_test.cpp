@@ -230,6 +230,55 @@ TEST_F(WordTest, OneStepKeysPadAndMoves) {
       3);
 }
 
+// Each key and pad key of the full layout (boxes of three characters, the sign box of one): what
+// goes in, where the input goes on and the colour the box gets, from grey.
+TEST_F(WordTest, OneStepBoxKeysTable) {
+  constexpr int kR0 = Screen::kResult, kR1 = Screen::kAnswer;
+  const StoryKeyCase cases[] = {
+      {"a digit into room", 0, "12", false, "3", "123", 0, kBoxText},
+      {"a digit into a full box moves on, lost", 0, "123", false, "4", "123", 1, kGreyText},
+      {"a letter is refused", 0, "1", false, "a", "1", 0, kGreyText},
+      {"a sign is refused in a number box", 2, "", false, "+", "", 2, kGreyText},
+      {"a full second operand goes on to the result", 4, "123", false, "9", "123", kR0, kGreyText},
+      {"capital X is the times sign, on at once", 3, "", false, "X", "x", 4, kBoxText},
+      {"slash is the division sign", 3, "", false, "/", ":", 4, kBoxText},
+      {"minus", 3, "", false, "-", "-", 4, kBoxText},
+      {"a digit is refused in the sign box", 3, "", false, "5", "", 3, kGreyText},
+      {"a sign into the full sign box moves on", 3, "+", false, "-", "+", 4, kBoxText},
+      {"any key into a full result moves on", kR0, "123", false, "a", "123", kR1, kGreyText},
+      {"a digit into a full result moves on", kR0, "123", false, "4", "123", kR1, kGreyText},
+      {"a letter into a result with room", kR0, "1", false, "a", "1", kR0, kGreyText},
+      {"a full answer keeps the focus", kR1, "123", false, "4", "123", kR1, kGreyText},
+      {"the pad moves on as it fills a box", 0, "12", true, "3", "123", 1, kBoxText},
+      {"a pad sign is lost in a number box", 0, "1", true, "+", "1", 0, kBoxText},
+      {"a pad sign in a full number box moves on", 0, "123", true, "x", "123", 1, kBoxText},
+      {"a pad digit is lost in the sign box", 3, "", true, "5", "", 3, kBoxText},
+      {"a pad sign fills the sign box", 3, "", true, ":", ":", 4, kBoxText},
+      {"the pad fills the answer and stays", kR1, "12", true, "3", "123", kR1, kBoxText},
+  };
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
+  Play<Screen>(
+      [&](Screen& s) {
+        Give(s, [] { Teacher(0, 0, 0, 12, 7); });
+        for (const StoryKeyCase& c : cases) PressStoryKey(s, s, c, kGreyText);
+        // After a check the summary and solution boxes take no key, Backspace neither; the
+        // result boxes still take digits.
+        BoxOf(s, 0).SetText("1");
+        BoxOf(s, kR0).SetText("12");
+        Press(s, kCheck);
+        driver.Click(BoxOf(s, 0));
+        driver.TypeHere("2");
+        driver.Key(ui::VK_BACK);
+        EXPECT_EQ(BoxOf(s, 0).Text(), "1");
+        driver.Click(BoxOf(s, kR0));
+        BoxOf(s, kR0).SetSelStart(2);
+        driver.Key(ui::VK_BACK);
+        driver.TypeHere("5");
+        EXPECT_EQ(BoxOf(s, kR0).Text(), "15");
+      },
+      3);
+}
+
 // Every sub-code, many times: a problem is posed, no placeholder shows, the numbers fit their
 // boxes, nothing runs off its panel, and the hints alone give a right answer.
 TEST_F(WordTest, OneStepEverySubCodeFitsAndCanBeAnswered) {

@@ -84,6 +84,21 @@ inline bool Contains(const std::vector<int64_t>& list, int64_t n) {
   return false;
 }
 
+// A key case of a story screen: box `box` holding `before`, clicked and its caret at the end,
+// takes the typed keys or one pad key; then its text, the box with the focus (its caret at
+// `caret`, -1: after its text) and the box's colour.
+struct StoryKeyCase {
+  const char* what;
+  int box;
+  const char* before;
+  bool pad;
+  const char* keys;
+  const char* text;
+  int focus;
+  uint32_t colour;
+  int caret = -1;
+};
+
 class WordTest : public ScreenFixture {
  protected:
   void SetUp() override {
@@ -110,6 +125,28 @@ class WordTest : public ScreenFixture {
     ASSERT_TRUE(spot) << face;
     driver.MouseDown(choice, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
     driver.MouseUp(choice, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+  }
+  // A key case pressed into a story screen (in colour `colourBefore`) and its text, focus, caret
+  // and colour checked.
+  // `boxes` numbers the screen's boxes (BoxAt) as its CurrentBox counts them.
+  template <class Boxes>
+  void PressStoryKey(ScreenFrame& s, const Boxes& boxes, const StoryKeyCase& c, uint32_t colourBefore) {
+    SCOPED_TRACE(c.what);
+    ui::TextBox& box = boxes.BoxAt(c.box);
+    driver.Click(box);
+    box.SetText(c.before);
+    box.SetForeColor(colourBefore);
+    box.SetSelStart(static_cast<int>(std::string_view(c.before).size()));
+    if (c.pad)
+      PadKey(s, c.keys);
+    else
+      driver.TypeHere(c.keys);
+    EXPECT_EQ(box.Text(), c.text);
+    ui::TextBox& focus = boxes.BoxAt(c.focus);
+    EXPECT_TRUE(focus.HasFocus());
+    EXPECT_EQ(s.CurrentBox, c.focus);
+    EXPECT_EQ(focus.SelStart(), c.caret >= 0 ? c.caret : ui::CharCount(focus.Text())) << "the caret";
+    EXPECT_EQ(box.ForeColor(), c.colour);
   }
   // The picture panels' boxes 0..6 in their order; "" leaves a box empty.
   void Fill(PictureAnswers& answers, const std::vector<std::string>& texts) {
