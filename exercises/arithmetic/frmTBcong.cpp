@@ -67,14 +67,10 @@ frmTBcong::frmTBcong() : ExerciseForm(std::string(kWindowName), AverageConfig())
   LayOut(kLayout);
   lblCH[0].SetCaption("Tính trung bình cộng của các số sau:");
   lblCH[1].SetCaption("Đáp số:");
-  lblDapAnTK.SetVisible(false);
 
-  AnswerBoxes = {&TxtKetQua};
-  AnswerLabels = {&lblDapAnTK};
   // Typed digits go at the end of the answer, up to its length, and wait from the check on;
   // they are white, the empty box waits in its own colour (ShowNumbers, ResetScreen).
-  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).ToAnswer()};
-  AnswerForeColor = kTypedText;
+  DeclareAnswerBox(TxtKetQua, BoxKind::Digits(0, KeyWait::AfterCheck).ToAnswer(), kTypedText, &lblDapAnTK);
 }
 
 void frmTBcong::MakeProblem() {

@@ -58,18 +58,14 @@ int64_t WholeMantissa(double value) { return static_cast<int64_t>(std::llround(v
 DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
     : ExerciseForm(std::move(name), ComparisonConfig()), teacherCode_(std::move(teacherCode)) {
   LayOut(kLayout);
-  lblKQDung.SetVisible(false);
   txtKetQua.SetMaxLength(1);
   Shape1.SetShape(0);
   Shape1.SetBorderColor(kYellow);
   Shape1.SetBorderWidth(2);
   imgAnimal.SetStretch(true);
   imgbtnOut.MouseMove = [this](int, int, int, float, float) { SetToolTipVisible(*this, false); };
-  AnswerBoxes = {&txtKetQua};
   // Keys are taken until the answer is checked (the pad hides then) and again after Reset.
-  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)};
-  AnswerLabels = {&lblKQDung};
-  AnswerForeColor = kWhiteText;
+  DeclareAnswerBox(txtKetQua, BoxKind::Sign(KeyWait::AfterCheck), kWhiteText, &lblKQDung);
 }
 
 void DecimalComparison::DrawProblem() {

@@ -53,7 +53,7 @@ using movie::palette::kYellow;
 // The question: the serif face, wrapped in its fixed rectangle.
 void QuestionLook(ui::Control& c, const LayoutRow& row) {
   auto& label = dynamic_cast<ui::Label&>(c);
-  StyleLabel(label, {"Times New Roman", row.size, true}, row.colour);
+  StyleLabel(label, {kDigitFace, row.size, true}, row.colour);
   label.SetAutoSize(false);
   label.SetWordWrap(true);
 }
@@ -119,7 +119,7 @@ frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), Conv
   ImgLists.AddFile(anh + "ImgCheck2.gif");
   lblDauBang.SetCaption("=");
   txtKetQua.SetMaxLength(6);
-  StyleLabel(mark, {"Times New Roman", 28, true}, kYellow);
+  StyleLabel(mark, {kDigitFace, 28, true}, kYellow);
   mark.SetCaption("*");
   mark.SetVisible(false);
   Timer1.SetInterval(1000);

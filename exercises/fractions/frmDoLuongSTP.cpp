@@ -75,10 +75,8 @@ frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureC
   LblBang[1].SetCaption(" = ");
   PicKQ.SetBorderStyle(0);
   PicKQ.SetBackColor(movie::Rgb(0x14, 0x2A, 0x45));
-  AnswerBoxes = {&txtKetQua};
   // Typing stops at the check (the pad hides) until Reset or the next problem.
-  AnswerKinds = {BoxKind::Decimal(KeyWait::AfterCheck)};
-  AnswerForeColor = kBoxText;
+  DeclareAnswerBox(txtKetQua, BoxKind::Decimal(KeyWait::AfterCheck), kBoxText);
 }
 
 void frmDoLuongSTP::FDoluongSTP(int16_t kind, int16_t larger, int16_t& smaller, int32_t& largerValue,

@@ -59,13 +59,9 @@ void UnitTileForm::LayOutTiles() {
   txtDA.SetFont({kScreenFace, 16, true});
   txtDA.SetAlignment(ui::kAlignCenter);
   txtDA.SetMaxLength(kBoxLength);
-  lblda.SetVisible(false);
 
-  AnswerBoxes = {&txtDA};
   // Digits and Backspace while the pad shows; after a check nothing until Reset or the next problem.
-  AnswerKinds = {BoxKind::Digits(kBoxLength, KeyWait::AfterCheck)};
-  AnswerLabels = {&lblda};
-  AnswerForeColor = kAnswerText;
+  DeclareAnswerBox(txtDA, BoxKind::Digits(kBoxLength, KeyWait::AfterCheck), kAnswerText, &lblda);
 }
 
 void UnitTileForm::PrepareScreen() {

@@ -65,11 +65,9 @@ frmDiemTrenDuongDoan::frmDiemTrenDuongDoan()
   lblDa[1].SetCaption("điểm");
   for (ui::Label& l : lblDa) l.SetVisible(false);
 
-  AnswerBoxes = {&txtDa};
   // Digits and Backspace while the pad shows; a digit over a selection of the full box still
   // replaces it.
-  AnswerKinds = {BoxKind::Digits(kBoxLength, KeyWait::AfterCheck).KeyReplacesSelection()};
-  AnswerForeColor = kTyping;
+  DeclareAnswerBox(txtDa, BoxKind::Digits(kBoxLength, KeyWait::AfterCheck).KeyReplacesSelection(), kTyping);
 }
 
 void frmDiemTrenDuongDoan::MakeProblem() {

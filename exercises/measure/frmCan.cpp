@@ -93,12 +93,8 @@ frmCan::frmCan() : ExerciseForm(std::string(kWindowName), CanConfig()) {
     imgDrag[i].SetStretch(true);
   }
   lblcauhoi[1].SetCaption("Trả lời:");
-  lblda.SetVisible(false);
   LblDonvi[1].SetVisible(false);
-  AnswerBoxes = {&txtDA};
-  AnswerLabels = {&lblda};
-  AnswerForeColor = kBoxText;
-  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection()};
+  DeclareAnswerBox(txtDA, BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection(), kBoxText, &lblda);
   imgDrag.On(&ui::Image::MouseDown, [this](int i, int, int, float x, float y) { WeightDown(i, x, y); });
   imgDrag.On(&ui::Image::MouseMove, [this](int i, int, int, float x, float y) { WeightMove(i, x, y); });
   imgDrag.On(&ui::Image::MouseUp, [this](int i, int, int, float, float) { WeightUp(i); });

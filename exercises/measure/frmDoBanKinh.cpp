@@ -46,9 +46,7 @@ frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoard
   LayOut(kLayout);
   LblName[0].SetCaption("O");
   TxtDo.SetMaxLength(2);
-  AnswerBoxes = {&TxtDo};
-  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck)};
-  AnswerForeColor = kRulerTyped;
+  DeclareAnswerBox(TxtDo, BoxKind::Digits(0, KeyWait::AfterCheck), kRulerTyped);
   PlaceRulerSideControls(*this);
 
   TxtDo.GotFocus = [this](int) {

@@ -61,11 +61,7 @@ frmPhepToanTVN::frmPhepToanTVN() : ExerciseForm(std::string(kWindowName), Measur
   LayOut(kLayout);
   for (ui::Label& l : lblDau2) l.SetCaption("−");
   lblDauBang.SetCaption("=");
-  lblDA.SetVisible(false);
-  AnswerBoxes = {&txtKetQua};
-  AnswerLabels = {&lblDA};
-  AnswerForeColor = kNormalText;
-  AnswerKinds = {BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection()};
+  DeclareAnswerBox(txtKetQua, BoxKind::Digits(0, KeyWait::AfterCheck).KeyReplacesSelection(), kNormalText, &lblDA);
 }
 
 void frmPhepToanTVN::DrawProblem() {

@@ -108,13 +108,11 @@ frmSoSanhTVN::frmSoSanhTVN()
   }
   for (ui::Label& l : lblvalueTien) l.SetVisible(false);
   txtda.SetMaxLength(1);
-  lblda.SetVisible(false);
   swfdayso.ZOrder(0);  // the pad stands on the board, between the two children
-  AnswerBoxes = {&txtda};
-  AnswerLabels = {&lblda};
-  AnswerForeColor = kNormalText;
   // One sign, typed and padded in blue; every key finds the caret at the end of the box.
-  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck).TypedIn(kBlueText).CaretToEndBeforeKey().RefusedKeyCaretToEnd()};
+  DeclareAnswerBox(txtda,
+                   BoxKind::Sign(KeyWait::AfterCheck).TypedIn(kBlueText).CaretToEndBeforeKey().RefusedKeyCaretToEnd(),
+                   kNormalText, &lblda);
 }
 
 double frmSoSanhTVN::ShowSide(bool left, int16_t kind, int count, const std::vector<double>& prices) {

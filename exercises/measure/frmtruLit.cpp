@@ -109,16 +109,16 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("m
   for (int i : {2, 3}) lblDvDA[i].SetCaption("lít");
   box.SetForeColor(kInk);
   box.SetMaxLength(2);
-  AnswerBoxes = {&box};
-  AnswerForeColor = kInk;
   // Two digits, typed and padded in blue at the end of the text, Backspace too while the box has
   // room; a full box leaves a key to its own editing and loses a pad key.
-  AnswerKinds = {BoxKind::Chars("")
-                     .TypedIn(kTypedColor)
-                     .TypedAtEnd()
-                     .BackspaceAsKey()
-                     .KeyReplacesSelection()
-                     .FullBoxLosesPadKey()};
+  DeclareAnswerBox(box,
+                   BoxKind::Chars("")
+                       .TypedIn(kTypedColor)
+                       .TypedAtEnd()
+                       .BackspaceAsKey()
+                       .KeyReplacesSelection()
+                       .FullBoxLosesPadKey(),
+                   kInk);
   swfWR.ZOrder(0);
   Timer1.SetInterval(1200);
   Timer1.SetEnabled(false);

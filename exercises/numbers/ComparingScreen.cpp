@@ -87,12 +87,7 @@ ComparingScreen::ComparingScreen(std::string name, CompareLook look)
   imgDem[0].SetVisible(false);
   imgDem1[0].SetVisible(false);
   txtKetQua.SetMaxLength(1);
-  lblKQDung.SetVisible(false);
-
-  AnswerBoxes = {&txtKetQua};
-  AnswerLabels = {&lblKQDung};
-  AnswerForeColor = kBoxText;
-  AnswerKinds = {BoxKind::Sign()};
+  DeclareAnswerBox(txtKetQua, BoxKind::Sign(), kBoxText, &lblKQDung);
 
   // A click on a frame's background or on one of its pictures answers; the pointer over a frame
   // lights its border, over the screen's background puts both borders back.

@@ -87,15 +87,10 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   LayOut(kLayout);
   Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
   txtda.SetMaxLength(2);
-  lbldaCheck.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->ZOrder(0);
   Shape1.SetVisible(false);
   LblDaHelp[0].SetVisible(false);
-
-  AnswerBoxes = {&txtda};
-  AnswerLabels = {&lbldaCheck};
-  AnswerForeColor = kTyping;
-  AnswerKinds = {BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey()};
+  DeclareAnswerBox(txtda, BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey(), kTyping, &lbldaCheck);
 }
 
 void frmDemHinhYC::MakeProblem() {

@@ -84,11 +84,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
   }
   LayOut(kLayout);
   Txtketqua.SetMaxLength(2);
-  lblKQdung.SetVisible(false);
-  AnswerBoxes = {&Txtketqua};
-  AnswerLabels = {&lblKQdung};
-  AnswerForeColor = kMagenta;
-  AnswerKinds = {BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey()};
+  DeclareAnswerBox(Txtketqua, BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey(), kMagenta, &lblKQdung);
 }
 
 void frmGroupIMG::MakeProblem() {

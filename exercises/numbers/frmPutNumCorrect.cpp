@@ -86,15 +86,11 @@ frmPutNumCorrect::frmPutNumCorrect() : ExerciseForm(std::string(kWindowName), Ch
   for (int i = 0; i < 5; ++i) Shape1.Add(i);
   for (int i = 0; i < 8; ++i) LblNum.Add(i);
   LayOut(kLayout);
-  LblNum[6].SetVisible(false);
   TxtNum.SetMaxLength(3);
   tmrTimer.SetInterval(800);
   tmrTimer.SetEnabled(false);
   tmrTimer.Tick = [this](int) { Blink(); };
-  AnswerBoxes = {&TxtNum};
-  AnswerLabels = {&LblNum[6]};
-  AnswerKinds = {BoxKind::Digits(3)};
-  AnswerForeColor = kTyped;
+  DeclareAnswerBox(TxtNum, BoxKind::Digits(3), kTyped, &LblNum[6]);
 }
 
 void frmPutNumCorrect::DrawProblem() {

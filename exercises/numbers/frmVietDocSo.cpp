@@ -127,9 +127,7 @@ frmVietDocSo::frmVietDocSo() : ExerciseForm(std::string(kWindowName), ReadingCon
   imgButton[3].SetPicture(CommonPicture("Anh\\imgButton2.gif"));
   imgButton[3].SetVisible(false);
 
-  AnswerForeColor = kReadingYellow;
-  AnswerBoxes = {&txtVietSo};
-  AnswerKinds = {BoxKind::Letters(KeyWait::AnyFeedback)};
+  DeclareAnswerBox(txtVietSo, BoxKind::Letters(KeyWait::AnyFeedback), kReadingYellow);
   // Typing goes off and the hooks go when the screen closes; the library stays loaded.
   Unloading = [](int&) { UnloadTypingHooks(); };
 }

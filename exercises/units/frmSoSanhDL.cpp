@@ -57,13 +57,13 @@ frmSoSanhDL::frmSoSanhDL() : ExerciseForm(std::string(kWindowName), UnitsConfig(
   TxtKetQua.SetMaxLength(1);
   PicKQ.SetStretch(true);
   PicKQ.SetVisible(false);
-  AnswerBoxes = {&TxtKetQua};
-  AnswerForeColor = kNormalText;
-  AnswerKinds = {BoxKind::Sign(KeyWait::AfterCheck)
-                     .CaretToEndBeforeKey()
-                     .RefusedKeyCaretToEnd()
-                     .KeysKeepColour()
-                     .PadKeysIn(kEntryText)};
+  DeclareAnswerBox(TxtKetQua,
+                   BoxKind::Sign(KeyWait::AfterCheck)
+                       .CaretToEndBeforeKey()
+                       .RefusedKeyCaretToEnd()
+                       .KeysKeepColour()
+                       .PadKeysIn(kEntryText),
+                   kNormalText);
 }
 
 void frmSoSanhDL::MakeProblem() {

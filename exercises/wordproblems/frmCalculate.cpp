@@ -173,16 +173,13 @@ frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateC
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid.Add(i);
   for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) ImgBtnHelp.Add(i);
   LayOut(kLayout);
-  lblDA.SetVisible(false);
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid[i].SetCaption(kGuide[i]);
   LayOutGuide(GuideFont());
 
-  AnswerBoxes = {&txtkq};
-  AnswerLabels = {&lblDA};
-  AnswerForeColor = kWhite;
   // Digits, "." and "," (each as typed), held to the box's limit and taken while the feedback
   // shows too; a key or pad key that goes in turns the text yellow.
-  AnswerKinds = {BoxKind::Chars(".,", KeyWait::Never).KeyReplacesSelection().TypedIn(kTypedYellow)};
+  DeclareAnswerBox(txtkq, BoxKind::Chars(".,", KeyWait::Never).KeyReplacesSelection().TypedIn(kTypedYellow), kWhite,
+                   &lblDA);
 }
 
 void frmCalculate::LayOutGuide(const ui::FontSpec& font) {

@@ -193,19 +193,16 @@ frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig())
   LayOut(kLayout);
   LblQuestion[2].SetCaption("Đáp số:");
   txtanser.SetMaxLength(kMaxChars);
-  LblAnser.SetVisible(false);
   fraLegend.SetCaption("Chú giải biểu đồ:");
   fraLegendPie.SetCaption("Chú thích:");
   BieudoPie.SetChartType(ui::kChartPie2d);
   BieudoPie.SetPlot(kPieX - kPieRadius, kPieY, 2 * kPieRadius, 2 * kPieRadius);
   PicChartPie.SetVisible(false);
 
-  AnswerBoxes = {&txtanser};
-  AnswerLabels = {&LblAnser};
-  AnswerForeColor = kAnswerText;
   // Digits, ":" and ",", typed in magenta and only while the pad shows; the pad stops at a full
   // box.
-  AnswerKinds = {BoxKind::Chars(":,", KeyWait::AfterCheck).TypedIn(kTyped).FullBoxLosesPadKey()};
+  DeclareAnswerBox(txtanser, BoxKind::Chars(":,", KeyWait::AfterCheck).TypedIn(kTyped).FullBoxLosesPadKey(),
+                   kAnswerText, &LblAnser);
 }
 
 void frmTQChart::MakeProblem() {

@@ -82,9 +82,9 @@ frmThongkeDL::frmThongkeDL() : ExerciseForm(std::string(kWindowName), ThongkeCon
   box.SetMaxLength(kMaxChars);
   lblDapAnTK.SetVisible(false);
 
-  AnswerBoxes = {&box};
-  AnswerForeColor = kBoxText;
-  AnswerKinds = {BoxKind::Digits(kMaxChars, KeyWait::AfterCheck).TypedAtEnd().TypedIn(kTyped).PadKeysIn(kPadDigit)};
+  DeclareAnswerBox(box,
+                   BoxKind::Digits(kMaxChars, KeyWait::AfterCheck).TypedAtEnd().TypedIn(kTyped).PadKeysIn(kPadDigit),
+                   kBoxText);
   lbldayso.On(&ui::Label::MouseDown, [this](int i, int, int, float x, float y) { LabelDown(i, x, y); });
   lbldayso.On(&ui::Label::MouseMove, [this](int i, int, int, float x, float y) { LabelMove(i, x, y); });
   lbldayso.On(&ui::Label::MouseUp, [this](int i, int, int, float, float) { LabelUp(i); });
