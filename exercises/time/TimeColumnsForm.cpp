@@ -76,12 +76,17 @@ TimeColumnsForm::TimeColumnsForm(std::string name, TimeColumnsLayout layout)
   for (ui::Label& l : lblChu) StyleLabel(l, 16, kNumber);
   lblGach.SetBorderStyle(0);
   lblGach.SetBackColor(kNumber);
-  txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { Box_KeyPress(i, k); });
   txtValue.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtValue.On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
   for (ui::TextBox& box : txtValue) box.SetAlignment(ui::kAlignCenter);
   AnswerForeColor = kDigit;
   AnswerBoxes = {&txtValue[0], &txtValue[1], &txtValue[2], &txtValue[3]};
+  // The raw row is written from the right; the normalised row left to right. A full box takes
+  // nothing: the input moves on instead.
+  const BoxKind digits = BoxKind::Digits(0, KeyWait::AfterCheck).KeyKeepsSelection();
+  const BoxKind raw = digits.Walking().TypedFromTheRight();
+  const BoxKind normal = digits.WalkingToEnd();
+  AnswerKinds = {raw, raw, normal, normal};
 }
 
 void TimeColumnsForm::SetAnswerLabels(ui::Label* raw, ui::Label* normal) {
@@ -247,41 +252,10 @@ void TimeColumnsForm::MoveTo(int box) {
   b.SetSelStart(box < 2 ? 0 : ui::CharCount(b.Text()));
 }
 
-// The raw row is written from the right: a digit at the start goes in front and the caret stays
-// there. A full box takes nothing: the input moves on instead.
-void TimeColumnsForm::Enter(int box, const std::string& digit, bool fromPad) {
-  ui::TextBox& b = txtValue[box];
-  const int length = ui::CharCount(b.Text());
-  if (length >= b.MaxLength()) {
-    MoveToNextBox();
-    return;
-  }
-  b.SetForeColor(kDigit);
-  int caret = fromPad ? (box < 2 ? 0 : length) : b.SelStart();
-  const std::string& text = b.Text();
-  const size_t at = ui::ByteOffset(text, caret);
-  b.SetText(text.substr(0, at) + digit + text.substr(at));
-  if (!(box < 2 && caret == 0)) caret += 1;
-  b.SetSelStart(caret);
-}
+void TimeColumnsForm::MoveToNextBox() { MoveTo(NextInputBox(CurrentBox)); }
 
-void TimeColumnsForm::PadKey(const std::string& text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return;
-  Enter(CurrentBox, text, true);
-  txtValue[CurrentBox].SetFocus();
-}
-
-void TimeColumnsForm::Box_KeyPress(int box, int& keyAscii) {
-  CurrentBox = box;
-  if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
-  if (keyAscii == ui::VK_BACK) return;
-  const int key = keyAscii;
-  keyAscii = 0;
-  if (key >= '0' && key <= '9') Enter(box, std::string(1, static_cast<char>(key)), false);
-}
-
-void TimeColumnsForm::MoveToNextBox() {
-  const int c = CurrentBox;
+// The next empty box of the two rows, else the box itself.
+int TimeColumnsForm::NextInputBox(int c) const {
   int to = -1;
   auto tryBox = [&](int b) {
     if (to < 0 && Shown(b) && IsEmpty(b)) to = b;
@@ -298,7 +272,7 @@ void TimeColumnsForm::MoveToNextBox() {
       break;
     default: tryBox(Shown(2) ? 2 : 1); break;
   }
-  MoveTo(to < 0 ? c : to);
+  return to < 0 ? c : to;
 }
 
 void TimeColumnsForm::Box_KeyDown(int box, int& keyCode) {

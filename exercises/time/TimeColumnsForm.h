@@ -40,7 +40,6 @@ class TimeColumnsForm : public ExerciseForm {
   bool Shown(int box) const { return columns_.Shown(box); }
 
   void Form_Activate() override;
-  void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
   void InputTeacherData() override;
@@ -62,11 +61,10 @@ class TimeColumnsForm : public ExerciseForm {
   void ShowSolution() override;
   void RevealHint() override;
   void ClearScreen() override;
+  int NextInputBox(int box) const override;
 
  private:
-  void Box_KeyPress(int box, int& keyAscii);
   void Box_KeyDown(int box, int& keyCode);
-  void Enter(int box, const std::string& digit, bool fromPad);
   void MoveToNextBox();
   void MoveTo(int box);
   bool IsEmpty(int box) const { return txtValue[box].Text().empty(); }

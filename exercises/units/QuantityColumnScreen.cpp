@@ -158,9 +158,9 @@ QuantityColumnScreen::QuantityColumnScreen(std::string name, bool timeScreen)
   swfdayso.SetContainer(&pic);
   LayOut(kLayout);
 
-  // The column boxes.
+  // The column boxes; the answer line of the division types through its own handler.
+  txtValue.On(&ui::TextBox::KeyPress, [this](int i, int& k) { AnswerLine_KeyPress(i, k); });
   for (auto* boxes : {&txtValue, &txtValue1}) {
-    boxes->On(&ui::TextBox::KeyPress, [this, boxes](int i, int& k) { Column_KeyPress(*boxes, i, k); });
     boxes->On(&ui::TextBox::KeyDown, [this, boxes](int i, int& k, int) { Column_KeyDown(*boxes, i, k); });
     boxes->On(&ui::TextBox::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
   }
@@ -332,6 +332,15 @@ void QuantityColumnScreen::DrawProblem() {
     DrawMultiply(U, u);
   else
     DrawDivision(U, u);
+  // The column results are written from their units digit leftwards, the answer line left to
+  // right; a full box hands the input on.
+  const BoxKind digits = BoxKind::Digits(0, KeyWait::AfterCheck).KeyKeepsSelection().FullBoxKeyColours();
+  const BoxKind result = digits.Walking().TypedFromTheRight();
+  const BoxKind answer = digits.WalkingToEnd();
+  if (op == 0 || op == 1 || op == 2)
+    AnswerKinds = {result, result, answer, answer};
+  else
+    AnswerKinds.clear();
   CurrentBox = 0;
   EntryState = 3;
   CurrentCell = CurrentCell2 = CurrentQuotientBox = CurrentQuotientBox2 = 0;
@@ -651,7 +660,7 @@ ui::TextBox* QuantityColumnScreen::DivisionBox(DivBox b) const {
   return nullptr;
 }
 
-bool QuantityColumnScreen::Shown(ui::ControlArray<ui::TextBox>& boxes, int i) const {
+bool QuantityColumnScreen::Shown(const ui::ControlArray<ui::TextBox>& boxes, int i) const {
   const ui::TextBox* b = boxes.Find(i);
   return b && b->Visible();
 }
@@ -774,7 +783,17 @@ void QuantityColumnScreen::FocusColumnBox(ui::ControlArray<ui::TextBox>& boxes, 
 }
 
 void QuantityColumnScreen::NextColumnBox(ui::ControlArray<ui::TextBox>& boxes) {
-  const int c = CurrentBox;
+  const int t = ColumnTarget(boxes, CurrentBox);
+  FocusColumnBox(boxes, t, t >= 2);
+}
+
+int QuantityColumnScreen::NextInputBox(int box) const {
+  return ColumnTarget(Op() == 2 ? txtValue1 : txtValue, box);
+}
+
+// The next box from box c after a full one: the first rule's box when it is shown and empty, else
+// box c itself.
+int QuantityColumnScreen::ColumnTarget(const ui::ControlArray<ui::TextBox>& boxes, int c) const {
   auto shown = [&](int i) { return Shown(boxes, i); };
   auto empty = [&](int i) { return boxes[i].Text().empty(); };
   int t = -1;
@@ -790,34 +809,30 @@ void QuantityColumnScreen::NextColumnBox(ui::ControlArray<ui::TextBox>& boxes) {
     default: break;
   }
   if (t < 0 || !shown(t) || !empty(t)) t = c;
-  FocusColumnBox(boxes, t, t >= 2);
+  return t;
 }
 
-void QuantityColumnScreen::Column_KeyPress(ui::ControlArray<ui::TextBox>& boxes, int i, int& keyAscii) {
+// The division's answer line (boxes 2 and 3 of txtValue): a digit goes in at the caret, the
+// selected characters staying; a full box hands the input on.
+void QuantityColumnScreen::AnswerLine_KeyPress(int i, int& keyAscii) {
+  if (Op() != 3) return;
   CurrentBox = i;
   if (HoldKey(keyAscii, KeyWait::AfterCheck)) return;
   if (keyAscii == ui::VK_BACK) return;
   const int key = keyAscii;
   keyAscii = 0;
   if (!IsDigitKey(key)) return;
-  ui::TextBox& b = boxes[i];
+  ui::TextBox& b = txtValue[i];
   b.SetForeColor(kEntryText);
-  const std::string digit(1, static_cast<char>(key));
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    // The column results are written from their units digit leftwards.
-    std::string text = b.Text();
-    const int caret = b.SelStart();
-    if (i < 2 && caret == 0) {
-      b.SetText(digit + text);
-      b.SetSelStart(0);
-    } else {
-      text.insert(static_cast<size_t>(std::min<int>(caret, static_cast<int>(text.size()))), digit);
-      b.SetText(text);
-      b.SetSelStart(caret + 1);
-    }
+  if (ui::CharCount(b.Text()) >= b.MaxLength()) {
+    NextColumnBox(txtValue);
     return;
   }
-  NextColumnBox(boxes);
+  std::string text = b.Text();
+  const int caret = b.SelStart();
+  text.insert(ui::ByteOffset(text, caret), 1, static_cast<char>(key));
+  b.SetText(text);
+  b.SetSelStart(caret + 1);
 }
 
 void QuantityColumnScreen::Column_KeyDown(ui::ControlArray<ui::TextBox>& boxes, int i, int& keyCode) {
@@ -849,20 +864,7 @@ void QuantityColumnScreen::PadKey(const std::string& text) {
     FillDivisionBox(text);
     return;
   }
-  ui::ControlArray<ui::TextBox>& boxes = ColumnBoxes();
-  ui::TextBox& b = boxes[CurrentBox];
-  b.SetForeColor(kEntryText);
-  if (ui::CharCount(b.Text()) < b.MaxLength()) {
-    if (CurrentBox < 2) {
-      b.SetText(text + b.Text());
-      FocusColumnBox(boxes, CurrentBox, false);
-    } else {
-      b.SetText(b.Text() + text);
-      FocusColumnBox(boxes, CurrentBox, true);
-    }
-    return;
-  }
-  NextColumnBox(boxes);
+  ExerciseForm::PadKey(text);
 }
 
 void QuantityColumnScreen::RevealHint() {

@@ -84,6 +84,7 @@ class QuantityColumnScreen : public ExerciseForm {
   void RevealHint() override;
   void ClearScreen() override;
   void ResetScreen() override;
+  int NextInputBox(int box) const override;
   TeacherDialog TeacherDataDialog() const override;
 
  private:
@@ -102,11 +103,12 @@ class QuantityColumnScreen : public ExerciseForm {
   void PlaceMark(int mark, const ui::Control& after, int gap, int raise, bool show);
 
   // The column boxes (+, -, x and the division's answer line).
-  void Column_KeyPress(ui::ControlArray<ui::TextBox>& boxes, int i, int& keyAscii);
+  void AnswerLine_KeyPress(int i, int& keyAscii);
+  int ColumnTarget(const ui::ControlArray<ui::TextBox>& boxes, int c) const;
   void Column_KeyDown(ui::ControlArray<ui::TextBox>& boxes, int i, int& keyCode);
   void NextColumnBox(ui::ControlArray<ui::TextBox>& boxes);
   void FocusColumnBox(ui::ControlArray<ui::TextBox>& boxes, int i, bool caretAtEnd);
-  bool Shown(ui::ControlArray<ui::TextBox>& boxes, int i) const;
+  bool Shown(const ui::ControlArray<ui::TextBox>& boxes, int i) const;
   // The division boxes.
   void Div_KeyPress(DivBox box, int& keyAscii);
   void Div_KeyDown(DivBox box, int& keyCode);

@@ -690,6 +690,14 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   }
   Colour(b, KeyColour(*kind, AnswerForeColor));
   if (kind->caretToEnd || kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
+  if (const int caret = b.SelStart(); kind->keyKeepsSelection || (kind->fromTheRight && caret == 0)) {
+    const std::string& text = b.Text();
+    const size_t at = ui::ByteOffset(text, caret);
+    b.SetText(text.substr(0, at) + static_cast<char>(keyAscii) + text.substr(at));
+    keyAscii = 0;
+    b.SetSelStart(kind->fromTheRight && caret == 0 ? 0 : caret + 1);
+    return;
+  }
   if (kind->keyMovesOnFilling && Fills(*kind, b)) {
     b.SetText(b.Text() + static_cast<char>(keyAscii));
     keyAscii = 0;
@@ -742,6 +750,17 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
     }
     const int next = Full(*kind, b) ? NextInputBox(box) : -1;
     MoveInput(next >= 0 ? next : box, true);
+    return;
+  }
+  if (kind->fromTheRight) {
+    if (!Full(*kind, b)) {
+      Colour(b, PadColour(*kind, AnswerForeColor));
+      b.SetText(text + b.Text());
+      MoveInput(box, false);
+    } else {
+      const int next = kind->walk ? NextInputBox(box) : -1;
+      MoveInput(next >= 0 ? next : box, false);
+    }
     return;
   }
   if (kind->walk && Full(*kind, b)) {

@@ -172,6 +172,13 @@ enum class KeyWait { Feedback, AnyFeedback, FeedbackMovie, AfterCheck, Never };
 // end).
 // FullBoxWalksOnAnyKey (any kind): any key but Backspace that finds the box full, taken by the
 // kind or not, is lost and the input goes on to NextInputBox as from a full walking box.
+// KeyKeepsSelection (any kind): a key the kind takes goes in at the caret (at the start of a
+// selection, the selected characters staying), written by the frame, the caret behind it.
+// TypedFromTheRight (any kind): a number written from its units digit leftwards. A key the kind
+// takes typed with the caret at the start of the text goes in front of it and the caret stays at
+// the start (elsewhere it goes in at the caret, as for every kind); a pad key goes in front of the
+// text, the caret at the start; one that finds the box full is lost and the input goes on to
+// NextInputBox for a walking box, else stays, the caret at the start of its text.
 // For every kind: a key makes the box the current one; keys and pad keys wait after a check as
 // `wait` says; Backspace is the box's own editing; a key the kind takes gives the box back its
 // colour (AnswerForeColor) and goes in where the caret is, any other key is swallowed; a pad key
@@ -207,6 +214,8 @@ struct BoxKind {
   std::function<bool(int box, int keyAscii)> only{};  // the screen's own rule for the keys taken
   bool keyMovesOnFilling = false;
   bool fullBoxWalksOnAnyKey = false;
+  bool fromTheRight = false;
+  bool keyKeepsSelection = false;
   // The kind with one option more.
   BoxKind With(bool BoxKind::*option) const {
     BoxKind kind = *this;
@@ -236,6 +245,8 @@ struct BoxKind {
   BoxKind LastKeyWins() const { return With(&BoxKind::lastKeyWins); }
   BoxKind KeyMovesOnWhenItFills() const { return With(&BoxKind::keyMovesOnFilling); }
   BoxKind FullBoxWalksOnAnyKey() const { return With(&BoxKind::fullBoxWalksOnAnyKey); }
+  BoxKind TypedFromTheRight() const { return With(&BoxKind::fromTheRight); }
+  BoxKind KeyKeepsSelection() const { return With(&BoxKind::keyKeepsSelection); }
   BoxKind RefusedKeyCaretToEnd() const { return With(&BoxKind::refusedKeyToEnd); }
   BoxKind FullBoxLosesPadKey() const { return With(&BoxKind::padLostWhenFull); }
   BoxKind BackspaceAsKey() const { return With(&BoxKind::backspaceAsKey); }

@@ -12,6 +12,7 @@
 #include "problems/time/ClockTime.h"
 #include "problems/units/Units.h"
 #include "state/DispatchState.h"
+#include "tests/support/ColumnResultKeys.h"
 
 namespace ard::timetest {
 namespace {
@@ -226,6 +227,36 @@ TEST_F(TimeTest, ClockAddTypingFromTheRightFullBoxesAndHints) {
     EXPECT_EQ(gScore.Score, 0);
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
+  });
+}
+
+TEST_F(TimeTest, ClockAddColumnResultsTypedFromTheRight) {
+  Play<frmClockAdd>("T5201", [&](frmClockAdd& s) {
+    Give(s, [] {
+      gProblem.UnitLevel = 2;
+      gProblem.Operation = 0;
+      gProblem.Amount1Major = 30;
+      gProblem.Amount1Minor = 25;
+      gProblem.Amount2Major = 17;
+      gProblem.Amount2Minor = 45;
+    });
+    ExpectColumnResultRows(driver, s, {&s.txtValue[0], &s.txtValue[1], &s.txtValue[2], &s.txtValue[3]});
+    // A digit or a pad key gives a box marked wrong the digit colour back.
+    for (bool pad : {false, true}) {
+      s.txtValue[2].SetText("");
+      s.txtValue[2].SetForeColor(16744703);
+      driver.Click(s.txtValue[2]);
+      if (pad)
+        PadKey(s, "4");
+      else
+        driver.TypeHere("4");
+      EXPECT_EQ(s.txtValue[2].ForeColor(), 12648447u) << pad;
+    }
+    // Keys wait from the check until the next problem.
+    s.txtValue[3].SetText("");
+    Press(s, kCheck);
+    driver.Type(s.txtValue[3], "1");
+    EXPECT_EQ(s.txtValue[3].Text(), "");
   });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Shapes.h"
 #include "state/DispatchState.h"
+#include "tests/support/ColumnResultKeys.h"
 
 namespace ard::unitstest {
 namespace {
@@ -230,6 +231,42 @@ TEST_F(ColumnsTest, MultiplicationJudgedOnEveryBoxOnBothScreens) {
     EXPECT_EQ(s.lblSo[2].Caption(), "65");
     EXPECT_EQ(Tags(s.txtValue), (std::vector<std::string>{"0", "15", "-", "15"}));
     EXPECT_FALSE(s.ShapeValue[2].Visible());
+  });
+}
+
+// The column boxes' key rules on both screens: the addition of the measurement screen and the
+// multiplication of the time screen.
+TEST_F(ColumnsTest, ColumnResultsTypedFromTheRightOnBothScreens) {
+  auto boxes = [](ui::ControlArray<ui::TextBox>& a) {
+    return std::vector<ui::TextBox*>{&a[0], &a[1], &a[2], &a[3]};
+  };
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTU4102";
+  Play<frmTinhtoanDLdoc>([&](frmTinhtoanDLdoc& s) {
+    Give(s, [] { Quantity(0, 2, 3, 12, 40, 13, 35); });  // 12 m2 40 dm2 + 13 m2 35 dm2
+    ASSERT_EQ(Tags(s.txtValue), (std::vector<std::string>{"25", "75", "25", "75"}));
+    ExpectColumnResultRows(driver, s, boxes(s.txtValue));
+    // A digit gives a box marked wrong the entry colour back, even in a full box.
+    for (const char* before : {"", "25"}) {
+      s.txtValue[0].SetText(before);
+      s.txtValue[0].SetForeColor(0xFF80FF);
+      driver.Type(s.txtValue[0], "5");
+      EXPECT_EQ(s.txtValue[0].ForeColor(), 0xC0FFFFu) << before;
+    }
+  });
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "T5205c";
+  Play<frmTQTimeOperation>([&](frmTQTimeOperation& s) {
+    Give(s, [] {
+      Quantity(2, 0, 2, 12, 25, 0, 0, 3);  // 12 giờ 25 phút x 3
+      gProblem.ProblemSize = 1;
+    });
+    ASSERT_EQ(Tags(s.txtValue1), (std::vector<std::string>{"36", "75", "37", "15"}));
+    ExpectColumnResultRows(driver, s, boxes(s.txtValue1));
+    // Keys wait from the check until the next problem.
+    s.txtValue1[3].SetText("");
+    driver.Type(s.txtValue1[3], "1");
+    Press(s, kCheck);
+    driver.Type(s.txtValue1[3], "5");
+    EXPECT_EQ(s.txtValue1[3].Text(), "1");
   });
 }
 
