@@ -108,7 +108,7 @@ FrameConfig ScreenConfig() {
 
 // 210 twips per digit, what the designed face's digits measure on the screen at 20.25 pt.
 const ui::FontSpec& BoardFont() {
-  static const ui::FontSpec font = arith::DigitFont("Times New Roman", 21);
+  static const ui::FontSpec font = arith::DigitFont(kDigitFace, 21);
   return font;
 }
 

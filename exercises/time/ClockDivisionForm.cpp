@@ -33,7 +33,7 @@ FrameConfig DivisionConfig() {
 }
 
 // The serif digits of the division's numbers.
-ui::FontSpec NumberFont() { return arith::DigitFont("Times New Roman", 21); }
+ui::FontSpec NumberFont() { return arith::DigitFont(kDigitFace, 21); }
 
 // The question's and the board's numbers, in the division's serif digits.
 void NumberLabel(ui::Control& c, const LayoutRow& row) {

@@ -10,6 +10,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "problems/units/Units.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "state/ProblemRecord.h"
 #include "state/TeacherData.h"
@@ -25,7 +26,7 @@ constexpr uint32_t kWrongCell = 0x8080FF;    // &H8080FF
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 const ui::FontSpec& SheetFont() {
-  static const ui::FontSpec font = arith::DigitFont("Times New Roman", 21);
+  static const ui::FontSpec font = arith::DigitFont(kDigitFace, 21);
   return font;
 }
 
