@@ -20,12 +20,7 @@ namespace ard::arith {
 namespace {
 
 FrameConfig BoardFrameConfig(const DivisionBoardConfig& c) {
-  FrameConfig f;
-  f.background = 3;
-  f.padMovie = c.padMovie;
-  f.pictureSet = 2;
-  f.wrongColor = kWrongBox;
-  return f;
+  return {.background = 3, .padMovie = c.padMovie, .pictureSet = 2, .wrongColor = kWrongBox};
 }
 
 // Our board draws 210 twips per digit, what the designed face's digits measure on the screen

@@ -15,17 +15,6 @@
 #include "worksheets/WorksheetLook.h"
 
 namespace ard::arith {
-namespace {
-
-FrameConfig ColumnFrame() {
-  FrameConfig c;
-  c.background = 1;
-  c.padMovie = "mangso.swf";
-  c.pictureSet = 1;
-  return c;
-}
-
-}  // namespace
 
 void ColumnDigitLook(ui::Control& c, const LayoutRow& row) {
   auto& l = dynamic_cast<ui::Label&>(c);
@@ -45,7 +34,7 @@ void ColumnSignLook(ui::Control& c, const LayoutRow& row) {
 }
 
 ColumnAddSubScreen::ColumnAddSubScreen(ColumnScreenParams params)
-    : DigitBoxFrame(params.windowName, ColumnFrame(),
+    : DigitBoxFrame(params.windowName, {.background = 1, .padMovie = "mangso.swf"},
                      BoxRules{BoxOrder::RightToLeft, false, params.movesDuringFeedback}),
       params_(std::move(params)) {
   const ColumnScreenParams& p = params_;

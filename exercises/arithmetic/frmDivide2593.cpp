@@ -23,14 +23,6 @@ constexpr uint32_t kHinted = 0xFFC0C0;  // &HFFC0C0: what the hint writes
 constexpr int kMaxDigits = 6;           // the widest model answer of a five-digit teacher range
 constexpr int kTickBox = 330;  // a tick box fits the 500 twips between two numbers
 
-FrameConfig DivisibilityConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangsobe.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 int End(const ui::Control& c) { return c.Left() + c.Width(); }
 
 // Every key but Backspace colours the box in the typed colour first, whether the box takes it or
@@ -68,7 +60,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmDivide2593::frmDivide2593() : ExerciseForm(std::string(kWindowName), DivisibilityConfig()) {
+frmDivide2593::frmDivide2593()
+    : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangsobe.swf"}) {
   for (int i = 0; i < 8; ++i) LblDeB.Add(i);
   for (int i = 0; i < 2; ++i) {
     TxtSoHang.Add(i);

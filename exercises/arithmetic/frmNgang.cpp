@@ -35,14 +35,6 @@ constexpr uint32_t kBlueText = 0xFF0000;
 constexpr uint32_t kRedText = 0x0000FF;
 constexpr uint32_t kMagentaText = 0xFF00FF;
 
-FrameConfig NgangFrame() {
-  FrameConfig c;
-  c.background = 1;
-  c.padMovie = "mangso.swf";
-  c.pictureSet = 1;
-  return c;
-}
-
 // The counting picture's sum: ink digits of the sans face (DigitFont) at the row's size.
 void PanelText(ui::Control& c, const LayoutRow& row, int alignment) {
   auto& label = dynamic_cast<ui::Label&>(c);
@@ -93,7 +85,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmNgang::frmNgang() : DigitBoxFrame(std::string(kWindowName), NgangFrame(), BoxRules{BoxOrder::LeftToRight, false, true}) {
+frmNgang::frmNgang()
+    : DigitBoxFrame(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf"},
+                    BoxRules{BoxOrder::LeftToRight, false, true}) {
   for (int i = 0; i < 3; ++i) imgBGNumber.Add(i);
   for (int i = 0; i < 2; ++i) shKe.Add(i);
   swfdayso.SetContainer(&PicTable);

@@ -16,15 +16,6 @@ using namespace arith;
 constexpr int kBoxWidth = 220;
 constexpr int kGap = 150;
 
-
-FrameConfig Ngang3SoFrame() {
-  FrameConfig c;
-  c.background = 3;
-  c.padMovie = "Mangso.swf";
-  c.pictureSet = 2;
-  return c;
-}
-
 // The design: on the black board the line "a + b + c = [ ]" (its lefts set when drawn, centred
 // on the board) with the rule under the boxes and the expected answer below; the title picture;
 // the feedback on the board under the line, clear of the movie's right edge (3,510 + 1,665); the
@@ -51,7 +42,8 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmNgang3So::frmNgang3So()
-    : DigitBoxFrame(std::string(kWindowName), Ngang3SoFrame(), BoxRules{BoxOrder::LeftToRight, true, true}) {
+    : DigitBoxFrame(std::string(kWindowName), {.background = 3, .padMovie = "Mangso.swf", .pictureSet = 2},
+                    BoxRules{BoxOrder::LeftToRight, true, true}) {
   for (int i = 0; i < 2; ++i) {
     lblDau1.Add(i).SetCaption("+");  // before the table: the signs' rows fix their size
     lblDau2.Add(i);

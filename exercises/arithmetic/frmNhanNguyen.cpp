@@ -97,15 +97,6 @@ constexpr int kBox0Left = 5455, kBox0Top = 1745;
 constexpr int kRightA[2] = {5650, 2500};
 constexpr int kRightB[2] = {5665, 2515};
 
-FrameConfig ScreenConfig() {
-  FrameConfig f;
-  f.background = 1;
-  f.padMovie = "mangsoBe.swf";
-  f.pictureSet = 1;
-  f.wrongColor = kWrong;
-  return f;
-}
-
 // 210 twips per digit, what the designed face's digits measure on the screen at 20.25 pt.
 const ui::FontSpec& BoardFont() {
   static const ui::FontSpec font = arith::DigitFont(kDigitFace, 21);
@@ -169,7 +160,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmNhanNguyen::frmNhanNguyen() : ExerciseForm(std::string(kWindowName), ScreenConfig()) {
+frmNhanNguyen::frmNhanNguyen()
+    : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangsoBe.swf"}) {
   for (int i = 0; i < 2; ++i) {
     lblTH1.Add(i);
     lblTH2.Add(i);

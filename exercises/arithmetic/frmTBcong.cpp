@@ -33,15 +33,6 @@ constexpr uint32_t kResetText = 12640511;  // &HC0E0FF
 constexpr uint32_t kWrongText = 33023;     // &H80FF
 constexpr int kTwipsPerDigit = 300;
 
-FrameConfig AverageConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrongText;
-  return config;
-}
-
 int End(const ui::Control& c) { return c.Left() + c.Width(); }
 
 // The design: the panel with the question, the numbers' line (the numbers follow its first
@@ -59,7 +50,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmTBcong::frmTBcong() : ExerciseForm(std::string(kWindowName), AverageConfig()) {
+frmTBcong::frmTBcong()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kWrongText}) {
   lblCH.Add(0);
   lblCH.Add(1);
   lbldayso.Add(0);

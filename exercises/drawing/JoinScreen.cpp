@@ -4,12 +4,7 @@
 
 namespace ard::drawing {
 
-FrameConfig JoinScreen::Config() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangsobe.swf";
-  return config;
-}
+FrameConfig JoinScreen::Config() { return {.background = 0, .padMovie = "mangsobe.swf"}; }
 
 JoinScreen::JoinScreen(std::string name, FrameConfig config, std::string marksName)
     : ExerciseForm(std::move(name), std::move(config)),

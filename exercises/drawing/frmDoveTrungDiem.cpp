@@ -51,13 +51,6 @@ constexpr LayoutRow kLayout[] = {
 
 int Twips(double v) { return static_cast<int>(std::lround(v)); }
 
-FrameConfig MidpointConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.pictureSet = 0;
-  return config;
-}
-
 void Colour(ui::Shape& mark, uint32_t colour) {
   mark.SetBackColor(colour);
   mark.SetBorderColor(colour);
@@ -72,7 +65,7 @@ void Put(ui::Control& c, RulerPoint at) {
 }  // namespace
 
 frmDoveTrungDiem::frmDoveTrungDiem()
-    : ExerciseForm(std::string(kWindowName), MidpointConfig()),
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .pictureSet = 0}),
       Tools(Pic, &MidpointRulerDrop, [](ToolSpot at, int, int, int, int) { return at; }) {
   for (int i = 0; i < 2; ++i) {
     btnClick.Add(i);

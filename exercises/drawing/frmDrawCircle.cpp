@@ -27,14 +27,6 @@ constexpr int kLegLength = 1500;  // of each compass leg, in twips
 
 int Twips(double v) { return static_cast<int>(std::lround(v)); }
 
-FrameConfig CircleConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangsobe.swf";
-  config.pictureSet = 0;
-  return config;
-}
-
 // The board with the task above it and the message under the circle; the ruler's switch; the
 // trace of the radius (placed as it is drawn), the centre O with its letter and its hit area;
 // the compass's head and the ruler's picture; the score, the feedback and the pad in the column
@@ -59,7 +51,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmDrawCircle::frmDrawCircle() : ExerciseForm(std::string(kWindowName), CircleConfig()), Tools(Pic, &CompassRulerDrop) {
+frmDrawCircle::frmDrawCircle()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangsobe.swf", .pictureSet = 0}),
+      Tools(Pic, &CompassRulerDrop) {
   for (int i = 0; i < 2; ++i) OptEna_Ruler.Add(i);
   Shpoint.Add(0);
   shCham2.Add(0);

@@ -135,17 +135,10 @@ constexpr LayoutRow kLayout[] = {
     {"lblDA3", 5, kNameLeft[2], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
 };
 
-FrameConfig AngleConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "DSNgang.swf";
-  config.wrongColor = kWrongRed;
-  return config;
-}
-
 }  // namespace
 
-frmNhanBietGoc::frmNhanBietGoc() : ExerciseForm(std::string(kWindowName), AngleConfig()) {
+frmNhanBietGoc::frmNhanBietGoc()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "DSNgang.swf", .wrongColor = kWrongRed}) {
   using movie::palette::kWhite;
   for (int i = 0; i < 18; ++i)
     for (ui::ControlArray<ui::Line>* lines : {&Line1, &Line2}) lines->Add(i, &Pic);

@@ -34,14 +34,6 @@ constexpr int kAnswerLength = 15;
 const int kLeftParallel[] = {1, 4, 7, 10, 13, 16};
 const int kRightParallel[] = {19, 22, 25, 28, 31, 34};
 
-FrameConfig LinePairConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "DSNgang.swf";
-  config.wrongColor = kWrongGrey;
-  return config;
-}
-
 void StyleLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color) {
   l.Move(left, top, width, height);
   l.SetBackStyle(0);
@@ -85,7 +77,8 @@ void PlaceName(ui::Label& label, const NamedLine& named) {
 
 }  // namespace
 
-frmsongsong_vuonggoc::frmsongsong_vuonggoc() : ExerciseForm(std::string(kWindowName), LinePairConfig()) {
+frmsongsong_vuonggoc::frmsongsong_vuonggoc()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "DSNgang.swf", .wrongColor = kWrongGrey}) {
   using movie::palette::kWhite;
   // The lines and their names, placed when a problem is drawn.
   for (int i = 0; i < 36; ++i) {

@@ -40,12 +40,7 @@ inline void BoxLook(ui::Control& c, const LayoutRow& row) {
 }
 
 inline FrameConfig ExpressionFrameConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "SoDauNgang.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrongText;
-  return config;
+  return {.background = 3, .padMovie = "SoDauNgang.swf", .wrongColor = kWrongText};
 }
 
 }  // namespace ard::expr

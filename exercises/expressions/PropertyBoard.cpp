@@ -11,13 +11,11 @@ const ui::FontSpec kStatementFont{kScreenFace, 18, true};
 }  // namespace
 
 FrameConfig PropertyFrameConfig(int pictureSet, uint32_t wrongColor) {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = pictureSet;
-  config.wrongColor = wrongColor;
-  config.wrongFeedbackWithSolutionOnly = true;
-  return config;
+  return {.background = 0,
+          .padMovie = "mangso.swf",
+          .pictureSet = pictureSet,
+          .wrongColor = wrongColor,
+          .wrongFeedbackWithSolutionOnly = true};
 }
 
 void HideStatement(ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::TextBox>& boxes,

@@ -34,12 +34,6 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 3900, 5460, 3000, 1260},
 };
 
-FrameConfig ComparisonConfig() {
-  FrameConfig c = DecimalConfig(1, "SoSanh.swf");
-  c.gap = SpanGap(7000);
-  return c;
-}
-
 }  // namespace
 
 std::string ComparisonSign(DecimalNumber a, DecimalNumber b) {
@@ -56,7 +50,8 @@ std::string ComparisonQuestion(int places1, int places2) {
 int64_t WholeMantissa(double value) { return static_cast<int64_t>(std::llround(value)); }
 
 DecimalComparison::DecimalComparison(std::string name, std::string teacherCode)
-    : ExerciseForm(std::move(name), ComparisonConfig()), teacherCode_(std::move(teacherCode)) {
+    : ExerciseForm(std::move(name), DecimalConfig(1, "SoSanh.swf", SpanGap(7000))),
+      teacherCode_(std::move(teacherCode)) {
   LayOut(kLayout);
   txtKetQua.SetMaxLength(1);
   Shape1.SetShape(0);

@@ -7,14 +7,8 @@
 
 namespace ard::decimals {
 
-FrameConfig DecimalConfig(int background, const std::string& pad, int gapSpan) {
-  FrameConfig config;
-  config.background = background;
-  config.padMovie = pad;
-  config.pictureSet = 1;
-  config.wrongColor = kWrongText;
-  config.gapSpan = gapSpan;
-  return config;
+FrameConfig DecimalConfig(int background, const std::string& pad, std::optional<int> gap) {
+  return {.background = background, .padMovie = pad, .gap = gap, .wrongColor = kWrongText};
 }
 
 ui::FontSpec NumberFont() { return arith::DigitFont(kDigitFace, 20.25); }

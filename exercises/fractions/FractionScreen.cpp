@@ -13,14 +13,12 @@
 namespace ard::fractions {
 
 FrameConfig FractionConfig(int background, std::string pad, int pictureSet) {
-  FrameConfig config;
-  config.background = background;
-  config.padMovie = std::move(pad);
-  config.pictureSet = pictureSet;
-  config.wrongColor = kWrongBox;
-  // Keys are held by the checked state of the problem, not by the feedback picture.
-  config.swallowKeysDuringFeedback = false;
-  return config;
+  return {.background = background,
+          .padMovie = std::move(pad),
+          .pictureSet = pictureSet,
+          .wrongColor = kWrongBox,
+          // Keys are held by the checked state of the problem, not by the feedback picture.
+          .swallowKeysDuringFeedback = false};
 }
 
 namespace {

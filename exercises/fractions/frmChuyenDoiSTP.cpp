@@ -29,8 +29,6 @@ constexpr uint32_t kMarkBlue = 16711680, kMarkGreen = 49152;
 constexpr int kNumTop = 1470, kBarTop = 1980, kDenTop = 2040, kTickTop = 2980, kTickSize = 480;
 constexpr int kBoardWidth = 8880;
 
-FrameConfig ConversionConfig() { return DecimalConfig(1, "mangsophay.swf"); }
-
 std::string NumText(int64_t v) { return std::to_string(v); }
 
 int LabelWidth(const ui::Label& l) { return l.Width(); }
@@ -99,7 +97,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), ConversionConfig()) {
+frmChuyenDoiSTP::frmChuyenDoiSTP() : ExerciseForm(std::string(kWindowName), DecimalConfig(1, "mangsophay.swf")) {
   for (int i = 0; i < 5; ++i) {
     LblTuDB.Add(i);
     LblMauDB.Add(i);

@@ -23,12 +23,6 @@ constexpr uint32_t kWrongGrey = 12632256;  // &HC0C0C0
 constexpr int kBoardWidth = 9000, kRowTop = 1300, kSolutionTop = 150, kExponent = 165;
 constexpr int kCharWidth = 220;  // the box is this wide per character of the answer
 
-FrameConfig MeasureConfig() {
-  FrameConfig c = DecimalConfig(0, "mangsophay.swf");
-  c.wrongColor = kWrongGrey;
-  return c;
-}
-
 // The design: the board; on it the row of the problem (its numbers, exponents, "=" and the box,
 // placed when drawn), the solution's strip with its own row under it, and the pad below.
 constexpr LayoutRow kLayout[] = {
@@ -60,7 +54,9 @@ std::string Unit(int16_t kind, int16_t index) {
 
 }  // namespace
 
-frmDoLuongSTP::frmDoLuongSTP() : ExerciseForm(std::string(kWindowName), MeasureConfig()) {
+frmDoLuongSTP::frmDoLuongSTP()
+    : ExerciseForm(std::string(kWindowName),
+                   {.background = 0, .padMovie = "mangsophay.swf", .wrongColor = kWrongGrey}) {
   for (int i = 0; i < 3; ++i) {
     lblDe.Add(i);
     lblmu.Add(i);

@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kBoardWidth = 8100, kLineTop = 1380, kBoxWidth = 225, kBoxHeight = 465, kGap = 200;
 
-FrameConfig LineConfig() {
-  FrameConfig c = DecimalConfig(1, "mangsophay.swf");
-  c.gap = SpanGap(7000);
-  return c;
-}
-
 // The design: the board and its heading; on the line (placed when drawn) the numbers and signs,
 // the minus bar, the answer's boxes with the rule under them; the pad inside the board's right
 // edge, so that its last keys show whole; the animal.
@@ -49,7 +43,8 @@ BoxRules LineRules() {
 
 }  // namespace
 
-frmNgangChiaTP::frmNgangChiaTP() : DigitBoxFrame(std::string(kWindowName), LineConfig(), LineRules()) {
+frmNgangChiaTP::frmNgangChiaTP()
+    : DigitBoxFrame(std::string(kWindowName), DecimalConfig(1, "mangsophay.swf", SpanGap(7000)), LineRules()) {
   swfdayso.SetContainer(&PicTable);
   LayOut(kLayout);
   PicTable.SetBackColor(0);

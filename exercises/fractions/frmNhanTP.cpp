@@ -20,12 +20,6 @@ constexpr int kBoardWidth = 8100, kBoardHeight = 5480;
 constexpr int kBoxWidth = 220, kBoxHeight = 465;
 constexpr int kBox0Left = 5505, kBox0Top = 1770, kFactorsRight = 5715;
 
-FrameConfig ProductConfig() {
-  FrameConfig c = DecimalConfig(1, "mangsophayBe.swf");
-  c.gap = SpanGap(7000);
-  return c;
-}
-
 BoxRules ProductRules() {
   BoxRules r;
   r.order = BoxOrder::RightToLeft;
@@ -69,7 +63,8 @@ void PlaceRight(ui::Label& l, int right, int top) { l.Move(right - l.Width(), to
 
 }  // namespace
 
-frmNhanTP::frmNhanTP() : DigitBoxFrame(std::string(kWindowName), ProductConfig(), ProductRules()) {
+frmNhanTP::frmNhanTP()
+    : DigitBoxFrame(std::string(kWindowName), DecimalConfig(1, "mangsophayBe.swf", SpanGap(7000)), ProductRules()) {
   for (int i = 0; i < 2; ++i) lblNgang.Add(i);
   for (int i = 0; i < 4; ++i) lblPT.Add(i);
   for (int i = 0; i < 2; ++i) {

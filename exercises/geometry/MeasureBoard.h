@@ -35,12 +35,7 @@ constexpr uint32_t kDrawingBack = movie::Rgb(0x1F, 0x5C, 0x3A);
 // The frame settings of a board screen: no background picture, its pad, its feedback pictures
 // and the colour of a wrong box.
 inline FrameConfig BoardConfig(std::string padMovie, int pictureSet, uint32_t wrongColor) {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = std::move(padMovie);
-  config.pictureSet = pictureSet;
-  config.wrongColor = wrongColor;
-  return config;
+  return {.background = 0, .padMovie = std::move(padMovie), .pictureSet = pictureSet, .wrongColor = wrongColor};
 }
 
 // The feedback movie and picture stand on `board`.

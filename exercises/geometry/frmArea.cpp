@@ -51,7 +51,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmArea::frmArea()
-    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangsoBe.swf", .pictureSet = 1},
+    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangsoBe.swf"},
                    AreaLayout()) {
   for (int i = 0; i < 2; ++i) imgAnh.Add(i);
   LayOut(kLayout);

@@ -24,13 +24,6 @@ constexpr uint32_t kPointRed = movie::Rgb(255, 0, 0);
 constexpr uint32_t kExample = movie::palette::kOrange;
 constexpr uint32_t kGreyed = 8421504;  // &H808080
 
-FrameConfig DrawConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  return config;
-}
-
 // The board with the question; the tools (draw a point, take one away), each with the still
 // picture that stands in for it.
 constexpr LayoutRow kLayout[] = {
@@ -60,7 +53,8 @@ void UnloadAll(Arrays&... arrays) {
 
 }  // namespace
 
-frmVeDiemTrongNgoai::frmVeDiemTrongNgoai() : ExerciseForm(std::string(kWindowName), DrawConfig()) {
+frmVeDiemTrongNgoai::frmVeDiemTrongNgoai()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf"}) {
   Imgtron.Add(0);
   for (int i = 0; i < 2; ++i) {
     OptChon.Add(i);

@@ -64,7 +64,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmVolume::frmVolume()
-    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangso.swf", .pictureSet = 1},
+    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangso.swf"},
                    VolumeLayout()) {
   for (int i = 0; i < 9; ++i) imgGoc.Add(i);
   LayOut(kLayout);

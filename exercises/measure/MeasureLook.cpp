@@ -9,12 +9,7 @@
 namespace ard::measure {
 
 FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictureSet) {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = pad;
-  config.pictureSet = pictureSet;
-  config.wrongColor = wrongColor;
-  return config;
+  return {.background = 0, .padMovie = pad, .pictureSet = pictureSet, .wrongColor = wrongColor};
 }
 
 void LightBoardLook(ui::Control& board, const LayoutRow&) {

@@ -56,15 +56,10 @@ constexpr LayoutRow kLayout[] = {
 
 ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::PicturePath(name)); }
 
-FrameConfig CanConfig() {
-  FrameConfig config = MeasureConfig("mangsoBe.swf", kWrongText);
-  config.background = 2;
-  return config;
-}
-
 }  // namespace
 
-frmCan::frmCan() : ExerciseForm(std::string(kWindowName), CanConfig()) {
+frmCan::frmCan()
+    : ExerciseForm(std::string(kWindowName), {.background = 2, .padMovie = "mangsoBe.swf", .wrongColor = kWrongText}) {
   using namespace movie::palette;
   for (int i = 0; i < 2; ++i) imgDiacan.Add(i);
   for (int i = 0; i < 3; ++i) {

@@ -17,14 +17,6 @@ constexpr uint32_t kQuestion = 8454143;  // light yellow
 constexpr uint32_t kSolution = 8454016;  // light green
 constexpr int kBorderMargin = 90;       // the border stands around its frame
 
-FrameConfig CompareConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "SoSanh.swf";
-  config.pictureSet = 2;
-  return config;
-}
-
 void Rectangle(ui::Control& shape, const LayoutRow&) { dynamic_cast<ui::Shape&>(shape).SetShape(ui::kShapeRectangle); }
 
 // A number beside the box, ending at the box (the left one) or starting after it.
@@ -76,7 +68,9 @@ std::array<LayoutRow, ComparingScreen::kDesignRows> ComparingScreen::DesignOf(co
 }
 
 ComparingScreen::ComparingScreen(std::string name, CompareLook look)
-    : ExerciseForm(std::move(name), CompareConfig()), look_(look), design_(DesignOf(look)) {
+    : ExerciseForm(std::move(name), {.background = 3, .padMovie = "SoSanh.swf", .pictureSet = 2}),
+      look_(look),
+      design_(DesignOf(look)) {
   shVien.Add(0);
   shVien.Add(1);
   imgDem.Add(0);

@@ -61,12 +61,6 @@ constexpr auto ItemLayout(std::integer_sequence<int, I...>) {
 }
 constexpr auto kItemLayout = ItemLayout(std::make_integer_sequence<int, kChicks>());
 
-FrameConfig DoingConfig() {
-  FrameConfig config;
-  config.background = -1;
-  return config;
-}
-
 std::string FirstPart(DoingItems items) {
   switch (items) {
     case DoingItems::Candles: return "Bạn hãy thắp sáng ";
@@ -88,7 +82,7 @@ std::string LastPart(DoingItems items) {
 }  // namespace
 
 CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
-    : ExerciseForm(std::move(name), DoingConfig()),
+    : ExerciseForm(std::move(name)),
       candles_(candles),
       pictures_(std::make_unique<numbers::CountingByDoing>(candles ? kCandles : kChicks, candles)),
       items_(candles ? DoingItems::Candles : DoingItems::Flowers) {

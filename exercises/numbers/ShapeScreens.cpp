@@ -33,10 +33,7 @@ FrameConfig NarrowBarConfig(std::string padMovie) {
 }
 
 FrameConfig ShapeFrameConfig(int background, std::string padMovie) {
-  FrameConfig config;
-  config.background = background;
-  config.padMovie = std::move(padMovie);
-  return config;
+  return {.background = background, .padMovie = std::move(padMovie)};
 }
 
 bool ShapePictureShown(int group, int picture) {

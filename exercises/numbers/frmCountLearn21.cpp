@@ -36,15 +36,9 @@ constexpr auto CandleLayout(std::integer_sequence<int, I...>) {
 }
 constexpr auto kLayout = CandleLayout(std::make_integer_sequence<int, frmCountLearn21::CandleLimit>());
 
-FrameConfig FreeCountingConfig() {
-  FrameConfig config;
-  config.background = -1;
-  return config;
-}
-
 }  // namespace
 
-frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), FreeCountingConfig()) {
+frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName)) {
   for (int i = 0; i < CandleLimit; ++i) {
     imgThan.Add(i);
     imgNgon.Add(i);

@@ -113,19 +113,12 @@ constexpr auto Design(std::integer_sequence<int, K...>) {
 }
 constexpr auto kLayout = Design(std::make_integer_sequence<int, kPanelRows + CellRows() + 3>());
 
-FrameConfig SequenceConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  config.rewardAtCheck = false;  // no reward after a check: Continue offers it for an answer never checked
-  return config;
-}
-
 }  // namespace
 
-frmDienSo::frmDienSo() : BlankCellScreen(std::string(kWindowName), SequenceConfig()) {
+// No reward after a check: Continue offers it for an answer never checked.
+frmDienSo::frmDienSo()
+    : BlankCellScreen(std::string(kWindowName), {.background = 3, .padMovie = "mangso.swf", .pictureSet = 2,
+                                                 .wrongColor = kWrong, .rewardAtCheck = false}) {
   for (int layout = 1; layout <= 5; ++layout) {
     const Cells cells = LayoutCells(layout);
     for (int p = 0; p < 2; ++p) cells.panels->Add(p);

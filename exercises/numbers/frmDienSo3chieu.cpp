@@ -103,18 +103,11 @@ constexpr auto Design(std::integer_sequence<int, K...>) {
 }
 constexpr auto kLayout = Design(std::make_integer_sequence<int, kPanelRows + kCellRows + kNameRows + 4>());
 
-FrameConfig TripleConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = 32768;  // hex 8000
-  return config;
-}
-
 }  // namespace
 
-frmDienSo3chieu::frmDienSo3chieu() : BlankCellScreen(std::string(kWindowName), TripleConfig()) {
+// A wrong box's text turns green (hex 8000).
+frmDienSo3chieu::frmDienSo3chieu()
+    : BlankCellScreen(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = 32768}) {
   for (int layout = 1; layout <= 2; ++layout) {
     auto& panels = layout == 1 ? Pichoa : PICong;
     auto& boxes = layout == 1 ? Txtsohoa : txtSo;

@@ -23,14 +23,6 @@ constexpr uint32_t kReadingYellow = 65535;   // hex FFFF
 constexpr int kPanelLeft = 600, kPanelTop = 1260;
 constexpr int kDigitWidth = 250;  // an answer box is this much wider for every character it takes
 
-FrameConfig WritingConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 // The reading to write, in yellow on black.
 void ReadingBox(ui::Control& box, const LayoutRow&) {
   auto& b = dynamic_cast<ui::TextBox&>(box);
@@ -77,7 +69,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), WritingConfig()) {
+frmDocVietSo::frmDocVietSo() : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf"}) {
   using namespace movie::palette;
   Label1.Add(0);
   Label1.Add(1);

@@ -47,17 +47,9 @@ constexpr LayoutRow kLayout[] = {
     {"lblNhay", 0, 0, 0, kKeep, kKeep, Look::Label, 48, kStarWhite},
 };
 
-FrameConfig FigureConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "";
-  config.pictureSet = 1;
-  return config;
-}
-
 }  // namespace
 
-frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), FigureConfig()) {
+frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), {.background = 3}) {
   for (int i = 0; i < numbers::kFigurePlaces; ++i) {
     imgHinh.Add(i);
     ShVien.Add(i);

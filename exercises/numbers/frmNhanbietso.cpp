@@ -21,7 +21,6 @@ constexpr int kCardTops[frmNhanbietso::kCards] = {1920, 2880, 3720, 4680, 5520};
 FrameConfig NhanbietsoConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(3);
   config.background = 0;
-  config.startLeft = 960;
   return config;
 }
 

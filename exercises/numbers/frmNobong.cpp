@@ -8,12 +8,6 @@
 namespace ard {
 namespace {
 
-FrameConfig GameConfig() {
-  FrameConfig config;
-  config.background = 0;
-  return config;
-}
-
 // The design: the game's movie fills the screen below the score.
 constexpr LayoutRow kLayout[] = {
     {"swfHinh", -1, 780, 1500, 10590, 5805},
@@ -21,7 +15,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmNobong::frmNobong() : ExerciseForm(std::string(kWindowName), GameConfig()) {
+frmNobong::frmNobong() : ExerciseForm(std::string(kWindowName), {.background = 0}) {
   LayOut(kLayout);
   swfHinh.FSCommand = [this](int, const std::string& command, const std::string&) { CountReached(command); };
   // A screen closed while a count is being said stops saying it.

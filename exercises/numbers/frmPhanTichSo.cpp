@@ -23,14 +23,6 @@ constexpr int kPanelLeft = 600, kPanelTop = 1260;
 constexpr int kBoxHeight = 555, kRowGap = 100;
 constexpr int kRodLeft = 4880;
 
-FrameConfig PlaceValueConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 void StyleBox(ui::Control& c, const LayoutRow&) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBackColor(kBlack);
@@ -95,7 +87,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmPhanTichSo::frmPhanTichSo() : ExerciseForm(std::string(kWindowName), PlaceValueConfig()) {
+frmPhanTichSo::frmPhanTichSo() : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf"}) {
   Label1.Add(1);
   for (int i = 0; i < 6; ++i) {
     AnswerBoxes.push_back(&txtSo.Add(i));

@@ -22,14 +22,6 @@ constexpr uint32_t kShownWrong = 12640511;  // hex C0E0FF
 constexpr int kCandidateLeft[5] = {990, 1620, 3900, 6390, 7110};
 constexpr int kCandidateTop[5] = {4590, 3120, 2070, 3120, 4590};
 
-FrameConfig ChainConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 void CandidateFrame(ui::Control& c, const LayoutRow&) {
   auto& frame = dynamic_cast<ui::Shape&>(c);
   frame.SetShape(ui::kShapeRoundedRectangle);
@@ -82,7 +74,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmPutNumCorrect::frmPutNumCorrect() : ExerciseForm(std::string(kWindowName), ChainConfig()) {
+frmPutNumCorrect::frmPutNumCorrect()
+    : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf"}) {
   for (int i = 0; i < 5; ++i) Shape1.Add(i);
   for (int i = 0; i < 8; ++i) LblNum.Add(i);
   LayOut(kLayout);

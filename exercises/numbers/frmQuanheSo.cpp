@@ -25,14 +25,6 @@ constexpr int kMaxLength = 4;
 constexpr int kBoxLeft[5] = {3120, 4050, 4980, 6300, 3330};
 constexpr int kBoxTop[5] = {2700, 2700, 2700, 2700, 4230};
 
-FrameConfig RelationConfig() {
-  FrameConfig config;
-  config.padMovie = "SoDauNgang.swf";
-  config.wrongColor = kMarked;
-  config.pictureSet = 1;
-  return config;
-}
-
 // A transparent label of fixed size in the screens' face.
 ui::Label& FixedText(ui::Control& c, const LayoutRow& row) {
   auto& l = dynamic_cast<ui::Label&>(c);
@@ -78,7 +70,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmQuanheSo::frmQuanheSo() : ExerciseForm(std::string(kWindowName), RelationConfig()) {
+frmQuanheSo::frmQuanheSo()
+    : ExerciseForm(std::string(kWindowName), {.padMovie = "SoDauNgang.swf", .wrongColor = kMarked}) {
   Image1.Add(0);
   Image1.Add(1);
   for (int i = 0; i < 5; ++i) AnswerBoxes.push_back(&txtda.Add(i));

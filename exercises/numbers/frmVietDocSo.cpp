@@ -28,15 +28,6 @@ constexpr uint32_t kBlack = 0;
 constexpr int kPanelLeft = 600, kPanelTop = 1260, kPanelWidth = 8700, kPanelHeight = 5400;
 constexpr int kReadingWidth = 5655;
 
-FrameConfig ReadingConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.buttonVariant = 1;
-  config.pictureSet = 1;
-  return config;
-}
-
 void NumberBox(ui::Control& c, const LayoutRow&) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetLocked(true);
@@ -95,7 +86,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmVietDocSo::frmVietDocSo() : ExerciseForm(std::string(kWindowName), ReadingConfig()) {
+frmVietDocSo::frmVietDocSo()
+    : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf", .buttonVariant = 1}) {
   Label1.Add(1, &PicTable);
   Label1.Add(0, &PicTable);
   StyleFrame(Shape1.Add(1, &PicTable));

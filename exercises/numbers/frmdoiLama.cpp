@@ -15,15 +15,6 @@ namespace {
 constexpr uint32_t kAnswer = 12640511;  // hex C0E0FF, typed, hinted and checked alike
 constexpr uint32_t kBoard = movie::Rgb(0x0B, 0x4F, 0x53);
 
-FrameConfig RomanConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kAnswer;  // a wrong answer keeps its colour: the solution says the rest
-  return config;
-}
-
 void AnswerBox(ui::Control& c, const LayoutRow&) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBackColor(movie::Tint(kBoard, -0.35));
@@ -45,7 +36,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmdoiLama::frmdoiLama() : ExerciseForm(std::string(kWindowName), RomanConfig()) {
+// A wrong answer keeps its colour: the solution says the rest.
+frmdoiLama::frmdoiLama()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kAnswer}) {
   lblvalue.Add(4);
   ui::TextBox& box = txtKetQua.Add(0);
   ui::Label& solution = lblDapAn.Add(0);

@@ -25,14 +25,6 @@ constexpr int kDigit = 250, kBoxChar = 220, kRowHeight = 480, kBarHeight = 45;
 constexpr int kRowTop[2] = {1350, 3000};
 constexpr int kLeft = 1200;
 
-FrameConfig FractionConfig() {
-  FrameConfig config;
-  config.background = 1;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 // A fraction bar in `colour`.
 void Bar(ui::Control& c, const LayoutRow& row) {
   auto& bar = dynamic_cast<ui::PictureBox&>(c);
@@ -93,7 +85,7 @@ void CentreOn(ui::Control& c, const ui::Control& bar) { c.SetLeft(bar.Left() + (
 
 }  // namespace
 
-frmquydongMS::frmquydongMS() : ExerciseForm(std::string(kWindowName), FractionConfig()) {
+frmquydongMS::frmquydongMS() : ExerciseForm(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf"}) {
   for (int i = 0; i < 5; ++i) lblDe.Add(i);
   for (int i = 0; i < 2; ++i) {
     auto& bar = lblGachDe.Add(i);

@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kBoxWidth = 600, kBoxHeight = 900, kBoxTop = 1170;
 
-FrameConfig TemplateConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  return config;
-}
-
 // The problem line: a board label that ends at its right edge, next to the boxes.
 void ProblemLine(ui::Control& c, const LayoutRow& row) {
   auto& label = dynamic_cast<ui::Label&>(c);
@@ -53,7 +45,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmTemplate::frmTemplate() : DigitBoxFrame(std::string(kWindowName), TemplateConfig(), BoxRules{}) {
+frmTemplate::frmTemplate()
+    : DigitBoxFrame(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf"}, BoxRules{}) {
   LayOut(kLayout);
   lblKQ.SetVisible(false);
   PicCusor.SetPicture(arith::UnderlineCaret(24, 56, 5, movie::palette::kInk));

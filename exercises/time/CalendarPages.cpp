@@ -28,11 +28,7 @@ WordAnswerLook CalendarLook(bool twoPages) {
 }
 
 FrameConfig CalendarConfig(bool twoPages) {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = twoPages ? "mangso.swf" : "button.swf";
-  config.pictureSet = twoPages ? 1 : 2;
-  return config;
+  return {.background = 0, .padMovie = twoPages ? "mangso.swf" : "button.swf", .pictureSet = twoPages ? 1 : 2};
 }
 
 // The answer box: on lavender, in the screens' face.

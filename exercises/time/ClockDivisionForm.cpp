@@ -19,18 +19,9 @@ namespace {
 constexpr uint32_t kBoardWhite = 0xFFFFFF, kBlack = 0, kAnswerText = 0xC0FFFF, kWrong = 8421631;
 // The digit boxes are a shade lighter than the board, so that an empty one shows where it is.
 constexpr uint32_t kSlot = 0x3A3A3A;
-constexpr uint32_t kQuestion = 0xC0E0FF, kSolution = 0x80FF80, kFrame = 0x80FFFF;
+constexpr uint32_t kQuestion = 0xC0E0FF, kSolution = 0x80FF80;
 constexpr int kW = arith::kBoxWidth, kH = arith::kBoxHeight, kGap = 80, kQuotientTop = 525;
 constexpr int kFirstRowTop = arith::kShortFirstTop;
-
-FrameConfig DivisionConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangsoBe.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  return config;
-}
 
 // The serif digits of the division's numbers.
 ui::FontSpec NumberFont() { return arith::DigitFont(kDigitFace, 21); }
@@ -124,7 +115,8 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
-    : ExerciseForm(std::move(name), DivisionConfig()), converts_(converts) {
+    : ExerciseForm(std::move(name), {.background = 0, .padMovie = "mangsoBe.swf", .pictureSet = 2, .wrongColor = kWrong}),
+      converts_(converts) {
   for (int i = 0; i < 3; ++i) lblCH.Add(i);
   for (int i = 0; i < 10; ++i) lblText.Add(i);
   for (int i = 1; i <= 4; ++i) lblTH.Add(i);

@@ -22,14 +22,6 @@ constexpr int kDigitWidth = 240, kBoxHeight = 420, kGap = 100;
 // The left edge of the smaller-unit captions, and where the normalised row starts.
 constexpr int kSmallerColumn = 4560, kRow4Left = 1560, kRow4Top = 3600;
 
-FrameConfig ColumnsConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.wrongColor = kWrongDigit;
-  return config;
-}
-
 
 // A digit box: light digits on green, without a border.
 void DigitBox(ui::Control& c, const LayoutRow& row) {
@@ -62,7 +54,8 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 TimeColumnsForm::TimeColumnsForm(std::string name, TimeColumnsLayout layout)
-    : ExerciseForm(std::move(name), ColumnsConfig()), layout_(layout) {
+    : ExerciseForm(std::move(name), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kWrongDigit}),
+      layout_(layout) {
   for (int i = 0; i < 4; ++i) lblSo.Add(i);
   for (int i = 0; i < layout_.captions; ++i) lblChu.Add(i);
   for (int i = 0; i < 4; ++i) txtValue.Add(i);

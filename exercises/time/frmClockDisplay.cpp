@@ -25,14 +25,6 @@ constexpr int kHolderWidth = 600, kHolderHeight = 440, kRowHeight = 500, kCaptio
 constexpr int kHourLeft[2] = {1800, 600};
 constexpr int kAfterHourLeft[2] = {2520, 1320};
 
-FrameConfig ClockConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.wrongColor = kWrongBox;
-  return config;
-}
-
 // An answer box in its holder: red on light yellow.
 constexpr OwnLook HolderBoxLook = clock::FilledBox<kLightYellow>;
 
@@ -68,7 +60,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmClockDisplay::frmClockDisplay() : ExerciseForm(std::string(kWindowName), ClockConfig()) {
+frmClockDisplay::frmClockDisplay()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kWrongBox}) {
   for (int i = 0; i < 6; ++i) lblCH.Add(i).SetContainer(i < 3 ? &picdong1 : &picdong2);
   for (int r = 0; r < 2; ++r) {
     picGio.Add(r).SetContainer(r == 0 ? &picdong1 : &picdong2);

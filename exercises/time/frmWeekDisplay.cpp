@@ -28,17 +28,6 @@ WordAnswerLook WeekLook() {
   return look;
 }
 
-FrameConfig WeekConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.gapSpan = 8500;
-  // Feedback and the reward come only with the solution setting; without it the score and the
-  // red of a wrong answer are all a check shows.
-  config.feedbackWithSolutionOnly = true;
-  return config;
-}
-
 // The answer box: white on green.
 constexpr OwnLook GreenBox = clock::FilledBox<kBoxGreen>;
 using movie::palette::kInk;
@@ -92,7 +81,14 @@ CalendarDate TodayDate() {
           static_cast<int32_t>(static_cast<int>(ymd.year()))};
 }
 
-frmWeekDisplay::frmWeekDisplay() : WordAnswerForm(std::string(kWindowName), WeekConfig(), WeekLook()) {
+frmWeekDisplay::frmWeekDisplay()
+    : WordAnswerForm(std::string(kWindowName),
+                     {.background = 0,
+                      .padMovie = "mangso.swf",
+                      // Feedback and the reward come only with the solution setting; without it
+                      // the score and the red of a wrong answer are all a check shows.
+                      .feedbackWithSolutionOnly = true},
+                     WeekLook()) {
   for (int i = 0; i < 7; ++i) {
     lblThu.Add(i);
     lblDate.Add(i);

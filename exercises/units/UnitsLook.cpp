@@ -3,12 +3,7 @@
 namespace ard::units {
 
 FrameConfig UnitsConfig(int background, const std::string& pad, uint32_t wrongColor) {
-  FrameConfig config;
-  config.background = background;
-  config.padMovie = pad;
-  config.pictureSet = 1;
-  config.wrongColor = wrongColor;
-  return config;
+  return {.background = background, .padMovie = pad, .wrongColor = wrongColor};
 }
 
 }  // namespace ard::units

@@ -11,13 +11,11 @@ bool Full(const ui::TextBox& box) { return box.MaxLength() > 0 && ui::CharCount(
 bool IsSignKey(const std::string& text) { return text == ":" || text == "x" || text == "+" || text == "-"; }
 
 FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallowKeysDuringFeedback) {
-  FrameConfig config;
-  config.background = background;
-  config.padMovie = "daysodoc.swf";
-  config.pictureSet = pictureSet;
-  config.gapSpan = gapSpan;
-  config.swallowKeysDuringFeedback = swallowKeysDuringFeedback;
-  return config;
+  return {.background = background,
+          .padMovie = "daysodoc.swf",
+          .pictureSet = pictureSet,
+          .gapSpan = gapSpan,
+          .swallowKeysDuringFeedback = swallowKeysDuringFeedback};
 }
 
 void WrappedLook(ui::Control& c, const LayoutRow& row) {

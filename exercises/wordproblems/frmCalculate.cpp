@@ -62,16 +62,6 @@ ui::FontSpec GuideFont() {
 }
 ui::FontSpec ProblemFont() { return {kScreenFace, 14, true}; }
 
-FrameConfig CalculateConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "Mangsophay.swf";
-  config.pictureSet = 2;
-  // Typing goes on while the feedback shows.
-  config.swallowKeysDuringFeedback = false;
-  return config;
-}
-
 // The key as the calculator draws its keys: a rounded face with an ink outline.
 void DrawKey(ui::PictureBox& key, const Key& k) {
   using namespace movie;
@@ -167,7 +157,13 @@ std::vector<std::string> frmCalculate::GuideKeyFaces() {
   return faces;
 }
 
-frmCalculate::frmCalculate() : ExerciseForm(std::string(kWindowName), CalculateConfig()) {
+frmCalculate::frmCalculate()
+    : ExerciseForm(std::string(kWindowName),
+                   {.background = 0,
+                    .padMovie = "Mangsophay.swf",
+                    .pictureSet = 2,
+                    // Typing goes on while the feedback shows.
+                    .swallowKeysDuringFeedback = false}) {
   using namespace movie::palette;
   lblso.Add(0);
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid.Add(i);

@@ -60,14 +60,6 @@ ui::PicturePtr SolutionCard() {
       "stroke-width=\"3\"/></svg>");
 }
 
-FrameConfig FindXConfig() {
-  FrameConfig config;
-  config.padMovie = "SoDauNgang.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrongText;
-  return config;
-}
-
 // A box of the solution: green, centred text at the rows' font.
 void EntryLook(ui::Control& c, const LayoutRow&) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
@@ -119,7 +111,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmFindX::frmFindX() : ExerciseForm(std::string(kWindowName), FindXConfig()) {
+frmFindX::frmFindX()
+    : ExerciseForm(std::string(kWindowName), {.padMovie = "SoDauNgang.swf", .wrongColor = kWrongText}) {
   for (int i = 0; i < 3; ++i) {
     lblDe.Add(i);
     Lblbang.Add(i);

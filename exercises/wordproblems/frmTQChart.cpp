@@ -51,15 +51,6 @@ constexpr int kQuestionTop = 6070, kAnswerTop = 6680;
 // The pie: its centre column and the top of its round inside BieudoPie, and its radius.
 constexpr int kPieX = 2610, kPieY = 705, kPieRadius = 1645, kShareHeight = 300;
 
-FrameConfig ChartConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kAnswerText;  // a wrong answer keeps its colour
-  return config;
-}
-
 // Row looks. A label of the chart's words at a fixed size (size, colour and bold from the row),
 // centred for the names under the columns; a legend's swatch.
 void SmallText(ui::Control& c, const LayoutRow& row) {
@@ -175,7 +166,9 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmTQChart::frmTQChart() : ExerciseForm(std::string(kWindowName), ChartConfig()) {
+// A wrong answer keeps its colour.
+frmTQChart::frmTQChart()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kAnswerText}) {
   for (int i = 0; i < 4; ++i) LblQuestion.Add(i);
   for (int i = 0; i < kMaxColumns; ++i) {
     txtLabel4.Add(i);

@@ -33,15 +33,6 @@ constexpr int kAnswerTop = 6180, kAnswerOnlyTop = 3840, kAnswerHeight = 700;
 constexpr int kCharWidth = 250;  // twips a character of a number box
 constexpr double kBoxFont = 14;
 
-FrameConfig MapScaleConfig() {
-  FrameConfig config;
-  config.background = 3;
-  config.padMovie = "daysodonvi.swf";
-  config.pictureSet = 2;
-  config.wrongColor = kWrong;
-  return config;
-}
-
 // The design: the story and its map above the solution panel, the answer panel under it, the pad
 // in five rows under the feedback. The boxes, signs and operations are placed when a problem is
 // drawn; the answer number, unit and operation stand on the answer panel.
@@ -81,7 +72,9 @@ bool IsDigits(const std::string& s) {
 }
 }  // namespace
 
-frmTQMapScale::frmTQMapScale() : ExerciseForm(std::string(kWindowName), MapScaleConfig()) {
+frmTQMapScale::frmTQMapScale()
+    : ExerciseForm(std::string(kWindowName),
+                   {.background = 3, .padMovie = "daysodonvi.swf", .pictureSet = 2, .wrongColor = kWrong}) {
   LblTraLoi.Add(0);
   for (int i = 0; i < kNumberBoxes; ++i) i == kAnswerNumber ? txtso.Add(i, &PicDS) : txtso.Add(i);
   for (int i = 0; i < kUnitBoxes; ++i) i == 3 ? txtDvi.Add(i, &PicDS) : txtDvi.Add(i);

@@ -23,15 +23,6 @@ constexpr uint32_t kBoxText = 0x0080FF, kBoxBack = 0x008000, kTyped = 0xFFFFFF, 
 constexpr uint32_t kWrong = 33023, kHinted = 0xFFFF80, kAfterReset = 12640511, kUnderMouse = 0xC000C0;
 constexpr int kMaxChars = 8, kSlotWidth = 1050, kSlotTop = 2600, kRowTop = 900, kQuestionTop = 1700;
 
-FrameConfig ThongkeConfig() {
-  FrameConfig config;
-  config.background = 0;
-  config.padMovie = "mangso.swf";
-  config.pictureSet = 1;
-  config.wrongColor = kWrong;
-  return config;
-}
-
 ui::FontSpec BoardFont() { return {kScreenFace, 16, true}; }
 
 // Row looks: an auto-sized transparent text in the row's size and colour, the answer slot of the
@@ -71,7 +62,8 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmThongkeDL::frmThongkeDL() : ExerciseForm(std::string(kWindowName), ThongkeConfig()) {
+frmThongkeDL::frmThongkeDL()
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kWrong}) {
   for (int i = 0; i < 2; ++i) lblCH.Add(i);
   lbldayso.Add(0);
   lbldaysoDA.Add(0);
