@@ -546,7 +546,7 @@ void Pixmap::BlendRuns(const std::vector<uint32_t>& runs, int w, int h, int x, i
   auto span = [&](int row, int col, int n, const uint32_t* lit, uint32_t one) {
     const int py = y + row;
     const int a = std::max(x + col, x0), b = std::min(x + col + n, x1);
-    if (py < y0 || a >= b) return;
+    if (py < y0 || py >= y1 || a >= b) return;
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + py * surface_->pitch);
     if (lit) {
       BlendRow(d, lit - (x + col), a, b, opacity);
@@ -575,9 +575,11 @@ void Pixmap::BlendRuns(const std::vector<uint32_t>& runs, int w, int h, int x, i
       lit = runs.data() + i;
       i += static_cast<size_t>(count);
     }
-    for (int64_t done = 0; done < count;) {
+    // A run that goes on past the clip's last row is drawn only as far as that row.
+    const int64_t drawn = std::min(count, end - pos);
+    for (int64_t done = 0; done < drawn;) {
       const int row = static_cast<int>((pos + done) / w), col = static_cast<int>((pos + done) % w);
-      const int n = static_cast<int>(std::min<int64_t>(count - done, w - col));
+      const int n = static_cast<int>(std::min<int64_t>(drawn - done, w - col));
       span(row, col, n, lit ? lit + done : nullptr, one);
       done += n;
     }

@@ -66,6 +66,15 @@ SDL_Surface* RenderWorkArea(double scale) {
   });
 }
 
+SDL_Surface* RenderWorkAreaInWindow(int w, int h) {
+  const ui::App& app = ui::App::Get();
+  const View v = FitView(app.WorkAreaWidth(), app.WorkAreaHeight(), w, h);
+  return RenderTo(w, h, [&](Painter& p) {
+    p.SetView(v);
+    p.PaintWorkArea(Overlays{}, true);
+  });
+}
+
 bool WriteFormPng(const ui::Form& form, const std::string& path, double scale) { return Save(RenderForm(form, scale), path); }
 
 bool WriteWorkAreaPng(const std::string& path, double scale) { return Save(RenderWorkArea(scale), path); }

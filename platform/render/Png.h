@@ -19,5 +19,8 @@ bool WriteWorkAreaPng(const std::string& path, double scale = 1);
 // The same pictures as surfaces (ARGB8888, the caller frees them); nullptr on failure.
 SDL_Surface* RenderForm(const ui::Form& form, double scale = 1);
 SDL_Surface* RenderWorkArea(double scale = 1);
+// The whole work area fitted into a window of w x h pixels as the window draws it (the scale
+// that fits, the letterbox around the scene).
+SDL_Surface* RenderWorkAreaInWindow(int w, int h);
 
 }  // namespace ard::render

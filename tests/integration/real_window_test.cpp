@@ -34,6 +34,7 @@
 #include "state/AppState.h"
 #include "state/ProgramState.h"
 #include "tests/integration/RealWindow.h"
+#include "tests/support/WindowSizes.h"
 
 namespace ard {
 namespace {
@@ -108,6 +109,47 @@ void Probe(Activity& a) {
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   StartActivity(a.code);
   ResetProgramState();
+}
+
+// Where the program places the controls of the shell's windows, in work-area twips.
+struct ShellPlaces {
+  Twips open, play, quit, fileName, playerClose;
+  std::vector<Twips> rows;  // the middle of the player's first five rows
+};
+
+// The program folder's data is `app`'s.
+ShellPlaces Places(const fs::path& app) {
+  files::SetAppPath(app.string());
+  ShellPlaces at;
+  {
+    frmMainBaiGiang main;
+    main.Move((kWorkWidth - 12000) / 2, (kWorkHeight - 9000) / 2, 12000, 9000);
+    at.open = Centre(main.btnControl[1]);
+    at.play = Centre(main.btnControl[4]);
+    at.quit = Centre(main.ImgClose);
+    ui::FileDialogForm dialog(false, "Mo tep", "", 1, app, "");
+    dialog.Move((kWorkWidth - dialog.Width()) / 2, (kWorkHeight - dialog.Height()) / 2);
+    at.fileName = Centre(dialog.txtFileName);
+    frmBaiGiang player;
+    player.Move((kWorkWidth - 12000) / 2, (kWorkHeight - 9000) / 2, 12000, 9000);
+    // The middle of each row, found by the list's own hit test.
+    ui::ListView& list = player.ViewMathFile;
+    for (int i = 0; i < 5; ++i) list.AddItem("row " + std::to_string(i + 1));
+    const float x = static_cast<float>(list.Width()) / 3;
+    for (int i = 1; i <= 5; ++i) {
+      int first = -1, last = -1;
+      for (int y = 0; y < list.Height(); y += 5)
+        if (list.ItemAt(x, static_cast<float>(y)) == i) {
+          if (first < 0) first = y;
+          last = y;
+        }
+      EXPECT_GE(first, 0) << "row " << i << " is not in the player's list";
+      at.rows.push_back({list.ScreenLeft() + static_cast<int>(x), list.ScreenTop() + (first + last) / 2});
+    }
+    at.playerClose = Centre(player.imgClose1);
+  }
+  ui::App::Get().Reset();
+  return at;
 }
 
 class RealWindow : public ::testing::Test {
@@ -251,6 +293,45 @@ class RealWindow : public ::testing::Test {
     return *shot;
   }
 
+  // From the main window: the lesson opened through the Open dialog, then the player started.
+  void OpenInThePlayer(const ShellPlaces& at, const fs::path& lesson) {
+    uint64_t mark = frames->Frames();
+    Click(at.open);
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, ui::FileDialogForm::kName));
+    Click(at.fileName);
+    Type(lesson.string());
+    mark = frames->Frames();
+    Key("Return");
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, "frmMainBaiGiang"));
+    mark = frames->Frames();
+    Click(at.play);
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, "frmBaiGiang"));
+  }
+
+  // The program's window set to every size a window takes, the pointer moved over it at each:
+  // the program must draw each size and go on.
+  void EverySize(const std::string& what) {
+    std::string ids;
+    ASSERT_TRUE(Tool({"xdotool", "search", "--name", "^Ardelune$"}, &ids)) << "no program window";
+    const std::string id = ids.substr(0, ids.find('\n'));
+    // At the screen's corner, so that the screenshots show the whole window.
+    ASSERT_TRUE(Tool({"xdotool", "windowmove", "--sync", id, "0", "0"}));
+    for (const sizetest::Size size : sizetest::WindowSizes()) {
+      const std::string at = what + " at " + std::to_string(size.w) + " x " + std::to_string(size.h);
+      const uint64_t mark = frames->Frames();
+      const bool done =
+          Tool({"xdotool", "windowsize", "--sync", id, std::to_string(size.w), std::to_string(size.h)}) &&
+          Tool({"xdotool", "mousemove", "--sync", "--window", id, std::to_string(size.w / 3), std::to_string(size.h / 2)}) &&
+          Tool({"xdotool", "mousemove", "--sync", "--window", id, std::to_string(size.w / 2), std::to_string(size.h / 3)});
+      ASSERT_NO_FATAL_FAILURE(ExpectRunning(at));
+      ASSERT_TRUE(done) << "the window could not be resized " << at;
+      const bool drawn = frames->WaitFor(mark, [](const std::string&) { return true; }, kNoFrameLimit);
+      ExpectRunning(at);
+      ASSERT_TRUE(drawn) << "no frame " << at;
+      if (size.w == 1216 && size.h == 912) Screenshot(what + "-1216x912");
+    }
+  }
+
   realwindow::XServer server;
   Child program;
   std::unique_ptr<FrameLog> frames;
@@ -302,37 +383,8 @@ TEST_F(RealWindow, AFirstStartAndTwoLessonsArePlayedToTheEnd) {
     return std::any_of(acts.begin(), acts.end(), [](const Activity& a) { return !a.dialog.empty(); });
   });
   EXPECT_GT(withDialog, 0) << "no activity opens a teacher's data dialog";
-  // The controls of the shell's windows, where the program places them.
-  files::SetAppPath(app.string());
-  Twips open, play, quit, fileName, playerClose;
-  std::vector<Twips> rows;
-  {
-    frmMainBaiGiang main;
-    main.Move((kWorkWidth - 12000) / 2, (kWorkHeight - 9000) / 2, 12000, 9000);
-    open = Centre(main.btnControl[1]);
-    play = Centre(main.btnControl[4]);
-    quit = Centre(main.ImgClose);
-    ui::FileDialogForm dialog(false, "Mo tep", "", 1, app, "");
-    dialog.Move((kWorkWidth - dialog.Width()) / 2, (kWorkHeight - dialog.Height()) / 2);
-    fileName = Centre(dialog.txtFileName);
-    frmBaiGiang player;
-    player.Move((kWorkWidth - 12000) / 2, (kWorkHeight - 9000) / 2, 12000, 9000);
-    // The middle of each row, found by the list's own hit test.
-    ui::ListView& list = player.ViewMathFile;
-    for (int i = 0; i < 5; ++i) list.AddItem("row " + std::to_string(i + 1));
-    const float x = static_cast<float>(list.Width()) / 3;
-    for (int i = 1; i <= 5; ++i) {
-      int first = -1, last = -1;
-      for (int y = 0; y < list.Height(); y += 5)
-        if (list.ItemAt(x, static_cast<float>(y)) == i) {
-          if (first < 0) first = y;
-          last = y;
-        }
-      ASSERT_GE(first, 0) << "row " << i << " is not in the player's list";
-      rows.push_back({list.ScreenLeft() + static_cast<int>(x), list.ScreenTop() + (first + last) / 2});
-    }
-    playerClose = Centre(player.imgClose1);
-  }
+  const ShellPlaces at = Places(app);
+  ASSERT_EQ(at.rows.size(), 5u);
   ui::App::Get().Reset();
 
   const auto began = std::chrono::steady_clock::now();
@@ -365,22 +417,12 @@ TEST_F(RealWindow, AFirstStartAndTwoLessonsArePlayedToTheEnd) {
   }
 
   for (size_t l = 0; l < lessons.size(); ++l) {
-    mark = frames->Frames();
-    Click(open);
-    ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, ui::FileDialogForm::kName));
-    Click(fileName);
-    Type(files[l].string());
-    mark = frames->Frames();
-    Key("Return");
-    ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, "frmMainBaiGiang"));
-    mark = frames->Frames();
-    Click(play);
-    ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, "frmBaiGiang"));
+    ASSERT_NO_FATAL_FAILURE(OpenInThePlayer(at, files[l]));
     for (size_t i = 0; i < lessons[l].size(); ++i) {
       const Activity& a = lessons[l][i];
       SCOPED_TRACE(a.code + " " + a.window);
       mark = frames->Frames();
-      Click(rows[i], 2);
+      Click(at.rows[i], 2);
       ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, a.window));
       if (l == 0 && i == 0) Screenshot("exercise-screen");
       const Twips hoverA = a.bar.at(0), hoverB = a.bar.at(4);
@@ -413,15 +455,52 @@ TEST_F(RealWindow, AFirstStartAndTwoLessonsArePlayedToTheEnd) {
       ASSERT_FALSE(HasFatalFailure());
     }
     mark = frames->Frames();
-    Click(playerClose);
+    Click(at.playerClose);
     ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, "frmMainBaiGiang"));
   }
-  Click(quit);
+  Click(at.quit);
   const std::optional<int> status = program.Ended(30s);
   ASSERT_TRUE(status.has_value()) << "the quit icon did not end the program";
   EXPECT_EQ(realwindow::DescribeStatus(*status), "exited with 0");
   EXPECT_LT(std::chrono::steady_clock::now() - began, 150s);
   // Nothing went wrong on the way.
+  const fs::path log = FaultLog();
+  EXPECT_FALSE(fs::exists(log)) << std::ifstream(log).rdbuf();
+}
+
+// The window resized to every size it takes, over the main window and over a screen: each size is
+// drawn and the program goes on (at some scales a rounded picture or clip is a row larger than
+// the window's pixels).
+TEST_F(RealWindow, EveryWindowSizeIsDrawn) {
+  Activity a{"P2151", 2};
+  Probe(a);
+  ASSERT_FALSE(a.window.empty());
+  const fs::path lesson = Scratch() / "sizes.math";
+  WriteLesson(lesson, "Kich thuoc", {a});
+  const ShellPlaces at = Places(app);
+  ASSERT_EQ(at.rows.size(), 5u);
+  Start();
+  ASSERT_NO_FATAL_FAILURE(WaitForWindow(0, "MsgBox"));
+  FindWindow();
+  const int startW = windowW, startH = windowH;
+  uint64_t mark = frames->Frames();
+  Key("Return");
+  ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, "frmMainBaiGiang"));
+  ASSERT_NO_FATAL_FAILURE(EverySize("main-window"));
+
+  // Back to the first size, where the controls' places are known, to open the screen.
+  std::string ids;
+  ASSERT_TRUE(Tool({"xdotool", "search", "--name", "^Ardelune$"}, &ids));
+  mark = frames->Frames();
+  ASSERT_TRUE(Tool({"xdotool", "windowsize", "--sync", ids.substr(0, ids.find('\n')), std::to_string(startW), std::to_string(startH)}));
+  ASSERT_TRUE(frames->WaitFor(mark, [](const std::string&) { return true; }, kNoFrameLimit));
+  FindWindow();
+  ASSERT_NO_FATAL_FAILURE(OpenInThePlayer(at, lesson));
+  mark = frames->Frames();
+  Click(at.rows[0], 2);
+  ASSERT_NO_FATAL_FAILURE(WaitForWindow(mark, a.window));
+  ASSERT_NO_FATAL_FAILURE(EverySize("exercise-screen"));
+  ExpectRunning("after every size");
   const fs::path log = FaultLog();
   EXPECT_FALSE(fs::exists(log)) << std::ifstream(log).rdbuf();
 }
