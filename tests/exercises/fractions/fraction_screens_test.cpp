@@ -42,6 +42,8 @@ TEST_F(FractionsTest, EachScreenPlayedFromAnActionCode) {
                         {"42063", "frmPSCongTru"},    {"N5103", "frmPSCongTru"},    {"4204a", "frmPSRutGon"},
                         {"N5102", "frmPSRutGon"},     {"4212", "frmPSNguyen"},      {"4210b", "frmPSNguyen"},
                         {"42091", "frmPSNhanChia"},   {"4210", "frmPSNhanChia"}};
+  auto again = [](std::string_view code) { return code == "N5101" || code == "N5102"; };
+  std::vector<std::string> reopened;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     gActivity.ExerciseMode = 1;
@@ -54,9 +56,22 @@ TEST_F(FractionsTest, EachScreenPlayedFromAnActionCode) {
       EXPECT_EQ(gScore.Score, 5);
       s.CheckAnswer();  // the Check button itself is locked now
       EXPECT_EQ(gScore.Score, 5) << "only the first check scores";
+      // Under the codes that draw on every dispatch, No opens the screen again on a new draw
+      // of their sub-codes, until the pupil closes it.
+      if (again(c.code))
+        driver.ExpectModal(c.window, [&](ui::Form& f) {
+          reopened.push_back(gDispatch.CurrentSubCode);
+          EXPECT_EQ(gDispatch.CurrentAction, c.code);
+          const std::string_view drawn = gDispatch.CurrentSubCode;
+          EXPECT_TRUE(c.code == std::string_view("N5101") ? drawn == "4201" || drawn == "4202"
+                                                           : drawn == "4203" || drawn == "4204")
+              << drawn;
+          f.Unload();
+        });
       ContinueUntilTheQuestion(s);
     });
-    // No ends the activity, also under the codes that draw a screen on every dispatch.
+    EXPECT_EQ(reopened.size(), again(c.code) ? 1u : 0u) << "the screen opened again after No";
+    reopened.clear();
     EXPECT_TRUE(ui::App::Get().Forms().empty());
   }
 }
