@@ -323,6 +323,43 @@ TEST_F(FractionsTest, SimplifyingAcceptsOnlyLowestTerms) {
   });
 }
 
+// The solution row (its "=", its bars and its numbers) waits for a wrong check: hidden on the
+// first problem after the screen opens and on every later one, shown after the check for the
+// steps on the screen (14/4: the reduced step 7/2, the whole part 3 and the fraction 1/2).
+TEST_F(FractionsTest, SimplifyingShowsItsSolutionRowOnlyAfterAWrongCheck) {
+  gSettings.ShowSolutionFlag = true;
+  gFrame.LimitProblems = false;
+  Open<frmPSRutGon>("4204", [&](frmPSRutGon& s) {
+    const std::pair<const char*, const ui::Control*> row[] = {
+        {"=", &s.lblDauBangKQ}, {"bar2", &s.lblGach[2]},   {"bar3", &s.lblGach[3]},    {"W", &s.lblDivKQ},
+        {"r", &s.lblTuKQ},      {"f", &s.lblMauKQ},        {"e", &s.lblTuKQ1},         {"f1", &s.lblMauKQ1}};
+    auto shown = [&] {
+      std::string out;
+      for (const auto& [name, c] : row)
+        if (c->IsShown()) out += std::string(" ") + name;
+      return out;
+    };
+    EXPECT_EQ(shown(), "") << "first problem after opening";
+    for (int next = 0; next < 3; ++next) {
+      Press(s, kContinue);
+      EXPECT_EQ(shown(), "") << "problem " << next + 2;
+    }
+    Give(s, [] {
+      gProblem.Numerator = 14;
+      gProblem.Denominator = 4;
+      gProblem.ProblemOption = 1;
+    });
+    EXPECT_EQ(shown(), "") << "the teacher's problem";
+    Type("1");
+    Press(s, kCheck);
+    ASSERT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(shown(), " = bar2 bar3 W r f e f1") << "after the wrong check";
+    Png(s, "fractions_psrutgon_solution_row");
+    Press(s, kContinue);
+    EXPECT_EQ(shown(), "") << "the problem after the check";
+  });
+}
+
 // Euclid's greatest common divisor, for working out lowest terms apart from the screens.
 int64_t Euclid(int64_t x, int64_t y) {
   while (y != 0) {
