@@ -1,5 +1,7 @@
 #include "exercises/fractions/FractionStepRow.h"
 
+#include <initializer_list>
+
 #include "shell/services/Layout.h"
 
 namespace ard::fractions {
@@ -7,6 +9,7 @@ namespace ard::fractions {
 FractionStepRow::FractionStepRow(std::string name, std::string tableName)
     : FractionScreen(std::move(name), FractionConfig(3, "mangso.swf", 2), std::move(tableName)) {
   showAnimal_ = false;  // the wide table leaves no room for it
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->SetContainer(&PicTable);
   imgText.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
   for (int i = 0; i < 2; ++i) {
     lblTu.Add(i);

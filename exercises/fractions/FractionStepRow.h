@@ -24,8 +24,8 @@ struct StepRowTops {
 constexpr int kStepEquals = 315;
 
 // The design table of a step-row screen: its table at (left, top), `height` high, the row's parts
-// at `tops` (their lefts set when drawn), the feedback and the pad at their places on the table,
-// then the screen's `own` rows.
+// at `tops` (their lefts set when drawn), the feedback and the pad on the table (the picture would
+// lie under the table if it stood on the form), then the screen's `own` rows.
 template <size_t N>
 constexpr std::array<LayoutRow, 30 + N> StepRowLayout(int left, int top, int height, const StepRowTops& t,
                                                       const std::array<LayoutRow, N>& own);
@@ -82,9 +82,9 @@ constexpr std::array<LayoutRow, 30 + N> StepRowLayout(int left, int top, int hei
       {"lblKQ", 3, 0, t.answer[3], kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
       {"txtSo", 4, 0, t.box[4], kBox, 450},
       {"lblKQ", 4, 0, t.answer[4], kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
-      {"swfWR", -1, left + 3195, top + 3915, 1740, 1635},
-      {"imgWR", -1, left + 4905, top + 4530, 1500, 600},
-      {"swfdayso", -1, left + 6705, top + 4275, 3615, 1275},
+      {"swfWR", -1, 3195, 3915, 1740, 1635},
+      {"imgWR", -1, 4905, 4530, 1500, 600},
+      {"swfdayso", -1, 6705, 4275, 3615, 1275},
   }};
   return [&]<size_t... I, size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
     return std::array<LayoutRow, 30 + N>{{row[I]..., own[J]...}};

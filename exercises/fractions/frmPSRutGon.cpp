@@ -55,7 +55,7 @@ frmPSRutGon::frmPSRutGon() : FractionScreen(std::string(kWindowName), FractionCo
   BindBox(3, txtTu1);
   BindBox(4, txtMau1);
   AnswerLabels = {&lblDivKQ, &lblTuKQ, &lblMauKQ, &lblTuKQ1, &lblMauKQ1};
-  for (ui::Label* label : AnswerLabels) label->SetVisible(false);
+  frmPSRutGon::ClearScreen();  // the solution row waits for a check from the first problem on
 }
 
 void frmPSRutGon::DrawProblem() {

@@ -38,7 +38,8 @@ void RightNumber(ui::Control& l, const LayoutRow& row) {
 // The design from the screen's look: the two frames of pictures, each in its border; the
 // question above them; in the gap between the borders the numbers with the sign box between
 // them, the solution below the box, the sign pad (it fits between the borders) and, above the
-// numbers, the feedback movie, so that it covers no picture and is never cut by a frame's edge.
+// numbers, the feedback movie, so that it covers no picture and is never cut by a frame's edge;
+// the feedback picture takes the pad's place (a check hides the pad), in the frame's shape.
 std::array<LayoutRow, ComparingScreen::kDesignRows> ComparingScreen::DesignOf(const CompareLook& look) {
   const int gapLeft = look.frameLeft + look.frameWidth + kBorderMargin;
   const int gapRight = look.frameRightLeft - kBorderMargin;
@@ -64,6 +65,7 @@ std::array<LayoutRow, ComparingScreen::kDesignRows> ComparingScreen::DesignOf(co
       {"lblCauHoi", -1, look.frameLeft, 1350, 9000, 480, Look::BoardLabel, 16, kQuestion},
       {"swfdayso", -1, gapLeft + 80, look.padTop + 300, gapRight - gapLeft - 160, 900},
       {"swfWR", -1, (gapLeft + gapRight - feedback) / 2, look.frameTop, feedback, feedback},
+      {"imgWR", -1, (gapLeft + gapRight - feedback) / 2, look.padTop + 300, feedback, feedback * 1425 / 2220},
   }};
 }
 

@@ -75,7 +75,7 @@ class ComparingScreen : public ExerciseForm {
                                numbers::Spot spot, int w, int h);
 
  private:
-  static constexpr size_t kDesignRows = 11;
+  static constexpr size_t kDesignRows = 12;
   static std::array<LayoutRow, kDesignRows> DesignOf(const CompareLook& look);
 
   CompareLook look_;

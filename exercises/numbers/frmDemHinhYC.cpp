@@ -61,7 +61,7 @@ constexpr LayoutRow kLayout[] = {
     {"Imghinh", -1, kImageLeft, kImageTop, n::kLetteredWidth * kPixel, n::kLetteredHeight * kPixel,
      Look::Stretched},
     {"swfWR", -1, kPicLeft + 6560, kPicTop + 900, 1600, 1600},
-    {"imgWR", -1, kPicLeft + 6580, kPicTop + 2650, 1560, 1000},
+    {"imgWR", -1, 6580, 2650, 1560, 1000},  // on the board: a picture on the form lies under it
     {"swfdayso", -1, kPicLeft + 6660, kPicTop + 2400, 1400, 2900},
     {"Shape1", -1, 9900, kListTop, 1365, 1000, ListFrame},
     {"LblDaHelp", 0, kListLeft, kListTop, 840, kListStep, Look::BoardLabel, 12, movie::palette::kYellow},
@@ -84,10 +84,11 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
     letter.SetVisible(false);
   }
   LblDaHelp.Add(0);
+  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
   Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
   txtda.SetMaxLength(2);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR, &imgWR}) c->ZOrder(0);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR}) c->ZOrder(0);
   Shape1.SetVisible(false);
   LblDaHelp[0].SetVisible(false);
   DeclareAnswerBox(txtda, BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey(), kTyping, &lbldaCheck);

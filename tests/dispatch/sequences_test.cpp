@@ -133,10 +133,25 @@ TEST_F(DispatchTest, RandomOnceEndsOnRedispatchAndAgainDrawsAnew) {
   Play("T4103", 2, {2});
   EXPECT_EQ(seen, (std::vector<Seen>{{"frmChangeTimeUnit", "T4103b", "T4103", 0}}));
 
-  seen.clear();
-  Play("T5205", 2, {1, 3, 4});
-  EXPECT_EQ(SubCodes(), (Strings{"T5205a", "T5205c", "T5205d"}));
-  EXPECT_EQ(Screens(), Strings(3, "frmTQTimeOperation"));
+  // An "again" launcher opens its screen anew at every No, each time with a draw of its own.
+  struct Again {
+    const char* code;
+    std::vector<int> draws;
+    Strings subCodes;
+    const char* screen;
+  } again[] = {
+      {"T5205", {1, 3, 4}, {"T5205a", "T5205c", "T5205d"}, "frmTQTimeOperation"},
+      {"N5101", {2, 1, 2}, {"4202", "4201", "4202"}, "frmPSSoSanh"},
+      {"N5102", {1, 2, 2}, {"4203", "4204", "4204"}, "frmPSRutGon"},
+  };
+  for (const Again& c : again) {
+    SCOPED_TRACE(c.code);
+    seen.clear();
+    Play(c.code, 2, c.draws);
+    EXPECT_EQ(SubCodes(), c.subCodes);
+    EXPECT_EQ(Screens(), Strings(3, c.screen));
+    for (const Seen& s : seen) EXPECT_EQ(s.action, c.code);
+  }
 
   struct Case {
     const char* code;
@@ -161,6 +176,24 @@ TEST_F(DispatchTest, RandomOnceEndsOnRedispatchAndAgainDrawsAnew) {
     StartActivity(c.code);
     EXPECT_EQ(seen, (std::vector<Seen>{{c.screen, c.subCode, c.code, 0}}));
   }
+}
+
+// Each random launcher is of the kind its activity has: two Nos show three screens under one of
+// kind "again", one screen under one of kind "once".
+TEST_F(DispatchTest, EveryRandomLauncherIsOfItsKind) {
+  const Strings again = {"N2105", "M2105", "E3103", "T4201", "E4201", "GT5101", "T5205",
+                         "N5101", "N5102", "M5101", "M5102", "M5113", "M5114"};
+  const Strings once = {"C2203",  "FTU3103", "FTU3104", "M3104a", "M3104b", "FTU3113", "FTU3114", "FTU3115",
+                        "FTU3116", "TVN3203", "TVN3212", "T3203",  "E3101",  "M4103",   "FTU4203", "C4104",
+                        "T4103",  "GT5103",  "GT5104",  "GT5105", "N5103",  "N5104",   "FTU5203"};
+  BindSeededDraws(5);
+  for (const Strings* kind : {&again, &once})
+    for (const std::string& code : *kind) {
+      SCOPED_TRACE(code);
+      seen.clear();
+      Play(code, 2);
+      EXPECT_EQ(seen.size(), kind == &again ? 3u : 1u);
+    }
 }
 
 TEST_F(DispatchTest, RandomDrawCanShowItsScreenThroughAnAlternator) {

@@ -1,6 +1,7 @@
-// The frame's rules, held on every registered exercise screen as a pupil plays it: a check is
-// counted once and scores only when right, its feedback shows with the pad hidden, Check and Help
-// rest after it, keys typed into the answer boxes are lost while the feedback picture shows, the
+// The frame's rules, held on every registered exercise screen as a pupil plays it: nothing of the
+// solution shows before a check; a check is counted once and scores only when right, its feedback
+// shows with the pad hidden and its picture reaches the pupil's screen (drawn, inside the form,
+// under nothing, at 100 % and 125 %), Check and Help rest after it, keys typed into the answer boxes are lost while the feedback picture shows, the
 // feedback goes with Reset and with the next problem, a right answer brings the reward when it is
 // due, the hint costs what the screen says it costs and nothing else does, Continue scores an
 // answer that was never checked without showing anything, and the continue question comes after
@@ -10,13 +11,21 @@
 // expected answers fill the boxes, one mistake makes the answer wrong. A screen whose answer is
 // not typed into boxes (drawn, dragged, chosen) is not reached that way and is left to its own
 // tests; the screens reached are printed.
+#include <SDL2/SDL_surface.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "exercises/Screens.h"
+#include "platform/render/Png.h"
+#include "platform/render/View.h"
+#include "platform/ui/Picture.h"
+#include "tests/support/FrameGeometry.h"
 #include "tests/support/ScreenAnswers.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -30,9 +39,106 @@ constexpr int kMostHints = 60;
 // What an exercise screen keeps to itself, asked the way the frame asks it.
 struct FormInside : ExerciseForm {
   static int HintCostOf(const ExerciseForm& s) { return (s.*(&FormInside::HintCost))(); }
+  // What button 2 does once there is an answer to check, done with the screen as it stands.
+  static void CheckAsItStands(ExerciseForm& s) {
+    (s.*(&FormInside::CheckStarting))();
+    const bool right = (s.*(&FormInside::RunCheck))();
+    (s.*(&FormInside::CheckFinished))(right);
+  }
 };
 
 bool FeedbackShows(const ScreenFrame& s) { return s.imgWR.Visible() || s.swfWR.Visible(); }
+
+// The window sizes the pupils' screens are drawn at most: 100 % and 125 %.
+constexpr double kScales[] = {1, 1.25};
+// The share of the feedback picture's opaque pixels that must reach the screen.
+constexpr double kLeastSeen = 0.9;
+
+// Where each control stands in the order the form is painted, back to front: the child indexes
+// from the form down (a container is painted before what it holds).
+std::vector<size_t> PaintPath(const ui::Control& c) {
+  std::vector<size_t> path;
+  for (const ui::Control* at = &c; at->Parent(); at = at->Parent()) {
+    const auto& siblings = at->Parent()->Children();
+    path.insert(path.begin(), static_cast<size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+  }
+  return path;
+}
+
+// The shown controls painted after `c` (not what holds it) that meet it: "name(index)" each.
+std::string DrawnAbove(const ui::Form& f, const ui::Control& c) {
+  const std::vector<size_t> at = PaintPath(c);
+  const FormRect rect = RectOf(c);
+  std::string out;
+  for (const ui::Control* o : f.AllControls()) {
+    if (o == &c || !o->IsShown() || o->Width() <= 0 || o->Height() <= 0 || !rect.Meets(RectOf(*o))) continue;
+    const std::vector<size_t> path = PaintPath(*o);
+    const bool holds = path.size() < at.size() && std::equal(path.begin(), path.end(), at.begin());
+    if (!holds && path > at) out += " " + o->Name() + "(" + std::to_string(o->Index()) + ")";
+  }
+  return out.empty() ? " nothing" : out;
+}
+
+// The containers of `c` that cut it: "name" each, the form's client area as "the form".
+std::string CutBy(const ui::Form& f, const ui::Control& c) {
+  std::string out;
+  const FormRect rect = RectOf(c);
+  for (const ui::Container* p = c.Parent(); p; p = p->Parent()) {
+    const bool form = p == &f;
+    const int l = form ? 0 : RectOf(*p).l + p->ClientLeft(), t = form ? 0 : RectOf(*p).t + p->ClientTop();
+    if (!FormRect{l, t, l + p->ScaleWidth(), t + p->ScaleHeight()}.Holds(rect))
+      out += form ? " the form" : " " + p->Name();
+  }
+  return out;
+}
+
+// The share of the picture's opaque pixels, as it draws at the size it is shown, that the
+// picture of the form at `scale` holds at the same place in nearly the same colour.
+double SeenShare(const ui::Form& f, const ui::Image& image, double scale) {
+  if (!image.Picture()) return 0;
+  render::View v = render::ScaledView(f.Width(), f.Height(), scale);
+  v.originX = -render::RoundPx(f.Left() * v.PerTwip());
+  v.originY = -render::RoundPx(f.Top() * v.PerTwip());
+  const SDL_Rect at = v.Rect(image.ScreenLeft(), image.ScreenTop(), image.Width(), image.Height());
+  SDL_Surface* shot = render::RenderForm(f, scale);  // before Raster: painting rasterises too
+  if (!shot) return 0;
+  const ui::Picture& picture = *image.Picture();
+  const int w = image.Stretch() ? at.w : render::RoundPx(picture.WidthTwips() * v.PerTwip());
+  const int h = image.Stretch() ? at.h : render::RoundPx(picture.HeightTwips() * v.PerTwip());
+  const SDL_Surface* drawn = picture.Raster(w, h);
+  int opaque = 0, seen = 0;
+  for (int y = 0; drawn && y < std::min(h, at.h); ++y)
+    for (int x = 0; x < std::min(w, at.w); ++x) {
+      const uint32_t want = static_cast<const uint32_t*>(drawn->pixels)[y * (drawn->pitch / 4) + x];
+      if ((want >> 24) < 250) continue;
+      ++opaque;
+      const int sx = at.x + x, sy = at.y + y;
+      if (sx < 0 || sy < 0 || sx >= shot->w || sy >= shot->h) continue;
+      const uint32_t got = static_cast<const uint32_t*>(shot->pixels)[sy * (shot->pitch / 4) + sx];
+      bool near = true;
+      for (int shift : {0, 8, 16}) near = near && std::abs(int((want >> shift) & 255) - int((got >> shift) & 255)) <= 24;
+      seen += near ? 1 : 0;
+    }
+  SDL_FreeSurface(shot);
+  return opaque == 0 ? 0 : static_cast<double>(seen) / opaque;
+}
+
+// After a check the pupil sees the feedback picture: shown, whole inside the form and its
+// boards, and nearly all of it on the rendered screen at every window size (nothing drawn over
+// it). A screen that fails leaves its picture among the test pictures.
+void ExpectFeedbackPictureSeen(const ScreenFrame& s, const std::string& what) {
+  const ui::Image& picture = s.imgWR;
+  ASSERT_TRUE(picture.IsShown()) << what << ": the feedback picture is not shown";
+  EXPECT_EQ(CutBy(s, picture), "") << what << ": the feedback picture is cut by";
+  for (double scale : kScales) {
+    const double share = SeenShare(s, picture, scale);
+    EXPECT_GE(share, kLeastSeen) << what << " at " << scale * 100 << " %: " << share * 100
+                                 << " % of the feedback picture reaches the screen; drawn above it:"
+                                 << DrawnAbove(s, picture);
+    if (share < kLeastSeen)
+      ScreenFixture::Png(s, s.Name() + "_feedback_" + std::to_string(static_cast<int>(scale * 100)), scale);
+  }
+}
 
 // Check and Help out of use: their buttons hidden, their inert pictures shown.
 bool CheckAndHelpRest(ScreenFrame& s) {
@@ -212,6 +318,7 @@ TEST_F(FrameRules, RightCheckScoresOnceWithFeedbackAndRewardAndTheNextProblemCle
     }
     EXPECT_EQ(gScore.CheckCount, 1);
     EXPECT_TRUE(FeedbackShows(s)) << "no feedback after a right check";
+    ExpectFeedbackPictureSeen(s, "right check");
     EXPECT_FALSE(s.swfdayso.Visible()) << "the pad shows beside the feedback";
     EXPECT_TRUE(CheckAndHelpRest(s)) << "Check and Help still in use after the check";
     EXPECT_EQ(rewards, s.Config.rewardAtCheck && scored ? 1 : 0) << "the reward due at a right check";
@@ -226,6 +333,53 @@ TEST_F(FrameRules, RightCheckScoresOnceWithFeedbackAndRewardAndTheNextProblemCle
     }
   });
   PrintReached("right check");
+}
+
+// The feedback picture of a wrong check reaches the pupil on every screen that checks (one with
+// a Check button): one whose answer is not typed into boxes is checked as it stands.
+TEST_F(FrameRules, EveryScreenShowsItsFeedbackPictureAfterACheck) {
+  std::vector<std::string> noCheck;
+  OnEveryScreen([&](ExerciseForm& s) {
+    if (!ButtonWithFace(s, "btncheck.swf")) return noCheck.push_back(current);
+    const bool typed = AnswerWrong(s);
+    Reached(typed);
+    if (typed)
+      Check(s);
+    else
+      FormInside::CheckAsItStands(s);
+    if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a check";
+    ExpectFeedbackPictureSeen(s, typed ? "wrong check" : "check as it stands");
+  });
+  PrintReached("feedback picture, answered wrong through the boxes");
+  std::printf("no check on %zu screens:", noCheck.size());
+  for (const std::string& name : noCheck) std::printf(" %s", name.c_str());
+  std::printf("\n");
+}
+
+// A problem shows nothing of its solution before it is checked: on the first problem after the
+// screen opens and on the next one, Reset finds nothing to take away.
+TEST_F(FrameRules, NothingOfTheSolutionShowsBeforeACheck) {
+  // "name(index)" of each shown control: a screen may draw its figure again on new controls.
+  auto shown = [](const ExerciseForm& s) {
+    std::set<std::string> out;
+    for (const ui::Control* c : s.AllControls())
+      if (c->IsShown()) out.insert(c->Name() + "(" + std::to_string(c->Index()) + ")");
+    return out;
+  };
+  OnEveryScreen([&](ExerciseForm& s) {
+    for (const char* problem : {"first problem", "next problem"}) {
+      SCOPED_TRACE(problem);
+      if (problem[0] == 'n') Continue(s);
+      if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at Continue";
+      const std::set<std::string> before = shown(s);
+      PressFace(s, "btnreset.swf", kReset);
+      const std::set<std::string> after = shown(s);
+      std::string hidden;
+      for (const std::string& c : before)
+        if (!after.count(c)) hidden += " " + c;
+      EXPECT_EQ(hidden, "") << "shown before any check and taken away by Reset";
+    }
+  });
 }
 
 // Without LockButtonsAfterCheck, Check and Help stay in use after a check, right or wrong.

@@ -42,6 +42,8 @@ TEST_F(FractionsTest, EachScreenPlayedFromAnActionCode) {
                         {"42063", "frmPSCongTru"},    {"N5103", "frmPSCongTru"},    {"4204a", "frmPSRutGon"},
                         {"N5102", "frmPSRutGon"},     {"4212", "frmPSNguyen"},      {"4210b", "frmPSNguyen"},
                         {"42091", "frmPSNhanChia"},   {"4210", "frmPSNhanChia"}};
+  auto again = [](std::string_view code) { return code == "N5101" || code == "N5102"; };
+  std::vector<std::string> reopened;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     gActivity.ExerciseMode = 1;
@@ -54,9 +56,22 @@ TEST_F(FractionsTest, EachScreenPlayedFromAnActionCode) {
       EXPECT_EQ(gScore.Score, 5);
       s.CheckAnswer();  // the Check button itself is locked now
       EXPECT_EQ(gScore.Score, 5) << "only the first check scores";
+      // Under the codes that draw on every dispatch, No opens the screen again on a new draw
+      // of their sub-codes, until the pupil closes it.
+      if (again(c.code))
+        driver.ExpectModal(c.window, [&](ui::Form& f) {
+          reopened.push_back(gDispatch.CurrentSubCode);
+          EXPECT_EQ(gDispatch.CurrentAction, c.code);
+          const std::string_view drawn = gDispatch.CurrentSubCode;
+          EXPECT_TRUE(c.code == std::string_view("N5101") ? drawn == "4201" || drawn == "4202"
+                                                           : drawn == "4203" || drawn == "4204")
+              << drawn;
+          f.Unload();
+        });
       ContinueUntilTheQuestion(s);
     });
-    // No ends the activity, also under the codes that draw a screen on every dispatch.
+    EXPECT_EQ(reopened.size(), again(c.code) ? 1u : 0u) << "the screen opened again after No";
+    reopened.clear();
     EXPECT_TRUE(ui::App::Get().Forms().empty());
   }
 }
@@ -305,6 +320,43 @@ TEST_F(FractionsTest, SimplifyingAcceptsOnlyLowestTerms) {
     Press(s, kHint);
     EXPECT_EQ(s.txtDiv.Text(), "2");
     EXPECT_TRUE(s.txtDiv.HasFocus());
+  });
+}
+
+// The solution row (its "=", its bars and its numbers) waits for a wrong check: hidden on the
+// first problem after the screen opens and on every later one, shown after the check for the
+// steps on the screen (14/4: the reduced step 7/2, the whole part 3 and the fraction 1/2).
+TEST_F(FractionsTest, SimplifyingShowsItsSolutionRowOnlyAfterAWrongCheck) {
+  gSettings.ShowSolutionFlag = true;
+  gFrame.LimitProblems = false;
+  Open<frmPSRutGon>("4204", [&](frmPSRutGon& s) {
+    const std::pair<const char*, const ui::Control*> row[] = {
+        {"=", &s.lblDauBangKQ}, {"bar2", &s.lblGach[2]},   {"bar3", &s.lblGach[3]},    {"W", &s.lblDivKQ},
+        {"r", &s.lblTuKQ},      {"f", &s.lblMauKQ},        {"e", &s.lblTuKQ1},         {"f1", &s.lblMauKQ1}};
+    auto shown = [&] {
+      std::string out;
+      for (const auto& [name, c] : row)
+        if (c->IsShown()) out += std::string(" ") + name;
+      return out;
+    };
+    EXPECT_EQ(shown(), "") << "first problem after opening";
+    for (int next = 0; next < 3; ++next) {
+      Press(s, kContinue);
+      EXPECT_EQ(shown(), "") << "problem " << next + 2;
+    }
+    Give(s, [] {
+      gProblem.Numerator = 14;
+      gProblem.Denominator = 4;
+      gProblem.ProblemOption = 1;
+    });
+    EXPECT_EQ(shown(), "") << "the teacher's problem";
+    Type("1");
+    Press(s, kCheck);
+    ASSERT_FALSE(gScore.LastCheckRight);
+    EXPECT_EQ(shown(), " = bar2 bar3 W r f e f1") << "after the wrong check";
+    Png(s, "fractions_psrutgon_solution_row");
+    Press(s, kContinue);
+    EXPECT_EQ(shown(), "") << "the problem after the check";
   });
 }
 
