@@ -130,10 +130,15 @@ frmDrawCircle::frmDrawCircle()
   ImgRulers.MouseMove = [this](int, int, int, float x, float y) { Tools.Move(ImgRulers, x, y); };
   ImgRulers.MouseUp = [this](int, int, int, float, float) { Tools.Drop(ImgRulers); };
   OptEna_Ruler.On(&ui::Control::Click, [this](int i) { ShowRuler(i); });
-  // The mouse on the screen around the board has left it.
+  OptEna_Ruler.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) {
+    TraceNearCircle(static_cast<float>(OptEna_Ruler[i].Left()) + x, static_cast<float>(OptEna_Ruler[i].Top()) + y);
+  });
+  // The mouse on the screen around the board has left it, unless it is still tracing.
   MouseMove = [this, frame = MouseMove](int i, int button, int shift, float x, float y) {
     if (frame) frame(i, button, shift, x, y);
-    EndWhatIsInProgress();
+    if (!TraceNearCircle(x - static_cast<float>(Pic.Left() + Pic.ClientLeft()),
+                         y - static_cast<float>(Pic.Top() + Pic.ClientTop())))
+      EndWhatIsInProgress();
   };
 }
 
@@ -222,6 +227,12 @@ void frmDrawCircle::PicMouseMove(float x, float y) {
   LblPoint2[1].SetVisible(true);
   ImgTron2[1].SetVisible(false);
   PlaceCompass();
+}
+
+bool frmDrawCircle::TraceNearCircle(float x, float y) {
+  if (!PenDown || !WithinArcBand(x, y, kCentreX, kCentreY, RadiusLength)) return false;
+  PicMouseMove(x, y);
+  return true;
 }
 
 void frmDrawCircle::EndRadius(float x, float y) {
