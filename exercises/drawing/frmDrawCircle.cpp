@@ -267,6 +267,7 @@ void frmDrawCircle::EndRadius(float x, float y) {
   Line2[1].SetVisible(true);
   RadiusLength = Twips(std::abs(LastX - kCentreX));
   RadiusDone = true;
+  PlaceHitOverA();
   PlaceCompass();
 }
 
@@ -279,10 +280,17 @@ void frmDrawCircle::PickUpCompass() {
 
 void frmDrawCircle::PutCompassDown() {
   PenDown = false;
-  if (!shCham2.Exists(1) || !ImgTron2.Exists(1)) return;
-  const ui::Shape& a = shCham2[1];
+  PlaceHitOverA();
+}
+
+// A is picked up where the pupil sees it: the end of the radius, where the compass's pencil
+// stands, and the last dot of the trail, which hangs right of and below it; both with 20 twips
+// round them.
+void frmDrawCircle::PlaceHitOverA() {
+  if (!Line2.Exists(1) || !ImgTron2.Exists(1)) return;
+  const ui::Line& radius = Line2[1];
   ui::Image& hitA = ImgTron2[1];
-  hitA.Move(a.Left() - 20, a.Top() - 20, a.Width(), a.Height());
+  hitA.Move(radius.X2() - 20, radius.Y2() - 20, 90, 90);
   hitA.SetVisible(true);
   hitA.ZOrder(0);
 }

@@ -94,6 +94,7 @@ class frmDrawCircle : public ExerciseForm {
   void EndWhatIsInProgress();
   void DropRadius();
   void PlaceCompass();
+  void PlaceHitOverA();
 
   bool madeOne_ = false;
 };

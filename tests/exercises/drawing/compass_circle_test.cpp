@@ -488,6 +488,37 @@ TEST_F(CompassScreenTest, TheHintBlinksAndEveryProblemGetsAWholeBlink) {
   });
 }
 
+// The compass is picked up where the pupil sees A, at the end of the radius made level, however
+// far above or below O's level the end was clicked; and again at the end of the trail once it
+// is put down.
+TEST_F(CompassScreenTest, TheCompassIsPickedUpWhereItsPencilStands) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    Ask(s, 2);
+    for (int off : {-70, -35, 0, 35, 70}) {
+      SCOPED_TRACE(::testing::Message() << "the end clicked " << off << " twips off O's level");
+      DrawRadius(s, float(kCentreX + 1680), float(kCentreY + off));
+      ASSERT_TRUE(s.RadiusDone);
+      const ui::Line& radius = s.Line2[1];
+      ASSERT_EQ(radius.Y2(), 3215);
+      // At the end of the radius and a pixel round it.
+      for (auto [dx, dy] : {std::pair{0, 0}, {-15, 0}, {15, 0}, {0, -15}, {0, 15}}) {
+        driver.ClickAt(float(s.Pic.ClientScreenLeft() + radius.X2() + dx), float(s.Pic.ClientScreenTop() + radius.Y2() + dy));
+        EXPECT_TRUE(s.PenDown) << "pressed " << dx << ", " << dy << " from the end";
+        driver.MouseUp(s.Pic);
+        EXPECT_FALSE(s.PenDown);
+      }
+      // Traced a little way and put down, it is picked up on the last dot of the trail.
+      TracePath(s, ArcPath(s.RadiusLength, 0, 30), false);
+      const ui::Shape& last = s.Shpoint[s.Shpoint.UBound()];
+      driver.ClickAt(float(last.ScreenLeft() + last.Width() / 2), float(last.ScreenTop() + last.Height() / 2));
+      EXPECT_TRUE(s.PenDown);
+      driver.MouseUp(s.Pic);
+      Press(s, kReset);
+    }
+  });
+}
+
 TEST_F(CompassScreenTest, LeavingTheBoardOrPressingAButtonEndsWhatTheMouseWasDoing) {
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
