@@ -1,6 +1,7 @@
 #include "exercises/drawing/CompassCircle.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -8,6 +9,10 @@
 namespace ard::drawing {
 
 bool OutsideArcBand(double x, double cx, int r) { return x < cx - r - kArcBand || x > cx + r + kArcBand; }
+
+bool WithinArcBand(double x, double y, double cx, double cy, int r) {
+  return !OutsideArcBand(x, cx, r) && !OutsideArcBand(y, cy, r);
+}
 
 std::optional<CirclePoint> ArcPoint(double x, double y, double cx, double cy, int r) {
   if (OutsideArcBand(x, cx, r)) return std::nullopt;
@@ -47,23 +52,47 @@ void ScanTrail(Cardinals& c, const std::vector<CirclePoint>& trail, double cx, i
   }
 }
 
-double TurningAbout(const std::vector<CirclePoint>& trail, double cx, double cy) {
-  double turned = 0;
+namespace {
+
+double AngleAbout(const CirclePoint& p, double cx, double cy) { return std::atan2(p.y - cy, p.x - cx); }
+
+}  // namespace
+
+int SectorsVisited(const std::vector<CirclePoint>& trail, double cx, double cy) {
+  constexpr int kSectors = 36;
+  std::bitset<kSectors> visited;
+  for (const CirclePoint& p : trail) {
+    const double turns = AngleAbout(p, cx, cy) / (2 * std::numbers::pi);
+    const double fromEast = turns - std::floor(turns);
+    visited.set(static_cast<size_t>(std::min(kSectors - 1, static_cast<int>(fromEast * kSectors))));
+  }
+  return static_cast<int>(visited.count());
+}
+
+double WidestUnbrokenArc(const std::vector<CirclePoint>& trail, double cx, double cy) {
+  double widest = 0, turned = 0, least = 0, most = 0;
   for (size_t i = 1; i < trail.size(); ++i) {
-    const double from = std::atan2(trail[i - 1].y - cy, trail[i - 1].x - cx);
-    double step = std::atan2(trail[i].y - cy, trail[i].x - cx) - from;
+    double step = AngleAbout(trail[i], cx, cy) - AngleAbout(trail[i - 1], cx, cy);
     // The short way round.
     if (step > std::numbers::pi) step -= 2 * std::numbers::pi;
     if (step < -std::numbers::pi) step += 2 * std::numbers::pi;
-    if (std::abs(step) <= std::numbers::pi / 2) turned += step;
+    if (std::abs(step) > std::numbers::pi / 2) {
+      turned = least = most = 0;  // a jump: a new run starts here
+      continue;
+    }
+    // Going back over the run's own arc widens nothing.
+    turned += step;
+    least = std::min(least, turned);
+    most = std::max(most, turned);
+    widest = std::max(widest, most - least);
   }
-  return turned * 180 / std::numbers::pi;
+  return widest * 180 / std::numbers::pi;
 }
 
 bool GoesRound(const std::vector<CirclePoint>& trail, double cx, double cy, int r) {
   for (const CirclePoint& p : trail)
     if (std::abs(std::hypot(p.x - cx, p.y - cy) - r) > 50) return false;
-  return std::abs(TurningAbout(trail, cx, cy)) >= 300;
+  return SectorsVisited(trail, cx, cy) >= 31 || WidestUnbrokenArc(trail, cx, cy) >= 300;
 }
 
 bool RadiusRight(int radiusLength, double R) { return std::abs(radiusLength - 840 * R) <= 50; }

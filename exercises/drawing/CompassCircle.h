@@ -26,6 +26,8 @@ constexpr int kArcBand = 700;
 // None when the mouse is outside the band, or on the centre where no ray is.
 std::optional<CirclePoint> ArcPoint(double x, double y, double cx, double cy, int r);
 bool OutsideArcBand(double x, double cx, int r);
+// The hand is as near the circle as the band allows sideways, above and below it as well.
+bool WithinArcBand(double x, double y, double cx, double cy, int r);
 
 struct Cardinals {
   bool west = false, east = false, north = false, south = false;
@@ -37,12 +39,15 @@ void NoteArcPoint(Cardinals& c, CirclePoint pen, double x, double cx, int r);
 // from the 30th dot on, until all four are found; a shorter trail is not looked at.
 void ScanTrail(Cardinals& c, const std::vector<CirclePoint>& trail, double cx, int r);
 
-// How far a trail turns about the centre, in degrees: the signed sum of the turns from each
-// point to the next, so that going back undoes going forth. A step of more than 90 degrees is
-// the pen point jumping across the circle, not tracing it, and turns nothing.
-double TurningAbout(const std::vector<CirclePoint>& trail, double cx, double cy);
+// How the trail covers the circle round the centre: the 10-degree sectors it has a point in,
+// and the widest arc that one unbroken run of it sweeps. A step of more than 90 degrees is the
+// pen point jumping across the circle, not tracing it: it breaks the run.
+int SectorsVisited(const std::vector<CirclePoint>& trail, double cx, double cy);
+double WidestUnbrokenArc(const std::vector<CirclePoint>& trail, double cx, double cy);
 // The trail goes round the centre: every point lies within 50 twips of the radius r from it,
-// and the trail turns at least 300 degrees about it.
+// and it covers the circle, with a point in 31 of its 36 sectors (more than 300 degrees, which
+// no arc of 290 degrees reaches) or in one unbroken run of at least 300 degrees. Going over one
+// half twice, the pen jumping across between the passes, covers half of it.
 bool GoesRound(const std::vector<CirclePoint>& trail, double cx, double cy, int r);
 
 // The radius R in centimetres is drawn at 840 twips to the centimetre, within 50 twips.

@@ -13,6 +13,26 @@ namespace {
 constexpr uint32_t kDotRed = 255;
 constexpr uint32_t kLetterBlue = 16711680;
 constexpr uint32_t kGridLine = 0xE8D0D0;  // a light grid on the lavender surface
+// A dot is a disc of this side centred on its point's anchor, which stands this far right of and
+// below the dot's corner the figures give.
+constexpr int kDotSide = 150, kDotAnchor = 50;
+// How far round its dot a point's hit area reaches at the least: a pixel at 100 %, more than
+// the half pixel by which a dot drawn at any size can spread past its box.
+constexpr int kHitMargin = 15;
+
+// The hit area the figure gives the point, grown where it does not take in the whole of the
+// dot: a press anywhere on the dot the pupil sees reaches the point.
+void PlaceHitArea(ui::Control& hit, const FigurePoint& p) {
+  int left = p.hitLeft, top = p.hitTop, right = p.hitLeft + p.hitWidth, bottom = p.hitTop + p.hitHeight;
+  if (p.dot) {
+    const int dotLeft = p.dotLeft + kDotAnchor - kDotSide / 2, dotTop = p.dotTop + kDotAnchor - kDotSide / 2;
+    left = std::min(left, dotLeft - kHitMargin);
+    top = std::min(top, dotTop - kHitMargin);
+    right = std::max(right, dotLeft + kDotSide + kHitMargin);
+    bottom = std::max(bottom, dotTop + kDotSide + kHitMargin);
+  }
+  hit.Move(left, top, right - left, bottom - top);
+}
 
 bool OnBoard(const ui::Control& board) {
   for (const ui::Control* c = ui::App::Get().Hover(); c; c = dynamic_cast<const ui::Control*>(c->Parent()))
@@ -97,7 +117,7 @@ void DotBoard::ShowPoints(const std::vector<FigurePoint>& points, const std::vec
     const FigurePoint& p = points[n];
     PlaceDot(dots_[i], p.dotLeft, p.dotTop);
     dots_[i].SetVisible(p.dot);
-    hits_[i].Move(p.hitLeft, p.hitTop, p.hitWidth, p.hitHeight);
+    PlaceHitArea(hits_[i], p);
     hits_[i].SetVisible(true);
     hits_[i].ZOrder(0);
     letters_[i].SetCaption(std::string(1, Grid.Point(i).letter));
@@ -202,8 +222,7 @@ void StyleDot(ui::Shape& dot) {
 }
 
 void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop) {
-  constexpr int kSide = 150, kAnchor = 50;
-  dot.Move(dotLeft + kAnchor - kSide / 2, dotTop + kAnchor - kSide / 2, kSide, kSide);
+  dot.Move(dotLeft + kDotAnchor - kDotSide / 2, dotTop + kDotAnchor - kDotSide / 2, kDotSide, kDotSide);
 }
 
 void LetterLook(ui::Control& c, const LayoutRow&) {

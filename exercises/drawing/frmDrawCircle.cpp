@@ -130,10 +130,15 @@ frmDrawCircle::frmDrawCircle()
   ImgRulers.MouseMove = [this](int, int, int, float x, float y) { Tools.Move(ImgRulers, x, y); };
   ImgRulers.MouseUp = [this](int, int, int, float, float) { Tools.Drop(ImgRulers); };
   OptEna_Ruler.On(&ui::Control::Click, [this](int i) { ShowRuler(i); });
-  // The mouse on the screen around the board has left it.
+  OptEna_Ruler.On(&ui::Control::MouseMove, [this](int i, int, int, float x, float y) {
+    TraceNearCircle(static_cast<float>(OptEna_Ruler[i].Left()) + x, static_cast<float>(OptEna_Ruler[i].Top()) + y);
+  });
+  // The mouse on the screen around the board has left it, unless it is still tracing.
   MouseMove = [this, frame = MouseMove](int i, int button, int shift, float x, float y) {
     if (frame) frame(i, button, shift, x, y);
-    EndWhatIsInProgress();
+    if (!TraceNearCircle(x - static_cast<float>(Pic.Left() + Pic.ClientLeft()),
+                         y - static_cast<float>(Pic.Top() + Pic.ClientTop())))
+      EndWhatIsInProgress();
   };
 }
 
@@ -224,6 +229,12 @@ void frmDrawCircle::PicMouseMove(float x, float y) {
   PlaceCompass();
 }
 
+bool frmDrawCircle::TraceNearCircle(float x, float y) {
+  if (!PenDown || !WithinArcBand(x, y, kCentreX, kCentreY, RadiusLength)) return false;
+  PicMouseMove(x, y);
+  return true;
+}
+
 void frmDrawCircle::EndRadius(float x, float y) {
   if (swfWR.Visible() || RadiusDone || !Line2.Exists(1) || shCham2.Exists(1)) return;
   ui::Shape& a = shCham2.Load(1);
@@ -256,6 +267,7 @@ void frmDrawCircle::EndRadius(float x, float y) {
   Line2[1].SetVisible(true);
   RadiusLength = Twips(std::abs(LastX - kCentreX));
   RadiusDone = true;
+  PlaceHitOverA();
   PlaceCompass();
 }
 
@@ -268,10 +280,17 @@ void frmDrawCircle::PickUpCompass() {
 
 void frmDrawCircle::PutCompassDown() {
   PenDown = false;
-  if (!shCham2.Exists(1) || !ImgTron2.Exists(1)) return;
-  const ui::Shape& a = shCham2[1];
+  PlaceHitOverA();
+}
+
+// A is picked up where the pupil sees it: the end of the radius, where the compass's pencil
+// stands, and the last dot of the trail, which hangs right of and below it; both with 20 twips
+// round them.
+void frmDrawCircle::PlaceHitOverA() {
+  if (!Line2.Exists(1) || !ImgTron2.Exists(1)) return;
+  const ui::Line& radius = Line2[1];
   ui::Image& hitA = ImgTron2[1];
-  hitA.Move(a.Left() - 20, a.Top() - 20, a.Width(), a.Height());
+  hitA.Move(radius.X2() - 20, radius.Y2() - 20, 90, 90);
   hitA.SetVisible(true);
   hitA.ZOrder(0);
 }

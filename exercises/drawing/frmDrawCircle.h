@@ -63,6 +63,11 @@ class frmDrawCircle : public ExerciseForm {
   void PickUpCompass();
   void PutCompassDown();
   void PicMouseMove(float x, float y);
+  // A move beside the board or over the ruler's options (in the board's twips) traces while the
+  // compass is up and the hand keeps within the band round the circle: the band of the largest
+  // circle reaches past the board's edge and over the options' boxes, and a hand that slips off
+  // there goes on drawing. False when it does not trace.
+  bool TraceNearCircle(float x, float y);
   void ShowRuler(int index);
   void BlinkTick();
   bool JudgeCircle();
@@ -89,6 +94,7 @@ class frmDrawCircle : public ExerciseForm {
   void EndWhatIsInProgress();
   void DropRadius();
   void PlaceCompass();
+  void PlaceHitOverA();
 
   bool madeOne_ = false;
 };

@@ -53,8 +53,10 @@ FigurePoint GridFigurePoint(int index) {
   FigurePoint p;
   p.dotLeft = dot.left;
   p.dotTop = dot.top;
+  // The hit area stands round the dot, as on the join-points grid: from the dot's middle down,
+  // it lost the presses on the dot's upper half.
   p.hitLeft = dot.left - 80;
-  p.hitTop = dot.top + 50;
+  p.hitTop = dot.top - 35;
   // The letter stands up and to the left of its dot, its words clear of the level lines that end
   // at the dot's anchor (50 twips in): AB, and the parallel hint's line to C. The first row's
   // letters then end where the set squares do.

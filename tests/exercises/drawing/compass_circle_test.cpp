@@ -31,6 +31,21 @@ std::vector<CirclePoint> ArcPath(double d, int from, int to, int step = 3, doubl
   return path;
 }
 
+// The hand from the south point of a circle of radius d straight up through O to its north
+// point: the pen stays at the south point until the hand passes O, then stands at the north point.
+std::vector<CirclePoint> UpThroughO(double d) {
+  std::vector<CirclePoint> path;
+  for (double y = kCentreY + d; y > kCentreY - d; y -= 210) path.push_back({kCentreX, y});
+  path.push_back({kCentreX, kCentreY - d});
+  return path;
+}
+
+std::vector<CirclePoint> Joined(std::initializer_list<std::vector<CirclePoint>> parts) {
+  std::vector<CirclePoint> path;
+  for (const auto& part : parts) path.insert(path.end(), part.begin(), part.end());
+  return path;
+}
+
 // Across the circle of radius r from its west point to its east point, the mouse swinging
 // above and below it: the pen touches the west, north, south and east bands and never goes round.
 std::vector<CirclePoint> ZigZag(int r) {
@@ -266,6 +281,63 @@ TEST_F(CompassScreenTest, CirclesDrawnFromTheActivityScoreAndContinue) {
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
 
+// Hand paths traced on the screen, held down from A and clicked at A, and the verdict each
+// deserves by what it leaves drawn: a circle is a trail round O that covers it, so a trail that
+// goes over one half of it twice or three times (the pen jumping across O between the passes)
+// is no circle however far it turned. Angles are counter-clockwise from east; the radius is
+// drawn right unless the case says otherwise.
+TEST_F(CompassScreenTest, OnlyATrailThatCoversTheCircleIsACircle) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  struct Case {
+    const char* what;
+    double R;
+    std::vector<CirclePoint> hand;
+    bool right;
+    double radius = 0;  // 0: 840 twips a centimetre
+  };
+  const auto r = [](double R) { return 840 * R; };
+  const auto eastHalf = [&](double R) { return ArcPath(r(R), 90, -90); };  // north, east, south
+  const auto westHalf = [&](double R) { return ArcPath(r(R), 90, 270); };  // north, west, south
+  const auto twice = [](const std::vector<CirclePoint>& half, double d) { return Joined({half, UpThroughO(d), half}); };
+  const auto thrice = [](const std::vector<CirclePoint>& half, double d) {
+    return Joined({half, UpThroughO(d), half, UpThroughO(d), half});
+  };
+  const Case cases[] = {
+      {"a whole turn counter-clockwise", 1, ArcPath(r(1), 0, 360), true},
+      {"a whole turn clockwise from the west", 2.5, ArcPath(r(2.5), 180, -180), true},
+      {"a whole turn clockwise from the north", 3, ArcPath(r(3), 90, -270), true},
+      {"310 degrees", 1.5, ArcPath(r(1.5), 0, 310), true},
+      {"the hand 300 twips outside the largest circle", 3, ArcPath(r(3) + 300, 0, 360), true},
+      {"the hand 300 twips inside the circle", 2, ArcPath(r(2) - 300, 0, 360), true},
+      {"three quarters of a turn", 2, ArcPath(r(2), 0, 270), false},
+      {"290 degrees", 1.5, ArcPath(r(1.5), 0, 290), false},
+      {"half a turn forth and back", 2, Joined({ArcPath(r(2), 0, 180), ArcPath(r(2), 180, 0)}), false},
+      {"the east half twice", 1, twice(eastHalf(1), r(1)), false},
+      {"the east half twice", 2, twice(eastHalf(2), r(2)), false},
+      {"the east half twice", 3, twice(eastHalf(3), r(3)), false},
+      {"the west half twice", 1, twice(westHalf(1), r(1)), false},
+      {"the west half twice", 2, twice(westHalf(2), r(2)), false},
+      {"the west half twice", 3, twice(westHalf(3), r(3)), false},
+      {"the east half three times", 2, thrice(eastHalf(2), r(2)), false},
+      {"the west half three times", 3, thrice(westHalf(3), r(3)), false},
+      {"a whole turn with 1.25 times the radius", 2, ArcPath(1.25 * r(2), 0, 360), false, 1.25 * r(2)},
+  };
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    for (const Case& c : cases)
+      for (bool held : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << c.what << ", R " << c.R << (held ? ", held down" : ", clicked"));
+        Ask(s, c.R);
+        DrawRadius(s, float(kCentreX + (c.radius ? c.radius : r(c.R))), float(kCentreY));
+        ASSERT_TRUE(s.RadiusDone);
+        TracePath(s, c.hand, held);
+        EXPECT_EQ(s.TraceDots(), int(c.hand.size())) << "every move of the hand draws";
+        Press(s, kCheck);
+        EXPECT_EQ(gScore.LastCheckRight, c.right);
+        Press(s, kReset);
+      }
+  });
+}
+
 // Round O by hand through the pointer's routing, held down from A or clicked at A and moved:
 // the moves over the letter A and the compass that follow the pen draw as well, every move
 // leaves its dot, and the circle is right.
@@ -413,6 +485,37 @@ TEST_F(CompassScreenTest, TheHintBlinksAndEveryProblemGetsAWholeBlink) {
     EXPECT_TRUE(s.ShCircle.Visible());
     driver.AdvanceClock(500);
     EXPECT_FALSE(s.ShCircle.Visible());
+  });
+}
+
+// The compass is picked up where the pupil sees A, at the end of the radius made level, however
+// far above or below O's level the end was clicked; and again at the end of the trail once it
+// is put down.
+TEST_F(CompassScreenTest, TheCompassIsPickedUpWhereItsPencilStands) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    Ask(s, 2);
+    for (int off : {-70, -35, 0, 35, 70}) {
+      SCOPED_TRACE(::testing::Message() << "the end clicked " << off << " twips off O's level");
+      DrawRadius(s, float(kCentreX + 1680), float(kCentreY + off));
+      ASSERT_TRUE(s.RadiusDone);
+      const ui::Line& radius = s.Line2[1];
+      ASSERT_EQ(radius.Y2(), 3215);
+      // At the end of the radius and a pixel round it.
+      for (auto [dx, dy] : {std::pair{0, 0}, {-15, 0}, {15, 0}, {0, -15}, {0, 15}}) {
+        driver.ClickAt(float(s.Pic.ClientScreenLeft() + radius.X2() + dx), float(s.Pic.ClientScreenTop() + radius.Y2() + dy));
+        EXPECT_TRUE(s.PenDown) << "pressed " << dx << ", " << dy << " from the end";
+        driver.MouseUp(s.Pic);
+        EXPECT_FALSE(s.PenDown);
+      }
+      // Traced a little way and put down, it is picked up on the last dot of the trail.
+      TracePath(s, ArcPath(s.RadiusLength, 0, 30), false);
+      const ui::Shape& last = s.Shpoint[s.Shpoint.UBound()];
+      driver.ClickAt(float(last.ScreenLeft() + last.Width() / 2), float(last.ScreenTop() + last.Height() / 2));
+      EXPECT_TRUE(s.PenDown);
+      driver.MouseUp(s.Pic);
+      Press(s, kReset);
+    }
   });
 }
 
