@@ -23,6 +23,11 @@ namespace {
 // A handler that fails on every tick of a timer would fill the log: the first ones tell enough.
 constexpr int kMaxHandlerFaultLines = 50;
 
+// Every signal that comes from outside (another process, a timer, a resource limit) and whose
+// default would end the program without a word, the real-time ones apart.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT,    SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR};
+
 volatile sig_atomic_t g_stopSignal = 0;
 bool g_stopTraced = false;
 bool g_mainEnded = false;
@@ -36,6 +41,16 @@ const char* SignalName(int sig) {
     case SIGTERM: return "SIGTERM";
     case SIGINT: return "SIGINT";
     case SIGHUP: return "SIGHUP";
+    case SIGQUIT: return "SIGQUIT";
+    case SIGUSR1: return "SIGUSR1";
+    case SIGUSR2: return "SIGUSR2";
+    case SIGALRM: return "SIGALRM";
+    case SIGVTALRM: return "SIGVTALRM";
+    case SIGPROF: return "SIGPROF";
+    case SIGXCPU: return "SIGXCPU";
+    case SIGXFSZ: return "SIGXFSZ";
+    case SIGPOLL: return "SIGPOLL";
+    case SIGPWR: return "SIGPWR";
     case SIGSEGV: return "SIGSEGV";
     case SIGBUS: return "SIGBUS";
     case SIGFPE: return "SIGFPE";
@@ -174,7 +189,7 @@ void InstallFaultHandling() {
   // SDL would turn SIGTERM and SIGINT into a quit event, the same as the user closing the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   ::signal(SIGPIPE, SIG_IGN);
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) Catch(sig, &OnStopSignal, 0, false);
+  for (int sig : kStopSignals) Catch(sig, &OnStopSignal, 0, false);
   // The sanitizers keep the handlers they installed, and report the crash themselves.
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Catch(sig, &OnFatalSignal, SA_RESETHAND, true);
   std::set_terminate(&OnTerminate);

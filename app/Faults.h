@@ -13,11 +13,13 @@ class Control;
 
 // Installs it all; main calls it first, before the window opens (SDL is told to leave the
 // signals alone). An exception that leaves an event handler is traced and ends that event
-// only: the program goes on. SIGTERM, SIGINT and SIGHUP are traced and end the program once
-// every window has unloaded (StopAsked), a second one at once. A crash, an exception that no
-// handler caught, and an exit() from inside a library (the display connection lost) leave
-// their line as the process ends. SIGPIPE is ignored: a write to a reader that went away fails
-// instead of ending the program.
+// only: the program goes on. SIGTERM, SIGINT, SIGHUP and every other signal from outside whose
+// default would end the process (SIGQUIT, SIGUSR1, SIGUSR2, the timers' and the resource
+// limits' signals, ...) are traced and end the program once every window has unloaded
+// (StopAsked), a second one at once. A crash, an exception that no handler caught, and an
+// exit() from inside a library (the display connection lost) leave their line as the process
+// ends. SIGPIPE is ignored: a write to a reader that went away fails instead of ending the
+// program.
 void InstallFaultHandling();
 
 // The window's stop check: true once a signal asked the program to stop (traced the first time).

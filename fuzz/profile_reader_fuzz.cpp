@@ -1,7 +1,7 @@
 // Fuzz target for the profile (INI) reader behind the settings file and the document-type store:
-// any bytes, in any of the encodings it reads, parse into lines that write back in a form that
-// reads the same again, and a key set in them reads back as set, before and after writing (the
-// settings reader's repairs rely on that to settle).
+// any bytes parse; text, in any of the encodings it reads, parses into lines that write back in
+// a form that reads the same again, and a key set in them reads back as set, before and after
+// writing (the settings reader's repairs rely on that to settle).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -30,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using ard::sys::ProfileSnapshot;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   IniDocument doc = IniDocument::Parse(bytes);
+  // Bytes that are no text the reader knows are never written back (the profile functions
+  // refuse to write over them): reading them without a fault is all that holds for them.
+  if (!doc.IsText()) return 0;
   const std::string written = doc.Serialize();
   if (IniDocument::Parse(written).Serialize() != written) std::abort();
 

@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh test
 dir="${ARDELUNE_BUILD_DIR:-build}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300 -LE long
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300 -LE long --no-tests=error

@@ -22,9 +22,10 @@ using namespace movie::palette;
 
 int16_t NumberAtStart(std::string_view text) { return text::TryCInt(text::Val(text)).value_or(0); }
 
-// The settings file could not be written: the user is told to reinstall, and the program ends.
-void SettingsFailed() {
-  ShowMessageWindow(kSettingsWriteFailedText);
+// The settings file could not be read or written: the user is told which file and why, and the
+// program ends.
+void SettingsFailed(std::string_view message) {
+  ShowMessageWindow(message);
   EndProgram();
 }
 
@@ -137,10 +138,12 @@ void frmOption::ShowTick(ui::Image& image, bool on) { image.SetPicture(ImgLists.
 
 void frmOption::Form_Load() {
   CenterForm(*this);
-  if (!ReadSettings()) {
-    SettingsFailed();
+  std::string message;
+  if (!ReadSettings(&message)) {
+    SettingsFailed(message);
     return;
   }
+  if (!message.empty()) ShowMessageWindow(message);
   const Settings& s = gSettings;
   flags_[0] = s.GiftDisplay;
   flags_[1] = s.ShowSolutionFlag;
@@ -204,9 +207,10 @@ void frmOption::btnChapNhan_Click() {
   s.RewardPoints = NumberAtStart(txtDT.Text());
   s.ProblemsBeforeAsk = static_cast<int16_t>(NumberAtStart(txtBai.Text()) - 1);
   s.ListColouring = flags_[5] ? 1 : 2;
+  std::string message;
   if (!WriteSettings(s.GiftDisplay, s.RewardPoints, s.ShowSolutionFlag, s.FeedbackStyle, s.ProblemsBeforeAsk,
-                     s.DefaultMinutes, s.ListColouring, s.DefaultKind, s.ShowDetails)) {
-    SettingsFailed();
+                     s.DefaultMinutes, s.ListColouring, s.DefaultKind, s.ShowDetails, &message)) {
+    SettingsFailed(message);
     return;
   }
   if (auto launcher = gWindows.LauncherForm.lock()) launcher->Refresh();

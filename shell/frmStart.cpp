@@ -29,9 +29,10 @@ std::function<std::string(double)>& NumberFormatOverride() {
   return f;
 }
 
-// The settings file cannot be written: the user is told to reinstall, and the program ends.
-void SettingsFailed() {
-  ShowMessageWindow(kSettingsWriteFailedText);
+// The settings file cannot be read or written: the user is told which file and why, and the
+// program ends.
+void SettingsFailed(std::string_view message) {
+  ShowMessageWindow(message);
   EndProgram();
 }
 
@@ -127,17 +128,20 @@ void frmStart::Form_Load() {
     ui::MsgBox("Ban nen chuyen dau cua chu so thap phan ve dau cham (.) de chuong trinh chay duoc chinh xac! ",
                ui::vbCritical, "Thong bao");
 
+  std::string message;
   if (!files::FileExists(SettingsFilePath())) {
-    if (!WriteDefaultSettings()) {
-      SettingsFailed();
+    if (!WriteDefaultSettings(&message)) {
+      SettingsFailed(message);
       return;
     }
     OpenHelpFile();  // the only time the help opens by itself
   }
-  if (!ReadSettings()) {
-    SettingsFailed();
+  if (!ReadSettings(&message)) {
+    SettingsFailed(message);
     return;
   }
+  // The values could be read, but not all kept as they were: said, and the program goes on.
+  if (!message.empty()) ShowMessageWindow(message);
   tmrTimer.SetEnabled(true);
 }
 

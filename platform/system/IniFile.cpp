@@ -51,23 +51,44 @@ void AppendUtf16(std::string& out, std::string_view text, bool bigEndian) {
   }
 }
 
+// UTF-16 saved without a byte-order mark, known by its bytes: the names and brackets of a
+// profile file are ASCII, each a code unit with one zero byte, on the same side in every one of
+// them. The byte order (true: big-endian) when the bytes read so; nullopt for 8-bit text, which
+// holds no zero byte, and for bytes where neither order stands out.
+std::optional<bool> Utf16WithoutMark(std::string_view bytes) {
+  if (bytes.find('\0') == std::string_view::npos) return std::nullopt;
+  std::size_t little = 0, big = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    little += bytes[i] != '\0' && bytes[i + 1] == '\0';
+    big += bytes[i] == '\0' && bytes[i + 1] != '\0';
+  }
+  const std::size_t units = bytes.size() / 2;
+  // Most units of a settings file are ASCII; a letter of another script now and then has no
+  // zero byte, or has it on the other side (U+0300, say).
+  if (little > 4 * big && 2 * little >= units) return false;
+  if (big > 4 * little && 2 * big >= units) return true;
+  return std::nullopt;
+}
+
 }  // namespace
 
 // The lines of UTF-16 text (after its byte-order mark): each keeps its code units and holds
 // their TCVN3 text, composed first; a character TCVN3 cannot hold (a lone surrogate among them)
 // reads as "?".
-void IniDocument::ParseUtf16(std::string_view bytes, bool bigEndian, std::vector<Line>& lines) {
+bool IniDocument::ParseUtf16(std::string_view bytes, bool bigEndian, std::vector<Line>& lines) {
   const std::size_t count = bytes.size() / 2;
   auto unit = [&](std::size_t i) -> char16_t {
     const auto a = static_cast<unsigned char>(bytes[2 * i]), b = static_cast<unsigned char>(bytes[2 * i + 1]);
     return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
   };
+  bool text = true;
   std::size_t i = 0;
   while (i < count) {
     const std::size_t start = i;
     std::string utf8;
     while (i < count && unit(i) != '\r' && unit(i) != '\n') {
       char32_t cp = unit(i++);
+      text = text && cp != 0;
       if (cp >= 0xD800 && cp < 0xDC00 && i < count && unit(i) >= 0xDC00 && unit(i) < 0xE000)
         cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i++) - 0xDC00);
       text::AppendUtf8(utf8, cp);
@@ -77,6 +98,7 @@ void IniDocument::ParseUtf16(std::string_view bytes, bool bigEndian, std::vector
     const bool crlf = unit(i) == '\r' && i + 1 < count && unit(i + 1) == '\n';
     i += crlf ? 2 : 1;
   }
+  return text;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -101,9 +123,16 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
     bytes.remove_prefix(kBom.size());
   } else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
     doc.encoding_ = bytes[0] == '\xFF' ? Encoding::Utf16Le : Encoding::Utf16Be;
-    ParseUtf16(bytes.substr(2), doc.encoding_ == Encoding::Utf16Be, doc.lines_);
+    doc.text_ = ParseUtf16(bytes.substr(2), doc.encoding_ == Encoding::Utf16Be, doc.lines_);
+    return doc;
+  } else if (const std::optional<bool> bigEndian = Utf16WithoutMark(bytes)) {
+    doc.encoding_ = *bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+    doc.utf16Mark_ = false;
+    doc.text_ = ParseUtf16(bytes, *bigEndian, doc.lines_);
     return doc;
   }
+  // No 8-bit text holds a zero byte.
+  doc.text_ = bytes.find('\0') == std::string_view::npos;
   while (!bytes.empty()) {
     const std::size_t end = bytes.find_first_of("\r\n");
     doc.lines_.push_back({std::string(bytes.substr(0, end)), {}});
@@ -117,7 +146,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
 std::string IniDocument::Serialize() const {
   const bool wide = encoding_ == Encoding::Utf16Le || encoding_ == Encoding::Utf16Be;
   const bool bigEndian = encoding_ == Encoding::Utf16Be;
-  std::string out = encoding_ == Encoding::Utf8WithMark ? "\xEF\xBB\xBF" : wide ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  std::string out = encoding_ == Encoding::Utf8WithMark ? "\xEF\xBB\xBF"
+                    : wide && utf16Mark_             ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE")
+                                                     : "";
   std::size_t size = out.size();
   for (const auto& l : lines_) size += wide ? std::max(l.units.size(), 2 * l.text.size()) + 4 : l.text.size() + 2;
   out.reserve(size);

@@ -4,9 +4,13 @@
 // without regard to ASCII case, and the first of several equal names is the one that counts.
 //
 // The lines are 8-bit text (TCVN3 for the program's files). A file that an editor saved as UTF-16
-// (with its byte-order mark, either byte order) is decoded to that text on reading and written
-// back as UTF-16 in its byte order; a line that was not changed is written back exactly as it
-// was read, so that characters TCVN3 cannot hold (in a comment, say) are not lost.
+// (either byte order, with its byte-order mark or without one: then known by its bytes, every
+// other byte zero in the ASCII names) is decoded to that text on reading and written back as
+// UTF-16 in its byte order, with a mark only when it had one; a line that was not changed is
+// written back exactly as it was read, so that characters TCVN3 cannot hold (in a comment, say)
+// are not lost. Bytes that are no text of these forms (zero bytes in 8-bit text, a zero code
+// unit in UTF-16: another encoding, a binary file) are not text (IsText): what was read of them
+// is no picture of the file, and nobody should write it back in its place.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,6 +27,7 @@ class IniDocument {
   // Every line ends in CR LF; a byte-order mark that was read is written back, and a UTF-16
   // file stays UTF-16.
   std::string Serialize() const;
+  bool IsText() const { return text_; }
 
   // The text after the "=" of the key, exactly as it stands; nullopt when there is no such key.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -49,10 +54,13 @@ class IniDocument {
     // changed since): written back in place of an encoding of text.
     std::string units;
   };
-  static void ParseUtf16(std::string_view bytes, bool bigEndian, std::vector<Line>& lines);
+  // False when a code unit is zero.
+  static bool ParseUtf16(std::string_view bytes, bool bigEndian, std::vector<Line>& lines);
 
   std::vector<Line> lines_;
   Encoding encoding_ = Encoding::Bytes;
+  bool utf16Mark_ = true;
+  bool text_ = true;
 };
 
 // Blanks (spaces and tabs) off both ends.

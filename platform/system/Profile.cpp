@@ -1,5 +1,7 @@
 #include "platform/system/Profile.h"
 
+#include <cerrno>
+
 #include "platform/files/Files.h"
 #include "platform/system/IniFile.h"
 #include "platform/text/Tcvn3.h"
@@ -26,6 +28,7 @@ bool Rewrite(const std::filesystem::path& fileName, Change change) {
     auto bytes = files::ReadFile(real, kMaxProfileBytes);
     if (!bytes) return false;
     doc = IniDocument::Parse(*bytes);
+    if (!doc.IsText()) return false;
   }
   if (!change(doc)) return true;
   return files::WriteFileAtomic(real, doc.Serialize());
@@ -34,7 +37,19 @@ bool Rewrite(const std::filesystem::path& fileName, Change change) {
 }  // namespace
 
 ProfileSnapshot::ProfileSnapshot(const std::filesystem::path& fileName) {
-  if (auto bytes = files::ReadFile(fileName, kMaxProfileBytes)) doc_ = IniDocument::Parse(*bytes);
+  errno = 0;
+  auto bytes = files::ReadFile(fileName, kMaxProfileBytes);
+  if (!bytes) {
+    error_ = errno;
+    state_ = files::FileExists(fileName) || files::DirExists(fileName) ? State::Unreadable : State::Missing;
+    return;
+  }
+  IniDocument doc = IniDocument::Parse(*bytes);
+  if (!doc.IsText()) {
+    state_ = State::NotText;
+    return;
+  }
+  doc_ = std::move(doc);
 }
 
 std::string ProfileSnapshot::Get(std::string_view section, std::string_view key, std::string_view defaultValue,

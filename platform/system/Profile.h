@@ -1,11 +1,13 @@
 #pragma once
 // The Windows profile functions on INI files such as the settings file Ardelune.ini. They work
 // on the file's bytes (TCVN3 for the program's files); the *Utf8 forms convert at the call.
-// A file saved as UTF-16 with its byte-order mark is read as that text and stays UTF-16 when it
-// is written, as on Windows (IniFile.h). Sections and keys match without regard to case. A
-// write keeps every other line of the file, writes CR LF line ends and replaces the file
-// atomically. Only a regular file of at most kMaxProfileBytes is read (a settings file is a few
-// hundred bytes): anything else reads as a missing file and cannot be written.
+// A file saved as UTF-16 (with its byte-order mark or without) is read as that text and stays
+// UTF-16 when it is written, as on Windows (IniFile.h). Sections and keys match without regard
+// to case. A write keeps every other line of the file, writes CR LF line ends and replaces the
+// file atomically. Only a regular file of at most kMaxProfileBytes is read (a settings file is a
+// few hundred bytes): anything else reads as a missing file and cannot be written. Nor can a
+// file whose bytes are not text (IniDocument::IsText): a write would put what little could be
+// made of it in place of the user's file.
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -29,8 +31,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::size_t bufferSize = 255);
 
 // Sets the key (adding the key, the section or the file as needed); the result of the Windows
-// function: false when the file could not be written (read-only, missing folder) or when a
-// name or the value holds a line break, which would corrupt the file.
+// function: false when the file could not be read or written (read-only, missing folder, not
+// text) or when a name or the value holds a line break, which would corrupt the file.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& fileName);
 
@@ -57,6 +59,13 @@ class ProfileSnapshot {
   explicit ProfileSnapshot(const std::filesystem::path& fileName);
   explicit ProfileSnapshot(IniDocument doc) : doc_(std::move(doc)) {}
 
+  // What the reading found: no file, a file that could not be read (Error() gives the errno of
+  // the failing call, 0 for one above kMaxProfileBytes), one whose bytes are not text, or text.
+  // Every case but the last reads as an empty file.
+  enum class State { Missing, Unreadable, NotText, Read };
+  State Found() const { return state_; }
+  int Error() const { return error_; }
+
   std::string Get(std::string_view section, std::string_view key, std::string_view defaultValue,
                   std::size_t bufferSize = 255) const;
   void Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -65,6 +74,8 @@ class ProfileSnapshot {
 
  private:
   IniDocument doc_;
+  State state_ = State::Read;
+  int error_ = 0;
 };
 
 // The same with UTF-8 texts; the file holds TCVN3. The cut to bufferSize - 1 applies to the

@@ -18,6 +18,8 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "platform/text/Utf8.h"
+
 namespace ard::ui {
 namespace {
 
@@ -433,6 +435,26 @@ size_t OpenFontCount() {
   size_t n = 0;
   for (const auto& [key, entry] : FontCache()) n += entry.font ? 1 : 0;
   return n;
+}
+
+std::string CutInTheMiddle(const FontSpec& f, std::string_view utf8, int widthTwips) {
+  if (TextWidthTwips(f, utf8) <= widthTwips) return std::string(utf8);
+  const std::u32string chars = text::DecodeUtf8(utf8);
+  auto kept = [&](size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n - n / 2; ++i) text::AppendUtf8(out, chars[i]);
+    out += "…";
+    for (size_t i = chars.size() - n / 2; i < chars.size(); ++i) text::AppendUtf8(out, chars[i]);
+    return out;
+  };
+  // The most characters kept that still fit.
+  size_t low = 0, high = chars.size() - 1;
+  while (low < high) {
+    const size_t mid = (low + high + 1) / 2;
+    if (TextWidthTwips(f, kept(mid)) <= widthTwips) low = mid;
+    else high = mid - 1;
+  }
+  return kept(low);
 }
 
 }  // namespace ard::ui

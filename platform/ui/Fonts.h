@@ -44,6 +44,11 @@ int TextHeightTwips(const FontSpec& f, std::string_view utf8);
 std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int widthTwips,
                                   bool breakLongWords = false);
 
+// The text as it fits in widthTwips: whole when it fits, else its beginning and its end with
+// "…" in place of the middle (a path, which has no blank to wrap at, keeps its drive and
+// folder and its file name).
+std::string CutInTheMiddle(const FontSpec& f, std::string_view utf8, int widthTwips);
+
 // The font at pixel size FontPixelSize(f, pixelScale), with its style. Cached until the process
 // ends, when the cache closes every font, the font library and fontconfig, or until
 // ReleaseUnusedFonts finds it unused: never close it, nor keep it past the call. nullptr when no

@@ -45,9 +45,11 @@ constexpr int kIconSize = 480;
 constexpr int kButtonWidth = 1125;
 constexpr int kButtonHeight = 345;
 constexpr int kButtonGap = 90;
-constexpr int kMaxTextWidth = 7500;
+constexpr int kMaxTextWidth = kMessageBoxTextWidth;
 
 }  // namespace
+
+FontSpec MessageBoxFont() { return FontSpec{}; }
 
 MsgBoxForm::MsgBoxForm(std::string_view prompt, int flags, std::string_view title)
     : Form(kName), lblPrompt(this, "lblPrompt"), cmdButton(this, "cmdButton"), flags_(flags) {
@@ -62,6 +64,7 @@ MsgBoxForm::MsgBoxForm(std::string_view prompt, int flags, std::string_view titl
 
   int textLeft = kMargin + (IconKind() ? kIconSize + kMargin : 0);
   lblPrompt.SetBackStyle(0);
+  lblPrompt.SetFont(MessageBoxFont());
   std::string text(prompt);
   int natural = TextWidthTwips(lblPrompt.Font(), text);
   lblPrompt.Move(textLeft, kMargin, std::min(std::max(natural, 1), kMaxTextWidth), 0);

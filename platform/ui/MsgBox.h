@@ -16,6 +16,11 @@ namespace ard::ui {
 // title shows App::Title(). The close box and Escape give Cancel where there is such a button.
 int MsgBox(std::string_view prompt, int flags = vbOKOnly, std::string_view title = "");
 
+// The font of a message box's text and its widest line: the text wraps there, and a word wider
+// than that (a long path) is cut at the box's edge, so a caller fits such a word to it.
+FontSpec MessageBoxFont();
+inline constexpr int kMessageBoxTextWidth = 7500;
+
 class MsgBoxForm : public Form {
  public:
   static constexpr const char* kName = "MsgBox";

@@ -111,6 +111,15 @@ ActionListParse ParseActionList(std::string_view bytes) {
     parse.records.push_back(std::move(e));
     parse.wholeBytes = in.Position();
   }
+  // Two records and more of nothing but zero bytes are no list the writer makes (a record it was
+  // given has blanks in its name, and only element 0 may be left unassigned): the file was
+  // zeroed or never filled. Its "records" are not the catalogue's.
+  if (parse.records.size() >= 2 && parse.wholeBytes == parse.fileBytes &&
+      bytes.find_first_not_of('\0') == std::string_view::npos) {
+    parse.records.clear();
+    parse.wholeBytes = 0;
+    parse.zeroFilled = true;
+  }
   parse.damaged = parse.wholeBytes != parse.fileBytes;
   return parse;
 }

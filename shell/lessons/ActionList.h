@@ -58,6 +58,7 @@ struct ActionListDamage {
   size_t records = 0;
   size_t wholeBytes = 0;
   size_t fileBytes = 0;
+  bool zeroFilled = false;  // nothing but zero bytes (see ParseActionList)
 };
 inline std::optional<ActionListDamage> gActionListDamage;
 
@@ -79,12 +80,15 @@ std::vector<ActionListEntry> DecodeActionList(std::string_view bytes);
 // file cut off, overwritten, or saved as text by another program). Nothing else is: every byte
 // sequence made of whole records, whatever they hold, is what the writer makes of some list, and
 // writing those records gives the same bytes back, so a list read clean loses nothing when it is
-// saved. A damaged file's records are those before the damage; saving them loses the rest.
+// saved; the one exception is a file of two whole records and more made of nothing but zero
+// bytes, which the writer never makes (a zeroed file): it is damaged from its first byte and
+// gives no record. A damaged file's records are those before the damage; saving them loses the rest.
 struct ActionListParse {
   std::vector<ActionListEntry> records;
   bool damaged = false;
   size_t wholeBytes = 0;  // the bytes the records came from; the damage starts there
   size_t fileBytes = 0;
+  bool zeroFilled = false;
 };
 ActionListParse ParseActionList(std::string_view bytes);
 
@@ -98,14 +102,14 @@ std::string_view GroupBoxText(int16_t group);
 inline constexpr std::uint64_t kMaxActionListBytes = 64u << 20;
 
 // Replaces ActionList with the records of the file. When the file cannot be read, or is empty,
-// the user is told "Loi doc file ActionList: " and why; an unreadable file leaves ActionList as it
+// the user is told "Loi doc file ActionList: ", the file (FileNameText) and why; an unreadable file leaves ActionList as it
 // was (false), an empty one gives an empty list. A damaged file (see ParseActionList) gives the
 // records before the damage, is told with the file's name and the number of records read, and is
 // remembered in gActionListDamage. True when ActionList now holds what the file gave.
 bool ReadActionList(std::string_view path);
 // Writes elements 0 to UBound to the file, replacing it whole and atomically. Over the damaged
 // file the list was read from, it first asks the user (Yes/No) and writes only on Yes. A failure
-// is told to the user: "Loi ghi file ActionList: " and why. True when the file was written.
+// is told to the user: "Loi ghi file ActionList: ", the file and why. True when the file was written.
 bool WriteActionList(std::string_view path);
 
 // The messages, for the windows and the tests.

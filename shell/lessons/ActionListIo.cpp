@@ -24,13 +24,16 @@ bool SameFile(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string DamagedActionListText(const ActionListDamage& damage) {
-  return "Tệp “" + damage.file + "” bị hỏng: chỉ đọc được " + std::to_string(damage.records) + " bản ghi; " +
+  if (damage.zeroFilled)
+    return FileNameText(damage.file) + " bị hỏng: cả " + std::to_string(damage.fileBytes) +
+           " byte của tệp đều là byte 0, không có bản ghi nào.";
+  return FileNameText(damage.file) + " bị hỏng: chỉ đọc được " + std::to_string(damage.records) + " bản ghi; " +
          std::to_string(damage.fileBytes - damage.wholeBytes) + " byte cuối tệp, từ byte " +
          std::to_string(damage.wholeBytes) + ", không thành bản ghi trọn vẹn.";
 }
 
 std::string OverwriteDamagedActionListQuestion(const ActionListDamage& damage) {
-  return "Tệp “" + damage.file + "” bị hỏng: khi mở chỉ đọc được " + std::to_string(damage.records) +
+  return FileNameText(damage.file) + " bị hỏng: khi mở chỉ đọc được " + std::to_string(damage.records) +
          " bản ghi, " + std::to_string(damage.fileBytes - damage.wholeBytes) +
          " byte cuối tệp không đọc được. Nếu ghi danh sách đang sửa đè lên tệp này, phần không đọc được sẽ "
          "mất hẳn.\nBạn có muốn ghi đè lên tệp không?";
@@ -46,16 +49,17 @@ bool ReadActionList(std::string_view path) {
   }
   if (!bytes) {
     ui::MsgBox(std::string(kReadActionListFailed) +
-               FileFailureText(path, FileAccess::Read, error, kMaxActionListBytes));
+               FileCauseText(path, FileFailureText(path, FileAccess::Read, error, kMaxActionListBytes)));
     return false;  // the list keeps what it held
   }
   ActionListParse parse = ParseActionList(*bytes);
   gActionList = std::move(parse.records);
   gActionListDamage.reset();
   if (bytes->empty()) {
-    ui::MsgBox(std::string(kReadActionListFailed) + std::string(kEmptyFileText));
+    ui::MsgBox(std::string(kReadActionListFailed) + FileCauseText(path, kEmptyFileText));
   } else if (parse.damaged) {
-    gActionListDamage = ActionListDamage{std::string(path), gActionList.size(), parse.wholeBytes, parse.fileBytes};
+    gActionListDamage =
+        ActionListDamage{std::string(path), gActionList.size(), parse.wholeBytes, parse.fileBytes, parse.zeroFilled};
     ui::MsgBox(std::string(kReadActionListFailed) + DamagedActionListText(*gActionListDamage));
   }
   return true;
@@ -70,8 +74,8 @@ bool WriteActionList(std::string_view path) {
           ui::vbYes)
     return false;
 
-  auto fail = [](const std::string& why) {
-    ui::MsgBox(std::string(kWriteActionListFailed) + why);
+  auto fail = [path](const std::string& why) {
+    ui::MsgBox(std::string(kWriteActionListFailed) + FileCauseText(path, why));
     return false;
   };
   // A device or a pipe is never replaced by a file.

@@ -45,7 +45,16 @@ bool ReadLessonFile(std::string_view path) {
   LessonFile lesson;
   LessonDecodeStatus status;
   if (!files::FileExists(real)) {
-    // Nothing there reads as a record of empty fields, which the version check refuses.
+    // A folder, or a path whose folder is not there, is no lesson of any version: the user is
+    // told what it is, as when saving there.
+    const std::filesystem::path folder = real.parent_path().empty() ? "." : real.parent_path();
+    if (path.empty() || files::DirExists(real) || !files::DirExists(folder)) {
+      ShowError(FileFailureText(path, FileAccess::Read, ENOENT));
+      gLesson.LessonOpenOk = false;
+      return false;
+    }
+    // A missing file in a folder that is there reads as a record of empty fields, which the
+    // version check refuses.
     status = DecodeLesson(std::string_view(), lesson);
   } else {
     errno = 0;

@@ -529,14 +529,16 @@ void NhapActionList::MergeGroupFiles() {
     const std::optional<std::string> bytes = files::ReadFile(file, kMaxActionListBytes);
     if (!bytes) {
       const int error = errno;
-      ui::MsgBox("Loi: " + FileFailureText(file.string(), FileAccess::Read, error, kMaxActionListBytes) + " (" + name + ")");
+      ui::MsgBox("Loi: " + FileCauseText(file.string(), FileFailureText(file.string(), FileAccess::Read, error,
+                                                                          kMaxActionListBytes)));
       return;
     }
     ActionListParse part = ParseActionList(*bytes);
     // A merged list without the records a damaged group file still holds would be short of them
     // without a word: nothing is merged until that file is mended.
     if (part.damaged) {
-      ui::MsgBox("Loi: " + DamagedActionListText({file.string(), part.records.size(), part.wholeBytes, part.fileBytes}));
+      ui::MsgBox("Loi: " + DamagedActionListText(
+                               {file.string(), part.records.size(), part.wholeBytes, part.fileBytes, part.zeroFilled}));
       return;
     }
     merged.insert(merged.end(), std::make_move_iterator(part.records.begin()),

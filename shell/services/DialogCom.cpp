@@ -4,6 +4,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
+#include "platform/ui/Fonts.h"
 #include "shell/services/Dialog.h"
 #include "shell/services/Layout.h"
 
@@ -17,10 +18,9 @@ DialogCom::DialogCom() : Form("DialogCom") {
 
   LblMsg.SetBackStyle(0);
   LblMsg.SetForeColor(kInk);
-  LblMsg.SetFontSize(12);
-  LblMsg.SetFontBold(true);
+  LblMsg.SetFont(MessageWindowFont());
   LblMsg.SetWordWrap(true);
-  LblMsg.Move(1500, 750, 4260, 1200);
+  LblMsg.Move(1500, 750, kMessageWindowTextWidth, 1200);
 
   cmdCo.SetCaption("Đồng ý");
   cmdCo.SetFontSize(12);
@@ -34,9 +34,24 @@ DialogCom::DialogCom() : Form("DialogCom") {
   cmdCo.Click = [this](int) { Unload(); };
 }
 
+ui::FontSpec MessageWindowFont() {
+  ui::FontSpec font;
+  font.Size = 12;
+  font.Bold = true;
+  return font;
+}
+
 void ShowMessageWindow(std::string_view text) {
   auto window = std::make_shared<DialogCom>();
-  window->LblMsg.SetCaption(text);
+  ui::Label& message = window->LblMsg;
+  message.SetCaption(text);
+  const int lines = static_cast<int>(ui::WrapText(message.Font(), text, message.Width()).size());
+  const int extra = lines * ui::TextHeightTwips(message.Font()) - message.Height();
+  if (extra > 0) {
+    message.SetHeight(message.Height() + extra);
+    window->cmdCo.SetTop(window->cmdCo.Top() + extra);
+    window->SetHeight(window->Height() + extra);
+  }
   window->ShowModal();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/movie/Movie.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 
@@ -20,7 +21,12 @@ class DialogCom : public ui::Form {
   ui::CommandButton cmdCo{this, "cmdCo"};
 };
 
-// Shows the message modally and returns when the pupil closed it.
+// Shows the message modally and returns when the pupil closed it. A text longer than the
+// window's lines makes the window taller, never cut off.
 void ShowMessageWindow(std::string_view text);
+
+// The font of the message and its widest line, for a caller that fits a word to it.
+ui::FontSpec MessageWindowFont();
+inline constexpr int kMessageWindowTextWidth = 4260;
 
 }  // namespace ard

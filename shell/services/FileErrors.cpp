@@ -6,6 +6,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/system/ErrorText.h"
+#include "platform/ui/MsgBox.h"
 
 namespace ard {
 
@@ -22,6 +23,21 @@ std::string SystemText(int error, std::string_view fallback) {
 }
 
 }  // namespace
+
+std::string FileNameText(std::string_view path, const ui::FontSpec& font, int widthTwips) {
+  const std::string shown = files::Resolve(path).lexically_normal().string();
+  const int marks = ui::TextWidthTwips(font, "“”:");
+  return "Tệp “" + ui::CutInTheMiddle(font, shown, widthTwips - marks) + "”";
+}
+
+std::string FileNameText(std::string_view path) {
+  return FileNameText(path, ui::MessageBoxFont(), ui::kMessageBoxTextWidth);
+}
+
+std::string FileCauseText(std::string_view path, std::string_view cause) {
+  if (path.empty()) return std::string(cause);  // the cause says there is no name
+  return FileNameText(path) + ": " + std::string(cause);
+}
 
 bool IsSpecialFile(std::string_view path) {
   if (path.empty()) return false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/Fonts.h"
+
 namespace ard {
 
 enum class FileAccess { Read, Write };
@@ -16,6 +18,14 @@ enum class FileAccess { Read, Write };
 // then the system error (a full disk, a failing drive, denied access).
 std::string FileFailureText(std::string_view path, FileAccess access, int error,
                             std::uint64_t maxBytes = ~std::uint64_t{0});
+
+// How a message names a file: "Tệp “<path>”", the path being the file the text names on disk,
+// "/" its only separator, cut in its middle when “<path>”: would not fit on a line of
+// widthTwips in font (a message box's, unless told). The cause a message gives follows.
+std::string FileNameText(std::string_view path, const ui::FontSpec& font, int widthTwips);
+std::string FileNameText(std::string_view path);
+// FileNameText(path) + ": " + cause; the cause alone for an empty path.
+std::string FileCauseText(std::string_view path, std::string_view cause);
 
 // True when the path names a device, a pipe or a socket: something no file of the program is,
 // and which a writer must never replace with a file.

@@ -1,16 +1,20 @@
 #include "shell/services/Settings.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
 
 #include "platform/files/Files.h"
+#include "platform/system/ErrorText.h"
 #include "platform/system/Process.h"
 #include "platform/system/Profile.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
 #include "state/AppState.h"
 
 namespace ard {
@@ -85,17 +89,85 @@ std::filesystem::path SettingsWritePath() {
   const std::filesystem::path user = UserSettingsFile();
   std::error_code ec;
   std::filesystem::create_directories(user.parent_path(), ec);
+  // Only text is copied: the user's copy of a file that could not be decoded would be one
+  // nobody may write either.
   if (!files::FileExists(user) && files::FileExists(inProgram)) {
-    if (auto bytes = files::ReadFile(inProgram, sys::kMaxProfileBytes)) files::WriteFileAtomic(user, *bytes);
+    if (auto bytes = files::ReadFile(inProgram, sys::kMaxProfileBytes); bytes && sys::IniDocument::Parse(*bytes).IsText())
+      files::WriteFileAtomic(user, *bytes);
   }
   return user;
 }
 
+void Tell(std::string* message, std::string text) {
+  if (message) *message = std::move(text);
+}
+
+// "Tệp “<file>”: <cause>." as the message window shows it.
+std::string FileAndCause(const std::filesystem::path& file, std::string_view cause) {
+  return FileNameText(file.string(), MessageWindowFont(), kMessageWindowTextWidth) + ": " + std::string(cause) + ".";
+}
+
+std::string WriteFailure(const std::filesystem::path& file, int error) {
+  return FileAndCause(file, FileFailureText(file.string(), FileAccess::Write, error)) + "\n" +
+         std::string(kSettingsWriteFailedText);
+}
+
 // The nine values in the file's key order, in one replace of the file.
-bool WriteNineValues(const std::array<std::string, 9>& values) {
+bool WriteNineValues(const std::array<std::string, 9>& values, std::string* message) {
   std::array<sys::ProfileEntry, 9> entries;
   for (size_t i = 0; i < kKeys.size(); ++i) entries[i] = {kKeys[i].section, kKeys[i].key, values[i]};
-  return sys::WritePrivateProfileStrings(entries, SettingsWritePath());
+  const std::filesystem::path file = SettingsWritePath();
+  errno = 0;
+  if (sys::WritePrivateProfileStrings(entries, file)) return true;
+  Tell(message, WriteFailure(file, errno));
+  return false;
+}
+
+// A free name beside the file for the copy kept of it.
+std::filesystem::path KeptCopyPath(const std::filesystem::path& file) {
+  const std::string name(kKeptSettingsFileName);
+  const std::string stem = name.substr(0, name.size() - 4);  // less ".ini"
+  std::filesystem::path copy = file.parent_path() / name;
+  for (int n = 2; n < 1000; ++n) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) break;
+    copy = file.parent_path() / (stem + " " + std::to_string(n) + ".ini");
+  }
+  return copy;
+}
+
+// The settings file could not be decoded: it is kept as a copy beside it, never written over,
+// and the first-run values take its place. The snapshot then holds what is to be read; false
+// when those values could not be saved.
+bool SetAsideUndecodedFile(const std::filesystem::path& file, sys::ProfileSnapshot& snapshot, std::string* message) {
+  const std::string what = FileAndCause(file, sys::ErrorDescription("Bad file format"));
+  const std::filesystem::path real = files::Resolve(file.native());
+  const std::filesystem::path copy = KeptCopyPath(real);
+  std::string noCopy;  // why the file could not be kept
+  if (!files::IsFolderWritable(real.parent_path())) {
+    noCopy = kFolderNotWritableText;
+  } else {
+    std::error_code ec;
+    std::filesystem::rename(real, copy, ec);
+    files::ForgetFolder(real.parent_path());
+    if (ec) noCopy = sys::ErrnoDescription(ec.value());
+  }
+  if (noCopy.empty() && WriteDefaultSettings()) {
+    Tell(message, what + "\nTệp đã được giữ lại bên cạnh với tên “" + copy.filename().string() +
+                      "”; chương trình dùng các thông số ban đầu.");
+    snapshot = sys::ProfileSnapshot(SettingsFilePath());
+    return true;
+  }
+  if (!noCopy.empty())
+    Tell(message, what + "\nKhông giữ lại được bản sao của tệp (" + noCopy +
+                      "), nên tệp không bị ghi đè; chương trình dùng các thông số ban đầu nhưng không lưu được.");
+  else
+    Tell(message, what + "\nTệp đã được giữ lại bên cạnh với tên “" + copy.filename().string() +
+                      "”; chương trình dùng các thông số ban đầu nhưng không lưu được.");
+  sys::IniDocument defaults;
+  for (const SettingKey& k : kKeys) defaults.Set(k.section, k.key, k.firstRunValue);
+  snapshot = sys::ProfileSnapshot(std::move(defaults));
+  return false;
 }
 
 }  // namespace
@@ -108,18 +180,31 @@ std::filesystem::path SettingsFilePath() {
   return files::FileExists(user) || !files::FileExists(inProgram) ? user : inProgram;
 }
 
-bool WriteDefaultSettings() {
+bool WriteDefaultSettings(std::string* message) {
   std::array<std::string, 9> values;
   for (size_t i = 0; i < kKeys.size(); ++i) values[i] = kKeys[i].firstRunValue;
-  return WriteNineValues(values);
+  return WriteNineValues(values, message);
 }
 
 bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, uint8_t& feedbackStyle,
                   int16_t& problemsBeforeAsk, int16_t& defaultMinutes, uint8_t& listColouring,
-                  uint8_t& defaultKind, bool& showDetails) {
+                  uint8_t& defaultKind, bool& showDetails, std::string* message) {
+  Tell(message, "");
   // The reads and the repairs work on one reading of the file; the repairs are written together
   // once the nine keys read well, in the order they were made.
-  sys::ProfileSnapshot file(SettingsFilePath());
+  const std::filesystem::path path = SettingsFilePath();
+  sys::ProfileSnapshot file(path);
+  bool save = true;
+  switch (file.Found()) {
+    case sys::ProfileSnapshot::State::Missing:
+    case sys::ProfileSnapshot::State::Read: break;
+    case sys::ProfileSnapshot::State::Unreadable:
+      Tell(message, FileAndCause(path, FileFailureText(path.string(), FileAccess::Read, file.Error(),
+                                                       sys::kMaxProfileBytes)) +
+                        "\n" + std::string(kSettingsWriteFailedText));
+      return false;
+    case sys::ProfileSnapshot::State::NotText: save = SetAsideUndecodedFile(path, file, message); break;
+  }
   std::vector<sys::ProfileEntry> repairs;
   // Each repair mends one key for good, so the read settles after at most one pass per key.
   for (size_t pass = 0; pass <= kKeys.size(); ++pass) {
@@ -156,20 +241,33 @@ bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, 
         repaired = true;
       }
     }
-    if (!repaired) return repairs.empty() || sys::WritePrivateProfileStrings(repairs, SettingsWritePath());
+    if (repaired) continue;
+    if (repairs.empty() || !save) return true;
+    // The values were read: a repair that cannot be written leaves the program going on with
+    // them, and the user told.
+    const std::filesystem::path target = SettingsWritePath();
+    errno = 0;
+    if (!sys::WritePrivateProfileStrings(repairs, target)) {
+      const int error = errno;
+      Tell(message, FileAndCause(target, FileFailureText(target.string(), FileAccess::Write, error)) + "\n" +
+                        std::string(kRepairsNotSavedText));
+    }
+    return true;
   }
-  return false;  // a key that keeps reading back as broken: the file cannot be mended
+  // A key that keeps reading back as broken: the file cannot be mended.
+  Tell(message, WriteFailure(path, 0));
+  return false;
 }
 
-bool ReadSettings() {
+bool ReadSettings(std::string* message) {
   Settings& s = gSettings;
   return ReadSettings(s.GiftDisplay, s.RewardPoints, s.ShowSolutionFlag, s.FeedbackStyle, s.ProblemsBeforeAsk,
-                      s.DefaultMinutes, s.ListColouring, s.DefaultKind, s.ShowDetails);
+                      s.DefaultMinutes, s.ListColouring, s.DefaultKind, s.ShowDetails, message);
 }
 
 bool WriteSettings(bool giftDisplay, int16_t rewardPoints, bool showSolution, uint8_t feedbackStyle,
                    int16_t problemsBeforeAsk, int16_t defaultMinutes, uint8_t listColouring,
-                   uint8_t defaultKind, bool showDetails) {
+                   uint8_t defaultKind, bool showDetails, std::string* message) {
   const std::array<std::string, 9> values{
       BoolText(giftDisplay),
       BoolText(showSolution),
@@ -181,7 +279,7 @@ bool WriteSettings(bool giftDisplay, int16_t rewardPoints, bool showSolution, ui
       std::to_string(defaultKind),
       BoolText(showDetails),
   };
-  return WriteNineValues(values);
+  return WriteNineValues(values, message);
 }
 
 void OpenHelpFile() {

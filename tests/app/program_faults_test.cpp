@@ -3,6 +3,11 @@
 // window goes on.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +87,44 @@ TEST(ProgramFaults, TheContextNamesTheWindowOnTopAndTheAction) {
   EXPECT_EQ(FaultContext(), "window=frmPSCongTru | action=N1150");
   screen->Unload();
   ResetProgramState();
+}
+
+// A signal from outside whose default would end the process without a word: each leaves the
+// stop line and ends with 128 + the signal, as SIGTERM does. The handlers are the program's
+// own, installed in a child process so that this one keeps its own.
+TEST(ProgramFaults, EverySignalThatWouldEndTheProgramLeavesTheStopTrace) {
+  const struct {
+    int sig;
+    const char* name;
+  } cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"},       {SIGHUP, "SIGHUP"},   {SIGQUIT, "SIGQUIT"},
+               {SIGUSR1, "SIGUSR1"}, {SIGUSR2, "SIGUSR2"},     {SIGALRM, "SIGALRM"}, {SIGVTALRM, "SIGVTALRM"},
+               {SIGPROF, "SIGPROF"}, {SIGXCPU, "SIGXCPU"},     {SIGXFSZ, "SIGXFSZ"}, {SIGPOLL, "SIGPOLL"},
+               {SIGPWR, "SIGPWR"}};
+  for (const auto& c : cases) {
+    const std::filesystem::path cache = std::filesystem::path(ARDELUNE_TEST_TMP) / ("cache-" + std::string(c.name));
+    std::filesystem::remove_all(cache);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);  // a signal that would dump core leaves no file here
+      ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+      InstallFaultHandling();
+      ::raise(c.sig);
+      ::_exit(StopAsked() ? EndStatus() : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << c.name << " ended the process at once";
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 128 + c.sig) << c.name;
+    }
+    const std::string text = ReadAll(cache / "Ardelune/faults.log");
+    EXPECT_NE(text.find(std::string("stopped from outside by ") + c.name + " | where=the event loop | window=- | action=-\n"),
+              std::string::npos)
+        << c.name << ": " << text;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Tcvn3.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/lessons/ActionList.h"
 #include "shell/lessons/LessonFileIo.h"
 #include "shell/services/FileErrors.h"
@@ -147,7 +149,9 @@ TEST_F(AuthoringActionList, DecoderTakesOnlyCompleteRecords) {
 // Whole records are never damage, whatever they hold: every file the writer makes reads clean
 // and its records write the same bytes back, so saving a list read clean loses nothing.
 TEST_F(AuthoringActionList, EveryFileTheWriterMakesReadsCleanAndWritesBackTheSameBytes) {
-  std::vector<std::vector<ActionListEntry>> lists = {SmallList(), {ActionListEntry{}}, {ActionListEntry{}, ActionListEntry{}}};
+  // (Two never-assigned records and more are no list the editor makes: a file of nothing but
+  // zero bytes is told as damaged, below.)
+  std::vector<std::vector<ActionListEntry>> lists = {SmallList(), {ActionListEntry{}}};
   ActionListEntry odd = Entry("ID có dấu", "", 0, 0, "", 255, "", 0, 0);
   odd.Name = std::string(300, 'n');                 // cut to its 255
   odd.Notes = std::string(70000, 'x');              // cut to the 65,535 a count can say
@@ -248,7 +252,7 @@ TEST_F(AuthoringActionList, ADamagedFileIsToldWithItsNameAndTheRecordsRead) {
     EXPECT_TRUE(ReadActionList(path));
     ASSERT_FALSE(driver.MessageBoxes().empty());
     EXPECT_EQ(driver.MessageBoxes().back().prompt,
-              "Loi doc file ActionList: Tệp “" + path + "” bị hỏng: chỉ đọc được " + std::to_string(c.records) +
+              "Loi doc file ActionList: " + FileNameText(path) + " bị hỏng: chỉ đọc được " + std::to_string(c.records) +
                   " bản ghi; " + std::to_string(c.bytes.size() - c.wholeBytes) + " byte cuối tệp, từ byte " +
                   std::to_string(c.wholeBytes) + ", không thành bản ghi trọn vẹn.");
     EXPECT_EQ(gActionList.size(), c.records);
@@ -262,7 +266,7 @@ TEST_F(AuthoringActionList, ADamagedFileIsToldWithItsNameAndTheRecordsRead) {
   shelltest::WriteAll(path, longId);
   driver.AnswerMsgBox(ui::vbOK);
   EXPECT_TRUE(ReadActionList(path));
-  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Loi doc file ActionList: Tệp “" + path + "” bị hỏng: chỉ đọc được ", 0), 0u);
+  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Loi doc file ActionList: " + FileNameText(path) + " bị hỏng: chỉ đọc được ", 0), 0u);
   EXPECT_LT(gActionList.size(), shipped.size());
   EXPECT_TRUE(gActionListDamage.has_value());
 
@@ -271,6 +275,70 @@ TEST_F(AuthoringActionList, ADamagedFileIsToldWithItsNameAndTheRecordsRead) {
   shelltest::WriteAll(clean, EncodeActionList(SmallList()));
   EXPECT_TRUE(ReadActionList(clean.string()));
   EXPECT_FALSE(gActionListDamage.has_value());
+}
+
+// A file of whole records made of nothing but zero bytes (a zeroed file) is damaged, not that
+// many empty records; one such record is what the editor writes of a list with only element 0.
+TEST_F(AuthoringActionList, AFileOfNothingButZeroBytesIsDamaged) {
+  for (size_t records : {2u, 3u, 100u}) {
+    SCOPED_TRACE(records);
+    const std::string path = (Scratch() / "zeroed.act").string();
+    shelltest::WriteAll(path, std::string(records * kActionRecordFixedSize, '\0'));
+    gActionList = SmallList();
+    driver.AnswerMsgBox(ui::vbOK);
+    EXPECT_TRUE(ReadActionList(path));
+    ASSERT_FALSE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + FileNameText(path) + " bị hỏng: cả " +
+                                                       std::to_string(records * kActionRecordFixedSize) +
+                                                       " byte của tệp đều là byte 0, không có bản ghi nào.");
+    EXPECT_TRUE(gActionList.empty());
+    ASSERT_TRUE(gActionListDamage.has_value());
+    EXPECT_EQ(gActionListDamage->file, path);
+  }
+  const size_t boxes = driver.MessageBoxes().size();
+  const std::string one = (Scratch() / "element0.act").string();
+  gActionList = {ActionListEntry{}};
+  ASSERT_TRUE(WriteActionList(one));
+  EXPECT_EQ(shelltest::ReadAll(one), std::string(kActionRecordFixedSize, '\0'));
+  EXPECT_TRUE(ReadActionList(one));
+  EXPECT_EQ(gActionList, std::vector<ActionListEntry>{ActionListEntry{}});
+  EXPECT_FALSE(gActionListDamage.has_value());
+  EXPECT_EQ(driver.MessageBoxes().size(), boxes);
+}
+
+// The messages name the file by the path it has on disk, "/" its one separator (the program's
+// own paths are written AppPath & "\Common\..."), and a path too wide for the message box keeps
+// its beginning and its file name with "…" between, so that the box shows it whole.
+TEST_F(AuthoringActionList, MessagesNameTheFileWithOneSeparatorAndFitItInTheBox) {
+  std::string deep = "/srv/Ardelune";
+  for (int i = 0; i < 30; ++i) deep += "\\thư mục " + std::to_string(i);
+  const struct {
+    std::string path;
+    std::string shown;  // empty: cut in the middle
+  } cases[] = {
+      {"/opt/Ardelune\\Common\\Data\\FullAction.act", "/opt/Ardelune/Common/Data/FullAction.act"},
+      {"/srv/bai/./cu/../Lop 3.act", "/srv/bai/Lop 3.act"},
+      {deep + "\\FullAction.act", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string named = FileNameText(c.path);
+    ASSERT_EQ(named.rfind("Tệp “", 0), 0u) << named;
+    const std::string quoted = named.substr(std::string_view("Tệp ").size());
+    EXPECT_LE(ui::TextWidthTwips(ui::MessageBoxFont(), quoted + ":"), ui::kMessageBoxTextWidth);
+    EXPECT_EQ(named.find('\\'), std::string::npos);
+    if (!c.shown.empty()) {
+      EXPECT_EQ(named, "Tệp “" + c.shown + "”");
+    } else {
+      EXPECT_NE(named.find("…"), std::string::npos);
+      EXPECT_EQ(named.rfind("Tệp “/srv/Ardelune/thư mục 0/", 0), 0u) << named;
+      EXPECT_EQ(named.substr(named.size() - std::string_view("/FullAction.act”").size()), "/FullAction.act”") << named;
+    }
+    // What the reader tells of it: none of the folders is there.
+    driver.AnswerMsgBox(ui::vbOK);
+    EXPECT_FALSE(ReadActionList(c.path));
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + named + ": Không tìm thấy thư mục");
+  }
 }
 
 // The list read from a damaged file is written over that file only on the user's Yes.
@@ -287,8 +355,8 @@ TEST_F(AuthoringActionList, AListReadFromADamagedFileIsWrittenOverItOnlyOnYes) {
   driver.AnswerMsgBox(ui::vbNo);
   EXPECT_FALSE(WriteActionList(file.string()));
   const testing::MessageBoxRecord question = driver.MessageBoxes().back();
-  EXPECT_EQ(question.prompt, "Tệp “" + file.string() +
-                                 "” bị hỏng: khi mở chỉ đọc được 4 bản ghi, 5 byte cuối tệp không đọc được. Nếu ghi "
+  EXPECT_EQ(question.prompt, FileNameText(file.string()) +
+                                 " bị hỏng: khi mở chỉ đọc được 4 bản ghi, 5 byte cuối tệp không đọc được. Nếu ghi "
                                  "danh sách đang sửa đè lên tệp này, phần không đọc được sẽ mất hẳn.\nBạn có muốn ghi "
                                  "đè lên tệp không?");
   EXPECT_EQ(question.flags & ui::vbYesNo, ui::vbYesNo);
@@ -383,7 +451,7 @@ TEST_F(AuthoringActionList, ReadFailuresNameTheCauseAndKeepTheList) {
     EXPECT_FALSE(ReadActionList(path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
     ASSERT_FALSE(driver.MessageBoxes().empty());
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + cause);
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + FileCauseText(path, cause));
     EXPECT_EQ(gActionList, SmallList());
   }
 
@@ -392,7 +460,8 @@ TEST_F(AuthoringActionList, ReadFailuresNameTheCauseAndKeepTheList) {
   shelltest::WriteAll(empty, "");
   driver.AnswerMsgBox(ui::vbOK);
   EXPECT_TRUE(ReadActionList(empty.string()));
-  EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: Tệp rỗng, không có bản ghi nào");
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            "Loi doc file ActionList: " + FileNameText(empty.string()) + ": Tệp rỗng, không có bản ghi nào");
   EXPECT_TRUE(gActionList.empty());
 }
 
@@ -440,7 +509,7 @@ TEST_F(AuthoringActionList, WriteFailuresNameTheCauseInBothWriters) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(WriteActionList(c.path));
     ASSERT_FALSE(driver.MessageBoxes().empty());
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi ghi file ActionList: " + c.cause);
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi ghi file ActionList: " + FileCauseText(c.path, c.cause));
     LessonFile lesson;
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(WriteLessonFile(c.path, lesson));
@@ -461,7 +530,8 @@ TEST_F(AuthoringActionList, WriteFailuresNameTheCauseInBothWriters) {
   ::chmod(locked.c_str(), 0444);
   driver.AnswerMsgBox(ui::vbOK);
   EXPECT_FALSE(WriteActionList(locked.string()));
-  EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi ghi file ActionList: Tệp chỉ cho phép đọc, không ghi được");
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            "Loi ghi file ActionList: " + FileNameText(locked.string()) + ": Tệp chỉ cho phép đọc, không ghi được");
   EXPECT_EQ(shelltest::ReadAll(locked), "old bytes");
 }
 

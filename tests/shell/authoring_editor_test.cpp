@@ -7,6 +7,7 @@
 #include "platform/testing/Gtest.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/FileDialog.h"
+#include "shell/services/FileErrors.h"
 #include "shell/Form1.h"
 #include "shell/frame/ExerciseForm.h"
 #include "shell/lessons/ActionList.h"
@@ -263,7 +264,7 @@ TEST_F(AuthoringListEditor, AFileCutShortIsNotOverwrittenWithoutAYes) {
   driver.AnswerMsgBox(ui::vbOK);
   editor_->OpenListFile(file_.string());
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
-            "Loi doc file ActionList: Tệp “" + file_.string() + "” bị hỏng: chỉ đọc được 10 bản ghi; 100 byte cuối tệp, từ byte " +
+            "Loi doc file ActionList: " + FileNameText(file_.string()) + " bị hỏng: chỉ đọc được 10 bản ghi; 100 byte cuối tệp, từ byte " +
                 std::to_string(whole.size()) + ", không thành bản ghi trọn vẹn.");
   EXPECT_EQ(editor_->CurrentListFile(), file_.string());
   EXPECT_EQ(editor_->GridActionList.Rows(), 10);
@@ -273,7 +274,7 @@ TEST_F(AuthoringListEditor, AFileCutShortIsNotOverwrittenWithoutAYes) {
   driver.AnswerMsgBox(ui::vbYes);  // the delete's own question
   driver.AnswerMsgBox(ui::vbNo);   // overwrite the damaged file?
   driver.Click(*editor_, "cmdDelete");
-  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Tệp “" + file_.string() + "” bị hỏng: khi mở chỉ đọc được 10 bản ghi", 0), 0u);
+  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind(FileNameText(file_.string()) + " bị hỏng: khi mở chỉ đọc được 10 bản ghi", 0), 0u);
   EXPECT_NE(driver.MessageBoxes().back().flags & ui::vbYesNo, 0);
   EXPECT_EQ(shelltest::ReadAll(file_), bytes);
   EXPECT_EQ(editor_->GridActionList.Rows(), 9);
@@ -320,7 +321,7 @@ TEST_F(AuthoringListEditor, MergingTheTenGroupFiles) {
   driver.AnswerMsgBox(ui::vbOK);
   driver.Click(*editor_, "cmdMerge");
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
-            "Loi: Tệp “" + files::AppFile("\\Data\\Ok\\4Time.act").string() + "” bị hỏng: chỉ đọc được 2 bản ghi; " +
+            "Loi: " + FileNameText(files::AppFile("\\Data\\Ok\\4Time.act").string()) + " bị hỏng: chỉ đọc được 2 bản ghi; " +
                 std::to_string(group4.size() - 1 - EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
                 " byte cuối tệp, từ byte " +
                 std::to_string(EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +

@@ -231,6 +231,8 @@ TEST_F(ShellLessonFile, BadFilesGiveTheirMessageAndLeaveTheOpenLessonAlone) {
 
 // A lesson that does not exist reads as a record of empty fields (the wrong version), copying
 // nothing from the empty view that stands for it; a named pipe or a device is refused at once.
+// A folder, or a path whose folder is missing, is told as what it is, as a save there tells it,
+// and leaves the open lesson and its rights alone.
 TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
   LessonFile out = TwoActivityLesson();
   EXPECT_EQ(DecodeLesson(std::string_view(), out), LessonDecodeStatus::WrongVersion);
@@ -242,22 +244,36 @@ TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
   ASSERT_TRUE(ReadLessonFile(open.string()));
   const std::filesystem::path fifo = Scratch() / "Pipe.math";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path folder = Scratch() / "Bài học.math";
+  std::filesystem::create_directories(folder);
   const struct {
     std::string path;
     const char* message;
+    bool saveSaysTheSame;
   } cases[] = {
-      {(Scratch() / "Missing.math").string(), "File su dung khong dung phien ban!"},
-      {fifo.string(), "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
-      {"/dev/zero", "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
+      {(Scratch() / "Missing.math").string(), "File su dung khong dung phien ban!", false},
+      {fifo.string(), "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)", true},
+      {"/dev/zero", "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)", true},
+      {folder.string(), "Đây là một thư mục, không phải tệp", true},
+      {Scratch().string() + "\\Không có\\Bai1.math", "Không tìm thấy thư mục", true},
+      {"", "Chưa có tên tệp", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     filestest::FifoWatchdog watchdog(fifo);
+    gLesson.AccessMode = 2;
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadLessonFile(c.path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
     EXPECT_EQ(driver.MessageBoxes().back().prompt, sys::ErrorDescription(c.message));
     EXPECT_EQ(gLesson.CurrentLesson, current);
+    EXPECT_EQ(gLesson.AccessMode, c.message == std::string_view("File su dung khong dung phien ban!") ? 0 : 2);
+    if (c.saveSaysTheSame) {
+      LessonFile copy = current;
+      driver.AnswerMsgBox(ui::vbOK);
+      EXPECT_FALSE(WriteLessonFile(c.path, copy));
+      EXPECT_EQ(driver.MessageBoxes().back().prompt, sys::ErrorDescription(c.message));
+    }
   }
 }
 

@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 
 #include "platform/files/Files.h"
 #include "platform/system/Profile.h"
 #include "platform/text/Utf8.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Settings.h"
 #include "shell_support.h"
 #include "state/AppState.h"
@@ -227,13 +230,70 @@ TEST_F(ShellSettings, WriteSettingsUsesTheFileOrderAndPlainTexts) {
   EXPECT_TRUE(gSettings.ShowDetails);
 }
 
-TEST_F(ShellSettings, AFileThatCannotBeWrittenFailsTheWritesAndTheRepair) {
-  shelltest::WriteAll(Ini(), "[PRACTICE]\r\ngiftDisplay=True\r\n");
+// A read-only file: its repairs are made for the run and not saved, the writes fail; each says
+// which file and why.
+TEST_F(ShellSettings, AFileThatCannotBeWrittenFailsTheWritesAndTheRepairIsNotSaved) {
+  const std::string bytes = "[PRACTICE]\r\ngiftDisplay=True\r\ndiemthuong=0\r\n";
+  shelltest::WriteAll(Ini(), bytes);
   ::chmod(Ini().c_str(), 0444);
-  EXPECT_FALSE(ReadSettings());
-  EXPECT_FALSE(WriteSettings(true, 30, true, 1, 4, 10, 2, 2, false));
-  EXPECT_FALSE(WriteDefaultSettings());
+  const std::string file = FileNameText(Ini().string(), MessageWindowFont(), kMessageWindowTextWidth);
+  const std::string failed = file + ": Tệp chỉ cho phép đọc, không ghi được.\n" + std::string(kSettingsWriteFailedText);
+  std::string message;
+  gSettings = Settings{};
+  EXPECT_TRUE(ReadSettings(&message));
+  EXPECT_EQ(message, file + ": Tệp chỉ cho phép đọc, không ghi được.\n" + std::string(kRepairsNotSavedText));
+  EXPECT_TRUE(gSettings.GiftDisplay);
+  EXPECT_EQ(gSettings.RewardPoints, 30);
+  EXPECT_EQ(gSettings.DefaultMinutes, 7);
+  EXPECT_EQ(shelltest::ReadAll(Ini()), bytes);
+  message.clear();
+  EXPECT_FALSE(WriteSettings(true, 30, true, 1, 4, 10, 2, 2, false, &message));
+  EXPECT_EQ(message, failed);
+  message.clear();
+  EXPECT_FALSE(WriteDefaultSettings(&message));
+  EXPECT_EQ(message, failed);
   ::chmod(Ini().c_str(), 0644);
+}
+
+// A settings file that cannot be read: the message names the file and the cause before the
+// sentence that ends the program; nothing is written in its place.
+TEST_F(ShellSettings, AFileThatCannotBeReadIsToldByNameAndCause) {
+  const std::string file = FileNameText(Ini().string(), MessageWindowFont(), kMessageWindowTextWidth);
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* cause;
+  } cases[] = {
+      {"too large", [](const std::filesystem::path& p) { shelltest::WriteAll(p, "[PRACTICE]\r\n" + std::string(1100 * 1024, ';')); },
+       "Tệp quá lớn (hơn 1 MB)"},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); },
+       "Đây là một thư mục, không phải tệp"},
+      {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)"},
+      {"no permission to read",
+       [](const std::filesystem::path& p) {
+         shelltest::WriteAll(p, "[PRACTICE]\r\ngiftDisplay=True\r\n");
+         ::chmod(p.c_str(), 0200);
+       },
+       "Không được phép truy cập tệp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Ini());
+    c.make(Ini());
+    if (std::string_view(c.what) == "no permission to read" && ::geteuid() == 0) continue;  // root reads it all the same
+    std::string message;
+    EXPECT_FALSE(ReadSettings(&message));
+    EXPECT_EQ(message, file + ": " + c.cause + ".\n" + std::string(kSettingsWriteFailedText));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Ini())));
+    if (std::filesystem::is_regular_file(Ini())) ::chmod(Ini().c_str(), 0644);
+  }
+  // In a folder's place the first run cannot make the file either.
+  std::filesystem::remove_all(Ini());
+  std::filesystem::create_directories(Ini());
+  std::string message;
+  EXPECT_FALSE(WriteDefaultSettings(&message));
+  EXPECT_EQ(message, file + ": Đây là một thư mục, không phải tệp.\n" + std::string(kSettingsWriteFailedText));
 }
 
 TEST_F(ShellSettings, AProgramFolderNobodyMayWriteSendsTheFileToTheUsersFolder) {
@@ -321,6 +381,65 @@ TEST_F(ShellSettings, AFileSavedAsUtf16IsReadAndStaysUtf16) {
     EXPECT_TRUE(gSettings.ShowDetails);
     EXPECT_EQ(shelltest::ReadAll(Ini()), Utf16(comment + kSavedByTheDialog, bigEndian));
   }
+}
+
+// UTF-16 saved by another editor without a byte-order mark: the file's values are read, and a
+// repair keeps it UTF-16 without a mark, every line break whole.
+TEST_F(ShellSettings, AFileSavedAsUtf16WithoutAMarkIsReadAndStaysSo) {
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "UTF-16 BE" : "UTF-16 LE");
+    const std::string saved = Utf16(kSavedByTheDialog, bigEndian).substr(2);
+    shelltest::WriteAll(Ini(), saved);
+    gSettings = Settings{};
+    std::string message;
+    ASSERT_TRUE(ReadSettings(&message));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(Nine(gSettings), Nine(kSaved));
+    EXPECT_EQ(shelltest::ReadAll(Ini()), saved) << "nothing needed repair";
+
+    std::string missingKey = kSavedByTheDialog;
+    missingKey.erase(missingKey.find("ShowInforBH=True\r\n"));
+    shelltest::WriteAll(Ini(), Utf16(missingKey, bigEndian).substr(2));
+    gSettings = Settings{};
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(Nine(gSettings), Nine(kSaved));
+    EXPECT_EQ(shelltest::ReadAll(Ini()), saved);
+  }
+}
+
+// A file the program cannot decode is never written over: it is kept beside, byte for byte, under
+// a name of its own (the next free one when that is taken), and the first-run values take its
+// place; the message names both.
+TEST_F(ShellSettings, AFileThatCannotBeDecodedIsKeptBesideIt) {
+  std::string utf32;
+  for (char c : std::string(kSavedByTheDialog)) utf32 += std::string(1, c) + std::string(3, '\0');
+  const Settings firstRun{true, 30, true, 1, 4, 10, 2, 2, false};
+  const std::string file = FileNameText(Ini().string(), MessageWindowFont(), kMessageWindowTextWidth);
+  for (const char* kept : {"Ardelune (bản cũ).ini", "Ardelune (bản cũ) 2.ini"}) {
+    SCOPED_TRACE(kept);
+    shelltest::WriteAll(Ini(), utf32);
+    gSettings = Settings{};
+    std::string message;
+    ASSERT_TRUE(ReadSettings(&message));
+    EXPECT_EQ(shelltest::ReadAll(app_ / kept), utf32);
+    EXPECT_EQ(Nine(gSettings), Nine(firstRun));
+    EXPECT_EQ(Get("INFOARDELUNE", "TimeDefaulse"), "10");
+    EXPECT_EQ(message, file + ": Tệp không đúng định dạng.\nTệp đã được giữ lại bên cạnh với tên “" + kept +
+                           "”; chương trình dùng các thông số ban đầu.");
+  }
+  // Where no copy can be made beside it, the file stays as it is and the values are not saved.
+  shelltest::WriteAll(Ini(), utf32);
+  ::chmod(app_.c_str(), 0555);
+  gSettings = Settings{};
+  std::string message;
+  EXPECT_TRUE(ReadSettings(&message));
+  ::chmod(app_.c_str(), 0755);
+  EXPECT_EQ(shelltest::ReadAll(Ini()), utf32);
+  EXPECT_EQ(Nine(gSettings), Nine(firstRun));
+  EXPECT_EQ(message, file +
+                         ": Tệp không đúng định dạng.\nKhông giữ lại được bản sao của tệp (Thư mục chỉ cho phép đọc, "
+                         "không thể ghi tệp vào thư mục này), nên tệp không bị ghi đè; chương trình dùng các thông số "
+                         "ban đầu nhưng không lưu được.");
 }
 
 // The options dialog's save replaces the file once: a save cut short at any step leaves the old

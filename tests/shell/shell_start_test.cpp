@@ -10,7 +10,11 @@
 #include "platform/files/Files.h"
 #include "platform/system/Process.h"
 #include "platform/system/Profile.h"
+#include "platform/ui/Fonts.h"
 #include "shell/frmStart.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
+#include "shell/services/Settings.h"
 #include "shell_windows_support.h"
 
 namespace ard {
@@ -104,7 +108,9 @@ TEST_F(ShellStartUp, ASecondStartEndsSilently) {
   EXPECT_FALSE(files::FileExists(app / "Ardelune.ini"));
 }
 
-TEST_F(ShellStartUp, ASettingsFileThatCannotBeRepairedEndsTheProgramWithItsMessage) {
+// A read-only settings file that needs repair: the values are read and repaired, and the program
+// starts with them after saying, by file and cause, that they could not be saved.
+TEST_F(ShellStartUp, AReadOnlySettingsFileThatNeedsRepairStartsWithTheRepairedValues) {
   const std::filesystem::path ini = app / "Ardelune.ini";
   shelltest::WriteAll(ini, "[PRACTICE]\r\ngiftDisplay=True\r\n");
   ::chmod(ini.c_str(), 0444);
@@ -116,9 +122,13 @@ TEST_F(ShellStartUp, ASettingsFileThatCannotBeRepairedEndsTheProgramWithItsMessa
   auto start = std::make_shared<frmStart>();
   start->Show();
   ::chmod(ini.c_str(), 0644);
-  EXPECT_EQ(message, "Lỗi khi thiết lập thông số hệ thống. Bạn hãy gỡ chương trình đi rồi cài lại!");
-  EXPECT_FALSE(start->Loaded());
-  EXPECT_TRUE(ui::App::Get().Forms().empty());
+  EXPECT_EQ(message, FileNameText(ini.string(), MessageWindowFont(), kMessageWindowTextWidth) +
+                         ": Tệp chỉ cho phép đọc, không ghi được.\n" + std::string(kRepairsNotSavedText));
+  ASSERT_TRUE(start->Loaded());
+  EXPECT_EQ(gSettings.RewardPoints, 30);
+  EXPECT_EQ(gSettings.DefaultMinutes, 7);
+  EXPECT_EQ(shelltest::ReadAll(ini), "[PRACTICE]\r\ngiftDisplay=True\r\n");
+  start->Unload();
 }
 
 // A first start on a machine with no viewer for the help: its message keeps the input, however
@@ -174,6 +184,11 @@ TEST_F(ShellStartUp, AnUnreadableSettingsFileEndsTheProgramAfterItsMessage) {
   std::string message;
   driver.ExpectModal("DialogCom", [&](ui::Form& f) {
     message = f.Find<ui::Label>("LblMsg")->Caption();
+    // The whole message shows: its lines fit the label, above the button.
+    const ui::Label& label = *f.Find<ui::Label>("LblMsg");
+    EXPECT_GE(label.Height(), static_cast<int>(ui::WrapText(label.Font(), message, label.Width()).size()) *
+                                  ui::TextHeightTwips(label.Font()));
+    EXPECT_LE(label.Top() + label.Height(), f.Find<ui::CommandButton>("cmdCo")->Top());
     const ui::App& a = ui::App::Get();
     EXPECT_GE(f.Left(), 0);
     EXPECT_GE(f.Top(), 0);
@@ -185,7 +200,8 @@ TEST_F(ShellStartUp, AnUnreadableSettingsFileEndsTheProgramAfterItsMessage) {
   auto start = std::make_shared<frmStart>();
   start->Show();
   driver.AdvanceClock(1000);
-  EXPECT_EQ(message, "Lỗi khi thiết lập thông số hệ thống. Bạn hãy gỡ chương trình đi rồi cài lại!");
+  EXPECT_EQ(message, FileNameText((app / "Ardelune.ini").string(), MessageWindowFont(), kMessageWindowTextWidth) +
+                         ": Tệp quá lớn (hơn 1 MB).\n" + std::string(kSettingsWriteFailedText));
   EXPECT_FALSE(start->Loaded());
   EXPECT_TRUE(ui::App::Get().Forms().empty());
   EXPECT_EQ(driver.PendingSteps(), 0u);

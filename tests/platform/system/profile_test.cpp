@@ -223,6 +223,58 @@ TEST(Profile, AFileSavedAsUtf16) {
   EXPECT_EQ(Read(ini), lone + Utf16("\r\ny=2\r\n", false, false));
 }
 
+// UTF-16 that another editor saved without a byte-order mark is known by its bytes: its keys are
+// read, and a write keeps it UTF-16 in its byte order, with no mark and whole line breaks. A
+// letter with its zero byte on the other side (a combining mark) does not hide it.
+TEST(Profile, AFileSavedAsUtf16WithoutAMark) {
+  const fs::path ini = Scratch("utf16-nomark") / "Ardelune.ini";
+  for (const char* comment : {"", "; ghi chu\r\n", "; Cài đặt của lớp 3A, a\u0300 \u2713\r\n"}) {
+    for (bool bigEndian : {false, true}) {
+      SCOPED_TRACE(std::string(bigEndian ? "big-endian " : "little-endian ") + comment);
+      const std::string text = std::string(comment) + "[PRACTICE]\r\ndiemthuong=50\r\n[INFOARDELUNE]\r\nTimeDefaulse=20\r\n";
+      Write(ini, Utf16(text, bigEndian, false));
+      ProfileSnapshot snapshot(ini);
+      EXPECT_EQ(snapshot.Found(), ProfileSnapshot::State::Read);
+      EXPECT_EQ(snapshot.Get("PRACTICE", "diemthuong", ""), "50");
+      EXPECT_EQ(GetPrivateProfileString("INFOARDELUNE", "TimeDefaulse", "", ini), "20");
+      ASSERT_TRUE(WritePrivateProfileString("PRACTICE", "giftDisplay", "True", ini));
+      EXPECT_EQ(Read(ini), Utf16(std::string(comment) +
+                                     "[PRACTICE]\r\ndiemthuong=50\r\ngiftDisplay=True\r\n[INFOARDELUNE]\r\nTimeDefaulse=20\r\n",
+                                 bigEndian, false));
+    }
+  }
+}
+
+// Bytes that are no text the reader knows read as nothing and are never written over: what a
+// write would put there is made of the little that could be read.
+TEST(Profile, BytesThatAreNoTextAreNeverWrittenOver) {
+  const fs::path ini = Scratch("not-text") / "Ardelune.ini";
+  std::string utf32;
+  for (char c : std::string("[PRACTICE]\r\ndiemthuong=50\r\n")) utf32 += std::string(1, c) + std::string(3, '\0');
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"8-bit text with a zero byte", std::string("[PRACTICE]\r\ndiemthuong=50\0\r\n", 28)},
+      {"UTF-32", utf32},
+      {"UTF-16 with a zero code unit", Utf16("[PRACTICE]\r\ndiemthuong=50", false) + std::string(2, '\0')},
+      {"UTF-16 without a mark with a zero code unit", Utf16("[PRACTICE]\r\ndiemthuong=50", true, false) + std::string(2, '\0')},
+      {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0", 20)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(ini, c.bytes);
+    ProfileSnapshot snapshot(ini);
+    EXPECT_EQ(snapshot.Found(), ProfileSnapshot::State::NotText);
+    EXPECT_EQ(snapshot.Get("PRACTICE", "diemthuong", "none"), "none");
+    EXPECT_FALSE(WritePrivateProfileString("PRACTICE", "giftDisplay", "True", ini));
+    EXPECT_FALSE(DeletePrivateProfileKey("PRACTICE", "diemthuong", ini));
+    EXPECT_EQ(Read(ini), c.bytes);
+  }
+  EXPECT_EQ(ProfileSnapshot(ini.parent_path() / "missing.ini").Found(), ProfileSnapshot::State::Missing);
+  EXPECT_EQ(ProfileSnapshot(ini.parent_path()).Found(), ProfileSnapshot::State::Unreadable);
+}
+
 // The settings reader reads the file once and sees its own repairs before writing them.
 TEST(Profile, ASnapshotIsOneReadingOfTheFile) {
   const fs::path ini = Scratch("snapshot") / "Ardelune.ini";
