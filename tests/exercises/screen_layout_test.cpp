@@ -1,5 +1,6 @@
-// Every registered screen as a pupil sees it, at 100 % and at 180 %: a new problem, the hint, a
-// wrong check with the solution shown, and a right check with its feedback. Each state is taken
+// Every registered screen as a pupil sees it, at the sizes a window takes from 100 % (1024 x 768)
+// to 180 % (1920 x 1080; 125 % is a maximised window on a 1280 x 1024 screen): a new problem, the
+// hint, a wrong check with the solution shown, and a right check with its feedback. Each state is taken
 // apart as the renderer paints it and measured (tests/exercises/layout_check.h): no word cut by
 // its box or by what holds it, none covered by a control painted above it, the frame's buttons
 // in their one place, no letters under 14 pixels and no pad key under 28 pixels at 100 %.
@@ -8,7 +9,7 @@
 // one that no longer occurs (take it out: the list only shrinks). A finding is listed under the
 // first state it shows in (new, hint, wrong, right) only. The findings are printed by screen and rule;
 // ARDELUNE_LAYOUT_PNG=1 (with ARDELUNE_KEEP_SCRATCH=1) also keeps a picture of every state that
-// has one, at both scales; ARDELUNE_LAYOUT_PNG=all keeps a picture of every state (to compare two
+// has one, at every scale; ARDELUNE_LAYOUT_PNG=all keeps a picture of every state (to compare two
 // trees' screens pixel by pixel: tools/compare_pictures.py).
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,7 @@ const std::vector<std::string_view> kOpenFindings = {
 
 constexpr int kScreenRanges = 6;
 constexpr uint32_t kSeed = 7;
-constexpr double kScales[] = {1.0, 1.8};
+constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
 
@@ -128,7 +129,8 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
       reached = Bring(s, state);
       if (reached) {
         for (double scale : kScales) {
-          const std::string at = scale == 1.0 ? "100%" : "180%";
+          char at[16];
+          std::snprintf(at, sizeof at, "%g%%", scale * 100);
           const layoutcheck::Scene scene = layoutcheck::Describe(f, scale);
           for (Finding& f2 : layoutcheck::Measure(scene, places)) {
             // A button where the frame's bar of the screen's own list puts it is away from its
@@ -140,9 +142,9 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
             auto same = std::find_if(findings.begin(), findings.end(),
                                      [&](const Finding& g) { return g.rule == f2.rule && g.control == f2.control; });
             if (same == findings.end())
-              findings.push_back({f2.rule, f2.control, at + ": " + f2.detail});
+              findings.push_back({f2.rule, f2.control, std::string(at) + ": " + f2.detail});
             else if (same->detail.find(f2.detail) == std::string::npos)
-              same->detail += " | " + at + ": " + f2.detail;
+              same->detail += " | " + std::string(at) + ": " + f2.detail;
           }
         }
         if (const char* png = std::getenv("ARDELUNE_LAYOUT_PNG"); png && (!findings.empty() || std::string_view(png) == "all"))
