@@ -37,6 +37,22 @@ using layoutcheck::Place;
 // clang-format off
 // A vector, so that the list may be empty.
 const std::vector<std::string_view> kOpenFindings = {
+    // Found on later problems since the check looks at several in turn; not yet mended.
+    "frmDiemTrongNgoaiDS new covered lblPoint(15)",
+    "frmDoLuongSTP new cut lblDe(2)",
+    "frmFind2number new covered lbldonvi(3)",
+    "frmFind2number new covered lbldonvi(4)",
+    "frmFind2number new cut lb(4)",
+    "frmFind2number new cut lbldonvi(0)",
+    "frmFind2number new cut lbldonvi(1)",
+    "frmFind2number new cut lbldonvi(2)",
+    "frmGeomTriangle new covered lb(2)",
+    "frmNhanBietGoc new covered LblHoi3(1)",
+    "frmSoSanhHS new covered lblSS1",
+    "frmTQChart new cut LblQuestion(3)",
+    "frmTQTimeOperation new cut lblCH(0)",
+    "frmToMauDT new small cmdAB(0)",
+    "frmToMauDT new small cmdAB(1)",
 };
 // clang-format on
 
@@ -45,6 +61,7 @@ constexpr uint32_t kSeed = 7;
 constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
+constexpr int kNewProblems = 8;
 
 // The bar of one button list as the frame lays it, with nothing of a screen's own.
 class BarOnly : public ExerciseForm {
@@ -119,6 +136,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
     gSettings.GiftDisplay = false;
     gSettings.ShowSolutionFlag = true;
     gSettings.FeedbackStyle = 1;
+    gFrame.LimitProblems = false;  // Continue makes the next problem without asking
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
     reached = false;
     driver.ExpectModal(name, [&](ui::Form& f) {
@@ -127,7 +145,18 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
       auto places = OnePlaces(s.Config.buttonVariant, own);
       PlaceLookAlikes(s, places);
       reached = Bring(s, state);
-      if (reached) {
+      // A new problem is looked at on several problems in turn, as Continue makes them: texts,
+      // pictures and the parts a problem shows differ from one to the next.
+      const int problems = state == "new" ? kNewProblems : 1;
+      movie::Movie* next = ButtonWithFace(s, "btncontinue.swf");
+      for (int problem = 0; reached && problem < problems && s.Loaded(); ++problem) {
+        if (problem > 0) {
+          if (!next || !next->Visible()) break;
+          driver.Click(*next);
+          if (!s.Loaded()) break;
+        }
+        const std::string which = problem == 0 ? "" : " (problem " + std::to_string(problem + 1) + ")";
+        const size_t before = findings.size();
         for (double scale : kScales) {
           char at[16];
           std::snprintf(at, sizeof at, "%g%%", scale * 100);
@@ -142,15 +171,17 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
             auto same = std::find_if(findings.begin(), findings.end(),
                                      [&](const Finding& g) { return g.rule == f2.rule && g.control == f2.control; });
             if (same == findings.end())
-              findings.push_back({f2.rule, f2.control, std::string(at) + ": " + f2.detail});
+              findings.push_back({f2.rule, f2.control, std::string(at) + which + ": " + f2.detail});
             else if (same->detail.find(f2.detail) == std::string::npos)
-              same->detail += " | " + std::string(at) + ": " + f2.detail;
+              same->detail += " | " + std::string(at) + which + ": " + f2.detail;
           }
         }
-        if (const char* png = std::getenv("ARDELUNE_LAYOUT_PNG"); png && (!findings.empty() || std::string_view(png) == "all"))
+        const std::string tag = state + (problem == 0 ? "" : std::to_string(problem + 1));
+        if (const char* png = std::getenv("ARDELUNE_LAYOUT_PNG");
+            png && (findings.size() > before || std::string_view(png) == "all"))
           for (double scale : kScales)
             render::WriteWorkAreaPng(
-                (Pictures() / (name + "_" + state + "_" + std::to_string(static_cast<int>(scale * 100)) + ".png"))
+                (Pictures() / (name + "_" + tag + "_" + std::to_string(static_cast<int>(scale * 100)) + ".png"))
                     .string(),
                 scale);
       }
