@@ -94,6 +94,10 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   lblNote.SetForeColor(kNoteYellow);
   lblNote.SetAutoSize(true);
   lblNote.SetCaption("(Bạn chỉ được phép vẽ 2 đủ 2 đoạn thẳng)");
+  // The strip a little taller than the line, so that the dot under "ạ" and the foot of the
+  // brackets stay on it at every window size.
+  lblNote.SetAutoSize(false);
+  lblNote.SetHeight(lblNote.Height() + 2 * ui::kTwipsPerPixel);
   lblNote.SetVisible(true);
 
   Board.BuildPoints(20);

@@ -38,7 +38,9 @@ const char* const kBadProblem = "Dữ liệu của bài toán bị lỗi. Bạn 
 // drawn; the pad right of them.
 constexpr LayoutRow kLayout[] = {
     {"lblTitle", -1, kPanelLeft, 1200, kKeep, kKeep, Look::Label, 15, movie::palette::kYellow},
-    {"LblDeB", -1, kPanelLeft, 1620, 8790, 800, StoryTextLook, 13, movie::palette::kWhite},
+    // Three lines of the longest stories with the marks under their last line, from just below
+    // the heading down to the summary panel.
+    {"LblDeB", -1, kPanelLeft, 1575, 8790, 945, StoryTextLook, 13, movie::palette::kWhite},
     {"Pictt", -1, kPanelLeft, 0, kPanelWidth, kSummaryHeight, StoryPanelLook},
     {"Pic2", -1, kPanelLeft, 0, kPanelWidth, kLinesHeight, StoryPanelLook},
     {"PicDA", -1, kPanelLeft, 0, kPanelWidth, kAnswerHeight, StoryPanelLook},

@@ -140,14 +140,6 @@ Scratch& TheScratch() {
   return s;
 }
 
-// Text is laid out in the model at 100 % with the font's whole pixel size there; drawn larger it
-// keeps that proportion (13 px at 100 % -> 26 px at 200 %, not the nominal 26.7), so that
-// captions fit the boxes they were measured for.
-double FontScale(const ui::FontSpec& font, double scale) {
-  const double nominal = font.Size * 96.0 / 72.0;
-  if (!(nominal >= 1.0)) return scale;
-  return ui::FontPixelSize(font, 1.0) * scale / nominal;
-}
 
 }  // namespace
 
@@ -589,7 +581,7 @@ void Pixmap::BlendRuns(const std::vector<uint32_t>& runs, int w, int h, int x, i
 
 int Pixmap::DrawText(const ui::FontSpec& font, double scale, std::string_view utf8, float x, float y, Rgba c) {
   if (!surface_ || utf8.empty() || c.a == 0) return 0;
-  TTF_Font* f = ui::OpenFont(font, FontScale(font, scale));
+  TTF_Font* f = ui::OpenFont(font, scale);
   if (!f) return 0;
   const std::string text(utf8);
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
@@ -602,7 +594,7 @@ int Pixmap::DrawText(const ui::FontSpec& font, double scale, std::string_view ut
 
 int TextWidthPx(const ui::FontSpec& font, double scale, std::string_view utf8) {
   if (utf8.empty()) return 0;
-  TTF_Font* f = ui::OpenFont(font, FontScale(font, scale));
+  TTF_Font* f = ui::OpenFont(font, scale);
   if (!f) return static_cast<int>(std::lround(ui::TextWidthTwips(font, utf8) * scale / ui::kTwipsPerPixel));
   const std::string text(utf8);
   int w = 0, h = 0;
@@ -611,7 +603,7 @@ int TextWidthPx(const ui::FontSpec& font, double scale, std::string_view utf8) {
 }
 
 int LineHeightPx(const ui::FontSpec& font, double scale) {
-  TTF_Font* f = ui::OpenFont(font, FontScale(font, scale));
+  TTF_Font* f = ui::OpenFont(font, scale);
   if (!f) return static_cast<int>(std::lround(ui::FontPixelSize(font, 1.0) * scale * 1.17));
   return TTF_FontHeight(f);
 }

@@ -683,7 +683,7 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
   };
   static std::vector<Line> lines;  // the most recent last
   constexpr size_t kKept = 48;
-  const int px = FontPixelSize(font, scale);
+  const int px = FontSizeSteps(font, scale);
   for (size_t i = lines.size(); i-- > 0;) {
     const Line& l = lines[i];
     if (l.px == px && l.color == color && l.text == text && l.font == font) {
@@ -966,7 +966,7 @@ SDL_Rect ImageRect(const Canvas::Op& op, const Transform& tf) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 SDL_Surface* TextFor(const Canvas::Op& op, float scale) {
-  const int px = FontPixelSize(op.font, scale);
+  const int px = FontSizeSteps(op.font, scale);
   if (!op.textSurface || op.textPx != px) {
     op.textSurface = CachedText(op.font, scale, op.text, op.color);
     op.textPx = px;
@@ -1313,7 +1313,7 @@ uint64_t Canvas::PlacedDigest(float originX, float originY, float scale, const S
       d.Add(op.font.Name);
       d.Add(static_cast<uint64_t>(op.font.Bold) | static_cast<uint64_t>(op.font.Italic) << 1 |
             static_cast<uint64_t>(op.font.Underline) << 2 | static_cast<uint64_t>(op.font.Strikethrough) << 3);
-      d.Add(static_cast<uint64_t>(FontPixelSize(op.font, scale)));
+      d.Add(static_cast<uint64_t>(FontSizeSteps(op.font, scale)));
       d.Add(op.text);
       d.Add(static_cast<uint64_t>(op.color));
       d.Add(RoundPx(tf.ox + op.x1 / kTwips * tf.s), RoundPx(tf.oy + op.y1 / kTwips * tf.s));

@@ -201,18 +201,26 @@ FontFile FontFileBytes(const std::string& path) {
   return it->second;
 }
 
-TTF_Font* OpenFontFromMemory(const std::string& path, int px) {
+// Sizes in eighths of a pixel. A whole pixel size opens as that many points at 72 dots per inch;
+// any other as one point at 9 dots per inch for every eighth (72 / 8), so that text drawn at a
+// scale keeps the proportions it was measured with at 100 %.
+constexpr int kSizeSteps = 8;
+
+TTF_Font* OpenFontFromMemory(const std::string& path, int steps) {
   const FontFile file = FontFileBytes(path);
   if (!file.data) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
-  return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+  if (!rw) return nullptr;
+  if (steps % kSizeSteps == 0) return TTF_OpenFontRW(rw, 1, steps / kSizeSteps);
+  const auto dpi = static_cast<unsigned>(steps) * (72u / kSizeSteps);
+  return TTF_OpenFontDPIRW(rw, 1, 1, dpi, dpi);
 }
 
-uint64_t FontKey(const FontSpec& f, int px, bool withDecorations) {
+uint64_t FontKey(const FontSpec& f, int steps, bool withDecorations) {
   uint64_t key = MapFontName(f.Name) == FontFace::Serif ? 1 : 0;
   key |= (f.Bold ? 2u : 0u) | (f.Italic ? 4u : 0u);
   if (withDecorations) key |= (f.Underline ? 8u : 0u) | (f.Strikethrough ? 16u : 0u);
-  return key | (static_cast<uint64_t>(px) << 8);
+  return key | (static_cast<uint64_t>(steps) << 8);
 }
 
 std::unordered_map<uint64_t, FontEntry>& FontCache() {
@@ -239,8 +247,8 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
     return *closed;
   }
   auto& fonts = FontCache();
-  const int px = FontPixelSize(f, pixelScale);
-  const uint64_t key = FontKey(f, px, withDecorations);
+  const int steps = FontSizeSteps(f, pixelScale);
+  const uint64_t key = FontKey(f, steps, withDecorations);
   auto it = fonts.find(key);
   if (it != fonts.end()) {
     it->second.used = true;
@@ -252,7 +260,7 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
   if (!TTF_WasInit() && TTF_Init() != 0) return entry;
   const FaceFile& file = ResolveFaceFile(MapFontName(f.Name), f.Bold, f.Italic);
   if (file.path.empty()) return entry;
-  entry.font = OpenFontFromMemory(file.path, px);
+  entry.font = OpenFontFromMemory(file.path, steps);
   if (!entry.font) return entry;
   int style = TTF_STYLE_NORMAL;
   if (file.synthBold) style |= TTF_STYLE_BOLD;
@@ -343,6 +351,12 @@ int FontPixelSize(const FontSpec& f, double pixelScale) {
   const double px = f.Size * 96.0 / 72.0 * pixelScale;
   if (!(px >= 1.0)) return 1;  // also catches NaN
   return static_cast<int>(std::lround(std::min(px, 2000.0)));
+}
+
+int FontSizeSteps(const FontSpec& f, double pixelScale) {
+  const double steps = FontPixelSize(f) * pixelScale * kSizeSteps;
+  if (!(steps >= kSizeSteps)) return kSizeSteps;
+  return static_cast<int>(std::lround(std::min(steps, 2000.0 * kSizeSteps)));
 }
 
 int TextWidthTwips(const FontSpec& f, std::string_view utf8) {

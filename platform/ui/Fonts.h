@@ -49,7 +49,12 @@ std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int 
 // folder and its file name).
 std::string CutInTheMiddle(const FontSpec& f, std::string_view utf8, int widthTwips);
 
-// The font at pixel size FontPixelSize(f, pixelScale), with its style. Cached until the process
+// The size text is drawn at, in eighths of a pixel: the whole pixel size at 100 %
+// (FontPixelSize(f)) times pixelScale, so that text drawn at any scale keeps the proportions it
+// was measured with and fits the boxes laid out at 100 %.
+int FontSizeSteps(const FontSpec& f, double pixelScale);
+
+// The font at FontSizeSteps(f, pixelScale), with its style. Cached until the process
 // ends, when the cache closes every font, the font library and fontconfig, or until
 // ReleaseUnusedFonts finds it unused: never close it, nor keep it past the call. nullptr when no
 // font file exists at all, and once the cache is closed.

@@ -110,17 +110,22 @@ TEST(GfxFonts, UnusedFontsAreClosedAndComeBackTheSame) {
 
 TEST(GfxFonts, ScaledFontKeepsTheMeasuredProportions) {
   // The renderer draws text measured at 100 % with the font at the scene's scale: the text must
-  // still fit the box it was measured for.
+  // still fit the box it was measured for, at every scale a window takes (a maximised window on
+  // a 1280 x 1024 screen is 125 %), sizes whose 100 % pixels are not whole (13 pt is 17.3 px)
+  // included. A transparent label may ink two pixels past its box at 100 %, as many more at 200 %.
+  const std::string text = "Hãy nối các điểm để có 12345 (cm)";
   for (const char* name : {"Kestrova Sans Serif", ".VnTime"}) {
-    const FontSpec f = Font(name, 18, true);
-    const std::string text = "Hãy nối các điểm để có 12345";
-    const int atOne = TextWidthTwips(f, text) / kTwipsPerPixel;
-    for (double scale : {1.5, 2.0, 3.0}) {
-      TTF_Font* font = OpenFont(f, scale);
-      ASSERT_NE(font, nullptr);
-      int w = 0, h = 0;
-      ASSERT_EQ(TTF_SizeUTF8(font, text.c_str(), &w, &h), 0);
-      EXPECT_NEAR(w / scale, atOne, atOne * 0.03) << name << " at " << scale;
+    for (double points : {12.0, 13.0, 13.5, 18.0}) {
+      const FontSpec f = Font(name, points, true);
+      const int atOne = TextWidthTwips(f, text) / kTwipsPerPixel;
+      for (double scale : {1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8, 2.0, 3.0}) {
+        TTF_Font* font = OpenFont(f, scale);
+        ASSERT_NE(font, nullptr);
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, text.c_str(), &w, &h), 0);
+        EXPECT_LE(w, atOne * scale + 2 * scale) << name << " " << points << " pt at " << scale;
+        EXPECT_NEAR(w / scale, atOne, atOne * 0.03) << name << " " << points << " pt at " << scale;
+      }
     }
   }
 }
