@@ -162,6 +162,10 @@ void PrepareAudio() {
     if (gState != AudioState::Unknown) return;
     gState = AudioState::Opening;
   }
+  // The sound system's news of devices come and gone would wake the window's wait for input from
+  // the opening thread for nothing: the program plays on the device it opened or on none.
+  SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+  SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
   try {
     gOpening = std::async(std::launch::async, OpenDevice);
     return;
