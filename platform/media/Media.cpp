@@ -152,6 +152,8 @@ void OpenDevice() {
   }
   gWaiting.clear();
   gSettled.notify_all();
+  // SDL keeps per-thread data (its error text) for a thread it did not start until told.
+  SDL_TLSCleanup();
 }
 
 }  // namespace
