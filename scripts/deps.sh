@@ -12,8 +12,9 @@ BUILD=(
 )
 # The fonts the text is drawn with, the help's viewer, the lesson type's registration.
 RUN=(fonts-dejavu-core xdg-utils shared-mime-info)
-# GoogleTest, Google Benchmark, and for the real-window play test an X server, X input and screenshots.
-TEST=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps)
+# GoogleTest, Google Benchmark, for the real-window play test an X server, X input and screenshots,
+# and for the benchmark of the real program X input from its own code.
+TEST=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps libxtst-dev)
 case "$purpose" in
   run) PACKAGES=("${BUILD[@]}" "${RUN[@]}") ;;
   test) PACKAGES=("${BUILD[@]}" "${RUN[@]}" "${TEST[@]}") ;;

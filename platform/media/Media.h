@@ -1,19 +1,30 @@
 #pragma once
 // Sound playback: mp3 and wav clips, played on mixer channels so that a feedback sound and a
 // spoken number can overlap. Where the machine has no sound device everything still works and
-// is silent: a clip then counts as ended at once.
+// is silent: a clip then counts as ended at once (while the device is still being opened it
+// counts as playing).
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace ard::media {
 
-// Opens the audio device once; false when there is none (playback is then silent).
+// Opens the audio device once and waits for it; false when there is none (playback is then
+// silent).
 bool InitAudio();
-// Starts loading the sound library on a worker thread, for a time the program has to spare
-// (it waits for input); InitAudio then only opens the device. Does nothing once started.
+// Starts opening the audio device (the sound library loaded first) on a thread of its own, for a
+// time the program has to spare; the first sound starts it otherwise. A sound asked for while
+// the device is being opened returns at once and plays once it is open. Does nothing once started.
 void PrepareAudio();
+// Waits for an opening that has started (returns at once when none has); true when the device is open.
+bool WaitForAudio();
 void ShutdownAudio();
+// Waits for the device to be opened; false when there is none.
 bool AudioAvailable();
+
+// For tests: called on the thread that opens the device, before it is opened; false stands for a
+// machine without a sound device. Empty: the device is opened at once.
+void SetDeviceGateForTesting(std::function<bool()> gate);
 
 // One loaded clip and its playback, the stand-in for a media control: open, run, stop, and
 // tell when it has ended. Releasing it stops what it plays.

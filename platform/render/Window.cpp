@@ -42,7 +42,7 @@ constexpr int64_t kFirstFrameHoldMs = 2;
 constexpr uint64_t kFirstFrameHoldLimitMs = 100;
 // A wait at least this long may begin with giving memory back (a few milliseconds at most).
 constexpr int64_t kIdleReleaseMs = 20;
-// How long after the window first showed a wait may begin with loading the sound library on a
+// How long after the window first showed a wait may begin with opening the sound device on a
 // worker thread: after the start, not inside it, and well before a pupil opens a screen.
 constexpr uint64_t kPrepareSoundAfterMs = 150;
 
@@ -255,7 +255,12 @@ void Window::Close() {
   renderer_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The sound device may still be being opened on its own thread, which starts SDL's event
+  // subsystem as well: it is done before the subsystems go.
+  if (ownsVideo_) {
+    media::WaitForAudio();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   ownsVideo_ = false;
   frames_ = 0;
   shown_ = false;
@@ -520,7 +525,7 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
   // Time to spare before the next frame: memory that closed windows left goes back now.
   if (wait < 0 || wait >= kIdleReleaseMs) ui::App::Get().ReleaseIdleMemory();
-  // Time to spare a while after the window first showed: the sound library is loaded on a worker.
+  // Time to spare a while after the window first showed: the sound device is opened on a worker.
   if (shown_ && !soundPrepared_ && now >= shownAt_ + kPrepareSoundAfterMs && (wait < 0 || wait >= kIdleReleaseMs)) {
     media::PrepareAudio();
     soundPrepared_ = true;

@@ -1,7 +1,16 @@
 #include "tests/integration/RealWindow.h"
 
 #include <SDL2/SDL.h>
+#include "app/BindProgram.h"
+#include "dispatch/RunAction.h"
+#include "platform/testing/Driver.h"
 #include "platform/ui/ImageCodec.h"
+#include "platform/ui/Ui.h"
+#include "shell/frame/ExerciseForm.h"
+#include "shell/lessons/LessonFile.h"
+#include "shell/lessons/LessonFileIo.h"
+#include "state/AppState.h"
+#include "state/ProgramState.h"
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -42,6 +52,57 @@ int Shift(uint32_t mask) {
 }
 
 }  // namespace
+
+Twips Centre(const ui::Control& c) { return {c.ScreenLeft() + c.Width() / 2, c.ScreenTop() + c.Height() / 2}; }
+
+void Probe(Activity& a) {
+  ResetProgramState();
+  BindProgram();
+  testing::Driver driver;
+  ui::Form* screen = nullptr;
+  driver.SetIdleHandler([&](ui::Form& f) {
+    if (!screen) {
+      screen = &f;
+      a.window = f.Name();
+      a.typing = ui::As<ui::TextBox>(ui::App::Get().ActiveControl()) != nullptr;
+      for (ui::Control* c : f.AllControls())
+        if (c->Name() == "btnFlash" && c->IsShown()) a.bar[c->Index()] = Centre(*c);
+      if (ui::Control* data = f.FindControl("btnFlash", 5); data && data->IsShown()) driver.Click(*data);
+      if (f.Loaded()) f.Unload();
+      return true;
+    }
+    if (a.dialog.empty()) {
+      a.dialog = f.Name();
+      f.Unload();
+      return true;
+    }
+    return false;
+  });
+  gActivity.ActivityClass = a.grade;
+  gActivity.ActivityKind = 2;  // teacher-guided: the bar has the teacher's data button
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  StartActivity(a.code);
+  ResetProgramState();
+}
+
+bool WriteLesson(const std::filesystem::path& path, const std::string& name, const std::vector<Activity>& activities) {
+  LessonFile lesson;
+  lesson.LessonName = name;
+  lesson.Description = "Bài thử trong cửa sổ thật";
+  lesson.Author = "Ardelune";
+  lesson.Activities.clear();
+  for (const Activity& a : activities) {
+    LessonActivity row;
+    row.Name = a.code;
+    row.ActionCode = a.code;
+    row.Class = a.grade;
+    row.Minutes = 5;
+    row.Kind = 1;  // teacher-guided: ExerciseMode 3
+    lesson.Activities.push_back(row);
+  }
+  lesson.Activities.emplace_back();  // the spare element
+  return WriteLessonFile(path.string(), lesson);
+}
 
 bool Child::Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::vector<int>& keep,
                   int output) {
@@ -153,9 +214,19 @@ void FrameLog::Read() {
       const std::string line = pending.substr(0, end);
       pending.erase(0, end + 1);
       const size_t at = line.find(" top=");
+      FrameReport report;
+      report.top = at == std::string::npos ? std::string() : line.substr(at + 5);
+      auto number = [&](const char* key) {
+        const size_t k = line.find(key);
+        return k == std::string::npos ? 0LL : std::atoll(line.c_str() + k + std::strlen(key));
+      };
+      report.monotonicNs = number("monotonic-ns=");
+      report.rssKib = static_cast<long>(number("rss-kib="));
       std::lock_guard<std::mutex> lock(mutex_);
-      ++frames_;
-      top_ = at == std::string::npos ? std::string() : line.substr(at + 5);
+      report.count = ++frames_;
+      top_ = report.top;
+      recent_.push_back(std::move(report));
+      if (recent_.size() > kKept) recent_.pop_front();
       changed_.notify_all();
     }
   }
@@ -174,6 +245,25 @@ std::string FrameLog::Top() const {
 bool FrameLog::WaitFor(uint64_t after, const std::function<bool(const std::string&)>& pred, std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(mutex_);
   return changed_.wait_for(lock, timeout, [&] { return frames_ > after && pred(top_); });
+}
+
+std::optional<FrameReport> FrameLog::FirstAfter(uint64_t after, const std::function<bool(const std::string&)>& pred,
+                                                std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  std::optional<FrameReport> found;
+  uint64_t seen = after;  // the reports already looked at
+  changed_.wait_for(lock, timeout, [&] {
+    for (const FrameReport& r : recent_) {
+      if (r.count <= seen) continue;
+      seen = r.count;
+      if (pred(r.top)) {
+        found = r;
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
 }
 
 bool Shot::SavePng(const std::filesystem::path& path) const {

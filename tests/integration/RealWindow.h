@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace ard::ui {
+class Control;
+}
 
 namespace ard::realwindow {
 
@@ -50,6 +55,13 @@ bool RunTool(const std::vector<std::string>& argv, const std::vector<std::string
              std::chrono::milliseconds timeout = std::chrono::seconds(20), std::string* out = nullptr);
 
 // The frame reports of the program: "frame=N monotonic-ns=T rss-kib=K top=WINDOW".
+struct FrameReport {
+  uint64_t count = 0;        // reports read so far, this one included
+  int64_t monotonicNs = 0;   // when it was presented (CLOCK_MONOTONIC)
+  long rssKib = 0;
+  std::string top;
+};
+
 class FrameLog {
  public:
   // Reads from fd (the read end of the report pipe) on a thread of its own until it closes.
@@ -59,6 +71,11 @@ class FrameLog {
   std::string Top() const;
   // Waits for a frame after `after` for which pred(top) holds; false after timeout.
   bool WaitFor(uint64_t after, const std::function<bool(const std::string& top)>& pred, std::chrono::milliseconds timeout);
+  // The first report after `after` for which pred(top) holds, waiting up to timeout for it (of
+  // the last kKept reports; nothing after timeout).
+  std::optional<FrameReport> FirstAfter(uint64_t after, const std::function<bool(const std::string& top)>& pred,
+                                        std::chrono::milliseconds timeout);
+  static constexpr size_t kKept = 4096;
 
  private:
   void Read();
@@ -68,6 +85,7 @@ class FrameLog {
   std::condition_variable changed_;
   uint64_t frames_ = 0;
   std::string top_;
+  std::deque<FrameReport> recent_;
   std::thread reader_;
 };
 
@@ -80,6 +98,32 @@ struct Shot {
 };
 // Reads the XWD file that xwd writes (TrueColor, 24 or 32 bits a pixel).
 std::optional<Shot> ReadXwd(const std::filesystem::path& path);
+
+// A place in the work area, in twips.
+struct Twips {
+  int x = 0, y = 0;
+};
+Twips Centre(const ui::Control& c);
+
+// One activity of a lesson, and what the same code opens when played in this process: the window,
+// the centres of its bar buttons by index, whether an answer box takes the typing, and the
+// teacher dialog the sixth button opens.
+struct Activity {
+  Activity(std::string c, uint8_t g) : code(std::move(c)), grade(g) {}
+  std::string code;
+  uint8_t grade;
+  std::string window;
+  std::map<int, Twips> bar;
+  bool typing = false;
+  std::string dialog;
+};
+
+// Plays the code headless in this process with the same program data: the layout is the same
+// code's, so the real window shows the same controls at the same places.
+void Probe(Activity& a);
+
+// A lesson of the activities, one teacher-guided row each; false when it cannot be written.
+bool WriteLesson(const std::filesystem::path& path, const std::string& name, const std::vector<Activity>& activities);
 
 // An X server of its own on a free display number.
 class XServer {

@@ -41,9 +41,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using realwindow::Activity;
+using realwindow::Centre;
 using realwindow::Child;
 using realwindow::FrameLog;
+using realwindow::Probe;
 using realwindow::Shot;
+using realwindow::Twips;
 
 // The work area the program's window plays (1024 x 768 pixels at 100 %), and the background
 // drawn where no window stands.
@@ -54,61 +58,11 @@ constexpr auto kNoFrameLimit = 5s;
 // What a start, or the opening of a screen, may take in the slowest (sanitizer) build.
 constexpr auto kOpenLimit = 30s;
 
-struct Twips {
-  int x = 0, y = 0;
-};
-
-Twips Centre(const ui::Control& c) { return {c.ScreenLeft() + c.Width() / 2, c.ScreenTop() + c.Height() / 2}; }
 
 bool Near(uint32_t a, uint32_t b, int tolerance) {
   for (int shift : {0, 8, 16})
     if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) return false;
   return true;
-}
-
-// One activity of a lesson, and what the same code opens when played in this process: the window,
-// the centres of its bar buttons by index, whether an answer box takes the typing, and the
-// teacher dialog the sixth button opens.
-struct Activity {
-  Activity(std::string c, uint8_t g) : code(std::move(c)), grade(g) {}
-  std::string code;
-  uint8_t grade;
-  std::string window;
-  std::map<int, Twips> bar;
-  bool typing = false;
-  std::string dialog;
-};
-
-// Plays the code headless in this process with the same program data: the layout is the same
-// code's, so the real window shows the same controls at the same places.
-void Probe(Activity& a) {
-  ResetProgramState();
-  BindProgram();
-  testing::Driver driver;
-  ui::Form* screen = nullptr;
-  driver.SetIdleHandler([&](ui::Form& f) {
-    if (!screen) {
-      screen = &f;
-      a.window = f.Name();
-      a.typing = ui::As<ui::TextBox>(ui::App::Get().ActiveControl()) != nullptr;
-      for (ui::Control* c : f.AllControls())
-        if (c->Name() == "btnFlash" && c->IsShown()) a.bar[c->Index()] = Centre(*c);
-      if (ui::Control* data = f.FindControl("btnFlash", 5); data && data->IsShown()) driver.Click(*data);
-      if (f.Loaded()) f.Unload();
-      return true;
-    }
-    if (a.dialog.empty()) {
-      a.dialog = f.Name();
-      f.Unload();
-      return true;
-    }
-    return false;
-  });
-  gActivity.ActivityClass = a.grade;
-  gActivity.ActivityKind = 2;  // teacher-guided: the bar has the teacher's data button
-  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
-  StartActivity(a.code);
-  ResetProgramState();
 }
 
 // Where the program places the controls of the shell's windows, in work-area twips.
@@ -340,25 +294,6 @@ class RealWindow : public ::testing::Test {
   render::View view;
 };
 
-void WriteLesson(const fs::path& path, const std::string& name, const std::vector<Activity>& activities) {
-  LessonFile lesson;
-  lesson.LessonName = name;
-  lesson.Description = "Bài thử trong cửa sổ thật";
-  lesson.Author = "Ardelune";
-  lesson.Activities.clear();
-  for (const Activity& a : activities) {
-    LessonActivity row;
-    row.Name = a.code;
-    row.ActionCode = a.code;
-    row.Class = a.grade;
-    row.Minutes = 5;
-    row.Kind = 1;  // teacher-guided: ExerciseMode 3
-    lesson.Activities.push_back(row);
-  }
-  lesson.Activities.emplace_back();  // the spare element
-  ASSERT_TRUE(WriteLessonFile(path.string(), lesson));
-}
-
 // The first start on a machine with no viewer and no settings, then two lessons whose
 // activities reach every family of screens, each played (answer, check, hint, reset, continue,
 // the teacher's data dialog, close), then the program closed by its own icon.
@@ -377,7 +312,7 @@ TEST_F(RealWindow, AFirstStartAndTwoLessonsArePlayedToTheEnd) {
       ASSERT_TRUE(a.bar.count(0) && a.bar.count(4)) << a.code << ": " << a.window << " has no bar";
     }
     files.push_back(Scratch() / ("lesson" + std::to_string(l + 1) + ".math"));
-    WriteLesson(files.back(), "Bai thu " + std::to_string(l + 1), lessons[l]);
+    ASSERT_TRUE(realwindow::WriteLesson(files.back(), "Bai thu " + std::to_string(l + 1), lessons[l]));
   }
   const auto withDialog = std::count_if(lessons.begin(), lessons.end(), [](const std::vector<Activity>& acts) {
     return std::any_of(acts.begin(), acts.end(), [](const Activity& a) { return !a.dialog.empty(); });
@@ -476,7 +411,7 @@ TEST_F(RealWindow, EveryWindowSizeIsDrawn) {
   Probe(a);
   ASSERT_FALSE(a.window.empty());
   const fs::path lesson = Scratch() / "sizes.math";
-  WriteLesson(lesson, "Kich thuoc", {a});
+  ASSERT_TRUE(realwindow::WriteLesson(lesson, "Kich thuoc", {a}));
   const ShellPlaces at = Places(app);
   ASSERT_EQ(at.rows.size(), 5u);
   Start();

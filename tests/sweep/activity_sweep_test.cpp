@@ -203,11 +203,7 @@ class Play {
     }
   }
 
-  uint8_t Grade() const {
-    for (char c : code_)
-      if (c >= '1' && c <= '5') return static_cast<uint8_t>(c - '0');
-    return 1;
-  }
+  uint8_t Grade() const { return GradeOfCode(code_); }
 
   // One input for the modal window `f`, which waits for it.
   bool Step(ui::Form& f) {

@@ -58,6 +58,12 @@ uint32_t CodeSeed(uint32_t runSeed, std::string_view code) {
   return h == 0 ? 1 : h;
 }
 
+uint8_t GradeOfCode(std::string_view code) {
+  for (char c : code)
+    if (c >= '1' && c <= '5') return static_cast<uint8_t>(c - '0');
+  return 1;
+}
+
 std::set<std::string> ScreensOfCode(std::string_view code) {
   std::set<std::string> screens;
   const ActionRow* row = FindAction(code);

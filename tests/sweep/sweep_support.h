@@ -33,6 +33,9 @@ Settings SettingsFromEnvironment();
 // The seed of one code under one seed of the run: the same on every shard and every run.
 uint32_t CodeSeed(uint32_t runSeed, std::string_view code);
 
+// The grade a lesson row of the code is given: the code's first digit from 1 to 5, else 1.
+uint8_t GradeOfCode(std::string_view code);
+
 // Every window the code can open (through its alternator, variant list or review cases).
 std::set<std::string> ScreensOfCode(std::string_view code);
 

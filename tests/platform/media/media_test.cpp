@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "platform/media/Media.h"
@@ -57,6 +59,66 @@ TEST(Media, MissingFileAndStopAreHarmless) {
   playing->Stop();
   EXPECT_TRUE(playing->Ended());
 }
+
+// The device is opened on a thread of its own (here held at its gate until the test lets it go):
+// a sound asked while it is being opened returns at once, counts as playing and plays once the
+// device is open; a machine without a device, a clip stopped or released meanwhile cost nothing.
+struct OpeningCase {
+  const char* name;
+  bool preparedAtIdle;  // the window asked for the device before the first sound
+  bool device;
+  enum { Keep, StopIt, ReleaseIt } meanwhile;
+};
+
+class WhileTheDeviceOpens : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(WhileTheDeviceOpens, AFirstSoundReturnsAtOnce) {
+  using namespace std::chrono_literals;
+  const OpeningCase& c = GetParam();
+  ShutdownAudio();
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> gateReached{false};
+  SetDeviceGateForTesting([&, released] {
+    gateReached = true;
+    released.wait_for(5s);
+    return c.device;
+  });
+  const auto began = std::chrono::steady_clock::now();
+  if (c.preparedAtIdle) PrepareAudio();
+  std::unique_ptr<MediaControl> m = PlayFile(kClips + "hai.mp3");
+  const auto took = std::chrono::steady_clock::now() - began;
+  const bool endedWhileOpening = !m || m->Ended();
+  if (m && c.meanwhile == OpeningCase::StopIt) m->Stop();
+  if (c.meanwhile == OpeningCase::ReleaseIt) m.reset();
+  release.set_value();
+  EXPECT_LT(took, 1s) << "the sound waited for the device";
+  const bool available = AudioAvailable();
+  SetDeviceGateForTesting({});
+  EXPECT_TRUE(gateReached);
+  EXPECT_EQ(available, c.device);
+  if (c.meanwhile != OpeningCase::ReleaseIt) {
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(endedWhileOpening) << "a clip waiting for the device counts as playing";
+    EXPECT_TRUE(m->IsOpen());
+    const bool plays = c.device && c.meanwhile == OpeningCase::Keep;
+    EXPECT_EQ(m->Ended(), !plays);
+    if (c.device) {
+      EXPECT_GT(m->DurationMs(), 100);
+    }
+  }
+  m.reset();
+  ShutdownAudio();
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, WhileTheDeviceOpens,
+                         ::testing::Values(OpeningCase{"FirstSound", false, true, OpeningCase::Keep},
+                                           OpeningCase{"PreparedAtIdle", true, true, OpeningCase::Keep},
+                                           OpeningCase{"NoDevice", false, false, OpeningCase::Keep},
+                                           OpeningCase{"NoDevicePreparedAtIdle", true, false, OpeningCase::Keep},
+                                           OpeningCase{"StoppedMeanwhile", false, true, OpeningCase::StopIt},
+                                           OpeningCase{"ReleasedMeanwhile", true, true, OpeningCase::ReleaseIt}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace ard::media

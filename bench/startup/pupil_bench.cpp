@@ -1,0 +1,471 @@
+// What a pupil waits for: the built program started as a user starts it (its own audio driver,
+// the main window and the lesson player beneath the screen), under an X server of its own, with
+// a lesson of one row for each exercise screen an action code opens. Each row is started by
+// Return sent through X input, and timed from the key press to the first presented frame that
+// shows the screen (the program's frame reports). Per screen: that time, the resident memory
+// after a second with the screen open, and the share of a core the program uses in that second;
+// then, per window size, the first screen of a session and the later ones (median and slowest),
+// the resident memory and the idle share (median and most).
+//
+//   pupil_bench [--program build/Ardelune/ardelune] [--per-session 14] [--passes 1]
+//               [--sizes 1024x768,max] [--codes CODE,CODE...] [--work DIR]
+//
+// The drawings the program keeps between runs are first drawn by a pass that is not measured
+// (its store is the benchmark's own, in DIR/cache), so that the figures are those of a warm store.
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dispatch/ActionTable.h"
+#include "dispatch/ScreenRegistry.h"
+#include "exercises/Screens.h"
+#include "platform/files/Paths.h"
+#include "platform/render/View.h"
+#include "platform/ui/App.h"
+#include "shell/lessons/frmBaiGiang.h"
+#include "shell/lessons/frmMainBaiGiang.h"
+#include "tests/integration/RealWindow.h"
+#include "tests/sweep/sweep_support.h"
+
+// Last: the X headers' macros (None, Status, Bool) would clash with the program's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+namespace ard {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using realwindow::Activity;
+using realwindow::FrameLog;
+using realwindow::FrameReport;
+using realwindow::Twips;
+
+// The work area the program's window plays, in twips.
+constexpr int kWorkWidth = 1024 * 15, kWorkHeight = 768 * 15;
+// What the program takes to start or to open a screen at the most before the run counts as stuck.
+constexpr auto kLimit = 30s;
+// Pauses a pupil leaves: after a window came, before the next key, and the second a screen is
+// watched for its memory and its idle work.
+constexpr auto kAfterWindow = 600ms, kBeforeKey = 250ms, kWatched = 1000ms;
+
+int64_t MonotonicNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// The process's CPU time so far (user and system), in milliseconds.
+double CpuMs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string f;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> f; ++i) {
+    if (i == 14) utime = std::stoull(f);
+    if (i == 15) stime = std::stoull(f);
+  }
+  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+long RssKib(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+// Key presses and clicks through the X test extension, as a keyboard and a mouse would give them.
+class XInput {
+ public:
+  ~XInput() {
+    if (display_) XCloseDisplay(display_);
+  }
+  bool Open(const std::string& name) {
+    display_ = XOpenDisplay(name.c_str());
+    int event = 0, error = 0, major = 0, minor = 0;
+    return display_ && XTestQueryExtension(display_, &event, &error, &major, &minor);
+  }
+  // The moment the key went down (CLOCK_MONOTONIC, as the frame reports).
+  int64_t Key(KeySym sym) {
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    const int64_t at = MonotonicNs();
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+    return at;
+  }
+  void Click(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+  }
+
+ private:
+  Display* display_ = nullptr;
+};
+
+struct Options {
+  fs::path program = fs::path(ARDELUNE_APP_DIR) / "ardelune";
+  int perSession = 14;
+  int passes = 1;
+  std::vector<std::string> sizes{"1024x768", "max"};
+  std::set<std::string> codes;
+  fs::path work = fs::temp_directory_path() / ("ardelune-pupil-bench-" + std::to_string(::getuid()));
+};
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty()) out.push_back(item);
+  return out;
+}
+
+// One code for each exercise screen an action code opens: a code that opens that screen alone
+// where there is one, a launcher of the screen itself first.
+std::vector<Activity> ChooseActivities(const Options& o) {
+  ResetScreenRegistry();
+  RegisterExerciseScreens();
+  std::map<std::string, std::string> chosen;  // screen -> code
+  for (int round = 0; round < 3; ++round) {
+    for (const ActionRow& row : ActionTable()) {
+      const std::string code(row.code);
+      if (!o.codes.empty() && !o.codes.count(code)) continue;
+      const std::set<std::string> screens = sweep::ScreensOfCode(code);
+      for (const std::string& s : screens) {
+        if (chosen.count(s) || !HasScreenOpener(s)) continue;
+        if (round == 0 && row.kind != LaunchKind::Single) continue;
+        if (round == 1 && screens.size() != 1) continue;
+        chosen[s] = code;
+      }
+    }
+  }
+  ResetScreenRegistry();
+  std::set<std::string> codes;
+  for (const auto& [screen, code] : chosen) codes.insert(code);
+  std::vector<Activity> out;
+  for (const std::string& code : codes) {
+    Activity a(code, sweep::GradeOfCode(code));
+    realwindow::Probe(a);
+    if (a.window.empty() || !a.bar.count(0)) {
+      std::fprintf(stderr, "%s opens no screen with a close button here; left out\n", code.c_str());
+      continue;
+    }
+    out.push_back(std::move(a));
+  }
+  ui::App::Get().Reset();
+  return out;
+}
+
+struct Sample {
+  std::string size, code, window, opened;
+  bool first = false;
+  double ms = 0, mib = 0, idleCpu = 0;
+};
+
+// One start of the program on one lesson: the rows played in turn, each timed.
+class Session {
+ public:
+  Session(const Options& o, const std::string& display, const fs::path& app, const fs::path& lesson)
+      : options_(o), display_(display), app_(app), lesson_(lesson) {}
+
+  // False, with the reason, when the program did not come up or a screen did not come.
+  bool Run(const std::string& size, const std::vector<Activity>& rows, std::vector<Sample>* samples, std::string* error) {
+    if (!Start(error)) return false;
+    if (!input_.Open(display_)) return Fail("no X test extension on " + display_, error);
+    // The first start on a machine without a viewer for the help tells so first.
+    std::optional<FrameReport> came = frames_->FirstAfter(0, [](const std::string& t) { return t == "MsgBox" || t == "frmMainBaiGiang"; }, kLimit);
+    if (!came) return Fail("no main window", error);
+    if (came->top == "MsgBox") {
+      std::this_thread::sleep_for(kBeforeKey);
+      const uint64_t mark = frames_->Frames();
+      input_.Key(XK_Return);
+      if (!frames_->FirstAfter(mark, [](const std::string& t) { return t == "frmMainBaiGiang"; }, kLimit)) return Fail("no main window after the message", error);
+    }
+    if (!Locate(size == "max", error)) return false;
+    std::this_thread::sleep_for(kAfterWindow);
+    frmMainBaiGiang main;
+    main.Move((kWorkWidth - 12000) / 2, (kWorkHeight - 9000) / 2, 12000, 9000);
+    const Twips play = realwindow::Centre(main.btnControl[4]), quit = realwindow::Centre(main.ImgClose);
+    Twips playerClose;
+    {
+      frmBaiGiang player;
+      player.Move((kWorkWidth - 12000) / 2, (kWorkHeight - 9000) / 2, 12000, 9000);
+      playerClose = realwindow::Centre(player.imgClose1);
+    }
+    ui::App::Get().Reset();
+    uint64_t mark = frames_->Frames();
+    Click(play);
+    if (!frames_->FirstAfter(mark, [](const std::string& t) { return t == "frmBaiGiang"; }, kLimit)) return Fail("the lesson player did not come", error);
+    std::this_thread::sleep_for(kAfterWindow);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const Activity& a = rows[i];
+      // The row is chosen by the arrow keys: the first by going down and back up.
+      for (KeySym k : i == 0 ? std::vector<KeySym>{XK_Down, XK_Up} : std::vector<KeySym>{XK_Down}) {
+        mark = frames_->Frames();
+        input_.Key(k);
+        frames_->FirstAfter(mark, [](const std::string&) { return true; }, 2s);
+      }
+      std::this_thread::sleep_for(kBeforeKey);
+      mark = frames_->Frames();
+      const int64_t pressed = input_.Key(XK_Return);
+      const std::optional<FrameReport> shown =
+          frames_->FirstAfter(mark, [](const std::string& t) { return t != "frmBaiGiang"; }, kLimit);
+      if (!shown) return Fail(a.code + " opened nothing", error);
+      Sample s;
+      s.size = size;
+      s.code = a.code;
+      s.window = a.window;
+      s.opened = shown->top;
+      s.first = i == 0;
+      s.ms = static_cast<double>(shown->monotonicNs - pressed) / 1e6;
+      // The second that follows: what the screen keeps doing while nothing is touched.
+      const auto settle = std::chrono::steady_clock::now() + 200ms;
+      std::this_thread::sleep_until(settle);
+      const double cpuBefore = CpuMs(program_.Pid());
+      std::this_thread::sleep_for(kWatched);
+      s.idleCpu = (CpuMs(program_.Pid()) - cpuBefore) / static_cast<double>(std::chrono::milliseconds(kWatched).count()) * 100.0;
+      s.mib = static_cast<double>(RssKib(program_.Pid())) / 1024.0;
+      if (samples) samples->push_back(s);
+      if (program_.Ended()) return Fail(a.code + ": the program ended", error);
+      // Closed by its close button; the player comes back.
+      mark = frames_->Frames();
+      if (shown->top == a.window) Click(a.bar.at(0));
+      if (!frames_->FirstAfter(mark, [](const std::string& t) { return t == "frmBaiGiang"; }, kLimit)) return Fail(a.code + " did not close", error);
+      std::this_thread::sleep_for(kBeforeKey);
+    }
+    // The player closed, then the program by its quit icon.
+    mark = frames_->Frames();
+    Click(playerClose);
+    if (!frames_->FirstAfter(mark, [](const std::string& t) { return t == "frmMainBaiGiang"; }, kLimit)) return Fail("the player did not close", error);
+    std::this_thread::sleep_for(kBeforeKey);
+    Click(quit);
+    if (!program_.Ended(kLimit)) return Fail("the quit icon did not end the program", error);
+    return true;
+  }
+
+  ~Session() {
+    frames_.reset();
+    program_.Stop();
+  }
+
+ private:
+  bool Fail(const std::string& why, std::string* error) {
+    *error = why;
+    if (const std::optional<int> status = program_.Ended()) *error += " (the program " + realwindow::DescribeStatus(*status) + ")";
+    return false;
+  }
+
+  bool Start(std::string* error) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string v = *e;
+      const std::string name = v.substr(0, v.find('='));
+      // The program's own drivers, as a user's start has them.
+      if (name == "SDL_VIDEODRIVER" || name == "SDL_AUDIODRIVER" || name == "DISPLAY" || name == "PATH" ||
+          name == "XDG_CACHE_HOME" || name.rfind("ARDELUNE_", 0) == 0)
+        continue;
+      env.push_back(v);
+    }
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return Fail("no pipe", error);
+    env.push_back("DISPLAY=" + display_);
+    // No viewer for the help on the search path.
+    env.push_back("PATH=" + (options_.work / "nobin").string());
+    env.push_back("XDG_CACHE_HOME=" + (options_.work / "cache").string());
+    env.push_back("ARDELUNE_BENCH_FD=" + std::to_string(pipeFds[1]));
+    const bool started = program_.Start({(app_ / "ardelune").string(), lesson_.string()}, env, {pipeFds[1]});
+    ::close(pipeFds[1]);
+    frames_ = std::make_unique<FrameLog>(pipeFds[0]);
+    return started || Fail("the program could not be started", error);
+  }
+
+  bool Tool(const std::vector<std::string>& argv, std::string* out = nullptr) {
+    return realwindow::RunTool(argv, {"DISPLAY=" + display_}, 20s, out);
+  }
+
+  // Where the window stands, maximised to the whole screen first when asked.
+  bool Locate(bool maximise, std::string* error) {
+    std::string ids;
+    if (!Tool({"xdotool", "search", "--name", "^Ardelune$"}, &ids)) return Fail("no program window", error);
+    const std::string id = ids.substr(0, ids.find('\n'));
+    if (maximise) {
+      const uint64_t mark = frames_->Frames();
+      Tool({"xdotool", "windowmove", "--sync", id, "0", "0"});
+      Tool({"xdotool", "windowsize", "--sync", id, "100%", "100%"});
+      frames_->FirstAfter(mark, [](const std::string&) { return true; }, 5s);
+    }
+    std::string geometry;
+    if (!Tool({"xdotool", "getwindowgeometry", "--shell", id}, &geometry)) return Fail("no window geometry", error);
+    std::map<std::string, int> g;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);)
+      if (const size_t eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    x_ = g["X"];
+    y_ = g["Y"];
+    view_ = render::FitView(kWorkWidth, kWorkHeight, g["WIDTH"], g["HEIGHT"]);
+    return g["WIDTH"] > 0 || Fail("an empty window", error);
+  }
+
+  void Click(Twips p) {
+    input_.Click(x_ + static_cast<int>(std::lround(view_.X(p.x))), y_ + static_cast<int>(std::lround(view_.Y(p.y))));
+  }
+
+  const Options& options_;
+  std::string display_;
+  fs::path app_, lesson_;
+  realwindow::Child program_;
+  std::unique_ptr<FrameLog> frames_;
+  XInput input_;
+  int x_ = 0, y_ = 0;
+  render::View view_;
+};
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Most(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+void Summarise(const std::string& size, const std::vector<Sample>& samples) {
+  std::vector<double> first, later, mib, idle;
+  const Sample* slowestFirst = nullptr;
+  const Sample* slowestLater = nullptr;
+  for (const Sample& s : samples) {
+    if (s.size != size) continue;
+    (s.first ? first : later).push_back(s.ms);
+    const Sample*& slowest = s.first ? slowestFirst : slowestLater;
+    if (!slowest || s.ms > slowest->ms) slowest = &s;
+    mib.push_back(s.mib);
+    idle.push_back(s.idleCpu);
+  }
+  std::printf("%s: first screen of a session (%zu sessions): median %.1f ms, slowest %.1f ms (%s), %ld at 30 ms or more\n",
+              size.c_str(), first.size(), Median(first), Most(first), slowestFirst ? slowestFirst->window.c_str() : "-",
+              static_cast<long>(std::count_if(first.begin(), first.end(), [](double ms) { return ms >= 30; })));
+  std::printf("%s: later screens (%zu): median %.1f ms, slowest %.1f ms (%s)\n", size.c_str(), later.size(), Median(later),
+              Most(later), slowestLater ? slowestLater->window.c_str() : "-");
+  std::printf("%s: resident with a screen open: median %.1f MiB, most %.1f MiB; idle CPU: median %.1f %%, most %.1f %%\n",
+              size.c_str(), Median(mib), Most(mib), Median(idle), Most(idle));
+}
+
+int Main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (a == "--program") o.program = value;
+    else if (a == "--per-session") o.perSession = std::max(1, std::atoi(value));
+    else if (a == "--passes") o.passes = std::max(1, std::atoi(value));
+    else if (a == "--sizes") o.sizes = Split(value);
+    else if (a == "--codes") {
+      for (const std::string& c : Split(value)) o.codes.insert(c);
+    } else if (a == "--work") o.work = value;
+    else {
+      std::fprintf(stderr,
+                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR]\n",
+                   argv[0]);
+      return 2;
+    }
+    ++i;
+  }
+  // The screens are probed in this process, headless.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path built = fs::absolute(o.program).parent_path();
+  // A program folder of the benchmark's own (the settings the program writes stay there); the
+  // executable is a link to the built one, the data is shared.
+  const fs::path app = o.work / "Ardelune";
+  std::error_code ec;
+  fs::remove_all(app, ec);
+  fs::create_directories(app);
+  fs::create_directories(o.work / "nobin");
+  for (const char* part : {"Common", "Data", "Ardelune.html", "libSowentra.so"})
+    if (fs::exists(built / part)) fs::create_symlink(built / part, app / part);
+  fs::create_hard_link(o.program, app / "ardelune", ec);
+  if (ec) fs::copy_file(o.program, app / "ardelune");
+  files::SetAppPath(app.string());
+  const std::vector<Activity> activities = ChooseActivities(o);
+  std::printf("%zu screens, one action code each; %d per session, %d passes\n", activities.size(), o.perSession, o.passes);
+  std::fflush(stdout);
+
+  realwindow::XServer server;
+  std::string error;
+  if (!server.Start(&error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  // The sessions: every pass plays every screen once, in its own order, a session at a time.
+  auto sessions = [&](int pass) {
+    std::vector<Activity> order = activities;
+    std::mt19937 random(static_cast<uint32_t>(pass + 1));
+    if (pass > 0) std::shuffle(order.begin(), order.end(), random);
+    std::vector<std::vector<Activity>> out;
+    for (size_t i = 0; i < order.size(); i += static_cast<size_t>(o.perSession))
+      out.emplace_back(order.begin() + static_cast<ptrdiff_t>(i),
+                       order.begin() + static_cast<ptrdiff_t>(std::min(order.size(), i + static_cast<size_t>(o.perSession))));
+    return out;
+  };
+  std::vector<Sample> samples;
+  int failures = 0;
+  for (const std::string& size : o.sizes) {
+    for (int pass = -1; pass < o.passes; ++pass) {  // pass -1 fills the store of drawings
+      int n = 0;
+      for (const std::vector<Activity>& rows : sessions(std::max(pass, 0))) {
+        const fs::path lesson = o.work / ("session" + std::to_string(++n) + ".math");
+        if (!realwindow::WriteLesson(lesson, "Bai do " + std::to_string(n), rows)) {
+          std::fprintf(stderr, "%s cannot be written\n", lesson.string().c_str());
+          return 1;
+        }
+        Session session(o, server.Display(), app, lesson);
+        std::vector<Sample> got;
+        if (!session.Run(size, rows, pass < 0 ? nullptr : &got, &error)) {
+          std::fprintf(stderr, "%s, session %d: %s\n", size.c_str(), n, error.c_str());
+          ++failures;
+        }
+        for (const Sample& s : got) {
+          std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6.1f MiB %5.1f %% idle CPU%s\n", s.size.c_str(), s.first ? "first" : "later",
+                      s.code.c_str(), s.window.c_str(), s.ms, s.mib, s.idleCpu,
+                      s.opened == s.window ? "" : (" (opened " + s.opened + ")").c_str());
+          samples.push_back(s);
+        }
+        std::fflush(stdout);
+      }
+    }
+  }
+  for (const std::string& size : o.sizes) Summarise(size, samples);
+  return failures ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace ard
+
+int main(int argc, char** argv) { return ard::Main(argc, argv); }
