@@ -139,7 +139,34 @@ bool CheckMeasureMulDiv(const MeasureEntry& e, int32_t f, ProblemRecord& r, std:
 
 }  // namespace
 
+namespace {
+
+// Every box the operation shows holds a whole number, read by the one reader: "2,5,5" is named,
+// never read as 255. Empty boxes are the checks' own concern.
+bool MeasureBoxesRead(const MeasureEntry& e, std::string& message) {
+  const bool two = e.compound == 1, factor = e.operation >= 2;
+  const std::string first = "Bộ dữ liệu thứ nhất", second = "Bộ dữ liệu thứ hai";
+  struct Box {
+    const std::string* text;
+    std::string name;
+    bool shown;
+  };
+  const Box boxes[] = {{&e.major1, first + " (" + e.larger + ")", true},
+                       {&e.minor1, first + " (" + e.smaller + ")", two},
+                       {&e.major2, second + " (" + e.larger + ")", !factor},
+                       {&e.minor2, second + " (" + e.smaller + ")", two && !factor},
+                       {&e.factor, "Thừa số nhân", factor}};
+  for (const Box& b : boxes) {
+    BoxNumber n;
+    if (b.shown && !b.text->empty() && !ReadBoxNumber(*b.text, b.name, BoxKind::Whole, 99999, n, message)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CheckMeasureData(const MeasureEntry& e, ProblemRecord& r, std::string& message) {
+  if (!MeasureBoxesRead(e, message)) return false;
   const int32_t f = std::max<int32_t>(1, UnitStep(e.kind));
   r.Operation = e.operation;
   r.ProblemVariant = e.kind;

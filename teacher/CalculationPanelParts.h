@@ -66,6 +66,14 @@ inline void PlainDigits(ui::TextBox& b) {
   };
 }
 
+// Digits and the decimal marks "," and ".", Backspace always: a mark typed into a box of whole
+// numbers stays there for the check to refuse by name, never dropped so that "2,5,5" reads 255.
+inline void MarkedDigits(ui::TextBox& b) {
+  b.KeyPress = [](int, int& key) {
+    if (key != ui::VK_BACK && !controls::IsDigitKey(key) && key != ',' && key != '.') key = 0;
+  };
+}
+
 // Backspace always; a digit only while the box has room, shown in magenta; nothing else.
 inline void GuardedDigits(ui::TextBox& b) { controls::NumberFilter(b, ""); }
 
