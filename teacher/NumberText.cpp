@@ -63,6 +63,14 @@ bool ReadBoxNumber(std::string_view text, std::string_view box, BoxKind kind, in
   return true;
 }
 
+bool ReadNamedBoxes(std::initializer_list<NamedBox> boxes, BoxKind kind, std::string& message) {
+  for (const NamedBox& b : boxes) {
+    BoxNumber n;
+    if (b.shown && !b.text.empty() && !ReadBoxNumber(b.text, b.name, kind, b.most, n, message)) return false;
+  }
+  return true;
+}
+
 std::string GroupedWhole(int64_t v) {
   std::string digits = std::to_string(v), out;
   for (size_t i = 0; i < digits.size(); ++i) {

@@ -5,6 +5,7 @@
 // texts of sums, products and quotients of scaled integers (m with n places: m / 10^n) in 64 or
 // 128 bits, so that no 9-digit operand loses a digit on the way.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,16 @@ struct BoxNumber {
 enum class BoxKind { Whole, Decimal };
 bool ReadBoxNumber(std::string_view text, std::string_view box, BoxKind kind, int64_t most, BoxNumber& out,
                    std::string& message);
+// The boxes a check reads at once: each box that is shown and holds text is read as above, and the
+// first refused gives the message. An empty box is passed over, for the check's own step that
+// names what is missing.
+struct NamedBox {
+  std::string_view text;
+  std::string name;
+  int64_t most;
+  bool shown = true;
+};
+bool ReadNamedBoxes(std::initializer_list<NamedBox> boxes, BoxKind kind, std::string& message);
 // A whole number written with "." between the thousands, as the messages show it ("2.147.483.647").
 std::string GroupedWhole(int64_t v);
 

@@ -9,8 +9,12 @@
 
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
+#include "teacher/FindXPanel.h"
+#include "teacher/MoneyOperationPanel.h"
 #include "teacher/NumberText.h"
+#include "teacher/NumericalExpressionPanel.h"
 #include "teacher/QuantityOperationPanel.h"
+#include "teacher/StoryTemplatePanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputTinhtoanDL.h"
@@ -65,7 +69,7 @@ TEST(BoxNumbers, OneReadingForEveryNumberBox) {
 // label its refusals go to, what each wrong text is told, and the problem the correction makes.
 struct BoxCase {
   const char* name;
-  bool calculation;  // frmInputTinhtoanDL, else frmInputData2
+  std::string_view window;
   int mode;
   std::function<void(testing::TestDriver&, ui::Form&)> fill;
   std::function<ui::TextBox&(ui::Form&)> box;
@@ -75,16 +79,21 @@ struct BoxCase {
   std::function<void(const ProblemRecord&)> written;
 };
 
-TriplesPanel& Triples(ui::Form& d) { return static_cast<frmInputData2&>(d).PanelAs<TriplesPanel>(); }
-CalculatorPanel& Calculator(ui::Form& d) { return static_cast<frmInputData2&>(d).PanelAs<CalculatorPanel>(); }
-QuantityOperationPanel& Quantity(ui::Form& d) {
-  return static_cast<frmInputTinhtoanDL&>(d).PanelAs<QuantityOperationPanel>();
+// The panel P of the dialog the case opened.
+template <class P>
+P& Of(ui::Form& d) {
+  return static_cast<PanelDialog&>(d).PanelAs<P>();
 }
+TriplesPanel& Triples(ui::Form& d) { return Of<TriplesPanel>(d); }
+CalculatorPanel& Calculator(ui::Form& d) { return Of<CalculatorPanel>(d); }
+QuantityOperationPanel& Quantity(ui::Form& d) { return Of<QuantityOperationPanel>(d); }
+
+constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName;
 
 const std::vector<BoxCase>& BoxCases() {
   static const std::vector<BoxCase> cases = {
       {"triples, typed columns",
-       false,
+       kData2,
        8,
        [](testing::TestDriver& driver, ui::Form& d) {
          TriplesPanel& p = Triples(d);
@@ -106,7 +115,7 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.NumberTriples[1].Third, 8);
        }},
       {"calculator, two decimals typed",
-       false,
+       kData2,
        9,
        [](testing::TestDriver& driver, ui::Form& d) {
          CalculatorPanel& p = Calculator(d);
@@ -131,7 +140,7 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.RealValue1, 4.5);
        }},
       {"measure quantities, one unit",
-       true,
+       kCalculation,
        0,
        [](testing::TestDriver& driver, ui::Form& d) {
          QuantityOperationPanel& p = Quantity(d);
@@ -153,6 +162,129 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.Amount2Major, 1);
          EXPECT_EQ(r.ResultMajor, 4);
        }},
+      {"money, three amounts",
+       kCalculation,
+       4,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MoneyOperationPanel& p = Of<MoneyOperationPanel>(d);
+         for (int i = 4; i <= 6; ++i) driver.Type(p.txtTimeAdd[i], i == 4 ? "250" : i == 5 ? "300" : "120");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MoneyOperationPanel>(d).txtTimeAdd[4]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MoneyOperationPanel>(d).Label1; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Ô \"Giá trị thứ nhất\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"25a", "Ô \"Giá trị thứ nhất\" chứa \"25a\", không phải là một số tự nhiên!"},
+        {"1000", "Giá trị tiền  =>100 và <=999"},
+        {"99999999999", "Ô \"Giá trị thứ nhất\" chứa số lớn hơn 999.999!"}},
+       "250",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operand1, 250);
+         EXPECT_EQ(r.Operand2, 300);
+         EXPECT_EQ(r.Operand3, 120);
+       }},
+      {"money, subtracting: the first amount has no range but its box's",
+       kCalculation,
+       4,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MoneyOperationPanel& p = Of<MoneyOperationPanel>(d);
+         p.cmbPTTien.SetListIndex(1);
+         driver.Click(p.optKPT[1]);
+         driver.Type(p.txtTimeAdd[4], "1200");
+         driver.Type(p.txtTimeAdd[5], "300");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MoneyOperationPanel>(d).txtTimeAdd[4]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MoneyOperationPanel>(d).Label1; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Ô \"Giá trị thứ nhất\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"1a", "Ô \"Giá trị thứ nhất\" chứa \"1a\", không phải là một số tự nhiên!"},
+        {"4294967496", "Ô \"Giá trị thứ nhất\" chứa số lớn hơn 999.999!"},
+        {"200", "Giá trị thứ nhất >Giá trị thứ hai "}},
+       "1200",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 1);
+         EXPECT_EQ(r.Operand1, 1200);
+         EXPECT_EQ(r.Operand2, 300);
+       }},
+      {"find the unknown, minuend",
+       kCalculation,
+       7,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         FindXPanel& p = Of<FindXPanel>(d);
+         p.CboDangToan.SetListIndex(1);
+         driver.Type(p.txtConstA[0], "5");
+         driver.Type(p.txtConstA[1], "7");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<FindXPanel>(d).txtConstA[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<FindXPanel>(d).LblErrFindX; },
+       {{"", "Nhập thiếu dữ liệu.Điều kiện a, b, c phải là số tự nhiên"},
+        {"2,5,5", "Nhập sai dữ liệu. a, b phải là số tự nhiên khác 0 và <=1000000000"},
+        {"5a", "Nhập sai dữ liệu. a, b phải là số tự nhiên khác 0 và <=1000000000"},
+        {"1000000001", "Nhập sai dữ liệu. a, b phải là số tự nhiên khác 0 và <=1000000000"}},
+       "5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operand1, 5);
+         EXPECT_EQ(r.Operand2, 7);
+         EXPECT_EQ(r.Result, 12);
+       }},
+      {"numerical expression, X + Y",
+       kCalculation,
+       9,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         NumericalExpressionPanel& p = Of<NumericalExpressionPanel>(d);
+         driver.Type(p.txtSoBT[0], "25");
+         driver.Type(p.txtDauBT[0], "+");
+         driver.Type(p.txtSoBT[1], "10");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<NumericalExpressionPanel>(d).txtSoBT[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<NumericalExpressionPanel>(d).LblErrMathExpres; },
+       {{"", "Nhập thiếu dữ liệu."},
+        {"2,5,5", "Lỗi. Số thứ nhất phải là số tự nhiên khác 0"},
+        {"2a", "Lỗi. Số thứ nhất phải là số tự nhiên khác 0"},
+        {"4294967321", "Ô \"Số thứ nhất\" chứa số lớn hơn 999.999!"}},
+       "25",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Result, 25);
+         EXPECT_EQ(r.Operand1, 10);
+       }},
+      {"two-step word problem",
+       kCalculation,
+       6,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TwoStepStoryPanel& p = Of<TwoStepStoryPanel>(d);
+         driver.Type(p.Txtsh[0], "12");
+         driver.Type(p.Txtsh[1], "30");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TwoStepStoryPanel>(d).Txtsh[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TwoStepStoryPanel>(d).LblErrTQ2; },
+       {{"", "Bộ dữ liệu nhập không hợp lệ!"},
+        {"2,5,5", "Bộ dữ liệu nhập không hợp lệ!"},
+        {"1a", "Bộ dữ liệu nhập không hợp lệ!"},
+        {"4294967308", "Ô \"Số thứ nhất\" chứa số lớn hơn 999!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ResultMajor, 12);
+         EXPECT_EQ(r.ProblemOption, 30);
+         EXPECT_EQ(r.ResultMinor, 42);
+       }},
+      {"one-step word problem",
+       kCalculation,
+       8,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         OneStepStoryPanel& p = Of<OneStepStoryPanel>(d);
+         driver.Type(p.Txtshtq1[0], "12");
+         driver.Type(p.Txtshtq1[1], "30");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<OneStepStoryPanel>(d).Txtshtq1[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<OneStepStoryPanel>(d).LblErrTQ1; },
+       {{"", "Bộ dữ liệu nhập không hợp lệ!"},
+        {"2,5,5", "Bộ dữ liệu nhập không hợp lệ!"},
+        {"1a", "Bộ dữ liệu nhập không hợp lệ!"},
+        {"4294967308", "Ô \"Số thứ nhất\" chứa số lớn hơn 999!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ResultMajor, 12);
+         EXPECT_EQ(r.ResultMinor, 30);
+       }},
   };
   return cases;
 }
@@ -161,7 +293,7 @@ class NumberBoxes : public DialogOnScreenTest<frmInputData2> {
  protected:
   void InPanel(const BoxCase& c, std::function<void(ui::Form&)> step) {
     gTeacherData.InputDataMode = static_cast<short>(c.mode);
-    const std::string window(c.calculation ? frmInputTinhtoanDL::kWindowName : frmInputData2::kWindowName);
+    const std::string window(c.window);
     bool shown = false;
     driver.ExpectModal(window, [&](ui::Form& f) {
       shown = true;
@@ -180,10 +312,12 @@ TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
     InPanel(c, [&](ui::Form& d) {
       c.fill(driver, d);
       ui::TextBox& box = c.box(d);
-      // A decimal mark typed stays in the box to be judged, never dropped so that 2,5,5 reads 255.
+      // A decimal mark typed stays in the box to be judged, never dropped so that 2,5,5 reads 255;
+      // only the box's length stops the typing.
       box.SetText("");
       driver.Type(box, "2,5,5");
-      EXPECT_EQ(box.Text(), "2,5,5");
+      const std::string typed = "2,5,5";
+      EXPECT_EQ(box.Text(), box.MaxLength() > 0 ? typed.substr(0, static_cast<size_t>(box.MaxLength())) : typed);
       for (const auto& [text, message] : c.refused) {
         SCOPED_TRACE(text);
         box.SetText(text);
