@@ -14,6 +14,7 @@
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
 #include "teacher/QuantityOperationPanel.h"
+#include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/frmInputData2.h"
@@ -284,6 +285,69 @@ const std::vector<BoxCase>& BoxCases() {
        [](const ProblemRecord& r) {
          EXPECT_EQ(r.ResultMajor, 12);
          EXPECT_EQ(r.ResultMinor, 30);
+       }},
+      {"average, a typed number",
+       kData2,
+       11,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         AveragePanel& p = Of<AveragePanel>(d);
+         driver.Type(p.txtInpMinMax[0], "10");
+         driver.Type(p.txtInpMinMax[1], "17");
+         driver.Click(p.Check4);
+         driver.Type(p.txtInpTBC[0], "11");
+         driver.Type(p.txtInpTBC[1], "13");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<AveragePanel>(d).txtInpTBC[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<AveragePanel>(d).lblErrTBC; },
+       // An empty box counts 0 in the sum: 13 has no whole average of two.
+       {{"", "Giá trị trung bình phải là giá trị nguyên! "},
+        {"2,5,5", "Ô \"Số thứ 1\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"1a", "Ô \"Số thứ 1\" chứa \"1a\", không phải là một số tự nhiên!"},
+        {"99999", "Ô \"Số thứ 1\" chứa số lớn hơn 9.999!"}},
+       "11",
+       [](const ProblemRecord& r) {
+         ASSERT_EQ(r.ValueList.size(), 3u);
+         EXPECT_EQ(r.ValueList[1], 11);
+         EXPECT_EQ(r.ValueList[2], 13);
+       }},
+      {"average, the range",
+       kData2,
+       11,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         AveragePanel& p = Of<AveragePanel>(d);
+         driver.Type(p.txtInpMinMax[0], "10");
+         driver.Type(p.txtInpMinMax[1], "17");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<AveragePanel>(d).txtInpMinMax[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<AveragePanel>(d).lblErrTBC; },
+       {{"", "Bạn hãy nhập giá trị Min và Max"},
+        {"2,5,5", "Ô \"Giá trị Min\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"1a", "Ô \"Giá trị Min\" chứa \"1a\", không phải là một số tự nhiên!"},
+        {"1000", "Ô \"Giá trị Min\" chứa số lớn hơn 999!"},
+        {"11", "Max phải lớn hơn Min ít nhất 7 đơn vị"}},
+       "10",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemSize, 2); }},
+      {"statistics, the data row",
+       kData2,
+       12,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         StatisticsPanel& p = Of<StatisticsPanel>(d);
+         driver.Type(p.txtInpMinMaxTK[0], "10");
+         driver.Type(p.txtInpMinMaxTK[1], "30");
+         driver.Type(p.txtInpTK[0], "12");
+         driver.Type(p.txtInpTK[1], "15");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<StatisticsPanel>(d).txtInpTK[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<StatisticsPanel>(d).lblErrTK; },
+       {{"", "Bạn chưa nhập đủ dữ liệu! "},
+        {"2,5,5", "Ô \"Số thứ 1\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"1:2", "Ô \"Số thứ 1\" chứa \"1:2\", không phải là một số tự nhiên!"},
+        {"99999", "Ô \"Số thứ 1\" chứa số lớn hơn 9.999!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         ASSERT_EQ(r.ValueList.size(), 3u);
+         EXPECT_EQ(r.ValueList[0], 12);
+         EXPECT_EQ(r.ValueList[1], 15);
        }},
   };
   return cases;
