@@ -10,6 +10,7 @@
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
 #include "teacher/FindXPanel.h"
+#include "teacher/MapChartPanels.h"
 #include "teacher/MoneyOperationPanel.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
@@ -348,6 +349,48 @@ const std::vector<BoxCase>& BoxCases() {
          ASSERT_EQ(r.ValueList.size(), 3u);
          EXPECT_EQ(r.ValueList[0], 12);
          EXPECT_EQ(r.ValueList[1], 15);
+       }},
+      {"bar chart values",
+       kData2,
+       4,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         ChartPanel& p = Of<ChartPanel>(d);
+         driver.Click(p.CmdRnd);
+         for (int i = 0; i < p.Count(); ++i) driver.Type(p.txtValueChart[i], "5");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ChartPanel>(d).txtValueChart[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ChartPanel>(d).LblErrInpChart; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Ô \"Dữ liệu (1)\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"1:2", "Ô \"Dữ liệu (1)\" chứa \"1:2\", không phải là một số tự nhiên!"},
+        {"99999", "Ô \"Dữ liệu (1)\" chứa số lớn hơn 9.999!"},
+        {"0", "Mỗi dữ liệu nhập phải lớn hơn 1!"}},
+       "7",
+       [](const ProblemRecord& r) {
+         ASSERT_GE(r.ChoiceList.size(), 2u);
+         EXPECT_EQ(r.ChoiceList[1], 7);
+       }},
+      {"map scale",
+       kData2,
+       1,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MapScalePanel& p = Of<MapScalePanel>(d);
+         p.cboDviMap.SetListIndex(1);  // cm
+         p.cboDviThuc.SetListIndex(1);  // km
+         driver.Type(p.TxtTyle, "200000");
+         driver.Type(p.TxtKcBando, "2,5");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MapScalePanel>(d).TxtTyle; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MapScalePanel>(d).LblLoiTQMap; },
+       {{"", "Bạn chưa nhập tỷ lệ bản đồ."},
+        {"2,5,5", "Nhập sai tỷ lệ. Tỷ lệ phải là số tự nhiên!"},
+        {"2000,5", "Nhập sai tỷ lệ. Tỷ lệ phải là số tự nhiên!"},
+        {"2a", "Nhập sai tỷ lệ. Tỷ lệ phải là số tự nhiên!"},
+        {"99999999999", "Dữ liệu không hợp lệ!"}},
+       "200000",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ExtraNumber1, 200000);
+         EXPECT_EQ(r.ExtraNumber2, 5);
        }},
   };
   return cases;
