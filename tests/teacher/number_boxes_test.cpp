@@ -412,8 +412,12 @@ class NumberBoxes : public DialogOnScreenTest<frmInputData2> {
   }
 };
 
+// Each panel's refusal of "2,5,5" is written among the test pictures as NumberBoxes_<case>.png,
+// to see that the message fits its label.
 TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
+  int picture = 0;
   for (const BoxCase& c : BoxCases()) {
+    ++picture;
     SCOPED_TRACE(c.name);
     bool closed = false;
     InPanel(c, [&](ui::Form& d) {
@@ -434,6 +438,7 @@ TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
         EXPECT_TRUE(c.label(d).Visible());
         EXPECT_EQ(c.label(d).Caption(), message);
         EXPECT_EQ(box.Text(), text);  // the box keeps what was typed
+        if (text == "2,5,5") Png(d, "NumberBoxes_" + std::to_string(picture));
       }
       box.SetText(c.correction);
       driver.Click(d, "Command1");
