@@ -9,6 +9,7 @@
 
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
+#include "teacher/ExpressionPanel.h"
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
 #include "teacher/MoneyOperationPanel.h"
@@ -391,6 +392,27 @@ const std::vector<BoxCase>& BoxCases() {
        [](const ProblemRecord& r) {
          EXPECT_EQ(r.ExtraNumber1, 200000);
          EXPECT_EQ(r.ExtraNumber2, 5);
+       }},
+      {"letter expression, its numbers",
+       kData2,
+       5,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         ExpressionPanel& p = Of<ExpressionPanel>(d);
+         driver.Type(p.txtSoBT[0], "25");
+         driver.Type(p.txtDauBT[0], "-");
+         driver.Type(p.txtSoBT[1], "10");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ExpressionPanel>(d).txtSoBT[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ExpressionPanel>(d).LblErrMathExpres; },
+       {{"", "Nhập thiếu dữ liệu."},
+        {"2,5,5", "Nhập sai dữ liệu. Số thứ nhất phải là số nguyên khác 0"},
+        {"2:5", "Nhập sai dữ liệu. Số thứ nhất phải là số nguyên khác 0"},
+        {"99999999999", "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số\""},
+        {"5", "Số thứ nhất phải >= Số thứ hai"}},
+       "25",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Result, 25);
+         EXPECT_EQ(r.Operand1, 10);
        }},
   };
   return cases;
