@@ -10,12 +10,14 @@
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
 #include "teacher/ExpressionPanel.h"
+#include "teacher/FigurePanels.h"
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
 #include "teacher/MoneyOperationPanel.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
 #include "teacher/QuantityOperationPanel.h"
+#include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
 #include "teacher/TriplesPanel.h"
@@ -413,6 +415,52 @@ const std::vector<BoxCase>& BoxCases() {
        [](const ProblemRecord& r) {
          EXPECT_EQ(r.Result, 25);
          EXPECT_EQ(r.Operand1, 10);
+       }},
+      {"cube edge",
+       kData2,
+       3,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<CubePanel>(d).txtValueCube[0], "5"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<CubePanel>(d).txtValueCube[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<CubePanel>(d).lblErrCube; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Ô \"Cạnh hình lập phương\" chứa \"2,5,5\", không phải là một số thập phân!"},
+        {"1:5", "Ô \"Cạnh hình lập phương\" chứa \"1:5\", không phải là một số thập phân!"},
+        {"50.5", "Dữ liệu nhập không cho phép lớn hơn 50!"}},
+       "2,5",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.RealValue1, 2.5); }},
+      {"plane figure, the square's side",
+       kData2,
+       2,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<PlaneFigurePanel>(d).txtCanh[0], "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<PlaneFigurePanel>(d).txtCanh[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<PlaneFigurePanel>(d).LblErr; },
+       {{"", "Lỗi: Cạnh dài: phải > =10 và <=250"},
+        {"2,5,5", "Lỗi: Cạnh dài: phải > =10 và <=250"},
+        {"25a", "Lỗi: Cạnh dài: phải > =10 và <=250"},
+        {"251", "Lỗi: Cạnh dài: phải > =10 và <=250"}},
+       "25",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.RealValue2, 25); }},
+      {"unit reduction",
+       kData2,
+       6,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         UnitReductionPanel& p = Of<UnitReductionPanel>(d);
+         driver.Type(p.txtXPQ[0], "24");
+         driver.Type(p.txtXPQ[1], "4");
+         driver.Type(p.txtXPQ[2], "7");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<UnitReductionPanel>(d).txtXPQ[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<UnitReductionPanel>(d).LblErrTQUnit; },
+       {{"", "Nhập thiếu dữ liệu!"},
+        {"2,5,5", "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!"},
+        {"24a", "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!"},
+        {"9999999999", "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!"},
+        {"25", "Nhập sai dữ liệu. ĐK: X phải chia hết cho p"}},
+       "24",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.RealValue2, 24);
+         EXPECT_EQ(r.ProblemOption, 4);
+         EXPECT_EQ(r.ProblemMax, 7);
        }},
   };
   return cases;
