@@ -290,7 +290,7 @@ void PlaneFigurePanel::ShowRefusal(const std::string& message) {
 bool CheckCubeData(const CubeEntry& e, ProblemRecord& r, std::string& message) {
   // A measure that is no number ("1:5", "2,5,5") is named, never read by its leading digits.
   const bool cuboid = e.shape != 0;
-  if (!ReadNamedBoxes({{e.edge1, cuboid ? "Chiều dài" : "Cạnh hình lập phương", 99999},
+  if (!ReadNamedBoxes({{e.edge1, cuboid ? "Chiều dài" : "Cạnh", 99999},
                        {e.edge2, "Chiều rộng", 99999, cuboid},
                        {e.edge3, "Chiều cao", 99999, cuboid}},
                       BoxKind::Decimal, message))
