@@ -354,6 +354,13 @@ bool CheckCommonDenominatorData(const std::string (&terms)[4], std::string& mess
       message = "Bạn chưa nhập đủ dữ liệu!";
       return false;
     }
+  // A term that is no whole number of the box's 4 digits is named: "1,5" is never read as 15.
+  if (!ReadNamedBoxes({{terms[0], "Tử số của phân số 1", 9999},
+                       {terms[1], "Mẫu số của phân số 1", 9999},
+                       {terms[2], "Tử số của phân số 2", 9999},
+                       {terms[3], "Mẫu số của phân số 2", 9999}},
+                      BoxKind::Whole, message))
+    return false;
   for (const std::string& t : terms)
     if (Leading(t).digits < 1) {
       message = "Các giá trị tử, mẫu phải >=1!";
@@ -415,7 +422,8 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
     PlainLabel(lblPs.Add(2 * f + 1), left + 2200, 3060, 200, "/");
     Box(txtInp.Add(2 * f + 1), left + 2450, 3000, 900, 4);
   }
-  for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], "", kTypedInk, false);
+  // A decimal mark stays in the box for the check to refuse, never dropped so that "1,5" reads 15.
+  for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], ",.", kTypedInk, false);
   cmdAutDL.SetCaption("Tự động sinh");
   cmdTestQdms.SetCaption("Kiểm tra");
 

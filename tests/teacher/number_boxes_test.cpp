@@ -462,6 +462,28 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ProblemOption, 4);
          EXPECT_EQ(r.ProblemMax, 7);
        }},
+      {"common denominator, typed fractions",
+       kData2,
+       10,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         CommonDenominatorPanel& p = Of<CommonDenominatorPanel>(d);
+         driver.Click(p.Check3);
+         for (int i = 0; i < 4; ++i) driver.Type(p.txtInp[i], i == 1 ? "2" : i == 3 ? "3" : "1");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<CommonDenominatorPanel>(d).txtInp[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<CommonDenominatorPanel>(d).lblErrQdms; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Ô \"Tử số của phân số 1\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"1,5", "Ô \"Tử số của phân số 1\" chứa \"1,5\", không phải là một số tự nhiên!"},
+        {"1a", "Ô \"Tử số của phân số 1\" chứa \"1a\", không phải là một số tự nhiên!"},
+        {"99999", "Ô \"Tử số của phân số 1\" chứa số lớn hơn 9.999!"},
+        {"2", "Không cho phép nhập phân số =1!"}},
+       "1",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Fraction1Num, 1);
+         EXPECT_EQ(r.Fraction1Den, 2);
+         EXPECT_EQ(r.Fraction2Den, 3);
+       }},
   };
   return cases;
 }
