@@ -20,8 +20,10 @@
 #include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
+#include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/frmInputData2.h"
+#include "teacher/frmInputTQTimer.h"
 #include "teacher/frmInputTinhtoanDL.h"
 #include "tests/teacher/dialog_support.h"
 
@@ -93,7 +95,8 @@ TriplesPanel& Triples(ui::Form& d) { return Of<TriplesPanel>(d); }
 CalculatorPanel& Calculator(ui::Form& d) { return Of<CalculatorPanel>(d); }
 QuantityOperationPanel& Quantity(ui::Form& d) { return Of<QuantityOperationPanel>(d); }
 
-constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName;
+constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName,
+                           kTimer = frmInputTQTimer::kWindowName;
 
 const std::vector<BoxCase>& BoxCases() {
   static const std::vector<BoxCase> cases = {
@@ -483,6 +486,30 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.Fraction1Num, 1);
          EXPECT_EQ(r.Fraction1Den, 2);
          EXPECT_EQ(r.Fraction2Den, 3);
+       }},
+      {"a story within a day",
+       kTimer,
+       1,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         DayTimePanel& p = Of<DayTimePanel>(d);
+         driver.Click(p.OptTQ1[1]);
+         p.CmbTQ2.SetListIndex(1);
+         driver.Type(p.TxtX1, "6");
+         driver.Type(p.TxtY1, "20");
+         driver.Type(p.TxtX_X2, "2");
+         driver.Type(p.txtY_Y2, "50");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<DayTimePanel>(d).TxtY1; },
+       [](ui::Form& d) -> const ui::Label& { return Of<DayTimePanel>(d).LblLoiTimeDay; },
+       {{"", "Dữ liệu bạn nhập chưa hợp lý!"},
+        {"2,5,5", "Ô \"Thời gian gốc (phút)\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"2a", "Ô \"Thời gian gốc (phút)\" chứa \"2a\", không phải là một số tự nhiên!"},
+        {"99999", "Ô \"Thời gian gốc (phút)\" chứa số lớn hơn 99!"},
+        {"75", "Dữ liệu bạn nhập chưa hợp lý!"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemSize, 2);
+         EXPECT_EQ(r.Amount1Major, 6);
        }},
   };
   return cases;
