@@ -16,6 +16,7 @@
 #include "teacher/MoneyOperationPanel.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
+#include "teacher/PropertyPanels.h"
 #include "teacher/QuantityOperationPanel.h"
 #include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
@@ -23,6 +24,7 @@
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/frmInputData2.h"
+#include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
 #include "teacher/frmInputTinhtoanDL.h"
 #include "tests/teacher/dialog_support.h"
@@ -96,7 +98,7 @@ CalculatorPanel& Calculator(ui::Form& d) { return Of<CalculatorPanel>(d); }
 QuantityOperationPanel& Quantity(ui::Form& d) { return Of<QuantityOperationPanel>(d); }
 
 constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName,
-                           kTimer = frmInputTQTimer::kWindowName;
+                           kTimer = frmInputTQTimer::kWindowName, kPoints = frmInputDiemDt::kWindowName;
 
 const std::vector<BoxCase>& BoxCases() {
   static const std::vector<BoxCase> cases = {
@@ -510,6 +512,27 @@ const std::vector<BoxCase>& BoxCases() {
        [](const ProblemRecord& r) {
          EXPECT_EQ(r.ProblemSize, 2);
          EXPECT_EQ(r.Amount1Major, 6);
+       }},
+      {"addition property, the third number",
+       kPoints,
+       21,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         AdditionPanel& p = Of<AdditionPanel>(d);
+         driver.Click(p.OptTinhchat[1]);
+         driver.Type(p.Text1[0], "25");
+         driver.Type(p.Text1[1], "75");
+         driver.Type(p.Text1[2], "40");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<AdditionPanel>(d).Text1[2]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<AdditionPanel>(d).Lblloi21; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Ô \"Số thứ 3\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Số thứ 3\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"9999999", "Ô \"Số thứ 3\" chứa số lớn hơn 999.999!"}},
+       "40",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ResultMajor, 25);
+         EXPECT_EQ(r.Amount1Major, 40);
        }},
   };
   return cases;
