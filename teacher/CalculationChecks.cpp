@@ -139,7 +139,26 @@ bool CheckMeasureMulDiv(const MeasureEntry& e, int32_t f, ProblemRecord& r, std:
 
 }  // namespace
 
+namespace {
+
+// Every box the operation shows holds a whole number, read by the one reader: "2,5,5" is named,
+// never read as 255. Empty boxes are the checks' own concern.
+bool MeasureBoxesRead(const MeasureEntry& e, std::string& message) {
+  const bool two = e.compound == 1, factor = e.operation >= 2;
+  const std::string first = "Bộ dữ liệu thứ nhất", second = "Bộ dữ liệu thứ hai";
+  constexpr int64_t kMost = 99999;
+  return ReadNamedBoxes({{e.major1, first + " (" + e.larger + ")", kMost},
+                         {e.minor1, first + " (" + e.smaller + ")", kMost, two},
+                         {e.major2, second + " (" + e.larger + ")", kMost, !factor},
+                         {e.minor2, second + " (" + e.smaller + ")", kMost, two && !factor},
+                         {e.factor, "Thừa số nhân", kMost, factor}},
+                        BoxKind::Whole, message);
+}
+
+}  // namespace
+
 bool CheckMeasureData(const MeasureEntry& e, ProblemRecord& r, std::string& message) {
+  if (!MeasureBoxesRead(e, message)) return false;
   const int32_t f = std::max<int32_t>(1, UnitStep(e.kind));
   r.Operation = e.operation;
   r.ProblemVariant = e.kind;
@@ -214,6 +233,13 @@ bool CheckMoneyData(const MoneyEntry& e, ProblemRecord& r, std::string& message)
     message = "Bạn chưa nhập đủ dữ liệu!";
     return false;
   }
+  // An amount that is no number, or more than its box holds, is named; the first amount of a
+  // subtraction has no other bound.
+  if (!ReadNamedBoxes({{e.first, "Giá trị thứ nhất", 999999},
+                       {e.second, "Giá trị thứ hai", 99999, secondShown},
+                       {e.third, "Giá trị thứ ba", 99999, thirdShown}},
+                      BoxKind::Whole, message))
+    return false;
   const int64_t k = factorShown && IsDigitsOnly(e.factor) ? Value(e.factor) : 0;
   if (factorShown && k < 2) {
     message = "Thừa số chia phải là số tự nhiên >=2 và <=9";
@@ -572,8 +598,18 @@ bool CheckExpressionData(const ExpressionEntry& e, std::string& message) {
       return false;
     }
   }
+  // Past the form's own rules, a number or range longer than its box is named, never cut to 32 bits.
+  constexpr int64_t kMost = 999999;
+  if (!ReadNamedBoxes({{e.x, "Số thứ nhất", kMost}, {e.y, "Số thứ hai", kMost}, {e.z, "Số thứ ba", kMost, third}},
+                      BoxKind::Whole, message))
+    return false;
   try {
-    return FormRulesHold(e, Value(e.x), Value(e.y), third ? Value(e.z) : 0, message);
+    return FormRulesHold(e, Value(e.x), Value(e.y), third ? Value(e.z) : 0, message) &&
+           ReadNamedBoxes({{e.addLow, "Giá trị tối thiểu phép cộng, trừ", kMost},
+                           {e.addHigh, "Giá trị tối đa phép cộng, trừ", kMost},
+                           {e.mulLow, "Giá trị tối thiểu phép nhân, chia", kMost},
+                           {e.mulHigh, "Giá trị tối đa phép nhân, chia", kMost}},
+                          BoxKind::Whole, message);
   } catch (const TooLarge&) {
     message = "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số";
     return false;
@@ -606,6 +642,11 @@ bool CheckStoryData(const StoryEntry& e, std::string& message) {
   }
   // The two-step panel numbers its operations from 1, the one-step panel from 0.
   const int16_t op = static_cast<int16_t>(e.twoStep ? e.operation - 1 : e.operation);
+  // The boxes take 3 digits: a longer number is named, never cut to 32 bits.
+  if (!ReadNamedBoxes({{e.first, "Số thứ nhất", 999},
+                       {e.second, e.twoStep ? "Số hạng/thừa số" : op >= 2 ? "Nhân tử" : "Số thứ 2", 999}},
+                      BoxKind::Whole, message))
+    return false;
   const int64_t a = Value(e.first), b = Value(e.second);
   if (op == 1 && a < b) {
     message = e.twoStep ? "Số thứ 2>=0!" : "Số thứ 2 phải < số thứ nhất!";

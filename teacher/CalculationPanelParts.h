@@ -59,15 +59,17 @@ inline void Inner(ui::PictureBox& p, int top, int height) {
   p.SetBorderStyle(0);
 }
 
-// Digits and Backspace; every other key is swallowed (the box's length caps the digits).
-inline void PlainDigits(ui::TextBox& b) {
+// Digits and the decimal marks "," and ".", Backspace always: a mark typed into a box of whole
+// numbers stays there for the check to refuse by name, never dropped so that "2,5,5" reads 255.
+inline void MarkedDigits(ui::TextBox& b) {
   b.KeyPress = [](int, int& key) {
-    if (key != ui::VK_BACK && !controls::IsDigitKey(key)) key = 0;
+    if (key != ui::VK_BACK && !controls::IsDigitKey(key) && key != ',' && key != '.') key = 0;
   };
 }
 
-// Backspace always; a digit only while the box has room, shown in magenta; nothing else.
-inline void GuardedDigits(ui::TextBox& b) { controls::NumberFilter(b, ""); }
+// Backspace always; a digit or a decimal mark only while the box has room, shown in magenta;
+// nothing else. The mark stays for the check to refuse, never dropped so that "2,5,5" reads 255.
+inline void GuardedDigits(ui::TextBox& b) { controls::NumberFilter(b, ",."); }
 
 // Shown on the screen: the control and every container up to the dialog are visible.
 inline bool Shown(const ui::Control& c) {

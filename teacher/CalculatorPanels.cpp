@@ -28,16 +28,8 @@ struct Scaled {
   double Value() const { return static_cast<double>(digits) / static_cast<double>(Pow10(places)); }
 };
 
-// Whether a box holds one number the check can read: digits with at most one decimal point
-// ("." or ","); an empty box reads 0. "2,5,5" or "1a" is no number, and is never read as one.
-bool Readable(const std::string& text) {
-  int points = 0;
-  for (char c : text) {
-    if (c == '.' || c == ',') ++points;
-    else if (c < '0' || c > '9') return false;
-  }
-  return points <= 1;
-}
+// The boxes take 8 characters.
+constexpr int64_t kMostCalculatorNumber = 99999999;
 
 Scaled Leading(const std::string& text) {
   Scaled s;
@@ -89,13 +81,16 @@ constexpr uint32_t kWindowFrameInk = 0x000000;  // the system's window-frame col
 bool CheckCalculatorDecimals(int operation, const std::string& first, const std::string& second,
                              CalculatorNumbers& out, std::string& message) {
   out = {};
-  // A text that is no number is refused with the name of its box; the box keeps it as typed.
-  for (const auto& [text, box] : {std::pair{&first, "Số thứ nhất"}, std::pair{&second, "Số thứ hai"}})
-    if (!Readable(*text)) {
-      message = std::string("Lỗi: ô \"") + box + "\" chứa \"" + *text + "\", không phải là một số thập phân!";
+  // An empty box, or one that holds no number, is refused with the name of its box; the box keeps
+  // what was typed.
+  BoxNumber read[2];
+  for (int i = 0; i < 2; ++i)
+    if (!ReadBoxNumber(i == 0 ? first : second, i == 0 ? "Số thứ nhất" : "Số thứ hai", BoxKind::Decimal,
+                       kMostCalculatorNumber, read[i], message)) {
+      message = "Lỗi: " + message;
       return false;
     }
-  const Scaled a = Leading(first), b = Leading(second);
+  const Scaled a{read[0].digits, read[0].places}, b{read[1].digits, read[1].places};
   if (a.digits == 0 || b.digits == 0) {
     message = "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !";
     return false;
@@ -335,11 +330,11 @@ bool CalculatorPanel::Check(ProblemRecord& record, std::string& message) {
   // The numbers of the chosen part are checked as they stand now, whatever was checked before.
   numbers_ = {};
   const int first = mode_ == 1 ? 0 : 2;
-  const bool given = mode_ != 0 && !txtSo1[first].Text().empty() && !txtSo1[first + 1].Text().empty();
-  // A decimal box holding no number is refused even beside an empty one, never passed over.
-  const bool unreadable = mode_ == 1 && (!Readable(txtSo1[0].Text()) || !Readable(txtSo1[1].Text()));
-  if (given || unreadable) mode_ == 1 ? CheckDecimals() : CheckPercent();
-  if (lblMTinhErr.Tag() == "1") return false;
+  // With direct entry ticked, or anything typed, the two boxes are judged as they are now: an
+  // empty one is refused by name, never left for the screen to fill with its own problem.
+  const bool ticked = (mode_ == 1 && Check1.Value() == 1) || (mode_ == 2 && Check2.Value() == 1);
+  const bool given = mode_ != 0 && (ticked || !txtSo1[first].Text().empty() || !txtSo1[first + 1].Text().empty());
+  if (given && !(mode_ == 1 ? CheckDecimals() : CheckPercent())) return false;
   record.ProblemType = static_cast<int16_t>(mode_);
   record.RealValue1 = given ? numbers_.value1 : 0;
   record.RealValue2 = given ? numbers_.value2 : 0;
@@ -359,6 +354,13 @@ bool CheckCommonDenominatorData(const std::string (&terms)[4], std::string& mess
       message = "Bạn chưa nhập đủ dữ liệu!";
       return false;
     }
+  // A term that is no whole number of the box's 4 digits is named: "1,5" is never read as 15.
+  if (!ReadNamedBoxes({{terms[0], "Tử số của phân số 1", 9999},
+                       {terms[1], "Mẫu số của phân số 1", 9999},
+                       {terms[2], "Tử số của phân số 2", 9999},
+                       {terms[3], "Mẫu số của phân số 2", 9999}},
+                      BoxKind::Whole, message))
+    return false;
   for (const std::string& t : terms)
     if (Leading(t).digits < 1) {
       message = "Các giá trị tử, mẫu phải >=1!";
@@ -420,7 +422,8 @@ CommonDenominatorPanel::CommonDenominatorPanel(ui::Form& dialog)
     PlainLabel(lblPs.Add(2 * f + 1), left + 2200, 3060, 200, "/");
     Box(txtInp.Add(2 * f + 1), left + 2450, 3000, 900, 4);
   }
-  for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], "", kTypedInk, false);
+  // A decimal mark stays in the box for the check to refuse, never dropped so that "1,5" reads 15.
+  for (int i = 0; i < 4; ++i) NumberKeys(txtInp[i], ",.", kTypedInk, false);
   cmdAutDL.SetCaption("Tự động sinh");
   cmdTestQdms.SetCaption("Kiểm tra");
 

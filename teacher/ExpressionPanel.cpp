@@ -264,7 +264,8 @@ ExpressionPanel::ExpressionPanel(ui::Form& dialog)
     PlainLabel(labels.Add(2), 4250, top + 540, 1600, "Giá trị tối đa:");
     Box(boxes.Add(0), 2450, top + 480, 1400, 6);
     Box(boxes.Add(1), 6050, top + 480, 1400, 6);
-    for (ui::TextBox& b : boxes) NumberFilter(b, ":");
+    // A decimal mark stays in the box for the check to refuse, never dropped so that "2,5" reads 25.
+    for (ui::TextBox& b : boxes) NumberFilter(b, ":,.");
   };
   group(lblPvi1, TxtPvi1, 620, "Phạm vi số trong phép cộng, trừ:");
   AddEntries(CboPvi1, {{"2 chữ số", 2}, {"3 chữ số", 3}, {"4 chữ số", 4}, {"5 chữ số", 5}, {"Không hạn chế", 6}});
@@ -276,7 +277,7 @@ ExpressionPanel::ExpressionPanel(ui::Form& dialog)
   for (int i = 0; i < 3; ++i) {
     lblSoBT.Add(i).SetCaption(kNumberCaptions[i]);
     txtSoBT.Add(i).SetMaxLength(6);
-    NumberFilter(txtSoBT[i], ":");
+    NumberFilter(txtSoBT[i], ":,.");
   }
   for (int i = 0; i < 2; ++i) {
     txtDauBT.Add(i).SetMaxLength(1);

@@ -8,6 +8,7 @@
 #include "problems/geometry/GeometryScreens.h"
 #include "shell/services/Helpers.h"
 #include "teacher/DialogControls.h"
+#include "teacher/NumberText.h"
 #include "teacher/frmInputData2.h"
 
 namespace ard::teacher {
@@ -182,10 +183,11 @@ PlaneFigurePanel::PlaneFigurePanel(ui::Form& dialog)
   for (int i : {0, 1}) {
     PlainLabel(LblCanh.Add(i), 600, 3060 + i * 450, 3100);
     Box(txtCanh.Add(i), 3800, 3000 + i * 450, 1300, 5);
-    NumberFilter(txtCanh[i], "");
+    // A decimal mark stays in the box for the check to judge, never dropped so that "2,5" reads 25.
+    NumberFilter(txtCanh[i], ",.");
   }
   txtDgCao.SetMaxLength(5);
-  NumberFilter(txtDgCao, ":");
+  NumberFilter(txtDgCao, ":,.");
 
   cmbHinh.Click = [this](int) { ChooseShape(); };
   OptDangToan.On(&ui::OptionButton::Click, [this](int i) {
@@ -286,6 +288,13 @@ void PlaneFigurePanel::ShowRefusal(const std::string& message) {
 // --- cube and cuboid ---------------------------------------------------------------------------
 
 bool CheckCubeData(const CubeEntry& e, ProblemRecord& r, std::string& message) {
+  // A measure that is no number ("1:5", "2,5,5") is named, never read by its leading digits.
+  const bool cuboid = e.shape != 0;
+  if (!ReadNamedBoxes({{e.edge1, cuboid ? "Chiều dài" : "Cạnh", 99999},
+                       {e.edge2, "Chiều rộng", 99999, cuboid},
+                       {e.edge3, "Chiều cao", 99999, cuboid}},
+                      BoxKind::Decimal, message))
+    return false;
   const double a = LeadingValue(e.edge1), b = LeadingValue(e.edge2), c = LeadingValue(e.edge3);
   if (e.shape == 0) {
     if (e.edge1.empty()) {
@@ -379,7 +388,7 @@ CubePanel::CubePanel(ui::Form& dialog)
   for (int i = 0; i < 3; ++i) {
     PlainLabel(LblCanh.Add(2 + i), 600, 3800 + i * 420, 2900);
     Box(txtValueCube.Add(i), 3500, 3740 + i * 420, 1300, 5);
-    NumberFilter(txtValueCube[i], ":.");
+    NumberFilter(txtValueCube[i], ":.,");
   }
   Command3.SetCaption("Tự động sinh DL");
   Command3.SetFontSize(11);

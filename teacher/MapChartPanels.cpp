@@ -46,12 +46,13 @@ bool ReadDecimal(const std::string& text, int64_t& digits, int& places) {
 }
 
 // Keys of a number box: digits and ":", Backspace always; `decimalMark` lets one "." or ","
-// in too. An accepted key turns the text magenta.
+// in too, and a box of whole numbers keeps every mark typed, for its check to refuse, instead of
+// dropping it so that "2,5" reads 25. An accepted key turns the text magenta.
 void MapFilter(ui::TextBox& b, bool decimalMark) {
   b.KeyPress = [&b, decimalMark](int, int& key) {
     if (key == ui::VK_BACK) return;
     const std::string& t = b.Text();
-    const bool mark = decimalMark && (key == '.' || key == ',') && t.find_first_of(".,") == std::string::npos;
+    const bool mark = (key == '.' || key == ',') && (!decimalMark || t.find_first_of(".,") == std::string::npos);
     if (!((key >= '0' && key <= ':') || mark) || static_cast<int>(t.size()) >= b.MaxLength()) {
       key = 0;
       return;
@@ -72,7 +73,8 @@ bool CheckMapScaleData(const MapScaleEntry& e, MapScaleNumbers& out, std::string
                                               : "Bạn chưa nhập khoảng cách trên thực tế!";
     return false;
   }
-  if (!IsDecimalText(e.scale)) {
+  // The scale is a whole number: "2,5" is refused, never rounded to 2.
+  if (!IsDecimalText(e.scale) || e.scale.find_first_of(".,") != std::string::npos) {
     message = "Nhập sai tỷ lệ. Tỷ lệ phải là số tự nhiên!";
     return false;
   }
@@ -403,6 +405,11 @@ bool CheckChartData(int type, bool chosen, int count, const ChartTexts& values, 
     return false;
   }
   const int n = std::min(count, static_cast<int>(values.size()));
+  // A value that is no whole number of at most 4 digits is named, never read by its leading digits.
+  for (int i = 0; i < n; ++i)
+    if (!ReadNamedBoxes({{values[static_cast<size_t>(i)], "Dữ liệu (" + std::to_string(i + 1) + ")", 9999}},
+                        BoxKind::Whole, message))
+      return false;
   if (type == 1) {
     bool ok = true;
     for (int i = 0; i < n; ++i) {

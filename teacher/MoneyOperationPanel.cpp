@@ -63,7 +63,7 @@ MoneyOperationPanel::MoneyOperationPanel(ui::Form& dialog) : BoxPanel(dialog, "P
   Box(txtTimeAdd.Add(6, &picAdd), 3150, 0, 1300, 5);
   PlainLabel(lblTien.Add(8, &picAdd), 4550, 60, 800, "đồng");
   ApplyLayout(dialog, kMoneyOperationPanelLayout);
-  for (int i = 4; i <= 6; ++i) PlainDigits(txtTimeAdd[i]);
+  for (int i = 4; i <= 6; ++i) MarkedDigits(txtTimeAdd[i]);
   Inner(picMult, 2580, 460);
   lblNhan.SetCaption("Thừa số nhân:");
   txtNhan.SetMaxLength(1);

@@ -26,6 +26,60 @@ std::string WideText(Wide v) {
 
 }  // namespace
 
+bool ReadBoxNumber(std::string_view text, std::string_view box, BoxKind kind, int64_t most, BoxNumber& out,
+                   std::string& message) {
+  out = {};
+  const std::string named = "\"" + std::string(box) + "\"";
+  if (text.empty()) {
+    message = "Bạn chưa nhập ô " + named + "!";
+    return false;
+  }
+  std::string_view whole = text, fraction;
+  if (const size_t mark = text.find_first_of(".,"); kind == BoxKind::Decimal && mark != std::string_view::npos) {
+    whole = text.substr(0, mark);
+    fraction = text.substr(mark + 1);
+  }
+  auto digitsOnly = [](std::string_view t) {
+    for (char c : t)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  if (!digitsOnly(whole) || !digitsOnly(fraction) || whole.size() + fraction.size() == 0) {
+    message = "Ô " + named + " chứa \"" + std::string(text) + "\", không phải là một số " +
+              (kind == BoxKind::Whole ? "tự nhiên" : "thập phân") + "!";
+    return false;
+  }
+  whole = WithoutLeadingZeros(whole);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  const bool tooLong = whole.size() + fraction.size() > 18;
+  const int64_t wholeValue = whole.empty() || tooLong ? 0 : NaturalValue(whole);
+  if (tooLong || wholeValue > most || (wholeValue == most && !fraction.empty())) {
+    message = "Ô " + named + " chứa số lớn hơn " + GroupedWhole(most) + "!";
+    return false;
+  }
+  out.places = static_cast<int>(fraction.size());
+  out.digits = wholeValue * Pow10(out.places) + (fraction.empty() ? 0 : NaturalValue(fraction));
+  message.clear();
+  return true;
+}
+
+bool ReadNamedBoxes(std::initializer_list<NamedBox> boxes, BoxKind kind, std::string& message) {
+  for (const NamedBox& b : boxes) {
+    BoxNumber n;
+    if (b.shown && !b.text.empty() && !ReadBoxNumber(b.text, b.name, kind, b.most, n, message)) return false;
+  }
+  return true;
+}
+
+std::string GroupedWhole(int64_t v) {
+  std::string digits = std::to_string(v), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') out += '.';
+    out += digits[i];
+  }
+  return out;
+}
+
 bool LeadingValueIsZero(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -5,6 +5,7 @@
 // texts of sums, products and quotients of scaled integers (m with n places: m / 10^n) in 64 or
 // 128 bits, so that no 9-digit operand loses a digit on the way.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,12 +26,38 @@ int64_t NaturalValue(std::string_view text);
 // growing once past 12 digits.
 int64_t LeadingDigits(std::string_view text);
 
+int64_t Pow10(int n);  // 10^n for 0 <= n <= 18
+
+// The one reading of a teacher's number box. The whole text must be one number: digits, and in a
+// decimal box at most one decimal mark ("," or "."); at most `most`. Otherwise false, with a
+// message that names the box (`box`, its caption): it is empty, it holds no such number ("2,5,5",
+// "1a"), or its number is larger than `most`. Nothing is guessed: no mark or letter is passed over.
+struct BoxNumber {
+  int64_t digits = 0;  // the number without its mark: the value is digits / 10^places
+  int places = 0;
+  double Value() const { return static_cast<double>(digits) / static_cast<double>(Pow10(places)); }
+};
+enum class BoxKind { Whole, Decimal };
+bool ReadBoxNumber(std::string_view text, std::string_view box, BoxKind kind, int64_t most, BoxNumber& out,
+                   std::string& message);
+// The boxes a check reads at once: each box that is shown and holds text is read as above, and the
+// first refused gives the message. An empty box is passed over, for the check's own step that
+// names what is missing.
+struct NamedBox {
+  std::string_view text;
+  std::string name;
+  int64_t most;
+  bool shown = true;
+};
+bool ReadNamedBoxes(std::initializer_list<NamedBox> boxes, BoxKind kind, std::string& message);
+// A whole number written with "." between the thousands, as the messages show it ("2.147.483.647").
+std::string GroupedWhole(int64_t v);
+
 // Decimal texts ("12", "0.45", "3,5") by value: -1, 0 or 1.
 int CompareDecimal(std::string_view a, std::string_view b);
 
 // The digits of x (x >= 0): 1 for 0 .. 9.
 int DigitCount(int64_t x);
-int64_t Pow10(int n);  // 10^n for 0 <= n <= 18
 
 // The scaled integer m with `decimals` places written with ",": with `strip`, trailing zeros of
 // the fraction are dropped (and the "," with them when nothing is left); a value with no more

@@ -1,6 +1,7 @@
 #include "teacher/NumberTriples.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "problems/arithmetic/DigitPatterns.h"
@@ -22,9 +23,6 @@ bool Digits(const std::string& t) {
 // A digit text that fits a 32-bit whole number.
 bool Fits(const std::string& t) { return Digits(t) && !NaturalAbove(t, std::numeric_limits<int32_t>::max()); }
 
-// The characters of a box as the compute rule counts them.
-size_t Length(const std::string& t) { return t.size(); }
-
 std::string ColumnResult(int operation, int64_t a, int64_t b) {
   switch (operation) {
     case 0: return std::to_string(a + b);
@@ -32,6 +30,33 @@ std::string ColumnResult(int operation, int64_t a, int64_t b) {
     case 2: return std::to_string(a * b);
     default: return std::to_string(a / b);
   }
+}
+
+// What refuses a column of a and b (their texts as typed) under the operation; "" when nothing does.
+std::string ColumnRefusal(int operation, const std::string& ta, const std::string& tb, int64_t a, int64_t b) {
+  switch (operation) {
+    case 1:
+      if (b >= a) return "Số thứ nhất phải lớn hơn số thứ 2";
+      break;
+    case 2:
+      if (ta.size() > 4 || tb.size() > 4) return "Phạm vi vượt quá giới hạn";
+      if (ColumnResult(operation, a, b).size() > 4) return "Giá trị tích không được vượt quá 4 chữ số";
+      break;
+    case 3:
+      if (b == 0) return "Số thứ 2 phải khác 0";
+      if (a % b != 0) return "Số thứ nhất phải chia hết cho số thứ 2";
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+// Box k (0 a, 1 b, 2 the result) of column c, as a message names it.
+std::string BoxName(int operation, int c, int k) {
+  static constexpr std::string_view kResultNames[4] = {"a + b", "a - b", "a x b", "a : b"};
+  return std::string(k == 0 ? std::string_view("a") : k == 1 ? std::string_view("b") : kResultNames[operation & 3]) +
+         " của cột thứ " + std::to_string(c + 1);
 }
 
 }  // namespace
@@ -42,48 +67,51 @@ std::string ComputeTriples(int operation, TripleTexts& boxes) {
     const std::string& tb = boxes[static_cast<size_t>(3 * c + 1)];
     std::string& result = boxes[static_cast<size_t>(3 * c + 2)];
     if (ta.empty() || tb.empty()) continue;
-    // What the boxes take is digits only; a text longer than a 32-bit number is out of range.
+    // A text that is no number is named; a number longer than 32 bits is out of range.
+    for (int k = 0; k < 2; ++k) {
+      BoxNumber n;
+      std::string unread;
+      if (!Digits(boxes[static_cast<size_t>(3 * c + k)]) &&
+          !ReadBoxNumber(boxes[static_cast<size_t>(3 * c + k)], BoxName(operation, c, k), BoxKind::Whole,
+                         std::numeric_limits<int32_t>::max(), n, unread))
+        return unread;
+    }
     if (!Fits(ta) || !Fits(tb)) return "Phạm vi vượt quá giới hạn";
     const int64_t a = NaturalValue(ta), b = NaturalValue(tb);
-    switch (operation) {
-      case 1:
-        if (b >= a) return "Số thứ nhất phải lớn hơn số thứ 2";
-        break;
-      case 2:
-        if (Length(ta) > 4 || Length(tb) > 4) return "Phạm vi vượt quá giới hạn";
-        break;
-      case 3:
-        if (b == 0) return "Số thứ 2 phải khác 0";
-        if (a % b != 0) return "Số thứ nhất phải chia hết cho số thứ 2";
-        break;
-      default:
-        break;
-    }
-    result = ColumnResult(operation, a, b);
-    if (operation == 2 && result.size() > 4) return "Giá trị tích không được vượt quá 4 chữ số";
+    std::string refusal = ColumnRefusal(operation, ta, tb, a, b);
+    // A product too long is written before it is refused.
+    if (refusal.empty() || refusal.starts_with("Giá trị tích")) result = ColumnResult(operation, a, b);
+    if (!refusal.empty()) return refusal;
   }
   return {};
 }
 
 bool CheckTriples(int operation, const TripleTexts& boxes, ProblemRecord& r, std::string& message) {
   message.clear();
-  if (!std::all_of(boxes.begin(), boxes.end(), Fits)) return false;
   std::vector<NumberTriple> rows;
   for (int c = 0; c < kTripleColumns; ++c) {
-    const int64_t a = NaturalValue(boxes[static_cast<size_t>(3 * c)]);
-    const int64_t b = NaturalValue(boxes[static_cast<size_t>(3 * c + 1)]);
-    const int64_t result = NaturalValue(boxes[static_cast<size_t>(3 * c + 2)]);
     const std::string column = "Cột thứ " + std::to_string(c + 1);
-    if (operation == 3 && b == 0) {
-      message = column + ": số thứ 2 phải khác 0";
+    int64_t v[3] = {};
+    for (int k = 0; k < 3; ++k) {
+      BoxNumber n;
+      if (!ReadBoxNumber(boxes[static_cast<size_t>(3 * c + k)], BoxName(operation, c, k), BoxKind::Whole,
+                         std::numeric_limits<int32_t>::max(), n, message))
+        return false;
+      v[k] = n.digits;
+    }
+    const std::string& ta = boxes[static_cast<size_t>(3 * c)];
+    const std::string& tb = boxes[static_cast<size_t>(3 * c + 1)];
+    // The rules of the compute button hold for every column, however its numbers came.
+    if (std::string refusal = ColumnRefusal(operation, ta, tb, v[0], v[1]); !refusal.empty()) {
+      refusal[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(refusal[0])));
+      message = column + ": " + refusal;
       return false;
     }
-    const bool right = operation == 3 ? a % b == 0 && a / b == result : std::to_string(result) == ColumnResult(operation, a, b);
-    if (!right) {
+    if (ColumnResult(operation, v[0], v[1]) != std::to_string(v[2])) {
       message = column + ": kết quả không đúng";
       return false;
     }
-    rows.push_back({static_cast<int32_t>(a), static_cast<int32_t>(b), static_cast<int32_t>(result)});
+    rows.push_back({static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2])});
   }
   r.ProblemOption = static_cast<int16_t>(operation);
   r.NumberTriples = std::move(rows);

@@ -19,8 +19,9 @@ using TripleTexts = std::array<std::string, 3 * kTripleColumns>;
 // A product too long is written before its message.
 std::string ComputeTriples(int operation, TripleTexts& boxes);
 
-// OK: every box a whole number that fits 32 bits (else false with an empty message), each
-// result that of its column (else false with the message). Writes ProblemOption and the rows.
+// OK, judged from the boxes as they are now: every box a whole number that fits 32 bits, each
+// column within the rules of the compute button, each result that of its column; else false with
+// the message of the first box or column refused. Writes ProblemOption and the rows.
 bool CheckTriples(int operation, const TripleTexts& boxes, ProblemRecord& r, std::string& message);
 
 // One column drawn by the generators of the range (1: 20, 2: 100, 3: 1000) and carrying (1

@@ -30,6 +30,11 @@ bool TestOperation1(const AdditionEntry& e, int16_t& pair, std::string& message)
     message = "Dữ liệu nhập phải là số nguyên!";
     return false;
   }
+  // The third number too is a whole number of the box's 6 digits, never read by its leading digits.
+  if (std::string unread; !ReadNamedBoxes({{e.numbers[2], "Số thứ 3", 999999, e.shown[2]}}, BoxKind::Whole, unread)) {
+    message = unread;
+    return false;
+  }
   std::array<int64_t, 3> v{};
   for (size_t i = 0; i < 3; ++i) v[i] = e.shown[i] ? Whole(e.numbers[i]) : 0;
   if (e.property == 2) {

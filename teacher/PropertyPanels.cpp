@@ -131,7 +131,7 @@ AdditionPanel::AdditionPanel(ui::Form& dialog)
   for (int i = 0; i < 3; ++i) {
     lblSo.Add(i).SetCaption("Số thứ " + std::to_string(i + 1) + ":");
     Text1.Add(i).SetMaxLength(6);
-    NumberKeys(Text1[i], kRedInk);
+    NumberKeys(Text1[i], kRedInk, ",.");  // a mark stays for the check to refuse, never dropped
   }
   ApplyLayout(dialog, kAdditionPanelLayout);
   PanelButton(CmdAuto, 0, 3260, 1600, "Tự sinh");

@@ -94,11 +94,11 @@ QuantityOperationPanel::QuantityOperationPanel(ui::Form& dialog) : BoxPanel(dial
     mu.Move(unit.Left() + unit.Width() + 3, unit.Top() - 60, 200, 220);
     mu.SetVisible(false);
   }
-  for (int i = 0; i < 4; ++i) PlainDigits(txtTimeAdd[i]);
+  for (int i = 0; i < 4; ++i) MarkedDigits(txtTimeAdd[i]);
   Inner(picconDiv, 2840, 460);
   lblNhantu.SetCaption("Thừa số nhân:");
   txtNhantu.SetMaxLength(1);
-  PlainDigits(txtNhantu);
+  MarkedDigits(txtNhantu);
   MessageLabel(lblChuyAdd, 200, 3420, 4300, 1000);
   Command3.SetCaption("Tự động sinh DL");
 

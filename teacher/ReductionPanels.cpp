@@ -147,7 +147,7 @@ UnitReductionPanel::UnitReductionPanel(ui::Form& dialog)
   for (int i = 0; i < 4; ++i) {
     PlainLabel(lblXPQ.Add(i), kLefts[i], 3820, 450, kNames[i]);
     Box(txtXPQ.Add(i), kLefts[i] + 450, 3760, 950, kLengths[i]);
-    NumberFilter(txtXPQ[i], "");
+    NumberFilter(txtXPQ[i], ",.");  // a mark stays for the check to refuse, never dropped
   }
   CmdSinhDL.SetCaption("Tự động sinh DL");
   CmdKiemTraDL.SetCaption("Kiểm tra DL");

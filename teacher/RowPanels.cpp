@@ -18,13 +18,28 @@ namespace {
 
 void Place(ui::PictureBox& p) { Panel(p, kData2PanelLeft, kData2PanelTop, kData2PanelWidth, kData2PanelHeight); }
 
-// The range of a generated row: both bounds typed, the larger above the smaller by at least 7.
-std::string RangeRefusal(const std::string& min, const std::string& max, bool maxAboveMin, const char* tooClose) {
+// The range of a generated row: both bounds typed and whole numbers that fit their boxes, the
+// larger above the smaller by at least 7.
+std::string RangeRefusal(const std::string& min, const std::string& max, int64_t minMost, bool maxAboveMin,
+                         const char* tooClose) {
   if (min.empty() || max.empty()) return "Bạn hãy nhập giá trị Min và Max";
+  if (std::string message;
+      !ReadNamedBoxes({{min, "Giá trị Min", minMost}, {max, "Giá trị Max", 9999}}, BoxKind::Whole, message))
+    return message;
   const int64_t lo = LeadingDigits(min), hi = LeadingDigits(max);
   if (maxAboveMin ? hi <= lo : hi < lo) return "Giá trị Max phải lớn hơn Min";
   if (hi - lo < 7) return tooClose;
   return {};
+}
+
+// The typed numbers of a row, each a whole number of at most 4 digits; an empty box is the
+// check's own concern.
+bool RowRead(const RowTexts& numbers, int count, std::string& message) {
+  for (int i = 0; i < count && i < 6; ++i)
+    if (!ReadNamedBoxes({{numbers[static_cast<size_t>(i)], "Số thứ " + std::to_string(i + 1), 9999}}, BoxKind::Whole,
+                        message))
+      return false;
+  return true;
 }
 
 int64_t RowSum(const RowTexts& numbers, int count) {
@@ -35,6 +50,7 @@ int64_t RowSum(const RowTexts& numbers, int count) {
 
 // A typed row whose average is a whole number (an empty box counts 0, an all-empty row fails).
 bool HasWholeAverage(const RowTexts& numbers, int count, std::string& message) {
+  if (!RowRead(numbers, count, message)) return false;
   const int64_t sum = RowSum(numbers, count);
   if (sum == 0) {
     message = "Bạn chưa nhập đủ dữ liệu! ";
@@ -71,7 +87,7 @@ void RangeRow(ui::ControlArray<ui::Label>& labels, int first, ui::ControlArray<u
 // --- average -----------------------------------------------------------------------------------
 
 bool CheckAverageData(const AverageEntry& e, std::string& message) {
-  message = RangeRefusal(e.min, e.max, true, "Max phải lớn hơn Min ít nhất 7 đơn vị");
+  message = RangeRefusal(e.min, e.max, 999, true, "Max phải lớn hơn Min ít nhất 7 đơn vị");
   if (!message.empty()) return false;
   if (!e.direct) return true;
   return HasWholeAverage(e.numbers, e.count, message);
@@ -114,8 +130,9 @@ AveragePanel::AveragePanel(ui::Form& dialog)
   cmdAutoTBC.SetFontSize(11);
   for (int i = 0; i < 6; ++i) txtInpTBC.Add(i).SetMaxLength(4);
   ApplyLayout(dialog, kAveragePanelLayout);
-  for (ui::TextBox& b : txtInpMinMax) NumberFilter(b, "");
-  for (ui::TextBox& b : txtInpTBC) NumberFilter(b, "");
+  // A decimal mark stays in the box for the check to refuse, never dropped so that "2,5" reads 25.
+  for (ui::TextBox& b : txtInpMinMax) NumberFilter(b, ",.");
+  for (ui::TextBox& b : txtInpTBC) NumberFilter(b, ",.");
 
   CmbTBC.Click = [this](int) { ChooseCount(); };
   Check4.Click = [this](int) { cmdAutoTBC.SetVisible(Check4.Value() == 0); };
@@ -178,11 +195,11 @@ void AveragePanel::ShowRefusal(const std::string& message) {
 // --- statistics --------------------------------------------------------------------------------
 
 std::string StatisticsRangeRefusal(const std::string& min, const std::string& max) {
-  return RangeRefusal(min, max, false, "Hiệu giữa Max và Min phải lớn hơn 7");
+  return RangeRefusal(min, max, 99, false, "Hiệu giữa Max và Min phải lớn hơn 7");
 }
 
 bool CheckStatisticsData(const StatisticsEntry& e, std::string& message) {
-  message = RangeRefusal(e.min, e.max, false, "Max phải lớn hơn Min ít nhất 7 đơn vị");
+  message = RangeRefusal(e.min, e.max, 99, false, "Max phải lớn hơn Min ít nhất 7 đơn vị");
   if (!message.empty()) return false;
   if (e.kind == 8 && LeadingDigits(e.max) > 1000) {
     message = "Giá trị Max bạn đặt quá lớn!";
@@ -195,7 +212,7 @@ bool CheckStatisticsData(const StatisticsEntry& e, std::string& message) {
         message = "Bạn chưa nhập đủ dữ liệu! ";
         return false;
       }
-    return true;
+    return RowRead(e.numbers, e.count, message);
   }
   return HasWholeAverage(e.numbers, e.count, message);
 }
@@ -262,8 +279,8 @@ StatisticsPanel::StatisticsPanel(ui::Form& dialog)
   CmdAutoTK.SetFontSize(11);
   for (int i = 0; i < 6; ++i) txtInpTK.Add(i).SetMaxLength(4);
   ApplyLayout(dialog, kStatisticsPanelLayout);
-  for (ui::TextBox& b : txtInpMinMaxTK) NumberFilter(b, ":");
-  for (ui::TextBox& b : txtInpTK) NumberFilter(b, ":");
+  for (ui::TextBox& b : txtInpMinMaxTK) NumberFilter(b, ":,.");
+  for (ui::TextBox& b : txtInpTK) NumberFilter(b, ":,.");
   lblErrTK.SetCaption("Chọn phép toán:");
 
   cmbThongke.Click = [this](int) { ChooseCount(); };

@@ -6,6 +6,7 @@
 #include "problems/draw/Random.h"
 #include "shell/services/WordLists.h"
 #include "teacher/DialogControls.h"
+#include "teacher/NumberText.h"
 #include "teacher/TimerDialogParts.h"
 
 namespace ard::teacher {
@@ -51,6 +52,15 @@ HourRange DayStartHours(int kind, int story) {
 
 bool CheckDayTimeStory(const DayTimeEntry& e, ProblemRecord& r, std::string& message) {
   message.clear();
+  // A time that is no whole number of the box's two digits ("1a", "2,5") is named, never read by
+  // its leading digits; an empty box reads 0, which the story's ranges refuse.
+  const std::string second = e.question == 1 ? "Khoảng thời gian" : "Thời gian đích";
+  if (!ReadNamedBoxes({{e.startHour, "Thời gian gốc (giờ)", 99},
+                       {e.startMinute, "Thời gian gốc (phút)", 99},
+                       {e.secondHours, second + " (giờ)", 99, e.hoursShown},
+                       {e.secondMinutes, second + " (phút)", 99}},
+                      BoxKind::Whole, message))
+    return false;
   const int64_t x1 = ReadWhole(e.startHour), y1 = ReadWhole(e.startMinute);
   const int64_t x2 = e.hoursShown ? ReadWhole(e.secondHours) : 0, y2 = ReadWhole(e.secondMinutes);
   const int64_t d = (x2 * 60 + y2) - (x1 * 60 + y1);
@@ -167,8 +177,8 @@ DayTimePanel::DayTimePanel(ui::Form& dialog)
     PlainLabel(*hoursUnit, 2930, top + 60, 480, "Giờ");
     Box(*minutes, 3450, top, 520, 2);
     PlainLabel(*minutesUnit, 4030, top + 60, 620, "Phút");
-    AcceptDigitKey(*hours);
-    AcceptDigitKey(*minutes);
+    AcceptDigitKey(*hours, true);
+    AcceptDigitKey(*minutes, true);
   }
   for (auto [button, top] : {std::pair{&Command3, 2820}, std::pair{&Command4, 3320}}) {
     button->Move(4700, top, 2150, 430);

@@ -14,10 +14,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void AcceptDigitKey(ui::TextBox& box) {
-  box.KeyPress = [&box](int, int& key) {
+void AcceptDigitKey(ui::TextBox& box, bool marks) {
+  box.KeyPress = [&box, marks](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!controls::IsDigitKey(key) || (box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength())) {
+    const bool taken = controls::IsDigitKey(key) || (marks && (key == ',' || key == '.'));
+    if (!taken || (box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength())) {
       key = 0;
       return;
     }

@@ -12,8 +12,10 @@ namespace ard::teacher {
 inline constexpr uint32_t kTimeTypedInk = 0xC00000;
 
 // Digits and Backspace only; a digit typed while the box is below its length limit shows in
-// the typed ink, one typed into a full box is refused.
-void AcceptDigitKey(ui::TextBox& box);
+// the typed ink, one typed into a full box is refused. With `marks` the decimal marks "," and "."
+// are taken as digits are, so that a box of whole numbers keeps them for its check to refuse
+// instead of "2,5" reading 25.
+void AcceptDigitKey(ui::TextBox& box, bool marks = false);
 // Digits, Backspace and the characters ",", ".", "+", "-" and "x" (the number-of-days box).
 void AcceptDayCountKey(ui::TextBox& box);
 

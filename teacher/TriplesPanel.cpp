@@ -124,9 +124,11 @@ TriplesPanel::TriplesPanel(ui::Form& dialog)
     if (!OptChon2[i].Value()) return;
     for (int k = 0; k < 3 * kTripleColumns; ++k) Txtsohoa[k].SetEnabled(i == 1);
   });
-  // Digits and Backspace; a refused key leaves the focus on its box.
+  // Digits and Backspace, and the decimal marks, which are never dropped unseen: "2,5,5" stays
+  // in the box to be refused by name instead of becoming 255. A refused key leaves the focus on
+  // its box.
   Txtsohoa.On(&ui::TextBox::KeyPress, [this](int i, int& key) {
-    if (key == ui::VK_BACK || (key >= '0' && key <= '9')) return;
+    if (key == ui::VK_BACK || (key >= '0' && key <= '9') || key == ',' || key == '.') return;
     key = 0;
     Txtsohoa[i].SetFocus();
   });
@@ -166,7 +168,6 @@ void TriplesPanel::Load() {
 
 bool TriplesPanel::Check(ProblemRecord& record, std::string& message) {
   message.clear();
-  if (lblErrpic3Chieu.Visible()) return false;  // the compute refusal stands
   // With generated entry the boxes are locked: columns not drawn yet are drawn now, so that OK
   // on the panel as it opens takes five columns of its operation, range and carrying.
   if (OptChon2[0].Value()) {
@@ -180,7 +181,6 @@ bool TriplesPanel::Check(ProblemRecord& record, std::string& message) {
 }
 
 void TriplesPanel::ShowRefusal(const std::string& message) {
-  if (message.empty()) return;  // an incomplete box, or the shown refusal unchanged
   lblErrpic3Chieu.SetCaption(message);
   lblErrpic3Chieu.SetVisible(true);
 }

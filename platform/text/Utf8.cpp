@@ -110,4 +110,11 @@ std::size_t AdvanceCodePoints(std::string_view s, std::size_t from, std::size_t 
   return pos < s.size() ? pos : s.size();
 }
 
+void AppendQuotedOnce(std::string& list, char32_t cp) {
+  std::string quoted = "“";
+  AppendUtf8(quoted, cp);
+  quoted += "”";
+  if (list.find(quoted) == std::string::npos) list += (list.empty() ? "" : ", ") + quoted;
+}
+
 }  // namespace ard::text

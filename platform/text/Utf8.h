@@ -21,6 +21,9 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) noexcept;
 // Appends the UTF-8 form of cp; surrogates and values above U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// Adds the character, quoted (“😀”), to a list of such joined by ", ", unless it is there already.
+void AppendQuotedOnce(std::string& list, char32_t cp);
+
 std::u32string DecodeUtf8(std::string_view s);
 std::string EncodeUtf8(std::u32string_view s);
 

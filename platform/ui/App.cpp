@@ -36,23 +36,42 @@ class SteadyClock : public Clock {
 
 SteadyClock g_steadyClock;
 
+bool g_typingWatched = false;  // the text now typed has been shown to its control's watcher
+
 template <class V, class P>
 void EraseValue(V& v, P p) {
   v.erase(std::remove(v.begin(), v.end(), p), v.end());
 }
 
-std::map<const Control*, TypingLossWatcher>& TypingLossWatchers() {
-  static std::map<const Control*, TypingLossWatcher> watchers;
+// A watched control's watcher, and the characters it refuses besides those TCVN3 cannot hold.
+struct TypingWatch {
+  TypingLossWatcher watcher;
+  std::u32string alsoLost;
+};
+
+std::map<const Control*, TypingWatch>& TypingLossWatchers() {
+  static std::map<const Control*, TypingWatch> watchers;
   return watchers;
+}
+
+// The control that typed text reaches now, with its watch; null when none is watched.
+std::pair<Control*, const TypingWatch*> WatchedTarget(Control* target) {
+  const auto it = target ? TypingLossWatchers().find(target) : TypingLossWatchers().end();
+  if (it == TypingLossWatchers().end()) return {nullptr, nullptr};
+  return {target, &it->second};
 }
 
 }  // namespace
 
-void WatchTypingLoss(Control& control, TypingLossWatcher watcher) {
-  if (watcher)
-    TypingLossWatchers()[&control] = std::move(watcher);
-  else
+void WatchTypingLoss(Control& control, TypingLossWatcher watcher, std::string_view alsoLost) {
+  if (!watcher) {
     TypingLossWatchers().erase(&control);
+    return;
+  }
+  TypingWatch& w = TypingLossWatchers()[&control];
+  w.watcher = std::move(watcher);
+  w.alsoLost.clear();
+  for (size_t p = 0; p < alsoLost.size();) w.alsoLost += ard::text::NextCodePoint(alsoLost, p);
 }
 
 App& App::Get() {
@@ -783,6 +802,16 @@ void App::DeliverChar(int code) {
     f->Fire(f->KeyPress, -1, k);
     if (k == 0) return;
   }
+  // A character the watched control refuses although TCVN3 holds it ("?" in a file name) is
+  // told to its watcher, as typed text is.
+  if (const auto [watched, watch] = WatchedTarget(c); watched && code >= 32 && !g_typingWatched) {
+    const char32_t cp = ard::text::Tcvn3ByteToCodePoint(static_cast<unsigned char>(code));
+    if (watch->alsoLost.find(cp) != std::u32string::npos) {
+      std::string lost;
+      ard::text::AppendUtf8(lost, cp);
+      if (TypingLossWatcher(watch->watcher)(*watched, lost)) return;
+    }
+  }
   Control* t = c ? c : f;
   Control::Busy guard(t);
   t->Fire(t->KeyPress, t->index_, k);
@@ -804,23 +833,25 @@ void App::Text(std::string_view utf8) {
   // What TCVN3 cannot hold would reach the control as "?": a watched control is told first and
   // may have those characters left out.
   Form* keyForm = KeyForm();
-  Control* target = focus_ && keyForm && focus_->form_ == keyForm ? focus_ : nullptr;
-  const auto watcher = TypingLossWatchers().find(target);
-  if (target && watcher != TypingLossWatchers().end()) {
+  const auto [target, watch] = WatchedTarget(focus_ && keyForm && focus_->form_ == keyForm ? focus_ : nullptr);
+  if (target) {
     std::string lost, kept;
     for (size_t p = 0; p < text.size();) {
       const size_t start = p;
       const char32_t cp = ard::text::NextCodePoint(text, p);
-      (ard::text::CodePointToTcvn3Byte(cp) < 0 ? lost : kept).append(text, start, p - start);
+      const bool refused = ard::text::CodePointToTcvn3Byte(cp) < 0 || watch->alsoLost.find(cp) != std::u32string::npos;
+      (refused ? lost : kept).append(text, start, p - start);
     }
     // A copy: the watcher may stop watching, or the control go, while it runs.
-    if (!lost.empty() && TypingLossWatcher(watcher->second)(*target, lost)) {
+    if (!lost.empty() && TypingLossWatcher(watch->watcher)(*target, lost)) {
       text = kept;
       if (text.empty()) return;
     }
   }
   std::string bytes = ard::text::Utf8ToTcvn3(text);
+  g_typingWatched = target != nullptr;
   for (char b : bytes) Char(static_cast<unsigned char>(b));
+  g_typingWatched = false;
   // Char took its letter from the byte, which folds toned capitals: the text's own letter wins.
   for (size_t p = 0; p < text.size();) lastTyped_ = ard::text::NextCodePoint(text, p);
 }

@@ -9,6 +9,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/App.h"
+#include "platform/ui/TypingLoss.h"
 
 namespace ard::ui {
 
@@ -161,6 +162,8 @@ FileDialogForm::FileDialogForm(bool save, std::string_view title, std::string_vi
   txtFileName.Move(1200, 4050, 4860, 345);
   txtFileName.SetBackColor(0xFFFFFF);
   txtFileName.SetText(fileName);
+  // Patterns are typed here, so only what a name cannot hold at all is refused.
+  RefuseUnkeptTyping(txtFileName, "Tên tệp", "tên tệp");
   cmdOK.Move(6240, 4035, 1860, 375);
   cmdOK.SetCaption(save ? "Lưu" : "Mở");
   cmdOK.SetDefault(true);
@@ -263,7 +266,9 @@ void FileDialogForm::Accept() {
     return;
   }
   const std::string name = p.filename().string();
-  if (name.find_first_of("*?") != std::string::npos) {
+  // A file of exactly that name is opened, whatever its name holds; other names with "*" or "?"
+  // are patterns.
+  if (name.find_first_of(kFileNamePatternCharacters) != std::string::npos && !std::filesystem::is_regular_file(p, ec)) {
     // A pattern typed in the box filters the list, as the platform's dialog did.
     typedPattern_ = name;
     OpenFolder(p.parent_path());

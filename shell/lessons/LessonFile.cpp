@@ -149,18 +149,6 @@ LessonDecodeStatus DecodeLesson(std::string_view bytes, LessonFile& out) {
   return DecodeLesson(source, out);
 }
 
-namespace {
-
-// Adds the character, quoted (“😀”), to a list of such, unless it is there already.
-void AddQuoted(std::string& list, char32_t cp) {
-  std::string quoted = "“";
-  text::AppendUtf8(quoted, cp);
-  quoted += "”";
-  if (list.find(quoted) == std::string::npos) list += (list.empty() ? "" : ", ") + quoted;
-}
-
-}  // namespace
-
 std::string FixedTextProblem(std::string_view what, std::string_view utf8, size_t width) {
   const std::string composed = text::ComposeVietnamese(utf8);
   std::string lost;  // each character the file would not hold as it is, once, in the order typed
@@ -171,7 +159,7 @@ std::string FixedTextProblem(std::string_view what, std::string_view utf8, size_
     const int byte = text::CodePointToTcvn3Byte(cp);
     if (byte >= 0 && text::Tcvn3ByteToCodePoint(static_cast<unsigned char>(byte)) == cp) continue;
     tonedCapital = tonedCapital || byte >= 0;  // held, but as its small letter
-    AddQuoted(lost, cp);
+    text::AppendQuotedOnce(lost, cp);
   }
   if (!lost.empty()) {
     std::string message = std::string(what) + " có ký tự mà tệp bài giảng (bảng mã TCVN3) không lưu được: " + lost +
@@ -183,13 +171,6 @@ std::string FixedTextProblem(std::string_view what, std::string_view utf8, size_
     return std::string(what) + " dài " + std::to_string(length) + " ký tự, tệp bài giảng chỉ lưu được " +
            std::to_string(width) + " ký tự. Hãy viết ngắn lại!";
   return {};
-}
-
-std::string TypedCharactersLostText(std::string_view what, std::string_view lost) {
-  std::string list;
-  for (size_t pos = 0; pos < lost.size();) AddQuoted(list, text::NextCodePoint(lost, pos));
-  return std::string(what) + ": tệp bài giảng (bảng mã TCVN3) không lưu được ký tự " + list +
-         ", nên ký tự này không được gõ vào.";
 }
 
 std::string LessonInfoProblem(std::string_view name, std::string_view description, std::string_view author) {

@@ -102,8 +102,6 @@ LessonDecodeStatus DecodeLesson(std::string_view bytes, LessonFile& out);
 // more than `width` characters (the rest would be cut); empty when it would. `what` names the
 // field in the message ("Tên bài học").
 std::string FixedTextProblem(std::string_view what, std::string_view utf8, size_t width);
-// What is said when `lost`, characters TCVN3 cannot hold, is typed into the box of `what`.
-std::string TypedCharactersLostText(std::string_view what, std::string_view lost);
 // The first such problem of a lesson's name, description and author; empty when all three fit.
 std::string LessonInfoProblem(std::string_view name, std::string_view description, std::string_view author);
 

@@ -137,10 +137,11 @@ bool WriteLessonFile(std::string_view path, LessonFile& lesson) {
 }
 
 void WatchLessonTextBox(ui::Control& box, std::string_view what) {
-  ui::WatchTypingLoss(box, [what = std::string(what)](ui::Control&, std::string_view lost) {
-    ui::MsgBox(TypedCharactersLostText(what, lost), ui::vbOKOnly | ui::vbExclamation);
-    return true;
-  });
+  ui::RefuseUnkeptTyping(box, std::string(what), std::string(kLessonFileKeeper));
+}
+
+void WatchFileNameBox(ui::Control& box, std::string_view what) {
+  ui::RefuseUnkeptTyping(box, std::string(what), "tên tệp", ui::kFileNamePatternCharacters);
 }
 
 }  // namespace ard

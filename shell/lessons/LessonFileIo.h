@@ -37,9 +37,14 @@ bool ReadLessonFile(std::string_view path);
 // name, description or author would not be stored as it stands (LessonInfoProblem).
 bool WriteLessonFile(std::string_view path, LessonFile& lesson);
 
-// Watches a box whose text goes into a fixed text of the lesson file (`what` names it): a
-// character TCVN3 cannot hold is told as it is typed and left out, never stored as "?".
+// Watches a box whose text goes into the lesson file (`what` names it): a character TCVN3
+// cannot hold is told as it is typed and left out, never stored as "?".
 void WatchLessonTextBox(ui::Control& box, std::string_view what);
+// The same for a box whose text names a file or a folder: the characters the file dialog takes
+// as a pattern ("*", "?") are refused too, so that the file can be opened again by its name.
+void WatchFileNameBox(ui::Control& box, std::string_view what);
+// What cannot hold the characters refused in a lesson's boxes, as the messages say it.
+inline constexpr std::string_view kLessonFileKeeper = "tệp bài giảng (bảng mã TCVN3)";
 
 // The messages these procedures show.
 inline constexpr std::string_view kWrongVersionText = "File su dung khong dung phien ban!";

@@ -6,12 +6,14 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "dispatch/RunAction.h"
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/TypingLoss.h"
 #include "shell/services/FileErrors.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -155,6 +157,9 @@ NhapActionList::NhapActionList() : Form("NhapActionList") {
   }
   tbNotes.SetMultiLine(true);
   tbNotes.SetHeight(900);
+  for (auto [box, what] : {std::pair<ui::TextBox*, const char*>{&txtID, "ID"}, {&tbPrevID, "Prev ID"}, {&tbName, "Name"},
+                           {&tbActionID, "ActionID"}, {&tbPath, "Path"}, {&tbNotes, "Notes"}})
+    ui::RefuseUnkeptTyping(*box, what, "tệp danh sách hoạt động (bảng mã TCVN3)");
   lblType.SetCaption("Type:");
   lblType.SetBackStyle(0);
   lblType.SetForeColor(kInk);

@@ -218,6 +218,8 @@ frmAddEditActions::frmAddEditActions() : Form("frmAddEditActions") {
   label(lblMoTa, "Mô tả ngắn:", 180, 1650, 3000);
   txtMoTaNgan.SetMultiLine(true);
   txtMoTaNgan.Move(180, 1950, 4680, 1500);
+  WatchLessonTextBox(txtTenBaiHoc, "Tên hoạt động");
+  WatchLessonTextBox(txtMoTaNgan, "Mô tả ngắn");
   label(lblThoiGian, "Thời gian", 180, 3660, 1140);
   txtThoiGian.SetMaxLength(3);
   txtThoiGian.Move(1380, 3600, 720, 360);

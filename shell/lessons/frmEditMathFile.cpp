@@ -331,7 +331,11 @@ frmEditMathFile2::frmEditMathFile2() : Form("frmEditMathFile2") {
     t.Move(3720, top, 3840, 360);
   };
   for (int i = 0; i < 2; ++i) row(lblPWcu.Add(i), txtPWcu.Add(i), old[i], 240 + i * 540);
-  for (int i = 0; i < 4; ++i) row(lblPW.Add(i), txtPW.Add(i), pw[i], 1440 + i * 600);
+  for (int i = 0; i < 4; ++i) {
+    row(lblPW.Add(i), txtPW.Add(i), pw[i], 1440 + i * 600);
+    // A new password goes into the file; the old ones are only compared with it.
+    WatchLessonTextBox(txtPW[i], std::string_view(pw[i]).substr(0, std::string_view(pw[i]).size() - 1));
+  }
 
   Command1.SetCaption("Cập nhật");
   Command1.SetDefault(true);

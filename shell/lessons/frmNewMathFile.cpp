@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/TypingLoss.h"
 #include "shell/lessons/LessonFilePasswords.h"
 #include "shell/lessons/Passwords.h"
 #include "shell/lessons/frmAddEditActions.h"
@@ -53,7 +54,8 @@ bool IsPlainFileName(std::string_view name) {
   if (n.empty() || n == "." || n == "..") return false;
   for (unsigned char c : n)
     if (c < 0x20 || c == '/' || c == '\\' || c == 0x7F) return false;
-  return true;
+  // A name the file dialog would take as a pattern could not be opened again.
+  return n.find_first_of(ui::kFileNamePatternCharacters) == std::string::npos;
 }
 
 frmNewMathFile::frmNewMathFile() : Form("frmNewMathFile") {
@@ -106,6 +108,7 @@ frmNewMathFile::frmNewMathFile() : Form("frmNewMathFile") {
     l.Move(240, 345 + i * 600, 3000, 285);
     ui::TextBox& t = txtPW.Add(i);
     t.SetPasswordChar("*");  // a password is never shown
+    WatchLessonTextBox(t, std::string_view(pw[i]).substr(0, std::string_view(pw[i]).size() - 1));
     t.Move(3360, 300 + i * 600, 3960, 360);
   }
 
@@ -125,6 +128,8 @@ frmNewMathFile::frmNewMathFile() : Form("frmNewMathFile") {
   WatchLessonTextBox(txtTenBaiHoc, "Tên bài học");
   WatchLessonTextBox(txtMoTaNgan, "Mô tả ngắn");
   WatchLessonTextBox(txtTacgia, "Tác giả bài giảng");
+  WatchFileNameBox(txtThuMuc, "Thư mục");
+  WatchFileNameBox(txtTenTep, "Tên tệp");
   Command1.Click = [this](int) { std::make_shared<frmChonThuMuc>(this)->ShowModal(); };
   CmdChonND.Click = [this](int) { CmdChonND_Click(); };
   cmdDongY.Click = [this](int) { cmdDongY_Click(); };

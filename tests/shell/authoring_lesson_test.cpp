@@ -19,7 +19,9 @@
 #include "shell/lessons/frmChonThuMuc.h"
 #include "shell/lessons/frmEditMathFile.h"
 #include "shell/lessons/frmMainBaiGiang.h"
+#include "shell/lessons/NhapActionList.h"
 #include "shell/lessons/frmNewMathFile.h"
+#include "platform/ui/FileDialog.h"
 #include "shell_support.h"
 
 namespace ard {
@@ -601,6 +603,123 @@ TEST_F(AuthoringEditor, TheInformationDialogRefusesATextTheFileWouldNotHoldAsTyp
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
             "Tên bài học dài 300 ký tự, tệp bài giảng chỉ lưu được 255 ký tự. Hãy viết ngắn lại!");
   EXPECT_EQ(shelltest::ReadAll(file_), saved);
+}
+
+// Every box whose text goes into a file, or names one, refuses as it is typed a character it
+// cannot keep, and says so naming the box: what TCVN3 has no code for (it would be stored as
+// "?"), and in a file or folder name also "*" and "?", which the file dialog would take as a
+// pattern so that the lesson could not be opened again.
+TEST_F(AuthoringEditor, EveryBoxWhoseTextGoesIntoAFileRefusesWhatItCannotKeep) {
+  const std::string lessonFile = "tệp bài giảng (bảng mã TCVN3)";
+  const std::string listFile = "tệp danh sách hoạt động (bảng mã TCVN3)";
+  const std::string fileName = "tên tệp";
+  shelltest::WriteAll(Scratch() / "ds.act", EncodeActionList(Catalogue()));
+  using Open = std::function<std::shared_ptr<ui::Form>()>;
+  const Open newLesson = [] {
+    auto d = std::make_shared<frmNewMathFile>();
+    d->Show();
+    d->chkUsePassword.SetValue(1);
+    return d;
+  };
+  const Open info = [] {
+    auto d = std::make_shared<frmEditMathFile2>();
+    d->Show();
+    d->chkUsePassword.SetValue(1);
+    return d;
+  };
+  const Open editor = [this] { return editor_; };
+  const Open picker = [] {
+    gPicker.PickerAddMode = false;  // editing the first activity, whose record is the second
+    gPicker.EditorIndex = 0;
+    gProblem.ProblemOption = 2;
+    auto p = std::make_shared<frmAddEditActions>();
+    p->Show();
+    return p;
+  };
+  const Open listEditor = [this] {
+    auto e = std::make_shared<NhapActionList>();
+    e->Show();
+    e->OpenListFile((Scratch() / "ds.act").string());
+    driver.Click(*e, "cmdNew");
+    e->cbLevel.SetListIndex(1);  // level 2 opens the PrevID box
+    e->OptType[1].SetValue(true);  // an action opens the ActionID box
+    return e;
+  };
+  const Open fileDialog = [this] {
+    auto d = std::make_shared<ui::FileDialogForm>(false, "Mo tep", "Math Files(*.math)|*.math", 1, Scratch(), "");
+    d->Show();
+    return d;
+  };
+  struct Case {
+    const Open* open;
+    const char* box;
+    int index;  // in its control array, -1 for a single box
+    const char* what;
+    const std::string* keeper;
+    bool name;  // names a file or folder: "*" and "?" refused too
+  };
+  const Case cases[] = {
+      {&newLesson, "txtTenBaiHoc", -1, "Tên bài học", &lessonFile, false},
+      {&newLesson, "txtMoTaNgan", -1, "Mô tả ngắn", &lessonFile, false},
+      {&newLesson, "txtTacgia", -1, "Tác giả bài giảng", &lessonFile, false},
+      {&newLesson, "txtThuMuc", -1, "Thư mục", &fileName, true},
+      {&newLesson, "txtTenTep", -1, "Tên tệp", &fileName, true},
+      {&newLesson, "txtPW", 0, "Nhập mật khẩu chỉ đọc", &lessonFile, false},
+      {&newLesson, "txtPW", 1, "Xác nhận mật khẩu chỉ đọc", &lessonFile, false},
+      {&newLesson, "txtPW", 2, "Nhập mật khẩu sửa đổi", &lessonFile, false},
+      {&newLesson, "txtPW", 3, "Xác nhận mật khẩu sửa đổi", &lessonFile, false},
+      {&editor, "txtMota", 0, "Tên bài học", &lessonFile, false},
+      {&editor, "txtMota", 1, "Mô tả ngắn", &lessonFile, false},
+      {&info, "txtTenBH", -1, "Tên bài học", &lessonFile, false},
+      {&info, "TxtMota", -1, "Mô tả ngắn", &lessonFile, false},
+      {&info, "txtTacgia", -1, "Tác giả bài giảng", &lessonFile, false},
+      {&info, "txtPW", 0, "Mật khẩu chỉ đọc mới", &lessonFile, false},
+      {&info, "txtPW", 1, "Xác nhận mật khẩu chỉ đọc mới", &lessonFile, false},
+      {&info, "txtPW", 2, "Nhập mật khẩu sửa đổi", &lessonFile, false},
+      {&info, "txtPW", 3, "Xác nhận mật khẩu sửa đổi", &lessonFile, false},
+      {&picker, "txtTenBaiHoc", -1, "Tên hoạt động", &lessonFile, false},
+      {&picker, "txtMoTaNgan", -1, "Mô tả ngắn", &lessonFile, false},
+      {&listEditor, "txtID", -1, "ID", &listFile, false},
+      {&listEditor, "tbPrevID", -1, "Prev ID", &listFile, false},
+      {&listEditor, "tbName", -1, "Name", &listFile, false},
+      {&listEditor, "tbActionID", -1, "ActionID", &listFile, false},
+      {&listEditor, "tbPath", -1, "Path", &listFile, false},
+      {&listEditor, "tbNotes", -1, "Notes", &listFile, false},
+      {&fileDialog, "txtFileName", -1, "Tên tệp", &fileName, false},  // patterns are typed there
+  };
+  auto refused = [](const Case& c, const char* character) {
+    return std::string(c.what) + ": " + *c.keeper + " không lưu được ký tự “" + character +
+           "”, nên ký tự này không được gõ vào.";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.index));
+    const std::shared_ptr<ui::Form> form = (*c.open)();
+    auto* box = form->Find<ui::TextBox>(c.box, c.index);
+    ASSERT_NE(box, nullptr);
+    box->SetText("");
+    const size_t seen = driver.MessageBoxes().size();
+    auto told = [&] { return std::vector(driver.MessageBoxes().begin() + static_cast<long>(seen), driver.MessageBoxes().end()); };
+    driver.AnswerMsgBox(ui::vbOK);
+    driver.Type(*box, "Bài 😀1");
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_EQ(told()[0].prompt, refused(c, "😀"));
+    EXPECT_EQ(box->Text(), "Bài 1");
+    if (c.name) {
+      driver.AnswerMsgBox(ui::vbOK);
+      driver.AnswerMsgBox(ui::vbOK);
+    }
+    driver.Type(*box, "?*2");
+    if (c.name) {
+      ASSERT_EQ(told().size(), 3u);
+      EXPECT_EQ(told()[1].prompt, refused(c, "?"));
+      EXPECT_EQ(told()[2].prompt, refused(c, "*"));
+      EXPECT_EQ(box->Text(), "Bài 12");
+    } else {
+      EXPECT_EQ(told().size(), 1u);
+      EXPECT_EQ(box->Text(), "Bài 1?*2");
+    }
+    if (form != editor_) form->Unload();
+  }
 }
 
 }  // namespace

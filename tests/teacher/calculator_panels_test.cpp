@@ -34,15 +34,16 @@ TEST(CalculatorPanels, DecimalAndPercentChecks) {
       {3, "2.5", "1.5", "Bạn lưu ý thương số không là số thập phân vô hạn tuần hoàn", {}},
       // A zero, however written, is refused before anything is worked out.
       {3, "8", "0.0", "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !", {}},
-      {3, "8", "", "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !", {}},
-      {3, "8", ".", "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !", {}},
+      // An empty box is named, and "." is no number.
+      {3, "8", "", "Lỗi: Bạn chưa nhập ô \"Số thứ hai\"!", {}},
+      {3, "8", ".", "Lỗi: Ô \"Số thứ hai\" chứa \".\", không phải là một số thập phân!", {}},
       // A decimal comma reads as the point; a text with two of them, or a letter, is no number:
       // it is refused with its box named, never read as another number.
       {0, "2,5", "1", kValid, {3.5, 2.5, 1}},
-      {0, "2,5,5", "1", "Lỗi: ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!", {}},
-      {2, "1.5", "2.5.5", "Lỗi: ô \"Số thứ hai\" chứa \"2.5.5\", không phải là một số thập phân!", {}},
-      {1, "7", "1,2.3", "Lỗi: ô \"Số thứ hai\" chứa \"1,2.3\", không phải là một số thập phân!", {}},
-      {0, "1a", "0", "Lỗi: ô \"Số thứ nhất\" chứa \"1a\", không phải là một số thập phân!", {}},
+      {0, "2,5,5", "1", "Lỗi: Ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!", {}},
+      {2, "1.5", "2.5.5", "Lỗi: Ô \"Số thứ hai\" chứa \"2.5.5\", không phải là một số thập phân!", {}},
+      {1, "7", "1,2.3", "Lỗi: Ô \"Số thứ hai\" chứa \"1,2.3\", không phải là một số thập phân!", {}},
+      {0, "1a", "0", "Lỗi: Ô \"Số thứ nhất\" chứa \"1a\", không phải là một số thập phân!", {}},
   };
   for (const auto& row : decimals) {
     CalculatorNumbers n;
@@ -191,7 +192,7 @@ TEST_F(CalculatorDialog, CalculatorScreenTakesCheckedDecimalsAndPercentages) {
     EXPECT_EQ(gProblem.RealValue3, 10);
     EXPECT_EQ(s.Page().line, "12,5% của số 80 là:");
 
-    // A failed check blocks OK until a later one passes; Cancel then keeps the record.
+    // OK judges the boxes again and refuses what the check refused; Cancel then keeps the record.
     const ProblemRecord shown = gProblem;
     InDialog(s, [&](frmInputData2& d) {
       CalculatorPanel& p = d.PanelAs<CalculatorPanel>();
@@ -202,7 +203,6 @@ TEST_F(CalculatorDialog, CalculatorScreenTakesCheckedDecimalsAndPercentages) {
       driver.Type(p.txtSo1[1], "5");
       driver.Click(p.cmdMTinhTestDL1);
       EXPECT_EQ(p.lblMTinhErr.Caption(), "Số thứ nhất phải lớn hơn số thứ 2");
-      driver.Click(p.OptMTinhMode[0]);
       driver.Click(d.Command1);
       EXPECT_TRUE(d.Loaded());
       driver.Click(d.Command2);
@@ -228,7 +228,7 @@ TEST_F(CalculatorDialog, ATextThatIsNoNumberIsRefusedAndKept) {
       driver.Type(p.txtSo1[1], "2");
       EXPECT_EQ(p.txtSo1[0].Text(), "2,5,5");
       driver.Click(p.cmdMTinhTestDL1);
-      EXPECT_EQ(p.lblMTinhErr.Caption(), "Lỗi: ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!");
+      EXPECT_EQ(p.lblMTinhErr.Caption(), "Lỗi: Ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!");
       EXPECT_EQ(p.lblMTinhErr.ForeColor(), controls::kRefusalInk);
       driver.Click(d.Command1);
       EXPECT_TRUE(d.Loaded());
@@ -240,7 +240,7 @@ TEST_F(CalculatorDialog, ATextThatIsNoNumberIsRefusedAndKept) {
       p.lblMTinhErr.SetTag("");
       driver.Click(d.Command1);
       EXPECT_TRUE(d.Loaded());
-      EXPECT_EQ(p.lblMTinhErr.Caption(), "Lỗi: ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!");
+      EXPECT_EQ(p.lblMTinhErr.Caption(), "Lỗi: Ô \"Số thứ nhất\" chứa \"2,5,5\", không phải là một số thập phân!");
       driver.Type(p.txtSo1[1], "2");
       // The teacher mends it with a decimal comma: 2,5 + 2.
       p.txtSo1[0].SetText("");

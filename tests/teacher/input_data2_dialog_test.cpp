@@ -70,15 +70,29 @@ TEST(NumberTriples, OkTakesOnlyCompleteColumnsWithTheirRightResults) {
   EXPECT_FALSE(CheckTriples(3, quotients, r, message));
   EXPECT_EQ(message, "Cột thứ 5: số thứ 2 phải khác 0");
 
-  // An empty, non-numeric or too long box refuses without a message.
-  for (const char* bad : {"", "1a", "2147483648"}) {
+  // An empty, non-numeric or too long box is refused by name.
+  const struct {
+    const char* text;
+    const char* message;
+  } bad[] = {
+      {"", "Bạn chưa nhập ô \"b của cột thứ 3\"!"},
+      {"1a", "Ô \"b của cột thứ 3\" chứa \"1a\", không phải là một số tự nhiên!"},
+      {"2,5,5", "Ô \"b của cột thứ 3\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+      {"2147483648", "Ô \"b của cột thứ 3\" chứa số lớn hơn 2.147.483.647!"},
+  };
+  for (const auto& b : bad) {
     TripleTexts t = right;
-    t[7] = bad;
-    EXPECT_FALSE(CheckTriples(0, t, r, message)) << bad;
-    EXPECT_EQ(message, "") << bad;
+    t[7] = b.text;
+    EXPECT_FALSE(CheckTriples(0, t, r, message)) << b.text;
+    EXPECT_EQ(message, b.message) << b.text;
   }
-  TripleTexts subtraction = Columns({"5", "3", "2", "4", "4", "0", "10", "5", "5", "1", "0", "1", "7", "6", "1"});
+  TripleTexts subtraction = Columns({"5", "3", "2", "4", "1", "3", "10", "5", "5", "1", "0", "1", "7", "6", "1"});
   EXPECT_TRUE(CheckTriples(1, subtraction, r, message)) << message;
+  // The rules of the compute button hold at OK too, whether or not it was pressed.
+  subtraction[4] = "4";
+  subtraction[5] = "0";
+  EXPECT_FALSE(CheckTriples(1, subtraction, r, message));
+  EXPECT_EQ(message, "Cột thứ 2: số thứ nhất phải lớn hơn số thứ 2");
 }
 
 TEST(NumberTriples, EveryDrawnColumnPassesOk) {

@@ -141,6 +141,53 @@ TEST(FileDialog, TypedNamesFoldersAndPatterns) {
   EXPECT_EQ(host.CmDg.FileName(), (dir / "an" / "Bai moi").string());
 }
 
+// A file whose name holds "?" or "*" (saved elsewhere, or before such names were refused) is
+// opened by its exact name, typed or picked from the list; a name that no file has is a pattern.
+TEST(FileDialog, ANameWithPatternCharactersOpensTheFileOfThatName) {
+  ard::testing::TestDriver driver;
+  const std::filesystem::path dir = Folder("exact");
+  for (const char* f : {"Bài học dài ?.math", "Bài học dài 1.math", "Sao *.math"}) std::ofstream(dir / f) << "x";
+  struct Case {
+    const char* typed;
+    std::string opened;
+  };
+  const Case cases[] = {
+      {"Bài học dài ?.math", (dir / "Bài học dài ?.math").string()},
+      {"bài học dài ?.MATH", (dir / "Bài học dài ?.math").string()},  // letter case, as every name
+      {"Sao *.math", (dir / "Sao *.math").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmHost host;
+    host.CmDg.SetFilter("Math Files(*.math)|*.math");
+    host.CmDg.SetInitDir(dir.string());
+    driver.ExpectModal(FileDialogForm::kName, [&](Form& f) {
+      auto& d = static_cast<FileDialogForm&>(f);
+      d.txtFileName.SetText(c.typed);
+      driver.Click(d, "cmdOK");
+      if (d.Loaded()) d.Unload();  // taken as a pattern: nothing opened
+    });
+    host.CmDg.ShowOpen();
+    EXPECT_EQ(host.CmDg.FileName(), c.opened);
+  }
+
+  // A pattern that names no file filters the list and the dialog stays.
+  frmHost host;
+  host.CmDg.SetFilter("Math Files(*.math)|*.math");
+  host.CmDg.SetInitDir(dir.string());
+  driver.ExpectModal(FileDialogForm::kName, [&](Form& f) {
+    auto& d = static_cast<FileDialogForm&>(f);
+    d.txtFileName.SetText("Bài học dài ?.*");
+    driver.Click(d, "cmdOK");
+    EXPECT_TRUE(d.Loaded());
+    EXPECT_EQ(Items(d.lstFiles), (std::vector<std::string>{"Bài học dài 1.math", "Bài học dài ?.math"}));
+    d.lstFiles.SetListIndex(1);
+    driver.Click(d, "cmdOK");
+  });
+  host.CmDg.ShowOpen();
+  EXPECT_EQ(host.CmDg.FileName(), (dir / "Bài học dài ?.math").string());
+}
+
 TEST(FileDialog, CancelGivesAnEmptyNameOrTheErrorWhenAskedFor) {
   ard::testing::TestDriver driver;
   const std::filesystem::path dir = Folder("cancel");
