@@ -27,7 +27,6 @@
 #include "app/BindProgram.h"
 #include "dispatch/ScreenRegistry.h"
 #include "platform/files/Paths.h"
-#include "platform/media/Media.h"
 #include "platform/render/Png.h"
 #include "platform/render/Window.h"
 #include "platform/testing/Driver.h"
@@ -137,10 +136,8 @@ int main(int argc, char** argv) {
   // The program's window is shown by its first frame; an empty scene shows it here, before any
   // screen is timed.
   window.Paint(true);
-  // The shown window then waits for the pupil's first input, and loads the sound library in the
-  // background meanwhile; the first screen is opened well after that, as a pupil's first click
-  // comes.
-  media::PrepareAudio();
+  // The shown window then waits for the pupil's first input; the first screen is opened well
+  // after that, as a pupil's first click comes. The sound library is loaded at the first sound.
   SDL_Delay(300);
 
   std::vector<std::string> names;

@@ -42,9 +42,6 @@ constexpr int64_t kFirstFrameHoldMs = 2;
 constexpr uint64_t kFirstFrameHoldLimitMs = 100;
 // A wait at least this long may begin with giving memory back (a few milliseconds at most).
 constexpr int64_t kIdleReleaseMs = 20;
-// How long after the window first showed a wait may begin with opening the sound device on a
-// worker thread: after the start, not inside it, and well before a pupil opens a screen.
-constexpr uint64_t kPrepareSoundAfterMs = 150;
 
 std::string RendererWanted(const std::string& asked) {
   if (const char* env = std::getenv("ARDELUNE_RENDERER"); env && *env) return env;
@@ -434,7 +431,6 @@ bool Window::Paint(bool everything) {
     // Shown only once there is something to show: no empty window flashes up first.
     SDL_ShowWindow(window_);
     shown_ = true;
-    shownAt_ = SDL_GetTicks64();
     everything = true;
   }
   // Only the window's own surface can be handed over in parts; a renderer presents it whole.
@@ -525,11 +521,6 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
   // Time to spare before the next frame: memory that closed windows left goes back now.
   if (wait < 0 || wait >= kIdleReleaseMs) ui::App::Get().ReleaseIdleMemory();
-  // Time to spare a while after the window first showed: the sound device is opened on a worker.
-  if (shown_ && !soundPrepared_ && now >= shownAt_ + kPrepareSoundAfterMs && (wait < 0 || wait >= kIdleReleaseMs)) {
-    media::PrepareAudio();
-    soundPrepared_ = true;
-  }
   SDL_Event e;
   int got = 0;
   if (wait == 0)

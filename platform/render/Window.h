@@ -106,9 +106,6 @@ class Window : public ui::EventSource {
   int benchFd_ = -1;  // -1 too once a report could not be written: reporting stops
   std::function<bool()> stopCheck_;
   uint64_t openedAt_ = 0;
-  // When the window first showed; the sound library is loaded in the background a while after.
-  uint64_t shownAt_ = 0;
-  bool soundPrepared_ = false;
   bool surfaceRenderer_ = false;  // drawing into the window's own surface (the software path)
   bool ownsVideo_ = false;
 

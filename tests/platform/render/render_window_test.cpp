@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/files/Paths.h"
+#include "platform/media/Media.h"
 #include "platform/render/Input.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Window.h"
@@ -480,6 +481,17 @@ TEST_F(RenderWindow, AControlUnderAWindowAboveShowsWhatItBecameThere) {
   ASSERT_FALSE(kept.Paint().empty());
   SDL_RenderFlush(kept.renderer);
   EXPECT_EQ(DifferFromFresh(kept.target), 0);
+}
+
+// A window that idles long after it showed, no sound asked for, maps none of the sound
+// libraries: they are loaded at the first sound, on a thread of their own.
+TEST_F(RenderWindow, IdlingMapsNoSoundLibrary) {
+  auto f = Start(800, 600);
+  for (int i = 0; i < 4; ++i) window.Pump(nullptr, 120);
+  ard::media::WaitForAudio();
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) EXPECT_EQ(line.find("libSDL2_mixer"), std::string::npos) << line;
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
