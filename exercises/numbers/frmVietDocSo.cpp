@@ -1,5 +1,6 @@
 #include "exercises/numbers/frmVietDocSo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,7 +70,7 @@ constexpr LayoutRow kLayout[] = {
     {"Pic_ReadPs", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::NightPanel},
     {"Label1", 1, 300, 420, kKeep, kKeep, Look::Label, 16, kCaption},
     {"Label1", 0, 300, 1160, kKeep, kKeep, Look::Label, 16, kCaption},
-    {"NumberText", -1, 1830, 360, 3225, 495, NumberBox},
+    {"NumberText", -1, 1830, 360, 3225, 540, NumberBox},
     {"txtVietSo", -1, 1800, 1080, kReadingWidth, 600, AnswerReading},
     {"EditText", -1, 1800, 1780, kReadingWidth, 600, ShownReading},
     {"imgChuc", 0, 360, 2560, 240, 1995, Look::Stretched},
@@ -83,6 +84,14 @@ constexpr LayoutRow kLayout[] = {
     {"imgAnimal", -1, 9700, 5060, 1500, 1500, Look::Stretched},
     {"imgButton", 3, 0, 7450, 750, 750, Look::Stretched},
 };
+
+// The height of a reading box: its design height, or more when the reading in the box or the
+// expected one beside it takes more lines than that height shows.
+int ReadingHeight(int designed, const ui::TextBox& answer, const ui::TextBox& expected) {
+  const auto lines = std::max(answer.Lines().size(), expected.Lines().size());
+  const int needed = static_cast<int>(lines) * ui::TextHeightTwips(answer.Font()) + 2 * answer.TextInset();
+  return std::max(designed, needed);
+}
 
 }  // namespace
 
@@ -120,6 +129,8 @@ frmVietDocSo::frmVietDocSo()
   imgButton[3].SetVisible(false);
 
   DeclareAnswerBox(txtVietSo, BoxKind::Letters(KeyWait::AnyFeedback), kReadingYellow);
+  // A reading box grows with a reading longer than its design height shows.
+  txtVietSo.Change = txtdocps.Change = [this](int) { SizeBoxes(); };
   // Typing goes off and the hooks go when the screen closes; the library stays loaded.
   Unloading = [](int&) { UnloadTypingHooks(); };
 }
@@ -185,8 +196,11 @@ void frmVietDocSo::DrawProblem() {
 void frmVietDocSo::SizeBoxes() {
   if (Fraction()) {
     const bool small = number_.Numerator().size() < 3 || number_.Denominator().size() < 3;
-    txtdocps.SetHeight(small ? 600 : 1635);
-    Shape1[2].Move(txtdocps.Left() - 20, txtdocps.Top() - 20, txtdocps.Width() + 40, small ? 640 : 1700);
+    const int designed = small ? 600 : 1635;
+    const int height = ReadingHeight(designed, txtdocps, txtHelpRPs);
+    txtdocps.SetHeight(height);
+    Shape1[2].Move(txtdocps.Left() - 20, txtdocps.Top() - 20, txtdocps.Width() + 40,
+                   (small ? 640 : 1700) + height - designed);
     txtHelpRPs.Move(txtdocps.Left(), txtdocps.Top() + txtdocps.Height() + 100, txtdocps.Width(), txtdocps.Height());
     // The denominator's centre under the numerator's; the bar between them.
     ui::TextBox& top = txtps[0];
@@ -198,8 +212,9 @@ void frmVietDocSo::SizeBoxes() {
   }
   const bool decimal = number_.Kind() == numbers::NumberKind::Decimal;
   const bool small = decimal ? text::Len(number_.Text()) < 5 : number_.Text().size() < 4;
-  const int height = small ? 600 : (decimal ? 1540 : 1635);
-  const int frameHeight = small ? 640 : (decimal ? 1580 : 1700);
+  const int designed = small ? 600 : (decimal ? 1540 : 1635);
+  const int height = ReadingHeight(designed, txtVietSo, EditText);
+  const int frameHeight = (small ? 640 : (decimal ? 1580 : 1700)) + height - designed;
   txtVietSo.SetHeight(height);
   Shape1[1].Move(txtVietSo.Left() - 20, txtVietSo.Top() - 20, txtVietSo.Width() + 40, frameHeight);
   const int below = decimal ? Shape1[1].Top() + Shape1[1].Height() : txtVietSo.Top() + txtVietSo.Height();

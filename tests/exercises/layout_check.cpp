@@ -127,10 +127,10 @@ const char* RuleName(Rule rule) {
 
 std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Place>& places) {
   std::vector<Finding> out;
+  const int least = static_cast<int>(std::ceil(kLeastFaultPixels * scene.scale * scene.scale));
   for (const Text& t : scene.texts) {
     const Ink ink = InkOf(t, scene.scale);
     const SDL_Rect visible = Meet(t.own, t.shown);
-    const int least = static_cast<int>(std::ceil(kLeastFaultPixels * scene.scale * scene.scale));
     int total = 0, shows = 0, byOwn = 0;
     bool sides[4] = {};  // the cut ink lies left, right, above, below what shows
     for (int y = ink.at.y; y < ink.at.y + ink.at.h; ++y)
@@ -176,6 +176,20 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
       char b[48];
       std::snprintf(b, sizeof b, "%g pt = %d px", points, px);
       Add(out, Rule::Small, t.control, b);
+    }
+  }
+  for (const Picture& picture : scene.pictures) {
+    const Cover& p = picture.paint;
+    const SDL_Rect seen = Meet(p.at, p.shown);
+    for (const Cover& c : scene.covers) {
+      if (c.z <= p.z || !(picture.feedback || c.panel)) continue;
+      const SDL_Rect over = Meet(seen, Meet(c.at, c.shown));
+      int covered = 0;
+      for (int y = over.y; y < over.y + over.h; ++y)
+        for (int x = over.x; x < over.x + over.w; ++x)
+          if (Paints(p, x, y) && Paints(c, x, y)) ++covered;
+      if (covered >= least)
+        Add(out, Rule::Covered, p.control, "picture under " + c.control + " (" + std::to_string(covered) + " px)");
     }
   }
   for (const Key& k : scene.keys) {
@@ -243,7 +257,10 @@ class Describer {
         view_.Rect(form_.ClientScreenLeft(), form_.ClientScreenTop(), form_.ScaleWidth(), form_.ScaleHeight());
     const SDL_Rect clip = Meet(client, view_.Scene());
     if (!Empty(clip)) Walk(form_, clip);
-    for (const Visit& v : visits_) AddTexts(v);
+    for (const Visit& v : visits_) {
+      AddTexts(v);
+      AddPicture(v);
+    }
     for (const Visit& v : visits_) {
       AddCover(v);
       AddKeysAndButtons(v);
@@ -335,12 +352,10 @@ class Describer {
       if (Blank(shown)) return;
       const int edge = box->BorderStyle() == 1 ? static_cast<int>(std::ceil(Hair())) : 0;
       Text t = NewText(v, {v.rect.x + edge, v.rect.y + edge, v.rect.w - 2 * edge, v.rect.h - 2 * edge});
+      // Every line where the box puts it: lines scrolled away or below the last one the box has
+      // room for are words the box holds but does not show, and so are cut.
       const auto& lines = box->Lines();
-      // A box of many lines scrolls: only the lines it has room for are shown.
-      const size_t first = static_cast<size_t>(std::max(box->TopLine(), 0));
-      const size_t last =
-          box->MultiLine() ? std::min(lines.size(), first + static_cast<size_t>(box->VisibleLines())) : lines.size();
-      for (size_t i = first; i < last; ++i) {
+      for (size_t i = 0; i < lines.size(); ++i) {
         const std::string text = shown.substr(lines[i].start, lines[i].length);
         if (text.empty()) continue;
         t.lines.push_back({text, static_cast<float>(v.rect.x) + Px(box->LineX(lines[i])),
@@ -397,16 +412,37 @@ class Describer {
     }
   }
 
-  // What the control paints by itself, where some word painted before it could lie beneath.
+  // The feedback picture and movie, and every picture shown in an image: what a pupil looks at.
+  void AddPicture(const Visit& v) {
+    ui::Control& c = *v.control;
+    const auto* image = ui::As<ui::Image>(&c);
+    const bool feedback = ui::As<movie::Movie>(&c) && Lower(c.Name()) == "swfwr";
+    if (!(image && image->Picture()) && !feedback) return;
+    if (Empty(Meet(v.rect, v.clip))) return;
+    Picture picture;
+    picture.feedback = feedback || Lower(c.Name()) == "imgwr";
+    if (PaintAlone(v, picture.paint)) scene_.pictures.push_back(std::move(picture));
+  }
+
+  // What the control paints by itself, where some word or picture painted before it could lie
+  // beneath.
   void AddCover(const Visit& v) {
     const SDL_Rect shows = Meet(v.rect, v.clip);
     if (Empty(shows)) return;
-    const bool over = std::any_of(scene_.texts.begin(), scene_.texts.end(), [&](const Text& t) {
-      return t.z < v.z && !Empty(Meet(Meet(t.own, t.shown), shows));
-    });
+    const auto beneath = [&](int z, const SDL_Rect& at) { return z < v.z && !Empty(Meet(at, shows)); };
+    const bool over = std::any_of(scene_.texts.begin(), scene_.texts.end(),
+                                  [&](const Text& t) { return beneath(t.z, Meet(t.own, t.shown)); }) ||
+                      std::any_of(scene_.pictures.begin(), scene_.pictures.end(),
+                                  [&](const Picture& p) { return beneath(p.paint.z, Meet(p.paint.at, p.paint.shown)); });
     if (!over) return;
+    Cover cover;
+    if (PaintAlone(v, cover)) scene_.covers.push_back(std::move(cover));
+  }
+
+  // What the control paints by itself, children aside; false when it paints nothing.
+  bool PaintAlone(const Visit& v, Cover& cover) {
     render::Pixmap pm(v.rect.w, v.rect.h);
-    if (!pm.Valid()) return;
+    if (!pm.Valid()) return false;
     pm.Clear();
     ui::Control& c = *v.control;
     render::ControlState st;
@@ -428,7 +464,7 @@ class Describer {
         SDL_SetClipRect(pm.Surface(), nullptr);
       }
     }
-    Cover cover{ControlName(c), v.z, v.rect, v.clip, {}};
+    cover = {ControlName(c), v.z, v.rect, v.clip, {}, c.IsContainer() || ui::As<movie::Movie>(&c) != nullptr};
     cover.alpha.resize(static_cast<size_t>(v.rect.w * v.rect.h));
     const SDL_Surface* s = pm.Surface();
     bool any = false;
@@ -440,7 +476,7 @@ class Describer {
         any = any || a >= kSolid;
       }
     }
-    if (any) scene_.covers.push_back(std::move(cover));
+    return any;
   }
 
   void AddKeysAndButtons(const Visit& v) {

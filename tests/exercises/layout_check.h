@@ -1,12 +1,12 @@
 #pragma once
-// Whether a pupil can read a screen: words cut by their box or by what holds them, words covered
-// by a control painted above them, the frame's buttons away from their one place, letters too
+// Whether a pupil can read a screen: words cut by their box or by what holds them, words and
+// pictures covered by a control painted above them, the frame's buttons away from their one place, letters too
 // small to read and pad keys too small to hit.
 //
 // Two steps. Describe() takes a form apart as the renderer paints it at one scale: every shown
 // word with its font and where each line lands, where its own control and its containers cut
 // it, what every control paints by itself (as an alpha mask, from the renderer's own paint
-// functions) and in which order, the pad keys and the frame's buttons. Measure() then works on
+// functions) and in which order, the pictures a pupil looks at, the pad keys and the frame's buttons. Measure() then works on
 // that description alone (rectangles, fonts and paint order in, findings out), so it can be
 // tried on a scene made by hand.
 #include <SDL2/SDL_rect.h>
@@ -55,6 +55,16 @@ struct Cover {
   int z = 0;
   SDL_Rect at{}, shown{};
   std::vector<uint8_t> alpha;
+  // A board, a frame or a movie: it hides what lies under it, where words, lines, shapes and
+  // pictures drawn on a picture are part of what the pupil looks at.
+  bool panel = false;
+};
+
+// A picture a pupil looks at, as what it paints by itself. The feedback may lie under nothing
+// painted later; a picture of the question or the answer under no panel painted later.
+struct Picture {
+  Cover paint;
+  bool feedback = false;
 };
 
 // A key of a number pad and a button of the frame's bar, in work-area twips.
@@ -80,6 +90,8 @@ struct Scene {
   double scale = 1;  // target pixels per pixel at 100 %
   std::vector<Text> texts;
   std::vector<Cover> covers;
+  // The feedback picture and movie, and the pictures shown in images.
+  std::vector<Picture> pictures;
   std::vector<Key> keys;
   std::vector<Button> buttons;
 };

@@ -48,6 +48,11 @@ struct FaultyForm : ui::Form {
   ui::TextBox txtFits{this, "txtFits"};
   ui::TextBox txtLow{this, "txtLow"};   // too low for its digits
   movie::Movie swfPad{this, "swfPad"};  // a number pad with keys of 20 pixels
+  ui::TextBox txtScrolled{this, "txtScrolled"};  // three lines of reading in the room of one
+  ui::TextBox txtRoomy{this, "txtRoomy"};        // the same lines with room for them
+  ui::Image imgUnder{this, "imgUnder"};          // a picture box is painted over it
+  ui::Image imgBeside{this, "imgBeside"};        // a picture box stands beside it
+  ui::PictureBox picLid{this, "picLid"};
 
   FaultyForm() : Form("frmFaulty") {
     SetBorderStyle(0);
@@ -84,6 +89,20 @@ struct FaultyForm : ui::Form {
     box(txtFits, 1500, 2700, 1500, 480, "123");
     box(txtLow, 3300, 2700, 900, 240, "45");
     swfPad.Move(300, 3600, 3000, 600);
+    for (ui::TextBox* t : {&txtScrolled, &txtRoomy}) {
+      t->SetMultiLine(true);
+      box(*t, 4500, 3300, 2100, 480, "");
+      t->SetText("Ba mươi\r\nbảy phần\r\ntám mươi");
+    }
+    txtScrolled.SetSelStart(static_cast<int>(txtScrolled.Text().size()));  // the caret at the end
+    txtRoomy.Move(6750, 3300, 2100, 1500);
+    for (ui::Image* i : {&imgUnder, &imgBeside}) {
+      i->SetStretch(true);
+      i->SetPicture(CommonPicture("Anh\\Nut1.svg"));
+    }
+    imgUnder.Move(4500, 5100, 600, 600);
+    imgBeside.Move(6300, 5100, 600, 600);
+    picLid.Move(4800, 4950, 1350, 450);
   }
 };
 
@@ -96,6 +115,7 @@ TEST_F(LayoutCheck, FindsEachFaultOfAHandMadeFormAndNothingElse) {
   const std::set<Key2> expected = {
       {Rule::Cut, "lblWide"}, {Rule::Cut, "lblTall"},      {Rule::Cut, "lblPastEdge"}, {Rule::Cut, "txtLong"},
       {Rule::Cut, "txtLow"},  {Rule::Covered, "lblUnder"}, {Rule::Small, "lblSmall"},  {Rule::Small, "swfPad"},
+      {Rule::Cut, "txtScrolled"}, {Rule::Covered, "imgUnder"},
   };
   for (double scale : {1.0, 1.8}) {
     SCOPED_TRACE(scale);
@@ -124,16 +144,39 @@ TEST_F(LayoutCheck, MeasuresAHandMadeScene) {
   scene.covers = {ring,
                   {"picLid", 3, {30, 20, 10, 40}, {0, 0, 800, 600}, {}},
                   {"picBack", 0, {0, 0, 800, 600}, {0, 0, 800, 600}, {}}};
+  // A picture opaque only in its right half, under boards: one over its clear half, one over
+  // its right half but painted before it, one painted after it on its right half; and a word
+  // written on it, which is no cover of a picture. The feedback picture is covered by words too.
+  Picture card{{"imgCard", 4, {300, 10, 40, 40}, {0, 0, 800, 600}, std::vector<uint8_t>(40 * 40, 0)}};
+  for (int y = 0; y < 40; ++y)
+    for (int x = 20; x < 40; ++x) card.paint.alpha[static_cast<size_t>(y * 40 + x)] = 255;
+  Picture feedback{{"imgWR", 4, {400, 10, 40, 40}, {0, 0, 800, 600}, {}}, true};
+  scene.pictures = {card, feedback};
+  scene.covers.push_back({"picClear", 5, {290, 0, 28, 60}, {0, 0, 800, 600}, {}, true});
+  scene.covers.push_back({"picBefore", 3, {330, 0, 20, 60}, {0, 0, 800, 600}, {}, true});
+  scene.covers.push_back({"picOn", 6, {335, 20, 10, 10}, {0, 0, 800, 600}, {}, true});
+  scene.covers.push_back({"lblOn", 7, {322, 40, 130, 10}, {0, 0, 800, 600}, {}});
   scene.buttons = {{"btnFlash(2)", "btncheck.swf", {2, 4834, 7450, 750, 750}},
                    {"btnFlash(3)", "btnhelp.swf", {3, 6096, 7450, 750, 750}},
                    {"btnFlash(5)", "btnother.swf", {5, 0, 0, 750, 750}}};
   const std::map<std::string, Place> places = {{"btncheck.swf", {2, 4834, 7450, 750, 750}},
                                                {"btnhelp.swf", {3, 6396, 7450, 750, 750}}};
-  const std::set<Key2> expected = {{Rule::Covered, "lblWord"}, {Rule::Place, "btnFlash(3)"}};
+  const std::set<Key2> expected = {
+      {Rule::Covered, "lblWord"}, {Rule::Covered, "imgCard"}, {Rule::Covered, "imgWR"}, {Rule::Place, "btnFlash(3)"}};
   const std::vector<Finding> findings = Measure(scene, places);
   EXPECT_EQ(Found(findings), expected) << Listed(Found(findings));
   for (const Finding& f : findings) {
     if (f.rule != Rule::Covered) continue;
+    if (f.control == "imgCard") {
+      EXPECT_EQ(f.detail.find("picClear"), std::string::npos) << f.detail;
+      EXPECT_EQ(f.detail.find("picBefore"), std::string::npos) << f.detail;
+      EXPECT_EQ(f.detail.find("lblOn"), std::string::npos) << f.detail;
+      continue;
+    }
+    if (f.control == "imgWR") {
+      EXPECT_NE(f.detail.find("lblOn"), std::string::npos) << f.detail;
+      continue;
+    }
     EXPECT_NE(f.detail.find("picLid"), std::string::npos) << f.detail;
     EXPECT_EQ(f.detail.find("shpRing"), std::string::npos) << f.detail;
     EXPECT_EQ(f.detail.find("picBack"), std::string::npos) << f.detail;

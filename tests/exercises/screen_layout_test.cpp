@@ -1,8 +1,10 @@
 // Every registered screen as a pupil sees it, at the sizes a window takes from 100 % (1024 x 768)
 // to 180 % (1920 x 1080; 125 % is a maximised window on a 1280 x 1024 screen): a new problem, the
-// hint, a wrong check with the solution shown, and a right check with its feedback. Each state is taken
-// apart as the renderer paints it and measured (tests/exercises/layout_check.h): no word cut by
-// its box or by what holds it, none covered by a control painted above it, the frame's buttons
+// hint, a wrong check with the solution shown, and a right check with its feedback, on a problem of
+// every sub-code that opens the screen. Each state is taken apart as the renderer paints it and
+// measured (tests/exercises/layout_check.h): no word cut by its box or by what holds it (a text
+// box's lines out of its sight included), no word and no picture covered by a control painted
+// above it, the frame's buttons
 // in their one place, no letters under 14 pixels and no pad key under 28 pixels at 100 %.
 //
 // The findings still open are listed below; a finding not in the list fails, and so does a listed
@@ -53,6 +55,54 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmTQTimeOperation new cut lblCH(0)",
     "frmToMauDT new small cmdAB(0)",
     "frmToMauDT new small cmdAB(1)",
+    // Found since the check opens every screen in every state with each sub-code that runs it,
+    // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
+    "frmChuyenDoiSTP hint cut txtPS(0)",
+    "frmDoLuongSTP new cut lblDe(0)",
+    "frmDoLuongSTP new cut lblmu(2)",
+    "frmFind2number wrong cut lbldapandung(0)",
+    "frmFind2number wrong small lbldapandung(0)",
+    "frmGeomCircle new small lblmu",
+    "frmGeomCircle wrong covered lblHelp",
+    "frmGeomCircle wrong covered lblda(1)",
+    "frmGeomRectangle new covered lb(2)",
+    "frmGeomRectangle new cut lblcauhoi(1)",
+    "frmGeomRectangle new cut lbldau(0)",
+    "frmGeomRectangle new small lblMu(0)",
+    "frmGeomRectangle new small lblMu(1)",
+    "frmGeomTriangle new covered lb(3)",
+    "frmGeomTriangle new small Lblmu(0)",
+    "frmGeomTriangle wrong covered lblHelp(0)",
+    "frmLamquenTVN wrong covered ImgDragG(0)",
+    "frmLamquenTVN wrong covered ImgDragG(1)",
+    "frmNgang3So wrong cut txtKetQua(1)",
+    "frmNgang3So wrong cut txtKetQua(3)",
+    "frmNgang3So wrong cut txtKetQua(4)",
+    "frmNgang3So wrong cut txtKetQua(5)",
+    "frmOperation2 wrong cut TxtNum(4)",
+    "frmPhanTichSo hint cut txtSo(2)",
+    "frmSoSanhDL new small lblMu(0)",
+    "frmSoSanhDL new small lblMu(1)",
+    "frmSoSanhDL new small lblMu(2)",
+    "frmSoSanhDL new small lblMu(3)",
+    "frmSoSanhDL wrong small lblMuDA(1)",
+    "frmSoSanhDL wrong small lblMuDA(2)",
+    "frmSoSanhDL wrong small lblMuDA(3)",
+    "frmSoSanhGV wrong covered ImgSelect(0)",
+    "frmSoSanhGV wrong covered ImgSelect(1)",
+    "frmSoSanhGV wrong covered ImgSelect(2)",
+    "frmSoSanhGV wrong covered ImgSelect(3)",
+    "frmTQChart new covered txtLabel(0)",
+    "frmTQChart new cut txtLabel(4)",
+    "frmTQTimeOperation wrong covered lblDA(0)",
+    "frmTinhtoanDLdoc new covered lblMu(22)",
+    "frmTinhtoanDLdoc new covered lblMu(23)",
+    "frmTinhtoanDLdoc new covered lblText(2)",
+    "frmTinhtoanDLdoc wrong covered lblDA(0)",
+    "frmVolume wrong covered imgWR",
+    "frmchangeUnit hint cut txtKetQua",
+    "frmdoiLama new cut lblCauHoi",
+    "frmquydongMS hint cut txtTu(0)",
 };
 // clang-format on
 
@@ -62,6 +112,7 @@ constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
 constexpr int kNewProblems = 8;
+constexpr int kOtherCodeProblems = 2;
 
 // The bar of one button list as the frame lays it, with nothing of a screen's own.
 class BarOnly : public ExerciseForm {
@@ -129,7 +180,8 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
 
   // The findings of one screen in one state, at every scale; the same finding at several scales
   // is one, with the scales in its detail.
-  std::vector<Finding> Look(const std::string& name, const std::string& state, bool& reached) {
+  std::vector<Finding> Look(const std::string& name, const std::string& state, std::string_view code, int problems,
+                            bool& reached) {
     std::vector<Finding> findings;
     StartScreens(kSeed, &RegisterExerciseScreens);
     gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
@@ -137,7 +189,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
     gSettings.ShowSolutionFlag = true;
     gSettings.FeedbackStyle = 1;
     gFrame.LimitProblems = false;  // Continue makes the next problem without asking
-    gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(code);
     reached = false;
     driver.ExpectModal(name, [&](ui::Form& f) {
       auto& s = static_cast<ScreenFrame&>(f);
@@ -145,9 +197,6 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
       auto places = OnePlaces(s.Config.buttonVariant, own);
       PlaceLookAlikes(s, places);
       reached = Bring(s, state);
-      // A new problem is looked at on several problems in turn, as Continue makes them: texts,
-      // pictures and the parts a problem shows differ from one to the next.
-      const int problems = state == "new" ? kNewProblems : 1;
       movie::Movie* next = ButtonWithFace(s, "btncontinue.swf");
       for (int problem = 0; reached && problem < problems && s.Loaded(); ++problem) {
         if (problem > 0) {
@@ -155,7 +204,8 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
           driver.Click(*next);
           if (!s.Loaded()) break;
         }
-        const std::string which = problem == 0 ? "" : " (problem " + std::to_string(problem + 1) + ")";
+        const std::string which = (code == SubCodeFor(name) ? "" : " (" + std::string(code) + ")") +
+                                  (problem == 0 ? "" : " (problem " + std::to_string(problem + 1) + ")");
         const size_t before = findings.size();
         for (double scale : kScales) {
           char at[16];
@@ -176,7 +226,8 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
               same->detail += " | " + std::string(at) + which + ": " + f2.detail;
           }
         }
-        const std::string tag = state + (problem == 0 ? "" : std::to_string(problem + 1));
+        const std::string tag = state + (code == SubCodeFor(name) ? "" : "_" + std::string(code)) +
+                                (problem == 0 ? "" : std::to_string(problem + 1));
         if (const char* png = std::getenv("ARDELUNE_LAYOUT_PNG");
             png && (findings.size() > before || std::string_view(png) == "all"))
           for (double scale : kScales)
@@ -209,12 +260,23 @@ TEST_P(ScreenLayout, EveryScreenReadsWhole) {
     std::map<std::string, std::vector<std::string>> byRule;
     std::string unreached;
     for (const char* state : kStates) {
+      // Every state on a problem of every kind the screen is opened with (whole numbers,
+      // decimals, fractions); a new problem on several problems in turn, as Continue makes them:
+      // texts, pictures and the parts a problem shows differ from one to the next.
+      const bool fresh = std::string_view(state) == "new";
+      std::vector<std::pair<std::string_view, int>> looks = {{SubCodeFor(name), fresh ? kNewProblems : 1}};
+      for (std::string_view code : SubCodesFor(name))
+        if (code != SubCodeFor(name)) looks.push_back({code, fresh ? kOtherCodeProblems : 1});
       bool reached = false;
-      for (const Finding& f : Look(name, state, reached)) {
-        if (!before.insert({f.rule, f.control}).second) continue;
-        const std::string rule = layoutcheck::RuleName(f.rule);
-        seen[name + " " + state + " " + rule + " " + f.control] = f.detail;
-        byRule[rule].push_back(std::string(state) + " " + f.control + ": " + f.detail);
+      for (const auto& [code, problems] : looks) {
+        bool reachedHere = false;
+        for (const Finding& f : Look(name, state, code, problems, reachedHere)) {
+          if (!before.insert({f.rule, f.control}).second) continue;
+          const std::string rule = layoutcheck::RuleName(f.rule);
+          seen[name + " " + state + " " + rule + " " + f.control] = f.detail;
+          byRule[rule].push_back(std::string(state) + " " + f.control + ": " + f.detail);
+        }
+        reached = reached || reachedHere;
       }
       if (!reached) unreached += std::string(" ") + state;
     }

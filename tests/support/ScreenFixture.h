@@ -7,6 +7,8 @@
 // a screen shows and the continue question at the end of a run of problems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -67,6 +69,17 @@ inline std::string_view SubCodeFor(std::string_view window) {
   for (const ActionRow& row : ActionTable())
     if (row.kind == LaunchKind::Single && row.target == window) return row.subCode.empty() ? row.code : row.subCode;
   return {};
+}
+
+// Every sub-code that runs the screen, in the table's order, each once: the first is SubCodeFor's.
+inline std::vector<std::string_view> SubCodesFor(std::string_view window) {
+  std::vector<std::string_view> codes;
+  for (const ActionRow& row : ActionTable()) {
+    if (row.kind != LaunchKind::Single || row.target != window) continue;
+    const std::string_view code = row.subCode.empty() ? row.code : row.subCode;
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  }
+  return codes;
 }
 
 class ScreenFixture : public ::testing::Test {
