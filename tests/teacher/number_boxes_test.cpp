@@ -86,6 +86,7 @@ struct BoxCase {
   std::vector<std::pair<std::string, std::string>> refused;  // text put into the box, message
   const char* correction;
   std::function<void(const ProblemRecord&)> written;
+  const char* typed = "2,5,5";  // typed key by key into the box, where it must stay as typed
 };
 
 // The panel P of the dialog the case opened.
@@ -534,6 +535,29 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ResultMajor, 25);
          EXPECT_EQ(r.Amount1Major, 40);
        }},
+      {"motion, the time",
+       kData2,
+       7,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MotionPanel& p = Of<MotionPanel>(d);
+         driver.Type(p.TxtInpPhysic[0], "120");
+         driver.Type(p.TxtInpPhysic[2], "3");
+         driver.Click(p.TxtInpPhysic[0]);  // leaving the time box works out the speed
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MotionPanel>(d).TxtInpPhysic[2]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MotionPanel>(d).LblErrPhysic; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Dữ liệu không hợp lệ!"},
+        {"4a", "Dữ liệu không hợp lệ!"},
+        {"2,5", "Thời gian chỉ được phép nhập số nguyên"},
+        {"999999999", "Dữ liệu không hợp lệ. Cần nhập lại!"}},
+       "3",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.RealValue1, 120);
+         EXPECT_EQ(r.RealValue2, 40);
+         EXPECT_EQ(r.ResultMajor, 3);
+       },
+       "2.5"},
   };
   return cases;
 }
@@ -568,8 +592,8 @@ TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
       // A decimal mark typed stays in the box to be judged, never dropped so that 2,5,5 reads 255;
       // only the box's length stops the typing.
       box.SetText("");
-      driver.Type(box, "2,5,5");
-      const std::string typed = "2,5,5";
+      const std::string typed = c.typed;
+      driver.Type(box, typed);
       EXPECT_EQ(box.Text(), box.MaxLength() > 0 ? typed.substr(0, static_cast<size_t>(box.MaxLength())) : typed);
       for (const auto& [text, message] : c.refused) {
         SCOPED_TRACE(text);
