@@ -21,6 +21,7 @@
 #include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
+#include "teacher/TimeOperationPanel.h"
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/frmInputData2.h"
@@ -558,6 +559,31 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ResultMajor, 3);
        },
        "2.5"},
+      {"time quantities, the first minutes",
+       kTimer,
+       4,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TimeOperationPanel& p = Of<TimeOperationPanel>(d);
+         driver.Type(p.TxtGio[0], "3");
+         driver.Type(p.TxtPhut[0], "20");
+         driver.Type(p.TxtGio[1], "5");
+         driver.Type(p.TxtPhut[1], "15");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TimeOperationPanel>(d).TxtPhut[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TimeOperationPanel>(d).LblLoi; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
+        {"4a", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
+        {"2,5", "Ô \"Phút trong bộ dữ liệu thứ nhất\" chứa \"2,5\", không phải là một số tự nhiên!"},
+        {"60", "Phút trong bộ dữ liệu thứ nhất phải > 0 và < 60"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.Amount1Major, 3);
+         EXPECT_EQ(r.Amount1Minor, 20);
+         EXPECT_EQ(r.Amount2Major, 5);
+         EXPECT_EQ(r.Amount2Minor, 15);
+       }},
   };
   return cases;
 }
