@@ -24,6 +24,7 @@
 #include "teacher/TimeOperationPanel.h"
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
+#include "teacher/WordProblemPanels.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
@@ -583,6 +584,29 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.Amount1Minor, 20);
          EXPECT_EQ(r.Amount2Major, 5);
          EXPECT_EQ(r.Amount2Minor, 15);
+       }},
+      {"two numbers, the first number",
+       kPoints,
+       20,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TwoNumberPanel& p = Of<TwoNumberPanel>(d);
+         driver.Click(p.cmdnhapDL);
+         driver.Type(p.TxtInPNum[0], "12");
+         driver.Type(p.TxtInPNum[1], "8");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TwoNumberPanel>(d).TxtInPNum[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TwoNumberPanel>(d).Label23; },
+       {{"", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"2,5,5", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"2,5", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"4a", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"0", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ResultMajor, 12);
+         EXPECT_EQ(r.ResultMinor, 8);
+         EXPECT_EQ(r.Operand1, 20);
+         EXPECT_EQ(r.Operand2, 4);
        }},
   };
   return cases;
