@@ -7,6 +7,7 @@
 #include "problems/time/ClockTime.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "teacher/DialogControls.h"
+#include "teacher/NumberText.h"
 #include "teacher/TimerDialogParts.h"
 
 namespace ard::teacher {
@@ -169,9 +170,21 @@ bool CheckTimeOperation(const TimeOperationEntry& e, ProblemRecord& r, std::stri
     message = "Sai kiểu dữ liệu. Bạn chỉ được nhập số";
     return false;
   }
+  // Every shown box holds a whole number of at most its 5 digits: a decimal is refused naming its
+  // box, never rounded ("2,5" is not 2 minutes).
+  const bool hours = e.unit == 2;
+  const std::string big = hours ? "Giờ" : "Phút", small = hours ? "Phút" : "Giây",
+                    first = twoQuantities ? " trong bộ dữ liệu thứ nhất" : " trong bộ dữ liệu thời gian",
+                    second = " trong bộ dữ liệu thứ hai";
+  if (!ReadNamedBoxes({{e.big1, big + first, 99999},
+                       {e.small1, small + first, 99999},
+                       {e.big2, big + second, 99999, twoQuantities},
+                       {e.small2, small + second, 99999, twoQuantities},
+                       {e.factor, e.operation == 2 ? "Thừa số" : "Số chia", 99999, !twoQuantities}},
+                      BoxKind::Whole, message))
+    return false;
   const int64_t A = ReadWhole(e.big1), a = ReadWhole(e.small1), B = ReadWhole(e.big2), b = ReadWhole(e.small2),
                 k = ReadWhole(e.factor);
-  const bool hours = e.unit == 2;
   std::vector<RangeTest> tests;
   switch (e.operation) {
     case 0: tests = AddTests(hours, e.story, A, a, B, b); break;
@@ -270,14 +283,14 @@ TimeOperationPanel::TimeOperationPanel(ui::Form& dialog)
     Lblgio.Add(row);
     TxtPhut.Add(row).SetMaxLength(5);
     LblPhut.Add(row);
-    AcceptDigitKey(TxtGio[row]);
-    AcceptDigitKey(TxtPhut[row]);
+    AcceptDigitKey(TxtGio[row], true);  // a mark stays for the check to refuse, never dropped
+    AcceptDigitKey(TxtPhut[row], true);
   }
   // The factor or divisor stands where the second quantity stands for the other operations.
   LblDuLieu.Add(2).SetCaption("Số nhân/chia:");
   ApplyLayout(dialog, kTimeOperationPanelLayout);
   TxtSoNC.SetMaxLength(5);
-  AcceptDigitKey(TxtSoNC);
+  AcceptDigitKey(TxtSoNC, true);
   CmdSinhDL.SetCaption("Sinh tự động");
   CmdSinhDL.SetFontSize(11);
 

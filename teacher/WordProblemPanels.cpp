@@ -279,7 +279,8 @@ TwoNumberPanel::TwoNumberPanel(ui::Form& dialog)
   lblBox.Add(5).SetCaption("/");
   TxtInPNum.Add(5).SetMaxLength(kLengths[5]);
   ApplyLayout(dialog, kTwoNumberPanelLayout);
-  for (int i = 0; i < 6; ++i) NumberKeys(TxtInPNum[i], ui::kColorWindowText);
+  // A mark stays for the check to refuse, never dropped so that 2,5 reads 25.
+  for (int i = 0; i < 6; ++i) NumberKeys(TxtInPNum[i], ui::kColorWindowText, ",.");
   lblPhamvi.SetCaption("Phạm vi dữ liệu:");
   AddEntries(Cmbphamvi, {{"100", 100}, {"100", 100}, {"100", 100}});
   PanelButton(Command9, 200, 2600, 1900, "Tự động ->");

@@ -21,8 +21,10 @@
 #include "teacher/ReductionPanels.h"
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
+#include "teacher/TimeOperationPanel.h"
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
+#include "teacher/WordProblemPanels.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
@@ -86,6 +88,7 @@ struct BoxCase {
   std::vector<std::pair<std::string, std::string>> refused;  // text put into the box, message
   const char* correction;
   std::function<void(const ProblemRecord&)> written;
+  const char* typed = "2,5,5";  // typed key by key into the box, where it must stay as typed
 };
 
 // The panel P of the dialog the case opened.
@@ -534,6 +537,77 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ResultMajor, 25);
          EXPECT_EQ(r.Amount1Major, 40);
        }},
+      {"motion, the time",
+       kData2,
+       7,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MotionPanel& p = Of<MotionPanel>(d);
+         driver.Type(p.TxtInpPhysic[0], "120");
+         driver.Type(p.TxtInpPhysic[2], "3");
+         driver.Click(p.TxtInpPhysic[0]);  // leaving the time box works out the speed
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MotionPanel>(d).TxtInpPhysic[2]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MotionPanel>(d).LblErrPhysic; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Dữ liệu không hợp lệ!"},
+        {"4a", "Dữ liệu không hợp lệ!"},
+        {"2,5", "Thời gian chỉ được phép nhập số nguyên"},
+        {"999999999", "Dữ liệu không hợp lệ. Cần nhập lại!"}},
+       "3",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.RealValue1, 120);
+         EXPECT_EQ(r.RealValue2, 40);
+         EXPECT_EQ(r.ResultMajor, 3);
+       },
+       "2.5"},
+      {"time quantities, the first minutes",
+       kTimer,
+       4,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TimeOperationPanel& p = Of<TimeOperationPanel>(d);
+         driver.Type(p.TxtGio[0], "3");
+         driver.Type(p.TxtPhut[0], "20");
+         driver.Type(p.TxtGio[1], "5");
+         driver.Type(p.TxtPhut[1], "15");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TimeOperationPanel>(d).TxtPhut[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TimeOperationPanel>(d).LblLoi; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
+        {"4a", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
+        {"2,5", "Ô \"Phút trong bộ dữ liệu thứ nhất\" chứa \"2,5\", không phải là một số tự nhiên!"},
+        {"60", "Phút trong bộ dữ liệu thứ nhất phải > 0 và < 60"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.Amount1Major, 3);
+         EXPECT_EQ(r.Amount1Minor, 20);
+         EXPECT_EQ(r.Amount2Major, 5);
+         EXPECT_EQ(r.Amount2Minor, 15);
+       }},
+      {"two numbers, the first number",
+       kPoints,
+       20,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TwoNumberPanel& p = Of<TwoNumberPanel>(d);
+         driver.Click(p.cmdnhapDL);
+         driver.Type(p.TxtInPNum[0], "12");
+         driver.Type(p.TxtInPNum[1], "8");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TwoNumberPanel>(d).TxtInPNum[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TwoNumberPanel>(d).Label23; },
+       {{"", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"2,5,5", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"2,5", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"4a", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+        {"0", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ResultMajor, 12);
+         EXPECT_EQ(r.ResultMinor, 8);
+         EXPECT_EQ(r.Operand1, 20);
+         EXPECT_EQ(r.Operand2, 4);
+       }},
   };
   return cases;
 }
@@ -568,8 +642,8 @@ TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
       // A decimal mark typed stays in the box to be judged, never dropped so that 2,5,5 reads 255;
       // only the box's length stops the typing.
       box.SetText("");
-      driver.Type(box, "2,5,5");
-      const std::string typed = "2,5,5";
+      const std::string typed = c.typed;
+      driver.Type(box, typed);
       EXPECT_EQ(box.Text(), box.MaxLength() > 0 ? typed.substr(0, static_cast<size_t>(box.MaxLength())) : typed);
       for (const auto& [text, message] : c.refused) {
         SCOPED_TRACE(text);

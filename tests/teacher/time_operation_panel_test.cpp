@@ -126,10 +126,17 @@ TEST(TimeOperation, WritesEveryBoxReadWhole) {
   // A hidden divisor far beyond 16 bits does not wrap round.
   ASSERT_TRUE(CheckTimeOperation({kMinutes, kAdd, 3, "10", "5", "7", "8", "99999"}, r, message));
   EXPECT_EQ(r.ProblemOption, 32767);
-  // Read whole, a half to the even neighbour.
-  ASSERT_TRUE(CheckTimeOperation({kMinutes, kAdd, 3, "10,5", "5.5", "7", "8", ""}, r, message));
-  EXPECT_EQ(r.Amount1Major, 10);
-  EXPECT_EQ(r.Amount1Minor, 6);
+  // A shown box asks for a whole number: a decimal is refused naming its box, not rounded.
+  EXPECT_FALSE(CheckTimeOperation({kMinutes, kAdd, 3, "10,5", "5.5", "7", "8", ""}, r, message));
+  EXPECT_EQ(message, "Ô \"Phút trong bộ dữ liệu thứ nhất\" chứa \"10,5\", không phải là một số tự nhiên!");
+  EXPECT_FALSE(CheckTimeOperation({kMinutes, kAdd, 3, "10", "5.5", "7", "8", ""}, r, message));
+  EXPECT_EQ(message, "Ô \"Giây trong bộ dữ liệu thứ nhất\" chứa \"5.5\", không phải là một số tự nhiên!");
+  EXPECT_FALSE(CheckTimeOperation({kHours, kDivide, 1, "2", "30", "", "", "2,5"}, r, message));
+  EXPECT_EQ(message, "Ô \"Số chia\" chứa \"2,5\", không phải là một số tự nhiên!");
+  // A hidden box is still read whole, a half to the even neighbour.
+  ASSERT_TRUE(CheckTimeOperation({kHours, kMultiply, 2, "12", "5", "7,5", "8.5", "40"}, r, message));
+  EXPECT_EQ(r.Amount2Major, 8);
+  EXPECT_EQ(r.Amount2Minor, 8);
 }
 
 using TimerDialog = DialogOnScreenTest<frmInputTQTimer>;
