@@ -13,6 +13,7 @@
 #include "teacher/FigurePanels.h"
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
+#include "teacher/MeasurePanels.h"
 #include "teacher/MoneyOperationPanel.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
@@ -608,6 +609,20 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.Operand1, 20);
          EXPECT_EQ(r.Operand2, 4);
        }},
+      {"litres to pour",
+       kPoints,
+       32,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<LitrePanel>(d).txtBinhChua, "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<LitrePanel>(d).txtBinhChua; },
+       [](ui::Form& d) -> const ui::Label& { return Of<LitrePanel>(d).lblErrTruLit; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Số lít phải là một số nguyên!"},
+        {"4a", "Số lít phải là một số nguyên!"},
+        {"2,5", "Số lít phải là một số nguyên!"},
+        {"99999", "Số lít phải >= 10 và <=50!"},
+        {"9999999999", "Số lít phải >= 10 và <=50!"}},
+       "25",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.LengthList[2], 25); }},
   };
   return cases;
 }
