@@ -10,6 +10,7 @@
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
 #include "teacher/ExpressionPanel.h"
+#include "teacher/FigureLinePanels.h"
 #include "teacher/FigurePanels.h"
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
@@ -623,6 +624,74 @@ const std::vector<BoxCase>& BoxCases() {
         {"9999999999", "Số lít phải >= 10 và <=50!"}},
        "25",
        [](const ProblemRecord& r) { EXPECT_EQ(r.LengthList[2], 25); }},
+      {"polyline, the first length",
+       kPoints,
+       17,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         PolylinePanel& p = Of<PolylinePanel>(d);
+         driver.Click(p.Image2[0]);
+         driver.Type(p.TxtInput[0], "12");
+         driver.Type(p.TxtInput[1], "30");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<PolylinePanel>(d).TxtInput[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<PolylinePanel>(d).Lblloi2; },
+       // An empty box counts 0, which is no length.
+       {{"", "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!"},
+        {"2,5,5", "Ô \"Độ dài đoạn thứ 1\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Độ dài đoạn thứ 1\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"1000", "Ô \"Độ dài đoạn thứ 1\" chứa số lớn hơn 999!"},
+        {"0", "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!"},
+        {"990", "Tổng độ dài đường gấp khúc phải <1000"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemOption, 2);
+         EXPECT_EQ(r.ProblemType, 0);
+         EXPECT_EQ(r.LengthList[1], 12);
+         EXPECT_EQ(r.LengthList[2], 30);
+       }},
+      {"triangle perimeter, the second side",
+       kPoints,
+       18,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TrianglePanel& p = Of<TrianglePanel>(d);
+         driver.Type(p.TxtInpValue[0], "8");
+         driver.Type(p.TxtInpValue[1], "3");
+         driver.Type(p.TxtInpValue[2], "6");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TrianglePanel>(d).TxtInpValue[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TrianglePanel>(d).LblLoitriangle; },
+       // An empty box counts 0, which is no side.
+       {{"", "Bộ dữ liệu không hợp lệ!"},
+        {"2,5,5", "Ô \"Cạnh thứ 2\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Cạnh thứ 2\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"1000", "Ô \"Cạnh thứ 2\" chứa số lớn hơn 999!"},
+        {"20", "Bộ dữ liệu không tạo thành các cạnh của tam giác!"}},
+       "3",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemType, 0);
+         EXPECT_EQ(r.QuestionKind, 0);
+         EXPECT_EQ(r.LengthList[1], 8);
+         EXPECT_EQ(r.LengthList[2], 3);
+         EXPECT_EQ(r.LengthList[3], 6);
+       }},
+      {"circle, the radius",
+       kPoints,
+       23,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<CirclePanel>(d).TxtValueBt, "12"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<CirclePanel>(d).TxtValueBt; },
+       [](ui::Form& d) -> const ui::Label& { return Of<CirclePanel>(d).LoIpiCircle; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Bán kính phải là một số nguyên!"},
+        {"2,5", "Bán kính phải là một số nguyên!"},
+        {"4a", "Bán kính phải là một số nguyên!"},
+        {"51", "Độ dài bán kính không lớn hơn 50!"},
+        {"99999999999999999999", "Độ dài bán kính không lớn hơn 50!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.QuestionKind, 1);
+         EXPECT_EQ(r.RealValue1, 12);
+         EXPECT_EQ(r.RealValue2, 12 * 2 * 3.14);
+       }},
   };
   return cases;
 }
