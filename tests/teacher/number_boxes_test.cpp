@@ -21,6 +21,7 @@
 #include "teacher/PropertyPanels.h"
 #include "teacher/QuantityOperationPanel.h"
 #include "teacher/ReductionPanels.h"
+#include "teacher/SequencePanels.h"
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
 #include "teacher/TimeOperationPanel.h"
@@ -692,6 +693,19 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.RealValue1, 12);
          EXPECT_EQ(r.RealValue2, 12 * 2 * 3.14);
        }},
+      {"Roman numerals, the number",
+       kPoints,
+       15,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<RomanPanel>(d).TxtSo, "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<RomanPanel>(d).TxtSo; },
+       [](ui::Form& d) -> const ui::Label& { return Of<RomanPanel>(d).LblTb; },
+       {{"", "Bạn chưa nhập đủ dữ liệu"},
+        {"2,5,5", "Ô \"Chọn số đổi\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Chọn số đổi\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"1001", "Dữ liệu không hợp lệ, số nhập > 0 và <= 1000"},
+        {"99999", "Ô \"Chọn số đổi\" chứa số lớn hơn 9.999!"}},
+       "25",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 25); }},
   };
   return cases;
 }
