@@ -6,19 +6,36 @@
 #include "platform/text/Numbers.h"
 #include "problems/draw/Draw.h"
 #include "shell/services/Helpers.h"
+#include "teacher/NumberText.h"
 
 namespace ard::teacher {
 
 namespace {
 
-// The leading number of a box ("" reads 0), as a whole side of at most 16 bits.
-int16_t Side(const std::string& box) {
-  const double v = text::Val(box);
-  if (!(v > 0)) return 0;
-  return static_cast<int16_t>(std::min(text::RoundHalfEven(v), 32767.0));
-}
+// Every side box takes a whole number of at most its 3 digits.
+constexpr int64_t kMostSide = 999;
+
+// A side box already read whole (an empty box counts 0).
+int16_t Side(const std::string& box) { return static_cast<int16_t>(box.empty() ? 0 : NaturalValue(box)); }
 
 constexpr const char* kNoFigure = "Bộ dữ liệu nhập không hợp lệ!";
+
+// The boxes the figure uses, each holding no number or one whole side; an empty box is left to
+// the figure's own check, which counts it 0.
+bool ReadSides(const PlaneFigureSides& e, std::string& message) {
+  const auto& v = e.values;
+  if (e.figure == 1)
+    return ReadNamedBoxes({{v[0], "Cạnh thứ 1", kMostSide},
+                           {v[1], "Cạnh thứ 2", kMostSide},
+                           {v[2], "Cạnh thứ 3", kMostSide},
+                           {v[3], "Cạnh thứ 4", kMostSide}},
+                          BoxKind::Whole, message);
+  if (e.question == 1)
+    return ReadNamedBoxes({{v[0], "Chiều cao", kMostSide}, {v[1], "Cạnh đáy", kMostSide}}, BoxKind::Whole, message);
+  return ReadNamedBoxes(
+      {{v[0], "Cạnh thứ 1", kMostSide}, {v[1], "Cạnh thứ 2", kMostSide}, {v[2], "Cạnh thứ 3", kMostSide}},
+      BoxKind::Whole, message);
+}
 
 bool CheckQuadrilateral(const PlaneFigureSides& e, ProblemRecord& r, std::string& message) {
   std::array<int16_t, 4> s{};
@@ -77,12 +94,15 @@ bool CheckPolylineData(const PolylineEntry& e, ProblemRecord& r, std::string& me
   const int count = std::clamp(e.count, 2, 5);
   int total = 0;
   for (int i = 0; i < count; ++i) {
-    const double v = text::Val(e.lengths[static_cast<size_t>(i)]);
-    if (!(v > 0)) {
+    const std::string& box = e.lengths[static_cast<size_t>(i)];
+    // A box that holds no whole length is refused naming it; an empty box counts 0.
+    if (!ReadNamedBoxes({{box, "Độ dài đoạn thứ " + std::to_string(i + 1), kMostSide}}, BoxKind::Whole, message))
+      return false;
+    if (Side(box) <= 0) {
       message = "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!";
       return false;
     }
-    total += Side(e.lengths[static_cast<size_t>(i)]);
+    total += Side(box);
   }
   bool ok = true;
   if (total >= 1000) {
@@ -133,6 +153,7 @@ bool QuadrilateralStands(const std::array<int16_t, 4>& sides) {
 }
 
 bool CheckFigureSides(const PlaneFigureSides& e, ProblemRecord& r, std::string& message) {
+  if (!ReadSides(e, message)) return false;
   if (e.figure == 1) return CheckQuadrilateral(e, r, message);
   if (e.question == 1) return CheckTriangleArea(e, r, message);
   return CheckTrianglePerimeter(e, r, message);
@@ -158,7 +179,12 @@ bool CheckCircleData(const CircleEntry& e, ProblemRecord& r, std::string& messag
     message = radius ? "Bán kính phải là một số nguyên!" : "Đường kính phải là một số nguyên!";
     return false;
   }
-  const double v = text::Val(e.value);
+  // Digits only by now: a number longer than the box is past every bound.
+  BoxNumber n;
+  std::string unread;
+  const double v = ReadBoxNumber(e.value, radius ? "Bán kính" : "Đường kính", BoxKind::Whole, 999999, n, unread)
+                       ? static_cast<double>(n.digits)
+                       : 1e6;
   if (radius && v > 50) {
     message = "Độ dài bán kính không lớn hơn 50!";
     return false;

@@ -20,12 +20,14 @@ constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kGrey = 8421504;  // &H808080
 constexpr uint32_t kMagenta = 0xFF00FF;
 
-// Digits (and the characters of `extra`) while the box has room, Enter and the rest dropped,
-// Backspace always; an accepted key gives the text `ink`.
+// Digits and a decimal mark while the box has room, Enter and the rest dropped, Backspace always;
+// an accepted key gives the text `ink`.
 void LengthKeys(ui::TextBox& b, uint32_t ink) {
   b.KeyPress = [&b, ink](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!IsDigitKey(key) || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
+    // A decimal mark stays for the check to refuse, never dropped so that 2,5 reads 25.
+    const bool accepted = IsDigitKey(key) || key == ',' || key == '.';
+    if (!accepted || static_cast<int>(b.Text().size()) >= b.MaxLength()) {
       key = 0;
       return;
     }

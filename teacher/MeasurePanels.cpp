@@ -10,6 +10,7 @@
 #include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
+#include "teacher/NumberText.h"
 
 namespace ard::teacher {
 
@@ -85,12 +86,30 @@ std::vector<std::string> RulerDrawLengths(int unit) {
 
 int RulerDrawLength(int unit, int position) { return unit == 3 ? 10 * position + 10 : position + 1; }
 
+namespace {
+
+// The litres typed, read whole ("05" reads 5); false for a text that is no whole number or is
+// longer than the box.
+bool ReadLitres(const std::string& typed, int64_t& litres) {
+  BoxNumber n;
+  std::string unread;
+  if (!ReadBoxNumber(typed, "Số lít", BoxKind::Whole, 99999, n, unread)) return false;
+  litres = n.digits;
+  return true;
+}
+
+}  // namespace
+
 std::string LitreRefusal(const std::string& typed) {
   if (typed.empty()) return "Bạn chưa nhập đủ dữ liệu!";
   std::string message;
-  if (!IsDigitsOnly(typed)) message = "Số lít phải là một số nguyên!";
-  const double litres = text::Val(typed);
-  if (litres > 50 || litres < 10) message = "Số lít phải >= 10 và <=50!";
+  const bool digits = IsDigitsOnly(typed);
+  if (!digits) message = "Số lít phải là một số nguyên!";
+  // The range is judged on the number the box holds ("05" is 5, and that is what is told); a text
+  // that is no number ("2,5,5", "4a") has no value to judge and stays refused as no whole number.
+  int64_t litres = 0;
+  const bool read = ReadLitres(typed, litres);
+  if (read ? litres > 50 || litres < 10 : digits) message = "Số lít phải >= 10 và <=50!";
   return message;
 }
 
@@ -381,7 +400,9 @@ LitrePanel::LitrePanel(ui::Form& dialog) : BoxPanel(dialog, "PicTruLit") {
   CboBinhChua.Click = [this](int) { ChooseContainer(); };
   txtBinhChua.KeyPress = [this](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!IsDigitKey(key) || static_cast<int>(txtBinhChua.Text().size()) >= txtBinhChua.MaxLength()) {
+    // A decimal mark stays for the check to refuse, never dropped so that 2,5 reads 25.
+    const bool accepted = IsDigitKey(key) || key == ',' || key == '.';
+    if (!accepted || static_cast<int>(txtBinhChua.Text().size()) >= txtBinhChua.MaxLength()) {
       key = 0;
       return;
     }
@@ -412,7 +433,9 @@ bool LitrePanel::Check(ProblemRecord& record, std::string& message) {
   const std::string typed = txtBinhChua.Text();
   message = LitreRefusal(typed);
   if (!message.empty()) return false;
-  record.LengthList[2] = static_cast<int16_t>(text::Val(typed));
+  int64_t litres = 0;
+  ReadLitres(typed, litres);
+  record.LengthList[2] = static_cast<int16_t>(litres);
   return true;
 }
 

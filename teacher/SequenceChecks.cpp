@@ -49,12 +49,15 @@ bool CheckRomanData(int16_t direction, const std::string& number, ProblemRecord&
     message = "Bạn chưa nhập đủ dữ liệu";
     return false;
   }
-  if (LeadingValueIsZero(number) || NaturalAbove(number, 1000)) {
+  // A text that is no whole number of at most the box's 4 digits is refused naming the box.
+  BoxNumber n;
+  if (!ReadBoxNumber(number, "Chọn số đổi", BoxKind::Whole, 9999, n, message)) return false;
+  if (n.digits == 0 || n.digits > 1000) {
     message = "Dữ liệu không hợp lệ, số nhập > 0 và <= 1000";
     return false;
   }
   r.ProblemType = direction;
-  r.ProblemOption = static_cast<int16_t>(NaturalValue(number));
+  r.ProblemOption = static_cast<int16_t>(n.digits);
   return true;
 }
 

@@ -103,7 +103,7 @@ RomanPanel::RomanPanel(ui::Form& dialog)
   ApplyLayout(dialog, kRomanPanelLayout);
   lblSo.SetCaption("Chọn số đổi:");
   TxtSo.SetMaxLength(4);
-  NumberKeys(TxtSo, std::nullopt);
+  NumberKeys(TxtSo, std::nullopt, ",.");  // a mark stays for the check to refuse, never dropped so that 2,5 reads 25
 }
 
 void RomanPanel::Load() {

@@ -46,8 +46,12 @@ TEST_F(FigureLineDialog, PolylineScreenDrawsTheTypedLengths) {
       EXPECT_EQ(p.Shape2[0].BorderColor(), 8421504u);
       p.Cbocount.SetListIndex(1);
       EXPECT_TRUE(p.TxtInput[2].Visible());
-      // Digits only, three at most.
+      // Digits and a decimal mark, three at most: a letter and Enter are dropped, a mark stays
+      // for the check to refuse.
       driver.Type(p.TxtInput[0], "4a0.05\n");
+      EXPECT_EQ(p.TxtInput[0].Text(), "40.");
+      p.TxtInput[0].SetText("");
+      driver.Type(p.TxtInput[0], "4a005\n");
       EXPECT_EQ(p.TxtInput[0].Text(), "400");
       driver.Type(p.TxtInput[1], "300");
       driver.Type(p.TxtInput[2], "300");
@@ -179,16 +183,16 @@ TEST_F(FigureLineDialog, CirclePanelTakesWholeRadiiAndDiameters) {
       CirclePanel& p = d.PanelAs<CirclePanel>();
       EXPECT_EQ(p.Cbodv1.Text(), "cm");
       EXPECT_EQ(Captions(p.fraBk, p.lblnhan), "Tính chu vi hình tròn theo:|Bán kính:");
-      // The decimal point never reaches the box.
+      // A typed decimal point stays in the box, and the decimal is refused by the name of what the
+      // box takes instead of read as 125.
       driver.Type(p.TxtValueBt, "12.5");
-      EXPECT_EQ(p.TxtValueBt.Text(), "125");
+      EXPECT_EQ(p.TxtValueBt.Text(), "12.5");
       EXPECT_EQ(p.TxtValueBt.ForeColor(), 0x0000FFu);
       driver.Click(d.Command1);
-      EXPECT_EQ(p.LoIpiCircle.Caption(), "Độ dài bán kính không lớn hơn 50!");
-      // A pasted decimal is refused by the name of what the box takes.
-      p.TxtValueBt.SetText("12.5");
-      driver.Click(d.Command1);
       EXPECT_EQ(p.LoIpiCircle.Caption(), "Bán kính phải là một số nguyên!");
+      p.TxtValueBt.SetText("125");
+      driver.Click(d.Command1);
+      EXPECT_EQ(p.LoIpiCircle.Caption(), "Độ dài bán kính không lớn hơn 50!");
       driver.Click(p.OptBk[1]);
       EXPECT_EQ(p.lblnhan.Caption(), "Đường kính:");
       EXPECT_FALSE(p.LoIpiCircle.Visible());

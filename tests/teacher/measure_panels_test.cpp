@@ -234,7 +234,12 @@ TEST_F(RulerAndLengthDialog, LitreScreenPoursTheTypedLitresFromTheContainerPicke
       EXPECT_EQ(p.txtBinhChua.Text(), "9");
       driver.Click(d.Command1);
       EXPECT_EQ(p.lblErrTruLit.Caption(), "Số lít phải >= 10 và <=50!");
+      // A letter is dropped; a decimal mark stays, so 3.5 is refused instead of read as 35.
       driver.Type(p.txtBinhChua, "\b3x.5");
+      EXPECT_EQ(p.txtBinhChua.Text(), "3.5");
+      driver.Click(d.Command1);
+      EXPECT_EQ(p.lblErrTruLit.Caption(), "Số lít phải là một số nguyên!");
+      driver.Type(p.txtBinhChua, "\b\b5");
       EXPECT_EQ(p.txtBinhChua.Text(), "35");
       p.CboBinhChua.SetListIndex(1);
       EXPECT_TRUE(render::WriteFormPng(d, (Pictures() / "frmInputDiemDt_32.png").string()));

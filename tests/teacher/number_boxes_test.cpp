@@ -10,15 +10,18 @@
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
 #include "teacher/ExpressionPanel.h"
+#include "teacher/FigureLinePanels.h"
 #include "teacher/FigurePanels.h"
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
+#include "teacher/MeasurePanels.h"
 #include "teacher/MoneyOperationPanel.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
 #include "teacher/PropertyPanels.h"
 #include "teacher/QuantityOperationPanel.h"
 #include "teacher/ReductionPanels.h"
+#include "teacher/SequencePanels.h"
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
 #include "teacher/TimeOperationPanel.h"
@@ -608,6 +611,101 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.Operand1, 20);
          EXPECT_EQ(r.Operand2, 4);
        }},
+      {"litres to pour",
+       kPoints,
+       32,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<LitrePanel>(d).txtBinhChua, "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<LitrePanel>(d).txtBinhChua; },
+       [](ui::Form& d) -> const ui::Label& { return Of<LitrePanel>(d).lblErrTruLit; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Số lít phải là một số nguyên!"},
+        {"4a", "Số lít phải là một số nguyên!"},
+        {"2,5", "Số lít phải là một số nguyên!"},
+        {"99999", "Số lít phải >= 10 và <=50!"},
+        {"9999999999", "Số lít phải >= 10 và <=50!"}},
+       "25",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.LengthList[2], 25); }},
+      {"polyline, the first length",
+       kPoints,
+       17,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         PolylinePanel& p = Of<PolylinePanel>(d);
+         driver.Click(p.Image2[0]);
+         driver.Type(p.TxtInput[0], "12");
+         driver.Type(p.TxtInput[1], "30");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<PolylinePanel>(d).TxtInput[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<PolylinePanel>(d).Lblloi2; },
+       // An empty box counts 0, which is no length.
+       {{"", "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!"},
+        {"2,5,5", "Ô \"Độ dài đoạn thứ 1\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Độ dài đoạn thứ 1\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"1000", "Ô \"Độ dài đoạn thứ 1\" chứa số lớn hơn 999!"},
+        {"0", "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!"},
+        {"990", "Tổng độ dài đường gấp khúc phải <1000"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemOption, 2);
+         EXPECT_EQ(r.ProblemType, 0);
+         EXPECT_EQ(r.LengthList[1], 12);
+         EXPECT_EQ(r.LengthList[2], 30);
+       }},
+      {"triangle perimeter, the second side",
+       kPoints,
+       18,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TrianglePanel& p = Of<TrianglePanel>(d);
+         driver.Type(p.TxtInpValue[0], "8");
+         driver.Type(p.TxtInpValue[1], "3");
+         driver.Type(p.TxtInpValue[2], "6");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TrianglePanel>(d).TxtInpValue[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TrianglePanel>(d).LblLoitriangle; },
+       // An empty box counts 0, which is no side.
+       {{"", "Bộ dữ liệu không hợp lệ!"},
+        {"2,5,5", "Ô \"Cạnh thứ 2\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Cạnh thứ 2\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"1000", "Ô \"Cạnh thứ 2\" chứa số lớn hơn 999!"},
+        {"20", "Bộ dữ liệu không tạo thành các cạnh của tam giác!"}},
+       "3",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemType, 0);
+         EXPECT_EQ(r.QuestionKind, 0);
+         EXPECT_EQ(r.LengthList[1], 8);
+         EXPECT_EQ(r.LengthList[2], 3);
+         EXPECT_EQ(r.LengthList[3], 6);
+       }},
+      {"circle, the radius",
+       kPoints,
+       23,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<CirclePanel>(d).TxtValueBt, "12"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<CirclePanel>(d).TxtValueBt; },
+       [](ui::Form& d) -> const ui::Label& { return Of<CirclePanel>(d).LoIpiCircle; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Bán kính phải là một số nguyên!"},
+        {"2,5", "Bán kính phải là một số nguyên!"},
+        {"4a", "Bán kính phải là một số nguyên!"},
+        {"51", "Độ dài bán kính không lớn hơn 50!"},
+        {"99999999999999999999", "Độ dài bán kính không lớn hơn 50!"}},
+       "12",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.QuestionKind, 1);
+         EXPECT_EQ(r.RealValue1, 12);
+         EXPECT_EQ(r.RealValue2, 12 * 2 * 3.14);
+       }},
+      {"Roman numerals, the number",
+       kPoints,
+       15,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<RomanPanel>(d).TxtSo, "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<RomanPanel>(d).TxtSo; },
+       [](ui::Form& d) -> const ui::Label& { return Of<RomanPanel>(d).LblTb; },
+       {{"", "Bạn chưa nhập đủ dữ liệu"},
+        {"2,5,5", "Ô \"Chọn số đổi\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Chọn số đổi\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"1001", "Dữ liệu không hợp lệ, số nhập > 0 và <= 1000"},
+        {"99999", "Ô \"Chọn số đổi\" chứa số lớn hơn 9.999!"}},
+       "25",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 25); }},
   };
   return cases;
 }
