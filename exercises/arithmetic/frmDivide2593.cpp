@@ -365,14 +365,13 @@ void frmDivide2593::NextProblem() {
   if (Loaded() && QuestionKind() == 10) CurrentBox = -1;  // the tick question has no box
 }
 
-void frmDivide2593::InputTeacherData() {
-  gTeacherData.InputDataMode = 8;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputTQTimer") || !gTeacherData.InputDataOk) return;
-  // The teacher's range, topic and level stay; the kind and the divisor are drawn from them.
+// The teacher's range, topic and level stay; the kind and the divisor are drawn from them.
+bool frmDivide2593::TakeTeacherProblem(const ProblemRecord&) {
   ChooseQuestion(true);
-  ClearProblem();
-  ShowProblem();
+  return true;
+}
+
+void frmDivide2593::FocusTeacherProblem() {
   if (QuestionKind() != 10) FocusBox(CurrentBox);
 }
 

@@ -46,7 +46,9 @@ class frmDivide2593 : public ExerciseForm {
   void Form_Activate() override;
   void ResetScreen() override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTQTimer", 8); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
 

@@ -145,21 +145,10 @@ ui::PicturePtr frmNgang::CaretPicture() const { return boxStyle_ == 1 ? PicCusor
 
 uint32_t frmNgang::NormalTextColour() const { return boxStyle_ == 1 ? kBlueText : kWhite; }
 
-void frmNgang::MakeProblem() {
-  DigitBoxFrame::MakeProblem();
-  fromGenerator_ = true;
-}
-
-void frmNgang::InputTeacherData() {
-  // The teacher's numbers are shown as typed, whatever the sub-code.
-  fromGenerator_ = false;
-  DigitBoxFrame::InputTeacherData();
-}
-
 void frmNgang::DrawProblem() {
   ShowDecorationAnimal(imgAnimal);
   int64_t a = gProblem.Operand1, b = gProblem.Operand2;
-  if (gDispatch.CurrentSubCode == "4156" && fromGenerator_) {
+  if (gDispatch.CurrentSubCode == "4156" && !Round().FromTeacher()) {
     // The generator took k zeros off both numbers; the screen gives them back.
     for (int k = 0; k < gProblem.ProblemOption; ++k) {
       a *= 10;

@@ -51,11 +51,9 @@ class frmNgang : public DigitBoxFrame {
   void CloseCountingPanel();
   void ResetScreen() override;
   void ClearScreen() override;
-  void InputTeacherData() override;
 
  protected:
   void PrepareScreen() override;
-  void MakeProblem() override;
   void DrawProblem() override;
   void RevealHint() override;
   void ShowSolution() override;
@@ -71,7 +69,6 @@ class frmNgang : public DigitBoxFrame {
 
   arith::HorizontalProblem problem_;
   int boxStyle_ = 2;
-  bool fromGenerator_ = false;
 };
 
 }  // namespace ard

@@ -75,7 +75,7 @@ void frmTBcong::MakeProblem() {
 }
 
 void frmTBcong::DrawProblem() {
-  if (teacherList_)
+  if (Round().FromTeacher())
     ShowNumbers(gProblem.ProblemSize, gProblem.RealValue2, gProblem.RealValue3, true);
   else
     ShowNumbers(gProblem.ProblemOption, 10, 999, false);
@@ -147,17 +147,6 @@ void frmTBcong::ResetScreen() {
   TxtKetQua.SetText("");
   TxtKetQua.SetForeColor(kResetText);
   lblDapAnTK.SetVisible(false);
-  TxtKetQua.SetFocus();
-}
-
-void frmTBcong::InputTeacherData() {
-  gTeacherData.InputDataMode = 11;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
-  ClearProblem();
-  teacherList_ = true;
-  ShowProblem();  // from the teacher's list; the next Continue draws again
-  teacherList_ = false;
   TxtKetQua.SetFocus();
 }
 

@@ -35,7 +35,8 @@ class frmTBcong : public ExerciseForm {
   const std::vector<double>& Values() const { return values_; }
 
   void ResetScreen() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 11); }
+  void FocusTeacherProblem() override { TxtKetQua.SetFocus(); }
   void PadKey(const std::string& text) override;
 
  protected:
@@ -49,7 +50,6 @@ class frmTBcong : public ExerciseForm {
   void ShowNumbers(int count, double lowest, double highest, bool teacherList);
 
   std::vector<double> values_;
-  bool teacherList_ = false;
 };
 
 }  // namespace ard

@@ -65,7 +65,7 @@ void Put(ui::Control& c, RulerPoint at) {
 }  // namespace
 
 frmDoveTrungDiem::frmDoveTrungDiem()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .pictureSet = 0}),
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .pictureSet = 0, .hintBeforeCheckScoresNothing = true}),
       Tools(Pic, &MidpointRulerDrop, [](ToolSpot at, int, int, int, int) { return at; }) {
   for (int i = 0; i < 2; ++i) {
     btnClick.Add(i);
@@ -150,7 +150,6 @@ void frmDoveTrungDiem::ShowSegment(const std::string& unit, int halfUnits) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&shCham2, &ImgTron, &Line1}) c->SetVisible(false);
   Tools.Dragging = false;
   EraseMode = HintGiven = false;
-  hinted_ = false;
   ShowDrawTool();
   for (int i = 0; i < 6; ++i) LineDo[i].SetVisible(false);
   for (int i = 0; i < 8; ++i) LblName[i].SetVisible(false);
@@ -302,8 +301,6 @@ void frmDoveTrungDiem::CheckStarting() {
   }
 }
 
-bool frmDoveTrungDiem::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmDoveTrungDiem::ShowSolution() {
   MiddleDot().SetVisible(true);
   LblName[7].SetVisible(true);
@@ -312,7 +309,6 @@ void frmDoveTrungDiem::ShowSolution() {
 
 void frmDoveTrungDiem::RevealHint() {
   if (HintGiven) return;
-  if (gScore.CheckCount == 0) hinted_ = true;
   ui::Shape& d = MiddleDot();
   d.SetVisible(true);
   shCham2.Move(d.Left(), d.Top());

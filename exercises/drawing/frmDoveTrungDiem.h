@@ -65,7 +65,6 @@ class frmDoveTrungDiem : public ExerciseForm {
   void CheckStarting() override;
   // A hint before the first check puts the mark on the midpoint: that check (or Continue) does
   // not score.
-  bool ScoreAnswer(bool firstCheck) override;
   bool IsAnswered() const override { return HasMark(); }
 
  protected:
@@ -74,6 +73,7 @@ class frmDoveTrungDiem : public ExerciseForm {
   bool CompareAnswers() override { return JudgeMidpoint(); }
   void ShowSolution() override;
   void RevealHint() override;
+  bool HintGivesAnswerAway() const override { return !HintGiven; }
   void ResetScreen() override;
   void ClearScreen() override {}
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 29); }
@@ -87,7 +87,7 @@ class frmDoveTrungDiem : public ExerciseForm {
   std::string unit_ = "cm";
   int half_ = 1;
   drawing::MidpointLayout layout_;
-  bool madeOne_ = false, hinted_ = false;
+  bool madeOne_ = false;
 };
 
 }  // namespace ard

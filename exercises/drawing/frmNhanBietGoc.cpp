@@ -234,7 +234,7 @@ void frmNhanBietGoc::MakeProblem() {
 
 void frmNhanBietGoc::DrawProblem() {
   // The teacher chooses the question and the number of angles; the set is drawn at random.
-  if (fromTeacher_) gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
+  if (Round().FromTeacher()) gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
   ShowAngles(gProblem.ProblemType, gProblem.QuestionKind, gProblem.ProblemOption);
 }
 
@@ -474,12 +474,6 @@ void frmNhanBietGoc::ResetScreen() {
   }
   ShowAnswerButtons();
   FocusBox(0);
-}
-
-void frmNhanBietGoc::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
 }
 
 void frmNhanBietGoc::NextToolPicture(int index) {

@@ -46,7 +46,6 @@ class frmNhanBietGoc : public ExerciseForm {
   int AngleCount() const { return count_; }
 
   void Form_Activate() override;
-  void InputTeacherData() override;
   void NextToolPicture(int index);
 
   ToolDrag Tools{Pic, &drawing::AngleBoardDrop};
@@ -74,7 +73,6 @@ class frmNhanBietGoc : public ExerciseForm {
   int set_ = 1, kind_ = 1, count_ = 1;
   std::vector<drawing::NamedAngle> names_;
   std::vector<drawing::NamedAngle> rightNames_, otherNames_;
-  bool fromTeacher_ = false;
 };
 
 }  // namespace ard

@@ -155,7 +155,7 @@ void frmVeDTVuongGocSongSong::MakeProblem() {
 
 void frmVeDTVuongGocSongSong::DrawProblem() {
   // The teacher's choices hold for the one problem the teacher's data makes.
-  const int task = fromTeacher_ ? gProblem.ProblemOption : nextTask_;
+  const int task = Round().FromTeacher() ? gProblem.ProblemOption : nextTask_;
   ShowTask(task == 2 ? 2 : 1, gProblem.ProblemVariant == kPerpendicular ? kPerpendicular : kParallel);
 }
 
@@ -373,12 +373,6 @@ void frmVeDTVuongGocSongSong::ClearAnswers() {
 void frmVeDTVuongGocSongSong::ClearScreen() { ClearAnswers(); }
 
 void frmVeDTVuongGocSongSong::ResetScreen() { ClearAnswers(); }
-
-void frmVeDTVuongGocSongSong::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
-}
 
 void frmVeDTVuongGocSongSong::NextToolPicture(int index) {
   if (ui::Image* tool = ImgRulers.Find(index)) NextPicture(*tool, ToolPictureNumber, kLastSquarePicture, "eke", ".gif");

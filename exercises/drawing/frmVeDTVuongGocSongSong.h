@@ -42,7 +42,6 @@ class frmVeDTVuongGocSongSong : public drawing::JoinScreen {
   bool JudgeRelation() const;
   bool IsAnswered() const override { return IsDrawingComplete(); }
   void ButtonPress(int index) override;
-  void InputTeacherData() override;
   void NextToolPicture(int index);
   void NextRulerPicture();
 
@@ -74,7 +73,6 @@ class frmVeDTVuongGocSongSong : public drawing::JoinScreen {
 
   int task_ = 1, relation_ = drawing::kPerpendicular;
   int nextTask_ = 1;
-  bool fromTeacher_ = false;
   bool hintGiven_ = false;
   drawing::ThroughPointTask through_;
   int pointD_ = -1;

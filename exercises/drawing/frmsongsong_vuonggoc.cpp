@@ -178,7 +178,7 @@ void frmsongsong_vuonggoc::MakeProblem() {
 
 void frmsongsong_vuonggoc::DrawProblem() {
   // The teacher's relation holds for the one problem the teacher's data makes.
-  if (fromTeacher_) gProblem.ProblemVariant = gProblem.QuestionKind;
+  if (Round().FromTeacher()) gProblem.ProblemVariant = gProblem.QuestionKind;
   ShowLinePairs(gProblem.ProblemVariant, gProblem.ProblemType);
 }
 
@@ -323,10 +323,8 @@ void frmsongsong_vuonggoc::NextProblem() {
   if (Loaded()) FocusVisibleBox();
 }
 
-void frmsongsong_vuonggoc::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
+void frmsongsong_vuonggoc::FocusTeacherProblem() {
+  ExerciseForm::FocusTeacherProblem();
   FocusVisibleBox();
 }
 

@@ -44,7 +44,7 @@ class frmsongsong_vuonggoc : public ExerciseForm {
   void Form_Activate() override;
   void CheckStarting() override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void FocusTeacherProblem() override;
   void NextToolPicture(int index);
 
   ToolDrag Tools{Pic, &drawing::LinePairBoardDrop};
@@ -66,7 +66,6 @@ class frmsongsong_vuonggoc : public ExerciseForm {
   bool BoxRight(int box) const;
 
   int mode_ = 0, figures_ = 1;
-  bool fromTeacher_ = false;
 };
 
 }  // namespace ard

@@ -33,12 +33,6 @@ PropertyScreen::PropertyScreen(std::string name, int pictureSet, uint32_t wrongC
   AnswerForeColor = kWhiteText;
 }
 
-bool PropertyScreen::TeacherGaveProblem(int mode) {
-  gTeacherData.InputDataMode = static_cast<short>(mode);
-  gTeacherData.InputDataOk = false;
-  return OpenTeacherDialog("frmInputDiemDt") && gTeacherData.InputDataOk;
-}
-
 void PropertyScreen::MarkHint(int k) {
   TxtNum[k].SetForeColor(kHintText);
   if (k < LastBox) MoveInput(k + 1, true);

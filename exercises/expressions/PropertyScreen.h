@@ -41,9 +41,6 @@ class PropertyScreen : public ExerciseForm {
   // Makes the board's elements, lays `layout` out on them and captions the heading.
   PropertyScreen(std::string name, int pictureSet, uint32_t wrongColor, Elements elements, LayoutTable layout,
                  const std::string& heading);
-
-  // Opens the teacher's dialog in `mode`; true when it gave a problem.
-  static bool TeacherGaveProblem(int mode);
   // Box `k` shows its hint in the hint colour and the input goes on to the next box.
   void MarkHint(int k);
   int NextInputBox(int box) const override;

@@ -126,21 +126,17 @@ void frmMathExpres::DrawProblem() {
   lblGiai[1].SetLeft(lblGiai[0].Left() + lblDe.Width() + 100);
 }
 
-void frmMathExpres::InputTeacherData() {
-  gTeacherData.InputDataMode = 9;
-  gTeacherData.InputDataOk = false;
-  const ProblemRecord before = gProblem;
-  if (!OpenTeacherDialog("frmInputTinhtoanDL") || !gTeacherData.InputDataOk) return;
+// An expression with a division by zero or a step below zero has no answer a pupil could write:
+// it is refused and the problem on the screen stays.
+bool frmMathExpres::TakeTeacherProblem(const ProblemRecord& before) {
   const ProblemRecord& p = gProblem;
   const expr::Expression given{p.ProblemVariant, p.Result, p.Operand1, p.Operand2, p.Operator1, p.Operator2};
-  // An expression with a division by zero or a step below zero has no answer a pupil could
-  // write: it is refused and the problem on the screen stays.
-  if (!given.Answerable()) {
-    gProblem = before;
-    return;
-  }
-  ClearProblem();
-  ShowProblem();
+  if (given.Answerable()) return true;
+  gProblem = before;
+  return false;
+}
+
+void frmMathExpres::FocusTeacherProblem() {
   CurrentBox = 0;
   FocusBox(0);
 }

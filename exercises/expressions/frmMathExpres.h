@@ -27,7 +27,8 @@ class frmMathExpres : public ExerciseForm {
 
   const expr::Expression& Shown() const { return expression_; }
 
-  void InputTeacherData() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override;
 
  protected:
   void MakeProblem() override;

@@ -216,19 +216,15 @@ void frmMathExpress2::DrawProblem() {
   }
 }
 
-void frmMathExpress2::InputTeacherData() {
-  gTeacherData.InputDataMode = 5;
-  gTeacherData.InputDataOk = false;
-  const ProblemRecord before = gProblem;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
-  // A problem that divides by zero, goes below zero or outgrows a box has no answer a pupil could
-  // write: it is refused and the problem on the screen stays.
-  if (!Problem::From(gProblem).Answerable()) {
-    gProblem = before;
-    return;
-  }
-  ClearProblem();
-  ShowProblem();
+// A problem that divides by zero, goes below zero or outgrows a box has no answer a pupil could
+// write: it is refused and the problem on the screen stays.
+bool frmMathExpress2::TakeTeacherProblem(const ProblemRecord& before) {
+  if (Problem::From(gProblem).Answerable()) return true;
+  gProblem = before;
+  return false;
+}
+
+void frmMathExpress2::FocusTeacherProblem() {
   CurrentBox = std::max(0, PlaceOf(N0));
   Txtketqua1[0].SetFocus();
 }

@@ -36,7 +36,8 @@ class frmMathExpress2 : public ExerciseForm {
   ui::TextBox& SlotBox(int slot);
   const ui::TextBox& SlotBox(int slot) const;
 
-  void InputTeacherData() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override;
 
  protected:
   void MakeProblem() override;

@@ -56,7 +56,7 @@ void frmOperation1::MakeProblem() {
   gProblem.UnitLevel = static_cast<int16_t>(RandomInt(0, 4));
 }
 
-void frmOperation1::DrawProblem() { Draw(teacherProblem_); }
+void frmOperation1::DrawProblem() { Draw(Round().FromTeacher()); }
 
 // The numbers (drawn, or the teacher's), the instruction and the layout of one problem.
 void frmOperation1::Draw(bool teacher) {
@@ -164,12 +164,7 @@ void frmOperation1::Lay() {
   }
 }
 
-void frmOperation1::InputTeacherData() {
-  if (!TeacherGaveProblem(21)) return;
-  ClearProblem();
-  teacherProblem_ = true;  // drawn from the record the dialog filled, no numbers of our own
-  ShowProblem();
-  teacherProblem_ = false;
+void frmOperation1::FocusTeacherProblem() {
   if (TxtNum[0].Visible()) FocusBox(0);
 }
 

@@ -19,7 +19,8 @@ class frmOperation1 : public PropertyScreen {
 
   const addprops::Problem& Shown() const { return problem_; }
 
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 21); }
+  void FocusTeacherProblem() override;
 
  protected:
   void MakeProblem() override;
@@ -37,7 +38,6 @@ class frmOperation1 : public PropertyScreen {
   std::array<std::string, 3> Texts() const;
 
   addprops::Problem problem_;
-  bool teacherProblem_ = false;
 };
 
 }  // namespace ard

@@ -184,8 +184,7 @@ void frmOperation2::MakeProblem() {
   if (type == 3) gProblem.Amount1Minor = numbers_.pattern;
 }
 
-void frmOperation2::InputTeacherData() {
-  if (!TeacherGaveProblem(22)) return;
+bool frmOperation2::TakeTeacherProblem(const ProblemRecord&) {
   const int type = gProblem.QuestionKind;
   props::Numbers n;
   const auto fits = [this, type](const props::Numbers& x) { return Fits(type, x); };
@@ -197,18 +196,20 @@ void frmOperation2::InputTeacherData() {
     n.pattern = type == 3 ? props::RoundPairPattern(n.a, n.b, n.c) : 0;
     n.variant = type == 1 ? RandomInt(1, 2) : 1;
   } else if (!props::DrawNumbers(type, gProblem.UnitLevel, gProblem.ProblemSize, n, fits)) {
-    return;
+    return false;
   }
   // Numbers that make no whole statement (a zero divisor, an inexact quotient, a value too long
   // for its box) or one wider than the board are refused: the problem on the screen stays.
-  if (!props::CanBuild(type, n) || !Fits(type, n)) return;
+  if (!props::CanBuild(type, n) || !Fits(type, n)) return false;
   numbers_ = n;
   gProblem.ResultMajor = static_cast<int32_t>(n.a);
   gProblem.ResultMinor = static_cast<int32_t>(n.b);
   gProblem.Amount1Major = static_cast<int32_t>(n.c);
   if (type == 3) gProblem.Amount1Minor = n.pattern;
-  ClearProblem();
-  ShowProblem();
+  return true;
+}
+
+void frmOperation2::FocusTeacherProblem() {
   if (TxtNum[0].Visible()) FocusBox(0);
 }
 

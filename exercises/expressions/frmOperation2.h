@@ -20,7 +20,8 @@ class frmOperation2 : public PropertyScreen {
   const props::Statement& Statement() const { return statement_; }
   const props::Numbers& Numbers() const { return numbers_; }
 
-  void InputTeacherData() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override;
 
  protected:
   void MakeProblem() override;

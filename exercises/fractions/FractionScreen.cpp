@@ -125,8 +125,6 @@ void FractionScreen::FocusFirstBox() { MoveTo(FirstBox()); }
 void FractionScreen::Form_Activate() { FocusFirstBox(); }
 
 void FractionScreen::ShowProblem() {
-  // A teacher's problem this screen cannot show leaves the one it had.
-  if (beforeTeacher_ && !CanShowRecord()) gProblem = *beforeTeacher_;
   checked_ = false;
   if (showAnimal_)
     ShowDecorationAnimal(imgAnimal);
@@ -253,16 +251,17 @@ void FractionScreen::NextProblem() {
   }
   ClearProblem();
   if (HandOverNextProblem()) return;
-  MakeProblem();
+  MakeRoundProblem();
   ShowProblem();
   FocusFirstBox();
 }
 
-void FractionScreen::InputTeacherData() {
-  beforeTeacher_ = gProblem;
-  ExerciseForm::InputTeacherData();
-  beforeTeacher_.reset();
-  FocusFirstBox();
+// A teacher's problem this screen cannot show leaves the one it had.
+bool FractionScreen::TakeTeacherProblem(const ProblemRecord& before) {
+  if (!CanShowRecord()) gProblem = before;
+  return true;
 }
+
+void FractionScreen::TeacherDialogDone(bool, const ProblemRecord&) { FocusFirstBox(); }
 
 }  // namespace ard::fractions

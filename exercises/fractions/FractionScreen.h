@@ -63,7 +63,8 @@ class FractionScreen : public ExerciseForm {
   void CheckRefused() override;
   void CheckFinished(bool right) override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
   void PadKey(const std::string& text) override;
   // A check was made on this problem: keys are swallowed until the next problem or a reset.
   bool Checked() const { return checked_; }
@@ -108,7 +109,6 @@ class FractionScreen : public ExerciseForm {
   void BoxKeyPress(int box, int& keyAscii);
   void BoxKeyDown(int box, int& keyCode);
   bool checked_ = false;
-  std::optional<ProblemRecord> beforeTeacher_;  // while the teacher's dialog fills the record
 };
 
 }  // namespace ard::fractions

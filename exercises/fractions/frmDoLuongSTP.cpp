@@ -91,15 +91,10 @@ void frmDoLuongSTP::MakeProblem() {
 }
 
 // The teacher picks the kind and perhaps the larger unit; the rest is drawn afresh.
-void frmDoLuongSTP::InputTeacherData() {
-  gTeacherData.InputDataMode = 11;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
+bool frmDoLuongSTP::TakeTeacherProblem(const ProblemRecord&) {
   FDoluongSTP(gProblem.ProblemVariant, gProblem.UnitLevel, gProblem.QuestionKind, gProblem.Amount1Major,
               gProblem.Amount1Minor);
-  ClearProblem();
-  ShowProblem();
-  txtKetQua.SetFocus();
+  return true;
 }
 
 void frmDoLuongSTP::DrawProblem() {

@@ -499,8 +499,7 @@ void frmGeomCube::NextProblem() {
   if (Loaded()) FocusFirstBox();
 }
 
-void frmGeomCube::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
+void frmGeomCube::TeacherDialogDone(bool, const ProblemRecord&) {
   if (Loaded()) FocusFirstBox();
 }
 

@@ -287,8 +287,7 @@ void frmGeomLines::NextProblem() {
   if (Loaded()) MoveInput(FirstBox(), true);
 }
 
-void frmGeomLines::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
+void frmGeomLines::TeacherDialogDone(bool, const ProblemRecord&) {
   if (Loaded()) MoveInput(FirstBox(), true);
 }
 

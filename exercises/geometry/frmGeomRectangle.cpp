@@ -165,14 +165,8 @@ bool frmGeomRectangle::FillMeasures() {
   return true;
 }
 
-void frmGeomRectangle::InputTeacherData() {
-  teacher_ = true;
-  ExerciseForm::InputTeacherData();
-  teacher_ = false;
-}
-
 void frmGeomRectangle::DrawProblem() {
-  if (teacher_) {
+  if (Round().FromTeacher()) {
     // The dialog wrote the figure and the question, and either the measures or option 1: take
     // them from the file.
     if (gProblem.ProblemOption == 1) {

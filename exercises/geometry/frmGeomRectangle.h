@@ -41,7 +41,6 @@ class frmGeomRectangle : public ExerciseForm {
 
   const geometry::SolutionLines& Lines() const { return solution_.lines; }
   const geometry::FigureMeasures& Measures() const { return measures_; }
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
@@ -67,7 +66,6 @@ class frmGeomRectangle : public ExerciseForm {
   std::vector<geometry::FigureRecord> records_;  // the records of the current figure and question
   int chosen_ = -1;
   bool opened_ = false;
-  bool teacher_ = false;
   bool broken_ = false;
 };
 

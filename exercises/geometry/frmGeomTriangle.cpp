@@ -110,23 +110,17 @@ void frmGeomTriangle::MakeProblem() {
   gProblem.UnitLevel = static_cast<int16_t>(RandomNumber(1, 3));
 }
 
-void frmGeomTriangle::InputTeacherData() {
-  teacher_ = true;
-  ExerciseForm::InputTeacherData();
-  teacher_ = false;
-}
-
 void frmGeomTriangle::BuildFigure() {
   ProblemRecord& p = gProblem;
   auto& l = p.LengthList;
   // The teacher's measures stand as given; otherwise the generators draw them.
   switch (PlaneQuestionOf(p.ProblemType, p.QuestionKind)) {
     case PlaneQuestion::TrianglePerimeter:
-      if (!teacher_) RandomGeomTriangle2(l[1], l[2], l[3], 1);
+      if (!Round().FromTeacher()) RandomGeomTriangle2(l[1], l[2], l[3], 1);
       figure_ = TriangleFromSides(l[1], l[2], l[3]);
       break;
     case PlaneQuestion::TriangleArea:
-      if (!teacher_) {
+      if (!Round().FromTeacher()) {
         double height = 0;
         int32_t places = 0;
         RandomGeomTriangle3(height, l[1], places);
@@ -136,7 +130,7 @@ void frmGeomTriangle::BuildFigure() {
       break;
     case PlaneQuestion::QuadrilateralPerimeter: {
       SideDraw redraw;
-      if (!teacher_)
+      if (!Round().FromTeacher())
         redraw = [](PlaneSides& s) {
           int16_t a = 0, b = 0, c = 0, d = 0;
           RandomGeomTriangle1(a, b, c, d, 1);
@@ -159,7 +153,7 @@ void frmGeomTriangle::BuildFigure() {
 void frmGeomTriangle::DrawProblem() {
   ProblemRecord& p = gProblem;
   // The dialog passes its unit in the option.
-  if (teacher_) p.UnitLevel = p.ProblemOption;
+  if (Round().FromTeacher()) p.UnitLevel = p.ProblemOption;
   Timer1.SetEnabled(false);
   for (ui::Label& l : lblHelp) l.SetVisible(false);
   BuildFigure();

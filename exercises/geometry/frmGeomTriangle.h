@@ -35,7 +35,6 @@ class frmGeomTriangle : public ExerciseForm {
   ui::ControlArray<ui::Label> lb{&Picnen, "lb"};
 
   const geometry::PlaneFigure& Figure() const { return figure_; }
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
@@ -53,7 +52,6 @@ class frmGeomTriangle : public ExerciseForm {
   void FadeHint();
 
   geometry::PlaneFigure figure_;
-  bool teacher_ = false;
 };
 
 }  // namespace ard

@@ -59,7 +59,7 @@ ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::Pic
 }  // namespace
 
 frmCan::frmCan()
-    : ExerciseForm(std::string(kWindowName), {.background = 2, .padMovie = "mangsoBe.swf", .wrongColor = kWrongText}) {
+    : ExerciseForm(std::string(kWindowName), {.background = 2, .padMovie = "mangsoBe.swf", .wrongColor = kWrongText, .hintBeforeCheckScoresNothing = true}) {
   using namespace movie::palette;
   for (int i = 0; i < 2; ++i) imgDiacan.Add(i);
   for (int i = 0; i < 3; ++i) {
@@ -111,12 +111,6 @@ void frmCan::MakeProblem() {
   DrawGoods(gProblem.ProblemVariant);
 }
 
-void frmCan::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
-}
-
 // The right pan emptied: the weights back home, the pans where the goods alone put them.
 void frmCan::EmptyPan() {
   WeightsPlaced = 0;
@@ -165,11 +159,10 @@ void frmCan::PlacePans() {
 }
 
 void frmCan::DrawProblem() {
-  if (fromTeacher_) {
+  if (Round().FromTeacher()) {
     WeighingMode = gProblem.ProblemOption == 1 ? 1 : 0;
     DrawGoods(gProblem.ProblemType);
   }
-  hinted_ = false;
   const MeasureItem& goods = Goods(WeightUnit)[static_cast<size_t>(GoodsIndex)];
   imgDV.SetPicture(Art(goods.Picture));
   imgDV.Move(kPanLefts[0] + (kPanWidth - 1300) / 2, kGoodsDown, 1300, kPanDown - kGoodsDown);
@@ -248,11 +241,7 @@ void frmCan::CheckFinished(bool right) {
   for (ui::Image& d : imgDrag) d.SetVisible(false);
 }
 
-// A hint before the first check shows the answer: that check (or Continue) does not score.
-bool frmCan::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmCan::RevealHint() {
-  if (gScore.CheckCount == 0) hinted_ = true;
   txtDA.SetForeColor(kBoxText);
   txtDA.SetText(std::to_string(GoodsMass));
   FocusAt(txtDA, true);

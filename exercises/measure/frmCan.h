@@ -36,8 +36,6 @@ class frmCan : public ExerciseForm {
   int WeightUnit = 0, WeighingMode = 0, GoodsIndex = 0, GoodsMass = 0, WeightsTotal = 0, WeightsPlaced = 0;
   balance::Pointer PointerShown() const { return pointer_; }
 
-  bool ScoreAnswer(bool firstCheck) override;
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
@@ -59,8 +57,6 @@ class frmCan : public ExerciseForm {
   void WeightUp(int i);
   void TakeOff(int slot);
 
-  bool fromTeacher_ = false;
-  bool hinted_ = false;  // a hint was shown before the first check of this problem
   measure::DragGrip grip_;  // a weight being dragged
   balance::Pointer pointer_ = balance::Pointer::GoodsHeavier;
 };

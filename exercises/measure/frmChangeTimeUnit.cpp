@@ -57,18 +57,10 @@ void frmChangeTimeUnit::MakeProblem() {
 
 // The dialog's problem is shown only when the pupil can answer it; otherwise the problem on the
 // screen stays as it was.
-void frmChangeTimeUnit::InputTeacherData() {
-  const ProblemRecord before = gProblem;
-  gTeacherData.InputDataMode = 6;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
-  if (!TimeConversionFromRecord().Answerable()) {
-    gProblem = before;
-    return;
-  }
-  ClearProblem();
-  ShowProblem();
-  MoveToBox(0, true);
+bool frmChangeTimeUnit::TakeTeacherProblem(const ProblemRecord& before) {
+  if (TimeConversionFromRecord().Answerable()) return true;
+  gProblem = before;
+  return false;
 }
 
 void frmChangeTimeUnit::DrawProblem() {

@@ -30,7 +30,8 @@ class frmChangeTimeUnit : public measure::TwoBoxLineScreen {
 
   const measure::TimeConversion& Conversion() const { return conversion_; }
   void PadKey(const std::string& text) override;
-  void InputTeacherData() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override { MoveToBox(0, true); }
 
  protected:
   void MakeProblem() override;

@@ -39,7 +39,7 @@ constexpr LayoutRow kLayout[] = {
 };
 }  // namespace
 
-frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoardConfig()) {
+frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoardConfig().NoPointsAfterHint()) {
   shChamDo.Add(0);
   LblName.Add(0);
   for (int i = 0; i < 4; ++i) lblda.Add(i);
@@ -65,20 +65,13 @@ void frmDoBanKinh::MakeProblem() {
   Question = static_cast<int>(RandomNumber(1, 2));
 }
 
-void frmDoBanKinh::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
-}
-
 void frmDoBanKinh::DrawProblem() {
   using namespace movie::palette;
   // The teacher may ask a question other than the radius (1) and the diameter (2): it is asked
   // as the radius, so that the text and the expected number always belong to this problem.
-  if (fromTeacher_) Question = gProblem.ProblemType == 2 ? 2 : 1;
+  if (Round().FromTeacher()) Question = gProblem.ProblemType == 2 ? 2 : 1;
   unit_ = gProblem.UnitText == "dm" || gProblem.UnitText == "mm" ? gProblem.UnitText : "cm";
   radius_ = std::clamp<int>(gProblem.ProblemOption, 1, 3);
-  hinted_ = false;
   LblYc.SetVisible(true);
   TxtDo.SetText("");
   TxtDo.SetForeColor(kRulerTyped);
@@ -121,11 +114,7 @@ void frmDoBanKinh::CheckJudged(bool right) {
   lblda[3].SetVisible(true);
 }
 
-// A hint before the first check shows the answer: that check (or Continue) does not score.
-bool frmDoBanKinh::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmDoBanKinh::RevealHint() {
-  if (gScore.CheckCount == 0) hinted_ = true;
   TxtDo.SetForeColor(kRulerTyped);
   TxtDo.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
   FocusAt(TxtDo, true);

@@ -33,8 +33,6 @@ class frmDoBanKinh : public ExerciseForm {
   std::string Unit() const { return unit_; }
   int Radius() const { return radius_; }
 
-  bool ScoreAnswer(bool firstCheck) override;
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
@@ -50,8 +48,7 @@ class frmDoBanKinh : public ExerciseForm {
 
   std::string unit_ = "cm";
   int radius_ = 1;
-  bool madeOne_ = false, fromTeacher_ = false;
-  bool hinted_ = false;  // a hint was shown before the first check of this problem
+  bool madeOne_ = false;
 };
 
 }  // namespace ard

@@ -64,7 +64,7 @@ constexpr auto kLayout = Design(std::make_integer_sequence<int, 8>());  // eight
 }  // namespace
 
 frmDo_VeBangthuoc::frmDo_VeBangthuoc()
-    : ExerciseForm(std::string(kWindowName), RulerBoardConfig(0)),
+    : ExerciseForm(std::string(kWindowName), RulerBoardConfig(0).NoPointsAfterHint()),
       Ruler2(Pic, &rulers::DrawingRulerDrop, &KeepWhollyOnBoard) {
   for (int k = 0; k < 8; ++k) {
     LineDo.Add(k);
@@ -172,10 +172,8 @@ void frmDo_VeBangthuoc::MakeProblem() {
   }
 }
 
-void frmDo_VeBangthuoc::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
+void frmDo_VeBangthuoc::FocusTeacherProblem() {
+  ExerciseForm::FocusTeacherProblem();
   FocusFirstBox();
 }
 
@@ -192,7 +190,6 @@ void frmDo_VeBangthuoc::FocusFirstBox() {
 void frmDo_VeBangthuoc::DrawProblem() {
   way_ = gTeacherData.InputDataCode == "2" ? 2 : 1;
   unit_ = gProblem.UnitText == "dm" || gProblem.UnitText == "mm" ? gProblem.UnitText : "cm";
-  hinted_ = false;
   for (int k = 0; k < 8; ++k) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LineDo[k], &TxtDo[k], &Imgda[k], &lblda[k],
                                                               &shChamDo[2 * k], &shChamDo[2 * k + 1],
@@ -213,7 +210,7 @@ void frmDo_VeBangthuoc::DrawProblem() {
   const int count = std::clamp<int>(gProblem.UnitLevel, 1, 4);
   std::array<int, 4> codes{};
   for (size_t k = 0; k < 4; ++k) codes[k] = gProblem.LengthList[k];
-  ShowFigure(gProblem.ProblemType == 2 ? 2 : 1, count, codes, fromTeacher_);
+  ShowFigure(gProblem.ProblemType == 2 ? 2 : 1, count, codes, Round().FromTeacher());
 }
 
 void frmDo_VeBangthuoc::ShowFigure(int set, int count, const std::array<int, 4>& given, bool fromTeacher) {
@@ -312,9 +309,6 @@ bool frmDo_VeBangthuoc::CompareAnswers() {
   }
   return right;
 }
-
-// A hint before the first check of a drawing shows the segment: that check does not score.
-bool frmDo_VeBangthuoc::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
 
 // A segment still following the mouse stops where it is: the mouse may not move the right
 // segment the check draws.

@@ -66,9 +66,8 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   void CheckRefused() override {}
   void CheckStarting() override;
   void CheckFinished(bool right) override;
-  bool ScoreAnswer(bool firstCheck) override;
   bool IsAnswered() const override;
-  void InputTeacherData() override;
+  void FocusTeacherProblem() override;
   void NextProblem() override;
   void SelectDrawTool();
   void SelectEraseTool();
@@ -81,6 +80,8 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   bool CompareAnswers() override;
   void ShowSolution() override;
   void RevealHint() override;
+  // Only a drawing's hint gives the answer away, once.
+  bool HintGivesAnswerAway() const override { return Drawing() && !HintShown; }
   void ResetScreen() override;
   int NextInputBox(int box) const override { return NextBox(box); }
   TeacherDialog TeacherDataDialog() const override {
@@ -120,8 +121,6 @@ class frmDo_VeBangthuoc : public ExerciseForm {
   std::string unit_ = "cm";
   std::vector<int> shown_;
   std::array<int, 4> expected_{};
-  bool fromTeacher_ = false;
-  bool hinted_ = false;  // Help was used before the first check of this problem
 };
 
 }  // namespace ard

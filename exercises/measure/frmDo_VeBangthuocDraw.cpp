@@ -282,7 +282,6 @@ void frmDo_VeBangthuoc::DrawSolutionSegment() {
 
 void frmDo_VeBangthuoc::HintDrawing() {
   if (HintShown) return;
-  if (gScore.CheckCount == 0) hinted_ = true;
   if (RunTimePoints() < 2) {
     DrawSolutionSegment();
   } else {

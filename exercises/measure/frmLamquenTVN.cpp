@@ -146,16 +146,8 @@ frmLamquenTVN::frmLamquenTVN()
 }
 
 void frmLamquenTVN::MakeProblem() {
-  teacher_ = false;
   NewProblem(gDispatch.CurrentSubCode);
   Dragging = false;
-}
-
-void frmLamquenTVN::InputTeacherData() {
-  const bool wasTeacher = teacher_;
-  teacher_ = true;
-  ExerciseForm::InputTeacherData();
-  if (!gTeacherData.InputDataOk) teacher_ = wasTeacher;
 }
 
 void frmLamquenTVN::DrawProblem() {
@@ -172,11 +164,11 @@ void frmLamquenTVN::DrawProblem() {
   if (type == 1) {
     ImgNextg.SetVisible(true);
     ImgNextx.SetVisible(true);
-    ShowWallet(!teacher_ || gProblem.YearNumber == 1, !teacher_ || gProblem.MonthNumber == 1);
+    ShowWallet(!Round().FromTeacher() || gProblem.YearNumber == 1, !Round().FromTeacher() || gProblem.MonthNumber == 1);
   } else {
     ImgNextg.SetVisible(false);
     ImgNextx.SetVisible(false);
-    if (!teacher_) gProblem.ProblemSize = static_cast<int16_t>(RandomNumber(1, 3));
+    if (!Round().FromTeacher()) gProblem.ProblemSize = static_cast<int16_t>(RandomNumber(1, 3));
     ShowMoneyToCount(gProblem.ProblemSize);
   }
 }

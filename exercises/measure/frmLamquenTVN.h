@@ -44,7 +44,6 @@ class frmLamquenTVN : public ExerciseForm {
   const std::array<double, 3>& OfferedCoins() const { return offeredCoins_; }
   bool CheckReady() const override;
   bool IsAnswered() const override;
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
@@ -67,7 +66,6 @@ class frmLamquenTVN : public ExerciseForm {
 
   money::Wallet wallet_;
   std::array<double, 3> offeredNotes_{}, offeredCoins_{};
-  bool teacher_ = false;
   bool Dragging = false;
   int DragLeft = 0, DragTop = 0;
   float GrabX = 0, GrabY = 0;

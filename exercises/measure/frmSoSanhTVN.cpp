@@ -79,7 +79,7 @@ std::pair<int, int> GridPlace(int i, int n, bool goods) {
 }  // namespace
 
 frmSoSanhTVN::frmSoSanhTVN()
-    : ExerciseForm(std::string(kWindowName), MeasureConfig("sosanh.swf", kRedText)) {
+    : ExerciseForm(std::string(kWindowName), MeasureConfig("sosanh.swf", kRedText).NoPointsAfterHint()) {
   using namespace movie::palette;
   for (int i = 0; i < 3; ++i) lblHoi.Add(i);
   for (int i = 0; i < kMaxItems; ++i) {
@@ -167,7 +167,6 @@ double frmSoSanhTVN::ShowSide(bool left, int16_t kind, int count, const std::vec
 }
 
 void frmSoSanhTVN::DrawProblem() {
-  hinted_ = false;
   for (ui::Label& l : lblHoi) l.SetVisible(false);
   for (ui::Label& l : lblvalueTien) l.SetVisible(false);
   ShapeL.SetVisible(false);
@@ -213,10 +212,7 @@ void frmSoSanhTVN::DrawProblem() {
   lblda.Move(txtda.Left() + txtda.Width() / 2 - lblda.Width() / 2, 2190);
 }
 
-bool frmSoSanhTVN::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmSoSanhTVN::RevealHint() {
-  if (gScore.CheckCount == 0) hinted_ = true;
   txtda.SetForeColor(kBlueText);
   txtda.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
   txtda.SetFocus();

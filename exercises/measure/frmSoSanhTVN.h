@@ -42,7 +42,6 @@ class frmSoSanhTVN : public ExerciseForm {
 
   double LeftTotal() const { return left_; }
   double RightTotal() const { return right_; }
-  bool ScoreAnswer(bool firstCheck) override;
 
  protected:
   void DrawProblem() override;
@@ -54,7 +53,6 @@ class frmSoSanhTVN : public ExerciseForm {
   double ShowSide(bool left, int16_t kind, int count, const std::vector<double>& prices);
 
   double left_ = 0, right_ = 0;
-  bool hinted_ = false;  // a hint was shown before the first check of this problem
 };
 
 }  // namespace ard

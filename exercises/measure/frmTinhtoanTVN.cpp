@@ -52,7 +52,7 @@ double PriceAt(const std::vector<double>& prices, int i) {
 }
 }  // namespace
 
-frmTinhtoanTVN::frmTinhtoanTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 0)) {
+frmTinhtoanTVN::frmTinhtoanTVN() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 0).NoPointsAfterHint()) {
   using namespace movie::palette;
   for (int i = 0; i < 2; ++i) lblcauhoi.Add(i);
   for (int i = 0; i < 5; ++i) {
@@ -76,14 +76,13 @@ frmTinhtoanTVN::frmTinhtoanTVN() : ExerciseForm(std::string(kWindowName), Measur
 }
 
 void frmTinhtoanTVN::MakeProblem() {
-  teacher_ = false;
   NewProblem(gDispatch.CurrentSubCode);
 }
 
 frmTinhtoanTVN::Problem frmTinhtoanTVN::FromRecord() const {
   const ProblemRecord& r = gProblem;
   Problem p;
-  if (teacher_) {
+  if (Round().FromTeacher()) {
     p.level = r.ProblemType;
     p.group = r.PictureKind;
     p.count = r.QuestionKind;
@@ -101,30 +100,21 @@ frmTinhtoanTVN::Problem frmTinhtoanTVN::FromRecord() const {
 
 // The teacher's problem is shown unless the money left would be negative; then the problem on the
 // screen stays.
-void frmTinhtoanTVN::InputTeacherData() {
-  const ProblemRecord before = gProblem;
-  gTeacherData.InputDataCode = "07";
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputCalenders") || !gTeacherData.InputDataOk) return;
-  const bool wasTeacher = teacher_;
-  teacher_ = true;
+// Paying: the money handed over must cover the goods, else the teacher's problem is refused.
+bool frmTinhtoanTVN::TakeTeacherProblem(const ProblemRecord& before) {
   const Problem p = FromRecord();
   if (!p.counting && p.change) {
     double total = 0;
     for (int i = 0; i < std::min<int>(p.count, 5); ++i) total += PriceAt(p.prices, i);
     if (PriceAt(p.prices, 5) < total) {
       gProblem = before;
-      teacher_ = wasTeacher;
-      return;
+      return false;
     }
   }
-  ClearProblem();
-  ShowProblem();
-  FocusBox(0);
+  return true;
 }
 
 void frmTinhtoanTVN::DrawProblem() {
-  hinted_ = false;
   for (ui::Image& img : ImgMinhHoa) img.SetVisible(false);
   for (ui::Label& l : lblminhhoa) l.SetVisible(false);
   lblda[0].SetCaption("đồng");
@@ -222,10 +212,7 @@ void frmTinhtoanTVN::ShowShopping(const Problem& p) {
 
 bool frmTinhtoanTVN::CompareAnswers() { return text::Val(txtda[0].Text()) == text::Val(expected_); }
 
-bool frmTinhtoanTVN::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmTinhtoanTVN::RevealHint() {
-  if (gScore.CheckCount == 0) hinted_ = true;
   ui::TextBox& box = txtda[0];
   box.SetForeColor(kHintText);
   box.SetText(expected_);

@@ -37,8 +37,7 @@ class frmTinhtoanTVN : public ExerciseForm {
     std::vector<double> prices;
   };
   const std::string& Expected() const { return expected_; }
-  bool ScoreAnswer(bool firstCheck) override;
-  void InputTeacherData() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
 
  protected:
   void MakeProblem() override;
@@ -52,8 +51,6 @@ class frmTinhtoanTVN : public ExerciseForm {
   void ShowCounting(const Problem& p);
   void ShowShopping(const Problem& p);
 
-  bool teacher_ = false;  // the record holds the teacher dialog's fields
-  bool hinted_ = false;
   std::string expected_;
 };
 

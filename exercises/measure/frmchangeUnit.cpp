@@ -65,12 +65,6 @@ void frmchangeUnit::MakeProblem() {
   gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, 2));
 }
 
-void frmchangeUnit::InputTeacherData() {
-  const std::string subCode = gDispatch.CurrentSubCode;
-  ExerciseForm::InputTeacherData();
-  gDispatch.CurrentSubCode = subCode;
-}
-
 void frmchangeUnit::DrawProblem() {
   line_ = BuildConversionLine(ConversionFromRecord());
   Txtketqua2.SetVisible(line_.boxes == 2);

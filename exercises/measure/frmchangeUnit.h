@@ -30,14 +30,13 @@ class frmchangeUnit : public measure::TwoBoxLineScreen {
   ui::Label LblDA2{&picTable, "LblDA2"};
 
   const measure::ConversionLine& Line() const { return line_; }
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
   void DrawProblem() override;
   bool CompareAnswers() override;
   void ShowSolution() override;
-  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "05"); }
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "05").KeepingSubCode(); }
 
  private:
   bool LayOutLine();

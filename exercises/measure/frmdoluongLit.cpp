@@ -73,7 +73,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongColor)) {
+frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", kWrongColor).NoPointsAfterHint()) {
   using namespace movie::palette;
   for (int g = 0; g < 2; ++g) {
     Shape1.Add(g);
@@ -122,18 +122,6 @@ frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureC
 
 void frmdoluongLit::PrepareScreen() {
   PaintStoreBoard(Pic, 0);
-}
-
-void frmdoluongLit::MakeProblem() {
-  ExerciseForm::MakeProblem();
-  // The window's first problem draws its counts at Load, every later one at Continue.
-  source_ = madeOne_ ? litres::CountSource::Continue : litres::CountSource::Load;
-  madeOne_ = true;
-}
-
-void frmdoluongLit::InputTeacherData() {
-  source_ = litres::CountSource::Teacher;
-  ExerciseForm::InputTeacherData();
 }
 
 bool frmdoluongLit::BoxShown(int box) const { return box >= 0 && box < kBoxes && txtda[box].Visible(); }
@@ -197,9 +185,13 @@ void frmdoluongLit::ShowSum(int group, int left, int top, int boxTop, int unitTo
 
 void frmdoluongLit::DrawProblem() {
   const int kind = std::clamp<int>(gProblem.ProblemType, 1, 4);
-  const litres::GroupCounts counts = litres::DrawGroupCounts(kind, source_, gProblem.ProblemSize);
-  source_ = litres::CountSource::Continue;
-  hinted_ = false;
+  // The window's first problem draws its counts at Load, every later one at Continue, the
+  // teacher's from the dialog's size.
+  const ProblemRound round = Round();
+  const litres::CountSource source = round.FromTeacher()   ? litres::CountSource::Teacher
+                                     : round.firstOfVisit ? litres::CountSource::Load
+                                                          : litres::CountSource::Continue;
+  const litres::GroupCounts counts = litres::DrawGroupCounts(kind, source, gProblem.ProblemSize);
   GroupCount1 = counts.first;
   GroupCount2 = counts.second;
   swfdayso.SetMovie(CommonPath(std::string("Flash\\Number\\") + (kind == 2 ? "sosanh.swf" : "mangso.swf")));
@@ -318,12 +310,8 @@ void frmdoluongLit::ShowSolution() {
     if (BoxShown(b) && (LitreKind() == 4 || !IsRight(b, txtda[b].Text()))) lblda[b].SetVisible(true);
 }
 
-// A hint before the first check shows the answer: that check (or Continue) does not score.
-bool frmdoluongLit::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmdoluongLit::RevealHint() {
   if (!BoxShown(CurrentBox)) return;
-  if (gScore.CheckCount == 0) hinted_ = true;
   ui::TextBox& box = txtda[CurrentBox];
   box.SetForeColor(kHintColor);
   box.SetText(lblda[CurrentBox].Caption());

@@ -37,12 +37,9 @@ class frmdoluongLit : public ExerciseForm {
   int GroupCount1 = 0, GroupCount2 = 0;
 
   void PadKey(const std::string& text) override;
-  bool ScoreAnswer(bool firstCheck) override;
-  void InputTeacherData() override;
 
  protected:
   void PrepareScreen() override;
-  void MakeProblem() override;
   void DrawProblem() override;
   bool IsRight(int box, const std::string& typed) const override;
   void ShowSolution() override;
@@ -61,9 +58,6 @@ class frmdoluongLit : public ExerciseForm {
   void KeyDownIn(int box, int& keyCode);
 
   litres::LitreProblem problem_;
-  litres::CountSource source_ = litres::CountSource::Load;
-  bool madeOne_ = false;  // the window has drawn its first problem
-  bool hinted_ = false;   // a hint was shown before the first check of this problem
 };
 
 }  // namespace ard

@@ -71,7 +71,7 @@ ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::Pic
 
 }  // namespace
 
-frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255)) {
+frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255).NoPointsAfterHint()) {
   using namespace movie::palette;
   for (int i = 0; i < 3; ++i) lblnhan.Add(i);
   for (int i = 0; i < 2; ++i) {
@@ -155,12 +155,6 @@ void frmtruLit::MakeProblem() {
   gProblem.LengthList[2] = static_cast<int16_t>(RandomNumber(10, 30));
 }
 
-void frmtruLit::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
-}
-
 void frmtruLit::LoadPictures() {
   Imgmau.SetPicture(Art("lorot" + std::to_string(ContainerStyle) + ".gif"));
   for (int i = 0; i < 2; ++i)
@@ -168,12 +162,11 @@ void frmtruLit::LoadPictures() {
 }
 
 void frmtruLit::DrawProblem() {
-  if (fromTeacher_) ContainerStyle = std::clamp<int>(gProblem.ProblemOption, 1, 3);
+  if (Round().FromTeacher()) ContainerStyle = std::clamp<int>(gProblem.ProblemOption, 1, 3);
   // Check and Help wait behind their pictures until the first pour has ended.
   ToggleImageButtons(*this, true, false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Imgmau, &Shape1, &Image2, &lblMax}) c->SetVisible(true);
   JugFree = true;
-  hinted_ = false;
   jug_.held = moving_.held = false;
   Timer1.SetEnabled(false);
   LoadPictures();
@@ -350,11 +343,7 @@ void frmtruLit::ShowSolution() {
   lblMax.SetVisible(false);
 }
 
-// A hint before the first check shows the answer: that check (or Continue) does not score.
-bool frmtruLit::ScoreAnswer(bool firstCheck) { return ExerciseForm::ScoreAnswer(firstCheck && !hinted_); }
-
 void frmtruLit::RevealHint() {
-  if (gScore.CheckCount == 0) hinted_ = true;
   ui::TextBox& box = txtda[0];
   box.SetForeColor(kHintColor);
   box.SetText(std::to_string(pouring_.Left()));

@@ -52,8 +52,6 @@ class frmtruLit : public ExerciseForm {
   bool CheckReady() const override;
   void CheckRefused() override {}
   void CheckFinished(bool right) override;
-  bool ScoreAnswer(bool firstCheck) override;
-  void InputTeacherData() override;
 
  protected:
   void MakeProblem() override;
@@ -82,8 +80,7 @@ class frmtruLit : public ExerciseForm {
   void EndPour();
 
   litres::Pouring pouring_;
-  bool madeOne_ = false, fromTeacher_ = false;
-  bool hinted_ = false;  // a hint was shown before the first check of this problem
+  bool madeOne_ = false;
   measure::DragGrip jug_;     // the spare jug being dragged onto a bucket
   measure::DragGrip moving_;  // the jug moved from one bucket to the other
 };

@@ -61,8 +61,7 @@ void BlankCellScreen::NextProblem() {
   if (Loaded()) FocusFirstBlank();
 }
 
-void BlankCellScreen::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
+void BlankCellScreen::TeacherDialogDone(bool, const ProblemRecord&) {
   FocusFirstBlank();
 }
 

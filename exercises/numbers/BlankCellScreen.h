@@ -22,7 +22,7 @@ class BlankCellScreen : public ExerciseForm {
  public:
   void Form_Activate() override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
   void PadKey(const std::string& text) override;
   // At least one blank holds a text other than "?".
   bool IsAnswered() const override;

@@ -224,12 +224,14 @@ TeacherDialog CountingByDoingScreen::TeacherDataDialog() const {
 // The dialog reads the picture kind from the variant counter; the counter belongs to the
 // activity (an alternating activity counts with it), so it gets its value back afterwards.
 // After an OK the teacher's range holds for the later problems of the screen.
-void CountingByDoingScreen::InputTeacherData() {
-  const int16_t counter = gDispatch.VariantCounter;
+void CountingByDoingScreen::PrepareTeacherDialog() {
+  lentCounter_ = gDispatch.VariantCounter;
   if (!candles_) gDispatch.VariantCounter = static_cast<int16_t>(items_);
-  ExerciseForm::InputTeacherData();
-  gDispatch.VariantCounter = counter;
-  if (gTeacherData.InputDataOk && gProblem.ProblemMax > 0)
+}
+
+void CountingByDoingScreen::TeacherDialogDone(bool taken, const ProblemRecord&) {
+  gDispatch.VariantCounter = lentCounter_;
+  if (taken && gProblem.ProblemMax > 0)
     max_ = candles_ ? std::min<int>(gProblem.ProblemMax, kCandles) : std::min<int>(gProblem.ProblemMax, kChicks);
 }
 

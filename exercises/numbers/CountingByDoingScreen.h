@@ -38,7 +38,8 @@ class CountingByDoingScreen : public ExerciseForm {
   void CheckFinished(bool right) override;
   bool ScoreAnswer(bool firstCheck) override;
   bool IsAnswered() const override { return pictures_->Answered(); }
-  void InputTeacherData() override;
+  void PrepareTeacherDialog() override;
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
 
  protected:
   CountingByDoingScreen(std::string name, bool candles);
@@ -60,6 +61,7 @@ class CountingByDoingScreen : public ExerciseForm {
   DoingItems items_;
   int max_ = 10;
   bool started_ = false;
+  int16_t lentCounter_ = 0;  // VariantCounter while the teacher dialog reads the picture kind
 };
 
 }  // namespace ard

@@ -88,14 +88,8 @@ void frmClickIMG::MakeProblem() {
   cards_.Deal(kAskedGroups[static_cast<int>(RandomNumber(0, 2))], count, ShapePictureShown);
 }
 
-void frmClickIMG::InputTeacherData() {
-  teacherData_ = true;
-  ExerciseForm::InputTeacherData();
-  teacherData_ = false;
-}
-
 void frmClickIMG::DrawProblem() {
-  if (teacherData_) cards_.Deal(gProblem.ProblemOption, gProblem.ProblemMax, ShapePictureShown);
+  if (Round().FromTeacher()) cards_.Deal(gProblem.ProblemOption, gProblem.ProblemMax, ShapePictureShown);
   swfdayso.SetVisible(false);
   // The question keeps to its one line above the cards: a long shape name ("hình chữ nhật",
   // "hình tam giác") takes half a point less, still 14 pixels high.

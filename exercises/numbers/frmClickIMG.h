@@ -26,7 +26,6 @@ class frmClickIMG : public ExerciseForm {
   ui::ControlArray<ui::Image> imgDS{&PicTable, "imgDS"};  // the right and the wrong mark
 
   bool IsAnswered() const override { return clicked_; }
-  void InputTeacherData() override;
   const numbers::FlowerCards& Cards() const { return cards_; }
   bool Locked() const { return locked_; }
 
@@ -49,7 +48,6 @@ class frmClickIMG : public ExerciseForm {
   bool clicked_ = false;
   bool locked_ = false;
   bool made_ = false;
-  bool teacherData_ = false;
 };
 
 }  // namespace ard

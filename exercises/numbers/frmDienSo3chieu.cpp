@@ -172,7 +172,7 @@ void frmDienSo3chieu::DrawProblem() {
   for (int l = 1; l <= 2; ++l)
     for (int p = 0; p < 2; ++p) Panel(l, p).SetVisible(l == layout_ && p == 0);
 
-  if (teacherData_ && gProblem.NumberTriples.size() >= 5) {
+  if (Round().FromTeacher() && gProblem.NumberTriples.size() >= 5) {
     triples_.clear();
     for (int k = 0; k < 5; ++k) {
       const NumberTriple& t = gProblem.NumberTriples[static_cast<size_t>(k)];
@@ -199,12 +199,6 @@ void frmDienSo3chieu::DrawProblem() {
 void frmDienSo3chieu::CheckFinished(bool right) {
   BlankCellScreen::CheckFinished(right);
   if (gSettings.FeedbackStyle == 0) swfdayso.SetVisible(true);
-}
-
-void frmDienSo3chieu::InputTeacherData() {
-  teacherData_ = true;
-  BlankCellScreen::InputTeacherData();
-  teacherData_ = false;
 }
 
 }  // namespace ard

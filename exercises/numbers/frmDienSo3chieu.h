@@ -30,7 +30,6 @@ class frmDienSo3chieu : public BlankCellScreen {
   ui::ControlArray<ui::Label> LblsoA{this, "LblsoA"}, lblsoB{this, "lblsoB"}, lblAvaB{this, "lblAvaB"};
 
   void CheckFinished(bool right) override;
-  void InputTeacherData() override;
   int Layout() const { return layout_; }
   int Operation() const { return operation_; }
   const std::vector<numbers::Triple>& Triples() const { return triples_; }
@@ -46,7 +45,6 @@ class frmDienSo3chieu : public BlankCellScreen {
   void SetOperationLabels(int operation);
   int layout_ = 1;
   int operation_ = 0;
-  bool teacherData_ = false;
   bool drawn_ = false;
   std::vector<numbers::Triple> triples_;
 };

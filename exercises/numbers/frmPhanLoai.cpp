@@ -98,14 +98,8 @@ void frmPhanLoai::MakeProblem() {
   sorting_.NewProblem(ShapePictureShown);
 }
 
-void frmPhanLoai::InputTeacherData() {
-  teacherPair_ = true;
-  ExerciseForm::InputTeacherData();
-  teacherPair_ = false;
-}
-
 void frmPhanLoai::DrawProblem() {
-  if (teacherPair_) sorting_.SetGroups(gProblem.LengthList[0], gProblem.LengthList[1], ShapePictureShown);
+  if (Round().FromTeacher()) sorting_.SetGroups(gProblem.LengthList[0], gProblem.LengthList[1], ShapePictureShown);
   swfdayso.SetVisible(false);
   locked_ = false;
   ShowPieces();

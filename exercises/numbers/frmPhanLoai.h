@@ -24,7 +24,6 @@ class frmPhanLoai : public ExerciseForm {
   ui::ControlArray<ui::Image> imgAnhD2{&PicAnh, "imgAnhD2"};
 
   bool IsAnswered() const override { return sorting_.AllPlaced(); }
-  void InputTeacherData() override;
   const numbers::ShapeSorting& Sorting() const { return sorting_; }
   bool Locked() const { return locked_; }
 
@@ -44,7 +43,6 @@ class frmPhanLoai : public ExerciseForm {
   numbers::ShapeSorting sorting_;
   bool locked_ = false;
   bool made_ = false;
-  bool teacherPair_ = false;
 };
 
 }  // namespace ard

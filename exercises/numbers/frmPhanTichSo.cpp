@@ -192,8 +192,7 @@ void frmPhanTichSo::NextProblem() {
   if (Loaded()) MakeCurrent(split_.rows > 0 ? FirstRow() : 5);
 }
 
-void frmPhanTichSo::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
+void frmPhanTichSo::TeacherDialogDone(bool, const ProblemRecord&) {
   MakeCurrent(split_.rows > 0 ? FirstRow() : 5);
 }
 

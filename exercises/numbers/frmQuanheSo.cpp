@@ -181,14 +181,9 @@ void frmQuanheSo::ResetScreen() {
   FocusAt(0, true);
 }
 
-void frmQuanheSo::InputTeacherData() {
-  gTeacherData.InputDataMode = 12;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
+bool frmQuanheSo::TakeTeacherProblem(const ProblemRecord&) {
   MakeNumbers();
-  ClearProblem();
-  ShowProblem();
-  FocusAt(0, true);
+  return true;
 }
 
 }  // namespace ard

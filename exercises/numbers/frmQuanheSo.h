@@ -30,7 +30,9 @@ class frmQuanheSo : public ExerciseForm {
 
   const numbers::RelationProblem& Problem() const { return problem_; }
 
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 12); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override { FocusAt(0, true); }
 
  protected:
   void PrepareScreen() override;

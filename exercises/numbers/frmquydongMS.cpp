@@ -132,15 +132,9 @@ void frmquydongMS::MakeProblem() {
   gProblem.Fraction2Den = pair_.d;
 }
 
-void frmquydongMS::InputTeacherData() {
-  teacherData_ = true;
-  ExerciseForm::InputTeacherData();
-  teacherData_ = false;
-}
-
 void frmquydongMS::DrawProblem() {
   // The teacher's dialog stores the range in UnitLevel and the kind in ProblemSize.
-  if (teacherData_ && !gTeacherData.DirectEntry) {
+  if (Round().FromTeacher() && !gTeacherData.DirectEntry) {
     const numbers::FractionPair drawn =
         numbers::MakeFractions(numbers::KindOfTeacherChoice(gProblem.ProblemSize), gProblem.UnitLevel);
     gProblem.Fraction1Num = drawn.a;

@@ -36,7 +36,6 @@ class frmquydongMS : public ExerciseForm {
   void CheckRefused() override;
   void CheckFinished(bool right) override;
   void PadKey(const std::string& text) override;
-  void InputTeacherData() override;
   // Every box holds a number: a check with an empty box does nothing and costs no check.
   bool IsAnswered() const override;
   const numbers::FractionPair& Fractions() const { return pair_; }
@@ -54,7 +53,6 @@ class frmquydongMS : public ExerciseForm {
   void Box_KeyDown(int box, int& keyCode);
   void GoTo(int box);
   numbers::FractionPair pair_;
-  bool teacherData_ = false;
 };
 
 }  // namespace ard

@@ -491,9 +491,9 @@ void ClockDivisionForm::NextProblem() {
   if (Loaded()) MoveTo(0);
 }
 
-void ClockDivisionForm::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
-  if (gTeacherData.InputDataOk) MoveTo(0);
+void ClockDivisionForm::FocusTeacherProblem() {
+  ExerciseForm::FocusTeacherProblem();
+  MoveTo(0);
 }
 
 }  // namespace ard

@@ -54,7 +54,7 @@ class ClockDivisionForm : public ExerciseForm {
   void CheckRefused() override;
   void CheckFinished(bool right) override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void FocusTeacherProblem() override;
 
  protected:
   ClockDivisionForm(std::string name, bool converts);

@@ -233,9 +233,9 @@ void TimeColumnsForm::NextProblem() {
   if (Loaded()) MoveTo(0);
 }
 
-void TimeColumnsForm::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
-  if (gTeacherData.InputDataOk) MoveTo(0);
+void TimeColumnsForm::FocusTeacherProblem() {
+  ExerciseForm::FocusTeacherProblem();
+  MoveTo(0);
 }
 
 void TimeColumnsForm::MoveTo(int box) {

@@ -42,7 +42,7 @@ class TimeColumnsForm : public ExerciseForm {
   void Form_Activate() override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void FocusTeacherProblem() override;
 
  protected:
   TimeColumnsForm(std::string name, TimeColumnsLayout layout);

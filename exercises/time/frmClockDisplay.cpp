@@ -99,14 +99,14 @@ bool frmClockDisplay::IsOpen(int box) const {
 
 void frmClockDisplay::DrawProblem() {
   const ProblemRecord& p = gProblem;
-  if (!fromTeacher_) {
+  if (!Round().FromTeacher()) {
     gProblem.ShowDayWindow = 1;
     // The digital clock cannot show the "kém" and half-past readings of the upper levels.
     gProblem.PictureKind = static_cast<int16_t>(RandomNumber(1, p.ProblemLevel >= 4 ? 4 : 5));
   }
   swfClock.SetMovie(CommonPath("Flash\\clock\\clock" + std::to_string(p.PictureKind) + ".swf"));
   lblDA.SetVisible(false);
-  ReadingStyle = clock::ChooseReadingStyle(p.ProblemLevel, p.ClockHour, p.ClockMinute, fromTeacher_, p.ProblemVariant);
+  ReadingStyle = clock::ChooseReadingStyle(p.ProblemLevel, p.ClockHour, p.ClockMinute, Round().FromTeacher(), p.ProblemVariant);
   ShowReading(p.ClockHour, p.ClockMinute, ReadingStyle);
   if (p.ShowDayWindow == 1) {
     swfWindow.SetMovie(CommonPath("Flash\\clock\\window.swf"));
@@ -118,7 +118,6 @@ void frmClockDisplay::DrawProblem() {
   swfClock.SetVariable("OnNext", "0");
   swfClock.SetVariable("gio1", std::to_string(p.ClockHour));
   swfClock.SetVariable("phut1", std::to_string(p.ClockMinute));
-  fromTeacher_ = false;
 }
 
 void frmClockDisplay::ShowReading(int hour, int minute, int style) {
@@ -273,11 +272,8 @@ void frmClockDisplay::NextProblem() {
   FocusCurrent();
 }
 
-void frmClockDisplay::InputTeacherData() {
-  fromTeacher_ = true;
-  ExerciseForm::InputTeacherData();
-  fromTeacher_ = false;
-  if (!gTeacherData.InputDataOk) return;
+void frmClockDisplay::FocusTeacherProblem() {
+  ExerciseForm::FocusTeacherProblem();
   CurrentBox = reading_.firstBox;
   FocusCurrent();
 }

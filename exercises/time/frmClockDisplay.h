@@ -38,7 +38,7 @@ class frmClockDisplay : public ExerciseForm {
   void Form_Activate() override;
   void PadKey(const std::string& text) override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void FocusTeacherProblem() override;
   bool IsAnswered() const override;
 
  protected:
@@ -60,7 +60,6 @@ class frmClockDisplay : public ExerciseForm {
   ui::TextBox& HolderBox(int box, ui::PictureBox*& holder);
 
   clock::ClockReading reading_;
-  bool fromTeacher_ = false;
 };
 
 }  // namespace ard

@@ -192,15 +192,12 @@ QuantityColumnScreen::QuantityColumnScreen(std::string name, bool timeScreen)
 }
 
 TeacherDialog QuantityColumnScreen::TeacherDataDialog() const {
-  if (time_) return TeacherDialog::ByMode("frmInputTQTimer", 4);
-  return TeacherDialog::ByMode("frmInputTinhtoanDL", gProblem.Operation);
+  if (time_) return TeacherDialog::ByMode("frmInputTQTimer", 4).KeepingSubCode();
+  return TeacherDialog::ByMode("frmInputTinhtoanDL", gProblem.Operation).KeepingSubCode();
 }
 
-void QuantityColumnScreen::InputTeacherData() {
-  const std::string subCode = gDispatch.CurrentSubCode;
-  ExerciseForm::InputTeacherData();
-  gDispatch.CurrentSubCode = subCode;
-  if (gTeacherData.InputDataOk) Form_Activate();
+void QuantityColumnScreen::TeacherDialogDone(bool taken, const ProblemRecord&) {
+  if (taken) Form_Activate();
 }
 
 void QuantityColumnScreen::MakeProblem() {

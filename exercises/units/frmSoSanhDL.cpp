@@ -71,10 +71,7 @@ void frmSoSanhDL::MakeProblem() {
   NewProblem(gDispatch.CurrentSubCode);
 }
 
-void frmSoSanhDL::InputTeacherData() {
-  const std::string subCode = gDispatch.CurrentSubCode;
-  ExerciseForm::InputTeacherData();
-  gDispatch.CurrentSubCode = subCode;
+void frmSoSanhDL::TeacherDialogDone(bool, const ProblemRecord&) {
   TxtKetQua.SetFocus();
 }
 

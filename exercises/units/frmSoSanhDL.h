@@ -31,7 +31,7 @@ class frmSoSanhDL : public ExerciseForm {
 
   // 0 "<", 1 "=", 2 ">" (kept in PicDapAn's Tag as well).
   int Expected() const { return expected_; }
-  void InputTeacherData() override;
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
 
  protected:
   void MakeProblem() override;
@@ -40,7 +40,7 @@ class frmSoSanhDL : public ExerciseForm {
   void ShowSolution() override;
   void RevealHint() override;
   void ClearScreen() override;
-  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "06"); }
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputCalenders", "06").KeepingSubCode(); }
 
  private:
   int expected_ = 0;

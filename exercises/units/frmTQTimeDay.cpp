@@ -182,8 +182,7 @@ void frmTQTimeDay::NextProblem() {
   if (Loaded()) MoveToBox(FirstBox(), -1);
 }
 
-void frmTQTimeDay::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
+void frmTQTimeDay::TeacherDialogDone(bool, const ProblemRecord&) {
   MoveToBox(FirstBox(), -1);
 }
 

@@ -175,8 +175,7 @@ void frmTQTimeMonth::NextProblem() {
   if (Loaded()) MoveToBox(CurrentBox, -1);
 }
 
-void frmTQTimeMonth::InputTeacherData() {
-  ExerciseForm::InputTeacherData();
+void frmTQTimeMonth::TeacherDialogDone(bool, const ProblemRecord&) {
   MoveToBox(CurrentBox, -1);
 }
 

@@ -68,13 +68,7 @@ frmTinhToanDLDG::frmTinhToanDLDG() : ExerciseForm(std::string(kWindowName), Unit
 }
 
 TeacherDialog frmTinhToanDLDG::TeacherDataDialog() const {
-  return TeacherDialog::ByMode("frmInputTinhtoanDL", gProblem.Operation);
-}
-
-void frmTinhToanDLDG::InputTeacherData() {
-  const std::string subCode = gDispatch.CurrentSubCode;
-  ExerciseForm::InputTeacherData();
-  gDispatch.CurrentSubCode = subCode;
+  return TeacherDialog::ByMode("frmInputTinhtoanDL", gProblem.Operation).KeepingSubCode();
 }
 
 // With or without an answer, the check puts the input back in box 0.

@@ -29,7 +29,6 @@ class frmTinhToanDLDG : public ExerciseForm {
   ui::ControlArray<ui::Label> lbldapan{&picTable, "lbldapan"};
 
   const units::QuantityLine& Line() const { return line_; }
-  void InputTeacherData() override;
   void CheckRefused() override;
   void CheckFinished(bool right) override;
 

@@ -46,14 +46,13 @@ void StoryScreen::NextProblem() {
   if (Loaded() && !broken_) MoveTo(FirstBox());
 }
 
-void StoryScreen::InputTeacherData() {
-  gTeacherData.InputDataMode = static_cast<short>(teacherMode_);
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputTinhtoanDL") || !gTeacherData.InputDataOk) return;
+bool StoryScreen::TakeTeacherProblem(const ProblemRecord&) {
   TakeTemplates(TeacherTemplates());
   templateIndex_ = gProblem.ProblemType;
-  ClearProblem();
-  ShowProblem();  // no NewProblem: the teacher's problem does not count
+  return true;
+}
+
+void StoryScreen::FocusTeacherProblem() {
   if (Loaded()) MoveTo(FirstBox());
 }
 

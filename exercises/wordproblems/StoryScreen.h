@@ -26,7 +26,9 @@ class StoryScreen : public ExerciseForm {
   bool IsAnswered() const override;
   void Form_Activate() override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", teacherMode_); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override;
 
  protected:
   StoryScreen(std::string name, FrameConfig config, int teacherMode, std::string_view brokenMessage);

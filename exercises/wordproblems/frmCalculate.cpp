@@ -270,17 +270,12 @@ bool frmCalculate::CompareAnswers() {
   return false;
 }
 
-void frmCalculate::InputTeacherData() {
-  gTeacherData.InputDataMode = 9;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+bool frmCalculate::TakeTeacherProblem(const ProblemRecord&) {
   // A dialog that left a number out asks for a page of random numbers.
   teacherNumbers_ = gProblem.RealValue1 != 0 && gProblem.RealValue2 != 0 && gProblem.RealValue3 != 0;
   pageToShow_ = gProblem.ProblemType;
   kindToShow_ = gProblem.UnitLevel;
-  ClearProblem();
-  ExerciseForm::ShowProblem();
-  FocusBox(0);
+  return true;
 }
 
 }  // namespace ard

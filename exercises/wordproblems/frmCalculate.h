@@ -36,7 +36,8 @@ class frmCalculate : public ExerciseForm {
   const calc::CalculatorPage& Page() const { return page_; }
   const std::string& ExpectedText() const { return page_.expected; }
 
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 9); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
   bool IsAnswered() const override { return txtkq.Visible(); }
 
  protected:

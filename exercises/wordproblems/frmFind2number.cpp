@@ -291,10 +291,7 @@ void frmFind2number::PrepareScreen() {
                              static_cast<float>(Pic.ScaleHeight()));
 }
 
-void frmFind2number::InputTeacherData() {
-  teacher_ = true;
-  ExerciseForm::InputTeacherData();
-  teacher_ = false;
+void frmFind2number::TeacherDialogDone(bool, const ProblemRecord&) {
   if (Loaded()) FocusFirstBox();
 }
 
@@ -307,7 +304,7 @@ void frmFind2number::DrawProblem() {
   const ProblemRecord& r = gProblem;
   const int kind = std::clamp<int>(r.ProblemType, 1, 3);
   const int size = std::clamp<int>(r.ProblemSize, 1, 3);
-  if (teacher_) {
+  if (Round().FromTeacher()) {
     // The teacher's numbers; a template record is the one the dialog drew from the set it loaded.
     story_.reset();
     if (r.QuestionKind == 2) {

@@ -66,7 +66,7 @@ class frmFind2number : public ExerciseForm {
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
   void FocusFirstBox();
 
  protected:
@@ -95,7 +95,6 @@ class frmFind2number : public ExerciseForm {
   twonum::Problem problem_;
   std::optional<twonum::Story> story_;
   bool broken_ = false;
-  bool teacher_ = false;
   bool made_ = false;  // a problem was made: later ones may take a new sub-code
 };
 

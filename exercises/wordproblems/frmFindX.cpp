@@ -354,10 +354,7 @@ void frmFindX::NextProblem() {
   FocusBox(CurrentBox);
 }
 
-void frmFindX::InputTeacherData() {
-  const std::string kept = gDispatch.CurrentSubCode;
-  ExerciseForm::InputTeacherData();
-  gDispatch.CurrentSubCode = kept;
+void frmFindX::TeacherDialogDone(bool, const ProblemRecord&) {
   if (!Loaded()) return;
   FocusBox(CurrentBox);
 }

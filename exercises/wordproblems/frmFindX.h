@@ -42,7 +42,7 @@ class frmFindX : public ExerciseForm {
 
   void Form_Activate() override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
   bool IsAnswered() const override;
 
  protected:
@@ -55,7 +55,7 @@ class frmFindX : public ExerciseForm {
   int HintCost() const override;
   void ClearScreen() override;
   void ResetScreen() override;
-  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 7); }
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", 7).KeepingSubCode(); }
   int NextInputBox(int box) const override;
 
  private:

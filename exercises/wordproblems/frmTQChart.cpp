@@ -361,11 +361,8 @@ void frmTQChart::ResetScreen() {
   txtanser.SetForeColor(kAnswerText);
 }
 
-void frmTQChart::InputTeacherData() {
-  gTeacherData.InputDataMode = 4;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
-  // The dialog chose one of the records of the kind and typed its values (ChoiceList from 1).
+// The dialog chose one of the records of the kind and typed its values (ChoiceList from 1).
+bool frmTQChart::TakeTeacherProblem(const ProblemRecord&) {
   records_.clear();
   ReadRecords10(files::AppPath() + std::string(templates::kCharts), records_);
   FilterRecordsByLevel(records_, gProblem.ProblemType);
@@ -375,9 +372,7 @@ void frmTQChart::InputTeacherData() {
     const size_t count = CategoryNames(records_[static_cast<size_t>(option)]).size();
     for (size_t i = 1; i <= count; ++i) values_.push_back(i < gProblem.ChoiceList.size() ? gProblem.ChoiceList[i] : 0);
   }
-  ClearProblem();
-  ShowProblem();  // the teacher's problem: no NewProblem, and it does not count
-  FocusBox(0);
+  return true;
 }
 
 }  // namespace ard

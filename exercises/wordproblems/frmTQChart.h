@@ -47,7 +47,8 @@ class frmTQChart : public ExerciseForm {
   double ExpectedAnswer() const { return problem_ ? problem_->expected : 0; }
   const std::vector<ChartRecord>& ChartRecords() const { return records_; }
 
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 4); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
 
  protected:
   void MakeProblem() override;

@@ -362,16 +362,17 @@ void frmTQMapScale::NextProblem() {
 // a scale and a map length: the teacher's scale when the dialog gave one, with the teacher's map
 // unit (cm when none is given), else drawn as for a pupil. Data that make no problem are refused
 // and the problem shown stays.
-void frmTQMapScale::InputTeacherData() {
-  const ProblemRecord before = gProblem;
-  gProblem.ExtraNumber1 = 0;   // what the dialog leaves here is the teacher's scale
+void frmTQMapScale::PrepareTeacherDialog() {
+  gProblem.ExtraNumber1 = 0;  // what the dialog leaves here is the teacher's scale
   gProblem.ProblemOption = -1;
-  gTeacherData.InputDataMode = 1;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) {
-    gProblem = before;
-    return;
-  }
+}
+
+// A map the screen cannot build is refused; Cancel and a refusal both put the record back.
+void frmTQMapScale::TeacherDialogDone(bool taken, const ProblemRecord& before) {
+  if (!taken) gProblem = before;
+}
+
+bool frmTQMapScale::TakeTeacherProblem(const ProblemRecord&) {
   ProblemRecord& r = gProblem;
   std::optional<MapNumber> teacherLength;
   if (r.ProblemSize == 1) {
@@ -400,14 +401,9 @@ void frmTQMapScale::InputTeacherData() {
     }
     built = BuildMapScaleProblem(*data);
   }
-  if (!built) {
-    gProblem = before;
-    return;
-  }
+  if (!built) return false;
   problem_ = built;
-  ClearProblem();
-  ShowProblem();
-  MoveTo(problem_->firstBox);
+  return true;
 }
 
 }  // namespace ard

@@ -54,7 +54,11 @@ class frmTQMapScale : public ExerciseForm {
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 1); }
+  void PrepareTeacherDialog() override;
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override { MoveTo(problem_->firstBox); }
+  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
 
  protected:
   void MakeProblem() override;

@@ -309,11 +309,7 @@ void frmTQPercentRation::NextProblem() {
 
 // The teacher's numbers: a bare question (QuestionKind 1) or record ProblemOption of the kind's
 // templates (2); numbers that make no problem are refused and the problem shown stays.
-void frmTQPercentRation::InputTeacherData() {
-  const ProblemRecord before = gProblem;
-  gTeacherData.InputDataMode = 19;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputDiemDt") || !gTeacherData.InputDataOk) return;
+bool frmTQPercentRation::TakeTeacherProblem(const ProblemRecord& before) {
   const ProblemRecord& r = gProblem;
   Args a;
   a.source = r.QuestionKind == 2 ? 2 : 1;
@@ -328,12 +324,10 @@ void frmTQPercentRation::InputTeacherData() {
   }
   if (!Build(a)) {
     gProblem = before;
-    return;
+    return false;
   }
   args_ = a;
-  ClearProblem();
-  ShowProblem();
-  MoveTo(CurrentBox);
+  return true;
 }
 
 }  // namespace ard

@@ -38,7 +38,9 @@ class frmTQPercentRation : public ExerciseForm {
   void Form_Activate() override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 19); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override { MoveTo(CurrentBox); }
 
  protected:
   void MakeProblem() override;

@@ -65,7 +65,7 @@ void frmTQType1_HS::Fail(std::string_view message) {
   Unload();
 }
 
-void frmTQType1_HS::DrawProblem() { BuildPictureProblem(false); }
+void frmTQType1_HS::DrawProblem() { BuildPictureProblem(Round().FromTeacher() && gProblem.AltUnitNames == 1); }
 
 void frmTQType1_HS::BuildPictureProblem(bool teacherRecords) {
   const ProblemRecord& p = gProblem;
@@ -220,17 +220,6 @@ void frmTQType1_HS::Form_Activate() {}
 void frmTQType1_HS::ButtonPress(int index) {
   if (index == 0) TimerDem.SetEnabled(false);
   ExerciseForm::ButtonPress(index);
-}
-
-void frmTQType1_HS::InputTeacherData() {
-  gTeacherData.InputDataMode = 7;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputClock") || !gTeacherData.InputDataOk) return;
-  HideFeedback();
-  gScore.CheckCount = 0;
-  ShowScoreLabel();
-  if (gFrame.LockButtonsAfterCheck) ToggleImageButtons(*this, false, false);
-  BuildPictureProblem(gProblem.AltUnitNames == 1);
 }
 
 void frmTQType1_HS::PadKey(const std::string& text) { answers.PadKey(text); }

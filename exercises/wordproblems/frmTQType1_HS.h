@@ -46,7 +46,8 @@ class frmTQType1_HS : public ExerciseForm {
   void PadKey(const std::string& text) override;
   void ButtonPress(int index) override;
   void Form_Activate() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 7); }
+  void FocusTeacherProblem() override {}
   int MarkCount() const { return markCount_; }
 
  protected:

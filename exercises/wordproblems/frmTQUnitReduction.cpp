@@ -328,13 +328,9 @@ void frmTQUnitReduction::NextProblem() {
 
 // The teacher's numbers for a record of the list drawn last; numbers that cannot be shared
 // evenly are refused and the problem on the screen stays.
-void frmTQUnitReduction::InputTeacherData() {
-  const ProblemRecord before = gProblem;
-  gTeacherData.InputDataMode = 6;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+// The teacher's template is one of every template of the kind, as the dialog listed them.
+bool frmTQUnitReduction::TakeTeacherProblem(const ProblemRecord& before) {
   const ProblemRecord& r = gProblem;
-  // The teacher's template is one of every template of the kind, as the dialog listed them.
   DataSource source;
   source.Init(files::AppPath() + std::string(templates::kUnitRate), 3);
   RecordList<Datastructure1> records = source.Search3(r.ProblemType == 1 ? 1 : 2, 3);
@@ -343,12 +339,10 @@ void frmTQUnitReduction::InputTeacherData() {
       !BuildUnitProblem(*records[static_cast<size_t>(variant)], r.ProblemType == 1 ? 1 : 2,
                         {r.RealValue2, r.ProblemOption, r.ProblemMax, r.RealValue3})) {
     gProblem = before;
-    return;
+    return false;
   }
   records_ = std::move(records);
-  ClearProblem();
-  ShowProblem();
-  MoveTo(Walk().First());
+  return true;
 }
 
 }  // namespace ard

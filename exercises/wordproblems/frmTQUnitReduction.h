@@ -45,7 +45,9 @@ class frmTQUnitReduction : public ExerciseForm {
   void Form_Activate() override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 6); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override { MoveTo(Walk().First()); }
 
  protected:
   void MakeProblem() override;

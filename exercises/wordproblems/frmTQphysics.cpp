@@ -650,22 +650,16 @@ void frmTQphysics::NextProblem() {
 
 // The teacher's numbers for record ProblemSize of the list drawn last, the whole solution
 // asked; numbers that make no problem of the kind are refused and the problem shown stays.
-void frmTQphysics::InputTeacherData() {
-  const ProblemRecord before = gProblem;
-  gTeacherData.InputDataMode = 7;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+// The teacher's template is one of the templates of the kind the dialog listed.
+bool frmTQphysics::TakeTeacherProblem(const ProblemRecord& before) {
   gProblem.QuestionKind = 0;
-  // The teacher's template is one of the templates of the kind the dialog listed.
   RecordList<TQphysics> records = MotionRecords(gProblem);
   if (!ProblemOf(records, gProblem)) {
     gProblem = before;
-    return;
+    return false;
   }
   records_ = std::move(records);
-  ClearProblem();
-  ShowProblem();
-  FocusFirstBox();
+  return true;
 }
 
 }  // namespace ard

@@ -45,7 +45,9 @@ class frmTQphysics : public ExerciseForm {
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void InputTeacherData() override;
+  TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 7); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  void FocusTeacherProblem() override { FocusFirstBox(); }
   // The first box of the layout takes the focus.
   void FocusFirstBox();
 

@@ -282,11 +282,7 @@ void frmThongkeDL::LeaveLabel() {
   under_ = -1;
 }
 
-void frmThongkeDL::InputTeacherData() {
-  gProblem.ValueList.assign(1, 0);
-  gTeacherData.InputDataMode = 12;
-  gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog("frmInputData2") || !gTeacherData.InputDataOk) return;
+bool frmThongkeDL::TakeTeacherProblem(const ProblemRecord&) {
   useTeacherRow_ = false;
   teacherRow_.clear();
   if (gTeacherData.DirectEntry) {
@@ -296,9 +292,7 @@ void frmThongkeDL::InputTeacherData() {
       teacherRow_.push_back(static_cast<int32_t>(gProblem.ValueList[i]));
     useTeacherRow_ = !teacherRow_.empty();
   }
-  ClearProblem();
-  ExerciseForm::ShowProblem();
-  FocusBox(0);
+  return true;
 }
 
 }  // namespace ard

@@ -33,7 +33,8 @@ class frmThongkeDL : public ExerciseForm {
   // A check with nothing entered is simply wrong; the boxes are not held and the focus stays.
   bool CheckReady() const override { return true; }
   void CheckFinished(bool) override {}
-  void InputTeacherData() override;
+  void PrepareTeacherDialog() override { gProblem.ValueList.assign(1, 0); }
+  bool TakeTeacherProblem(const ProblemRecord& before) override;
   bool IsAnswered() const override;
 
  protected:

@@ -239,7 +239,7 @@ void ScreenFrame::Form_Load() {
   LayOutFrame();
   if (!AnswerForeColor && !AnswerBoxes.empty() && AnswerBoxes[0]) AnswerForeColor = AnswerBoxes[0]->ForeColor();
   PrepareScreen();
-  MakeProblem();
+  MakeRoundProblem();
   ShowProblem();
 }
 
@@ -250,7 +250,26 @@ void ScreenFrame::LayOut(LayoutTable rows) {
   layout_.insert(layout_.end(), rows.begin(), rows.end());
 }
 
+void ScreenFrame::StartRound(ProblemSource source) {
+  round_ = ProblemRound{};
+  round_.source = source;
+  round_.firstOfVisit = !madeOne_;
+  madeOne_ = true;
+}
+
+void ScreenFrame::MakeRoundProblem() {
+  StartRound(ProblemSource::Drawn);
+  MakeProblem();
+}
+
+ProblemRound ScreenFrame::Round() const {
+  ProblemRound round = round_;
+  round.checks = gScore.CheckCount;
+  return round;
+}
+
 void ScreenFrame::ShowProblem() {
+  round_.hinted = false;
   HideFeedback();
   swfdayso.SetVisible(true);
   CurrentBox = 0;
@@ -359,7 +378,7 @@ void ExerciseForm::CheckFinished(bool right) {
 bool ExerciseForm::ScoreCheck() {
   const bool first = gScore.CheckCount == 0;
   gScore.CheckCount += 1;
-  gScore.LastCheckRight = ScoreAnswer(first);
+  gScore.LastCheckRight = ScoreAnswer(first && ScoresNow());
   return gScore.LastCheckRight;
 }
 
@@ -422,6 +441,7 @@ void ScreenFrame::ShowSolution() {
 }
 
 void ExerciseForm::ShowHint() {
+  if (gScore.CheckCount == 0 && Config.hintBeforeCheckScoresNothing && HintGivesAnswerAway()) round_.hinted = true;
   if (gScore.Score > 0) {
     gScore.Score -= HintCost();
     ShowScoreLabel();
@@ -430,6 +450,8 @@ void ExerciseForm::ShowHint() {
 }
 
 int ExerciseForm::HintCost() const { return gScore.HintPenalty; }
+
+bool ExerciseForm::ScoresNow() const { return !(Config.hintBeforeCheckScoresNothing && round_.hinted); }
 
 void ScreenFrame::RevealHint() {
   ui::TextBox* box = Box(CurrentBox);
@@ -442,7 +464,7 @@ void ScreenFrame::RevealHint() {
 
 bool ExerciseForm::ScoreUncheckedAnswer() {
   if (gScore.CheckCount != 0 || !IsAnswered()) return false;
-  gScore.LastCheckRight = ScoreAnswer(true);  // scored silently: no feedback
+  gScore.LastCheckRight = ScoreAnswer(ScoresNow());  // scored silently: no feedback
   if (gSettings.GiftDisplay) ShowRewardIfDue(gScore.Score, gScore.ScoreAtLastReward);
   return true;
 }
@@ -462,7 +484,7 @@ void ExerciseForm::NextProblem() {
   AskToGoOnWhenDue();
   if (gDispatch.StayInForm) {
     ClearProblem();
-    MakeProblem();
+    MakeRoundProblem();
     ShowProblem();
     FocusBox(0);
     CurrentBox = 0;
@@ -487,9 +509,7 @@ void ScreenFrame::Redispatch() {
   RunAction(gDispatch.CurrentAction, true);
 }
 
-void ExerciseForm::InputTeacherData() {
-  const TeacherDialog dialog = TeacherDataDialog();
-  if (dialog.dialog.empty()) return;
+std::optional<ProblemRecord> ExerciseForm::AskTeacher(const TeacherDialog& dialog) {
   if (!dialog.code.empty())
     gTeacherData.InputDataCode = dialog.code;
   else
@@ -497,10 +517,33 @@ void ExerciseForm::InputTeacherData() {
   // The dialog clears it when it loads; clearing it here as well keeps an OK from an earlier
   // dialog from passing for this one.
   gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog(dialog.dialog) || !gTeacherData.InputDataOk) return;
-  ClearProblem();
-  ShowProblem();  // from the record the dialog filled: no NewProblem, and it does not count
-  FocusBox(0);
+  if (!OpenTeacherDialog(dialog.dialog) || !gTeacherData.InputDataOk) return std::nullopt;
+  return gProblem;
+}
+
+void ExerciseForm::InputTeacherData() {
+  const TeacherDialog dialog = TeacherDataDialog();
+  if (dialog.dialog.empty()) return;
+  const std::string subCode = gDispatch.CurrentSubCode;
+  const ProblemRecord before = gProblem;
+  PrepareTeacherDialog();
+  bool taken = false;
+  if (std::optional<ProblemRecord> given = AskTeacher(dialog)) {
+    gProblem = std::move(*given);
+    // The screen takes the record as the teacher's round; a refused one leaves the round as it was.
+    const ProblemRound kept = round_;
+    StartRound(ProblemSource::Teacher);
+    taken = TakeTeacherProblem(before);
+    if (taken) {
+      ClearProblem();
+      ShowProblem();  // from the teacher's record: no NewProblem, and it does not count
+      FocusTeacherProblem();
+    } else {
+      round_ = kept;
+    }
+  }
+  if (dialog.keepsSubCode) gDispatch.CurrentSubCode = subCode;
+  TeacherDialogDone(taken, before);
 }
 
 void ScreenFrame::PadKey(const std::string& text) {

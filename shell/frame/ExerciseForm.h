@@ -66,6 +66,7 @@
 #include "platform/ui/SysInfo.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ScreenLayout.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 
@@ -98,6 +99,14 @@ struct FrameConfig {
   // as well) only with ShowSolutionFlag; without it the score and the marked boxes are all a
   // check shows.
   bool feedbackWithSolutionOnly = false;
+  // A hint shown before the first check gives the answer away: that problem scores nothing,
+  // checked or scored at Continue (the hint still costs its points).
+  bool hintBeforeCheckScoresNothing = false;
+  FrameConfig NoPointsAfterHint() const {
+    FrameConfig config = *this;
+    config.hintBeforeCheckScoresNothing = true;
+    return config;
+  }
 };
 
 // When a screen's own key handlers hold the keys after a check: while the feedback picture
@@ -275,13 +284,36 @@ struct BoxKind {
 };
 
 // The teacher-data dialog of button 5 and its selector: frmInputData and frmInputCalenders take
-// an InputDataCode ("01".."47"), the other dialogs an InputDataMode (1..32).
+// an InputDataCode ("01".."47"), the other dialogs an InputDataMode (1..32). KeepingSubCode: the
+// dialog may switch CurrentSubCode for its own draws; the frame puts the screen's back once the
+// dialog and what it gave are done, OK or not.
 struct TeacherDialog {
   std::string dialog;  // "" when the screen has none
   std::string code;
   int mode = 0;
+  bool keepsSubCode = false;
   static TeacherDialog ByCode(std::string dialog, std::string code) { return {std::move(dialog), std::move(code), 0}; }
   static TeacherDialog ByMode(std::string dialog, int mode) { return {std::move(dialog), {}, mode}; }
+  TeacherDialog KeepingSubCode() const {
+    TeacherDialog d = *this;
+    d.keepsSubCode = true;
+    return d;
+  }
+};
+
+// Where the problem on the screen came from: drawn (the screen's generator, NewProblem by
+// default), typed by the teacher in the dialog of button 5, or handed over by the screen before.
+enum class ProblemSource { Drawn, Teacher, HandedOver };
+
+// The frame's record of the problem on the screen: where it came from, whether it is the first
+// of the visit (the first problem since the screen opened), whether a hint was shown before its
+// first check and how many checks were made (CheckCount).
+struct ProblemRound {
+  ProblemSource source = ProblemSource::Drawn;
+  bool firstOfVisit = true;
+  bool hinted = false;
+  int checks = 0;
+  bool FromTeacher() const { return source == ProblemSource::Teacher; }
 };
 
 // The teacher dialogs register themselves here by window name (the teacher module does it);
@@ -351,6 +383,9 @@ class ScreenFrame : public ui::Form {
   // The screen's design table as LayOut laid it out (empty for a screen without one).
   LayoutTable Layout() const { return layout_; }
 
+  // The round of the problem on the screen (what DrawProblem and the screen's rules read of it).
+  ProblemRound Round() const;
+
  protected:
   ScreenFrame(std::string name, FrameConfig config);
 
@@ -363,6 +398,11 @@ class ScreenFrame : public ui::Form {
   virtual void ResetScreen();
   // The screen's own load steps, after the layout and before the first problem.
   virtual void PrepareScreen() {}
+  // The next problem of the visit: a new round (drawn; the first of the visit only once), then
+  // MakeProblem. Load and Continue make every problem through it.
+  void MakeRoundProblem();
+  // A new round for a problem from `source` (the frame's own teacher round uses it too).
+  void StartRound(ProblemSource source);
   // Compares every box, colouring the wrong ones; true when all are right.
   virtual bool CompareAnswers();
   // After a wrong check with ShowSolutionFlag: the solution labels that hold a text appear.
@@ -454,6 +494,9 @@ class ScreenFrame : public ui::Form {
   void ShowIconTip(ui::Control& icon, const char* text);
   int AnswerBoxIndex(const ui::Control* c) const;  // -1 when `c` is no answer box
   std::vector<LayoutRow> layout_;
+  ProblemRound round_;
+  bool madeOne_ = false;  // a problem was made since the screen opened
+  friend class ExerciseForm;
 };
 
 // The exercise screens: the score, the hint, the reward, the test mode and the teacher-data
@@ -469,9 +512,29 @@ class ExerciseForm : public ScreenFrame {
   // The hint costs HintCost points (while there are any), then RevealHint shows it.
   void ShowHint();
   void NextProblem() override;
-  virtual void InputTeacherData();
+  // Button 5: the screen's teacher dialog (TeacherDataDialog) opened with the current problem
+  // (AskTeacher). On OK the screen takes the teacher's record (TakeTeacherProblem), and the frame
+  // shows it as a round of the teacher's: cleared, drawn, not counted (no NewProblem), the focus
+  // as FocusTeacherProblem says. Cancel, or a record the screen refuses, keeps the problem on the
+  // screen; either way TeacherDialogDone ends it.
+  void InputTeacherData();
 
  protected:
+  // Opens `dialog` with the current problem: its selector set, the dialog shown modally; the
+  // record the dialog wrote on OK, nothing on Cancel (or when no such dialog is bound).
+  std::optional<ProblemRecord> AskTeacher(const TeacherDialog& dialog);
+  // What the dialog reads of the current problem besides the record as it stands, set just before
+  // it opens.
+  virtual void PrepareTeacherDialog() {}
+  // The teacher's record is in gProblem (`before`: the record as it was before the dialog), the
+  // round already the teacher's; what the screen makes of it before it is drawn. False refuses it: the problem on the screen stays
+  // and the record is left as the dialog wrote it (a screen puts `before` back itself).
+  virtual bool TakeTeacherProblem(const ProblemRecord& /*before*/) { return true; }
+  // Where the input goes once the teacher's problem is shown (default: answer box 0).
+  virtual void FocusTeacherProblem() { FocusBox(0); }
+  // After the dialog and whatever it gave are done (taken: the teacher's problem is shown).
+  virtual void TeacherDialogDone(bool /*taken*/, const ProblemRecord& /*before*/) {}
+
   // A check once there is something to check, in the frame's order: the check is counted and
   // scored (ScoreCheck), CheckJudged runs, the feedback (ShowCheckFeedback) and, with GiftDisplay,
   // the reward when due; Check and Help out of use with LockButtonsAfterCheck. Returns
@@ -483,10 +546,16 @@ class ExerciseForm : public ScreenFrame {
   // At Continue, an answer that was never checked is scored silently (no feedback), with the
   // reward when due; true when it was.
   bool ScoreUncheckedAnswer();
+  // Whether the problem on the screen can still earn its points (not after a hint that gave the
+  // answer away, where the screen says so).
+  bool ScoresNow() const;
   // After the check and its feedback: the answer boxes held while the feedback picture shows,
   // where the frame swallows keys then, and the focus back in the current box.
   void CheckFinished(bool right) override;
   virtual int HintCost() const;
+  // Whether the hint about to be shown gives the answer away (hintBeforeCheckScoresNothing;
+  // default: every hint does; one with nothing left to show does not).
+  virtual bool HintGivesAnswerAway() const { return true; }
   virtual TeacherDialog TeacherDataDialog() const { return {}; }
   void LayOutFrame() override;
 };

@@ -64,7 +64,7 @@ void TeacherBoard::NextProblem() {
   }
   gScore.ProblemCount += 1;
   ClearProblem();
-  MakeProblem();
+  MakeRoundProblem();
   ShowProblem();
   FocusBox(0);
 }

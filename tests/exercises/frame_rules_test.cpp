@@ -5,7 +5,8 @@
 // feedback goes with Reset and with the next problem, a right answer brings the reward when it is
 // due, the hint costs what the screen says it costs and nothing else does, Continue scores an
 // answer that was never checked without showing anything, and the continue question comes after
-// ProblemsBeforeAsk problems.
+// ProblemsBeforeAsk problems; the teacher's dialog, where a screen has one, shows the teacher's
+// problem on OK without counting it and keeps the problem on Cancel.
 //
 // Each screen is answered as any screen is (tests/support/ScreenAnswers.h): its hint and its
 // expected answers fill the boxes, one mistake makes the answer wrong. A screen whose answer is
@@ -39,6 +40,7 @@ constexpr int kMostHints = 60;
 // What an exercise screen keeps to itself, asked the way the frame asks it.
 struct FormInside : ExerciseForm {
   static int HintCostOf(const ExerciseForm& s) { return (s.*(&FormInside::HintCost))(); }
+  static TeacherDialog DialogOf(const ExerciseForm& s) { return (s.*(&FormInside::TeacherDataDialog))(); }
   // What button 2 does once there is an answer to check, done with the screen as it stands.
   static void CheckAsItStands(ExerciseForm& s) {
     (s.*(&FormInside::CheckStarting))();
@@ -449,6 +451,71 @@ TEST_F(FrameRules, ContinueQuestionAfterProblemsBeforeAsk) {
     ContinueUntilTheQuestion(s, next->Index());
   });
   PrintReached("continue question");
+}
+
+// The teacher's dialog of a screen that has one, after a wrong check: Cancel keeps the problem as
+// it stands (its boxes, its check and feedback, the count of problems); OK with the record the
+// dialog leaves shows the teacher's problem as a round of the teacher's, cleared and unchecked,
+// without counting a problem, unless the screen refuses the record, which keeps the problem too.
+TEST_F(FrameRules, TeacherDialogOkShowsTheProblemUncountedAndCancelKeepsIt) {
+  int taken = 0, refused = 0;
+  std::vector<std::string> noDialog;
+  OnEveryScreen([&](ExerciseForm& s) {
+    const TeacherDialog dialog = FormInside::DialogOf(s);
+    if (dialog.dialog.empty()) return noDialog.push_back(current);
+    bool ok = false;
+    int opens = 0;
+    RegisterTeacherDialog(dialog.dialog, [&] {
+      opens += 1;
+      gTeacherData.InputDataOk = ok;
+    });
+    const bool checked = AnswerWrong(s);
+    Reached(checked);
+    if (checked) Check(s);
+    if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a check";
+    const auto& boxes = FrameInside::Boxes(s);
+    auto texts = [&] {
+      std::vector<std::string> out;
+      for (const ui::TextBox* b : boxes) out.push_back(b ? b->Text() : "");
+      return out;
+    };
+    const std::vector<std::string> typed = texts();
+    const int problems = gScore.ProblemCount, checks = gScore.CheckCount, score = gScore.Score;
+    const bool feedback = FeedbackShows(s);
+    const ProblemSource source = s.Round().source;
+
+    s.InputTeacherData();
+    ASSERT_EQ(opens, 1) << dialog.dialog << " did not open";
+    ASSERT_TRUE(s.Loaded()) << "the screen closed at Cancel";
+    EXPECT_EQ(texts(), typed) << "Cancel changed the answer boxes";
+    EXPECT_EQ(gScore.CheckCount, checks) << "Cancel changed the check count";
+    EXPECT_EQ(FeedbackShows(s), feedback) << "Cancel changed the feedback";
+    EXPECT_EQ(gScore.ProblemCount, problems) << "Cancel counted a problem";
+    EXPECT_EQ(gScore.Score, score) << "Cancel changed the score";
+    EXPECT_EQ(s.Round().source, source) << "Cancel changed where the problem came from";
+
+    ok = true;
+    s.InputTeacherData();
+    ASSERT_EQ(opens, 2);
+    ASSERT_TRUE(s.Loaded()) << "the screen closed at OK";
+    EXPECT_EQ(gScore.ProblemCount, problems) << "the teacher's problem was counted";
+    EXPECT_EQ(gScore.Score, score) << "OK changed the score";
+    if (!s.Round().FromTeacher()) {
+      refused += 1;
+      EXPECT_EQ(gScore.CheckCount, checks) << "a refused record changed the check count";
+      EXPECT_EQ(texts(), typed) << "a refused record changed the answer boxes";
+      return;
+    }
+    taken += 1;
+    EXPECT_FALSE(s.Round().firstOfVisit);
+    EXPECT_EQ(gScore.CheckCount, 0) << "the teacher's problem kept the check";
+    EXPECT_FALSE(FeedbackShows(s)) << "the feedback stays on the teacher's problem";
+  });
+  PrintReached("teacher dialog, after a wrong check");
+  std::printf("teacher dialog: %d problems taken, %d refused; no dialog on %zu screens:", taken, refused,
+              noDialog.size());
+  for (const std::string& name : noDialog) std::printf(" %s", name.c_str());
+  std::printf("\n");
 }
 
 }  // namespace
