@@ -706,6 +706,48 @@ const std::vector<BoxCase>& BoxCases() {
         {"99999", "Ô \"Chọn số đổi\" chứa số lớn hơn 9.999!"}},
        "25",
        [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 25); }},
+      {"counting sequence, the start",
+       kPoints,
+       12,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<SequencePanel>(d).TxtNoMin, "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<SequencePanel>(d).TxtNoMin; },
+       [](ui::Form& d) -> const ui::Label& { return Of<SequencePanel>(d).LblLoiDienSo; },
+       {{"", "Lỗi: Bạn chưa nhập số bắt đầu của dãy!"},
+        {"2,5,5", "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!"},
+        {"2,", "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!"},
+        {"4a", "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!"},
+        {"9991", "Lỗi: Dữ liệu không hợp lệ, số bắt đầu dãy phải >=0 và <= 9990"},
+        {"99999999999999999999", "Lỗi: Dữ liệu không hợp lệ, số bắt đầu dãy phải >=0 và <= 9990"}},
+       "25",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemMax, 25);
+         EXPECT_EQ(r.ProblemVariant, 1);
+       }},
+      {"comparison chain, the first number",
+       kPoints,
+       31,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         ChainPanel& p = Of<ChainPanel>(d);
+         driver.Type(p.txtPutNumCorr[0], "3");
+         driver.Type(p.txtPutNumCorr[1], "5");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ChainPanel>(d).txtPutNumCorr[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ChainPanel>(d).lblErrPutNumCorr; },
+       // A text that is no whole number is refused at once, never judged by its digits.
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Hai số phải là một số nguyên!"},
+        {"3,0", "Hai số phải là một số nguyên!"},
+        {"4a", "Hai số phải là một số nguyên!"},
+        {"99", "Số thứ 1 phải >=3 và <= (số thứ 2 - 2)"},
+        {"99999999999999999999", "Số thứ 1 phải >=3 và <= (số thứ 2 - 2)"}},
+       "3",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemMax, 100);
+         ASSERT_EQ(r.ProblemData.List().size(), 7u);
+         EXPECT_EQ(r.ProblemData.List()[2], 3);
+         EXPECT_EQ(r.ProblemData.List()[3], 4);
+         EXPECT_EQ(r.ProblemData.List()[4], 5);
+       }},
   };
   return cases;
 }
