@@ -15,7 +15,9 @@
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
 #include "teacher/MeasurePanels.h"
+#include "teacher/MoneyExchangePanels.h"
 #include "teacher/MoneyOperationPanel.h"
+#include "teacher/NumberShapePanels.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
 #include "teacher/PropertyPanels.h"
@@ -747,6 +749,89 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ProblemData.List()[2], 3);
          EXPECT_EQ(r.ProblemData.List()[3], 4);
          EXPECT_EQ(r.ProblemData.List()[4], 5);
+       }},
+      {"divisibility, the smallest number",
+       kTimer,
+       8,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         DivisibilityPanel& p = Of<DivisibilityPanel>(d);
+         p.TxtPvSoChHet[0].SetText("");
+         driver.Type(p.TxtPvSoChHet[0], "20");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<DivisibilityPanel>(d).TxtPvSoChHet[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<DivisibilityPanel>(d).LblLoiChiaHet; },
+       {{"", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"2,5,5", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"2.5", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"4a", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"100", "Giá trị lớn nhất phải > Giá trị nhỏ nhất"},
+        {"99999999999999999999", "Giá trị lớn nhất phải > Giá trị nhỏ nhất"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Amount1Major, 20);
+         EXPECT_EQ(r.Amount2Major, 99);
+       }},
+      {"two mixed numbers, the first numerator",
+       kTimer,
+       9,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MixedPairPanel& p = Of<MixedPairPanel>(d);
+         for (int i = 0; i < 3; ++i) driver.Type(p.TxtHso1[i], i == 0 ? "3" : i == 1 ? "1" : "2");
+         for (int i = 0; i < 3; ++i) driver.Type(p.TxtHso2[i], i == 0 ? "2" : i == 1 ? "5" : "6");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MixedPairPanel>(d).TxtHso1[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MixedPairPanel>(d).lblLoiSsHso; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "2,5,5 không phải là một số tự nhiên"},
+        {"2,5", "2,5 không phải là một số tự nhiên"},
+        {"4a", "4a không phải là một số tự nhiên"},
+        {"3", "Số thứ nhất: tử số không được lớn hơn mẫu số"},
+        {"999999", "Tử số của phân số 1 không được vượt quá 5 chữ số"}},
+       "1",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operand1, 3);
+         EXPECT_EQ(r.Fraction1Num, 1);
+         EXPECT_EQ(r.Fraction1Den, 2);
+         EXPECT_EQ(r.Fraction2Den, 6);
+       }},
+      {"mixed number to fraction, the numerator",
+       kTimer,
+       10,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MixedConversionPanel& p = Of<MixedConversionPanel>(d);
+         driver.Click(p.optChuyenPsHs[1]);
+         for (int i = 0; i < 3; ++i) driver.Type(p.TxtPso[i], i == 0 ? "2" : i == 1 ? "1" : "3");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MixedConversionPanel>(d).TxtPso[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MixedConversionPanel>(d).LblLoiChuyenHsPs; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "2,5,5 không phải là một số tự nhiên"},
+        {"1.5", "1.5 không phải là một số tự nhiên"},
+        {"4a", "4a không phải là một số tự nhiên"},
+        {"4", "Tử số không được lớn hơn mẫu số"},
+        {"999999", "Tử số của của phân số không được vượt quá 5 chữ số"}},
+       "1",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemVariant, 2);
+         EXPECT_EQ(r.Numerator, 7);
+         EXPECT_EQ(r.Denominator, 3);
+       }},
+      {"money to change, the amount",
+       kTimer,
+       6,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<MoneyChangePanel>(d).TxtSoTienDoi, "500"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MoneyChangePanel>(d).TxtSoTienDoi; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MoneyChangePanel>(d).LblLoiDoiTVN; },
+       {{"", "Bạn phải nhập số tiền cần đổi."},
+        {"2,5,5", "Số tiền phải là số tròn trăm."},
+        {"5,00", "Số tiền phải là số tròn trăm."},
+        {"4a", "Số tiền phải là số tròn trăm."},
+        {"2000", "Số tiền phải >100 và <1000"},
+        {"100000000000000000000", "Số tiền phải >100 và <1000"}},
+       "500",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Result, 500);
+         EXPECT_EQ(r.UnitLevel, 1);
        }},
   };
   return cases;
