@@ -30,6 +30,8 @@
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/WordProblemPanels.h"
+#include "teacher/CodeRowsPanel.h"
+#include "teacher/frmInputData.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
@@ -94,6 +96,7 @@ struct BoxCase {
   const char* correction;
   std::function<void(const ProblemRecord&)> written;
   const char* typed = "2,5,5";  // typed key by key into the box, where it must stay as typed
+  const char* code = "";         // the data code of a dialog chosen by one
 };
 
 // The panel P of the dialog the case opened.
@@ -833,6 +836,35 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.Result, 500);
          EXPECT_EQ(r.UnitLevel, 1);
        }},
+      {"decimal addition and subtraction, the first number",
+       frmInputData::kWindowName,
+       0,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         CodeRowsPanel& p = Of<CodeRowsPanel>(d);
+         driver.Type(p.txtValue[0], "3.5");
+         driver.Type(p.txtValue[1], "-");
+         driver.Type(p.txtValue[2], "3.25");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<CodeRowsPanel>(d).txtValue[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<CodeRowsPanel>(d).lblMessage; },
+       // The rows show the "." that is read in place of a typed ",".
+       {{"", "Chưa nhập đủ dữ liệu"},
+        {"2.5.5", "2.5.5 không phải là một số"},
+        {"0:5", "0:5 không phải là một số"},
+        {"0.0.1", "0.0.1 không phải là một số"},
+        {"0.0", "Dữ liệu không hợp lệ!"},
+        {"9999999999", "Không nhập số tự nhiên vượt quá 9 chữ số"},
+        {"3.125", "Số thứ 1 phải >= Số thứ 2"}},
+       "3.5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 1);
+         EXPECT_EQ(r.Operand1, 35);
+         EXPECT_EQ(r.Operand1Decimals, 1);
+         EXPECT_EQ(r.Operand2, 325);
+         EXPECT_EQ(r.Operand2Decimals, 2);
+       },
+       "2,5,5",
+       "01"},
   };
   return cases;
 }
@@ -841,6 +873,7 @@ class NumberBoxes : public DialogOnScreenTest<frmInputData2> {
  protected:
   void InPanel(const BoxCase& c, std::function<void(ui::Form&)> step) {
     gTeacherData.InputDataMode = static_cast<short>(c.mode);
+    gTeacherData.InputDataCode = c.code;
     const std::string window(c.window);
     bool shown = false;
     driver.ExpectModal(window, [&](ui::Form& f) {
