@@ -500,6 +500,15 @@ bool TestFractionConversion(Boxes v, ProblemRecord& r, std::string& message) {
 
 namespace {
 
+// A number of value 0 written with more than one character ("00", "0.0"). Only a text that is one
+// number is read: "0:5" or "0.0.1" is no number, left to the decimal-text check to name, never
+// read by its leading digits.
+bool WrittenZero(std::string_view t) {
+  BoxNumber n;
+  std::string unread;
+  return t.size() > 1 && ReadBoxNumber(t, "", BoxKind::Decimal, kMost9, n, unread) && n.digits == 0;
+}
+
 // Mantissas scaled to `places` places (places >= the text's own count).
 int64_t Scaled(int32_t mantissa, int16_t decimals, int places) { return mantissa * Pow10(places - decimals); }
 
@@ -524,7 +533,7 @@ bool TestAddSubDecimal(Boxes v, ProblemRecord& r, std::string& message) {
   message.clear();
   const std::string &a = v[0], &op = v[1], &b = v[2];
   for (const std::string* t : {&a, &b})
-    if (LeadingValueIsZero(*t) && t->size() > 1) return Fail(message, kInvalid);
+    if (WrittenZero(*t)) return Fail(message, kInvalid);
   if (!DecimalUpTo9(a, message)) return false;
   const int code = AddSubCode(op);
   if (code < 0) return Fail(message, kOP2);
@@ -545,7 +554,7 @@ bool TestAddSubDecimal(Boxes v, ProblemRecord& r, std::string& message) {
 bool TestThreeNumbers(Boxes v, ProblemRecord& r, std::string& message) {
   message.clear();
   for (size_t i = 0; i < 3; ++i)
-    if (LeadingValueIsZero(v[i]) && v[i].size() > 1) return Fail(message, kInvalid);
+    if (WrittenZero(v[i])) return Fail(message, kInvalid);
   for (size_t i = 0; i < 3; ++i)
     if (!DecimalUpTo9(v[i], message)) return false;
   StorePlaces(r, v.first(3));

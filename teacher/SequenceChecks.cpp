@@ -66,14 +66,25 @@ bool CheckChainData(const ChainEntry& e, ProblemRecord& r, std::string& message)
     message = "Bạn chưa nhập đủ dữ liệu!";
     return false;
   }
+  // A text that is no whole number at all ("2,5", "4a") has no value to judge further and is
+  // refused at once; one with a leading zero is refused too but still judged by its value below.
+  auto whole = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+  if (!whole(e.first) || !whole(e.second)) {
+    message = "Hai số phải là một số nguyên!";
+    return false;
+  }
   bool ok = true;
   if (!IsDigitsOnly(e.first) || !IsDigitsOnly(e.second)) {
     ok = false;
     message = "Hai số phải là một số nguyên!";
   }
-  // The boxes take digits only, so both texts are natural numbers of at most five digits.
-  const int64_t a = NaturalAbove(e.first, 99999) ? 100000 : NaturalValue(e.first);
-  const int64_t b = NaturalAbove(e.second, 99999) ? 100000 : NaturalValue(e.second);
+  // A whole number longer than the boxes' five digits is past every bound.
+  auto value = [](const std::string& t, const char* box) {
+    BoxNumber n;
+    std::string past;
+    return ReadBoxNumber(t, box, BoxKind::Whole, 99999, n, past) ? n.digits : int64_t{100000};
+  };
+  const int64_t a = value(e.first, "Số thứ nhất"), b = value(e.second, "Số thứ hai");
   if (b < 3 || b > e.range - 3 || a + 2 > b) {
     ok = false;
     message = "Số thứ 2 phải >= (số thứ 1+2) và <= (phạm vi số - 3)";

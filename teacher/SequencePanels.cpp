@@ -53,7 +53,7 @@ SequencePanel::SequencePanel(ui::Form& dialog)
   lblCaption.Add(3).SetCaption("Số nhỏ nhất:");
   ApplyLayout(dialog, kSequencePanelLayout);
   TxtNoMin.SetMaxLength(2);
-  NumberKeys(TxtNoMin, kTypedInk);
+  NumberKeys(TxtNoMin, kTypedInk, ",.");  // a mark stays for the check to refuse, never dropped so that 2,5 reads 25
 }
 
 void SequencePanel::Load() {
@@ -160,7 +160,7 @@ ChainPanel::ChainPanel(ui::Form& dialog)
   txtPutNumCorr.Add(0).SetMaxLength(5);
   lblCaption.Add(2).SetCaption("Số thứ hai (lớn hơn):");
   txtPutNumCorr.Add(1).SetMaxLength(5);
-  for (int i : {0, 1}) NumberKeys(txtPutNumCorr[i], std::nullopt);
+  for (int i : {0, 1}) NumberKeys(txtPutNumCorr[i], std::nullopt, ",.");  // a typed mark stays for the check
   lblCaption.Add(3).SetCaption("Phạm vi số:");
   AddEntries(cboPviPutNumcorr, {{"100", 100}, {"1000", 1000}});
   CaptionedFrame(fraDangPT, 200, 1450, 6480, 700, "Dạng phép tính cộng, trừ:");

@@ -1,7 +1,7 @@
 #pragma once
 // What the panels of the time, money and number dialog share: the key filters of their number
-// boxes (digits and Backspace pass, every other key, Enter too, is dropped; the box's length stops
-// a digit typed into a full box), how a box is read, and their bold headings.
+// boxes (digits, a decimal mark and Backspace pass, every other key, Enter too, is dropped; the
+// box's length stops a key typed into a full box), how a box is read, and their bold headings.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -15,19 +15,23 @@
 
 namespace ard::teacher {
 
-// Digits only.
+// A digit, or a decimal mark: a mark stays in the box for the check to refuse, never dropped so
+// that a typed 2,5 reads 25.
+inline bool NumberKey(int key) { return controls::IsDigitKey(key) || key == ',' || key == '.'; }
+
+// Digits and a decimal mark.
 inline void DigitKeys(ui::TextBox& b) {
   b.KeyPress = [](int, int& key) {
-    if (key != ui::VK_BACK && !controls::IsDigitKey(key)) key = 0;
+    if (key != ui::VK_BACK && !NumberKey(key)) key = 0;
   };
 }
 
-// Digits only; an accepted digit puts the box back in the window-text colour (after a box was
-// marked).
+// Digits and a decimal mark; an accepted key puts the box back in the window-text colour (after a
+// box was marked).
 inline void PlainDigitKeys(ui::TextBox& b) {
   b.KeyPress = [&b](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!controls::IsDigitKey(key)) {
+    if (!NumberKey(key)) {
       key = 0;
       return;
     }

@@ -15,7 +15,9 @@
 #include "teacher/FindXPanel.h"
 #include "teacher/MapChartPanels.h"
 #include "teacher/MeasurePanels.h"
+#include "teacher/MoneyExchangePanels.h"
 #include "teacher/MoneyOperationPanel.h"
+#include "teacher/NumberShapePanels.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
 #include "teacher/PropertyPanels.h"
@@ -28,6 +30,8 @@
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/WordProblemPanels.h"
+#include "teacher/CodeRowsPanel.h"
+#include "teacher/frmInputData.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
@@ -92,6 +96,7 @@ struct BoxCase {
   const char* correction;
   std::function<void(const ProblemRecord&)> written;
   const char* typed = "2,5,5";  // typed key by key into the box, where it must stay as typed
+  const char* code = "";         // the data code of a dialog chosen by one
 };
 
 // The panel P of the dialog the case opened.
@@ -706,6 +711,160 @@ const std::vector<BoxCase>& BoxCases() {
         {"99999", "Ô \"Chọn số đổi\" chứa số lớn hơn 9.999!"}},
        "25",
        [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 25); }},
+      {"counting sequence, the start",
+       kPoints,
+       12,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<SequencePanel>(d).TxtNoMin, "25"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<SequencePanel>(d).TxtNoMin; },
+       [](ui::Form& d) -> const ui::Label& { return Of<SequencePanel>(d).LblLoiDienSo; },
+       {{"", "Lỗi: Bạn chưa nhập số bắt đầu của dãy!"},
+        {"2,5,5", "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!"},
+        {"2,", "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!"},
+        {"4a", "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!"},
+        {"9991", "Lỗi: Dữ liệu không hợp lệ, số bắt đầu dãy phải >=0 và <= 9990"},
+        {"99999999999999999999", "Lỗi: Dữ liệu không hợp lệ, số bắt đầu dãy phải >=0 và <= 9990"}},
+       "25",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemMax, 25);
+         EXPECT_EQ(r.ProblemVariant, 1);
+       }},
+      {"comparison chain, the first number",
+       kPoints,
+       31,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         ChainPanel& p = Of<ChainPanel>(d);
+         driver.Type(p.txtPutNumCorr[0], "3");
+         driver.Type(p.txtPutNumCorr[1], "5");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ChainPanel>(d).txtPutNumCorr[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ChainPanel>(d).lblErrPutNumCorr; },
+       // A text that is no whole number is refused at once, never judged by its digits.
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Hai số phải là một số nguyên!"},
+        {"3,0", "Hai số phải là một số nguyên!"},
+        {"4a", "Hai số phải là một số nguyên!"},
+        {"99", "Số thứ 1 phải >=3 và <= (số thứ 2 - 2)"},
+        {"99999999999999999999", "Số thứ 1 phải >=3 và <= (số thứ 2 - 2)"}},
+       "3",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemMax, 100);
+         ASSERT_EQ(r.ProblemData.List().size(), 7u);
+         EXPECT_EQ(r.ProblemData.List()[2], 3);
+         EXPECT_EQ(r.ProblemData.List()[3], 4);
+         EXPECT_EQ(r.ProblemData.List()[4], 5);
+       }},
+      {"divisibility, the smallest number",
+       kTimer,
+       8,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         DivisibilityPanel& p = Of<DivisibilityPanel>(d);
+         p.TxtPvSoChHet[0].SetText("");
+         driver.Type(p.TxtPvSoChHet[0], "20");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<DivisibilityPanel>(d).TxtPvSoChHet[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<DivisibilityPanel>(d).LblLoiChiaHet; },
+       {{"", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"2,5,5", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"2.5", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"4a", "Giá trị nhỏ nhất phải là số tự nhiên >= 10"},
+        {"100", "Giá trị lớn nhất phải > Giá trị nhỏ nhất"},
+        {"99999999999999999999", "Giá trị lớn nhất phải > Giá trị nhỏ nhất"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Amount1Major, 20);
+         EXPECT_EQ(r.Amount2Major, 99);
+       }},
+      {"two mixed numbers, the first numerator",
+       kTimer,
+       9,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MixedPairPanel& p = Of<MixedPairPanel>(d);
+         for (int i = 0; i < 3; ++i) driver.Type(p.TxtHso1[i], i == 0 ? "3" : i == 1 ? "1" : "2");
+         for (int i = 0; i < 3; ++i) driver.Type(p.TxtHso2[i], i == 0 ? "2" : i == 1 ? "5" : "6");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MixedPairPanel>(d).TxtHso1[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MixedPairPanel>(d).lblLoiSsHso; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "2,5,5 không phải là một số tự nhiên"},
+        {"2,5", "2,5 không phải là một số tự nhiên"},
+        {"4a", "4a không phải là một số tự nhiên"},
+        {"3", "Số thứ nhất: tử số không được lớn hơn mẫu số"},
+        {"999999", "Tử số của phân số 1 không được vượt quá 5 chữ số"}},
+       "1",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operand1, 3);
+         EXPECT_EQ(r.Fraction1Num, 1);
+         EXPECT_EQ(r.Fraction1Den, 2);
+         EXPECT_EQ(r.Fraction2Den, 6);
+       }},
+      {"mixed number to fraction, the numerator",
+       kTimer,
+       10,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MixedConversionPanel& p = Of<MixedConversionPanel>(d);
+         driver.Click(p.optChuyenPsHs[1]);
+         for (int i = 0; i < 3; ++i) driver.Type(p.TxtPso[i], i == 0 ? "2" : i == 1 ? "1" : "3");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MixedConversionPanel>(d).TxtPso[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MixedConversionPanel>(d).LblLoiChuyenHsPs; },
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "2,5,5 không phải là một số tự nhiên"},
+        {"1.5", "1.5 không phải là một số tự nhiên"},
+        {"4a", "4a không phải là một số tự nhiên"},
+        {"4", "Tử số không được lớn hơn mẫu số"},
+        {"999999", "Tử số của của phân số không được vượt quá 5 chữ số"}},
+       "1",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemVariant, 2);
+         EXPECT_EQ(r.Numerator, 7);
+         EXPECT_EQ(r.Denominator, 3);
+       }},
+      {"money to change, the amount",
+       kTimer,
+       6,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<MoneyChangePanel>(d).TxtSoTienDoi, "500"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MoneyChangePanel>(d).TxtSoTienDoi; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MoneyChangePanel>(d).LblLoiDoiTVN; },
+       {{"", "Bạn phải nhập số tiền cần đổi."},
+        {"2,5,5", "Số tiền phải là số tròn trăm."},
+        {"5,00", "Số tiền phải là số tròn trăm."},
+        {"4a", "Số tiền phải là số tròn trăm."},
+        {"2000", "Số tiền phải >100 và <1000"},
+        {"100000000000000000000", "Số tiền phải >100 và <1000"}},
+       "500",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Result, 500);
+         EXPECT_EQ(r.UnitLevel, 1);
+       }},
+      {"decimal addition and subtraction, the first number",
+       frmInputData::kWindowName,
+       0,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         CodeRowsPanel& p = Of<CodeRowsPanel>(d);
+         driver.Type(p.txtValue[0], "3.5");
+         driver.Type(p.txtValue[1], "-");
+         driver.Type(p.txtValue[2], "3.25");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<CodeRowsPanel>(d).txtValue[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<CodeRowsPanel>(d).lblMessage; },
+       // The rows show the "." that is read in place of a typed ",".
+       {{"", "Chưa nhập đủ dữ liệu"},
+        {"2.5.5", "2.5.5 không phải là một số"},
+        {"0:5", "0:5 không phải là một số"},
+        {"0.0.1", "0.0.1 không phải là một số"},
+        {"0.0", "Dữ liệu không hợp lệ!"},
+        {"9999999999", "Không nhập số tự nhiên vượt quá 9 chữ số"},
+        {"3.125", "Số thứ 1 phải >= Số thứ 2"}},
+       "3.5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 1);
+         EXPECT_EQ(r.Operand1, 35);
+         EXPECT_EQ(r.Operand1Decimals, 1);
+         EXPECT_EQ(r.Operand2, 325);
+         EXPECT_EQ(r.Operand2Decimals, 2);
+       },
+       "2,5,5",
+       "01"},
   };
   return cases;
 }
@@ -714,6 +873,7 @@ class NumberBoxes : public DialogOnScreenTest<frmInputData2> {
  protected:
   void InPanel(const BoxCase& c, std::function<void(ui::Form&)> step) {
     gTeacherData.InputDataMode = static_cast<short>(c.mode);
+    gTeacherData.InputDataCode = c.code;
     const std::string window(c.window);
     bool shown = false;
     driver.ExpectModal(window, [&](ui::Form& f) {
