@@ -41,7 +41,6 @@ using layoutcheck::Place;
 const std::vector<std::string_view> kOpenFindings = {
     // Found on later problems since the check looks at several in turn; not yet mended.
     "frmDiemTrongNgoaiDS new covered lblPoint(15)",
-    "frmDoLuongSTP new cut lblDe(2)",
     "frmFind2number new covered lbldonvi(3)",
     "frmFind2number new covered lbldonvi(4)",
     "frmFind2number new cut lb(4)",
@@ -58,8 +57,6 @@ const std::vector<std::string_view> kOpenFindings = {
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
     "frmChuyenDoiSTP hint cut txtPS(0)",
-    "frmDoLuongSTP new cut lblDe(0)",
-    "frmDoLuongSTP new cut lblmu(2)",
     "frmFind2number wrong cut lbldapandung(0)",
     "frmFind2number wrong small lbldapandung(0)",
     "frmGeomCircle new small lblmu",
