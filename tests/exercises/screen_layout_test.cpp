@@ -40,7 +40,6 @@ using layoutcheck::Place;
 // A vector, so that the list may be empty.
 const std::vector<std::string_view> kOpenFindings = {
     // Found on later problems since the check looks at several in turn; not yet mended.
-    "frmDiemTrongNgoaiDS new covered lblPoint(15)",
     "frmFind2number new covered lbldonvi(3)",
     "frmFind2number new covered lbldonvi(4)",
     "frmFind2number new cut lb(4)",
