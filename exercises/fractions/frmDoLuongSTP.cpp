@@ -1,6 +1,7 @@
 #include "exercises/fractions/frmDoLuongSTP.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "exercises/fractions/DecimalLook.h"
 #include "platform/movie/Palette.h"
@@ -106,15 +107,6 @@ void frmDoLuongSTP::DrawProblem() {
   txtKetQua.SetText("");
   txtKetQua.SetForeColor(kBoxText);
   txtKetQua.SetMaxLength(static_cast<int>(expected.size()));
-  // Room for the answer in the board's face, so that the solution row under it fits as well.
-  lblDA[2].SetCaption(expected);
-  txtKetQua.SetWidth(std::max({660, static_cast<int>(expected.size()) * kCharWidth, lblDA[2].Width() + 160}));
-  lblDe[0].SetCaption(std::to_string(measure_.largerValue) + " " + u1);
-  lblDe[1].SetCaption(std::to_string(measure_.smallerValue) + " " + u2);
-  lblDe[2].SetCaption(u1);
-  lblDA[0].SetCaption(lblDe[0].Caption());
-  lblDA[1].SetCaption(lblDe[1].Caption());
-  lblDA[2].SetCaption(expected + " " + u1);
   const std::string exponent = measure_.Exponent();
   const bool exponents = !exponent.empty();
   for (int i = 0; i < 3; ++i) {
@@ -122,9 +114,27 @@ void frmDoLuongSTP::DrawProblem() {
     lblmu[i].SetVisible(exponents);
     lblmuDA[i].SetCaption(exponent);
   }
-  // The row centred on the board; each exponent after its unit.
   const int extra = exponents ? 3 * kExponent : 0;
-  const int total = lblDe[0].Width() + lblDe[1].Width() + lblDe[2].Width() + txtKetQua.Width() + LblBang[0].Width() + extra + 250;
+  // The rows in the board's face; a row of long numbers and units that would pass the board's
+  // edges takes a smaller one.
+  int total = 0;
+  for (double size : {26.0, 24.0, 22.0, 20.0, 18.0}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblDe[0], &lblDe[1], &lblDe[2], &lblDA[0], &lblDA[1],
+                                                             &lblDA[2], &LblBang[0], &LblBang[1], &txtKetQua})
+      c->SetFontSize(size);
+    // Room for the answer, so that the solution row under it fits as well.
+    lblDA[2].SetCaption(expected);
+    txtKetQua.SetWidth(std::max({660, static_cast<int>(expected.size()) * kCharWidth, lblDA[2].Width() + 160}));
+    lblDe[0].SetCaption(std::to_string(measure_.largerValue) + " " + u1);
+    lblDe[1].SetCaption(std::to_string(measure_.smallerValue) + " " + u2);
+    lblDe[2].SetCaption(u1);
+    lblDA[0].SetCaption(lblDe[0].Caption());
+    lblDA[1].SetCaption(lblDe[1].Caption());
+    lblDA[2].SetCaption(expected + " " + u1);
+    total = lblDe[0].Width() + lblDe[1].Width() + lblDe[2].Width() + txtKetQua.Width() + LblBang[0].Width() + extra + 250;
+    if (total <= kBoardWidth - 600) break;
+  }
+  // The row centred on the board; each exponent after its unit.
   int x = 250 + (kBoardWidth - 300 - total) / 2;
   auto place = [&](ui::Control& c, int top) {
     c.Move(x, top);

@@ -1,5 +1,6 @@
 #include "exercises/geometry/frmDiemTrongNgoaiDS.h"
 
+#include <algorithm>
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
@@ -157,6 +158,7 @@ void frmDiemTrongNgoaiDS::DrawProblem() {
     gProblem.ChoiceList[static_cast<size_t>(j)] = c;
     shCham[c].SetVisible(true);
     lblPoint[c].SetCaption(letters[static_cast<size_t>(j)]);
+    lblPoint[c].SetLeft(geometry::CandidatePoint(c).letter.left);
     lblPoint[c].SetVisible(true);
     const bool saysInside = RandomNumber(0, 1) == 0;
     const bool truth = geometry::CandidateInside(kind, c);
@@ -167,6 +169,18 @@ void frmDiemTrongNgoaiDS::DrawProblem() {
   for (int i = Line1.UBound(); i >= 1; --i) Line1.Unload(i);
   shpTron.SetVisible(false);
   geometry::DrawFigure(Line1, shpTron, kind, FigureLayout::Small);
+  // A letter that starts on an upright side of the figure (its dot lies right of it) steps
+  // clear of the side's stroke.
+  for (int j = 0; j < kStatements; ++j) {
+    ui::Label& letter = lblPoint[chosen_[static_cast<size_t>(j)]];
+    for (const ui::Line& side : Line1) {
+      if (!side.Visible() || side.X1() != side.X2()) continue;
+      const int stroke = side.BorderWidth() * ui::kTwipsPerPixel;
+      const bool meets = letter.Top() < std::max(side.Y1(), side.Y2()) && letter.Bottom() > std::min(side.Y1(), side.Y2());
+      if (meets && letter.Left() > side.X1() - stroke && letter.Left() < side.X1() + stroke)
+        letter.SetLeft(side.X1() + stroke);
+    }
+  }
 }
 
 bool frmDiemTrongNgoaiDS::IsRight(int box, const std::string& typed) const {

@@ -27,7 +27,7 @@ void AnswerBox(ui::Control& c, const LayoutRow&) {
 // the board (1920, 3600 inside it), in front of it.
 constexpr LayoutRow kLayout[] = {
     {"picTable", -1, 960, 1380, 8100, 5700, Look::Board, 0, movie::palette::kCream},
-    {"lblCauHoi", -1, 480, 600, 7215, 645, Look::BoardLabel, 20, movie::palette::kWhite},
+    {"lblCauHoi", -1, 480, 600, 7215, 645, Look::BoardLabel, 16, movie::palette::kWhite},
     {"lblvalue", 4, 2040, 1800, kKeep, kKeep, Look::Label, 26, kAnswer},
     {"txtKetQua", 0, 4000, 1740, 1000, 495, AnswerBox},
     {"lblDapAn", 0, 4100, 2400, kKeep, kKeep, Look::Label, 20, movie::palette::kYellow},

@@ -265,7 +265,11 @@ void QuantityColumnScreen::DrawQuestion(const std::string& U, const std::string&
   if (time_) {
     const std::string story = FillStory(TimeOperationStory(p.UnitLevel, op, p.ProblemSize), p.Amount1Major,
                                         p.Amount1Minor, p.Amount2Major, p.Amount2Minor, p.ProblemOption, op);
-    lblCH[0].SetCaption(story);
+    ui::Label& question = lblCH[0];
+    question.SetCaption(story);
+    // A long story takes as many lines as it needs; the panels start under it.
+    const int lines = static_cast<int>(ui::WrapText(question.Font(), story, question.Width()).size());
+    question.SetHeight(std::max(1300, lines * ui::TextHeightTwips(question.Font())));
     for (int i = 1; i < 5; ++i) lblCH[i].SetVisible(false);
     return;
   }
@@ -303,6 +307,8 @@ void QuantityColumnScreen::DrawProblem() {
     l.SetVisible(false);
     l.SetCaption("");
   }
+  // The solution and its marks stand on the board unless the division puts them on its panel.
+  for (ui::Label* l : {&lblDA[0], &lblDA[1], &lblMu[14], &lblMu[15]}) l->SetContainer(&pic);
   for (ui::Label& l : lblMu) l.SetVisible(false);
   for (ui::Label* l : {&lblValue[0], &lblValue[1], &LblValue1[0], &LblValue1[1]}) l->SetVisible(false);
   for (ui::Label& l : lblDAPicOP) l.SetVisible(false);
@@ -599,7 +605,8 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
       t.SetVisible(true);
       x += kChar;
     }
-    Put(unit, unitText, x + 80, qTop - 15);
+    // Level with the boxes, clear of the bar above them.
+    Put(unit, unitText, x + 80, qTop);
     x = unit.Right();
   };
   placeQuotient(txtKetQua, d.ws1.quotient.size(), lblText[2], U);
@@ -611,8 +618,9 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   PicNgang[0].Move(barLeft, dividendTop + kRow, x - barLeft + 120, 30);
   PlaceMark(20, lblText[0], 3, 60, true);
   PlaceMark(21, lblText[1], 3, 60, b);
-  PlaceMark(22, lblText[2], 3, 60, true);
-  PlaceMark(23, lblText[3], 3, 60, d.second);
+  // The quotient's marks keep under the bar.
+  PlaceMark(22, lblText[2], 3, 0, true);
+  PlaceMark(23, lblText[3], 3, 0, d.second);
   PlaceMark(24, lblText[8], 3, 60, d.second);
   PlaceMark(25, lblText[9], 3, 60, lblText[9].Visible());
   picOP[2].SetWidth(std::max(x, lblTH2.Right()) + 300);
@@ -640,6 +648,19 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
   if (d.MinorAsked()) {
     lblDA[1].SetCaption(Num(d.q2) + " " + u);
     lblDA[1].Move(lblDA[0].Right() + g, lblDA[0].Top());
+  }
+  // Where the board has no room beside the panel the answer line stands over the panel's empty
+  // corner right of the bar; the solution under it is then written on the panel, which would
+  // otherwise hide it, and the panel reaches far enough to hold it.
+  ui::PictureBox& panel = picOP[2];
+  const int solutionRight = (d.MinorAsked() ? lblDA[1].Right() : lblDA[0].Right()) + 400;
+  if (lblDA[0].Left() < panel.Right() && lblDA[0].Top() < panel.Bottom()) {
+    for (ui::Label* l : {&lblDA[0], &lblDA[1], &lblMu[14], &lblMu[15]}) {
+      l->SetContainer(&panel);
+      l->Move(l->Left() - panel.Left(), l->Top() - panel.Top());
+    }
+    panel.SetWidth(std::min(std::max(panel.Width(), solutionRight - panel.Left()), pic.ScaleWidth() - panel.Left()));
+    panel.SetHeight(std::max(panel.Height(), lblDA[0].Bottom() + 100));
   }
   if (time_)
     for (int i = 2; i < 4; ++i) FrameBox(ShapeValue[i], txtValue[i]);

@@ -40,8 +40,6 @@ using layoutcheck::Place;
 // A vector, so that the list may be empty.
 const std::vector<std::string_view> kOpenFindings = {
     // Found on later problems since the check looks at several in turn; not yet mended.
-    "frmDiemTrongNgoaiDS new covered lblPoint(15)",
-    "frmDoLuongSTP new cut lblDe(2)",
     "frmFind2number new covered lbldonvi(3)",
     "frmFind2number new covered lbldonvi(4)",
     "frmFind2number new cut lb(4)",
@@ -52,14 +50,11 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmNhanBietGoc new covered LblHoi3(1)",
     "frmSoSanhHS new covered lblSS1",
     "frmTQChart new cut LblQuestion(3)",
-    "frmTQTimeOperation new cut lblCH(0)",
     "frmToMauDT new small cmdAB(0)",
     "frmToMauDT new small cmdAB(1)",
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
     "frmChuyenDoiSTP hint cut txtPS(0)",
-    "frmDoLuongSTP new cut lblDe(0)",
-    "frmDoLuongSTP new cut lblmu(2)",
     "frmFind2number wrong cut lbldapandung(0)",
     "frmFind2number wrong small lbldapandung(0)",
     "frmGeomCircle new small lblmu",
@@ -94,14 +89,8 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmSoSanhGV wrong covered ImgSelect(3)",
     "frmTQChart new covered txtLabel(0)",
     "frmTQChart new cut txtLabel(4)",
-    "frmTQTimeOperation wrong covered lblDA(0)",
-    "frmTinhtoanDLdoc new covered lblMu(22)",
-    "frmTinhtoanDLdoc new covered lblMu(23)",
-    "frmTinhtoanDLdoc new covered lblText(2)",
-    "frmTinhtoanDLdoc wrong covered lblDA(0)",
     "frmVolume wrong covered imgWR",
     "frmchangeUnit hint cut txtKetQua",
-    "frmdoiLama new cut lblCauHoi",
     "frmquydongMS hint cut txtTu(0)",
 };
 // clang-format on
