@@ -9,6 +9,7 @@
 
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
+#include "teacher/ClockPanel.h"
 #include "teacher/ExpressionPanel.h"
 #include "teacher/FigureLinePanels.h"
 #include "teacher/FigurePanels.h"
@@ -31,6 +32,7 @@
 #include "teacher/TriplesPanel.h"
 #include "teacher/WordProblemPanels.h"
 #include "teacher/CodeRowsPanel.h"
+#include "teacher/frmInputClock.h"
 #include "teacher/frmInputData.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputDiemDt.h"
@@ -109,7 +111,8 @@ CalculatorPanel& Calculator(ui::Form& d) { return Of<CalculatorPanel>(d); }
 QuantityOperationPanel& Quantity(ui::Form& d) { return Of<QuantityOperationPanel>(d); }
 
 constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName,
-                           kTimer = frmInputTQTimer::kWindowName, kPoints = frmInputDiemDt::kWindowName;
+                           kTimer = frmInputTQTimer::kWindowName, kPoints = frmInputDiemDt::kWindowName,
+                           kClock = frmInputClock::kWindowName;
 
 const std::vector<BoxCase>& BoxCases() {
   static const std::vector<BoxCase> cases = {
@@ -865,6 +868,27 @@ const std::vector<BoxCase>& BoxCases() {
        },
        "2,5,5",
        "01"},
+      {"reading the clock, the hour",
+       kClock,
+       1,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<ClockPanel>(d).txtValue[0], "5"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ClockPanel>(d).txtValue[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ClockPanel>(d).lblChuy; },
+       // Only an empty hour box is told the hour is missing.
+       {{"", "Lỗi: Chưa nhập giờ"},
+        {"2,5,5", "Lỗi: Ô \"Nhập giờ\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"2,", "Lỗi: Ô \"Nhập giờ\" chứa \"2,\", không phải là một số tự nhiên!"},
+        {"4a", "Lỗi: Ô \"Nhập giờ\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"25", "Lỗi: Giờ chỉ từ 1 đến 24"},
+        {"99999999999999999999", "Lỗi: Giờ chỉ từ 1 đến 24"}},
+       "5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ClockHour, 5);
+         EXPECT_EQ(r.ClockMinute, 0);
+         EXPECT_EQ(r.ProblemType, 1);
+         EXPECT_EQ(r.ProblemLevel, 1);
+         EXPECT_EQ(r.PictureKind, 2);
+       }},
   };
   return cases;
 }
