@@ -246,10 +246,11 @@ bool CheckCounted(const std::string& text, int64_t low, int64_t high, const char
     message = "Bạn chưa nhập đủ dữ liệu.";
     return false;
   }
-  if (!Natural(text)) message = std::string(what) + " không phải số tự nhiên";
-  // The range is read from the leading digits, also after a text that is not a number.
-  const std::string digits = text.substr(0, text.find_first_not_of("0123456789"));
-  if (!Within(digits.empty() ? "0" : digits, low, high))
+  // A text that is no whole number ("2,5", "3a") has no value to judge against the range: it is
+  // refused as it is, never read by its leading digits.
+  if (!Natural(text))
+    message = std::string(what) + " không phải số tự nhiên";
+  else if (!Within(text, low, high))
     message = std::string(what) + " phải >=" + Num(low) + " và <=" + Num(high) + ".";
   if (!message.empty()) return false;
   r.ProblemOption = static_cast<int16_t>(Small(text));

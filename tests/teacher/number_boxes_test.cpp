@@ -10,6 +10,7 @@
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
 #include "teacher/ClockPanel.h"
+#include "teacher/CountedMeasurePanels.h"
 #include "teacher/ExpressionPanel.h"
 #include "teacher/FigureLinePanels.h"
 #include "teacher/FigurePanels.h"
@@ -21,6 +22,7 @@
 #include "teacher/NumberShapePanels.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
+#include "teacher/PictureStoryPanel.h"
 #include "teacher/PropertyPanels.h"
 #include "teacher/QuantityOperationPanel.h"
 #include "teacher/ReductionPanels.h"
@@ -28,6 +30,7 @@
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
 #include "teacher/TimeOperationPanel.h"
+#include "teacher/TimeQuantityPanels.h"
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/WordProblemPanels.h"
@@ -889,6 +892,105 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ProblemLevel, 1);
          EXPECT_EQ(r.PictureKind, 2);
        }},
+      {"time quantities in their pair, the first smaller part",
+       kClock,
+       2,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TimeSumPanel& p = Of<TimeSumPanel>(d);
+         const char* parts[4] = {"3", "20", "2", "15"};
+         for (int i = 0; i < 4; ++i) driver.Type(p.txtTimeAdd[i], parts[i]);
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TimeSumPanel>(d).txtTimeAdd[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TimeSumPanel>(d).lblChuyAdd; },
+       // This panel's own message covers both an empty box and one that holds no whole number.
+       {{"", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"2,5,5", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"2,5", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"4a", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"60", "giây phải >= 0 và < 60"},
+        {"99999999999999999999", "giây phải >= 0 và < 60"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.UnitLevel, 1);
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.Amount1Major, 3);
+         EXPECT_EQ(r.Amount1Minor, 20);
+         EXPECT_EQ(r.Amount2Major, 2);
+         EXPECT_EQ(r.Amount2Minor, 15);
+       }},
+      {"time conversion, the amount",
+       kClock,
+       6,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<TimeConversionPanel>(d).txtinput1, "120"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TimeConversionPanel>(d).txtinput1; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TimeConversionPanel>(d).lblChuyAdd; },
+       {{"", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"2,5,5", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"12,0", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"4a", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"130", "Lỗi: giây phải >=1 và < 10000 và giây phải chia hết cho 60"},
+        {"99999999999999999999", "Lỗi: giây phải >=1 và < 10000 và giây phải chia hết cho 60"}},
+       "120",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.UnitLevel, 1);
+         EXPECT_EQ(r.Amount1Major, 120);
+         EXPECT_EQ(r.Amount1Minor, 0);
+         EXPECT_EQ(r.QuestionKind, 1);
+         EXPECT_EQ(r.ProblemType, 0);
+       }},
+      {"picture story, the first addend",
+       kClock,
+       7,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         PictureStoryPanel& p = Of<PictureStoryPanel>(d);
+         driver.Type(p.TxtSoHang[0], "5");
+         driver.Type(p.TxtSoHang[1], "3");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<PictureStoryPanel>(d).TxtSoHang[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<PictureStoryPanel>(d).LblErrTQType1; },
+       // This panel's own message shows the text joined to it.
+       {{"", "Bạn chưa nhập đủ dữ liệu."},
+        {"2,5,5", "2,5,5không phải số tự nhiên"},
+        {"2,", "2,không phải số tự nhiên"},
+        {"4a", "4akhông phải số tự nhiên"},
+        {"21", "Số hạng thứ nhất và thứ hai phải <=20."},
+        {"99999999999999999999", "Số hạng thứ nhất và thứ hai phải <=20."}},
+       "5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.Operand1, 5);
+         EXPECT_EQ(r.Operand2, 3);
+       }},
+      {"volume, the count",
+       kClock,
+       8,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<VolumePanel>(d).txtTheTich, "5"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<VolumePanel>(d).txtTheTich; },
+       [](ui::Form& d) -> const ui::Label& { return Of<VolumePanel>(d).lblErrTheTich; },
+       // A text that is no whole number is refused as it is, its leading digits never judged.
+       {{"", "Bạn chưa nhập đủ dữ liệu."},
+        {"2,5,5", "Thể tích không phải số tự nhiên"},
+        {"2,", "Thể tích không phải số tự nhiên"},
+        {"20a", "Thể tích không phải số tự nhiên"},
+        {"a", "Thể tích không phải số tự nhiên"},
+        {"16", "Thể tích phải >=1 và <=15."},
+        {"99999999999999999999", "Thể tích phải >=1 và <=15."}},
+       "5",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 5); }},
+      {"area, the count",
+       kClock,
+       9,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<AreaPanel>(d).txtDienTich, "12"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<AreaPanel>(d).txtDienTich; },
+       [](ui::Form& d) -> const ui::Label& { return Of<AreaPanel>(d).lblErrDienTich; },
+       {{"", "Bạn chưa nhập đủ dữ liệu."},
+        {"2,5,5", "Diện tích không phải số tự nhiên"},
+        {"1,", "Diện tích không phải số tự nhiên"},
+        {"4a", "Diện tích không phải số tự nhiên"},
+        {"21", "Diện tích phải >=5 và <=20."},
+        {"99999999999999999999", "Diện tích phải >=5 và <=20."}},
+       "12",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 12); }},
   };
   return cases;
 }
