@@ -991,6 +991,31 @@ const std::vector<BoxCase>& BoxCases() {
         {"99999999999999999999", "Diện tích phải >=5 và <=20."}},
        "12",
        [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 12); }},
+      {"money comparison, the left amount",
+       kTimer,
+       5,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MoneyComparisonPanel& p = Of<MoneyComparisonPanel>(d);
+         driver.Click(p.OptSsKieu[3]);
+         driver.Type(p.TxtTienVN[0], "150");
+         driver.Type(p.TxtTienVN[1], "300");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MoneyComparisonPanel>(d).TxtTienVN[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MoneyComparisonPanel>(d).LblLoiSS; },
+       // This panel's own range message covers a text that is no whole number.
+       {{"", "Bạn chưa nhập đủ giá trị so sánh."},
+        {"2,5,5", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"1,50", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"4a", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"99999999999999999999", "Giá trị tiền so sánh mỗi bên >100 và <999"}},
+       "150",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.PictureKind, 4);
+         EXPECT_EQ(r.UnitLevel, 1);
+         EXPECT_EQ(r.ResultMajor, 150);
+         EXPECT_EQ(r.ResultMinor, 300);
+       }},
   };
   return cases;
 }
