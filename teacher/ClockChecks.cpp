@@ -52,35 +52,39 @@ Pair PairOf(int16_t unit) {
 
 bool Offered(int16_t unit) { return std::find(std::begin(kTimePairs), std::end(kTimePairs), unit) != std::end(kTimePairs); }
 
+// A box that holds a text that is no whole number ("2,5", "4a") is refused naming the box, never
+// taken for an empty one; true when it was refused.
+bool RefusedNoWhole(const std::string& text, const char* box, std::string& message) {
+  if (text.empty() || Natural(text)) return false;
+  BoxNumber n;
+  ReadBoxNumber(text, box, BoxKind::Whole, INT64_MAX, n, message);
+  return true;
+}
+
 constexpr const char* kTimeIncomplete = "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!";
 
 }  // namespace
 
 bool CheckClockData(const ClockEntry& e, ProblemRecord& r, std::string& message) {
   message.clear();
-  const bool hourNatural = Natural(e.hour);
-  if (e.kind == 2) {
-    const bool morning = Within(e.hour, 6, 11), afternoon = Within(e.hour, 14, 22);
-    if (!hourNatural)
-      message = "Chưa nhập giờ";
-    else if (!morning && !afternoon)
-      message = "Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22";
-  } else {
-    if (!hourNatural)
-      message = "Chưa nhập giờ";
-    else if (!Within(e.hour, 1, 24))
-      message = "Giờ chỉ từ 1 đến 24";
+  if (!Natural(e.hour)) {
+    if (!RefusedNoWhole(e.hour, "Nhập giờ", message)) message = "Chưa nhập giờ";
+  } else if (e.kind == 2) {
+    if (!Within(e.hour, 6, 11) && !Within(e.hour, 14, 22)) message = "Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22";
+  } else if (!Within(e.hour, 1, 24)) {
+    message = "Giờ chỉ từ 1 đến 24";
   }
   // The minute is checked whatever the hour gave; its message comes last and is the one shown.
   int32_t minute = 0;
   if (e.level >= 3 && e.level <= 5) {
     const int64_t most = e.level == 3 ? 30 : 59;
-    if (!Natural(e.minute))
-      message = e.level == 5 ? "Nhập phút sai" : "Chưa nhập phút";
-    else if (NaturalAbove(e.minute, most))
+    if (!Natural(e.minute)) {
+      if (!RefusedNoWhole(e.minute, "Nhập phút", message)) message = e.level == 5 ? "Nhập phút sai" : "Chưa nhập phút";
+    } else if (NaturalAbove(e.minute, most)) {
       message = "Với mức " + Num(e.level) + ", phút chỉ từ 0 đến " + Num(most);
-    else
+    } else {
       minute = Small(e.minute);
+    }
   }
   if (!message.empty()) return false;
   r.ClockHour = static_cast<int16_t>(Small(e.hour));
@@ -242,10 +246,11 @@ bool CheckCounted(const std::string& text, int64_t low, int64_t high, const char
     message = "Bạn chưa nhập đủ dữ liệu.";
     return false;
   }
-  if (!Natural(text)) message = std::string(what) + " không phải số tự nhiên";
-  // The range is read from the leading digits, also after a text that is not a number.
-  const std::string digits = text.substr(0, text.find_first_not_of("0123456789"));
-  if (!Within(digits.empty() ? "0" : digits, low, high))
+  // A text that is no whole number ("2,5", "3a") has no value to judge against the range: it is
+  // refused as it is, never read by its leading digits.
+  if (!Natural(text))
+    message = std::string(what) + " không phải số tự nhiên";
+  else if (!Within(text, low, high))
     message = std::string(what) + " phải >=" + Num(low) + " và <=" + Num(high) + ".";
   if (!message.empty()) return false;
   r.ProblemOption = static_cast<int16_t>(Small(text));

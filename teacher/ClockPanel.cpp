@@ -73,7 +73,8 @@ ClockPanel::ClockPanel(ui::Form& dialog)
   ApplyLayout(dialog, kClockPanelLayout);
   lblMessage.SetWordWrap(true);
   lblMessage.SetForeColor(0x800000);
-  for (int i : {0, 1}) DigitsOnly(txtValue[i]);
+  // A typed decimal mark stays for the check to refuse, never dropped so that 2,5 reads 25.
+  for (int i : {0, 1}) NumberFilter(txtValue[i], ",.");
 
   Cmbisclock.Click = [this](int) { ChooseQuestionKind(ChosenNumber(Cmbisclock)); };
   cmbClock.Click = [this](int) {

@@ -15,11 +15,12 @@ namespace {
 
 constexpr uint32_t kWindowText = 0x000000;
 
-// A digit shows in the window-text colour; any change hides the refusal.
+// A digit shows in the window-text colour; any change hides the refusal. A typed decimal mark
+// stays for the check to refuse, never dropped so that 2,5 reads 25.
 void CountBox(ui::TextBox& box, ui::Label& refusal) {
   box.KeyPress = [&box](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!IsDigitKey(key)) {
+    if (!IsDigitKey(key) && key != ',' && key != '.') {
       key = 0;
       return;
     }

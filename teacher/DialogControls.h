@@ -146,11 +146,11 @@ inline void Panel(ui::PictureBox& p, int left, int top, int width, int height) {
 
 using ard::IsDigitKey;  // the screens' digit test, for the number boxes below
 
-// Digits and Backspace only; a typed digit shows in magenta.
-inline void DigitsOnly(ui::TextBox& b) {
-  b.KeyPress = [&b](int, int& key) {
+// Digits (and the extra characters) and Backspace only; a typed digit shows in magenta.
+inline void DigitsOnly(ui::TextBox& b, std::string_view extra = {}) {
+  b.KeyPress = [&b, extra](int, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!IsDigitKey(key)) {
+    if (!IsDigitKey(key) && !(key > 0 && key < 128 && extra.find(static_cast<char>(key)) != extra.npos)) {
       key = 0;
       return;
     }

@@ -167,11 +167,12 @@ MoneyComparisonPanel::MoneyComparisonPanel(ui::Form& dialog)
   CboVatTH.Click = [this](int) {
     if (CboVatTH.ListIndex() >= 0) group_ = static_cast<int16_t>(CboVatTH.ItemData(CboVatTH.ListIndex()));
   };
-  // Digits only; a digit past the end of the full left box goes on in the right one, and the
-  // arrows cross between the two boxes.
+  // Digits and a decimal mark; a key past the end of the full left box goes on in the right one,
+  // and the arrows cross between the two boxes. A mark stays for the check to refuse, never
+  // dropped so that 1,50 reads 150.
   TxtTienVN.On(&ui::TextBox::KeyPress, [this](int i, int& key) {
     if (key == ui::VK_BACK) return;
-    if (!IsDigitKey(key)) {
+    if (!IsDigitKey(key) && key != ',' && key != '.') {
       key = 0;
       return;
     }

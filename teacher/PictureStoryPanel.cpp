@@ -75,7 +75,7 @@ PictureStoryPanel::PictureStoryPanel(ui::Form& dialog)
   lblSoHang.Add(1);
   TxtSoHang.Add(1).SetMaxLength(2);
   ApplyLayout(dialog, kPictureStoryPanelLayout);
-  for (int i : {0, 1}) DigitsOnly(TxtSoHang[i]);
+  for (int i : {0, 1}) DigitsOnly(TxtSoHang[i], ",.");  // a typed mark stays for the check to refuse
   CmdSinhDL.SetCaption("Đề bài ngẫu nhiên");
   TxtDe.SetMultiLine(true);
   TxtDe.SetLocked(true);

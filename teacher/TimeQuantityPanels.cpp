@@ -83,7 +83,7 @@ TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
   for (int i = 0; i < 4; ++i) {
     const int top = i < 2 ? 1460 : 2320, left = i % 2 == 0 ? 600 : 3300;
     Box(txtTimeAdd.Add(i), left, top, 1300, 4);
-    DigitsOnly(txtTimeAdd[i]);
+    DigitsOnly(txtTimeAdd[i], ",.");  // a typed mark stays for the check, never dropped so that 2,5 reads 25
   }
   // Labels 0 and 1 name the larger unit (boxes 0 and 2), labels 2 and 3 the smaller (boxes 1, 3).
   static constexpr int kLabelBox[4] = {0, 2, 1, 3};
@@ -111,7 +111,7 @@ TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
 
   Strip(picconDiv, 1900, 500);
   txtNhantu.SetMaxLength(1);
-  DigitsOnly(txtNhantu);
+  DigitsOnly(txtNhantu, ",.");
 
   Strip(picConChange, 1000, 2300);
   OptNho.Add(0).SetCaption("Từ đơn vị nhỏ sang lớn");
@@ -190,13 +190,14 @@ TimeConversionPanel::TimeConversionPanel(ui::Form& dialog) : TimeQuantityPanel(d
     shape_ = static_cast<int16_t>(i + 1);
     ShowConversionUnits();
   });
-  // A digit goes to the end of the box; a full first box sends the focus on to the second.
+  // A digit or a decimal mark goes to the end of the box; a full first box sends the focus on to
+  // the second. The mark stays for the check to refuse, never dropped so that 2,5 reads 25.
   for (ui::TextBox* b : {&txtinput1, &txtinput2}) {
     b->KeyPress = [this, b](int, int& key) {
       if (key == ui::VK_BACK) return;
       const int typed = key;
       key = 0;
-      if (!IsDigitKey(typed)) return;
+      if (!IsDigitKey(typed) && typed != ',' && typed != '.') return;
       if (static_cast<int>(b->Text().size()) < b->MaxLength()) {
         b->SetText(b->Text() + static_cast<char>(typed));
         b->SetSelStart(static_cast<int>(b->Text().size()));

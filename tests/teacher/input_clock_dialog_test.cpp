@@ -669,7 +669,8 @@ TEST(ClockChecks, StoryVolumeAndArea) {
       {&CheckVolumeData, "16", "Thể tích phải >=1 và <=15."},
       {&CheckVolumeData, "", "Bạn chưa nhập đủ dữ liệu."},
       {&CheckVolumeData, "3a", "Thể tích không phải số tự nhiên"},
-      {&CheckVolumeData, "a", "Thể tích phải >=1 và <=15."},  // the range message comes last
+      {&CheckVolumeData, "a", "Thể tích không phải số tự nhiên"},  // no leading digits are read for the range
+      {&CheckVolumeData, "20a", "Thể tích không phải số tự nhiên"},
       {&CheckAreaData, "5", ""},
       {&CheckAreaData, "20", ""},
       {&CheckAreaData, "4", "Diện tích phải >=5 và <=20."},

@@ -9,6 +9,8 @@
 
 #include "state/TeacherData.h"
 #include "teacher/CalculatorPanels.h"
+#include "teacher/ClockPanel.h"
+#include "teacher/CountedMeasurePanels.h"
 #include "teacher/ExpressionPanel.h"
 #include "teacher/FigureLinePanels.h"
 #include "teacher/FigurePanels.h"
@@ -20,6 +22,7 @@
 #include "teacher/NumberShapePanels.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
+#include "teacher/PictureStoryPanel.h"
 #include "teacher/PropertyPanels.h"
 #include "teacher/QuantityOperationPanel.h"
 #include "teacher/ReductionPanels.h"
@@ -27,10 +30,12 @@
 #include "teacher/RowPanels.h"
 #include "teacher/StoryTemplatePanels.h"
 #include "teacher/TimeOperationPanel.h"
+#include "teacher/TimeQuantityPanels.h"
 #include "teacher/TimeStoryPanels.h"
 #include "teacher/TriplesPanel.h"
 #include "teacher/WordProblemPanels.h"
 #include "teacher/CodeRowsPanel.h"
+#include "teacher/frmInputClock.h"
 #include "teacher/frmInputData.h"
 #include "teacher/frmInputData2.h"
 #include "teacher/frmInputDiemDt.h"
@@ -109,7 +114,8 @@ CalculatorPanel& Calculator(ui::Form& d) { return Of<CalculatorPanel>(d); }
 QuantityOperationPanel& Quantity(ui::Form& d) { return Of<QuantityOperationPanel>(d); }
 
 constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName,
-                           kTimer = frmInputTQTimer::kWindowName, kPoints = frmInputDiemDt::kWindowName;
+                           kTimer = frmInputTQTimer::kWindowName, kPoints = frmInputDiemDt::kWindowName,
+                           kClock = frmInputClock::kWindowName;
 
 const std::vector<BoxCase>& BoxCases() {
   static const std::vector<BoxCase> cases = {
@@ -865,6 +871,151 @@ const std::vector<BoxCase>& BoxCases() {
        },
        "2,5,5",
        "01"},
+      {"reading the clock, the hour",
+       kClock,
+       1,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<ClockPanel>(d).txtValue[0], "5"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ClockPanel>(d).txtValue[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ClockPanel>(d).lblChuy; },
+       // Only an empty hour box is told the hour is missing.
+       {{"", "Lỗi: Chưa nhập giờ"},
+        {"2,5,5", "Lỗi: Ô \"Nhập giờ\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"2,", "Lỗi: Ô \"Nhập giờ\" chứa \"2,\", không phải là một số tự nhiên!"},
+        {"4a", "Lỗi: Ô \"Nhập giờ\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"25", "Lỗi: Giờ chỉ từ 1 đến 24"},
+        {"99999999999999999999", "Lỗi: Giờ chỉ từ 1 đến 24"}},
+       "5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ClockHour, 5);
+         EXPECT_EQ(r.ClockMinute, 0);
+         EXPECT_EQ(r.ProblemType, 1);
+         EXPECT_EQ(r.ProblemLevel, 1);
+         EXPECT_EQ(r.PictureKind, 2);
+       }},
+      {"time quantities in their pair, the first smaller part",
+       kClock,
+       2,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         TimeSumPanel& p = Of<TimeSumPanel>(d);
+         const char* parts[4] = {"3", "20", "2", "15"};
+         for (int i = 0; i < 4; ++i) driver.Type(p.txtTimeAdd[i], parts[i]);
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TimeSumPanel>(d).txtTimeAdd[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TimeSumPanel>(d).lblChuyAdd; },
+       // This panel's own message covers both an empty box and one that holds no whole number.
+       {{"", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"2,5,5", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"2,5", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"4a", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"60", "giây phải >= 0 và < 60"},
+        {"99999999999999999999", "giây phải >= 0 và < 60"}},
+       "20",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.UnitLevel, 1);
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.Amount1Major, 3);
+         EXPECT_EQ(r.Amount1Minor, 20);
+         EXPECT_EQ(r.Amount2Major, 2);
+         EXPECT_EQ(r.Amount2Minor, 15);
+       }},
+      {"time conversion, the amount",
+       kClock,
+       6,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<TimeConversionPanel>(d).txtinput1, "120"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<TimeConversionPanel>(d).txtinput1; },
+       [](ui::Form& d) -> const ui::Label& { return Of<TimeConversionPanel>(d).lblChuyAdd; },
+       {{"", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"2,5,5", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"12,0", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"4a", "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+        {"130", "Lỗi: giây phải >=1 và < 10000 và giây phải chia hết cho 60"},
+        {"99999999999999999999", "Lỗi: giây phải >=1 và < 10000 và giây phải chia hết cho 60"}},
+       "120",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.UnitLevel, 1);
+         EXPECT_EQ(r.Amount1Major, 120);
+         EXPECT_EQ(r.Amount1Minor, 0);
+         EXPECT_EQ(r.QuestionKind, 1);
+         EXPECT_EQ(r.ProblemType, 0);
+       }},
+      {"picture story, the first addend",
+       kClock,
+       7,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         PictureStoryPanel& p = Of<PictureStoryPanel>(d);
+         driver.Type(p.TxtSoHang[0], "5");
+         driver.Type(p.TxtSoHang[1], "3");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<PictureStoryPanel>(d).TxtSoHang[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<PictureStoryPanel>(d).LblErrTQType1; },
+       // This panel's own message shows the text joined to it.
+       {{"", "Bạn chưa nhập đủ dữ liệu."},
+        {"2,5,5", "2,5,5không phải số tự nhiên"},
+        {"2,", "2,không phải số tự nhiên"},
+        {"4a", "4akhông phải số tự nhiên"},
+        {"21", "Số hạng thứ nhất và thứ hai phải <=20."},
+        {"99999999999999999999", "Số hạng thứ nhất và thứ hai phải <=20."}},
+       "5",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.Operation, 0);
+         EXPECT_EQ(r.Operand1, 5);
+         EXPECT_EQ(r.Operand2, 3);
+       }},
+      {"volume, the count",
+       kClock,
+       8,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<VolumePanel>(d).txtTheTich, "5"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<VolumePanel>(d).txtTheTich; },
+       [](ui::Form& d) -> const ui::Label& { return Of<VolumePanel>(d).lblErrTheTich; },
+       // A text that is no whole number is refused as it is, its leading digits never judged.
+       {{"", "Bạn chưa nhập đủ dữ liệu."},
+        {"2,5,5", "Thể tích không phải số tự nhiên"},
+        {"2,", "Thể tích không phải số tự nhiên"},
+        {"20a", "Thể tích không phải số tự nhiên"},
+        {"a", "Thể tích không phải số tự nhiên"},
+        {"16", "Thể tích phải >=1 và <=15."},
+        {"99999999999999999999", "Thể tích phải >=1 và <=15."}},
+       "5",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 5); }},
+      {"area, the count",
+       kClock,
+       9,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Type(Of<AreaPanel>(d).txtDienTich, "12"); },
+       [](ui::Form& d) -> ui::TextBox& { return Of<AreaPanel>(d).txtDienTich; },
+       [](ui::Form& d) -> const ui::Label& { return Of<AreaPanel>(d).lblErrDienTich; },
+       {{"", "Bạn chưa nhập đủ dữ liệu."},
+        {"2,5,5", "Diện tích không phải số tự nhiên"},
+        {"1,", "Diện tích không phải số tự nhiên"},
+        {"4a", "Diện tích không phải số tự nhiên"},
+        {"21", "Diện tích phải >=5 và <=20."},
+        {"99999999999999999999", "Diện tích phải >=5 và <=20."}},
+       "12",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ProblemOption, 12); }},
+      {"money comparison, the left amount",
+       kTimer,
+       5,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         MoneyComparisonPanel& p = Of<MoneyComparisonPanel>(d);
+         driver.Click(p.OptSsKieu[3]);
+         driver.Type(p.TxtTienVN[0], "150");
+         driver.Type(p.TxtTienVN[1], "300");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<MoneyComparisonPanel>(d).TxtTienVN[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<MoneyComparisonPanel>(d).LblLoiSS; },
+       // This panel's own range message covers a text that is no whole number.
+       {{"", "Bạn chưa nhập đủ giá trị so sánh."},
+        {"2,5,5", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"1,50", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"4a", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+        {"99999999999999999999", "Giá trị tiền so sánh mỗi bên >100 và <999"}},
+       "150",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.PictureKind, 4);
+         EXPECT_EQ(r.UnitLevel, 1);
+         EXPECT_EQ(r.ResultMajor, 150);
+         EXPECT_EQ(r.ResultMinor, 300);
+       }},
   };
   return cases;
 }
