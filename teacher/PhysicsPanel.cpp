@@ -6,6 +6,7 @@
 #include "shell/services/Helpers.h"
 #include "state/ProblemRecord.h"
 #include "teacher/DialogControls.h"
+#include "teacher/NumberText.h"
 
 namespace ard::teacher {
 
@@ -60,7 +61,8 @@ PhysicsPanel::PhysicsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhysic") {
     if (OptTphysic[i].Value()) ChooseKind(i);
   });
   CmdNext.Click = [this](int) { DrawTemplate(); };
-  // Digits, ":" and ","; a full box or Enter moves on to the next box.
+  // Digits, ":", "," and "."; a full box or Enter moves on to the next box. A "." stays for the
+  // check to refuse or read, never dropped so that 2.5 reads 25.
   TxtInpPhysic.On(&ui::TextBox::KeyPress, [this](int i, int& key) {
     if (key == ui::VK_BACK) return;
     ui::TextBox& b = TxtInpPhysic[i];
@@ -69,7 +71,7 @@ PhysicsPanel::PhysicsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhysic") {
       if (i < 2) TxtInpPhysic[i + 1].SetFocus();
       return;
     }
-    if (!(IsDigitKey(key) || key == ':' || key == ',')) {
+    if (!(IsDigitKey(key) || key == ':' || key == ',' || key == '.')) {
       key = 0;
       return;
     }
@@ -81,6 +83,17 @@ void PhysicsPanel::Load() {
   OptTphysic[0].SetValue(false);
   OptTphysic[0].SetValue(true);
 }
+
+bool PhysicsPanel::Check(ProblemRecord&, std::string& message) {
+  // Nothing is written from the boxes, but a box that holds text must hold one decimal number:
+  // what no reading can take is refused naming the box rather than passed by in silence.
+  return ReadNamedBoxes({{TxtInpPhysic[0].Text(), "Quãng đường", 999999},
+                         {TxtInpPhysic[1].Text(), "Vận tốc", 999999},
+                         {TxtInpPhysic[2].Text(), "Thời gian", 999999}},
+                        BoxKind::Decimal, message);
+}
+
+void PhysicsPanel::ShowRefusal(const std::string& message) { ShowVerdict(LblErrPhysic, false, message); }
 
 void PhysicsPanel::ChooseKind(int index) {
   kind_ = index + 1;

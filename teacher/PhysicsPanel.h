@@ -1,7 +1,7 @@
 #pragma once
 // The motion panel of the points, figures and measures dialog: a kind of motion problem and one
-// of its templates, drawn at every pick; the three boxes take numbers but nothing is checked and
-// OK writes no more than the pick did.
+// of its templates, drawn at every pick; the three boxes take numbers, OK refuses a box that holds
+// no decimal number, naming it, and writes no more than the pick did.
 #include <string>
 
 #include "platform/ui/Buttons.h"
@@ -30,6 +30,8 @@ class PhysicsPanel : public BoxPanel {
   ui::Label LblErrPhysic{&Pic, "LblErrPhysic"};
 
   void Load() override;
+  bool Check(ProblemRecord& record, std::string& message) override;
+  void ShowRefusal(const std::string& message) override;
 
   int Kind() const { return kind_; }
   const RecordList<TQphysics>& Templates() const { return templates_; }

@@ -22,6 +22,7 @@
 #include "teacher/NumberShapePanels.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
+#include "teacher/PhysicsPanel.h"
 #include "teacher/PictureStoryPanel.h"
 #include "teacher/PropertyPanels.h"
 #include "teacher/QuantityOperationPanel.h"
@@ -1016,6 +1017,24 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.ResultMajor, 150);
          EXPECT_EQ(r.ResultMinor, 300);
        }},
+      {"motion with no screen, the distance",
+       kPoints,
+       24,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         PhysicsPanel& p = Of<PhysicsPanel>(d);
+         driver.Type(p.TxtInpPhysic[1], "40");
+         driver.Type(p.TxtInpPhysic[2], "3");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<PhysicsPanel>(d).TxtInpPhysic[0]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<PhysicsPanel>(d).LblErrPhysic; },
+       // An empty box is passed over: nothing is written from these boxes.
+       {{"2,5,5", "Ô \"Quãng đường\" chứa \"2,5,5\", không phải là một số thập phân!"},
+        {"2.5.5", "Ô \"Quãng đường\" chứa \"2.5.5\", không phải là một số thập phân!"},
+        {"1:30", "Ô \"Quãng đường\" chứa \"1:30\", không phải là một số thập phân!"},
+        {"4a", "Ô \"Quãng đường\" chứa \"4a\", không phải là một số thập phân!"}},
+       "2.5",
+       [](const ProblemRecord& r) { EXPECT_GE(r.ProblemSize, 0); },
+       "2.5.5"},
   };
   return cases;
 }

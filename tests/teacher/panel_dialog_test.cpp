@@ -27,7 +27,8 @@ TEST_F(PointsDialogTest, TheSelectorWithoutAPanelConfirmsAndWritesNothing) {
 }
 
 // The motion panel no screen opens: every kind shows a template of its own kind, the boxes take
-// numbers and move on when full, OK keeps only the template drawn and Cancel not even that.
+// numbers and move on when full, OK refuses a box that holds no number and keeps only the
+// template drawn, and Cancel not even that.
 TEST_F(PointsDialogTest, TheMotionPanelDrawsATemplateOfTheKindPicked) {
   gProblem.ProblemType = 7;
   gProblem.ProblemSize = 99;
@@ -50,6 +51,11 @@ TEST_F(PointsDialogTest, TheMotionPanelDrawsATemplateOfTheKindPicked) {
     EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,7");
     EXPECT_EQ(ui::App::Get().ActiveControl(), &p.TxtInpPhysic[1]);
     const int16_t drawn = gProblem.ProblemSize;
+    // A box that holds no decimal number is refused naming it; a number in it is let through.
+    d.PressOk();
+    ASSERT_TRUE(d.Loaded());
+    EXPECT_EQ(p.LblErrPhysic.Caption(), "Ô \"Quãng đường\" chứa \"12:5,7\", không phải là một số thập phân!");
+    p.TxtInpPhysic[0].SetText("12,5");
     d.PressOk();
     EXPECT_TRUE(gTeacherData.InputDataOk);
     EXPECT_EQ(gProblem.ProblemSize, drawn);
