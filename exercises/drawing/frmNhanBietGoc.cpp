@@ -188,6 +188,8 @@ frmNhanBietGoc::frmNhanBietGoc()
   for (int r = 0; r < 2; ++r) {
     LblHoi3[r].SetAutoSize(true);
     LblHoi3[r].SetCaption(kRowTitles[r]);
+    // Each title ends just before its row's first box, whatever its width in the font.
+    LblHoi3[r].SetLeft(kNameLeft[0] - 90 - LblHoi3[r].Width());
   }
   for (int i = 0; i < 6; ++i) lblDA3[i].SetCaption(kNoName);
   for (int i = 0; i < 2; ++i) {

@@ -23,7 +23,8 @@ constexpr int kBoxWidths[] = {1605, 1725, 1815};
 constexpr int kBoxLength = 8;
 
 // The design: the question and its line on the board, the drawing's panel above the answer line
-// (its circle, centre and measure placed when drawn), the pad and the feedback on the board.
+// (its circle, centre and measure placed when drawn), the pad and the feedback on the board; the
+// hint's formula clear under the answers a wrong check shows.
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 1140, 300, 4215, 480, Look::SerifText, 18, kBoardYellow},
     {"lblcauhoi", 1, 630, 1020, 5700, 1200, Look::BoardLabel, 13.5, 12648384},
@@ -40,7 +41,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblda", 0, 0, 0, kBoxWidths[0], 450, Look::BoardLabel, 18, kBoardYellow},
     {"lblda", 1, 0, 0, kBoxWidths[1], 450, Look::BoardLabel, 18, kBoardYellow},
     {"lblda", 2, 0, 0, kBoxWidths[2], 450, Look::BoardLabel, 18, kBoardYellow},
-    {"lblHelp", -1, 1140, 4440, 2800, 435, Look::BoardLabel, 15, kBoardYellow},
+    {"lblHelp", -1, 1140, 4620, 2800, 435, Look::BoardLabel, 15, kBoardYellow},
     {"Picnen", -1, 7100, 120, 3300, 3300},
     {"Shpoint", -1, 0, 0, 75, 165},
     {"lb", -1, 0, 0, 1800, 360, Look::MeasureText, 14, kBoardTyped},

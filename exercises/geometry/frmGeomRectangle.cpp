@@ -32,14 +32,15 @@ constexpr uint32_t kFigureGreen = 49152;
 constexpr const char* kTemplateFile = "AnhDem\\50x50\\GeomRectangle.gif";
 constexpr const char* kBrokenTemplate = "Lỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";
 
-// The problem and its headings; the answer line (its brackets, equals signs, signs and
-// exponents, the latter placed when the line is laid) and the worked solution's labels; the
+// The problem (room for five lines, down to "Lời giải:") and its headings; the answer line (its
+// brackets, equals signs, signs and exponents, the latter placed when the line is laid) and the
+// worked solution's labels; the
 // drawing's panel with its frame and measures; the pad and the feedback share the board's lower
 // right corner (the pad hides at a check), under the trapezoid's second line (to 4,445) and
 // inside the board's border.
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 300, 330, 1260, 360, Look::Heading, 15.75, kBoardYellow},
-    {"lblcauhoi", 1, 510, 870, 4920, 1500, Look::BoardLabel, 13.5, kSentence},
+    {"lblcauhoi", 1, 510, 870, 4920, 1650, Look::BoardLabel, 13.5, kSentence},
     {"lblcauhoi", 2, 270, 2520, 1260, 360, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 3, 270, 4530, 1300, 420, Look::Heading, 18, kBoardYellow},
     {"lblCTraLoi", -1, 390, 3060, 3435, 360, Look::BoardLabel, 13.5, kBoardTyped, false},

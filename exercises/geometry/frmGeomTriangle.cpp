@@ -26,7 +26,7 @@ constexpr int kHelpLeft[] = {1650, 2190, 2460}, kHelpTop[] = {5190, 5010, 5370};
 
 // The problem and its heading; the notes of the sides; the answer line with its sign, exponent
 // and revealed answer; the hint's formula; the drawing's panel with its frame, point and measure;
-// the pad and the feedback on the board.
+// the pad and the feedback on the board (the feedback movie clear of the longest formula).
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 360, 510, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 1, 510, 1080, 4700, 1380, Look::BoardLabel, 12.75, kLightGreen},
@@ -47,7 +47,7 @@ constexpr LayoutRow kLayout[] = {
     {"Shpoint", 0, 0, 0, kMarkWidth, kMarkHeight},
     {"lb", 0, 0, 0, 240, 435, Look::BoardLabel, 18, kBoardTyped, false},
     {"swfdayso", -1, 6600, 4520, 3600, 1260},
-    {"swfWR", -1, 4700, 4200, 1500, 1500},
+    {"swfWR", -1, 5000, 4200, 1500, 1500},
     {"imgWR", -1, 7300, 4300, 2220, 1425},
 };
 

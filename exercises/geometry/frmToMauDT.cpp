@@ -155,7 +155,11 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), geometry::Boar
   }
   txtDA.On(&ui::Control::KeyDown, [this](int b, int& k, int) { Box_KeyDown(b, k); });
   txtDA.On(&ui::Control::GotFocus, [this](int b) { CurrentBox = b; });
-  for (int b = 0; b < 2; ++b) cmdAB[b].SetCaption(b == 0 ? "AB" : "CD");
+  for (int b = 0; b < 2; ++b) {
+    // The names read as large as the sentences beside them.
+    cmdAB[b].SetFont({kScreenFace, 11, true});
+    cmdAB[b].SetCaption(b == 0 ? "AB" : "CD");
+  }
   cmdAB.On(&ui::Control::Click, [this](int b) { Name_Click(b); });
   Line2.SetPoints(6960, 4515, 6960, 5640);
   Line2.SetBorderColor(kInk);

@@ -36,8 +36,9 @@ constexpr uint32_t kInk = movie::palette::kInk;
 constexpr int kCubeW = UnitCells::kCubeWidth, kCubeH = UnitCells::kCubeHeight;
 
 // The question over the wall; right of it the tile just off its home over its "1 cm³", the pad
-// under it; below the wall, "Trả lời:" (it ends at the box), the box, its "cm³" and the count a
-// wrong check shows; the cube's pieces, a cube's size each (placed when the solid is drawn).
+// under it and the feedback picture clear under the home's frame; below the wall, "Trả lời:" (it
+// ends at the box), the box, its "cm³" and the count a wrong check shows; the cube's pieces, a
+// cube's size each (placed when the solid is drawn).
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 1395, 1575, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblcauhoi", 1, 2070, 6210, kKeep, kKeep, Look::Label, 12, kInk},
@@ -59,6 +60,7 @@ constexpr LayoutRow kLayout[] = {
     {"imgGoc", 7, 0, 0, kCubeW, kCubeH},
     {"imgGoc", 8, 0, 0, kCubeW, kCubeH},
     {"swfdayso", -1, 7950, 4980, 3300, 1200},
+    {"imgWR", -1, 9480, 4230, 2220, 1425},
 };
 
 }  // namespace

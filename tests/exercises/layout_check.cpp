@@ -85,6 +85,38 @@ Ink InkOf(const Text& t, double scale) {
   return ink;
 }
 
+// Where a text's ink lies (empty when it inks nothing).
+SDL_Rect InkBox(const Ink& ink) {
+  int x0 = ink.at.x + ink.at.w, y0 = ink.at.y + ink.at.h, x1 = ink.at.x - 1, y1 = ink.at.y - 1;
+  for (int y = ink.at.y; y < ink.at.y + ink.at.h; ++y)
+    for (int x = ink.at.x; x < ink.at.x + ink.at.w; ++x)
+      if (ink.At(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < x0) return {};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool Digits(const std::string& s) {
+  return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether text `e` (inked over `eb`) is the raised exponent of the word of text `w` (one line,
+// inked over `wb`): one line of one or two digits in a smaller font, starting no further than
+// half of the word's line past the word's right end and not left of it, the middle of its ink
+// above the middle of the word's and its foot inside the word's line (a superscript may stand
+// on the top of small letters, as the "2" of m²).
+bool RaisedOn(const Text& e, const SDL_Rect& eb, const Text& w, const SDL_Rect& wb, double scale) {
+  if (e.lines.size() != 1 || !Digits(e.lines[0].text) || w.lines.size() != 1 || Empty(eb) || Empty(wb)) return false;
+  if (ui::FontPixelSize(e.font, 1.0) >= ui::FontPixelSize(w.font, 1.0)) return false;
+  const int reach = render::LineHeightPx(w.font, scale) / 2;
+  if (eb.x < wb.x || eb.x > wb.x + wb.w + reach) return false;
+  return 2 * eb.y + eb.h < 2 * wb.y + wb.h && static_cast<float>(eb.y + eb.h) > w.lines[0].y;
+}
+
 bool Paints(const Cover& c, int x, int y) {
   if (!Inside(Meet(c.at, c.shown), x, y)) return false;
   if (c.alpha.empty()) return true;
@@ -128,8 +160,15 @@ const char* RuleName(Rule rule) {
 std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Place>& places) {
   std::vector<Finding> out;
   const int least = static_cast<int>(std::ceil(kLeastFaultPixels * scene.scale * scene.scale));
+  std::vector<Ink> inks;
+  std::vector<SDL_Rect> inked;
   for (const Text& t : scene.texts) {
-    const Ink ink = InkOf(t, scene.scale);
+    inks.push_back(InkOf(t, scene.scale));
+    inked.push_back(InkBox(inks.back()));
+  }
+  for (size_t n = 0; n < scene.texts.size(); ++n) {
+    const Text& t = scene.texts[n];
+    const Ink& ink = inks[n];
     const SDL_Rect visible = Meet(t.own, t.shown);
     int total = 0, shows = 0, byOwn = 0;
     bool sides[4] = {};  // the cut ink lies left, right, above, below what shows
@@ -171,10 +210,13 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
             "under " + c.control + " (" + std::to_string(covered) + " of " + std::to_string(shows) + " px)");
     }
     const int px = t.lines.empty() ? static_cast<int>(std::lround(t.points * 96 / 72)) : ui::FontPixelSize(t.font, 1.0);
-    if (px < kLeastTextPixels) {
+    bool raised = false;
+    for (size_t j = 0; j < scene.texts.size() && !raised; ++j)
+      raised = j != n && RaisedOn(t, inked[n], scene.texts[j], inked[j], scene.scale);
+    if (px < (raised ? kLeastExponentPixels : kLeastTextPixels)) {
       const double points = t.lines.empty() ? t.points : t.font.Size;
       char b[48];
-      std::snprintf(b, sizeof b, "%g pt = %d px", points, px);
+      std::snprintf(b, sizeof b, raised ? "%g pt = %d px, raised" : "%g pt = %d px", points, px);
       Add(out, Rule::Small, t.control, b);
     }
   }

@@ -28,6 +28,10 @@ namespace ard::layoutcheck {
 // under this many pixels across are too small for a child's finger on the mouse.
 constexpr int kLeastTextPixels = 14;
 constexpr int kLeastKeyPixels = 28;
+// A raised exponent (the "2" of cm², the "3" of cm³: one or two digits in a smaller font, raised
+// at the right end of the word it belongs to) is read as part of that word, as a superscript in
+// print is: it may be smaller than running words, down to this many pixels at 100 %.
+constexpr int kLeastExponentPixels = 12;
 
 // One line of words, its top-left corner in target pixels.
 struct PlacedLine {

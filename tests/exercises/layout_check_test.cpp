@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/movie/Movie.h"
+#include "platform/render/Pixmap.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
@@ -181,6 +182,45 @@ TEST_F(LayoutCheck, MeasuresAHandMadeScene) {
     EXPECT_EQ(f.detail.find("shpRing"), std::string::npos) << f.detail;
     EXPECT_EQ(f.detail.find("picBack"), std::string::npos) << f.detail;
   }
+}
+
+// A raised exponent is read with its unit: the "2" of cm² may be smaller than running words, down
+// to its own least size, but only where it stands raised at the end of its word; the same small
+// digit low on the word's line, above it, away from it, three digits, letters, or a digit smaller
+// still are too small.
+TEST_F(LayoutCheck, JudgesARaisedExponentByItsOwnLeastSize) {
+  Scene scene;
+  const auto text = [](const char* control, const char* words, double points, float x, float y) {
+    Text t;
+    t.control = control;
+    t.z = 1;
+    t.font.Size = points;
+    t.font.Bold = true;
+    t.lines = {{words, x, y}};
+    t.own = {0, 0, 800, 600};
+    t.shown = {0, 0, 800, 600};
+    return t;
+  };
+  ui::FontSpec unit;
+  unit.Size = 17;
+  unit.Bold = true;
+  // Each exponent stands right after its own word, the words a line apart.
+  const auto after = [&](const char* words) { return 20.0f + static_cast<float>(render::TextWidthPx(unit, 1, words)); };
+  scene.texts = {
+      text("lblUnit(0)", "7800 cm", 17, 20, 20),   text("lblMu(0)", "2", 10, after("7800 cm") + 1, 18),
+      text("lblUnit(1)", "3190 cm", 17, 20, 80),   text("lblLow", "2", 10, after("3190 cm") + 1, 92),
+      text("lblUnit(2)", "15 dm", 17, 20, 140),    text("lblTiny", "3", 7, after("15 dm") + 1, 140),
+      text("lblUnit(3)", "2 m", 17, 20, 200),      text("lblWord", "ab", 10, after("2 m") + 1, 198),
+      text("lblUnit(4)", "60 mm", 17, 20, 260),    text("lblWide", "123", 10, after("60 mm") + 1, 258),
+      text("lblUnit(5)", "4 cm", 17, 20, 320),     text("lblAway", "2", 10, after("4 cm") + 60, 318),
+      // On the top of the small letters of "m", as in m²; and a line above the word's line.
+      text("lblUnit(6)", "5 m", 17, 20, 380),      text("lblMu(6)", "2", 10, after("5 m") + 1, 374),
+      text("lblUnit(7)", "8 m", 17, 20, 460),      text("lblAbove", "2", 10, after("8 m") + 1, 438),
+  };
+  const std::set<Key2> expected = {{Rule::Small, "lblLow"},  {Rule::Small, "lblTiny"}, {Rule::Small, "lblWord"},
+                                   {Rule::Small, "lblWide"}, {Rule::Small, "lblAway"},  {Rule::Small, "lblAbove"}};
+  const std::set<Key2> found = Found(Measure(scene, {}));
+  EXPECT_EQ(found, expected) << "found:" << Listed(found) << "\nexpected:" << Listed(expected);
 }
 
 }  // namespace
