@@ -50,7 +50,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmFind2number new cut lbldonvi(2)",
     "frmGeomTriangle new covered lb(2)",
     "frmNhanBietGoc new covered LblHoi3(1)",
-    "frmSoSanhHS new covered lblSS1",
     "frmTQChart new cut LblQuestion(3)",
     "frmTQTimeOperation new cut lblCH(0)",
     "frmToMauDT new small cmdAB(0)",
