@@ -74,7 +74,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmGeomTriangle wrong covered lblHelp(0)",
     "frmLamquenTVN wrong covered ImgDragG(0)",
     "frmLamquenTVN wrong covered ImgDragG(1)",
-    "frmPhanTichSo hint cut txtSo(2)",
     "frmSoSanhDL new small lblMu(0)",
     "frmSoSanhDL new small lblMu(1)",
     "frmSoSanhDL new small lblMu(2)",
