@@ -72,8 +72,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmGeomTriangle new covered lb(3)",
     "frmGeomTriangle new small Lblmu(0)",
     "frmGeomTriangle wrong covered lblHelp(0)",
-    "frmLamquenTVN wrong covered ImgDragG(0)",
-    "frmLamquenTVN wrong covered ImgDragG(1)",
     "frmSoSanhDL new small lblMu(0)",
     "frmSoSanhDL new small lblMu(1)",
     "frmSoSanhDL new small lblMu(2)",
