@@ -87,7 +87,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmTinhtoanDLdoc new covered lblText(2)",
     "frmTinhtoanDLdoc wrong covered lblDA(0)",
     "frmVolume wrong covered imgWR",
-    "frmchangeUnit hint cut txtKetQua",
     "frmdoiLama new cut lblCauHoi",
     "frmquydongMS hint cut txtTu(0)",
 };
