@@ -88,7 +88,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmTinhtoanDLdoc wrong covered lblDA(0)",
     "frmVolume wrong covered imgWR",
     "frmdoiLama new cut lblCauHoi",
-    "frmquydongMS hint cut txtTu(0)",
 };
 // clang-format on
 
