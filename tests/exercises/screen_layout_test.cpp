@@ -56,7 +56,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmToMauDT new small cmdAB(1)",
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
-    "frmChuyenDoiSTP hint cut txtPS(0)",
     "frmDoLuongSTP new cut lblDe(0)",
     "frmDoLuongSTP new cut lblmu(2)",
     "frmFind2number wrong cut lbldapandung(0)",
