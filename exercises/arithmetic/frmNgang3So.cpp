@@ -13,7 +13,9 @@ namespace {
 
 using namespace arith;
 
-constexpr int kBoxWidth = 220;
+// A digit of the line's size and the box's one-pixel margin on either side take 250 twips (the
+// digits stand 217 wide: a 220 box lost the right edge of its digit).
+constexpr int kBoxWidth = 250;
 constexpr int kGap = 150;
 
 // The design: on the black board the line "a + b + c = [ ]" (its lefts set when drawn, centred

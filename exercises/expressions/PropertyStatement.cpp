@@ -354,7 +354,7 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
     }
     if (it.box) {
       const BoxSpec& spec = s.boxes[static_cast<size_t>(it.index)];
-      Rect r{right + 50, lineTop - 50, spec.Width(), m.boxHeight};
+      Rect r{right + 50, lineTop - 50, m.boxWidth ? m.boxWidth(spec) : spec.Width(), m.boxHeight};
       g.boxes[static_cast<size_t>(it.index)] = r;
       right = r.Right();
     } else {

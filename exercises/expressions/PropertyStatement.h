@@ -106,6 +106,8 @@ struct Geometry {
 };
 struct Metrics {
   std::function<int(int label, const std::string& caption)> labelWidth;  // lblda(label) with that caption
+  // How wide the box for `box` is drawn; without it BoxSpec::Width.
+  std::function<int(const BoxSpec& box)> boxWidth;
   int labelHeight = 435, boxHeight = 555, solutionHeight = 435, headingHeight = 435;
   int headingLeft = 360;
 };

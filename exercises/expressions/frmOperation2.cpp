@@ -7,6 +7,7 @@
 #include "exercises/expressions/ExpressionLook.h"
 #include "exercises/expressions/PropertyBoard.h"
 #include "exercises/expressions/PropertyJudge.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "exercises/expressions/PropertyNumbers.h"
@@ -218,6 +219,14 @@ props::Metrics frmOperation2::Measure() {
   m.labelWidth = [this](int label, const std::string& caption) {
     lblda[label].SetCaption(caption);
     return lblda[label].Width();
+  };
+  // A box is as wide as its digits ask (250 or 300 twips each), and wider where the digits of
+  // its face need more room with the box's margins: seven digits in 250 twips each lost their
+  // edges.
+  m.boxWidth = [this](const props::BoxSpec& spec) {
+    const ui::TextBox& box = TxtNum[0];
+    const std::string digits(static_cast<size_t>(props::Digits(spec.sizeFor)), '0');
+    return std::max(spec.Width(), ui::TextWidthTwips(box.Font(), digits) + 2 * box.TextInset() + 30);
   };
   m.labelHeight = lblda[0].Height();
   m.solutionHeight = LblDaD[0].Height() > 0 ? LblDaD[0].Height() : m.labelHeight;

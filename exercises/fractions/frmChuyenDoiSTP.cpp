@@ -8,6 +8,7 @@
 #include "exercises/fractions/FractionScreen.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MsgBox.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Draw.h"
@@ -229,9 +230,8 @@ void frmChuyenDoiSTP::DrawKind2() {
   lblMauDA.SetCaption(mau);
   txtPS[0].SetTag(tu);
   txtPS[1].SetTag(mau);
-  const int lineWidth = std::max({LabelWidth(lblTuDA), LabelWidth(lblMauDA), 600});
-  const int lineLeft = lblDauBang.Right() + 100;
-  picLine.Move(lineLeft, kBarTop + 15, lineWidth, 50);
+  // A box is 300 twips a digit, or as wide as its digits take in the box's face, with 60 to
+  // spare (five digits at 24 points outgrew 1,560); the bar reaches under both boxes.
   for (int i = 0; i < 2; ++i) {
     const std::string& expected = i == 0 ? tu : mau;
     const int length = std::max<int>(1, static_cast<int>(expected.size()));
@@ -239,10 +239,14 @@ void frmChuyenDoiSTP::DrawKind2() {
     box.SetText("");
     box.SetForeColor(kWhiteText);
     box.SetMaxLength(length);
-    box.SetWidth(std::max(600, length * 300 + 60));
-    box.SetLeft(lineLeft + (lineWidth - box.Width()) / 2);
+    const int digits = ui::TextWidthTwips(box.Font(), std::string(static_cast<size_t>(length), '0')) + 2 * box.TextInset();
+    box.SetWidth(std::max({600, length * 300 + 60, digits + 60}));
     AnswerBoxes.push_back(&box);
   }
+  const int lineWidth = std::max({LabelWidth(lblTuDA), LabelWidth(lblMauDA), 600, txtPS[0].Width(), txtPS[1].Width()});
+  const int lineLeft = lblDauBang.Right() + 100;
+  picLine.Move(lineLeft, kBarTop + 15, lineWidth, 50);
+  for (int i = 0; i < 2; ++i) txtPS[i].SetLeft(lineLeft + (lineWidth - txtPS[i].Width()) / 2);
   AnswerKinds = {FractionTerm().WalkingToEnd(), FractionTerm().KeyReplacesSelection()};
   piclineDA.Move(lineLeft, kBarTop + 1300, lineWidth, 40);
   lblTuDA.Move(lineLeft + (lineWidth - LabelWidth(lblTuDA)) / 2, kNumTop + 1200);

@@ -74,9 +74,12 @@ constexpr LayoutRow kLayout[] = {
     {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
     // Two rows of keys a finger high, between the pictures' slots and the button bar.
     {"swfdayso", -1, 240 + 7000, 1450 + 4820, 2600, 930},
-    // The board fills the window's width: the feedback shows on it, over the notes to drag.
-    {"swfWR", -1, 8000, 150, 1800, 1800},
-    {"imgWR", -1, 7900, 2000, 2220, 1425},
+    // The board fills the window's width and its pictures fill the board: the feedback keeps
+    // them in sight. The movie stands above the board, between the title and the icons; the
+    // picture, three quarters of its size, on the board's lower right where the pad stood (a
+    // check hides it), right of the question line and its answer.
+    {"swfWR", -1, 8220, 45, 1380, 1380},
+    {"imgWR", -1, 8235, 4750, 1665, 1069},
 };
 
 std::vector<double> AllCoins() { return {200, 500, 1000, 2000, 5000}; }
@@ -103,7 +106,6 @@ frmLamquenTVN::frmLamquenTVN()
   lblCauhoi.Add(0);
   txtda.Add(0);
   for (int i : {0, 5, 6}) lblda.Add(i);
-  swfWR.SetContainer(&Pic);
   imgWR.SetContainer(&Pic);
   LayOut(kLayout);
   Pic.SetBackColor(kCream);

@@ -5,6 +5,7 @@
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
+#include "platform/ui/Fonts.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Helpers.h"
@@ -75,7 +76,6 @@ void frmchangeUnit::DrawProblem() {
     box.SetText("");
     box.SetForeColor(kNormalText);
     box.SetMaxLength(length + 1);
-    box.SetWidth(250 * length + 250);
   }
   lblDA.SetVisible(false);
   LblDA2.SetVisible(false);
@@ -84,6 +84,13 @@ void frmchangeUnit::DrawProblem() {
     for (ui::Label& l : lblvaluenew) l.SetFontSize(size);
     for (ui::Label* l : {&LblBang, &lblDA, &LblDA2}) l->SetFontSize(size);
     for (ui::TextBox* b : {&txtKetQua, &Txtketqua2}) b->SetFontSize(size);
+    // A box is 250 twips a character of the expected text and 250 more, or as wide as that text
+    // takes in the box's face with the same 250 to spare: nine digits at 20 points outgrew 2,500.
+    for (int i = 0; i < 2; ++i) {
+      ui::TextBox& box = BoxAt(i);
+      const int length = ui::CharCount(line_.expected[i]);
+      box.SetWidth(std::max(250 * length + 250, ui::TextWidthTwips(box.Font(), line_.expected[i]) + 250));
+    }
     if (LayOutLine()) break;
   }
 }

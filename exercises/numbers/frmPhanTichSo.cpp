@@ -12,6 +12,7 @@
 #include "shell/frame/Feedback.h"
 #include "shell/frame/ScreenLook.h"
 #include "state/ProblemRecord.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard {
 namespace {
@@ -23,12 +24,14 @@ constexpr int kPanelLeft = 600, kPanelTop = 1260;
 constexpr int kBoxHeight = 555, kRowGap = 100;
 constexpr int kRodLeft = 4880;
 
+// Digits as wide as the boxes were made for (DigitFont): a place's three digits fill its 700-twip
+// box and the twelve of the largest number fill the number's box, none cut at their edges.
 void StyleBox(ui::Control& c, const LayoutRow&) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBackColor(kBlack);
   box.SetForeColor(movie::palette::kWhite);
   box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({kScreenFace, 18, true});
+  box.SetFont(arith::DigitFont(kScreenFace, 18));
 }
 
 void SolutionLabel(ui::Control& c, const LayoutRow& row) {

@@ -52,7 +52,10 @@ frmSoSanhGV::frmSoSanhGV()
   lblSS.SetCaption("0");
   lblSS1.SetCaption("0");
   lblTitle.SetCaption("Học so sánh 2 số bằng hình ảnh:");
-  PlaceFeedback(5070, 1880, 4860, 5980);  // over the palette and the pad, out of use after a check
+  // The feedback keeps the palette in sight: the movie between the palette and the counts, over
+  // the empty preview box, the picture over the pad (a check hides it).
+  PlaceFeedback(5220, 3915, 4860, 5980);
+  swfWR.Move(5220, 3915, 1500, 1500);
   DeclareAnswerBox(txtKetQua, BoxKind::Sign(), kTypedWhite);
   // The pointer over a board's border hides that board's frame.
   imgVien.MouseMove = [this](int, int, int, float, float) { shOver.SetVisible(false); };

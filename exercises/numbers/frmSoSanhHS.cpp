@@ -13,7 +13,13 @@
 namespace ard {
 namespace {
 
-CompareLook PictureLook() { return {}; }
+// Two-digit counts at 20 points fill the room beside the sign box and stay clear of the frames'
+// borders (at 22 points "10" reached the right frame's border).
+CompareLook PictureLook() {
+  CompareLook look;
+  look.numberSize = 20;
+  return look;
+}
 
 }  // namespace
 

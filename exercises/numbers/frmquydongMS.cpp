@@ -6,6 +6,7 @@
 #include "exercises/numbers/CountingLooks.h"
 #include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -185,7 +186,9 @@ void frmquydongMS::DrawProblem() {
       ui::TextBox& box = txtTu[2 * row + k];
       const int length = numbers::AnswerBoxLength(pair_, 2 * row + k);
       box.SetMaxLength(length);
-      box.SetWidth(length * kBoxChar + 160);
+      // 220 twips a digit and 160 to spare, or the width its digits take in the box's face with
+      // the same 160: six digits at 18 points outgrew 1,480.
+      box.SetWidth(std::max(length * kBoxChar, ui::TextWidthTwips(box.Font(), std::string(static_cast<size_t>(length), '0'))) + 160);
       box.SetText("");
       box.SetForeColor(kTyped);
     }

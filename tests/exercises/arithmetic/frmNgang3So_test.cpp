@@ -47,13 +47,14 @@ TEST_F(Ngang3SoScreen, PlusThenMinusAndTheCaretMovesRight) {
     EXPECT_FALSE(s.lblDau1[1].Visible());
     EXPECT_TRUE(s.lblDau2[1].Visible());
     ASSERT_EQ(s.ExpectedAnswers, (Texts{"3", "0"}));
-    // The chain: 25 + 13 - 8 = and the boxes, 150 apart; the bar under the boxes.
+    // The chain: 25 + 13 - 8 = and the boxes, 150 apart; the bar under the boxes. A box is 250
+    // wide, room for a digit of the line's size and its margins.
     EXPECT_EQ(s.lblDau1[0].Left(), s.lblTH1.Left() + s.lblTH1.Width() + 150);
     EXPECT_EQ(s.lblTH3.Left(), s.lblDau2[1].Left() + s.lblDau2[1].Width() + 150);
     EXPECT_EQ(s.txtKetQua[0].Left(), s.lblDauBang.Left() + s.lblDauBang.Width() + 150);
-    EXPECT_EQ(s.txtKetQua[1].Left(), s.txtKetQua[0].Left() + 220);
+    EXPECT_EQ(s.txtKetQua[1].Left(), s.txtKetQua[0].Left() + 250);
     EXPECT_EQ(s.shKe.Left(), s.txtKetQua[0].Left());
-    EXPECT_EQ(s.shKe.Width(), 440);
+    EXPECT_EQ(s.shKe.Width(), 500);
     // Centred by the line's computed width, the answer label standing in for the boxes.
     const int total = s.lblTH1.Width() + s.lblDau1[0].Width() + s.lblTH2.Width() + s.lblDau1[1].Width() +
                       s.lblTH3.Width() + s.lblDauBang.Width() + s.lblKQDung.Width() + 900;
