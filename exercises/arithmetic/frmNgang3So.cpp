@@ -1,5 +1,7 @@
 #include "exercises/arithmetic/frmNgang3So.h"
 
+#include <algorithm>
+
 #include "exercises/arithmetic/RowLooks.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Picture.h"
@@ -80,9 +82,11 @@ void frmNgang3So::DrawProblem() {
   lblTH3.SetCaption(line_.text[2]);
   lblKQDung.SetCaption(line_.answer);
 
-  // The line is centred by its width, the answer label standing in for the boxes.
+  // The line is centred by its width, the answer label standing in for the boxes (or the boxes
+  // themselves, where they are the wider: a long answer's boxes stay on the board).
+  const int boxes = kBoxWidth * static_cast<int>(line_.expected.size());
   const int total = lblTH1.Width() + lblDau1[0].Width() + lblTH2.Width() + lblDau1[1].Width() + lblTH3.Width() +
-                    lblDauBang.Width() + lblKQDung.Width() + 900;
+                    lblDauBang.Width() + std::max(lblKQDung.Width(), boxes) + 900;
   lblTH1.SetLeft((PicTable.ScaleWidth() - total) / 2);
 
   ui::Control* sign[2];

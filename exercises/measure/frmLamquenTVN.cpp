@@ -76,10 +76,10 @@ constexpr LayoutRow kLayout[] = {
     {"swfdayso", -1, 240 + 7000, 1450 + 4820, 2600, 930},
     // The board fills the window's width and its pictures fill the board: the feedback keeps
     // them in sight. The movie stands above the board, between the title and the icons; the
-    // picture, three quarters of its size, on the board's lower right where the pad stood (a
-    // check hides it), right of the question line and its answer.
+    // picture, at 73 % of its size, on the board's lower right where the pad stood (a check
+    // hides it), right of the question line and its answer, inside the board's border.
     {"swfWR", -1, 8220, 45, 1380, 1380},
-    {"imgWR", -1, 8235, 4750, 1665, 1069},
+    {"imgWR", -1, 8280, 4725, 1620, 1040},
 };
 
 std::vector<double> AllCoins() { return {200, 500, 1000, 2000, 5000}; }

@@ -52,10 +52,10 @@ frmSoSanhGV::frmSoSanhGV()
   lblSS.SetCaption("0");
   lblSS1.SetCaption("0");
   lblTitle.SetCaption("Học so sánh 2 số bằng hình ảnh:");
-  // The feedback keeps the palette in sight: the movie between the palette and the counts, over
-  // the empty preview box, the picture over the pad (a check hides it).
-  PlaceFeedback(5220, 3915, 4860, 5980);
-  swfWR.Move(5220, 3915, 1500, 1500);
+  // The feedback keeps the palette in sight: the movie above the right board, between the title
+  // and the icons; the picture under the counts, where the pad stood (a check hides it).
+  PlaceFeedback(8280, 90, 4860, 5980);
+  swfWR.Move(8280, 90, 1380, 1380);
   DeclareAnswerBox(txtKetQua, BoxKind::Sign(), kTypedWhite);
   // The pointer over a board's border hides that board's frame.
   imgVien.MouseMove = [this](int, int, int, float, float) { shOver.SetVisible(false); };

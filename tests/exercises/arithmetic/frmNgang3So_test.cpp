@@ -1,5 +1,7 @@
 // frmNgang3So played as a pupil plays it: signs, the centred line, the comma rules of the
 // keyboard and the pad, checks, hints, Reset and Continue.
+#include <algorithm>
+
 #include "arithmetic_support.h"
 
 #include "exercises/arithmetic/frmNgang3So.h"
@@ -55,9 +57,10 @@ TEST_F(Ngang3SoScreen, PlusThenMinusAndTheCaretMovesRight) {
     EXPECT_EQ(s.txtKetQua[1].Left(), s.txtKetQua[0].Left() + 250);
     EXPECT_EQ(s.shKe.Left(), s.txtKetQua[0].Left());
     EXPECT_EQ(s.shKe.Width(), 500);
-    // Centred by the line's computed width, the answer label standing in for the boxes.
+    // Centred by the line's computed width, the answer label or the wider boxes standing for the
+    // answer.
     const int total = s.lblTH1.Width() + s.lblDau1[0].Width() + s.lblTH2.Width() + s.lblDau1[1].Width() +
-                      s.lblTH3.Width() + s.lblDauBang.Width() + s.lblKQDung.Width() + 900;
+                      s.lblTH3.Width() + s.lblDauBang.Width() + std::max(s.lblKQDung.Width(), 500) + 900;
     EXPECT_EQ(s.lblTH1.Left(), (10380 - total) / 2);
     Type("3");
     EXPECT_EQ(Focused(s), 1);
