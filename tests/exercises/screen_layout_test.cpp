@@ -62,7 +62,7 @@ const std::vector<std::string_view> kOpenFindings = {
 };
 // clang-format on
 
-constexpr int kScreenRanges = 12;
+constexpr int kScreenRanges = 24;
 constexpr uint32_t kSeed = 7;
 constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
