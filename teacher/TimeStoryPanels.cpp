@@ -308,7 +308,11 @@ bool CheckDateStory(const DateStoryEntry& e, ProblemRecord& r, std::string& mess
   const int64_t start = DaySerial(e.start);
   int64_t n = 0;
   if (e.question == 1) {
-    n = ReadWhole(e.days);
+    // A day count is a whole number as typed: "3+4" or "2,5" is refused naming the box, never
+    // read by its leading digits; an empty box reads 0, which every level's range refuses.
+    BoxNumber days;
+    if (!e.days.empty() && !ReadBoxNumber(e.days, "Số ngày", BoxKind::Whole, 999, days, message)) return false;
+    n = days.digits;
     int64_t least = 1, most = 0;
     switch (e.level) {
       case 1: {

@@ -19,6 +19,7 @@
 #include "teacher/MeasurePanels.h"
 #include "teacher/MoneyExchangePanels.h"
 #include "teacher/MoneyOperationPanel.h"
+#include "teacher/MoneyPanels.h"
 #include "teacher/NumberShapePanels.h"
 #include "teacher/NumberText.h"
 #include "teacher/NumericalExpressionPanel.h"
@@ -36,6 +37,7 @@
 #include "teacher/TriplesPanel.h"
 #include "teacher/WordProblemPanels.h"
 #include "teacher/CodeRowsPanel.h"
+#include "teacher/frmInputCalenders.h"
 #include "teacher/frmInputClock.h"
 #include "teacher/frmInputData.h"
 #include "teacher/frmInputData2.h"
@@ -103,6 +105,7 @@ struct BoxCase {
   std::function<void(const ProblemRecord&)> written;
   const char* typed = "2,5,5";  // typed key by key into the box, where it must stay as typed
   const char* code = "";         // the data code of a dialog chosen by one
+  const char* dropped = "";      // keys the box's filter drops: no number holds them
 };
 
 // The panel P of the dialog the case opened.
@@ -116,7 +119,7 @@ QuantityOperationPanel& Quantity(ui::Form& d) { return Of<QuantityOperationPanel
 
 constexpr std::string_view kData2 = frmInputData2::kWindowName, kCalculation = frmInputTinhtoanDL::kWindowName,
                            kTimer = frmInputTQTimer::kWindowName, kPoints = frmInputDiemDt::kWindowName,
-                           kClock = frmInputClock::kWindowName;
+                           kClock = frmInputClock::kWindowName, kCalendars = frmInputCalenders::kWindowName;
 
 const std::vector<BoxCase>& BoxCases() {
   static const std::vector<BoxCase> cases = {
@@ -574,7 +577,9 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.RealValue2, 40);
          EXPECT_EQ(r.ResultMajor, 3);
        },
-       "2.5"},
+       "2.5",
+       "",
+       ":"},
       {"time quantities, the first minutes",
        kTimer,
        4,
@@ -1034,7 +1039,84 @@ const std::vector<BoxCase>& BoxCases() {
         {"4a", "Ô \"Quãng đường\" chứa \"4a\", không phải là một số thập phân!"}},
        "2.5",
        [](const ProblemRecord& r) { EXPECT_GE(r.ProblemSize, 0); },
-       "2.5.5"},
+       "2.5.5",
+       "",
+       ":"},
+      {"a date story, the days",
+       kTimer,
+       2,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         DateStoryPanel& p = Of<DateStoryPanel>(d);
+         driver.Click(p.OptLevel[2]);  // from 1 to 100 days
+         driver.Type(p.txtSoNgay, "40");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<DateStoryPanel>(d).txtSoNgay; },
+       [](ui::Form& d) -> const ui::Label& { return Of<DateStoryPanel>(d).lblChuY; },
+       // An empty box reads no days, which the level's range refuses.
+       {{"", "Số ngày phải >= 1 và <=100"},
+        {"2,5,5", "Ô \"Số ngày\" chứa \"2,5,5\", không phải là một số tự nhiên!"},
+        {"2,5", "Ô \"Số ngày\" chứa \"2,5\", không phải là một số tự nhiên!"},
+        {"3+4", "Ô \"Số ngày\" chứa \"3+4\", không phải là một số tự nhiên!"},
+        {"4a", "Ô \"Số ngày\" chứa \"4a\", không phải là một số tự nhiên!"},
+        {"9999", "Ô \"Số ngày\" chứa số lớn hơn 999!"},
+        {"150", "Số ngày phải >= 1 và <=100"}},
+       "40",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ProblemType, 1);
+         EXPECT_EQ(r.UnitLevel, 3);
+         EXPECT_EQ(r.DayCount, 40);
+       },
+       "2,5,5",
+       "",
+       "+-x"},
+      {"shopping, the last price",
+       kCalendars,
+       0,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         ShoppingPanel& p = Of<ShoppingPanel>(d);
+         driver.Click(p.OptPri[0]);  // prices under 1000
+         driver.Type(p.TxtP[0], "300");
+         driver.Type(p.TxtP[1], "400");
+         driver.Type(p.TxtMoney, "800");
+       },
+       // The last price box shown, whose refusal is the one told: each box's replaces the one before.
+       [](ui::Form& d) -> ui::TextBox& { return Of<ShoppingPanel>(d).TxtP[1]; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ShoppingPanel>(d).Label10; },
+       // This panel's own message covers an empty price and one that is no whole number.
+       {{"", "Bạn chưa nhập đủ dữ liệu!"},
+        {"2,5,5", "Bạn chưa nhập đủ dữ liệu!"},
+        {"3,5", "Bạn chưa nhập đủ dữ liệu!"},
+        {"4a", "Bạn chưa nhập đủ dữ liệu!"},
+        {"1000", "Chỉ được nhập giá dưới 1000!"},
+        {"99999999999999999999", "Chỉ được nhập giá dưới 1000!"},
+        {"600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"}},
+       "400",
+       [](const ProblemRecord& r) { EXPECT_EQ(r.ChoiceList, (std::vector<double>{300, 400, 0, 0, 0, 800})); },
+       "2,5,5",
+       "07"},
+      {"shopping, the money at hand",
+       kCalendars,
+       0,
+       [](testing::TestDriver& driver, ui::Form& d) {
+         ShoppingPanel& p = Of<ShoppingPanel>(d);
+         driver.Type(p.TxtP[0], "3000");
+         driver.Type(p.TxtP[1], "4000");
+         driver.Type(p.TxtMoney, "8000");
+       },
+       [](ui::Form& d) -> ui::TextBox& { return Of<ShoppingPanel>(d).TxtMoney; },
+       [](ui::Form& d) -> const ui::Label& { return Of<ShoppingPanel>(d).Label10; },
+       {{"", "Bạn chưa nhập Giá trị tiền hiện có!\""},
+        {"2,5,5", "Bạn chưa nhập Giá trị tiền hiện có!\""},
+        {"8000,5", "Bạn chưa nhập Giá trị tiền hiện có!\""},
+        {"8a", "Bạn chưa nhập Giá trị tiền hiện có!\""},
+        {"6999", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"}},
+       "8000",
+       [](const ProblemRecord& r) {
+         EXPECT_EQ(r.ChoiceList, (std::vector<double>{3000, 4000, 0, 0, 0, 8000}));
+         EXPECT_EQ(r.ProblemLevel, 1);
+       },
+       "2,5,5",
+       "07"},
   };
   return cases;
 }
@@ -1073,6 +1155,12 @@ TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
       const std::string typed = c.typed;
       driver.Type(box, typed);
       EXPECT_EQ(box.Text(), box.MaxLength() > 0 ? typed.substr(0, static_cast<size_t>(box.MaxLength())) : typed);
+      // What the check would refuse as no number is not typed at all.
+      for (const char key : std::string_view(c.dropped)) {
+        box.SetText("");
+        driver.Type(box, std::string("1") + key + "2");
+        EXPECT_EQ(box.Text(), "12") << key;
+      }
       for (const auto& [text, message] : c.refused) {
         SCOPED_TRACE(text);
         box.SetText(text);

@@ -273,8 +273,10 @@ TEST(DateStory, DaysWithinTheLevelAndDatesInOrder) {
       {Days(3, 2, {1, 1, 2024}, "5"), ""},
       {Days(3, 3, {1, 1, 2024}, "50"), ""},
       {Days(3, 3, {1, 1, 2024}, "51"), "Số ngày phải >= 5 và <=50"},
-      {Days(3, 3, {1, 1, 2024}, "-7"), "Số ngày phải >= 5 và <=50"},
-      {Days(3, 3, {1, 1, 2024}, "3+4"), "Số ngày phải >= 5 và <=50"},  // reads 3
+      // A day count that is no whole number is refused naming its box, never read by its leading digits.
+      {Days(3, 3, {1, 1, 2024}, "-7"), "Ô \"Số ngày\" chứa \"-7\", không phải là một số tự nhiên!"},
+      {Days(3, 3, {1, 1, 2024}, "3+4"), "Ô \"Số ngày\" chứa \"3+4\", không phải là một số tự nhiên!"},
+      {Days(3, 3, {1, 1, 2024}, "20,5"), "Ô \"Số ngày\" chứa \"20,5\", không phải là một số tự nhiên!"},
       {Between({10, 5, 2020}, {10, 5, 2020}), ""},
       {Between({10, 5, 2020}, {9, 5, 2020}), "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
       {Between({1, 1, 2021}, {31, 12, 2020}), "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
@@ -326,10 +328,10 @@ TEST_F(TimerDialog, DateStoryListsFollowTheChoices) {
     EXPECT_TRUE(p.txtSoNgay.Visible());
     EXPECT_FALSE(p.CboTimeKT[0].Visible());
     driver.Type(p.txtSoNgay, "3+4");
-    EXPECT_EQ(p.txtSoNgay.Text(), "3+4");
+    EXPECT_EQ(p.txtSoNgay.Text(), "34");
     p.txtSoNgay.SetText("");
     driver.Type(p.txtSoNgay, "1a,x.9");
-    EXPECT_EQ(p.txtSoNgay.Text(), "1,x");
+    EXPECT_EQ(p.txtSoNgay.Text(), "1,.");
     p.CboLoiVan.SetListIndex(2);
     EXPECT_EQ(p.CboTimeBG[2].List(0), "1990");
     driver.Click(p.OptIOType[1]);
