@@ -61,8 +61,8 @@ PhysicsPanel::PhysicsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhysic") {
     if (OptTphysic[i].Value()) ChooseKind(i);
   });
   CmdNext.Click = [this](int) { DrawTemplate(); };
-  // Digits, "," and ".": a box holds a number. A full box or Enter moves on to the next box. A "."
-  // stays for the check to refuse or read, never dropped so that 2.5 reads 25.
+  // Digits, ":", "," and "."; a full box or Enter moves on to the next box. A "." stays for the
+  // check to refuse or read, never dropped so that 2.5 reads 25.
   TxtInpPhysic.On(&ui::TextBox::KeyPress, [this](int i, int& key) {
     if (key == ui::VK_BACK) return;
     ui::TextBox& b = TxtInpPhysic[i];
@@ -71,7 +71,7 @@ PhysicsPanel::PhysicsPanel(ui::Form& dialog) : BoxPanel(dialog, "PicPhysic") {
       if (i < 2) TxtInpPhysic[i + 1].SetFocus();
       return;
     }
-    if (!(IsDigitKey(key) || key == ',' || key == '.')) {
+    if (!(IsDigitKey(key) || key == ':' || key == ',' || key == '.')) {
       key = 0;
       return;
     }

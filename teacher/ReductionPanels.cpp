@@ -390,8 +390,7 @@ MotionPanel::MotionPanel(ui::Form& dialog)
   for (int i = 0; i < 3; ++i) {
     PlainLabel(lblInp.Add(i), kLabelLefts[i], 3800, kLabelWidths[i], kBoxes[i]);
     Box(TxtInpPhysic.Add(i), kLabelLefts[i] + kLabelWidths[i], 3740, 1050, 9);
-    // A box holds a number: digits and either decimal mark, which stays for the check, never dropped.
-    NumberFilter(TxtInpPhysic[i], ",.");
+    NumberFilter(TxtInpPhysic[i], ":,.");  // either decimal mark stays for the check, never dropped
   }
   CmdTest.SetCaption("Sinh dữ liệu tự động");
   CmdTestPhysic.SetCaption("Kiểm tra dữ liệu");

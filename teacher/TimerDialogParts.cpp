@@ -28,7 +28,8 @@ void AcceptDigitKey(ui::TextBox& box, bool marks) {
 
 void AcceptDayCountKey(ui::TextBox& box) {
   box.KeyPress = [](int, int& key) {
-    if (key == ui::VK_BACK || controls::IsDigitKey(key) || key == ',' || key == '.') return;
+    if (key == ui::VK_BACK || controls::IsDigitKey(key)) return;
+    if (key == ',' || key == '.' || key == '+' || key == '-' || key == 'x') return;
     key = 0;
   };
 }

@@ -16,8 +16,7 @@ inline constexpr uint32_t kTimeTypedInk = 0xC00000;
 // are taken as digits are, so that a box of whole numbers keeps them for its check to refuse
 // instead of "2,5" reading 25.
 void AcceptDigitKey(ui::TextBox& box, bool marks = false);
-// Digits, Backspace, "," and "." (the number-of-days box): a mark stays for the check to refuse
-// by name, never dropped so that "2,5" reads 25.
+// Digits, Backspace and the characters ",", ".", "+", "-" and "x" (the number-of-days box).
 void AcceptDayCountKey(ui::TextBox& box);
 
 // Whether the text is a number: blanks around, an optional sign, digits with at most one

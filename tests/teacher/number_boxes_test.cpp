@@ -105,7 +105,6 @@ struct BoxCase {
   std::function<void(const ProblemRecord&)> written;
   const char* typed = "2,5,5";  // typed key by key into the box, where it must stay as typed
   const char* code = "";         // the data code of a dialog chosen by one
-  const char* dropped = "";      // keys the box's filter drops: no number holds them
 };
 
 // The panel P of the dialog the case opened.
@@ -577,9 +576,7 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.RealValue2, 40);
          EXPECT_EQ(r.ResultMajor, 3);
        },
-       "2.5",
-       "",
-       ":"},
+       "2.5"},
       {"time quantities, the first minutes",
        kTimer,
        4,
@@ -1039,9 +1036,7 @@ const std::vector<BoxCase>& BoxCases() {
         {"4a", "Ô \"Quãng đường\" chứa \"4a\", không phải là một số thập phân!"}},
        "2.5",
        [](const ProblemRecord& r) { EXPECT_GE(r.ProblemSize, 0); },
-       "2.5.5",
-       "",
-       ":"},
+       "2.5.5"},
       {"a date story, the days",
        kTimer,
        2,
@@ -1066,9 +1061,7 @@ const std::vector<BoxCase>& BoxCases() {
          EXPECT_EQ(r.UnitLevel, 3);
          EXPECT_EQ(r.DayCount, 40);
        },
-       "2,5,5",
-       "",
-       "+-x"},
+       "2,5,5"},
       {"shopping, the last price",
        kCalendars,
        0,
@@ -1155,12 +1148,6 @@ TEST_F(NumberBoxes, EachRefusalIsJudgedFromTheBoxesAndACorrectionIsAccepted) {
       const std::string typed = c.typed;
       driver.Type(box, typed);
       EXPECT_EQ(box.Text(), box.MaxLength() > 0 ? typed.substr(0, static_cast<size_t>(box.MaxLength())) : typed);
-      // What the check would refuse as no number is not typed at all.
-      for (const char key : std::string_view(c.dropped)) {
-        box.SetText("");
-        driver.Type(box, std::string("1") + key + "2");
-        EXPECT_EQ(box.Text(), "12") << key;
-      }
       for (const auto& [text, message] : c.refused) {
         SCOPED_TRACE(text);
         box.SetText(text);

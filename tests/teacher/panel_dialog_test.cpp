@@ -43,19 +43,18 @@ TEST_F(PointsDialogTest, TheMotionPanelDrawsATemplateOfTheKindPicked) {
       ASSERT_LT(static_cast<size_t>(gProblem.ProblemSize), p.Templates().size());
       EXPECT_FALSE(p.LblContent.Caption().empty()) << kind;
     }
-    // A box holds a number: no ":" is typed, a second mark is, for the check to refuse.
     driver.Type(p.TxtInpPhysic[0], "12a:5,x");
-    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "125,");
-    driver.Type(p.TxtInpPhysic[0], ",7");
-    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "125,,7");
+    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,");
+    driver.Type(p.TxtInpPhysic[0], "7");
+    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,7");
     driver.Type(p.TxtInpPhysic[0], "8");
-    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "125,,7");
+    EXPECT_EQ(p.TxtInpPhysic[0].Text(), "12:5,7");
     EXPECT_EQ(ui::App::Get().ActiveControl(), &p.TxtInpPhysic[1]);
     const int16_t drawn = gProblem.ProblemSize;
     // A box that holds no decimal number is refused naming it; a number in it is let through.
     d.PressOk();
     ASSERT_TRUE(d.Loaded());
-    EXPECT_EQ(p.LblErrPhysic.Caption(), "Ô \"Quãng đường\" chứa \"125,,7\", không phải là một số thập phân!");
+    EXPECT_EQ(p.LblErrPhysic.Caption(), "Ô \"Quãng đường\" chứa \"12:5,7\", không phải là một số thập phân!");
     p.TxtInpPhysic[0].SetText("12,5");
     d.PressOk();
     EXPECT_TRUE(gTeacherData.InputDataOk);
