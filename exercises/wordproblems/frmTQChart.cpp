@@ -47,7 +47,7 @@ constexpr int kValueCharWidth = 160;  // twips a character of a value at kChartT
 // panel reaches past the question text to hold it, and the feedback stands right of the panel.
 constexpr int kLegendLeft = 6900, kLegendWidth = 2300, kBarPanelWidth = kLegendLeft + kLegendWidth + 60;
 constexpr int kFeedbackLeft = kLeft + kBarPanelWidth + 60;
-constexpr int kQuestionTop = 6070, kAnswerTop = 6680;
+constexpr int kQuestionTop = 6070, kAnswerTop = 6680, kUnitHeight = 340, kUnitRoom = 90;
 // The pie: its centre column and the top of its round inside BieudoPie, and its radius.
 constexpr int kPieX = 2610, kPieY = 705, kPieRadius = 1645, kShareHeight = 300;
 
@@ -84,6 +84,13 @@ void WrappedQuestion(ui::Control& c, const LayoutRow& row) {
   l.SetAutoSize(false);
   l.SetWordWrap(true);
 }
+// The unit after the box: a box that the drawing of a problem makes as wide as its words with room
+// to spare, and as tall as the box row, so that no bracket's or letter's foot is cut at a scale
+// where the words come out a little larger than at 100 %.
+void UnitText(ui::Control& c, const LayoutRow& row) {
+  QuestionText(c, row);
+  dynamic_cast<ui::Label&>(c).SetAutoSize(false);
+}
 // The expected answer, readable on any part of the background.
 void AnswerText(ui::Control& c, const LayoutRow& row) {
   auto& l = dynamic_cast<ui::Label&>(c);
@@ -115,7 +122,7 @@ constexpr LayoutRow kLayout[] = {
     {"LblQuestion", 0, kLeft, 1120, kPanelWidth, kPanelTop - 1120, WrappedQuestion, 12, movie::palette::kInk},
     {"LblQuestion", 1, kLeft, kQuestionTop, 7095, 590, WrappedQuestion, 12, movie::palette::kNight},
     {"LblQuestion", 2, kLeft, kAnswerTop + 30, kKeep, kKeep, QuestionText, 13, movie::palette::kInk},
-    {"LblQuestion", 3, 3160, kAnswerTop + 30, kKeep, kKeep, QuestionText, 12, movie::palette::kInk},
+    {"LblQuestion", 3, 3160, kAnswerTop + 30, kKeep, kUnitHeight, UnitText, 12, movie::palette::kInk},
     {"txtanser", -1, 1560, kAnswerTop, 1500, 400, AnswerBox, 14, kAnswerText},
     {"LblAnser", -1, 0, 0, kKeep, kKeep, AnswerText, 12, wordproblems::kAnswerLabel},
     {"PicChartBar", -1, kLeft, kPanelTop, kBarPanelWidth, kPanelHeight, wordproblems::WhiteCardLook},
@@ -250,6 +257,7 @@ void frmTQChart::DrawProblem() {
   LblQuestion[0].SetCaption(p.text);
   LblQuestion[1].SetCaption(p.questionText);
   LblQuestion[3].SetCaption("(" + p.unit + ")");
+  LblQuestion[3].SetWidth(ui::TextWidthTwips(LblQuestion[3].Font(), LblQuestion[3].Caption()) + kUnitRoom);
   // The answer row follows the question: one line or two.
   const bool oneLine = ui::TextWidthTwips(LblQuestion[1].Font(), p.questionText) <= LblQuestion[1].Width() - 60;
   const int answerTop = oneLine ? kQuestionTop + 380 : kAnswerTop;
