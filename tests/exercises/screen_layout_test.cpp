@@ -56,8 +56,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmGeomRectangle new covered lb(2)",
     "frmGeomRectangle new cut lbldau(0)",
     "frmGeomTriangle new covered lb(3)",
-    "frmTQChart new covered txtLabel(0)",
-    "frmTQChart new cut txtLabel(4)",
 };
 // clang-format on
 
