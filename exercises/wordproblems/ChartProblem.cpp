@@ -14,8 +14,6 @@ namespace ard::charts {
 
 namespace {
 
-constexpr double kPi = 3.14;  // the quadrants of the pie labels are bounded with this pi
-
 bool IsMultipleOfFive(double v) {
   const double whole = std::nearbyint(v);
   return std::fmod(whole, 5.0) == 0;
@@ -33,18 +31,60 @@ double RoundUpMaxData(double m) {
   return v;
 }
 
-PieOffset PlacePieLabel(double r, double b, double boxWidth, double boxHeight) {
-  if (b < kPi / 2) return {r - r * std::cos(b) - boxHeight, r * std::sin(b)};
-  if (b < kPi) {
-    const double c = kPi - b;
-    return {r + r * std::cos(c), r * std::sin(c)};
+namespace {
+
+// A box of the given size whose middle lies on the ray at `angle`, as near the round as `gap`
+// lets it, `further` beyond that: the box's reach towards the centre along the ray is half its
+// height times |cos| plus half its width times |sin|, so all of it lies past the tangent at
+// radius + gap.
+LabelBox OnRay(const PieLabelArea& a, const PieLabel& l, double angle, double further) {
+  const double dx = std::sin(angle), dy = -std::cos(angle);
+  const double reach = l.width / 2 * std::abs(dx) + l.height / 2 * std::abs(dy);
+  const double d = a.radius + a.gap + reach + further;
+  return {a.centreX + d * dx - l.width / 2, a.centreY + d * dy - l.height / 2, l.width, l.height};
+}
+
+bool Inside(const PieLabelArea& a, const LabelBox& b) {
+  return b.left >= a.left && b.top >= a.top && b.left + b.width <= a.right && b.top + b.height <= a.bottom;
+}
+
+bool Apart(const LabelBox& p, const LabelBox& q, double gap) {
+  return p.left + p.width + gap <= q.left || q.left + q.width + gap <= p.left || p.top + p.height + gap <= q.top ||
+         q.top + q.height + gap <= p.top;
+}
+
+}  // namespace
+
+std::vector<LabelBox> PlacePieLabels(const PieLabelArea& area, const std::vector<PieLabel>& labels) {
+  // The moves tried: a turn of up to a third of a right angle either way, in steps of about a
+  // degree, and a move out of up to a radius's fifth; a turn costs the way its middle travels.
+  constexpr double kTurnStep = 0.02;
+  constexpr int kTurns = 26;
+  constexpr int kOutSteps = 10;
+  const double outStep = area.radius / 5 / kOutSteps;
+  struct Move {
+    double turn, out, cost;
+  };
+  std::vector<Move> moves;
+  for (int t = -kTurns; t <= kTurns; ++t)
+    for (int o = 0; o <= kOutSteps; ++o)
+      moves.push_back({t * kTurnStep, o * outStep, std::abs(t * kTurnStep) * area.radius + o * outStep});
+  std::stable_sort(moves.begin(), moves.end(), [](const Move& m, const Move& n) { return m.cost < n.cost; });
+
+  std::vector<LabelBox> placed;
+  for (const PieLabel& l : labels) {
+    LabelBox chosen = OnRay(area, l, l.angle, 0);
+    for (const Move& m : moves) {
+      const LabelBox b = OnRay(area, l, l.angle + m.turn, m.out);
+      if (!Inside(area, b)) continue;
+      if (!std::all_of(placed.begin(), placed.end(), [&](const LabelBox& p) { return Apart(p, b, area.gap); }))
+        continue;
+      chosen = b;
+      break;
+    }
+    placed.push_back(chosen);
   }
-  if (b < 3 * kPi / 2) {
-    const double c = b - kPi;
-    return {r + r * std::cos(c), -r * std::sin(c) - boxWidth};
-  }
-  const double c = 2 * kPi - b;
-  return {r - r * std::cos(c) - 250, -r * std::sin(c) - boxWidth};
+  return placed;
 }
 
 ColumnRow ColumnRowFor(int columns) {

@@ -18,13 +18,26 @@ constexpr int kMaxColumns = 5;
 // The top of a bar chart's value axis for the largest value m.
 double RoundUpMaxData(double m);
 
-// Where a percentage box of the given size goes for the angle b (radians, clockwise from the top,
-// pi taken as 3.14) on a circle of radius r: dy down from the top of the circle, dx right of its
-// centre.
-struct PieOffset {
-  double dy = 0, dx = 0;
+// The percentage boxes round a pie: the pie (centre and radius) and the rectangle the boxes must
+// stay in, in one system of twips with y downwards, and the least room kept between a box and the
+// round and between two boxes.
+struct PieLabelArea {
+  double centreX = 0, centreY = 0, radius = 0;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double gap = 0;
 };
-PieOffset PlacePieLabel(double r, double b, double boxWidth, double boxHeight);
+// One box: the middle of its slice (radians clockwise from the top) and its size.
+struct PieLabel {
+  double angle = 0, width = 0, height = 0;
+};
+struct LabelBox {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// Each box lies outside the round, its middle on its slice's middle ray, as near the round as the
+// gap lets it. A box that would touch one placed before it (or leave the area) is turned a little
+// round the pie or moved out along its ray, whichever moves it least, until it is clear; the
+// boxes are placed in slice order. A box that finds no clear place keeps its first place.
+std::vector<LabelBox> PlacePieLabels(const PieLabelArea& area, const std::vector<PieLabel>& labels);
 
 // The row of category boxes under a bar chart of `columns` columns: the first box's left, the
 // step to the next and the fraction of a box's width at which its value label starts. A chart of

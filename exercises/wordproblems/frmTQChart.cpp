@@ -47,12 +47,15 @@ constexpr int kValueCharWidth = 160;  // twips a character of a value at kChartT
 // panel reaches past the question text to hold it, and the feedback stands right of the panel.
 constexpr int kLegendLeft = 6900, kLegendWidth = 2300, kBarPanelWidth = kLegendLeft + kLegendWidth + 60;
 constexpr int kFeedbackLeft = kLeft + kBarPanelWidth + 60;
-constexpr int kQuestionTop = 6070, kAnswerTop = 6680;
-// The pie: its centre column and the top of its round inside BieudoPie, and its radius.
-constexpr int kPieX = 2610, kPieY = 705, kPieRadius = 1645, kShareHeight = 300;
+constexpr int kQuestionTop = 6070, kAnswerTop = 6680, kUnitHeight = 340, kUnitRoom = 90;
+// The pie: its centre column and the top of its round inside BieudoPie, and its radius. A share's
+// box holds its words with room to spare at every scale, and keeps a gap from the round, from
+// the other shares and from the panel's edges.
+constexpr int kPieX = 2610, kPieY = 645, kPieRadius = 1645;
+constexpr int kShareRoom = 60, kShareGap = 30;
 
 // Row looks. A label of the chart's words at a fixed size (size, colour and bold from the row),
-// centred for the names under the columns; a legend's swatch.
+// centred for the names under the columns and the shares round the pie; a legend's swatch.
 void SmallText(ui::Control& c, const LayoutRow& row) {
   auto& l = dynamic_cast<ui::Label&>(c);
   l.SetBackStyle(0);
@@ -83,6 +86,13 @@ void WrappedQuestion(ui::Control& c, const LayoutRow& row) {
   auto& l = dynamic_cast<ui::Label&>(c);
   l.SetAutoSize(false);
   l.SetWordWrap(true);
+}
+// The unit after the box: a box that the drawing of a problem makes as wide as its words with room
+// to spare, and as tall as the box row, so that no bracket's or letter's foot is cut at a scale
+// where the words come out a little larger than at 100 %.
+void UnitText(ui::Control& c, const LayoutRow& row) {
+  QuestionText(c, row);
+  dynamic_cast<ui::Label&>(c).SetAutoSize(false);
 }
 // The expected answer, readable on any part of the background.
 void AnswerText(ui::Control& c, const LayoutRow& row) {
@@ -115,7 +125,7 @@ constexpr LayoutRow kLayout[] = {
     {"LblQuestion", 0, kLeft, 1120, kPanelWidth, kPanelTop - 1120, WrappedQuestion, 12, movie::palette::kInk},
     {"LblQuestion", 1, kLeft, kQuestionTop, 7095, 590, WrappedQuestion, 12, movie::palette::kNight},
     {"LblQuestion", 2, kLeft, kAnswerTop + 30, kKeep, kKeep, QuestionText, 13, movie::palette::kInk},
-    {"LblQuestion", 3, 3160, kAnswerTop + 30, kKeep, kKeep, QuestionText, 12, movie::palette::kInk},
+    {"LblQuestion", 3, 3160, kAnswerTop + 30, kKeep, kUnitHeight, UnitText, 12, movie::palette::kInk},
     {"txtanser", -1, 1560, kAnswerTop, 1500, 400, AnswerBox, 14, kAnswerText},
     {"LblAnser", -1, 0, 0, kKeep, kKeep, AnswerText, 12, wordproblems::kAnswerLabel},
     {"PicChartBar", -1, kLeft, kPanelTop, kBarPanelWidth, kPanelHeight, wordproblems::WhiteCardLook},
@@ -143,11 +153,11 @@ constexpr LayoutRow kLayout[] = {
     {"Lbllegent", 4, 180, 1780, 240, 240, Swatch},
     {"LbLegent", 4, 500, 1760, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
     {"BieudoPie", -1, 0, 0, 5400, kPanelHeight},
-    {"txtLabel", 0, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
-    {"txtLabel", 1, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
-    {"txtLabel", 2, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
-    {"txtLabel", 3, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
-    {"txtLabel", 4, 0, 0, kKeep, kShareHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel", 0, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel", 1, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel", 2, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel", 3, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
+    {"txtLabel", 4, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
     {"fraLegendPie", -1, 5600, 300, 3300, 2200, LegendLook},
     {"LbllegentPie", 0, 180, 420, 240, 240, Swatch},
     {"LbLegentPie", 0, 500, 400, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
@@ -250,6 +260,7 @@ void frmTQChart::DrawProblem() {
   LblQuestion[0].SetCaption(p.text);
   LblQuestion[1].SetCaption(p.questionText);
   LblQuestion[3].SetCaption("(" + p.unit + ")");
+  LblQuestion[3].SetWidth(ui::TextWidthTwips(LblQuestion[3].Font(), LblQuestion[3].Caption()) + kUnitRoom);
   // The answer row follows the question: one line or two.
   const bool oneLine = ui::TextWidthTwips(LblQuestion[1].Font(), p.questionText) <= LblQuestion[1].Width() - 60;
   const int answerTop = oneLine ? kQuestionTop + 380 : kAnswerTop;
@@ -312,29 +323,44 @@ void frmTQChart::ShowPie(const ChartProblem& p) {
   for (int i = 1; i <= n; ++i) BieudoPie.SetColumnColor(i, ui::Chart::DefaultColumnColor(i));
   if (n >= 3) BieudoPie.SetColumnColor(3, n >= 5 ? kMagenta : kBlue);
   if (n >= 5) BieudoPie.SetColumnColor(5, kBlue);
-  double before = 0;
   for (int i = 0; i < kMaxColumns; ++i) {
     const bool shown = i < n;
     for (ui::Label* l : {&txtLabel[i], &LbLegentPie[i], &LbllegentPie[i]}) l->SetVisible(shown);
     if (!shown) continue;
-    const double share = p.shares[static_cast<size_t>(i)];
-    const std::string text = ShareText(share);
+    const std::string text = ShareText(p.shares[static_cast<size_t>(i)]);
     BieudoPie.SetColumn(i + 1);
     BieudoPie.SetColumnLabel(p.names[static_cast<size_t>(i)]);
     BieudoPie.SetData(p.values[static_cast<size_t>(i)]);
     ui::Label& label = txtLabel[i];
     label.SetCaption(text);
-    label.SetWidth(kValueCharWidth * (static_cast<int>(text.size()) + 1));
     label.SetForeColor(i == 2 ? BieudoPie.ColumnColor(3) : movie::palette::kInk);
-    // The middle of the slice, clockwise from the top.
-    const double angle = (2 * before + share) * 3.14 / 100;
-    before += share;
-    const PieOffset at = PlacePieLabel(kPieRadius, angle, label.Width(), label.Height());
-    label.Move(BieudoPie.Left() + kPieX + static_cast<int>(std::lround(at.dx)),
-               BieudoPie.Top() + kPieY + static_cast<int>(std::lround(at.dy)));
     LbLegentPie[i].SetCaption(p.names[static_cast<size_t>(i)] + " (" + text + ")");
     LbllegentPie[i].SetBackColor(BieudoPie.ColumnColor(i + 1));
   }
+  // Each share just outside the round at the middle of its slice, its box as wide as its words;
+  // the shares of small slices side by side are moved apart, and none leaves the panel or reaches
+  // the legend.
+  PieLabelArea area;
+  area.centreX = BieudoPie.Left() + kPieX;
+  area.centreY = BieudoPie.Top() + kPieY + kPieRadius;
+  area.radius = kPieRadius;
+  area.gap = kShareGap;
+  area.left = area.top = kShareGap;
+  area.right = fraLegendPie.Left() - kShareGap;
+  area.bottom = PicChartPie.Height() - kShareGap;
+  std::vector<PieLabel> shares;
+  for (int i = 0; i < n; ++i) {
+    ui::Label& label = txtLabel[i];
+    label.SetWidth(ui::TextWidthTwips(label.Font(), label.Caption()) + kShareRoom);
+    label.SetHeight(ui::TextHeightTwips(label.Font()) + kShareRoom / 2);
+    const ui::Chart::Sector slice = BieudoPie.SectorOf(i + 1);
+    shares.push_back({slice.start + slice.sweep / 2, static_cast<double>(label.Width()),
+                      static_cast<double>(label.Height())});
+  }
+  const std::vector<LabelBox> boxes = PlacePieLabels(area, shares);
+  for (int i = 0; i < n; ++i)
+    txtLabel[i].Move(static_cast<int>(std::lround(boxes[static_cast<size_t>(i)].left)),
+                     static_cast<int>(std::lround(boxes[static_cast<size_t>(i)].top)));
 }
 
 bool frmTQChart::IsRight(int, const std::string& typed) const {

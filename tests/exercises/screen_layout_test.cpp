@@ -48,7 +48,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmFind2number new cut lbldonvi(1)",
     "frmFind2number new cut lbldonvi(2)",
     "frmGeomTriangle new covered lb(2)",
-    "frmTQChart new cut LblQuestion(3)",
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
     "frmFind2number wrong cut lbldapandung(0)",
@@ -57,8 +56,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmGeomRectangle new covered lb(2)",
     "frmGeomRectangle new cut lbldau(0)",
     "frmGeomTriangle new covered lb(3)",
-    "frmTQChart new covered txtLabel(0)",
-    "frmTQChart new cut txtLabel(4)",
 };
 // clang-format on
 

@@ -3,6 +3,9 @@
 // were not made for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,21 +37,95 @@ TEST(ChartProblem, AxisTopIsTheNextMultipleOfFiveAfterTheSteps) {
   for (const auto& c : cases) EXPECT_EQ(RoundUpMaxData(c.m), c.top) << c.m;
 }
 
-TEST(ChartProblem, PieLabelsSitOutsideTheRoundInEachQuarter) {
-  const double r = 1645, w = 600, h = 250;
+// The round and the panel of the screen's pie, in the panel's twips.
+PieLabelArea Pie() {
+  PieLabelArea a;
+  a.centreX = 2610;
+  a.centreY = 2290;
+  a.radius = 1645;
+  a.left = a.top = a.gap = 30;
+  a.right = 5570;
+  a.bottom = 4270;
+  return a;
+}
+
+// The middles of the slices of a pie of these shares (per cent), clockwise from the top.
+std::vector<double> Middles(const std::vector<double>& shares) {
+  std::vector<double> out;
+  double before = 0;
+  for (double s : shares) {
+    out.push_back((before + s / 2) * 2 * std::numbers::pi / 100);
+    before += s;
+  }
+  return out;
+}
+
+// How far the nearest point of the box lies from the centre.
+double NearestReach(const PieLabelArea& a, const LabelBox& b) {
+  const double x = std::clamp(a.centreX, b.left, b.left + b.width);
+  const double y = std::clamp(a.centreY, b.top, b.top + b.height);
+  return std::hypot(x - a.centreX, y - a.centreY);
+}
+
+double MiddleAngle(const PieLabelArea& a, const LabelBox& b) {
+  const double angle = std::atan2(b.left + b.width / 2 - a.centreX, a.centreY - b.top - b.height / 2);
+  return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+}
+
+// The turn from one angle to another, the short way round.
+double Turn(double from, double to) { return std::remainder(to - from, 2 * std::numbers::pi); }
+
+TEST(ChartProblem, PieLabelsStandAloneOnTheirSlicesJustOutsideTheRound) {
+  const PieLabelArea a = Pie();
+  // A lone box at the top, the right, the bottom and the left, and between them.
+  for (double angle : {0.0, 0.7, 1.57, 2.5, 3.14, 3.9, 4.71, 5.6}) {
+    const std::vector<LabelBox> boxes = PlacePieLabels(a, {{angle, 600, 270}});
+    ASSERT_EQ(boxes.size(), 1u);
+    const LabelBox& b = boxes[0];
+    EXPECT_NEAR(Turn(angle, MiddleAngle(a, b)), 0, 1e-6) << angle;
+    EXPECT_GE(NearestReach(a, b), a.radius + a.gap - 1) << angle;
+    // No further out than the gap: its nearest corner or side lies on the tangent there.
+    const double ux = std::sin(angle), uy = -std::cos(angle);
+    double along = 1e9;
+    for (double x : {b.left, b.left + b.width})
+      for (double y : {b.top, b.top + b.height}) along = std::min(along, (x - a.centreX) * ux + (y - a.centreY) * uy);
+    EXPECT_NEAR(along, a.radius + a.gap, 1) << angle;
+    EXPECT_EQ(b.width, 600);
+    EXPECT_EQ(b.height, 270);
+  }
+}
+
+TEST(ChartProblem, PieLabelsOfSmallNeighbouringSlicesAreMovedApartAndKeptInThePanel) {
+  const PieLabelArea a = Pie();
   const struct {
-    double b, dy, dx;
-  } cases[] = {
-      {0, -h, 0},                 // the top: the box's own height above the round
-      {1.57, r, r},               // the right: beside the round at its middle
-      {3.14, 2 * r, -w},          // the bottom, from the left half on: the box ends there
-      {4.71, r - 250, -r - w},    // the left: the box ends at the round, 250 up
-      {6.28, -250, -w},           // back at the top from the last quarter: 250 above
+    const char* what;
+    std::vector<double> shares;
+  } pies[] = {
+      {"two thin slices at the top", {1.6, 6, 10, 82.4}},
+      {"two thin slices at the bottom, a wide one at the left", {25, 18.75, 6.25, 6.25, 43.75}},
+      {"four thin slices in a row", {2, 2, 2, 2, 92}},
+      {"thin slices either side of the top", {46, 50, 1, 1, 2}},
+      {"halves", {50, 50}},
   };
-  for (const auto& c : cases) {
-    const PieOffset at = PlacePieLabel(r, c.b, w, h);
-    EXPECT_NEAR(at.dy, c.dy, 2) << c.b;
-    EXPECT_NEAR(at.dx, c.dx, 2) << c.b;
+  for (const auto& pie : pies) {
+    std::vector<PieLabel> labels;
+    for (double m : Middles(pie.shares)) labels.push_back({m, 700, 270});
+    const std::vector<LabelBox> boxes = PlacePieLabels(a, labels);
+    ASSERT_EQ(boxes.size(), labels.size()) << pie.what;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const LabelBox& b = boxes[i];
+      EXPECT_GE(NearestReach(a, b), a.radius + a.gap - 1) << pie.what << " " << i;
+      EXPECT_TRUE(b.left >= a.left && b.top >= a.top && b.left + b.width <= a.right && b.top + b.height <= a.bottom)
+          << pie.what << " " << i << " at " << b.left << "," << b.top;
+      // Near its own slice still: turned by a third of a right angle at most.
+      EXPECT_LE(std::abs(Turn(labels[i].angle, MiddleAngle(a, b))), 0.53) << pie.what << " " << i;
+      for (size_t j = 0; j < i; ++j) {
+        const LabelBox& c = boxes[j];
+        const bool apart = b.left + b.width + a.gap <= c.left + 1e-6 || c.left + c.width + a.gap <= b.left + 1e-6 ||
+                           b.top + b.height + a.gap <= c.top + 1e-6 || c.top + c.height + a.gap <= b.top + 1e-6;
+        EXPECT_TRUE(apart) << pie.what << ": " << j << " and " << i;
+      }
+    }
   }
 }
 
