@@ -47,7 +47,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmFind2number new cut lbldonvi(0)",
     "frmFind2number new cut lbldonvi(1)",
     "frmFind2number new cut lbldonvi(2)",
-    "frmGeomTriangle new covered lb(2)",
     "frmTQChart new cut LblQuestion(3)",
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
@@ -56,7 +55,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmGeomCircle wrong covered lblda(1)",
     "frmGeomRectangle new covered lb(2)",
     "frmGeomRectangle new cut lbldau(0)",
-    "frmGeomTriangle new covered lb(3)",
     "frmTQChart new covered txtLabel(0)",
     "frmTQChart new cut txtLabel(4)",
 };
