@@ -76,7 +76,7 @@ bool SideLetters::Clear(const LetterBox& label, const LetterBox& ink) const {
 }
 
 std::pair<int, int> SideLetters::Place(const LetterBox& wanted, const LetterBox& ink, const SideLine& side,
-                                       double centreX, double centreY) {
+                                       double centreX, double centreY, bool eitherSide) {
   auto clear = [&](int left, int top) {
     return Clear({left, top, wanted.width, wanted.height}, {left + ink.left, top + ink.top, ink.width, ink.height});
   };
@@ -90,11 +90,12 @@ std::pair<int, int> SideLetters::Place(const LetterBox& wanted, const LetterBox&
     if ((mx - centreX) * nx + (my - centreY) * ny < 0) nx = -nx, ny = -ny;
     // Nearest first: the distance from the side, plus the way along it from the middle, plus a
     // step to the figure's side of it.
+    const double farCost = eitherSide ? 0 : 600;
     double best = -1;
     for (int far = 0; far <= 1; ++far)
       for (double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8})
         for (int d = 0; d <= kFarthest; d += kStep) {
-          const double cost = d + std::fabs(t - 0.5) * length + far * 600;
+          const double cost = d + std::fabs(t - 0.5) * length + far * farCost;
           if (best >= 0 && cost >= best) break;
           const double sx = far ? -nx : nx, sy = far ? -ny : ny;
           // The words' centre half their extent across the side away from it, then d more.

@@ -31,11 +31,13 @@ class SideLetters {
   SideLetters(int panelWidth, int panelHeight, std::vector<SideLine> sides, std::vector<LetterBox> marks);
 
   // The top-left corner for a label of `wanted`'s size, wanted at its place, whose words stand
-  // at `ink` inside it (InkOf), naming `side`; `centre` is a point on the figure's side of it.
-  // The words keep clear of the sides and the marks, the whole label of the labels placed
-  // before; the place found is taken.
+  // at `ink` inside it (InkOf), naming `side`; `centre` is a point on the figure's side of it,
+  // which a letter goes to only when its own side has no room near, unless `eitherSide` (a
+  // height or a diagonal inside the figure: the nearer room on either side, the far side from
+  // `centre` when they are as near). The words keep clear of the sides and the marks, the whole
+  // label of the labels placed before; the place found is taken.
   std::pair<int, int> Place(const LetterBox& wanted, const LetterBox& ink, const SideLine& side, double centreX,
-                            double centreY);
+                            double centreY, bool eitherSide = false);
 
  private:
   bool Clear(const LetterBox& label, const LetterBox& ink) const;

@@ -53,7 +53,6 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmFind2number wrong cut lbldapandung(0)",
     "frmFind2number wrong small lbldapandung(0)",
     "frmGeomCircle wrong covered lblda(1)",
-    "frmGeomRectangle new covered lb(2)",
     "frmGeomRectangle new cut lbldau(0)",
     "frmTQChart new covered txtLabel(0)",
     "frmTQChart new cut txtLabel(4)",

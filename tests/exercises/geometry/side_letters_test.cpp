@@ -87,14 +87,37 @@ TEST(SideLetters, EachLetterClearOfSidesPointsAndLettersBesideItsSide) {
   }
 }
 
-TEST(SideLetters, AHeightsLetterStandsOnTheSideAwayFromTheGivenPoint) {
-  const std::vector<SideLine> sides = {{540, 3270, 4540, 3270}, {1500, 800, 540, 3270}, {1500, 800, 4540, 3270},
-                                       {1500, 800, 1500, 3270}};
-  SideLetters letters(kW, kH, sides, {});
-  // Wanted across the height's line: it moves off it, to the right as asked.
-  const auto [left, top] = letters.Place({1450, 2035, kLabelWidth, kLabelHeight}, kInk, sides[3], 500, 2035);
-  EXPECT_GT(left + kInk.left, 1500);
-  EXPECT_FALSE(Touches(sides, {left + kInk.left, top + kInk.top, kInk.width, kInk.height}));
+TEST(SideLetters, AHeightsLetterTakesTheRoomAwayFromTheGivenPointOrTheNearerRoom) {
+  struct Case {
+    const char* what;
+    std::vector<SideLine> sides;  // the last is the height
+    double wantedLeft, awayX;
+    bool eitherSide, right;
+  } cases[] = {
+      {"in a triangle, right of the height as asked",
+       {{540, 3270, 4540, 3270}, {1500, 800, 540, 3270}, {1500, 800, 4540, 3270}, {1500, 800, 1500, 3270}}, 1450,
+       500, false, true},
+      {"in a trapezoid whose right side runs close by, left of the height, inside the figure",
+       {{500, 3270, 3700, 3270}, {1200, 800, 500, 3270}, {1200, 800, 3400, 800}, {3400, 800, 3700, 3270},
+        {3400, 800, 3400, 3270}},
+       3450, 3000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SideLetters letters(kW, kH, c.sides, {});
+    const SideLine& height = c.sides.back();
+    const int wantedTop = (height.y1 + height.y2) / 2 - kLabelHeight / 2;
+    const auto [left, top] = letters.Place({static_cast<int>(c.wantedLeft), wantedTop, kLabelWidth, kLabelHeight},
+                                           kInk, height, c.awayX, wantedTop + kLabelHeight / 2.0, c.eitherSide);
+    const LetterBox ink{left + kInk.left, top + kInk.top, kInk.width, kInk.height};
+    EXPECT_FALSE(Touches(c.sides, ink));
+    if (c.right) {
+      EXPECT_GT(ink.left, height.x1);
+    } else {
+      EXPECT_LT(ink.left + ink.width, height.x1);
+      EXPECT_GT(ink.left, 1200) << "left of the height, not beyond the left side";
+    }
+  }
 }
 
 }  // namespace sideletters
