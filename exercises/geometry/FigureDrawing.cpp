@@ -43,7 +43,9 @@ FigurePicture DrawFigure(FigureKind figure, Question question, double a, double 
       p.boxLeft = R((W - s) / 2);
       p.boxTop = R((H - s) / 2);
       p.boxWidth = p.boxHeight = R(s);
-      p.letters.push_back({"a", p.boxLeft + p.boxWidth + 50, p.boxTop + p.boxHeight / 2 - 100, false});
+      const int right = p.boxLeft + p.boxWidth;
+      p.letters.push_back({"a", right + 50, p.boxTop + p.boxHeight / 2 - 100, false,
+                           {right, p.boxTop, right, p.boxTop + p.boxHeight}});
       break;
     }
     case FigureKind::Rectangle: {
@@ -54,8 +56,10 @@ FigurePicture DrawFigure(FigureKind figure, Question question, double a, double 
       p.boxHeight = R(a * p.scale);
       p.boxLeft = R((W - b * p.scale) / 2);
       p.boxTop = R((H - a * p.scale) / 2);
-      p.letters.push_back({"b", p.boxLeft + p.boxWidth / 2, p.boxTop + 50, true});
-      p.letters.push_back({"a", p.boxLeft + 80, p.boxTop + p.boxHeight / 2 - 50, false});
+      const int right = p.boxLeft + p.boxWidth, bottom = p.boxTop + p.boxHeight;
+      p.letters.push_back({"b", p.boxLeft + p.boxWidth / 2, p.boxTop + 50, true, {p.boxLeft, p.boxTop, right, p.boxTop}});
+      p.letters.push_back({"a", p.boxLeft + 80, p.boxTop + p.boxHeight / 2 - 50, false,
+                           {p.boxLeft, p.boxTop, p.boxLeft, bottom}});
       break;
     }
     case FigureKind::Parallelogram: {
@@ -77,13 +81,13 @@ FigurePicture DrawFigure(FigureKind figure, Question question, double a, double 
       const double A = a * p.scale, O = o * p.scale, C = c * p.scale;
       const double x0 = (W - (A + O)) / 2, y0 = (H - C) / 2 + C;
       Outline(p, x0, y0, A, A, O, C);
-      p.letters.push_back({"a", R(x0 + O + A / 2), R(y0 - C - 330), true});
+      p.letters.push_back({"a", R(x0 + O + A / 2), R(y0 - C - 330), true, p.lines[2]});
       if (area) {
         p.lines.push_back(Line(x0 + O + A, y0 - C, x0 + O + A, y0, true));
         p.lines.push_back(Line(x0 + O + A, y0, x0 + A, y0, true));
-        p.letters.push_back({"h", R(x0 + O + A + 40), R(y0 - C / 2 - 50), false});
+        p.letters.push_back({"h", R(x0 + O + A + 40), R(y0 - C / 2 - 50), false, p.lines[4]});
       } else {
-        p.letters.push_back({"b", R(x0 + O + A - O / 2 + 50), R(y0 - C / 2 - 50), false});
+        p.letters.push_back({"b", R(x0 + O + A - O / 2 + 50), R(y0 - C / 2 - 50), false, p.lines[3]});
       }
       break;
     }
@@ -98,8 +102,8 @@ FigurePicture DrawFigure(FigureKind figure, Question question, double a, double 
       p.lines.push_back(Line(tx, ty + A, lx, ly));
       p.lines.push_back(Line(lx, ly, lx + B, ly, true));
       p.lines.push_back(Line(tx, ty, tx, ty + A, true));
-      p.letters.push_back({"b", R(lx + B / 3), R(ly), false});
-      p.letters.push_back({"a", R(tx + 50), R(ty + A / 4), false});
+      p.letters.push_back({"b", R(lx + B / 3), R(ly), false, p.lines[4]});
+      p.letters.push_back({"a", R(tx + 50), R(ty + A / 4), false, p.lines[5]});
       break;
     }
     case FigureKind::Trapezoid: {
@@ -113,9 +117,9 @@ FigurePicture DrawFigure(FigureKind figure, Question question, double a, double 
       const double x0 = (W - extent * p.scale) / 2, y0 = (H - C) / 2 + C, yt = (H - C) / 2;
       Outline(p, x0, y0, B, A, O, C);
       p.lines.push_back(Line(x0 + O + A, yt, x0 + O + A, y0, true));
-      p.letters.push_back({"a", R(x0 + O + A / 2 - 70), R(yt - 300), false});
-      p.letters.push_back({"b", R(x0 + B / 2 - 200), R(y0 - 300), false});
-      p.letters.push_back({"h", R(x0 + O + A + 50), R(yt + C / 2), false});
+      p.letters.push_back({"a", R(x0 + O + A / 2 - 70), R(yt - 300), false, p.lines[2]});
+      p.letters.push_back({"b", R(x0 + B / 2 - 200), R(y0 - 300), false, p.lines[0]});
+      p.letters.push_back({"h", R(x0 + O + A + 50), R(yt + C / 2), false, p.lines[4]});
       break;
     }
   }

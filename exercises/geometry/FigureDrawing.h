@@ -18,6 +18,7 @@ struct Letter {
   std::string text;
   int left = 0, top = 0;
   bool centred = false;  // left is the centre of the letter
+  Segment side;          // the side, diagonal or height it names
 };
 
 struct FigurePicture {

@@ -5,6 +5,7 @@
 
 #include "exercises/geometry/FigureDrawing.h"
 #include "exercises/geometry/MeasureBoard.h"
+#include "exercises/geometry/SideLetters.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Tcvn3.h"
@@ -295,11 +296,32 @@ void frmGeomRectangle::DrawFigure() {
     line.SetBorderWidth(s.dotted ? 1 : 2);
     line.SetVisible(true);
   }
+  // A letter stands where the figure puts it unless that touches a line (a flat or steep
+  // figure): then beside what it names, on the same side first; a dotted height's or
+  // diagonal's on whichever side has room nearer.
+  std::vector<SideLine> sides;
+  for (const Segment& s : p.lines) sides.push_back({s.x1, s.y1, s.x2, s.y2});
+  if (p.box) {
+    const int right = p.boxLeft + p.boxWidth, bottom = p.boxTop + p.boxHeight;
+    sides.push_back({p.boxLeft, p.boxTop, right, p.boxTop});
+    sides.push_back({right, p.boxTop, right, bottom});
+    sides.push_back({p.boxLeft, bottom, right, bottom});
+    sides.push_back({p.boxLeft, p.boxTop, p.boxLeft, bottom});
+  }
+  SideLetters letters(Picnen.Width(), Picnen.Height(), sides, {});
   for (size_t i = 0; i < p.letters.size() && i < 3; ++i) {
     ui::Label& l = lb[static_cast<int>(i)];
     const Letter& letter = p.letters[i];
     l.SetCaption(letter.text);
-    l.Move(letter.centred ? letter.left - l.Width() / 2 : letter.left, letter.top);
+    const LetterBox wanted{letter.centred ? letter.left - l.Width() / 2 : letter.left, letter.top, l.Width(),
+                           l.Height()};
+    const LetterBox ink = InkOf(l);
+    const Segment& s = letter.side;
+    // The mirror of the wanted words through the middle of what they name.
+    const double mirrorX = s.x1 + s.x2 - (wanted.left + ink.left + ink.width / 2.0);
+    const double mirrorY = s.y1 + s.y2 - (wanted.top + ink.top + ink.height / 2.0);
+    const auto [left, top] = letters.Place(wanted, ink, {s.x1, s.y1, s.x2, s.y2}, mirrorX, mirrorY, s.dotted);
+    l.Move(left, top);
     l.SetVisible(true);
   }
 }

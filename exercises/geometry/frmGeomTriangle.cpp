@@ -7,6 +7,7 @@
 #include "exercises/geometry/CircleLine.h"
 #include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
+#include "exercises/geometry/SideLetters.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "problems/geometry/GeometryScreens.h"
@@ -194,12 +195,39 @@ void frmGeomTriangle::Side(int from, int to, const char* letter, bool lettered) 
   ui::Label& l = lb.Load(lb.UBound() + 1);
   l.SetCaption(letter);
   const int midX = (x[p] + x[q]) / 2, midY = (y[p] + y[q]) / 2;
-  // The base's letter stands under it, the height's right of it, the other letters over their
-  // sides, so that a flat figure keeps its letters apart.
-  const bool height = from == 3 && to == 2, base = from == 0 && to == 1;
-  l.Move(height ? midX + 50 : midX - 50, height || base ? midY : midY - l.Height());
+  // Left of the side's middle, the height's right of it; PlaceLetters moves a letter that
+  // would touch a side or a point.
+  l.Move(from == 3 && to == 2 ? midX + 50 : midX - 50, midY);
   l.SetVisible(lettered);
   l.ZOrder(0);
+}
+
+void frmGeomTriangle::PlaceLetters() {
+  std::vector<SideLine> sides;
+  for (const ui::Line& line : Line1)
+    if (line.Visible()) sides.push_back({line.X1(), line.Y1(), line.X2(), line.Y2()});
+  std::vector<LetterBox> marks;
+  double cx = 0, cy = 0;
+  for (const ui::Shape& m : Shpoint) {
+    if (!m.Visible()) continue;
+    marks.push_back({m.Left(), m.Top(), m.Width(), m.Height()});
+    cx += m.Left() + m.Width() / 2.0;
+    cy += m.Top() + m.Height() / 2.0;
+  }
+  if (!marks.empty()) cx /= static_cast<double>(marks.size()), cy /= static_cast<double>(marks.size());
+  SideLetters letters(Picnen.Width(), Picnen.Height(), sides, marks);
+  for (int i = 1; i <= lb.UBound(); ++i) {
+    ui::Label& l = lb[i];
+    if (!l.Visible()) continue;
+    const ui::Line& line = Line1[i];
+    const SideLine side{line.X1(), line.Y1(), line.X2(), line.Y2()};
+    // The letters of the outline go outside the figure; the height's (the area's fourth line)
+    // to its right.
+    const bool height = figure_.question == PlaneQuestion::TriangleArea && i == 4;
+    const auto [left, top] = letters.Place({l.Left(), l.Top(), l.Width(), l.Height()}, InkOf(l), side, height ? line.X1() - 1000 : cx,
+                                           height ? (line.Y1() + line.Y2()) / 2.0 : cy);
+    l.Move(left, top);
+  }
 }
 
 void frmGeomTriangle::DrawFigure() {
@@ -228,6 +256,7 @@ void frmGeomTriangle::DrawFigure() {
     mark.SetVisible(quad ? i != 2 && i != 4 : i != 2 || area);
     mark.ZOrder(0);
   }
+  PlaceLetters();
 }
 
 // --- check, hint, reset ------------------------------------------------------------------------

@@ -49,6 +49,7 @@ class frmGeomTriangle : public ExerciseForm {
   void DrawFigure();
   void ShowMeasures(const std::string& unit);
   void Side(int from, int to, const char* letter, bool lettered);
+  void PlaceLetters();
   void FadeHint();
 
   geometry::PlaneFigure figure_;

@@ -47,15 +47,12 @@ const std::vector<std::string_view> kOpenFindings = {
     "frmFind2number new cut lbldonvi(0)",
     "frmFind2number new cut lbldonvi(1)",
     "frmFind2number new cut lbldonvi(2)",
-    "frmGeomTriangle new covered lb(2)",
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
     "frmFind2number wrong cut lbldapandung(0)",
     "frmFind2number wrong small lbldapandung(0)",
     "frmGeomCircle wrong covered lblda(1)",
-    "frmGeomRectangle new covered lb(2)",
     "frmGeomRectangle new cut lbldau(0)",
-    "frmGeomTriangle new covered lb(3)",
 };
 // clang-format on
 
