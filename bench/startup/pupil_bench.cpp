@@ -8,7 +8,10 @@
 // the resident memory and the idle share (median and most).
 //
 //   pupil_bench [--program build/Ardelune/ardelune] [--per-session 14] [--passes 1]
-//               [--sizes 1024x768,max] [--codes CODE,CODE...] [--work DIR]
+//               [--sizes 1024x768,max] [--codes CODE,CODE...] [--work DIR] [--parts]
+//
+// --parts also prints, under each screen, what its resident memory is made of (/proc/PID/smaps:
+// the resident KiB of each mapped file, the heap and the anonymous mappings).
 //
 // The drawings the program keeps between runs are first drawn by a pass that is not measured
 // (its store is the benchmark's own, in DIR/cache), so that the figures are those of a warm store.
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,21 +79,26 @@ int64_t MonotonicNs() {
   return static_cast<int64_t>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-// The process's CPU time so far (user and system), in milliseconds.
-double CpuMs(pid_t pid) {
+// Field n (counted from 1, as proc(5) counts them) of /proc/PID/stat, 0 when there is none.
+unsigned long long StatField(pid_t pid, int n) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const size_t close = text.rfind(')');
   if (close == std::string::npos) return 0;
   std::istringstream fields(text.substr(close + 2));
   std::string f;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> f; ++i) {
-    if (i == 14) utime = std::stoull(f);
-    if (i == 15) stime = std::stoull(f);
-  }
-  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  for (int i = 3; i <= n && fields >> f; ++i)
+    if (i == n) return std::stoull(f);
+  return 0;
 }
+
+// The process's CPU time so far (user and system), in milliseconds.
+double CpuMs(pid_t pid) {
+  return static_cast<double>(StatField(pid, 14) + StatField(pid, 15)) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The process's minor page faults so far.
+long MinorFaults(pid_t pid) { return static_cast<long>(StatField(pid, 10)); }
 
 long RssKib(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -97,6 +106,35 @@ long RssKib(pid_t pid) {
   while (std::getline(in, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
   return 0;
+}
+
+// What the resident memory is made of: the resident KiB of each mapped file and of the heap and
+// the anonymous mappings, the largest first (those of 256 KiB or more).
+std::string ResidentParts(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+  std::map<std::string, long> kib;
+  std::string name, line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, dev, inode;
+      fields >> range >> perms >> offset >> dev >> inode;
+      name.clear();
+      std::getline(fields >> std::ws, name);
+      if (name.empty()) name = "[anonymous]";
+      name = name.substr(name.rfind('/') + 1);
+    } else if (line.rfind("Rss:", 0) == 0) {
+      kib[name] += std::atol(line.c_str() + 4);
+    }
+  }
+  std::vector<std::pair<long, std::string>> parts;
+  for (const auto& [n, k] : kib)
+    if (k >= 256) parts.emplace_back(k, n);
+  std::sort(parts.rbegin(), parts.rend());
+  std::string out;
+  for (const auto& [k, n] : parts) out += "    " + std::to_string(k) + " KiB " + n + "\n";
+  return out;
 }
 
 // Key presses and clicks through the X test extension, as a keyboard and a mouse would give them.
@@ -136,6 +174,7 @@ struct Options {
   int passes = 1;
   std::vector<std::string> sizes{"1024x768", "max"};
   std::set<std::string> codes;
+  bool parts = false;
   fs::path work = fs::temp_directory_path() / ("ardelune-pupil-bench-" + std::to_string(::getuid()));
 };
 
@@ -187,6 +226,8 @@ struct Sample {
   std::string size, code, window, opened;
   bool first = false;
   double ms = 0, mib = 0, idleCpu = 0;
+  long faults = 0;    // minor page faults from the key press to the screen's first frame
+  std::string parts;  // ResidentParts with the screen open, when asked
 };
 
 // One start of the program on one lesson: the rows played in turn, each timed.
@@ -234,6 +275,7 @@ class Session {
       }
       std::this_thread::sleep_for(kBeforeKey);
       mark = frames_->Frames();
+      const long faultsBefore = MinorFaults(program_.Pid());
       const int64_t pressed = input_.Key(XK_Return);
       const std::optional<FrameReport> shown =
           frames_->FirstAfter(mark, [](const std::string& t) { return t != "frmBaiGiang"; }, kLimit);
@@ -245,6 +287,7 @@ class Session {
       s.opened = shown->top;
       s.first = i == 0;
       s.ms = static_cast<double>(shown->monotonicNs - pressed) / 1e6;
+      s.faults = shown->minorFaults - faultsBefore;
       // The second that follows: what the screen keeps doing while nothing is touched.
       const auto settle = std::chrono::steady_clock::now() + 200ms;
       std::this_thread::sleep_until(settle);
@@ -252,6 +295,7 @@ class Session {
       std::this_thread::sleep_for(kWatched);
       s.idleCpu = (CpuMs(program_.Pid()) - cpuBefore) / static_cast<double>(std::chrono::milliseconds(kWatched).count()) * 100.0;
       s.mib = static_cast<double>(RssKib(program_.Pid())) / 1024.0;
+      if (options_.parts) s.parts = ResidentParts(program_.Pid());
       if (samples) samples->push_back(s);
       if (program_.Ended()) return Fail(a.code + ": the program ended", error);
       // Closed by its close button; the player comes back.
@@ -357,12 +401,13 @@ double Median(std::vector<double> v) {
 double Most(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 void Summarise(const std::string& size, const std::vector<Sample>& samples) {
-  std::vector<double> first, later, mib, idle;
+  std::vector<double> first, later, mib, idle, firstFaults, laterFaults;
   const Sample* slowestFirst = nullptr;
   const Sample* slowestLater = nullptr;
   for (const Sample& s : samples) {
     if (s.size != size) continue;
     (s.first ? first : later).push_back(s.ms);
+    (s.first ? firstFaults : laterFaults).push_back(static_cast<double>(s.faults));
     const Sample*& slowest = s.first ? slowestFirst : slowestLater;
     if (!slowest || s.ms > slowest->ms) slowest = &s;
     mib.push_back(s.mib);
@@ -373,6 +418,8 @@ void Summarise(const std::string& size, const std::vector<Sample>& samples) {
               static_cast<long>(std::count_if(first.begin(), first.end(), [](double ms) { return ms >= 30; })));
   std::printf("%s: later screens (%zu): median %.1f ms, slowest %.1f ms (%s)\n", size.c_str(), later.size(), Median(later),
               Most(later), slowestLater ? slowestLater->window.c_str() : "-");
+  std::printf("%s: minor page faults to the first frame: first screens median %.0f, later screens median %.0f\n",
+              size.c_str(), Median(firstFaults), Median(laterFaults));
   std::printf("%s: resident with a screen open: median %.1f MiB, most %.1f MiB; idle CPU: median %.1f %%, most %.1f %%\n",
               size.c_str(), Median(mib), Most(mib), Median(idle), Most(idle));
 }
@@ -389,9 +436,12 @@ int Main(int argc, char** argv) {
     else if (a == "--codes") {
       for (const std::string& c : Split(value)) o.codes.insert(c);
     } else if (a == "--work") o.work = value;
-    else {
+    else if (a == "--parts") {
+      o.parts = true;
+      continue;
+    } else {
       std::fprintf(stderr,
-                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR]\n",
+                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR] [--parts]\n",
                    argv[0]);
       return 2;
     }
@@ -452,9 +502,10 @@ int Main(int argc, char** argv) {
           ++failures;
         }
         for (const Sample& s : got) {
-          std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6.1f MiB %5.1f %% idle CPU%s\n", s.size.c_str(), s.first ? "first" : "later",
-                      s.code.c_str(), s.window.c_str(), s.ms, s.mib, s.idleCpu,
+          std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6ld faults %6.1f MiB %5.1f %% idle CPU%s\n", s.size.c_str(),
+                      s.first ? "first" : "later", s.code.c_str(), s.window.c_str(), s.ms, s.faults, s.mib, s.idleCpu,
                       s.opened == s.window ? "" : (" (opened " + s.opened + ")").c_str());
+          std::fputs(s.parts.c_str(), stdout);
           samples.push_back(s);
         }
         std::fflush(stdout);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     char line[128];
-    const int n = std::snprintf(line, sizeof line, "frame=1 monotonic-ns=%lld rss-kib=0 top=reference\n",
+    const int n = std::snprintf(line, sizeof line, "frame=1 monotonic-ns=%lld rss-kib=0 minflt=0 top=reference\n",
                                 static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
     if (write(std::atoi(fd), line, static_cast<size_t>(n)) < 0) return 1;
   }

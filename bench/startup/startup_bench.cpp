@@ -108,7 +108,7 @@ Start Run(const std::string& program, const std::string& until, bool keep = fals
       long long at = 0;
       long rss = 0;
       char top[128] = {0};
-      if (std::sscanf(line.c_str(), "frame=%d monotonic-ns=%lld rss-kib=%ld top=%127s", &result.frames, &at, &rss,
+      if (std::sscanf(line.c_str(), "frame=%d monotonic-ns=%lld rss-kib=%ld minflt=%*d top=%127s", &result.frames, &at, &rss,
                       top) < 3)
         continue;
       if (!until.empty() && until != top) continue;

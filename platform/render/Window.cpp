@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,6 +71,12 @@ long RssKib() {
   long size = 0, resident = 0;
   if (std::sscanf(buf, "%ld %ld", &size, &resident) != 2) return StatusKib("VmRSS:");
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The page faults the process has taken without reading a disk (fresh or shared pages).
+long MinorFaults() {
+  rusage use{};
+  return ::getrusage(RUSAGE_SELF, &use) == 0 ? use.ru_minflt : 0;
 }
 
 long long MonotonicNs() {
@@ -465,14 +472,15 @@ bool Window::Paint(bool everything) {
 
 void Window::ReportFrame() {
   if (benchFd_ < 0) return;
-  // One line a frame for the start-up benchmark: when, how much memory, which window is on top.
+  // One line a frame for the start-up benchmark: when, how much memory, how many minor page
+  // faults so far, which window is on top.
   const ui::Form* top = ui::App::Get().ModalForm();
   if (!top)
     for (const ui::Form* f : ui::App::Get().Forms())
       if (f->Loaded() && f->Visible()) top = f;
   char line[256];
-  const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld top=%s\n",
-                              static_cast<unsigned long long>(frames_), MonotonicNs(), RssKib(),
+  const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld minflt=%ld top=%s\n",
+                              static_cast<unsigned long long>(frames_), MonotonicNs(), RssKib(), MinorFaults(),
                               top ? top->Name().c_str() : "");
   if (n <= 0) return;
   const size_t size = static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1));

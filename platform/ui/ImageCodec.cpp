@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+
 namespace ard::ui::image {
 namespace {
 
@@ -39,17 +41,23 @@ const Codec* Library() {
   return nullptr;
 }
 
+std::atomic<uint64_t> g_decodes{0};
+
 }  // namespace
 
 bool IsSvg(std::string_view bytes) { return bytes.substr(0, 4096).find("<svg") != std::string_view::npos; }
 
 SDL_Surface* LoadSvg(SDL_RWops* source, int w, int h) {
+  g_decodes.fetch_add(1, std::memory_order_relaxed);
   const Codec* codec = Library();
   return codec ? codec->LoadSizedSVG_RW(source, w, h) : nullptr;
 }
 
+uint64_t Decodes() { return g_decodes.load(std::memory_order_relaxed); }
+
 SDL_Surface* Load(SDL_RWops* source) {
   if (!source) return nullptr;
+  g_decodes.fetch_add(1, std::memory_order_relaxed);
   if (const Codec* codec = Library()) return codec->Load_RW(source, 1);
   SDL_RWclose(source);
   return nullptr;

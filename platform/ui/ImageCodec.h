@@ -6,6 +6,7 @@
 // -1, with SDL's error set to say which library is missing).
 #include <SDL.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace ard::ui::image {
@@ -17,6 +18,9 @@ bool IsSvg(std::string_view bytes);
 SDL_Surface* LoadSvg(SDL_RWops* source, int w, int h);
 // A bitmap file (PNG, GIF, BMP, JPEG, ...); the source (nullptr: none) is closed in every case.
 SDL_Surface* Load(SDL_RWops* source);
+// How many pictures LoadSvg and Load have made in this process (drawings rasterised, bitmap
+// files decoded): what the store of rasters spares.
+uint64_t Decodes();
 // 0 when the surface was written to `path` as PNG.
 int SavePng(SDL_Surface* surface, const char* path);
 

@@ -222,6 +222,7 @@ void FrameLog::Read() {
       };
       report.monotonicNs = number("monotonic-ns=");
       report.rssKib = static_cast<long>(number("rss-kib="));
+      report.minorFaults = static_cast<long>(number("minflt="));
       std::lock_guard<std::mutex> lock(mutex_);
       report.count = ++frames_;
       top_ = report.top;
