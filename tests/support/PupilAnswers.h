@@ -20,6 +20,8 @@
 #include "exercises/drawing/frmNoiDiemDT.h"
 #include "exercises/drawing/frmNoiHinhYC.h"
 #include "exercises/fractions/frmChuyenDoiSTP.h"
+#include "exercises/geometry/frmHTruCau.h"
+#include "exercises/geometry/frmToMauDT.h"
 #include "exercises/numbers/CountingByDoingScreen.h"
 #include "exercises/numbers/ShapeSorting.h"
 #include "exercises/numbers/frmClickIMG.h"
@@ -297,17 +299,42 @@ inline bool Reading(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
   return !s.AnswerBox().Text().empty();
 }
 
+// The asked segment painted in the asked colour, or the other segment; the kind that names the
+// segments is typed into its boxes.
+inline bool SegmentColouring(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmToMauDT&>(f);
+  if (s.QuestionKind() == 3) return Boxes(driver, s, right);
+  const int side = s.QuestionKind() == 2 ? 2 : 1;  // the shorter, else the longer
+  const uint32_t colour = s.TargetColour();
+  driver.Click(colour == numbers::kPaintRed ? s.Imgmaudo : colour == numbers::kPaintYellow ? s.Imgmauvang : s.Imgmauxanh);
+  driver.Click(s.Image1[s.Pair().Target(right ? side : 3 - side)]);
+  return true;
+}
+
+// The pictures of the asked solids chosen, and for a wrong answer one picture more; the kinds that
+// count the solids are typed into their boxes.
+inline bool SolidsChosen(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmHTruCau&>(f);
+  if (s.Problem().kind >= 5) return Boxes(driver, s, right);
+  bool other = right;
+  for (size_t i = 0; i < s.Problem().pictures.size(); ++i) {
+    const bool answer = s.Problem().pictures[i].answer;
+    if (answer || !other) driver.Click(s.ImgMinhHoa[static_cast<int>(i)]);
+    other = other || !answer;
+  }
+  return other;
+}
+
 }  // namespace pupil
 
 // The screens whose answer the boxes filled from the expected answers do not hold and that no
 // answerer answers yet: only their own tests play their checks (points placed in and out of a
 // figure, a line drawn with the set square, a circle traced with the compass, the triangle puzzle
-// that checks at its eighth piece, the circle's formula line; jugs poured, segments coloured,
-// solids chosen, the story's picture chosen before its boxes). An answerer added for one takes it
-// off the list.
+// that checks at its eighth piece, the circle's formula line; jugs poured, the story's picture
+// chosen before its boxes). An answerer added for one takes it off the list.
 inline bool NotAnsweredYet(std::string_view window) {
   for (std::string_view name : {"frmVeDiemTrongNgoai", "frmVeDTVuongGocSongSong", "frmDrawCircle", "frmXepHinh",
-                                "frmGeomCircle", "frmtruLit", "frmToMauDT", "frmHTruCau", "frmTQType1_HS"})
+                                "frmGeomCircle", "frmtruLit", "frmTQType1_HS"})
     if (name == window) return true;
   return false;
 }
@@ -329,6 +356,8 @@ inline const PupilAnswer* PupilAnswerFor(std::string_view window) {
       {"frmNhanbietHinh", {pupil::FigureRecognition}},
       {"frmPhanLoai", {pupil::ShapeSorting}},
       {"frmToMau", {pupil::Colouring}},
+      {"frmToMauDT", {pupil::SegmentColouring}},
+      {"frmHTruCau", {pupil::SolidsChosen}},
       {"frmNoiDiemDT", {pupil::JoinCount}},
       {"frmNoiHinhYC", {pupil::JoinFigures}},
       {"frmKeThemDT", {pupil::CutOutline}},
