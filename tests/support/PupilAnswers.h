@@ -30,6 +30,7 @@
 #include "exercises/numbers/frmToMau.h"
 #include "exercises/numbers/frmVietDocSo.h"
 #include "exercises/time/ClockDivisionForm.h"
+#include "exercises/wordproblems/frmTQType1_HS.h"
 #include "platform/testing/Driver.h"
 #include "tests/support/ScreenAnswers.h"
 #include "worksheets/DivisionBoard.h"
@@ -325,16 +326,32 @@ inline bool SolidsChosen(ard::testing::Driver& driver, ExerciseForm& f, bool rig
   return other;
 }
 
+// The story told by its picture alone (no summary to write), then its equation and its answer
+// typed; a wrong answer mistypes the last box.
+inline bool PictureStory(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmTQType1_HS&>(f);
+  const auto spot = s.SwfExe.FindHotSpot("N");
+  if (!spot) return false;
+  driver.MouseDown(s.SwfExe, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+  driver.MouseUp(s.SwfExe, ui::kLeftButton, 0, spot->CenterX(), spot->CenterY());
+  const auto& st = s.Story();
+  const std::string result = std::to_string(st.result);
+  const std::vector<std::string> texts = {std::to_string(st.x), st.sign, std::to_string(st.y), result,
+                                          right ? result : Mistyped(result, {}, 0)};
+  for (size_t i = 0; i < texts.size(); ++i) driver.Type(s.answers.BoxAt(static_cast<int>(i) + 2), texts[i]);
+  return true;
+}
+
 }  // namespace pupil
 
 // The screens whose answer the boxes filled from the expected answers do not hold and that no
 // answerer answers yet: only their own tests play their checks (points placed in and out of a
 // figure, a line drawn with the set square, a circle traced with the compass, the triangle puzzle
-// that checks at its eighth piece, the circle's formula line; jugs poured, the story's picture
-// chosen before its boxes). An answerer added for one takes it off the list.
+// that checks at its eighth piece, the circle's formula line, the jugs poured before the amount is
+// typed). An answerer added for one takes it off the list.
 inline bool NotAnsweredYet(std::string_view window) {
   for (std::string_view name : {"frmVeDiemTrongNgoai", "frmVeDTVuongGocSongSong", "frmDrawCircle", "frmXepHinh",
-                                "frmGeomCircle", "frmtruLit", "frmTQType1_HS"})
+                                "frmGeomCircle", "frmtruLit"})
     if (name == window) return true;
   return false;
 }
@@ -358,6 +375,7 @@ inline const PupilAnswer* PupilAnswerFor(std::string_view window) {
       {"frmToMau", {pupil::Colouring}},
       {"frmToMauDT", {pupil::SegmentColouring}},
       {"frmHTruCau", {pupil::SolidsChosen}},
+      {"frmTQType1_HS", {pupil::PictureStory}},
       {"frmNoiDiemDT", {pupil::JoinCount}},
       {"frmNoiHinhYC", {pupil::JoinFigures}},
       {"frmKeThemDT", {pupil::CutOutline}},
