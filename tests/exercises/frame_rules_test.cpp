@@ -9,9 +9,10 @@
 // problem on OK without counting it and keeps the problem on Cancel.
 //
 // Each screen is answered as any screen is (tests/support/ScreenAnswers.h): its hint and its
-// expected answers fill the boxes, one mistake makes the answer wrong. A screen whose answer is
-// not typed into boxes (drawn, dragged, chosen) is not reached that way and is left to its own
-// tests; the screens reached are printed.
+// expected answers fill the boxes, one mistake makes the answer wrong; a screen whose answer is
+// not typed into boxes that way (drawn, dragged, chosen) is answered as its pupil does it
+// (tests/support/PupilAnswers.h). The screens reached are printed, and a check rule reaches every
+// screen that has a Check button.
 #include <SDL2/SDL_surface.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "platform/render/View.h"
 #include "platform/ui/Picture.h"
 #include "tests/support/FrameGeometry.h"
+#include "tests/support/PupilAnswers.h"
 #include "tests/support/ScreenAnswers.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -178,12 +180,19 @@ class FrameRules : public ScreenFixture {
       gSettings.FeedbackStyle = 1;
       gSettings.ProblemsBeforeAsk = 1000;
       gFrame = FrameFlags{};
-      gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
+      gDispatch.CurrentAction = std::string(SubCodeFor(name));
+      gDispatch.CurrentSubCode = std::string(LaunchSubCodeFor(name));  // a problem of its own
       current = name;
       driver.ExpectModal(name, [&](ui::Form& f) {
         if (auto* s = dynamic_cast<ExerciseForm*>(&f)) {
           rewards = 0;
           padAtOpen = s->swfdayso.Visible();
+          // A screen asks for an answer in its open answer boxes or as its pupil answers it; one
+          // whose answer boxes are all hidden, with no other answer, asks nothing (a page that only
+          // shows).
+          const auto& boxes = FrameInside::Boxes(*s);
+          const bool asks = PupilAnswerFor(name) || boxes.empty() || std::any_of(boxes.begin(), boxes.end(), OpenBox);
+          if (asks && ButtonWithFace(*s, "btncheck.swf")) checking.insert(name);
           play(*s);
         }
         if (f.Loaded()) f.Unload();
@@ -193,16 +202,23 @@ class FrameRules : public ScreenFixture {
     driver.SetIdleHandler(nullptr);
   }
 
-  // The open screen with its right answer in its boxes and the score at kStartScore; false when
-  // the screen is not answered through its boxes. The answer comes from the expected answers, or
-  // with `hints` from the hint first (a hinted answer scores nothing on some screens).
-  bool AnswerRight(ExerciseForm& s, int hints = 0) {
-    if (!FillRightAnswers(driver, s, hints) || !s.Loaded()) return false;
+  // The open screen answered right, or wrong with one mistake, and the score at kStartScore; false
+  // when it could not be answered. A screen of the answerers' table (PupilAnswers.h) is answered
+  // as its pupil does it; any other through its boxes, from the expected answers or with `hints`
+  // from the hint first (a hinted answer scores nothing on some screens).
+  bool GiveAnswer(ExerciseForm& s, bool right, int hints) {
+    wrongBox = nullptr;
+    const PupilAnswer* pupil = PupilAnswerFor(s.Name());
+    const bool given = pupil ? pupil->give(driver, s, right)
+                             : FillRightAnswers(driver, s, hints) && s.Loaded() &&
+                                   (right || (wrongBox = MistypeOne(s)) != nullptr);
+    if (!given || !s.Loaded()) return false;
     gScore.Score = kStartScore;
     gScore.ScoreAtLastReward = 0;
     return true;
   }
-  bool AnswerWrong(ExerciseForm& s) { return AnswerRight(s) && (wrongBox = MistypeOne(s)) != nullptr; }
+  bool AnswerRight(ExerciseForm& s, int hints = 0) { return GiveAnswer(s, true, hints); }
+  bool AnswerWrong(ExerciseForm& s) { return GiveAnswer(s, false, 0); }
   // A right answer (through the hint when `hinted`) or a wrong one (never through the hint).
   bool Answer(ExerciseForm& s, bool right, bool hinted) {
     return right ? AnswerRight(s, hinted ? kMostHints : 0) : !hinted && AnswerWrong(s);
@@ -241,6 +257,14 @@ class FrameRules : public ScreenFixture {
       PrintReached((what + (right ? ", right" : ", wrong")).c_str());
     }
   }
+  // Every screen that asked something with a Check button at hand was reached: none fell out of
+  // the rule.
+  void ExpectEveryCheckingScreenReached(const char* what) const {
+    std::string left;
+    for (const std::string& name : unreachedScreens)
+      if (checking.count(name) && !NotAnsweredYet(name)) left += " " + name;
+    EXPECT_EQ(left, "") << what << ": screens with a Check button that the rule did not reach";
+  }
   void PrintReached(const char* what) const {
     std::printf("%s: %zu screens reached, %zu not:", what, reachedScreens.size(), unreachedScreens.size());
     for (const std::string& name : unreachedScreens) std::printf(" %s", name.c_str());
@@ -253,6 +277,7 @@ class FrameRules : public ScreenFixture {
   bool padAtOpen = false;  // the screen showed its pad on its first problem
   std::string current;
   std::vector<std::string> reachedScreens, unreachedScreens;
+  std::set<std::string> checking;  // the screens that asked something and showed Check when they opened
 };
 
 // A wrong check: counted, no points, the solution of the wrong box shown with the wrong feedback,
@@ -260,11 +285,13 @@ class FrameRules : public ScreenFixture {
 // shows; Reset takes the feedback away and gives the boxes their keys back.
 TEST_F(FrameRules, WrongCheckIsCountedWithoutPointsAndItsFeedbackHoldsTheKeys) {
   OnEveryScreen([&](ExerciseForm& s) {
-    const bool reached = AnswerWrong(s);
+    // A screen without a Check button is never checked.
+    const bool reached = ButtonWithFace(s, "btncheck.swf") && AnswerWrong(s);
     Reached(reached);
     if (!reached) return;
     const auto& boxes = FrameInside::Boxes(s);
-    const size_t mistyped = static_cast<size_t>(std::find(boxes.begin(), boxes.end(), wrongBox) - boxes.begin());
+    const size_t mistyped =
+        wrongBox ? static_cast<size_t>(std::find(boxes.begin(), boxes.end(), wrongBox) - boxes.begin()) : boxes.size();
     // A box that took keys before the check (a screen may lock boxes that are not to be typed).
     auto freeBox =
         std::find_if(boxes.begin(), boxes.end(), [](const ui::TextBox* b) { return OpenBox(b) && !b->Locked(); });
@@ -299,6 +326,7 @@ TEST_F(FrameRules, WrongCheckIsCountedWithoutPointsAndItsFeedbackHoldsTheKeys) {
     EXPECT_EQ(gScore.Score, kStartScore) << "Reset changed the score";
   });
   PrintReached("wrong check");
+  ExpectEveryCheckingScreenReached("wrong check");
   std::printf("a key typed under the feedback picture on %d screens\n", keysTried);
 }
 
@@ -307,11 +335,12 @@ TEST_F(FrameRules, WrongCheckIsCountedWithoutPointsAndItsFeedbackHoldsTheKeys) {
 // problem takes the feedback away and starts a new count.
 TEST_F(FrameRules, RightCheckScoresOnceWithFeedbackAndRewardAndTheNextProblemClearsIt) {
   WithoutThenWithHints([&](ExerciseForm& s, bool hinted) {
-    if (!Answer(s, true, hinted)) return Reached(false);
+    // A screen without a Check button is never checked.
+    if (!ButtonWithFace(s, "btncheck.swf") || !Answer(s, true, hinted)) return Reached(false);
     RewardDueAtNextRight();
     Check(s);
     if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a right check";
-    if (!gScore.LastCheckRight) return Reached(false);  // the boxes alone do not hold its answer
+    if (!gScore.LastCheckRight) return Reached(false);  // not judged right
     Reached(true);
     // A screen may give nothing for an answer its hint gave; the frame gives the points once or not.
     const bool scored = gScore.Score == kStartScore + gScore.PointsPerRight;
@@ -335,6 +364,7 @@ TEST_F(FrameRules, RightCheckScoresOnceWithFeedbackAndRewardAndTheNextProblemCle
     }
   });
   PrintReached("right check");
+  ExpectEveryCheckingScreenReached("right check");
 }
 
 // The feedback picture of a wrong check reaches the pupil on every screen that checks (one with
@@ -421,7 +451,8 @@ TEST_F(FrameRules, HintCostsWhatTheScreenSaysOnce) {
 }
 
 // Continue finds an answer that was never checked and scores it silently: the points for a right
-// one (with the reward when due), none for a wrong one, no feedback either way.
+// one (with the reward when due) where the screen scores at Continue, none for a wrong one, no
+// feedback either way.
 TEST_F(FrameRules, ContinueScoresAnUncheckedAnswerSilently) {
   RightAndWrong("continue", [&](ExerciseForm& s, bool right, bool hinted) {
     if (!Answer(s, right, hinted)) return Reached(false);
@@ -431,8 +462,10 @@ TEST_F(FrameRules, ContinueScoresAnUncheckedAnswerSilently) {
     if (right && !gScore.LastCheckRight) return Reached(false);  // not judged right from its boxes
     Reached(true);
     const bool scored = gScore.Score == kStartScore + gScore.PointsPerRight;
-    if (!(right && hinted && !scored)) {
-      EXPECT_EQ(gScore.Score, kStartScore + (right ? gScore.PointsPerRight : 0));
+    const PupilAnswer* pupil = PupilAnswerFor(s.Name());
+    const bool scores = right && (!pupil || pupil->continueScores);
+    if (!(scores && hinted && !scored)) {
+      EXPECT_EQ(gScore.Score, kStartScore + (scores ? gScore.PointsPerRight : 0));
     }
     EXPECT_EQ(rewards, scored ? 1 : 0) << "the reward due at Continue";
     EXPECT_FALSE(FeedbackShows(s)) << "feedback at Continue";

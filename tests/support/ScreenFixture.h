@@ -71,6 +71,18 @@ inline std::string_view SubCodeFor(std::string_view window) {
   return {};
 }
 
+// A sub-code that runs the screen, alone (SubCodeFor) or, for a screen that only comes in turn
+// with another, through the alternator that names it.
+inline std::string_view LaunchSubCodeFor(std::string_view window) {
+  if (const std::string_view code = SubCodeFor(window); !code.empty()) return code;
+  for (const ActionRow& row : ActionTable()) {
+    if (row.kind != LaunchKind::Alternating) continue;
+    const Alternator* turn = FindAlternator(row.target);
+    if (turn && (turn->first == window || turn->second == window)) return row.subCode.empty() ? row.code : row.subCode;
+  }
+  return {};
+}
+
 // Every sub-code that runs the screen, in the table's order, each once: the first is SubCodeFor's.
 inline std::vector<std::string_view> SubCodesFor(std::string_view window) {
   std::vector<std::string_view> codes;

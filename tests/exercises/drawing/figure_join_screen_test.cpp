@@ -7,6 +7,7 @@
 
 #include "exercises/drawing/frmNoiHinhYC.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
@@ -28,23 +29,7 @@ class FigureJoinTest : public DotScreenTest {
     }
     FAIL() << "figure " << set << " never came";
   }
-  // The segments the pupil draws for the answer drawing's lines: a piece that ends on a hidden
-  // point becomes the whole side it lies on.
-  static std::vector<std::pair<int, int>> AnswerSegments(const frmNoiHinhYC& s) {
-    const DotGrid& g = s.Board.Grid;
-    const AnswerDrawing& d = AnswerDrawingOf(AnswerDrawingFor(s.PointSet()));
-    std::set<std::pair<int, int>> out;
-    for (int k : SolutionLines(s.AskedKind(), s.PointSet(), s.Asked())) {
-      int a = g.Find(d.lines[static_cast<size_t>(k)].a), b = g.Find(d.lines[static_cast<size_t>(k)].b);
-      for (const JoinTriple& t : JoinFigureSet(s.PointSet()).triples) {
-        if (g.Point(t[1]).shown) continue;
-        if (a == t[1]) a = b == t[0] ? t[2] : t[0];
-        if (b == t[1]) b = a == t[0] ? t[2] : t[0];
-      }
-      out.insert(std::minmax(a, b));
-    }
-    return {out.begin(), out.end()};
-  }
+  static std::vector<std::pair<int, int>> AnswerSegments(const frmNoiHinhYC& s) { return FigureAnswerSegments(s); }
   struct Figure {
     int kind, n, set;
   };

@@ -11,6 +11,7 @@
 #include "platform/ui/Picture.h"
 #include "shell/services/Layout.h"
 #include "tests/exercises/drawing/drawing_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
@@ -145,17 +146,8 @@ class MidpointScreenTest : public DrawingScreenTest {
   }
   // A press and release at (x, y) of the board on whatever the pupil reaches there: the ruler
   // where it lies over the point, else the board.
-  void PressAt(frmDoveTrungDiem& s, double x, double y) {
-    ui::Image& r = s.ImgRulers;
-    const float rx = float(x - r.Left()), ry = float(y - r.Top());
-    if (r.Visible() && rx >= 0 && ry >= 0 && double(rx) < double(r.Width()) && double(ry) < double(r.Height())) {
-      driver.MouseDown(r, ui::kLeftButton, 0, rx, ry);
-      driver.MouseUp(r, ui::kLeftButton, 0, rx, ry);
-    } else {
-      driver.MouseDown(s.Pic, ui::kLeftButton, 0, float(x), float(y));
-      driver.MouseUp(s.Pic, ui::kLeftButton, 0, float(x), float(y));
-    }
-  }
+  void PressAt(frmDoveTrungDiem& s, double x, double y) { PressOnMidpointBoard(driver, s, x, y); }
+
   void DragRuler(frmDoveTrungDiem& s, float grabX, float grabY, float dx, float dy) {
     driver.MouseDown(s.ImgRulers, ui::kLeftButton, 0, grabX, grabY);
     driver.MouseMove(s.ImgRulers, ui::kLeftButton, 0, grabX + dx, grabY + dy);

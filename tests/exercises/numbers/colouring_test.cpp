@@ -11,6 +11,7 @@
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
@@ -80,9 +81,7 @@ class ColouringScreenTest : public measuretest::MeasureTest {
     measuretest::MeasureTest::SetUp();
     RegisterShapeScreens();
   }
-  ui::Image& PaintFor(frmToMau& s, uint32_t colour) {
-    return colour == numbers::kPaintRed ? s.Imgmaudo : colour == numbers::kPaintYellow ? s.Imgmauvang : s.Imgmauxanh;
-  }
+  ui::Image& PaintFor(frmToMau& s, uint32_t colour) { return PaintPot(s, colour); }
   uint32_t OtherColour(uint32_t colour) { return colour == numbers::kPaintRed ? numbers::kPaintBlue : numbers::kPaintRed; }
   int NotTarget(const frmToMau& s) {
     for (int i : s.Colouring().Drawn())

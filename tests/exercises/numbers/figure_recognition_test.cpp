@@ -17,6 +17,7 @@
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
@@ -107,10 +108,7 @@ class FigureScreenTest : public measuretest::MeasureTest {
     RegisterShapeScreens();
     gSettings.ShowSolutionFlag = false;
   }
-  static void Select(testing::TestDriver& d, frmNhanbietHinh& s, bool right) {
-    for (int i = 0; i < kFigurePlaces; ++i)
-      if ((s.imgHinh[i].Tag() == "True") == right) d.Click(s.imgHinh[i]);
-  }
+  static void Select(testing::TestDriver& d, frmNhanbietHinh& s, bool right) { SelectFigures(d, s, right); }
   static int Framed(const frmNhanbietHinh& s) {
     int n = 0;
     for (const auto& f : s.ShVien) n += f.Visible();

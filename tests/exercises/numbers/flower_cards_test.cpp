@@ -12,6 +12,7 @@
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
 #include "tests/support/Readability.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
@@ -96,13 +97,7 @@ class FlowerScreenTest : public measuretest::MeasureTest {
     StartScreens(17, &RegisterShapeScreens, {"frmInputDiemDt"});
     gSettings.GiftDisplay = false;
   }
-  void TurnAsked(frmClickIMG& s, bool asked, int upTo) {
-    for (int i = 0, n = 0; i < FlowerCards::kCards && n < upTo; ++i)
-      if ((s.Cards().Card(i).group == s.Cards().TargetShape()) == asked) {
-        driver.Click(s.PicIMG[i]);
-        ++n;
-      }
-  }
+  void TurnAsked(frmClickIMG& s, bool asked, int upTo) { TurnFlowerCards(driver, s, asked, upTo); }
   static std::string Stem(const ui::Image& image) {
     return image.Picture() ? image.Picture()->Path().stem().string() : std::string();
   }

@@ -13,6 +13,7 @@
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
 #include "tests/support/FrameGeometry.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
@@ -25,19 +26,6 @@ bool AllUsable(int, int) { return true; }
 
 std::string PictureStemOf(const ui::Image& image) {
   return image.Picture() ? image.Picture()->Path().stem().string() : std::string();
-}
-
-// Moves every pool piece into the box of its group (the first group into box 1), or, with
-// `swap`, the other way round.
-template <class MoveFn>
-void SortPool(const ShapeSorting& s, bool swap, MoveFn move) {
-  int next[2] = {0, 0};
-  for (int i = 0; i < ShapeSorting::kPool; ++i) {
-    const int g = s.At(Area::Pool, i).group;
-    if (g == 0) continue;
-    const bool first = (g == s.Group(0)) != swap;
-    move(i, first ? Area::Box1 : Area::Box2, next[first ? 0 : 1]++);
-  }
 }
 
 TEST(ShapeSorting, DealsTwoGroupsOfSixDifferentPictures) {
@@ -136,12 +124,7 @@ class SortingScreenTest : public measuretest::MeasureTest {
     measuretest::MeasureTest::SetUp();
     RegisterShapeScreens();
   }
-  ui::ControlArray<ui::Image>& Places(frmPhanLoai& s, Area a) {
-    return a == Area::Box1 ? s.imgAnhD1 : a == Area::Box2 ? s.imgAnhD2 : s.imgAnh;
-  }
-  void Sort(frmPhanLoai& s, bool swap) {
-    SortPool(s.Sorting(), swap, [&](int i, Area box, int place) { driver.Drag(s.imgAnh[i], Places(s, box)[place]); });
-  }
+  void Sort(frmPhanLoai& s, bool swap) { SortPictures(driver, s, swap); }
 };
 
 TEST_F(SortingScreenTest, SortedBoxesScoreOnceAndLockTheMoves) {

@@ -11,6 +11,7 @@
 #include "problems/time/ClockTime.h"
 #include "problems/units/Units.h"
 #include "state/DispatchState.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard::timetest {
 namespace {
@@ -165,10 +166,7 @@ TEST_F(TimeTest, RemainderConvertedIntoTheSmallerUnit) {
       EXPECT_EQ(s.PicNgang[1].Visible(), c.B > 0);
       if (c.A == 7) Png(s, "clockdiv2_7h40");
     }
-    for (int i = 0; i < s.PathLength(); ++i) {
-      if (&s.PathBox(i) == &s.txtValue[1]) driver.Click(s.txtValue[1]);
-      driver.TypeHere(s.PathExpected(i));
-    }
+    TypeTheClockDivision(driver, s);
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     Png(s, "clockdiv2_right");
