@@ -36,7 +36,7 @@ constexpr uint32_t kWhite = 16777215;
 constexpr int kPicLeft = 600, kPicTop = 1460, kPicWidth = 10950, kPicHeight = 5940;
 constexpr int kPanelLeft = 440, kPanelTop = 1650, kPanelWidth = 10060, kPanelHeight = 4010;
 constexpr int kBoxHeight = 420, kBoxWidth = 1035, kDivisorWidth = 585;
-constexpr int kDiagramTop = 380, kDiagramHeight = 795;
+constexpr int kDiagramTop = 380, kDiagramHeight = 795, kRatioDiagramWidth = 5295;
 constexpr double kFontSize = 13.5;
 
 // The brace beside the two rows: a curly bracket opening to the left.
@@ -73,7 +73,7 @@ constexpr LayoutRow kLayout[] = {
     {"Pic2", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, Look::DarkBoard},
     {"Picnen", -1, 0, kDiagramTop, twonum::kDiagramWidth, kDiagramHeight, Look::DarkBoard},
     {"Img", -1, 0, 0, twonum::kBraceWidth, twonum::kBraceHeight, Look::Stretched},
-    {"Picnen2", -1, 0, kDiagramTop, 5295, kDiagramHeight, Look::DarkBoard},
+    {"Picnen2", -1, 0, kDiagramTop, kRatioDiagramWidth, kDiagramHeight, Look::DarkBoard},
     {"Img2", -1, 0, 0, twonum::kBraceWidth, twonum::kBraceHeight, Look::Stretched},
     {"TxtNum", 0, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
     {"TxtNum", 1, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
@@ -433,7 +433,12 @@ void frmFind2number::LayOutLines() {
   pn.rows[0].Move(captionLeft, kDiagramTop + 300 - pn.rows[0].Height() / 2);
   pn.rows[1].Move(captionLeft, kDiagramTop + 700 - pn.rows[1].Height() / 2);
   const int captionsRight = std::max(pn.rows[0].Right(), pn.rows[1].Right());
-  pn.diagram.Move(captionsRight + (one ? 50 : 200), kDiagramTop);
+  // Long row captions leave the diagram less than its width: it narrows to end inside the panel,
+  // its total beside the brace included.
+  const int diagramLeft = captionsRight + (one ? 50 : 200);
+  pn.diagram.Move(diagramLeft, kDiagramTop,
+                  std::min(one ? twonum::kDiagramWidth : kRatioDiagramWidth, kPanelWidth - 80 - diagramLeft),
+                  kDiagramHeight);
   pn.panel.SetVisible(true);
 }
 
@@ -450,7 +455,9 @@ void frmFind2number::UnloadDiagram() {
 // panel: Line1_2, Line2_2, lb_2); member 0 of each stays the hidden pattern.
 void frmFind2number::DrawDiagramOf() {
   const bool one = problem_.kind == 1;
-  const twonum::Diagram d = twonum::DrawDiagram(problem_, twonum::kDiagramWidth);
+  // The parts are measured on the sum-and-difference board's width, or on less where the board
+  // has narrowed.
+  const twonum::Diagram d = twonum::DrawDiagram(problem_, std::min(twonum::kDiagramWidth, (one ? Picnen : Picnen2).Width()));
   ui::ControlArray<ui::Line>& rows = one ? Line1 : Line1_2;
   ui::ControlArray<ui::Line>& ticks = one ? Line2 : Line2_2;
   ui::ControlArray<ui::Label>& marks = one ? lb : lb_2;

@@ -43,7 +43,6 @@ const std::vector<std::string_view> kOpenFindings = {
     // Found on later problems since the check looks at several in turn; not yet mended.
     "frmFind2number new covered lbldonvi(3)",
     "frmFind2number new covered lbldonvi(4)",
-    "frmFind2number new cut lb(4)",
     "frmFind2number new cut lbldonvi(0)",
     "frmFind2number new cut lbldonvi(1)",
     "frmFind2number new cut lbldonvi(2)",
