@@ -198,8 +198,11 @@ FigureSolution FigureLines(FigureKind figure, Question question, double a, doubl
     l.Show(4, n(h), 3365, 3870, 950, 495, 4);
     l.Show(5, n(m), 4900, 3870);
     l.Show(6, "x", 6265, 3870, 345, 495, 1);
-    l.Show(7, n(h), 6610, 3870);
-    l.Show(8, n(s.result), 8560, 3870);
+    // The second h as wide as the first (a mean swapped in still fits up to four characters and
+    // can be typed longer), so that the result's unit after box 8 ends inside the board: the
+    // equals sign (585 wide) at 7560, the result at 8145.
+    l.Show(7, n(h), 6610, 3870, 950, 495, 6);
+    l.Show(8, n(s.result), 6610 + 950 + 585, 3870);
     l.Show(10, n(s.result), 1620, 4980);
     l.pairs.emplace_back(5, 7);
     l.order = {0, 1, 2, 9, 3, 4, 5, 6, 7, 8, 10};

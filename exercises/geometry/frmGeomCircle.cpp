@@ -23,8 +23,9 @@ constexpr int kBoxWidths[] = {1605, 1725, 1815};
 constexpr int kBoxLength = 8;
 
 // The design: the question and its line on the board, the drawing's panel above the answer line
-// (its circle, centre and measure placed when drawn), the pad and the feedback on the board; the
-// hint's formula clear under the answers a wrong check shows.
+// (its circle, centre and measure placed when drawn), the pad and the feedback on the board (the
+// movie moved along its row when the line is laid); the hint's formula clear under the answers a
+// wrong check shows.
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 1140, 300, 4215, 480, Look::SerifText, 18, kBoardYellow},
     {"lblcauhoi", 1, 630, 1020, 5700, 1200, Look::BoardLabel, 13.5, 12648384},
@@ -184,6 +185,24 @@ void frmGeomCircle::LayLine() {
     lblda[i].SetCaption(line_.expected[static_cast<size_t>(i)]);
     lblda[i].Move(TxtNum[i].Left() + (TxtNum[i].Width() - lblda[i].Width()) / 2, TxtNum[0].Top() + TxtNum[0].Height());
   }
+  PlaceFeedback();
+}
+
+// The feedback movie stands on the row of the answers a wrong check shows, in the widest room
+// between the boxes' columns (or between the last box and the feedback picture), clear of the
+// hint's formula: no shown answer is under it, whichever kind of line.
+void frmGeomCircle::PlaceFeedback() {
+  int best = -1, bestWidth = -1;
+  int from = lblHelp.Right();
+  for (int i = 0; i <= line_.lastBox + 1; ++i) {
+    const int to = i <= line_.lastBox ? TxtNum[i].Left() : imgWR.Left();
+    if (to - from > bestWidth) {
+      best = from;
+      bestWidth = to - from;
+    }
+    if (i <= line_.lastBox) from = std::max(from, TxtNum[i].Right());
+  }
+  swfWR.SetLeft(best + (bestWidth - swfWR.Width()) / 2);
 }
 
 bool frmGeomCircle::CompareAnswers() {

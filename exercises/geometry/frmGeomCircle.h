@@ -47,6 +47,7 @@ class frmGeomCircle : public ExerciseForm {
  private:
   void DrawCircle(double radius, geometry::CircleKind kind, const std::string& unit);
   void LayLine();
+  void PlaceFeedback();
   void KeyDownIn(int i, int& keyCode);
   void FadeHint();
 

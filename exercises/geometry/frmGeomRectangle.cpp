@@ -239,7 +239,7 @@ void frmGeomRectangle::LayLines() {
   if (figure == FigureKind::Rhombus) equalsLeft = 3000, equalsTop = 3890;
   if (figure == FigureKind::Trapezoid) {
     equalsLeft = 4315, equalsTop = 3890;
-    LblBang[1].Move(7975, 3890);
+    LblBang[1].Move(TxtNum[7].Right(), 3890);
   }
   LblBang[0].Move(equalsLeft, equalsTop);
   const int dauTop = figure == FigureKind::Rhombus ? 3890 : figure == FigureKind::Trapezoid ? 3980 : 3660;

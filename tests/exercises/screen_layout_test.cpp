@@ -50,8 +50,6 @@ const std::vector<std::string_view> kOpenFindings = {
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
     "frmFind2number wrong cut lbldapandung(0)",
     "frmFind2number wrong small lbldapandung(0)",
-    "frmGeomCircle wrong covered lblda(1)",
-    "frmGeomRectangle new cut lbldau(0)",
 };
 // clang-format on
 

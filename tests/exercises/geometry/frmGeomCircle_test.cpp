@@ -177,6 +177,11 @@ TEST_F(GeomCircleTest, EachCodePlayedRightAndWrong) {
       EXPECT_EQ(gScore.Score, score + 5 * gScore.PointsPerRight);
       const int last = c.code == std::string("G5204") ? 1 : 2;
       for (int i = 0; i <= last; ++i) EXPECT_EQ(s.TxtNum[i].ForeColor() == 12632256u, i == last) << i;
+      // The result shown under its box and the feedback stand apart.
+      EXPECT_TRUE(s.lblda[last].Visible());
+      std::vector<const ui::Control*> shown = {&s.swfWR, &s.imgWR};
+      for (const ui::Label& l : s.lblda) shown.push_back(&l);
+      EXPECT_EQ(FirstOverlap(shown), "");
     });
   }
 }

@@ -171,6 +171,8 @@ TEST_F(GeomRectangleTest, EveryCodeAnsweredRightAtTheFirstCheck) {
         EXPECT_LT(s.lblNgoac[1].Left() + ui::TextWidthTwips(s.lblNgoac[1].Font(), ")"), s.TxtNum[3].Left());
       }
       EXPECT_EQ(BoardCoversTheFrame(s, s.Pic), "");
+      // The calculation line's unit ends inside the board's frame.
+      EXPECT_EQ(FirstOnTheFrame(s.Pic, {&s.lbldau[0], &s.lblMu[0]}), "");
       if (c.picture) Png(s, c.picture);
       const int score = gScore.Score;
       TypeLine(s);
