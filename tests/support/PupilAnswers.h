@@ -54,6 +54,9 @@ struct PupilAnswer {
   // Continue gives the points of a right answer never checked; a screen that scores only at
   // its first check (the counting-by-doing pictures) gives none.
   bool continueScores = true;
+  // Only a right answer is worked out so; a wrong one is typed into the answer boxes as any
+  // screen's is, one of them mistyped.
+  bool rightOnly = false;
 };
 
 // Types the written division character after character, the focus walking from box to box in the
@@ -563,19 +566,103 @@ inline bool PictureStory(ard::testing::Driver& driver, ExerciseForm& f, bool rig
   return true;
 }
 
-}  // namespace pupil
+// The points the question asks for placed inside and outside its figure; a wrong answer places
+// one point more outside.
+inline bool PointsInAndOut(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmVeDiemTrongNgoai&>(f);
+  const PointsAsked asked = AskedPoints(s);
+  if (asked.figure == 0 || asked.inside + asked.outside == 0) return false;
+  const int outside = asked.outside + (right ? 0 : 1);
+  for (bool inside : {true, false})
+    for (int k = 0; k < (inside ? asked.inside : outside); ++k) {
+      const auto [left, top] = FigurePointPlace(asked.figure, inside, k);
+      PlaceFigurePoint(driver, s, left, top);
+    }
+  return static_cast<int>(s.Drawing().Points().size()) == asked.inside + outside;
+}
 
-// The screens whose answer the boxes filled from the expected answers do not hold and that no
-// answerer answers yet: only their own tests play their checks (points placed in and out of a
-// figure, a line drawn with the set square, a circle traced with the compass, the triangle puzzle
-// that checks at its eighth piece, the circle's formula line, the jugs poured before the amount is
-// typed). An answerer added for one takes it off the list.
-inline bool NotAnsweredYet(std::string_view window) {
-  for (std::string_view name : {"frmVeDiemTrongNgoai", "frmVeDTVuongGocSongSong", "frmDrawCircle", "frmXepHinh",
-                                "frmGeomCircle", "frmtruLit"})
-    if (name == window) return true;
+// Through C: the free line drawn with F where it is right, or 300 twips off C's line. Joining:
+// two segments among the points in reach that hold the asked relation on the grid, or two that
+// do not.
+inline bool SetSquareDrawing(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmVeDTVuongGocSongSong&>(f);
+  if (s.TaskType() == 1) {
+    drawing::DotPlace end = RightFreeEnd(s);
+    if (!right) (s.Relation() == drawing::kPerpendicular ? end.left : end.top) += 300;
+    return DrawFreeLine(driver, s, end);
+  }
+  const std::vector<int>& g = s.GivenPoints();
+  const int n = static_cast<int>(g.size());
+  for (int p = 0; p < n; ++p)
+    for (int q = p + 1; q < n; ++q)
+      for (int u = p; u < n; ++u)
+        for (int v = u + 1; v < n; ++v) {
+          if (u == p && v <= q) continue;
+          if (!ReachableGivenPoint(s, p) || !ReachableGivenPoint(s, q) || !ReachableGivenPoint(s, u) ||
+              !ReachableGivenPoint(s, v))
+            continue;
+          if (HoldsOnGrid(s.Relation(), g[size_t(p)], g[size_t(q)], g[size_t(u)], g[size_t(v)]) != right) continue;
+          JoinPoints(driver, s, p, q);
+          JoinPoints(driver, s, u, v);
+          return s.IsDrawingComplete();
+        }
   return false;
 }
+
+// The radius of the asked length drawn and the compass taken round O; a wrong circle goes half
+// round only.
+inline bool CompassCircle(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmDrawCircle&>(f);
+  const double radius = 840 * s.ProblemRadius;
+  DrawCompassRadius(driver, s, float(drawing::kCentreX + radius), float(drawing::kCentreY));
+  if (!s.RadiusDone) return false;
+  return TraceCompass(driver, s, ArcPath(s.RadiusLength, 0, right ? 360 : 180)) && s.TraceDots() > 0;
+}
+
+// The figure filled piece by piece, turned and dragged, one piece a turn off for a wrong answer:
+// the eighth piece checks the figure.
+inline bool TrianglePuzzle(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmXepHinh&>(f);
+  const auto filling = PuzzleFillings().find(s.FigureNo());
+  if (filling == PuzzleFillings().end()) return false;
+  PuzzleTurns turns = filling->second;
+  const size_t off = static_cast<size_t>(s.FigureNo() % 8);
+  if (!right) turns[off] = turns[off] % 8 + 1;
+  for (size_t k = 0; k < turns.size(); ++k) {
+    TurnPuzzlePiece(driver, s, turns[k]);
+    const numbers::TwipSpot at = s.Board().Figure().cells[k];
+    DragPuzzlePiece(driver, s, static_cast<float>(at.left), static_cast<float>(at.top));
+  }
+  return s.Board().Turns() == turns;
+}
+
+// The line worked out from the measure the sentence gives (its kind read from the sentence too).
+inline bool CircleFormulaLine(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmGeomCircle&>(f);
+  const std::string& sentence = s.lblcauhoi[1].Caption();
+  const bool diameter = sentence.find("đường kính") != std::string::npos;
+  const bool area = sentence.find("diện tích") != std::string::npos;
+  const std::vector<std::string> line = CircleLineOf(diameter, area, sentence, !right);
+  for (size_t i = 0; i < line.size(); ++i) driver.Type(s.TxtNum[static_cast<int>(i)], line[i]);
+  return measuretest::NumbersIn(sentence).size() == 1;
+}
+
+// The jug on the first bucket, three litres poured, and what the subtraction the pours wrote
+// leaves typed, or one more.
+inline bool PouringLitres(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmtruLit&>(f);
+  PlaceJug(driver, s, 0);
+  PourTimes(driver, s, 0, 3);
+  driver.AdvanceClock(1200);  // the last pour ends
+  const std::vector<measuretest::Exact> litres = measuretest::NumbersIn(s.lblda[2].Caption());
+  if (litres.size() < 2) return false;
+  int64_t left = litres[0].mantissa;
+  for (size_t i = 1; i < litres.size(); ++i) left -= litres[i].mantissa;
+  driver.Type(s.txtda[0], std::to_string(left + (right ? 0 : 1)));
+  return true;
+}
+
+}  // namespace pupil
 
 // The answerer of the screen named `window`; nullptr for a screen its answer boxes answer.
 inline const PupilAnswer* PupilAnswerFor(std::string_view window) {
@@ -600,6 +687,12 @@ inline const PupilAnswer* PupilAnswerFor(std::string_view window) {
       {"frmNoiDiemDT", {pupil::JoinCount}},
       {"frmNoiHinhYC", {pupil::JoinFigures}},
       {"frmKeThemDT", {pupil::CutOutline}},
+      {"frmVeDiemTrongNgoai", {pupil::PointsInAndOut}},
+      {"frmVeDTVuongGocSongSong", {pupil::SetSquareDrawing}},
+      {"frmDrawCircle", {pupil::CompassCircle}},
+      {"frmXepHinh", {pupil::TrianglePuzzle}},
+      {"frmGeomCircle", {pupil::CircleFormulaLine, true, true}},
+      {"frmtruLit", {pupil::PouringLitres}},
   };
   const auto it = answers.find(window);
   return it == answers.end() ? nullptr : &it->second;
