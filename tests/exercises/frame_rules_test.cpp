@@ -11,8 +11,9 @@
 // Each screen is answered as any screen is (tests/support/ScreenAnswers.h): its hint and its
 // expected answers fill the boxes, one mistake makes the answer wrong; a screen whose answer is
 // not typed into boxes that way (drawn, dragged, chosen) is answered as its pupil does it
-// (tests/support/PupilAnswers.h). The screens reached are printed, and a check rule reaches every
-// screen that has a Check button.
+// (tests/support/PupilAnswers.h). A screen that checks an answer on its own as it is completed
+// (the puzzle at its last piece) is not pressed Check again. The screens reached are printed, and
+// a check rule reaches every screen that has a Check button, at its opening or once answered.
 #include <SDL2/SDL_surface.h>
 
 #include <algorithm>
@@ -191,8 +192,8 @@ class FrameRules : public ScreenFixture {
           // whose answer boxes are all hidden, with no other answer, asks nothing (a page that only
           // shows).
           const auto& boxes = FrameInside::Boxes(*s);
-          const bool asks = PupilAnswerFor(name) || boxes.empty() || std::any_of(boxes.begin(), boxes.end(), OpenBox);
-          if (asks && ButtonWithFace(*s, "btncheck.swf")) checking.insert(name);
+          asking = PupilAnswerFor(name) || boxes.empty() || std::any_of(boxes.begin(), boxes.end(), OpenBox);
+          if (asking && ButtonWithFace(*s, "btncheck.swf")) checking.insert(name);
           play(*s);
         }
         if (f.Loaded()) f.Unload();
@@ -202,27 +203,44 @@ class FrameRules : public ScreenFixture {
     driver.SetIdleHandler(nullptr);
   }
 
-  // The open screen answered right, or wrong with one mistake, and the score at kStartScore; false
-  // when it could not be answered. A screen of the answerers' table (PupilAnswers.h) is answered
-  // as its pupil does it; any other through its boxes, from the expected answers or with `hints`
-  // from the hint first (a hinted answer scores nothing on some screens).
-  bool GiveAnswer(ExerciseForm& s, bool right, int hints) {
+  // The open screen answered right, or wrong with one mistake, and the score at kStartScore (with
+  // `rewardDue`, the reward due at the next right answer); false when it could not be answered.
+  // A screen of the answerers' table (PupilAnswers.h) is answered as its pupil does it; any other
+  // through its boxes, from the expected answers or with `hints` from the hint first (a hinted
+  // answer scores nothing on some screens). A screen may check an answer on its own as it is
+  // completed (answerChecked): the score is set for that check before the answer, and again
+  // after an answer that no check has scored.
+  bool GiveAnswer(ExerciseForm& s, bool right, int hints, bool rewardDue) {
     wrongBox = nullptr;
+    answerChecked = false;
+    const auto setScore = [&] {
+      gScore.Score = kStartScore;
+      gScore.ScoreAtLastReward = 0;
+      if (rewardDue) RewardDueAtNextRight();
+    };
+    setScore();
+    const int checks = gScore.CheckCount;
     const PupilAnswer* pupil = PupilAnswerFor(s.Name());
+    if (pupil && !right && pupil->rightOnly) pupil = nullptr;
     const bool given = pupil ? pupil->give(driver, s, right)
                              : FillRightAnswers(driver, s, hints) && s.Loaded() &&
                                    (right || (wrongBox = MistypeOne(s)) != nullptr);
-    if (!given || !s.Loaded()) return false;
-    gScore.Score = kStartScore;
-    gScore.ScoreAtLastReward = 0;
+    if (!s.Loaded()) return false;
+    answerChecked = gScore.CheckCount != checks;
+    // A screen may show its Check button only once an answer is begun (water poured).
+    if (asking && CheckAtHand(s)) checking.insert(current);
+    if (!given) return false;
+    if (!answerChecked) setScore();
     return true;
   }
-  bool AnswerRight(ExerciseForm& s, int hints = 0) { return GiveAnswer(s, true, hints); }
-  bool AnswerWrong(ExerciseForm& s) { return GiveAnswer(s, false, 0); }
+  bool AnswerRight(ExerciseForm& s, int hints = 0, bool rewardDue = false) { return GiveAnswer(s, true, hints, rewardDue); }
+  bool AnswerWrong(ExerciseForm& s, bool rewardDue = false) { return GiveAnswer(s, false, 0, rewardDue); }
   // A right answer (through the hint when `hinted`) or a wrong one (never through the hint).
-  bool Answer(ExerciseForm& s, bool right, bool hinted) {
-    return right ? AnswerRight(s, hinted ? kMostHints : 0) : !hinted && AnswerWrong(s);
+  bool Answer(ExerciseForm& s, bool right, bool hinted, bool rewardDue = false) {
+    return right ? AnswerRight(s, hinted ? kMostHints : 0, rewardDue) : !hinted && AnswerWrong(s, rewardDue);
   }
+  // The answer can be checked: the screen checked it on its own, or its Check button is at hand.
+  bool CheckAtHand(ExerciseForm& s) { return answerChecked || ButtonWithFace(s, "btncheck.swf"); }
 
   void PressFace(ExerciseForm& s, std::string_view face, int index) {
     if (movie::Movie* b = ButtonWithFace(s, face))
@@ -230,7 +248,10 @@ class FrameRules : public ScreenFixture {
     else
       s.ButtonPress(index);
   }
-  void Check(ExerciseForm& s) { PressFace(s, "btncheck.swf", kCheck); }
+  // Check pressed, unless the screen checked the answer on its own as it was completed.
+  void Check(ExerciseForm& s) {
+    if (!answerChecked) PressFace(s, "btncheck.swf", kCheck);
+  }
   void Continue(ExerciseForm& s) { PressFace(s, "btncontinue.swf", kContinue); }
 
   // The reward is due at the next right answer.
@@ -262,7 +283,7 @@ class FrameRules : public ScreenFixture {
   void ExpectEveryCheckingScreenReached(const char* what) const {
     std::string left;
     for (const std::string& name : unreachedScreens)
-      if (checking.count(name) && !NotAnsweredYet(name)) left += " " + name;
+      if (checking.count(name)) left += " " + name;
     EXPECT_EQ(left, "") << what << ": screens with a Check button that the rule did not reach";
   }
   void PrintReached(const char* what) const {
@@ -274,10 +295,13 @@ class FrameRules : public ScreenFixture {
   int rewards = 0;
   int keysTried = 0;
   ui::TextBox* wrongBox = nullptr;  // the box AnswerWrong put its mistake in
+  bool answerChecked = false;       // the screen checked the last answer on its own as it was completed
+  bool asking = false;              // the open screen asks for an answer
   bool padAtOpen = false;  // the screen showed its pad on its first problem
   std::string current;
   std::vector<std::string> reachedScreens, unreachedScreens;
-  std::set<std::string> checking;  // the screens that asked something and showed Check when they opened
+  // The screens that asked something and showed Check when they opened or once answered.
+  std::set<std::string> checking;
 };
 
 // A wrong check: counted, no points, the solution of the wrong box shown with the wrong feedback,
@@ -285,8 +309,8 @@ class FrameRules : public ScreenFixture {
 // shows; Reset takes the feedback away and gives the boxes their keys back.
 TEST_F(FrameRules, WrongCheckIsCountedWithoutPointsAndItsFeedbackHoldsTheKeys) {
   OnEveryScreen([&](ExerciseForm& s) {
-    // A screen without a Check button is never checked.
-    const bool reached = ButtonWithFace(s, "btncheck.swf") && AnswerWrong(s);
+    // A screen without a Check button at hand once answered is never checked.
+    const bool reached = AnswerWrong(s, true) && CheckAtHand(s);
     Reached(reached);
     if (!reached) return;
     const auto& boxes = FrameInside::Boxes(s);
@@ -296,7 +320,6 @@ TEST_F(FrameRules, WrongCheckIsCountedWithoutPointsAndItsFeedbackHoldsTheKeys) {
     auto freeBox =
         std::find_if(boxes.begin(), boxes.end(), [](const ui::TextBox* b) { return OpenBox(b) && !b->Locked(); });
     ui::TextBox* typedInto = freeBox == boxes.end() ? nullptr : *freeBox;
-    RewardDueAtNextRight();
     Check(s);
     if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a wrong check";
     EXPECT_EQ(gScore.Score, kStartScore) << "a wrong check changed the score";
@@ -335,9 +358,8 @@ TEST_F(FrameRules, WrongCheckIsCountedWithoutPointsAndItsFeedbackHoldsTheKeys) {
 // problem takes the feedback away and starts a new count.
 TEST_F(FrameRules, RightCheckScoresOnceWithFeedbackAndRewardAndTheNextProblemClearsIt) {
   WithoutThenWithHints([&](ExerciseForm& s, bool hinted) {
-    // A screen without a Check button is never checked.
-    if (!ButtonWithFace(s, "btncheck.swf") || !Answer(s, true, hinted)) return Reached(false);
-    RewardDueAtNextRight();
+    // A screen without a Check button at hand once answered is never checked.
+    if (!Answer(s, true, hinted, true) || !CheckAtHand(s)) return Reached(false);
     Check(s);
     if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a right check";
     if (!gScore.LastCheckRight) return Reached(false);  // not judged right
@@ -372,8 +394,8 @@ TEST_F(FrameRules, RightCheckScoresOnceWithFeedbackAndRewardAndTheNextProblemCle
 TEST_F(FrameRules, EveryScreenShowsItsFeedbackPictureAfterACheck) {
   std::vector<std::string> noCheck;
   OnEveryScreen([&](ExerciseForm& s) {
-    if (!ButtonWithFace(s, "btncheck.swf")) return noCheck.push_back(current);
     const bool typed = AnswerWrong(s);
+    if (!CheckAtHand(s)) return noCheck.push_back(current);
     Reached(typed);
     if (typed)
       Check(s);
@@ -418,9 +440,10 @@ TEST_F(FrameRules, NothingOfTheSolutionShowsBeforeACheck) {
 TEST_F(FrameRules, CheckAndHelpStayInUseWithoutTheLock) {
   RightAndWrong("no lock", [&](ExerciseForm& s, bool right, bool hinted) {
     gFrame.LockButtonsAfterCheck = false;
+    if (!Answer(s, right, hinted)) return Reached(false);
     const movie::Movie* check = ButtonWithFace(s, "btncheck.swf");
     const movie::Movie* help = ButtonWithFace(s, "btnhelp.swf");
-    if (!check || !help || !Answer(s, right, hinted)) return Reached(false);
+    if (!check || !help) return Reached(false);
     Check(s);
     if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a check";
     if (gScore.LastCheckRight != right) return Reached(false);
@@ -455,8 +478,8 @@ TEST_F(FrameRules, HintCostsWhatTheScreenSaysOnce) {
 // feedback either way.
 TEST_F(FrameRules, ContinueScoresAnUncheckedAnswerSilently) {
   RightAndWrong("continue", [&](ExerciseForm& s, bool right, bool hinted) {
-    if (!Answer(s, right, hinted)) return Reached(false);
-    RewardDueAtNextRight();
+    // An answer the screen checked on its own as it was completed is not unchecked.
+    if (!Answer(s, right, hinted, true) || answerChecked) return Reached(false);
     Continue(s);
     if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at Continue";
     if (right && !gScore.LastCheckRight) return Reached(false);  // not judged right from its boxes

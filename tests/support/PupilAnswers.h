@@ -4,6 +4,7 @@
 // a board): a table by window name of answerers that give the open screen a right or a wrong
 // answer through the driver, with the presses, drags and keys a pupil makes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -13,26 +14,36 @@
 #include <utility>
 #include <vector>
 
+#include "exercises/drawing/CompassCircle.h"
 #include "exercises/drawing/DotFigures.h"
 #include "exercises/drawing/JoinScreen.h"
+#include "exercises/drawing/ParallelDrawing.h"
 #include "exercises/drawing/frmDoveTrungDiem.h"
+#include "exercises/drawing/frmDrawCircle.h"
 #include "exercises/drawing/frmKeThemDT.h"
 #include "exercises/drawing/frmNoiDiemDT.h"
 #include "exercises/drawing/frmNoiHinhYC.h"
+#include "exercises/drawing/frmVeDTVuongGocSongSong.h"
 #include "exercises/fractions/frmChuyenDoiSTP.h"
+#include "exercises/geometry/frmGeomCircle.h"
 #include "exercises/geometry/frmHTruCau.h"
 #include "exercises/geometry/frmToMauDT.h"
+#include "exercises/geometry/frmVeDiemTrongNgoai.h"
+#include "exercises/measure/frmtruLit.h"
 #include "exercises/numbers/CountingByDoingScreen.h"
 #include "exercises/numbers/ShapeSorting.h"
+#include "exercises/numbers/TrianglePuzzle.h"
 #include "exercises/numbers/frmClickIMG.h"
 #include "exercises/numbers/frmNhanbietHinh.h"
 #include "exercises/numbers/frmPhanLoai.h"
 #include "exercises/numbers/frmToMau.h"
 #include "exercises/numbers/frmVietDocSo.h"
+#include "exercises/numbers/frmXepHinh.h"
 #include "exercises/time/ClockDivisionForm.h"
 #include "exercises/wordproblems/frmTQType1_HS.h"
 #include "platform/testing/Driver.h"
 #include "tests/support/ScreenAnswers.h"
+#include "tests/support/SentenceMeasures.h"
 #include "worksheets/DivisionBoard.h"
 
 namespace ard::screentest {
@@ -43,6 +54,9 @@ struct PupilAnswer {
   // Continue gives the points of a right answer never checked; a screen that scores only at
   // its first check (the counting-by-doing pictures) gives none.
   bool continueScores = true;
+  // Only a right answer is worked out so; a wrong one is typed into the answer boxes as any
+  // screen's is, one of them mistyped.
+  bool rightOnly = false;
 };
 
 // Types the written division character after character, the focus walking from box to box in the
@@ -147,6 +161,216 @@ inline void SortPictures(ard::testing::Driver& driver, frmPhanLoai& s, bool swap
 // The paint's pot on the colouring screen.
 inline ui::Image& PaintPot(frmToMau& s, uint32_t colour) {
   return colour == numbers::kPaintRed ? s.Imgmaudo : colour == numbers::kPaintYellow ? s.Imgmauvang : s.Imgmauxanh;
+}
+
+// A click on the inside/outside board that places a dot with its corner at (left, top).
+inline void PlaceFigurePoint(ard::testing::Driver& driver, frmVeDiemTrongNgoai& s, int left, int top) {
+  const float x = static_cast<float>(left + 20), y = static_cast<float>(top + 50);
+  driver.MouseMove(s.Pic, 0, 0, x, y);
+  driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
+  driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
+}
+
+// What the inside/outside question asks, as the pupil reads it ("Hãy vẽ 2 điểm ở trong hình
+// tròn và 1 điểm ở ngoài hình tròn?"): the figure (1 triangle, 2 square, 3 circle, 0 none named)
+// and how many points inside and outside.
+struct PointsAsked {
+  int figure = 0, inside = 0, outside = 0;
+};
+inline PointsAsked AskedPoints(const frmVeDiemTrongNgoai& s) {
+  const std::string& question = s.lblcauhoi.Caption();
+  PointsAsked asked;
+  const char* const figures[] = {"tam giác", "hình vuông", "hình tròn"};
+  for (int k = 0; k < 3; ++k)
+    if (question.find(figures[k]) != std::string::npos) asked.figure = k + 1;
+  const std::vector<measuretest::Exact> counts = measuretest::NumbersIn(question);
+  if (counts.size() == 2) {
+    asked.inside = static_cast<int>(counts[0].mantissa);
+    asked.outside = static_cast<int>(counts[1].mantissa);
+  }
+  return asked;
+}
+
+// Where the k-th point inside (or outside) the figure is placed: rows of three, 400 twips apart,
+// clear of the outline and of each other's hit areas (the triangle's rows go up, away from its
+// base).
+inline std::pair<int, int> FigurePointPlace(int figure, bool inside, int k) {
+  static constexpr int kInside[4][2] = {{0, 0}, {2500, 3300}, {3000, 3000}, {3800, 3200}};
+  static constexpr int kOutside[4][2] = {{0, 0}, {6500, 1500}, {7000, 3000}, {7000, 1000}};
+  const int(&first)[2] = (inside ? kInside : kOutside)[figure];
+  const int rowStep = inside && figure == 1 ? -400 : 400;
+  return {first[0] + 400 * (k % 3), first[1] + rowStep * (k / 3)};
+}
+
+// Where a free point's dot of the set-square board is to stand: a click there places it.
+inline void PlaceFreePoint(ard::testing::Driver& driver, frmVeDTVuongGocSongSong& s, drawing::DotPlace dot,
+                           bool second) {
+  const float x = float(dot.left + (second ? 60 : 20)), y = float(dot.top + 60);
+  driver.MouseMove(s.Pic, 0, 0, x, y);
+  driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
+  driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
+}
+
+// E on C, the line from E, and F where `f` says; false when no line was fixed.
+inline bool DrawFreeLine(ard::testing::Driver& driver, frmVeDTVuongGocSongSong& s, drawing::DotPlace f) {
+  PlaceFreePoint(driver, s, drawing::GridDot(s.Through().c), false);
+  driver.MouseDown(s.ImgTron2[1]);
+  driver.MouseUp(s.ImgTron2[1]);
+  PlaceFreePoint(driver, s, f, true);
+  return s.Free().Finished();
+}
+
+// A right F: straight up or down from C past AB, or along C's row.
+inline drawing::DotPlace RightFreeEnd(const frmVeDTVuongGocSongSong& s) {
+  const drawing::DotPlace c = drawing::GridDot(s.Through().c);
+  if (s.Relation() == drawing::kParallel) return {c.left > 4000 ? c.left - 1500 : c.left + 1500, c.top + 30};
+  const int y = s.Through().AbY();
+  return {c.left + 20, c.top > y ? y - 200 : y + 200};
+}
+
+// The relation between segments p-q and u-v of grid points, worked out from their columns and
+// rows: at a right angle when the dot product of their directions is 0, alongside when the
+// cross product is (and they are two segments).
+inline bool HoldsOnGrid(int relation, int p, int q, int u, int v) {
+  const int dx1 = q % 10 - p % 10, dy1 = q / 10 - p / 10, dx2 = v % 10 - u % 10, dy2 = v / 10 - u / 10;
+  if (relation == drawing::kPerpendicular) return dx1 * dx2 + dy1 * dy2 == 0;
+  const bool same = (p == u && q == v) || (p == v && q == u);
+  return dx1 * dy2 - dy1 * dx2 == 0 && !same;
+}
+
+// The set squares lie over the last column's top rows; the pupil moves them to reach those.
+inline bool ReachableGivenPoint(const frmVeDTVuongGocSongSong& s, int position) {
+  const int g = s.GivenPoints()[size_t(position)];
+  return g % 10 != 9 || g / 10 > 2;
+}
+
+// The mouse going round O at distance d, from `from` to `to` degrees counter-clockwise from east
+// (clockwise when `to` is less), and d swinging by `wobble` five times a turn, as a hand does.
+inline std::vector<drawing::CirclePoint> ArcPath(double d, int from, int to, int step = 3, double wobble = 0) {
+  std::vector<drawing::CirclePoint> path;
+  const int dir = to >= from ? 1 : -1;
+  for (int deg = from; dir * (to - deg) >= 0; deg += dir * step) {
+    const double t = deg * M_PI / 180, at = d + wobble * std::sin(5 * t);
+    path.push_back({drawing::kCentreX + at * std::cos(t), drawing::kCentreY - at * std::sin(t)});
+  }
+  return path;
+}
+
+// The compass's radius: a press on O, the mouse to (x, y) and a click there.
+inline void DrawCompassRadius(ard::testing::Driver& driver, frmDrawCircle& s, float x, float y) {
+  driver.MouseDown(s.ImgTron2[0]);
+  driver.MouseUp(s.ImgTron2[0]);
+  driver.MouseMove(s.Pic, 0, 0, x, y);
+  driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
+  driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
+}
+
+// Picks the compass up at A and moves the mouse along `path` (twips on the board), through the
+// pointer's routing as a pupil's mouse goes: pressed on A and held down to the end of the path,
+// where the button is let go, or clicked on A, moved without a button and ended by a click on
+// the board. `atMove` sees each point before the mouse goes there. True when the compass was up.
+inline bool TraceCompass(ard::testing::Driver& driver, frmDrawCircle& s, const std::vector<drawing::CirclePoint>& path,
+                         bool held = true, const std::function<void(const drawing::CirclePoint&)>& atMove = nullptr) {
+  driver.MouseDown(s.ImgTron2[1]);
+  if (!held) driver.MouseUp(s.ImgTron2[1]);
+  const bool up = s.PenDown;
+  for (const drawing::CirclePoint& p : path) {
+    if (atMove) atMove(p);
+    driver.MouseMove(s.Pic, held ? ui::kLeftButton : 0, 0, float(p.x), float(p.y));
+  }
+  const drawing::CirclePoint end = path.back();
+  if (!held) driver.MouseDown(s.Pic, ui::kLeftButton, 0, float(end.x), float(end.y));
+  driver.MouseUp(s.Pic, ui::kLeftButton, 0, float(end.x), float(end.y));
+  return up;
+}
+
+// The turns of the eight triangles of the puzzle, cell by cell.
+using PuzzleTurns = std::array<int, 8>;
+
+// The corners of each turn's triangle in halves of the box (0 left/top, 1 middle, 2 right/bottom).
+inline constexpr int kPuzzleCorners[8][3][2] = {
+    {{0, 2}, {0, 0}, {2, 2}},  // 1: right angle bottom-left
+    {{0, 1}, {2, 0}, {2, 2}},  // 2: middle of the left side
+    {{0, 0}, {2, 0}, {0, 2}},  // 3: top-left
+    {{1, 0}, {0, 2}, {2, 2}},  // 4: middle of the top
+    {{2, 0}, {0, 0}, {2, 2}},  // 5: top-right
+    {{2, 1}, {0, 0}, {0, 2}},  // 6: middle of the right side
+    {{2, 2}, {2, 0}, {0, 2}},  // 7: bottom-right
+    {{1, 2}, {0, 0}, {2, 0}},  // 8: middle of the bottom
+};
+
+// A filling each figure accepts, written out here (pairs as 1 with 5 or 3 with 7).
+inline const std::map<int, PuzzleTurns>& PuzzleFillings() {
+  static const std::map<int, PuzzleTurns> fillings = {
+      {1, {6, 7, 3, 1, 2, 6, 2, 5}},  {2, {6, 8, 2, 2, 6, 8, 4, 4}},  {3, {3, 1, 5, 1, 5, 3, 7, 7}},
+      {4, {1, 3, 7, 1, 5, 1, 5, 5}},  {6, {3, 1, 5, 7, 1, 3, 7, 7}},  {7, {1, 7, 1, 3, 7, 1, 7, 5}},
+      {8, {5, 7, 1, 3, 7, 3, 5, 1}},  {9, {3, 5, 3, 7, 1, 1, 7, 5}},  {10, {1, 5, 3, 1, 5, 3, 7, 7}},
+      {11, {7, 5, 3, 5, 1, 1, 7, 3}}, {13, {3, 7, 1, 1, 5, 3, 5, 7}}, {14, {7, 4, 2, 5, 1, 8, 6, 3}},
+      {15, {3, 6, 8, 1, 5, 2, 4, 7}}};
+  return fillings;
+}
+
+// A point inside the triangle of turn t: its centre of gravity.
+inline std::pair<float, float> InsidePuzzleTurn(int turn) {
+  const numbers::TwipSize box = numbers::TurnBox(turn);
+  float x = 0, y = 0;
+  for (const auto& c : kPuzzleCorners[turn - 1]) {
+    x += static_cast<float>(c[0] * box.width) / 6.0f;
+    y += static_cast<float>(c[1] * box.height) / 6.0f;
+  }
+  return {x, y};
+}
+
+// Double-clicks inside the piece's triangle until it shows turn t (at most a whole round).
+inline void TurnPuzzlePiece(ard::testing::Driver& driver, frmXepHinh& s, int turn) {
+  for (int i = 0; i < 8 && s.TurnIndex() + 1 != turn; ++i) {
+    const auto [x, y] = InsidePuzzleTurn(s.TurnIndex() + 1);
+    driver.ClickAt(static_cast<float>(s.Piece().ScreenLeft()) + x, static_cast<float>(s.Piece().ScreenTop()) + y, true);
+  }
+}
+
+// Drags the piece, as it is turned, so that its box comes to (left, top) of the figure's box.
+inline void DragPuzzlePiece(ard::testing::Driver& driver, frmXepHinh& s, float left, float top) {
+  const auto [x, y] = InsidePuzzleTurn(s.TurnIndex() + 1);
+  driver.MouseDown(s.Piece(), ui::kLeftButton, 0, x, y);
+  driver.MouseMove(s.PicHinh[s.FigureNo()], ui::kLeftButton, 0, left + x, top + y);
+  driver.MouseUp(s.PicHinh[s.FigureNo()], ui::kLeftButton, 0, left + x, top + y);
+}
+
+// The jug of the pouring screen dragged so that its top left lands at (left, top) of the board.
+inline void DragJugTo(ard::testing::Driver& driver, frmtruLit& s, ui::Image& img, int left, int top) {
+  const float x = static_cast<float>(left + 100), y = static_cast<float>(top + 100);
+  driver.MouseDown(img, ui::kLeftButton, 0, 100, 100);
+  driver.MouseMove(s.Pic, ui::kLeftButton, 0, x, y);  // the picture holds the mouse
+  driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
+}
+inline void PlaceJug(ard::testing::Driver& driver, frmtruLit& s, int slot) {
+  DragJugTo(driver, s, s.Imgdrag, s.SlotHome(slot) + 200, 690 - 150);
+}
+// `times` litres poured from the jug above bucket `slot`, each after the one before has ended.
+inline void PourTimes(ard::testing::Driver& driver, frmtruLit& s, int slot, int times) {
+  for (int i = 0; i < times; ++i) {
+    ui::Image& place = s.Imgvo[slot];
+    if (!place.Visible()) driver.AdvanceClock(1200);  // the pour before has ended
+    driver.DblClick(place);
+  }
+}
+
+// The line of the circle screen worked out from the measure its sentence gives, by the textbook:
+// r x 2 x 3,14 = C, D x 3,14 = C, r x r x 3,14 = S; with `wrong` the result of the formula a
+// pupil confuses it with (no factor 2, twice the diameter, the circumference for the area).
+inline std::vector<std::string> CircleLineOf(bool diameter, bool area, const std::string& sentence, bool wrong = false) {
+  using namespace measuretest;
+  const std::vector<Exact> n = NumbersIn(sentence);
+  const Exact x = n.size() == 1 ? n[0] : Exact{};
+  const Exact truth = diameter ? x * kPi314 : area ? x * x * kPi314 : x * Whole(2) * kPi314;
+  Exact result = truth;
+  if (wrong) {
+    result = diameter ? Whole(2) * x * kPi314 : area ? x * Whole(2) * kPi314 : x * kPi314;
+    if (result == truth) result = result + Whole(1);  // r = 2: r x r is r x 2
+  }
+  if (diameter) return {Written(x), Written(result)};
+  return {Written(x), area ? Written(x) : "2", Written(result)};
 }
 
 namespace pupil {
@@ -342,19 +566,103 @@ inline bool PictureStory(ard::testing::Driver& driver, ExerciseForm& f, bool rig
   return true;
 }
 
-}  // namespace pupil
+// The points the question asks for placed inside and outside its figure; a wrong answer places
+// one point more outside.
+inline bool PointsInAndOut(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmVeDiemTrongNgoai&>(f);
+  const PointsAsked asked = AskedPoints(s);
+  if (asked.figure == 0 || asked.inside + asked.outside == 0) return false;
+  const int outside = asked.outside + (right ? 0 : 1);
+  for (bool inside : {true, false})
+    for (int k = 0; k < (inside ? asked.inside : outside); ++k) {
+      const auto [left, top] = FigurePointPlace(asked.figure, inside, k);
+      PlaceFigurePoint(driver, s, left, top);
+    }
+  return static_cast<int>(s.Drawing().Points().size()) == asked.inside + outside;
+}
 
-// The screens whose answer the boxes filled from the expected answers do not hold and that no
-// answerer answers yet: only their own tests play their checks (points placed in and out of a
-// figure, a line drawn with the set square, a circle traced with the compass, the triangle puzzle
-// that checks at its eighth piece, the circle's formula line, the jugs poured before the amount is
-// typed). An answerer added for one takes it off the list.
-inline bool NotAnsweredYet(std::string_view window) {
-  for (std::string_view name : {"frmVeDiemTrongNgoai", "frmVeDTVuongGocSongSong", "frmDrawCircle", "frmXepHinh",
-                                "frmGeomCircle", "frmtruLit"})
-    if (name == window) return true;
+// Through C: the free line drawn with F where it is right, or 300 twips off C's line. Joining:
+// two segments among the points in reach that hold the asked relation on the grid, or two that
+// do not.
+inline bool SetSquareDrawing(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmVeDTVuongGocSongSong&>(f);
+  if (s.TaskType() == 1) {
+    drawing::DotPlace end = RightFreeEnd(s);
+    if (!right) (s.Relation() == drawing::kPerpendicular ? end.left : end.top) += 300;
+    return DrawFreeLine(driver, s, end);
+  }
+  const std::vector<int>& g = s.GivenPoints();
+  const int n = static_cast<int>(g.size());
+  for (int p = 0; p < n; ++p)
+    for (int q = p + 1; q < n; ++q)
+      for (int u = p; u < n; ++u)
+        for (int v = u + 1; v < n; ++v) {
+          if (u == p && v <= q) continue;
+          if (!ReachableGivenPoint(s, p) || !ReachableGivenPoint(s, q) || !ReachableGivenPoint(s, u) ||
+              !ReachableGivenPoint(s, v))
+            continue;
+          if (HoldsOnGrid(s.Relation(), g[size_t(p)], g[size_t(q)], g[size_t(u)], g[size_t(v)]) != right) continue;
+          JoinPoints(driver, s, p, q);
+          JoinPoints(driver, s, u, v);
+          return s.IsDrawingComplete();
+        }
   return false;
 }
+
+// The radius of the asked length drawn and the compass taken round O; a wrong circle goes half
+// round only.
+inline bool CompassCircle(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmDrawCircle&>(f);
+  const double radius = 840 * s.ProblemRadius;
+  DrawCompassRadius(driver, s, float(drawing::kCentreX + radius), float(drawing::kCentreY));
+  if (!s.RadiusDone) return false;
+  return TraceCompass(driver, s, ArcPath(s.RadiusLength, 0, right ? 360 : 180)) && s.TraceDots() > 0;
+}
+
+// The figure filled piece by piece, turned and dragged, one piece a turn off for a wrong answer:
+// the eighth piece checks the figure.
+inline bool TrianglePuzzle(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmXepHinh&>(f);
+  const auto filling = PuzzleFillings().find(s.FigureNo());
+  if (filling == PuzzleFillings().end()) return false;
+  PuzzleTurns turns = filling->second;
+  const size_t off = static_cast<size_t>(s.FigureNo() % 8);
+  if (!right) turns[off] = turns[off] % 8 + 1;
+  for (size_t k = 0; k < turns.size(); ++k) {
+    TurnPuzzlePiece(driver, s, turns[k]);
+    const numbers::TwipSpot at = s.Board().Figure().cells[k];
+    DragPuzzlePiece(driver, s, static_cast<float>(at.left), static_cast<float>(at.top));
+  }
+  return s.Board().Turns() == turns;
+}
+
+// The line worked out from the measure the sentence gives (its kind read from the sentence too).
+inline bool CircleFormulaLine(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmGeomCircle&>(f);
+  const std::string& sentence = s.lblcauhoi[1].Caption();
+  const bool diameter = sentence.find("đường kính") != std::string::npos;
+  const bool area = sentence.find("diện tích") != std::string::npos;
+  const std::vector<std::string> line = CircleLineOf(diameter, area, sentence, !right);
+  for (size_t i = 0; i < line.size(); ++i) driver.Type(s.TxtNum[static_cast<int>(i)], line[i]);
+  return measuretest::NumbersIn(sentence).size() == 1;
+}
+
+// The jug on the first bucket, three litres poured, and what the subtraction the pours wrote
+// leaves typed, or one more.
+inline bool PouringLitres(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
+  auto& s = static_cast<frmtruLit&>(f);
+  PlaceJug(driver, s, 0);
+  PourTimes(driver, s, 0, 3);
+  driver.AdvanceClock(1200);  // the last pour ends
+  const std::vector<measuretest::Exact> litres = measuretest::NumbersIn(s.lblda[2].Caption());
+  if (litres.size() < 2) return false;
+  int64_t left = litres[0].mantissa;
+  for (size_t i = 1; i < litres.size(); ++i) left -= litres[i].mantissa;
+  driver.Type(s.txtda[0], std::to_string(left + (right ? 0 : 1)));
+  return true;
+}
+
+}  // namespace pupil
 
 // The answerer of the screen named `window`; nullptr for a screen its answer boxes answer.
 inline const PupilAnswer* PupilAnswerFor(std::string_view window) {
@@ -379,6 +687,12 @@ inline const PupilAnswer* PupilAnswerFor(std::string_view window) {
       {"frmNoiDiemDT", {pupil::JoinCount}},
       {"frmNoiHinhYC", {pupil::JoinFigures}},
       {"frmKeThemDT", {pupil::CutOutline}},
+      {"frmVeDiemTrongNgoai", {pupil::PointsInAndOut}},
+      {"frmVeDTVuongGocSongSong", {pupil::SetSquareDrawing}},
+      {"frmDrawCircle", {pupil::CompassCircle}},
+      {"frmXepHinh", {pupil::TrianglePuzzle}},
+      {"frmGeomCircle", {pupil::CircleFormulaLine, true, true}},
+      {"frmtruLit", {pupil::PouringLitres}},
   };
   const auto it = answers.find(window);
   return it == answers.end() ? nullptr : &it->second;

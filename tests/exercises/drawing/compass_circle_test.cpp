@@ -12,24 +12,13 @@
 #include "exercises/drawing/CompassCircle.h"
 #include "exercises/drawing/frmDrawCircle.h"
 #include "tests/exercises/drawing/drawing_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
 
 using namespace drawing;
 using namespace drawingtest;
-
-// The mouse going round O at distance d, from `from` to `to` degrees counter-clockwise from east
-// (clockwise when `to` is less), and d swinging by `wobble` five times a turn, as a hand does.
-std::vector<CirclePoint> ArcPath(double d, int from, int to, int step = 3, double wobble = 0) {
-  std::vector<CirclePoint> path;
-  const int dir = to >= from ? 1 : -1;
-  for (int deg = from; dir * (to - deg) >= 0; deg += dir * step) {
-    const double t = deg * M_PI / 180, at = d + wobble * std::sin(5 * t);
-    path.push_back({kCentreX + at * std::cos(t), kCentreY - at * std::sin(t)});
-  }
-  return path;
-}
 
 // The hand from the south point of a circle of radius d straight up through O to its north
 // point: the pen stays at the south point until the hand passes O, then stands at the north point.
@@ -213,33 +202,18 @@ class CompassScreenTest : public DrawingScreenTest {
     ASSERT_EQ(s.ProblemRadius, R);
   }
   // Press on O, move to (x, y) and click there.
-  void DrawRadius(frmDrawCircle& s, float x, float y) {
-    driver.MouseDown(s.ImgTron2[0]);
-    driver.MouseUp(s.ImgTron2[0]);
-    driver.MouseMove(s.Pic, 0, 0, x, y);
-    driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
-    driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
-  }
-  // Picks the compass up at A and moves the mouse along `path` (twips on the board), through
-  // the pointer's routing as a pupil's mouse goes: pressed on A and held down to the end of the
-  // path, where the button is let go, or clicked on A, moved without a button and ended by a
-  // click on the board. Returns how many moves went over the letter A or the compass's pencil
-  // leg, which follow the pen.
+  void DrawRadius(frmDrawCircle& s, float x, float y) { DrawCompassRadius(driver, s, x, y); }
+  // The compass taken round along `path` (TraceCompass), up from A and put down at the end.
+  // Returns how many moves went over the letter A or the compass's pencil leg, which follow the
+  // pen.
   int TracePath(frmDrawCircle& s, const std::vector<CirclePoint>& path, bool held = true) {
-    driver.MouseDown(s.ImgTron2[1]);
-    if (!held) driver.MouseUp(s.ImgTron2[1]);
-    EXPECT_TRUE(s.PenDown);
     const auto inside = [](const ui::Control& c, const CirclePoint& p) {
       return c.Visible() && p.x >= c.Left() && p.x < c.Left() + c.Width() && p.y >= c.Top() && p.y < c.Top() + c.Height();
     };
     int over = 0;
-    for (const CirclePoint& p : path) {
+    EXPECT_TRUE(TraceCompass(driver, s, path, held, [&](const CirclePoint& p) {
       over += inside(s.LblPoint2[1], p) || inside(s.CompassLeg[1], p);
-      driver.MouseMove(s.Pic, held ? ui::kLeftButton : 0, 0, float(p.x), float(p.y));
-    }
-    const CirclePoint end = path.back();
-    if (!held) driver.MouseDown(s.Pic, ui::kLeftButton, 0, float(end.x), float(end.y));
-    driver.MouseUp(s.Pic, ui::kLeftButton, 0, float(end.x), float(end.y));
+    })) << "the compass is up from A";
     EXPECT_FALSE(s.PenDown);
     return over;
   }

@@ -13,22 +13,13 @@
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
 
 using namespace drawingtest;
 using namespace drawing;
-
-// The relation between segments p-q and u-v of grid points, worked out from their columns and
-// rows: at a right angle when the dot product of their directions is 0, alongside when the
-// cross product is (and they are two segments).
-bool HoldsOnGrid(int relation, int p, int q, int u, int v) {
-  const int dx1 = q % 10 - p % 10, dy1 = q / 10 - p / 10, dx2 = v % 10 - u % 10, dy2 = v / 10 - u / 10;
-  if (relation == kPerpendicular) return dx1 * dx2 + dy1 * dy2 == 0;
-  const bool same = (p == u && q == v) || (p == v && q == u);
-  return dx1 * dy2 - dy1 * dx2 == 0 && !same;
-}
 
 class ParallelDrawingTest : public DrawingScreenTest {
  protected:
@@ -51,42 +42,16 @@ class ParallelDrawingTest : public DrawingScreenTest {
     EXPECT_EQ(FirstOverlap({&s.Pic, &s.swfWR, &s.imgWR, &s.lblMark, &s.ImgClose, &s.imgHelp, &s.imgInfor}), "");
   }
   // A click on the board where a free point's dot is to stand.
-  void PlacePoint(frmVeDTVuongGocSongSong& s, DotPlace dot, bool second) {
-    const float x = float(dot.left + (second ? 60 : 20)), y = float(dot.top + 60);
-    driver.MouseMove(s.Pic, 0, 0, x, y);
-    driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
-    driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
-  }
+  void PlacePoint(frmVeDTVuongGocSongSong& s, DotPlace dot, bool second) { PlaceFreePoint(driver, s, dot, second); }
   // E on C, the line from E, and F where `f` says.
-  void DrawFreeLine(frmVeDTVuongGocSongSong& s, DotPlace f) {
-    PlacePoint(s, GridDot(s.Through().c), false);
-    PressOn(s.ImgTron2[1]);
-    PlacePoint(s, f, true);
-    ASSERT_TRUE(s.Free().Finished());
-  }
-  // A right F: straight up or down from C past AB, or along C's row.
-  static DotPlace RightF(const frmVeDTVuongGocSongSong& s) {
-    const DotPlace c = GridDot(s.Through().c);
-    if (s.Relation() == kParallel) return {c.left > 4000 ? c.left - 1500 : c.left + 1500, c.top + 30};
-    const int y = s.Through().AbY();
-    return {c.left + 20, c.top > y ? y - 200 : y + 200};
-  }
+  void DrawFreeLine(frmVeDTVuongGocSongSong& s, DotPlace f) { ASSERT_TRUE(screentest::DrawFreeLine(driver, s, f)); }
+  static DotPlace RightF(const frmVeDTVuongGocSongSong& s) { return RightFreeEnd(s); }
   void PressOn(ui::Control& c) {
     driver.MouseDown(c);
     driver.MouseUp(c);
   }
-  void JoinPoints(frmVeDTVuongGocSongSong& s, int p, int q) {
-    driver.MouseDown(s.Imgtron[p]);
-    driver.MouseUp(s.Imgtron[p]);
-    driver.MouseMove(s.Imgtron[q]);
-    driver.MouseDown(s.Imgtron[q]);
-    driver.MouseUp(s.Imgtron[q]);
-  }
-  // The set squares lie over the last column's top rows; the pupil moves them to reach those.
-  static bool Reachable(const frmVeDTVuongGocSongSong& s, int position) {
-    const int g = s.GivenPoints()[size_t(position)];
-    return g % 10 != 9 || g / 10 > 2;
-  }
+  void JoinPoints(frmVeDTVuongGocSongSong& s, int p, int q) { screentest::JoinPoints(driver, s, p, q); }
+  static bool Reachable(const frmVeDTVuongGocSongSong& s, int position) { return ReachableGivenPoint(s, position); }
   // A join task whose hint finds two segments between points in reach.
   void AskJoinWithTwoSegments(frmVeDTVuongGocSongSong& s, int relation) {
     for (int guard = 0; guard < 200; ++guard) {

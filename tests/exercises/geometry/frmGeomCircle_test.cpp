@@ -15,9 +15,10 @@
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
-#include "tests/exercises/geometry/sentence_measures.h"
+#include "tests/support/SentenceMeasures.h"
 #include "tests/exercises/measure/measure_support.h"
 #include "tests/support/KeyRows.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard::measuretest {
 namespace {
@@ -88,18 +89,8 @@ class GeomCircleTest : public MeasureTest {
   // D x 3,14 = C, r x r x 3,14 = S; with `wrong` the result of the formula a pupil confuses it
   // with (no factor 2, twice the diameter, the circumference for the area).
   static std::vector<std::string> LineOf(const std::string& code, const std::string& sentence, bool wrong = false) {
-    const std::vector<Exact> n = NumbersIn(sentence);
-    EXPECT_EQ(n.size(), 1u) << sentence;
-    const Exact x = n.empty() ? Exact{} : n[0];
-    const bool diameter = code == "G5204", area = code == "G5205";
-    const Exact truth = diameter ? x * kPi314 : area ? x * x * kPi314 : x * Whole(2) * kPi314;
-    Exact result = truth;
-    if (wrong) {
-      result = diameter ? Whole(2) * x * kPi314 : area ? x * Whole(2) * kPi314 : x * kPi314;
-      if (result == truth) result = result + Whole(1);  // r = 2: r x r is r x 2
-    }
-    if (diameter) return {Written(x), Written(result)};
-    return {Written(x), area ? Written(x) : "2", Written(result)};
+    EXPECT_EQ(NumbersIn(sentence).size(), 1u) << sentence;
+    return screentest::CircleLineOf(code == "G5204", code == "G5205", sentence, wrong);
   }
   void TypeLine(frmGeomCircle& s, const std::string& code, bool wrong = false) {
     const std::vector<std::string> line = LineOf(code, s.lblcauhoi[1].Caption(), wrong);

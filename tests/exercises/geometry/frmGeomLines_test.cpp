@@ -14,7 +14,7 @@
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
-#include "tests/exercises/geometry/sentence_measures.h"
+#include "tests/support/SentenceMeasures.h"
 #include "tests/exercises/measure/measure_support.h"
 
 namespace ard::measuretest {

@@ -15,6 +15,7 @@
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard::measuretest {
 namespace {
@@ -98,12 +99,7 @@ TEST(DrawnPoints, ExamplesLieOnTheirSideClearOfThePupilsPointsWithFreeLetters) {
 class InsideOutsideTest : public FigureTest {
  protected:
   // A click on the drawing area that places a dot with its corner at (left, top).
-  void Click(frmVeDiemTrongNgoai& s, int left, int top) {
-    const float x = static_cast<float>(left + 20), y = static_cast<float>(top + 50);
-    driver.MouseMove(s.Pic, 0, 0, x, y);
-    driver.MouseDown(s.Pic, ui::kLeftButton, 0, x, y);
-    driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
-  }
+  void Click(frmVeDiemTrongNgoai& s, int left, int top) { screentest::PlaceFigurePoint(driver, s, left, top); }
 };
 
 TEST_F(InsideOutsideTest, DrawPointsPlayedFromItsActionCode) {

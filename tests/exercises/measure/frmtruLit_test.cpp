@@ -6,6 +6,7 @@
 #include "exercises/measure/frmtruLit.h"
 #include "platform/movie/Palette.h"
 #include "tests/support/FrameGeometry.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard::measuretest {
 namespace {
@@ -48,20 +49,9 @@ TEST(Pouring, NumberColumnPages) {
 class PouringTest : public MeasureTest {
  protected:
   // Drags `img` so that its top left lands at (left, top) of the board.
-  void DragTo(frmtruLit& s, ui::Image& img, int left, int top) {
-    const float x = static_cast<float>(left + 100), y = static_cast<float>(top + 100);
-    driver.MouseDown(img, ui::kLeftButton, 0, 100, 100);
-    driver.MouseMove(s.Pic, ui::kLeftButton, 0, x, y);  // the picture holds the mouse
-    driver.MouseUp(s.Pic, ui::kLeftButton, 0, x, y);
-  }
-  void PlaceJug(frmtruLit& s, int slot) { DragTo(s, s.Imgdrag, s.SlotHome(slot) + 200, 690 - 150); }
-  void PourTimes(frmtruLit& s, int slot, int times) {
-    for (int i = 0; i < times; ++i) {
-      ui::Image& place = s.Imgvo[slot];
-      if (!place.Visible()) driver.AdvanceClock(1200);  // the pour before has ended
-      driver.DblClick(place);
-    }
-  }
+  void DragTo(frmtruLit& s, ui::Image& img, int left, int top) { screentest::DragJugTo(driver, s, img, left, top); }
+  void PlaceJug(frmtruLit& s, int slot) { screentest::PlaceJug(driver, s, slot); }
+  void PourTimes(frmtruLit& s, int slot, int times) { screentest::PourTimes(driver, s, slot, times); }
   std::vector<const ui::Control*> BoardItems(const frmtruLit& s) {
     return {&s.Imgmau, &s.ImgMinhHoa[0], &s.ImgMinhHoa[1], &s.Imgdrag, &s.lblNum[1], &s.lblNum[5], &s.Image4[0],
             &s.Image4[1], &s.lblda[2], &s.txtda[0], &s.lblDvDA[2], &s.Image2, &s.lblMax, &s.lblnhan[2]};

@@ -16,33 +16,22 @@
 #include "problems/draw/Random.h"
 #include "state/AppState.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
 
 using namespace screentest;
 using numbers::TurnBox;
-using Turns = std::array<int, 8>;
-
-// The corners of each turn's triangle in halves of the box (0 left/top, 1 middle, 2 right/bottom).
-constexpr int kCorners[8][3][2] = {
-    {{0, 2}, {0, 0}, {2, 2}},  // 1: right angle bottom-left
-    {{0, 1}, {2, 0}, {2, 2}},  // 2: middle of the left side
-    {{0, 0}, {2, 0}, {0, 2}},  // 3: top-left
-    {{1, 0}, {0, 2}, {2, 2}},  // 4: middle of the top
-    {{2, 0}, {0, 0}, {2, 2}},  // 5: top-right
-    {{2, 1}, {0, 0}, {0, 2}},  // 6: middle of the right side
-    {{2, 2}, {2, 0}, {0, 2}},  // 7: bottom-right
-    {{1, 2}, {0, 0}, {2, 0}},  // 8: middle of the bottom
-};
+using Turns = PuzzleTurns;
 
 // Inside (edges included) when the three triangles the point makes with the sides add up to the
 // whole: areas in quarter twips, exact.
 bool AreaInside(int turn, long x, long y, int w, int h) {
   long long cx[3], cy[3];
   for (int i = 0; i < 3; ++i) {
-    cx[i] = 1LL * kCorners[turn - 1][i][0] * w;
-    cy[i] = 1LL * kCorners[turn - 1][i][1] * h;
+    cx[i] = 1LL * kPuzzleCorners[turn - 1][i][0] * w;
+    cy[i] = 1LL * kPuzzleCorners[turn - 1][i][1] * h;
   }
   const long long px = 2LL * x, py = 2LL * y;
   auto area = [](long long ax, long long ay, long long bx, long long by, long long qx, long long qy) {
@@ -83,16 +72,7 @@ TEST(TrianglePuzzle, InTriangleAgreesWithAreasOnADenseGrid) {
     EXPECT_FALSE(numbers::InTriangle(turn, x, y, w, h)) << turn << " " << w << "x" << h;
 }
 
-// A filling each figure accepts, written out here (pairs as 1 with 5 or 3 with 7).
-const std::map<int, Turns>& Solutions() {
-  static const std::map<int, Turns> solutions = {
-      {1, {6, 7, 3, 1, 2, 6, 2, 5}},  {2, {6, 8, 2, 2, 6, 8, 4, 4}},  {3, {3, 1, 5, 1, 5, 3, 7, 7}},
-      {4, {1, 3, 7, 1, 5, 1, 5, 5}},  {6, {3, 1, 5, 7, 1, 3, 7, 7}},  {7, {1, 7, 1, 3, 7, 1, 7, 5}},
-      {8, {5, 7, 1, 3, 7, 3, 5, 1}},  {9, {3, 5, 3, 7, 1, 1, 7, 5}},  {10, {1, 5, 3, 1, 5, 3, 7, 7}},
-      {11, {7, 5, 3, 5, 1, 1, 7, 3}}, {13, {3, 7, 1, 1, 5, 3, 5, 7}}, {14, {7, 4, 2, 5, 1, 8, 6, 3}},
-      {15, {3, 6, 8, 1, 5, 2, 4, 7}}};
-  return solutions;
-}
+const std::map<int, Turns>& Solutions() { return PuzzleFillings(); }
 
 TEST(TrianglePuzzle, FiguresAndTheirRules) {
   std::set<int> numbers;
@@ -162,22 +142,11 @@ class PuzzleScreenTest : public measuretest::MeasureTest {
   }
 
   // A point inside the triangle of turn t: its centre of gravity.
-  static std::pair<float, float> Inside(int turn) {
-    const numbers::TwipSize box = TurnBox(turn);
-    float x = 0, y = 0;
-    for (const auto& c : kCorners[turn - 1]) {
-      x += static_cast<float>(c[0] * box.width) / 6.0f;
-      y += static_cast<float>(c[1] * box.height) / 6.0f;
-    }
-    return {x, y};
-  }
+  static std::pair<float, float> Inside(int turn) { return InsidePuzzleTurn(turn); }
 
   // Double-clicks inside the piece's triangle until it shows turn t.
   void TurnTo(frmXepHinh& s, int turn) {
-    for (int i = 0; i < 8 && s.TurnIndex() + 1 != turn; ++i) {
-      const auto [x, y] = Inside(s.TurnIndex() + 1);
-      driver.ClickAt(static_cast<float>(s.Piece().ScreenLeft()) + x, static_cast<float>(s.Piece().ScreenTop()) + y, true);
-    }
+    TurnPuzzlePiece(driver, s, turn);
     ASSERT_EQ(s.TurnIndex() + 1, turn);
     ASSERT_EQ(s.Piece().Tag(), std::to_string(turn));
   }
@@ -185,10 +154,7 @@ class PuzzleScreenTest : public measuretest::MeasureTest {
   // Turns the piece and drags it so that its box comes to (left, top) of the figure's box.
   void DropPiece(frmXepHinh& s, int turn, float left, float top) {
     TurnTo(s, turn);
-    const auto [x, y] = Inside(turn);
-    driver.MouseDown(s.Piece(), ui::kLeftButton, 0, x, y);
-    driver.MouseMove(s.PicHinh[s.FigureNo()], ui::kLeftButton, 0, left + x, top + y);
-    driver.MouseUp(s.PicHinh[s.FigureNo()], ui::kLeftButton, 0, left + x, top + y);
+    DragPuzzlePiece(driver, s, left, top);
   }
   void Place(frmXepHinh& s, int cell, int turn) {
     const numbers::TwipSpot at = s.Board().Figure().cells[static_cast<size_t>(cell)];
