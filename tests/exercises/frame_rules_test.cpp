@@ -173,32 +173,42 @@ class FrameRules : public ScreenFixture {
     for (const std::string& name : names) {
       if (only && std::find(only->begin(), only->end(), name) == only->end()) continue;
       SCOPED_TRACE(name);
-      StartScreens(kSeed, &RegisterExerciseScreens);
-      gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
-      gSettings.GiftDisplay = true;
-      gSettings.RewardPoints = 1000;
-      gSettings.ShowSolutionFlag = true;
-      gSettings.FeedbackStyle = 1;
-      gSettings.ProblemsBeforeAsk = 1000;
-      gFrame = FrameFlags{};
-      gDispatch.CurrentAction = std::string(SubCodeFor(name));
-      gDispatch.CurrentSubCode = std::string(LaunchSubCodeFor(name));  // a problem of its own
-      current = name;
-      driver.ExpectModal(name, [&](ui::Form& f) {
-        if (auto* s = dynamic_cast<ExerciseForm*>(&f)) {
-          rewards = 0;
-          padAtOpen = s->swfdayso.Visible();
-          // A screen asks for an answer in its open answer boxes or as its pupil answers it; one
-          // whose answer boxes are all hidden, with no other answer, asks nothing (a page that only
-          // shows).
-          const auto& boxes = FrameInside::Boxes(*s);
-          asking = PupilAnswerFor(name) || boxes.empty() || std::any_of(boxes.begin(), boxes.end(), OpenBox);
-          if (asking && ButtonWithFace(*s, "btncheck.swf")) checking.insert(name);
-          play(*s);
-        }
-        if (f.Loaded()) f.Unload();
-      });
-      OpenScreen(name);
+      // A screen opens on a problem of its own; where that sub-code asks nothing (a guide page),
+      // on the next sub-code of the screen that asks something.
+      std::vector<std::string_view> codes = {LaunchSubCodeFor(name)};
+      for (std::string_view code : SubCodesFor(name))
+        if (code != codes.front()) codes.push_back(code);
+      for (size_t c = 0; c < codes.size(); ++c) {
+        const bool lastCode = c + 1 == codes.size();
+        StartScreens(kSeed, &RegisterExerciseScreens);
+        gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
+        gSettings.GiftDisplay = true;
+        gSettings.RewardPoints = 1000;
+        gSettings.ShowSolutionFlag = true;
+        gSettings.FeedbackStyle = 1;
+        gSettings.ProblemsBeforeAsk = 1000;
+        gFrame = FrameFlags{};
+        gDispatch.CurrentAction = std::string(SubCodeFor(name));
+        gDispatch.CurrentSubCode = std::string(codes[c]);
+        current = name;
+        driver.ExpectModal(name, [&](ui::Form& f) {
+          if (auto* s = dynamic_cast<ExerciseForm*>(&f)) {
+            rewards = 0;
+            padAtOpen = s->swfdayso.Visible();
+            // A screen asks for an answer in its open answer boxes or as its pupil answers it; one
+            // whose answer boxes are all hidden, with no other answer, asks nothing (a page that only
+            // shows).
+            const auto& boxes = FrameInside::Boxes(*s);
+            asking = PupilAnswerFor(name) || boxes.empty() || std::any_of(boxes.begin(), boxes.end(), OpenBox);
+            if (asking && ButtonWithFace(*s, "btncheck.swf")) checking.insert(name);
+            if (asking || lastCode) play(*s);
+          }
+          if (f.Loaded()) f.Unload();
+        });
+        asking = false;
+        OpenScreen(name);
+        if (asking) break;
+      }
     }
     driver.SetIdleHandler(nullptr);
   }
