@@ -18,11 +18,6 @@ void JoinScreen::ButtonPress(int index) {
   ExerciseForm::ButtonPress(index);
 }
 
-void JoinScreen::CountProblem() {
-  if (made_) gScore.ProblemCount += 1;
-  made_ = true;
-}
-
 void JoinScreen::ClearDrawing() {
   Board.Grid.ClearSegments();
   Board.Grid.ClearJoins();

@@ -30,13 +30,8 @@ class JoinScreen : public ExerciseForm {
   bool IsAnswered() const override { return !Board.Grid.Segments().empty(); }
 
  protected:
-  // Counts every problem of a visit but the first.
-  void CountProblem();
   // Every segment and mark goes, and each point is joined to itself only.
   void ClearDrawing();
-
- private:
-  bool made_ = false;
 };
 
 }  // namespace ard::drawing

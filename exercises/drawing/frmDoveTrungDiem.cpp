@@ -65,7 +65,7 @@ void Put(ui::Control& c, RulerPoint at) {
 }  // namespace
 
 frmDoveTrungDiem::frmDoveTrungDiem()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .pictureSet = 0, .hintBeforeCheckScoresNothing = true}),
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .pictureSet = 0, .hintBeforeCheckScoresNothing = true, .counting = ProblemCounting::AfterFirst}),
       Tools(Pic, &MidpointRulerDrop, [](ToolSpot at, int, int, int, int) { return at; }) {
   for (int i = 0; i < 2; ++i) {
     btnClick.Add(i);
@@ -124,9 +124,6 @@ frmDoveTrungDiem::frmDoveTrungDiem()
 }
 
 void frmDoveTrungDiem::MakeProblem() {
-  // The screen draws its own problems and counts them; the window's first is not counted.
-  if (madeOne_) gScore.ProblemCount += 1;
-  madeOne_ = true;
   gProblem.UnitText = RandomItem<std::string>({"cm", "dm", "mm"});
   gProblem.ProblemOption = static_cast<int16_t>(gProblem.UnitText == "dm" ? RandomNumber(1, 2) : RandomNumber(1, 5));
 }

@@ -87,7 +87,6 @@ class frmDoveTrungDiem : public ExerciseForm {
   std::string unit_ = "cm";
   int half_ = 1;
   drawing::MidpointLayout layout_;
-  bool madeOne_ = false;
 };
 
 }  // namespace ard

@@ -52,7 +52,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmDrawCircle::frmDrawCircle()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangsobe.swf", .pictureSet = 0}),
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangsobe.swf", .pictureSet = 0, .counting = ProblemCounting::AfterFirst}),
       Tools(Pic, &CompassRulerDrop) {
   for (int i = 0; i < 2; ++i) OptEna_Ruler.Add(i);
   Shpoint.Add(0);
@@ -143,9 +143,6 @@ frmDrawCircle::frmDrawCircle()
 }
 
 void frmDrawCircle::MakeProblem() {
-  // The screen draws its own problems and counts them; the window's first is not counted.
-  if (madeOne_) gScore.ProblemCount += 1;
-  madeOne_ = true;
   gProblem.RealValue2 = RandomItem<double>({1, 1.5, 2, 2.5, 3});
 }
 

@@ -96,7 +96,6 @@ class frmDrawCircle : public ExerciseForm {
   void PlaceCompass();
   void PlaceHitOverA();
 
-  bool madeOne_ = false;
 };
 
 }  // namespace ard

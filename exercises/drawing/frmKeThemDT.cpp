@@ -27,7 +27,7 @@ bool PairJoined(const DotGrid& g, char a, char b) { return g.Joined(g.Find(a), g
 
 }  // namespace
 
-frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(), "ImgThua") {
+frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config().Counting(ProblemCounting::AfterFirst), "ImgThua") {
   LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
   Board.BuildPoints(8);
@@ -42,7 +42,6 @@ frmKeThemDT::frmKeThemDT() : JoinScreen(std::string(kWindowName), Config(), "Img
 bool frmKeThemDT::IsAnswered() const { return ExtraSegmentCount() > 0; }
 
 void frmKeThemDT::MakeProblem() {
-  CountProblem();
   gProblem.ProblemOption = 0;
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, kCutFigures));
 }

@@ -47,7 +47,7 @@ int PointsFor(int n) {
 
 }  // namespace
 
-frmNoiDiemDT::frmNoiDiemDT() : JoinScreen(std::string(kWindowName), Config(), "ImgNhan") {
+frmNoiDiemDT::frmNoiDiemDT() : JoinScreen(std::string(kWindowName), Config().Counting(ProblemCounting::AfterFirst), "ImgNhan") {
   LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
   Board.BuildPoints(6);
@@ -56,7 +56,6 @@ frmNoiDiemDT::frmNoiDiemDT() : JoinScreen(std::string(kWindowName), Config(), "I
 }
 
 void frmNoiDiemDT::MakeProblem() {
-  CountProblem();
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 5));
 }
 

@@ -31,7 +31,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config(), "ImgNhan") {
+frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config().Counting(ProblemCounting::AfterFirst), "ImgNhan") {
   LayOut(kLayout);
   ShDA.SetShape(ui::kShapeRectangle);
   ShDA.SetBorderColor(kFrameGreen);
@@ -54,7 +54,6 @@ frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config(), "I
 }
 
 void frmNoiHinhYC::MakeProblem() {
-  CountProblem();
   gProblem.QuestionKind = 1;
   const int kind = static_cast<int>(RandomNumber(1, 3));
   gProblem.ProblemType = static_cast<int16_t>(kind);

@@ -72,8 +72,7 @@ void FractionComparison::MakeProblem() {
     NewProblem(gDispatch.CurrentSubCode);
     return;
   }
-  // Drawn here without a sub-code: counted as NewProblem counts, so that the question still comes.
-  gScore.ProblemCount += 1;
+  // Drawn here without a sub-code: not counted.
   gProblem.ProblemMax = 50;
   RandomMixedPair(50, gProblem.Operand1, gProblem.Fraction1Num, gProblem.Fraction1Den, gProblem.Operand2,
                   gProblem.Fraction2Num, gProblem.Fraction2Den);

@@ -66,8 +66,7 @@ void frmChuyendoiHS::MakeProblem() {
     NewProblem(gDispatch.CurrentSubCode);
     return;
   }
-  // Drawn here without a sub-code: counted as NewProblem counts, so that the question still comes.
-  gScore.ProblemCount += 1;
+  // Drawn here without a sub-code: not counted.
   gProblem.ProblemMax = 50;
   gProblem.ProblemVariant = static_cast<int16_t>(RandomNumber(1, 2));
   RandomImproperFraction(50, gProblem.Numerator, gProblem.Denominator);

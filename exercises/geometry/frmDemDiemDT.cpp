@@ -54,7 +54,7 @@ int ValueOf(const std::string& typed) {
 }  // namespace
 
 frmDemDiemDT::frmDemDiemDT()
-    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangsobe.swf", 1, kWrong)) {
+    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangsobe.swf", 1, kWrong).Counting(ProblemCounting::AfterFirst)) {
   LblYc.Add(1);
   for (int i = 0; i < 3; ++i) Label3.Add(i);
   for (int i = 0; i < 2; ++i) {
@@ -90,7 +90,6 @@ frmDemDiemDT::frmDemDiemDT()
 }
 
 void frmDemDiemDT::MakeProblem() {
-  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
   gProblem.ProblemMax = static_cast<int16_t>(RandomNumber(3, 8));
   gProblem.ProblemOption = static_cast<int16_t>(geometry::DrawPictureVariant(gProblem.ProblemMax, !opened_));
   opened_ = true;

@@ -46,7 +46,7 @@ void PlaceLine(ui::Line& line, const LineEnds& e, int width) {
 }  // namespace
 
 frmDiemTrenDuongDoan::frmDiemTrenDuongDoan()
-    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kChecked)) {
+    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kChecked).Counting(ProblemCounting::AfterFirst)) {
   for (int i = 0; i < 2; ++i) lblDa.Add(i);
   LayOut(kLayout);
   geometry::SetUpBoard(Pic, 2);
@@ -71,8 +71,6 @@ frmDiemTrenDuongDoan::frmDiemTrenDuongDoan()
 }
 
 void frmDiemTrenDuongDoan::MakeProblem() {
-  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
-  opened_ = true;
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
   gProblem.ProblemVariant = static_cast<int16_t>(RandomNumber(1, 2));
 }

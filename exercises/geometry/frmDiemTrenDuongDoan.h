@@ -45,7 +45,6 @@ class frmDiemTrenDuongDoan : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 28); }
 
  private:
-  bool opened_ = false;
   int line_ = 0, expected_ = 0;
   std::vector<int> dots_;
 };

@@ -82,7 +82,7 @@ bool SameWord(const std::string& a, const std::string& b) {
 }  // namespace
 
 frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS()
-    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("DSNgang.swf", 1, kWrong)) {
+    : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("DSNgang.swf", 1, kWrong).Counting(ProblemCounting::AfterFirst)) {
   for (int j = 0; j < kStatements; ++j) {
     LblYc.Add(j);
     txtDA.Add(j);
@@ -135,8 +135,6 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS()
 void frmDiemTrongNgoaiDS::PrepareScreen() { LoadTypingLibrary(); }
 
 void frmDiemTrongNgoaiDS::MakeProblem() {
-  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
-  opened_ = true;
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 3));
 }
 

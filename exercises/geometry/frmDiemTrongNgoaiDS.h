@@ -54,7 +54,6 @@ class frmDiemTrongNgoaiDS : public ExerciseForm {
   void Box_KeyDown(int box, int& keyCode);
   void FocusWithCaret(int box, int caret);
 
-  bool opened_ = false;
   std::array<int, kStatements> chosen_{};
 };
 

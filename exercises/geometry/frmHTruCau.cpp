@@ -76,7 +76,7 @@ RecordList<DataStructure> SolidRecords(int family, int kind) {
 
 }  // namespace
 
-frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kWrongCount)) {
+frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kWrongCount).Counting(ProblemCounting::AfterFirst)) {
   for (int i = 0; i < 5; ++i) {
     ImgMinhHoa.Add(i);
     lblminhhoa.Add(i);
@@ -132,8 +132,6 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::Boar
 }
 
 void frmHTruCau::MakeProblem() {
-  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
-  opened_ = true;
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 3));
   gProblem.ProblemOption = static_cast<int16_t>(gProblem.ProblemType == 3 ? RandomNumber(5, 6) : RandomNumber(1, 4));
 }

@@ -61,7 +61,6 @@ class frmHTruCau : public ExerciseForm {
 
   geometry::SolidsProblem problem_;
   int blinks_ = 0;
-  bool opened_ = false;
 };
 
 }  // namespace ard

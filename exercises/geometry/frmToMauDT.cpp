@@ -82,7 +82,7 @@ geometry::LineEnds Ends(int s, int length, bool copy) {
 
 }  // namespace
 
-frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kWrongName)) {
+frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), geometry::BoardConfig("mangso.swf", 1, kWrongName).Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   geometry::FeedbackOnBoard(*this, Picturekehong);
   for (int s = 0; s < 4; ++s) Image1.Add(s);
@@ -178,8 +178,6 @@ std::string frmToMauDT::GetQuestion(int kind, const std::string& colourName, uin
 }
 
 void frmToMauDT::MakeProblem() {
-  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
-  opened_ = true;
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 2));
   gProblem.QuestionKind = static_cast<int16_t>(RandomNumber(1, 3));
   gProblem.ProblemData.v = RandomColourName();

@@ -85,7 +85,7 @@ class frmToMauDT : public ExerciseForm {
   // The colour of the last pot clicked on this screen (0 before any): it stays from problem to
   // problem while the screen is open.
   uint32_t picked_ = 0;
-  bool hintTaken_ = false, opened_ = false;
+  bool hintTaken_ = false;
 };
 
 }  // namespace ard

@@ -54,7 +54,7 @@ void UnloadAll(Arrays&... arrays) {
 }  // namespace
 
 frmVeDiemTrongNgoai::frmVeDiemTrongNgoai()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf"}) {
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .counting = ProblemCounting::AfterFirst}) {
   Imgtron.Add(0);
   for (int i = 0; i < 2; ++i) {
     OptChon.Add(i);
@@ -108,10 +108,7 @@ frmVeDiemTrongNgoai::frmVeDiemTrongNgoai()
 }
 
 void frmVeDiemTrongNgoai::MakeProblem() {
-  if (opened_) {
-    gScore.ProblemCount += 1;  // the first problem of a visit is not counted
-    drawing_.RestartLetters();
-  }
+  if (opened_) drawing_.RestartLetters();
   opened_ = true;
   gProblem.ProblemType = static_cast<int16_t>(RandomNumber(1, 3));
   gProblem.Operator1 = static_cast<int16_t>(RandomNumber(1, 5));

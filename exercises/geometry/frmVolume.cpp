@@ -66,7 +66,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmVolume::frmVolume()
-    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangso.swf"},
+    : UnitTileForm(std::string(kWindowName), {.background = 2, .padMovie = "mangso.swf", .counting = ProblemCounting::AfterFirst},
                    VolumeLayout()) {
   for (int i = 0; i < 9; ++i) imgGoc.Add(i);
   LayOut(kLayout);
@@ -79,8 +79,6 @@ frmVolume::frmVolume()
 }
 
 void frmVolume::MakeProblem() {
-  if (opened_) gScore.ProblemCount += 1;  // the first problem of a visit is not counted
-  opened_ = true;
   gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, 15));
   gProblem.UnitText = kUnit;
 }

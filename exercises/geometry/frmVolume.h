@@ -25,7 +25,6 @@ class frmVolume : public UnitTileForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 8); }
 
  private:
-  bool opened_ = false;
 };
 
 }  // namespace ard

@@ -39,7 +39,7 @@ constexpr LayoutRow kLayout[] = {
 };
 }  // namespace
 
-frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoardConfig().NoPointsAfterHint()) {
+frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoardConfig().NoPointsAfterHint().Counting(ProblemCounting::AfterFirst)) {
   shChamDo.Add(0);
   LblName.Add(0);
   for (int i = 0; i < 4; ++i) lblda.Add(i);
@@ -57,9 +57,6 @@ frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoard
 }
 
 void frmDoBanKinh::MakeProblem() {
-  // The screen draws its own problems and counts them; the window's first is not counted.
-  if (madeOne_) gScore.ProblemCount += 1;
-  madeOne_ = true;
   gProblem.UnitText = RandomItem<std::string>({"cm", "dm", "mm"});
   gProblem.ProblemOption = static_cast<int16_t>(gProblem.UnitText == "dm" ? 1 : RandomNumber(1, 3));
   Question = static_cast<int>(RandomNumber(1, 2));

@@ -48,7 +48,6 @@ class frmDoBanKinh : public ExerciseForm {
 
   std::string unit_ = "cm";
   int radius_ = 1;
-  bool madeOne_ = false;
 };
 
 }  // namespace ard

@@ -69,7 +69,7 @@ void PlaceSegment(ui::Line& line, ui::Shape& start, ui::Shape& end, int x1, int 
 
 }  // namespace
 
-frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConfig(1)) {
+frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConfig(1).Counting(ProblemCounting::AfterFirst)) {
   for (int i = 0; i < 2; ++i) {
     LineMau.Add(i);
     shChamMau.Add(2 * i);
@@ -139,9 +139,6 @@ void frmDoDoDai::DrawSquaredPaper() {
 }
 
 void frmDoDoDai::MakeProblem() {
-  // The screen draws its own problems and counts them; the window's first is not counted.
-  if (madeOne_) gScore.ProblemCount += 1;
-  madeOne_ = true;
   for (int i = 0; i < kSegments; ++i)
     gProblem.LengthList[static_cast<size_t>(i)] = static_cast<int16_t>(RandomNumber(1, kRows[i].longest));
 }

@@ -51,7 +51,6 @@ class frmDoDoDai : public ExerciseForm {
   void ClearQuestionMark(int box);
   void BoxKeyDown(int box, int& keyCode);
 
-  bool madeOne_ = false;
 };
 
 }  // namespace ard

@@ -71,7 +71,7 @@ ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(litres::Pic
 
 }  // namespace
 
-frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255).NoPointsAfterHint()) {
+frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("mangso.swf", 255).NoPointsAfterHint().Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   for (int i = 0; i < 3; ++i) lblnhan.Add(i);
   for (int i = 0; i < 2; ++i) {
@@ -148,9 +148,6 @@ void frmtruLit::PrepareScreen() {
 }
 
 void frmtruLit::MakeProblem() {
-  // The screen makes its own problems and counts them; the window's first is not counted.
-  if (madeOne_) gScore.ProblemCount += 1;
-  madeOne_ = true;
   ContainerStyle = static_cast<int>(RandomNumber(1, 3));
   gProblem.LengthList[2] = static_cast<int16_t>(RandomNumber(10, 30));
 }

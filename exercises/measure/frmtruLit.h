@@ -80,7 +80,6 @@ class frmtruLit : public ExerciseForm {
   void EndPour();
 
   litres::Pouring pouring_;
-  bool madeOne_ = false;
   measure::DragGrip jug_;     // the spare jug being dragged onto a bucket
   measure::DragGrip moving_;  // the jug moved from one bucket to the other
 };

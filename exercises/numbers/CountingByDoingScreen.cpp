@@ -82,7 +82,7 @@ std::string LastPart(DoingItems items) {
 }  // namespace
 
 CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
-    : ExerciseForm(std::move(name)),
+    : ExerciseForm(std::move(name), FrameConfig{}.Counting(ProblemCounting::AfterFirst)),
       candles_(candles),
       pictures_(std::make_unique<numbers::CountingByDoing>(candles ? kCandles : kChicks, candles)),
       items_(candles ? DoingItems::Candles : DoingItems::Flowers) {
@@ -122,7 +122,6 @@ void CountingByDoingScreen::ButtonPress(int index) {
 
 // No NewProblem: the count is drawn here, and every problem after the first counts.
 void CountingByDoingScreen::MakeProblem() {
-  if (started_) gScore.ProblemCount += 1;
   if (!candles_) items_ = started_ ? static_cast<DoingItems>(RandomNumber(2, 3)) : DoingItems::Flowers;
   started_ = true;
   gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, max_));

@@ -11,7 +11,7 @@ constexpr int kCellWidth = 850, kCellHeight = 900, kLimit = 20;
 }  // namespace
 
 TwoBoardScreen::TwoBoardScreen(std::string name, FrameConfig config, Behaviour behaviour)
-    : PictureBoardScreen(std::move(name), std::move(config), behaviour) {
+    : PictureBoardScreen(std::move(name), config.Counting(ProblemCounting::EveryDrawn), behaviour) {
   AddBoard(PicDem, imgDem, shOver, kCellWidth, kCellHeight, kLimit);
   AddBoard(picDem1, imgDem1, shOver1, kCellWidth, kCellHeight, kLimit);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TwoBoardScreen: a teacher's picture board with two boards side by side (frmCongHinhGV,
-// frmSoSanhGV). Each board takes up to 20 pictures in cells of 850 x 900 twips; NewProblem
-// counts the first board only, and each Continue that stays counts one more.
+// frmSoSanhGV). Each board takes up to 20 pictures in cells of 850 x 900 twips; every board
+// counts once, the first through NewProblem.
 #include <string>
 
 #include "exercises/numbers/BoardScreen.h"

@@ -57,7 +57,7 @@ constexpr auto kLayout = CardLayout(std::make_integer_sequence<int, numbers::Flo
 
 }  // namespace
 
-frmClickIMG::frmClickIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("daysodoc.swf")) {
+frmClickIMG::frmClickIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("daysodoc.swf").Counting(ProblemCounting::AfterFirst)) {
   for (int i = 0; i < numbers::FlowerCards::kCards; ++i) {
     PicIMG.Add(i);
     shVienVuong.Add(i);
@@ -81,9 +81,6 @@ void frmClickIMG::PrepareScreen() {
 }
 
 void frmClickIMG::MakeProblem() {
-  // The first problem of the window is not counted.
-  if (made_) gScore.ProblemCount += 1;
-  made_ = true;
   const int count = static_cast<int>(RandomNumber(3, 5));
   cards_.Deal(kAskedGroups[static_cast<int>(RandomNumber(0, 2))], count, ShapePictureShown);
 }

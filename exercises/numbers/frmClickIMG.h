@@ -47,7 +47,6 @@ class frmClickIMG : public ExerciseForm {
   numbers::FlowerCards cards_;
   bool clicked_ = false;
   bool locked_ = false;
-  bool made_ = false;
 };
 
 }  // namespace ard

@@ -38,7 +38,7 @@ constexpr auto kLayout = CandleLayout(std::make_integer_sequence<int, frmCountLe
 
 }  // namespace
 
-frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName)) {
+frmCountLearn21::frmCountLearn21() : ExerciseForm(std::string(kWindowName), FrameConfig{}.Counting(ProblemCounting::AfterFirst)) {
   for (int i = 0; i < CandleLimit; ++i) {
     imgThan.Add(i);
     imgNgon.Add(i);
@@ -58,8 +58,6 @@ void frmCountLearn21::PrepareScreen() {
 
 // No NewProblem: each new row of candles after the first counts as a problem.
 void frmCountLearn21::MakeProblem() {
-  if (started_) gScore.ProblemCount += 1;
-  started_ = true;
   gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, CandleLimit));
 }
 

@@ -40,7 +40,6 @@ class frmCountLearn21 : public ExerciseForm {
   void Refresh();
 
   numbers::CountingByDoing candles_{CandleLimit, false, CandleLimit};
-  bool started_ = false;
 };
 
 }  // namespace ard

@@ -75,7 +75,7 @@ FrameConfig CountingConfig() {
 
 }  // namespace
 
-frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingConfig()) {
+frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingConfig().Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   // The letters are placed on their points when a drawing is shown.
   for (int i = 0; i < kLetters; ++i) {
@@ -95,9 +95,6 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
 }
 
 void frmDemHinhYC::MakeProblem() {
-  // The first problem of the window is not counted.
-  if (made_) gScore.ProblemCount += 1;
-  made_ = true;
   gProblem.Denominator = static_cast<int32_t>(RandomNumber(1, 4));
 }
 

@@ -55,7 +55,7 @@ class frmDemHinhYC : public ExerciseForm {
 
   int drawing_ = 0, kind_ = 1;
   std::vector<std::string> names_;
-  bool hintUsed_ = false, made_ = false;
+  bool hintUsed_ = false;
 };
 
 }  // namespace ard

@@ -55,7 +55,7 @@ bool Digits(const std::string& s) {
 
 }  // namespace
 
-frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso2.swf")) {
+frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso2.swf").Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   for (int d = 1; d <= numbers::kCompositeDrawings; ++d) {
     ui::PictureBox& panel = picHome.Add(d - 1);
@@ -88,9 +88,6 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
 }
 
 void frmGroupIMG::MakeProblem() {
-  // The first problem of the window is not counted.
-  if (made_) gScore.ProblemCount += 1;
-  made_ = true;
   gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, numbers::kCompositeDrawings));
   gProblem.Operand1 = static_cast<int32_t>(RandomNumber(0, numbers::kCompositeKinds - 1));
 }

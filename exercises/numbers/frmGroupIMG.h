@@ -46,7 +46,6 @@ class frmGroupIMG : public ExerciseForm {
              numbers::kCompositeDrawings>
       numbers_;
   int drawing_ = 1, kind_ = 0;
-  bool made_ = false;
 };
 
 }  // namespace ard

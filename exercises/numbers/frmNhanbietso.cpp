@@ -21,6 +21,7 @@ constexpr int kCardTops[frmNhanbietso::kCards] = {1920, 2880, 3720, 4680, 5520};
 FrameConfig NhanbietsoConfig() {
   FrameConfig config = TeacherBoard::BoardConfig(3);
   config.background = 0;
+  config.counting = ProblemCounting::EveryDrawn;  // the first board counts too
   return config;
 }
 
@@ -119,13 +120,6 @@ void frmNhanbietso::PrepareScreen() {
   for (int i = 0; i < kCards; ++i) SetCard(i, i + 1);
   HotCard = -1;
   btnFlash[kSound].SetVisible(true);
-}
-
-// The first board is counted once; each Continue that stays counts one more.
-void frmNhanbietso::MakeProblem() {
-  if (counted_) return;
-  counted_ = true;
-  gScore.ProblemCount += 1;
 }
 
 void frmNhanbietso::DrawProblem() {

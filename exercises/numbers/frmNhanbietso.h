@@ -35,7 +35,7 @@ class frmNhanbietso : public PictureBoardScreen {
   bool CardDragging = false;
 
  protected:
-  void MakeProblem() override;
+  void MakeProblem() override {}  // the board draws no problem data (no NewProblem)
   void DrawProblem() override;
   void PrepareScreen() override;
   void ResetScreen() override;
@@ -52,7 +52,6 @@ class frmNhanbietso : public PictureBoardScreen {
   void SetCard(int i, int number);
   void EmptySlot();
   void PageCards(int step);
-  bool counted_ = false;
   float cardLeft_ = 0, cardTop_ = 0, grabX_ = 0, grabY_ = 0;
   std::array<std::pair<int, int>, kCards> cardHome_{};
 };

@@ -15,7 +15,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmNobong::frmNobong() : ExerciseForm(std::string(kWindowName), {.background = 0}) {
+frmNobong::frmNobong() : ExerciseForm(std::string(kWindowName), {.background = 0, .counting = ProblemCounting::AfterFirst}) {
   LayOut(kLayout);
   swfHinh.FSCommand = [this](int, const std::string& command, const std::string&) { CountReached(command); };
   // A screen closed while a count is being said stops saying it.
@@ -30,8 +30,6 @@ void frmNobong::PrepareScreen() {
 
 // No NewProblem: each new game after the first counts as a problem.
 void frmNobong::MakeProblem() {
-  if (started_) gScore.ProblemCount += 1;
-  started_ = true;
 }
 
 void frmNobong::DrawProblem() {

@@ -25,7 +25,6 @@ class frmNobong : public ExerciseForm {
   void DrawProblem() override;
 
  private:
-  bool started_ = false;
 };
 
 }  // namespace ard

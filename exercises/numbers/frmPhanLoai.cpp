@@ -67,7 +67,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso.swf")) {
+frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso.swf").Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   // Thick red lines: box 1 | box 2 above, the pool across the bottom.
   const int points[2][4] = {{4935, 0, 4935, kPoolLine}, {0, kPoolLine, 9945, kPoolLine}};
@@ -92,9 +92,6 @@ ui::ControlArray<ui::Image>& frmPhanLoai::Places(Area area) {
 }
 
 void frmPhanLoai::MakeProblem() {
-  // The first problem of the window is not counted.
-  if (made_) gScore.ProblemCount += 1;
-  made_ = true;
   sorting_.NewProblem(ShapePictureShown);
 }
 

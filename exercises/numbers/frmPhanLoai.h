@@ -42,7 +42,6 @@ class frmPhanLoai : public ExerciseForm {
   void ShowPieces();
   numbers::ShapeSorting sorting_;
   bool locked_ = false;
-  bool made_ = false;
 };
 
 }  // namespace ard

@@ -51,7 +51,7 @@ constexpr LayoutRow kLayout[] = {
 
 }  // namespace
 
-frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConfig(2, "mangsoBe.swf")) {
+frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConfig(2, "mangsoBe.swf").Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   lblcauhoi.Add(0);
   LayOut(kLayout);
@@ -93,9 +93,6 @@ frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConf
 ui::PicturePtr frmXepHinh::HelpPicture(int figure) { return FigurePicture(figure, true); }
 
 void frmXepHinh::MakeProblem() {
-  // The first figure of the window is not counted.
-  if (made_) gScore.ProblemCount += 1;
-  made_ = true;
   gProblem.ProblemOption = static_cast<int16_t>(numbers::ChoosePuzzleFigure());
 }
 

@@ -66,7 +66,6 @@ class frmXepHinh : public ExerciseForm {
   numbers::PuzzleBoard board_;
   int figure_ = 1;
   int turnIndex_ = 0;
-  bool made_ = false;
   // The drag: of the piece, of a placed cell (its index in imgvo).
   bool pieceHit_ = false, pieceGrabbed_ = false;
   float pieceLeft_ = 0, pieceTop_ = 0, pieceGrabX_ = 0, pieceGrabY_ = 0;

@@ -115,7 +115,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
-    : ExerciseForm(std::move(name), {.background = 0, .padMovie = "mangsoBe.swf", .pictureSet = 2, .wrongColor = kWrong}),
+    : ExerciseForm(std::move(name), {.background = 0, .padMovie = "mangsoBe.swf", .pictureSet = 2, .wrongColor = kWrong, .counting = ProblemCounting::AfterFirst}),
       converts_(converts) {
   for (int i = 0; i < 3; ++i) lblCH.Add(i);
   for (int i = 0; i < 10; ++i) lblText.Add(i);
@@ -158,8 +158,6 @@ ClockDivisionForm::ClockDivisionForm(std::string name, bool converts)
 
 // The screen draws its own data; the first problem of an opening is not counted.
 void ClockDivisionForm::MakeProblem() {
-  if (counting_) gScore.ProblemCount += 1;
-  counting_ = true;
   int16_t unit = 0, n = 0, A = 0, B = 0;
   if (converts_)
     clock::RandomClockDiv2_1(unit, n, A, B);

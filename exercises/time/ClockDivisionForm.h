@@ -92,7 +92,6 @@ class ClockDivisionForm : public ExerciseForm {
   clock::ClockDivision division_;
   std::vector<Step> path_;
   int current_ = 0;
-  bool counting_ = false;
 };
 
 }  // namespace ard

@@ -87,7 +87,8 @@ frmWeekDisplay::frmWeekDisplay()
                       .padMovie = "mangso.swf",
                       // Feedback and the reward come only with the solution setting; without it
                       // the score and the red of a wrong answer are all a check shows.
-                      .feedbackWithSolutionOnly = true},
+                      .feedbackWithSolutionOnly = true,
+                      .counting = ProblemCounting::AfterFirst},
                      WeekLook()) {
   for (int i = 0; i < 7; ++i) {
     lblThu.Add(i);
@@ -106,9 +107,6 @@ frmWeekDisplay::frmWeekDisplay()
 
 // The screen's own problem: a question about today's week.
 void frmWeekDisplay::MakeProblem() {
-  // The first problem of an opening is not counted; every later one is.
-  if (counting_) gScore.ProblemCount += 1;
-  counting_ = true;
   const CalendarDate today = TodayDate();
   gProblem.ProblemData2.v = FormatDate(today);
   gProblem.ProblemOption = static_cast<int16_t>(RandomNumber(1, 6));

@@ -39,8 +39,6 @@ class frmWeekDisplay : public WordAnswerForm {
 
  private:
   void ShowWeek(const CalendarDate& date);
-
-  bool counting_ = false;
 };
 
 // Today's date on the computer's clock.

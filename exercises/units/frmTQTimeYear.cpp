@@ -37,7 +37,7 @@ constexpr LayoutRow kLayout[] = {
 };
 }  // namespace
 
-frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsConfig(1, "daysodoc.swf", kCyanText)) {
+frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsConfig(1, "daysodoc.swf", kCyanText).Counting(ProblemCounting::AfterFirst)) {
   txtda.Add(0);
   lblda.Add(0);
   lblda.Add(1);
@@ -49,9 +49,6 @@ frmTQTimeYear::frmTQTimeYear() : ExerciseForm(std::string(kWindowName), UnitsCon
 }
 
 void frmTQTimeYear::MakeProblem() {
-  // No NewProblem here: the screen counts its problems itself, the first of a visit not.
-  if (loaded_) gScore.ProblemCount += 1;
-  loaded_ = true;
   ProblemRecord& p = gProblem;
   p.TimeQuestionFlag = -1;
   p.UnitLevel = static_cast<int16_t>(RandomNumber(1, 6));

@@ -40,7 +40,6 @@ class frmTQTimeYear : public ExerciseForm {
 
  private:
   units::YearQuestion question_;
-  bool loaded_ = false;
 };
 
 }  // namespace ard

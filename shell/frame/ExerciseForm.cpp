@@ -259,7 +259,11 @@ void ScreenFrame::StartRound(ProblemSource source) {
 
 void ScreenFrame::MakeRoundProblem() {
   StartRound(ProblemSource::Drawn);
+  const int counted = gScore.ProblemCount;
   MakeProblem();
+  const bool counts = Config.counting == ProblemCounting::EveryDrawn ||
+                      (Config.counting == ProblemCounting::AfterFirst && !round_.firstOfVisit);
+  if (counts && gScore.ProblemCount == counted) gScore.ProblemCount += 1;  // not already by NewProblem
 }
 
 ProblemRound ScreenFrame::Round() const {

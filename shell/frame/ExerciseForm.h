@@ -75,6 +75,16 @@ namespace ard {
 enum class ExerciseMode : short { Pupil = 1, Teacher = 3, Test = 4 };
 ExerciseMode CurrentExerciseMode();
 
+// Which problems count in ProblemCount, the count the continue question waits for. A problem
+// from the teacher or handed over from the screen before never counts.
+//   ByNewProblem  the frame counts none: a problem counts when the screen's MakeProblem calls
+//                 NewProblem, which counts it (the default MakeProblem does)
+//   EveryDrawn    every drawn problem counts once: through NewProblem where the screen's
+//                 MakeProblem calls it, else the frame counts it
+//   AfterFirst    the same for every drawn problem but the first of the visit, which the frame
+//                 does not count
+enum class ProblemCounting { ByNewProblem, EveryDrawn, AfterFirst };
+
 // What a screen passes to the frame.
 struct FrameConfig {
   int background = -1;      // picBG(0..3) of the picture store; -1 keeps the screen's own picture
@@ -105,6 +115,13 @@ struct FrameConfig {
   FrameConfig NoPointsAfterHint() const {
     FrameConfig config = *this;
     config.hintBeforeCheckScoresNothing = true;
+    return config;
+  }
+  // Which problems the frame counts (see ProblemCounting).
+  ProblemCounting counting = ProblemCounting::ByNewProblem;
+  FrameConfig Counting(ProblemCounting problems) const {
+    FrameConfig config = *this;
+    config.counting = problems;
     return config;
   }
 };
@@ -398,8 +415,8 @@ class ScreenFrame : public ui::Form {
   virtual void ResetScreen();
   // The screen's own load steps, after the layout and before the first problem.
   virtual void PrepareScreen() {}
-  // The next problem of the visit: a new round (drawn; the first of the visit only once), then
-  // MakeProblem. Load and Continue make every problem through it.
+  // The next problem of the visit: a new round (drawn; the first of the visit only once), counted
+  // as FrameConfig::counting says, then MakeProblem. Load and Continue make every problem through it.
   void MakeRoundProblem();
   // A new round for a problem from `source` (the frame's own teacher round uses it too).
   void StartRound(ProblemSource source);

@@ -14,6 +14,7 @@ FrameConfig TeacherBoard::BoardConfig(int buttonVariant) {
   config.buttonVariant = buttonVariant;
   config.tipVariant = 2;  // the sound button's tip is the list's empty last item
   config.pictureSet = 2;
+  config.counting = ProblemCounting::AfterFirst;  // the first board of a visit is not counted
   return config;
 }
 
@@ -62,7 +63,6 @@ void TeacherBoard::NextProblem() {
       Redispatch();
     return;
   }
-  gScore.ProblemCount += 1;
   ClearProblem();
   MakeRoundProblem();
   ShowProblem();

@@ -161,6 +161,14 @@ class FrameRules : public ScreenFixture {
   // shown; the reward window is counted (rewards) and closed whenever it opens. With `only`, the
   // screens named there.
   void OnEveryScreen(const std::function<void(ExerciseForm&)>& play, const std::vector<std::string>* only = nullptr) {
+    OnEveryFrame(
+        [&](ScreenFrame& f) {
+          if (auto* s = dynamic_cast<ExerciseForm*>(&f)) play(*s);
+        },
+        only);
+  }
+  // The same on every registered screen, the teacher's boards among them.
+  void OnEveryFrame(const std::function<void(ScreenFrame&)>& play, const std::vector<std::string>* only = nullptr) {
     StartScreens(kSeed, &RegisterExerciseScreens);
     const std::vector<std::string> names = RegisteredExerciseScreens();
     ASSERT_FALSE(names.empty());
@@ -192,7 +200,7 @@ class FrameRules : public ScreenFixture {
         gDispatch.CurrentSubCode = std::string(codes[c]);
         current = name;
         driver.ExpectModal(name, [&](ui::Form& f) {
-          if (auto* s = dynamic_cast<ExerciseForm*>(&f)) {
+          if (auto* s = dynamic_cast<ScreenFrame*>(&f)) {
             rewards = 0;
             padAtOpen = s->swfdayso.Visible();
             // A screen asks for an answer in its open answer boxes or as its pupil answers it; one
@@ -581,6 +589,49 @@ TEST_F(FrameRules, TeacherDialogOkShowsTheProblemUncountedAndCancelKeepsIt) {
   std::printf("teacher dialog: %d problems taken, %d refused; no dialog on %zu screens:", taken, refused,
               noDialog.size());
   for (const std::string& name : noDialog) std::printf(" %s", name.c_str());
+  std::printf("\n");
+}
+
+// The count of problems the continue question waits for, on every screen and teacher's board, is
+// what the screen's counting setting makes of the visit: the opening problem counts unless only the
+// problems after the first of the visit count, every Continue counts one, a teacher's problem
+// counts none and the problem after it counts again. The visit draws by the screen's sub-code, so
+// a screen that leaves the count to NewProblem counts each problem once.
+TEST_F(FrameRules, ProblemCountIsWhatTheScreensCountingSettingSays) {
+  constexpr int kContinues = 3;
+  int teacher = 0;
+  std::vector<std::string> boards;
+  auto next = [&](ScreenFrame& s) {
+    if (movie::Movie* button = ButtonWithFace(s, "btncontinue.swf"))
+      driver.Click(*button);
+    else
+      s.NextProblem();
+  };
+  OnEveryFrame([&](ScreenFrame& s) {
+    const bool firstCounts = s.Config.counting != ProblemCounting::AfterFirst;
+    int counted = firstCounts ? 1 : 0;
+    EXPECT_EQ(gScore.ProblemCount, counted) << "after opening";
+    for (int i = 1; i <= kContinues; ++i) {
+      next(s);
+      ASSERT_TRUE(s.Loaded()) << "the screen closed at Continue " << i;
+      EXPECT_EQ(gScore.ProblemCount, ++counted) << "after Continue " << i;
+    }
+    auto* form = dynamic_cast<ExerciseForm*>(&s);
+    if (!form) return boards.push_back(current);
+    const TeacherDialog dialog = FormInside::DialogOf(*form);
+    if (dialog.dialog.empty()) return;
+    RegisterTeacherDialog(dialog.dialog, [] { gTeacherData.InputDataOk = true; });
+    form->InputTeacherData();
+    ASSERT_TRUE(s.Loaded()) << "the screen closed at the teacher's OK";
+    if (!form->Round().FromTeacher()) return;  // the screen refused the record
+    teacher += 1;
+    EXPECT_EQ(gScore.ProblemCount, counted) << "the teacher's problem was counted";
+    next(s);
+    ASSERT_TRUE(s.Loaded()) << "the screen closed at Continue after the teacher's problem";
+    EXPECT_EQ(gScore.ProblemCount, counted + 1) << "after Continue from the teacher's problem";
+  });
+  std::printf("problem count: %d teacher's problems shown; %zu boards:", teacher, boards.size());
+  for (const std::string& name : boards) std::printf(" %s", name.c_str());
   std::printf("\n");
 }
 

@@ -160,19 +160,26 @@ TEST_F(FractionsTest, ComparingFractionsAndMixedNumbers) {
   });
 }
 
-// With an empty sub-code both screens draw their own problems; each counts, so the question
-// comes as on every screen.
-TEST_F(FractionsTest, OwnDrawsWithoutASubCodeCountTowardsTheQuestion) {
+// With an empty sub-code both screens draw their own problems, and those draws are not counted:
+// the continue question never comes, however many problems follow.
+TEST_F(FractionsTest, OwnDrawsWithoutASubCodeAreNotCounted) {
   gFrame.LimitProblems = true;
+  auto continueUncounted = [&](ScreenFrame& s) {
+    for (int i = 0; i <= gSettings.ProblemsBeforeAsk + 1; ++i) {
+      Press(s, kContinue);  // a question would wait here with nothing to answer it
+      ASSERT_TRUE(s.Loaded());
+      EXPECT_EQ(gScore.ProblemCount, 0);
+    }
+  };
   Open<frmSoSanhHonSo>("", [&](frmSoSanhHonSo& s) {
-    EXPECT_EQ(gScore.ProblemCount, 1);
+    EXPECT_EQ(gScore.ProblemCount, 0);
     EXPECT_GE(gProblem.Operand1, 1);
-    ContinueUntilTheQuestion(s);
+    continueUncounted(s);
   });
   Open<frmChuyendoiHS>("", [&](frmChuyendoiHS& s) {
-    EXPECT_EQ(gScore.ProblemCount, 1);
+    EXPECT_EQ(gScore.ProblemCount, 0);
     EXPECT_GT(gProblem.Numerator, gProblem.Denominator);
-    ContinueUntilTheQuestion(s);
+    continueUncounted(s);
   });
 }
 
