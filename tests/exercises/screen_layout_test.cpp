@@ -40,16 +40,8 @@ using layoutcheck::Place;
 // clang-format off
 // A vector, so that the list may be empty.
 const std::vector<std::string_view> kOpenFindings = {
-    // Found on later problems since the check looks at several in turn; not yet mended.
-    "frmFind2number new covered lbldonvi(3)",
-    "frmFind2number new covered lbldonvi(4)",
-    "frmFind2number new cut lbldonvi(0)",
-    "frmFind2number new cut lbldonvi(1)",
-    "frmFind2number new cut lbldonvi(2)",
     // Found since the check opens every screen in every state with each sub-code that runs it,
     // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
-    "frmFind2number wrong cut lbldapandung(0)",
-    "frmFind2number wrong small lbldapandung(0)",
     "frmGeomCircle wrong covered lblda(1)",
     "frmGeomRectangle new cut lbldau(0)",
 };
