@@ -6,6 +6,7 @@
 #include "exercises/wordproblems/WordLook.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -36,7 +37,7 @@ constexpr uint32_t kWhite = 16777215;
 constexpr int kPicLeft = 600, kPicTop = 1460, kPicWidth = 10950, kPicHeight = 5940;
 constexpr int kPanelLeft = 440, kPanelTop = 1650, kPanelWidth = 10060, kPanelHeight = 4010;
 constexpr int kBoxHeight = 420, kBoxWidth = 1035, kDivisorWidth = 585;
-constexpr int kDiagramTop = 380, kDiagramHeight = 795, kRatioDiagramWidth = 5295;
+constexpr int kDiagramTop = 340, kDiagramHeight = 795, kRatioDiagramWidth = 5295;
 constexpr double kFontSize = 13.5;
 
 // The brace beside the two rows: a curly bracket opening to the left.
@@ -57,6 +58,43 @@ void EntryLook(ui::Control& c, const LayoutRow&) {
   box.SetAlignment(ui::kAlignCenter);
 }
 
+// The smallest face a caption or a worked line of the panels takes.
+constexpr double kLeastFontSize = 10.5;
+
+// A caption of a line that must end within `width`: whole on one row in the panels' size, else
+// on one row down to 12 points, else on two rows in the largest size whose two rows stand within
+// the line's height `room`, as narrow as two rows allow; last, on one row down to the least size.
+// Whether it found a way.
+bool FitCaption(ui::Label& caption, int width, int room) {
+  ui::FontSpec f{kScreenFace, kFontSize, true};
+  const auto oneRow = [&](double from, double to) {
+    caption.SetWordWrap(false);
+    for (f.Size = from; f.Size >= to; f.Size -= 0.5) {
+      caption.SetFont(f);
+      if (caption.Width() <= width) return true;
+    }
+    return false;
+  };
+  if (oneRow(kFontSize, 12)) return true;
+  const std::string& text = caption.Caption();
+  for (f.Size = kFontSize; f.Size >= kLeastFontSize; f.Size -= 0.5) {
+    if (2 * ui::TextHeightTwips(f) > room || width < 1 || ui::WrapText(f, text, width).size() > 2) continue;
+    // The narrowest width that keeps two rows, and the wider of the rows at it.
+    int lo = ui::TextWidthTwips(f, text) / 2, hi = width;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (ui::WrapText(f, text, mid).size() <= 2) hi = mid;
+      else lo = mid + 1;
+    }
+    int wide = 0;
+    for (const std::string& row : ui::WrapText(f, text, hi)) wide = std::max(wide, ui::TextWidthTwips(f, row));
+    caption.SetFont(f);
+    caption.SetWordWrap(true);
+    caption.SetWidth(wide);
+    return true;
+  }
+  return oneRow(11.5, kLeastFontSize);
+}
 
 // The pad and the feedback stand in the panel in use, in its lower right corner; the check
 // hides the pad when the feedback comes, so they may share the corner.
@@ -154,7 +192,7 @@ constexpr LayoutRow kLayout[] = {
     {"lb_2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kDiagramLabel},
     {"swfdayso", -1, kPanelWidth - 60 - 2250, 3000, 2250, 900},
     {"imgWR", -1, kFeedbackLeft, 2780, 1800, 1150},
-    {"swfWR", -1, kFeedbackLeft - 60 - 1300, 2700, 1300, 1300},
+    {"swfWR", -1, kFeedbackLeft - 60 - 1300, 2710, 1300, 1300},
 };
 
 // The pieces of one panel, so that the two panels share their layout code.
@@ -360,15 +398,19 @@ void frmFind2number::LayOutLines() {
   pn.rows[1].SetCaption(rows[1]);
   const auto units = p.Units();
   for (int i = 0; i < 5; ++i) pn.units[i].SetCaption(units[static_cast<size_t>(i)]);
-  for (int k = 0; k < p.BoxCount(); ++k) {
+  // Each box as wide as the number it expects (the divisor keeps its own width); on a line that
+  // is short of room, with less margin about the number.
+  const auto sizeBox = [&](int k, bool narrow) {
     ui::TextBox& b = pn.boxes[k];
-    b.SetMaxLength(p.MaxLength(k));
-    // Each box as wide as the number it expects (the divisor keeps its own width).
     const int digits = static_cast<int>(p.Expected(k, {}).size());
     if (!one && (k == 5 || k == 6))
-      b.SetWidth(std::max(450, 300 * p.MaxLength(k)));
+      b.SetWidth(std::max(450, narrow ? 200 * p.MaxLength(k) + 150 : 300 * p.MaxLength(k)));
     else if (!(one && k == 4))
-      b.SetWidth(std::max(600, 200 * digits + 300));
+      b.SetWidth(std::max(600, 200 * digits + (narrow ? 150 : 300)));
+  };
+  for (int k = 0; k < p.BoxCount(); ++k) {
+    pn.boxes[k].SetMaxLength(p.MaxLength(k));
+    sizeBox(k, false);
   }
 
   const bool lines = p.LinesShown(), diagram = p.DiagramShown();
@@ -376,10 +418,15 @@ void frmFind2number::LayOutLines() {
   struct Tops {
     int box[3], caption[3], answersHeading, answerCaption[2], answerBox[2];
   };
-  const Tops full{{1245, 1755, 2265}, {1260, 1785, 2295}, 2760, {3015, 3495}, {2985, 3465}};
+  const Tops full{{1245, 1765, 2285}, {1260, 1795, 2315}, 2790, {3030, 3560}, {3000, 3530}};
   const Tops shortTops{{500, 1080, 1680}, {540, 1110, 1710}, 2170, {2740, 3380}, {2710, 3350}};
   const Tops onlyAnswers{{0, 0, 0}, {0, 0, 0}, 0, {900, 1440}, {870, 1410}};
   const Tops& t = !lines ? onlyAnswers : diagram ? full : shortTops;
+  // The height a caption may take on two rows, level with its box: its line's share of the space
+  // between the boxes, and above "Đáp số:".
+  const int lineRoom =
+      std::min({t.box[1] - t.box[0], t.box[2] - t.box[1], 2 * (t.answersHeading - t.box[2] - kBoxHeight / 2)}) - 10;
+  const int answerRoom = t.answerBox[1] - t.answerBox[0] - 10;
 
   pn.heading.SetCaption(lines ? "Giải:" : "Đáp số:");
   pn.heading.Move(200, lines ? 30 : 250);
@@ -387,6 +434,25 @@ void frmFind2number::LayOutLines() {
   for (int i = 0; i < 2; ++i) pn.rows[i].SetVisible(diagram);
   pn.answers[0].SetVisible(lines);
   pn.answers[0].Move(200, t.answersHeading);
+
+  // A wrong check writes the worked line after a line's unit: the line keeps room for it, in the
+  // worked lines' own face or, where that is too wide, in the least one.
+  const twonum::Verdict worked = twonum::Judge(p, twonum::Boxes{});
+  const auto workedWidth = [&](int i, double size) {
+    const std::string& w = worked.worked[static_cast<size_t>(i)];
+    return w.empty() ? 0 : 50 + ui::TextWidthTwips({kScreenFace, size, true}, w);
+  };
+  // A caption that leaves too little room for the rest of its line (`rest` wide) takes a smaller
+  // face or two rows; it stands level with the line's box when it does.
+  const auto fitCaption = [&](ui::Label& caption, int left, int right, int rest, int workedLine, int room) {
+    return FitCaption(caption, right - left - rest - workedWidth(workedLine, kFontSize), room) ||
+           FitCaption(caption, right - left - rest - workedWidth(workedLine, kLeastFontSize), room);
+  };
+  const auto levelWith = [](ui::Label& caption, int boxTop, int designTop) {
+    const bool own = caption.Font().Size == kFontSize && !caption.WordWrap();
+    caption.SetTop(own ? designTop : boxTop + kBoxHeight / 2 - caption.Height() / 2);
+  };
+  const int panelRight = kPanelWidth - 40;
 
   const int captionLeft = one ? (p.story ? 200 : 1100) : (p.story ? 250 : 1200);
   // A story's answers start right of "Đáp số:".
@@ -396,28 +462,64 @@ void frmFind2number::LayOutLines() {
       one ? std::vector<std::vector<int>>{{0, -2, 1, -3, 2}, {3, -5, 4, -6, 5}, {6, -8, 7, -9, 8}}
           : std::vector<std::vector<int>>{{0, -2, 1, -3, 2}, {3, -5, 4, -6, 5, -7, 6}, {7, -9, 8, -10, 9}};
   const int firstCaption[3] = {0, 3, one ? 6 : 7};
+  const auto element = [&](int id) -> ui::Control& {
+    return id >= 0 ? static_cast<ui::Control&>(pn.boxes[id]) : pn.signs[-1 - id];
+  };
   for (int line = 0; line < 3; ++line) {
     ui::Label& caption = pn.signs[firstCaption[line]];
+    ui::Label& unit = pn.units[line];
     caption.Move(captionLeft, t.caption[line]);
+    for (bool narrow : {false, true}) {
+      int rest = 50 + unit.Width();
+      for (int id : order[static_cast<size_t>(line)]) {
+        if (id >= 0) sizeBox(id, narrow);
+        rest += 50 + element(id).Width();
+      }
+      if (fitCaption(caption, captionLeft, panelRight, rest, line, lineRoom)) break;
+    }
+    levelWith(caption, t.box[line], t.caption[line]);
     caption.SetVisible(lines);
     const ui::Control* previous = &caption;
     for (int id : order[static_cast<size_t>(line)]) {
-      ui::Control& c = id >= 0 ? static_cast<ui::Control&>(pn.boxes[id]) : pn.signs[-1 - id];
+      ui::Control& c = element(id);
       c.Move(previous->Right() + 50, id >= 0 ? t.box[line] : t.caption[line]);
       c.SetVisible(lines);
       previous = &c;
     }
-    ui::Label& unit = pn.units[line];
     unit.Move(previous->Right() + 50, t.caption[line]);
     unit.SetVisible(lines);
     // The worked line after the unit (under the line there is no room between the rows).
     pn.worked[line].Move(unit.Right() + 50, unit.Top());
   }
-  // The answers: each box after its caption, both at the larger of the two lefts.
+  // The answers: each box after its caption, both at the larger of the two lefts; they end before
+  // the pad and the feedback where those stand beside them.
   const int first = p.FirstAnswerBox();
+  int answersRight = panelRight;
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{&swfdayso, &swfWR, &imgWR})
+    if (c->Top() < t.answerBox[1] + kBoxHeight && t.answerBox[0] < c->Top() + c->Height())
+      answersRight = std::min(answersRight, c->Left() - 50);
+  int rest = 0, widest = 1;
+  for (int i = 0; i < 2; ++i) {
+    rest = std::max(rest, 50 + pn.boxes[first + i].Width() + 50 + pn.units[3 + i].Width());
+    pn.answers[i + 1].SetWordWrap(false);
+    pn.answers[i + 1].SetFont({kScreenFace, kFontSize, true});
+  }
+  if (pn.answers[2].Width() > pn.answers[1].Width()) widest = 2;
+  // The wider caption sets the face of both.
+  ui::Label& wide = pn.answers[widest];
+  ui::Label& other = pn.answers[3 - widest];
+  fitCaption(wide, answerLeft, answersRight, rest, 2 + widest, answerRoom);
+  other.SetFont(wide.Font());
+  if (other.Width() > wide.Width()) {
+    // The other on as many rows in the same width, as far as its row's height allows.
+    other.SetWordWrap(true);
+    other.SetWidth(wide.Width());
+    if (other.Height() > answerRoom) fitCaption(other, answerLeft, answersRight, rest, 5 - widest, answerRoom);
+  }
   int left = 0;
   for (int i = 0; i < 2; ++i) {
-    pn.answers[i + 1].Move(answerLeft, t.answerCaption[i]);
+    pn.answers[i + 1].SetLeft(answerLeft);
+    levelWith(pn.answers[i + 1], t.answerBox[i], t.answerCaption[i]);
     pn.answers[i + 1].SetVisible(true);
     left = std::max(left, pn.answers[i + 1].Right() + 50);
   }
@@ -501,10 +603,10 @@ bool frmFind2number::CompareAnswers() {
   for (int i = 0; i < 5; ++i) {
     worked[i].SetVisible(false);
     // A worked line that would pass the panel's edge (the answers': the feedback) takes a smaller
-    // face.
+    // face, down to the least the layout keeps room for.
     worked[i].SetFont({kScreenFace, kFontSize, true});
     worked[i].SetCaption(v.worked[static_cast<size_t>(i)]);
-    FitWidth(worked[i], i < 3 ? kPanelWidth - 80 : swfWR.Left() - 50, 9);
+    FitWidth(worked[i], i < 3 ? kPanelWidth - 40 : swfWR.Left() - 50, kLeastFontSize);
   }
   return v.right;
 }

@@ -8,9 +8,8 @@
 // in their one place, no letters under 14 pixels (a raised exponent under 12) and no pad key
 // under 28 pixels at 100 %.
 //
-// The findings still open are listed below; a finding not in the list fails, and so does a listed
-// one that no longer occurs (take it out: the list only shrinks). A finding is listed under the
-// first state it shows in (new, hint, wrong, right) only. The findings are printed by screen and rule;
+// Every finding fails; it is reported under the first state it shows in (new, hint, wrong, right)
+// only. The findings are printed by screen and rule;
 // ARDELUNE_LAYOUT_PNG=1 (with ARDELUNE_KEEP_SCRATCH=1) also keeps a picture of every state that
 // has one, at every scale; ARDELUNE_LAYOUT_PNG=all keeps a picture of every state (to compare two
 // trees' screens pixel by pixel: tools/compare_pictures.py).
@@ -36,22 +35,6 @@ namespace {
 using layoutcheck::Finding;
 using layoutcheck::Place;
 
-// screen, state, rule, control
-// clang-format off
-// A vector, so that the list may be empty.
-const std::vector<std::string_view> kOpenFindings = {
-    // Found on later problems since the check looks at several in turn; not yet mended.
-    "frmFind2number new covered lbldonvi(3)",
-    "frmFind2number new covered lbldonvi(4)",
-    "frmFind2number new cut lbldonvi(0)",
-    "frmFind2number new cut lbldonvi(1)",
-    "frmFind2number new cut lbldonvi(2)",
-    // Found since the check opens every screen in every state with each sub-code that runs it,
-    // measures every line a text box holds and counts the pictures a pupil looks at; not yet mended.
-    "frmFind2number wrong cut lbldapandung(0)",
-    "frmFind2number wrong small lbldapandung(0)",
-};
-// clang-format on
 
 constexpr int kScreenRanges = 24;
 constexpr uint32_t kSeed = 7;
@@ -198,7 +181,6 @@ TEST_P(ScreenLayout, EveryScreenReadsWhole) {
   const size_t to = names.size() * static_cast<size_t>(GetParam() + 1) / kScreenRanges;
   const std::set<std::string> mine(names.begin() + static_cast<std::ptrdiff_t>(from),
                                    names.begin() + static_cast<std::ptrdiff_t>(to));
-  const std::set<std::string> all(names.begin(), names.end());
 
   std::map<std::string, std::string> seen;  // "screen state rule control" -> detail
   std::ostringstream report;
@@ -236,18 +218,7 @@ TEST_P(ScreenLayout, EveryScreenReadsWhole) {
   }
   std::printf("%s", report.str().c_str());
 
-  std::set<std::string> listed;
-  for (std::string_view entry : kOpenFindings) {
-    std::istringstream words{std::string(entry)};
-    std::string screen, state, rule, control;
-    words >> screen >> state >> rule >> control;
-    const bool ours = mine.count(screen) || (GetParam() == 0 && !all.count(screen));
-    if (!ours) continue;
-    const std::string key = screen + " " + state + " " + rule + " " + control;
-    listed.insert(key);
-    EXPECT_TRUE(seen.count(key)) << "no longer found, take it out of the list: \"" << key << "\"";
-  }
-  for (const auto& [key, detail] : seen) EXPECT_TRUE(listed.count(key)) << "new finding: \"" << key << "\"  " << detail;
+  for (const auto& [key, detail] : seen) ADD_FAILURE() << "finding: \"" << key << "\"  " << detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenRanges, ScreenLayout, ::testing::Range(0, kScreenRanges));

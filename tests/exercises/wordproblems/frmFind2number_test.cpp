@@ -308,40 +308,54 @@ TEST_F(Find2Test, EveryLayoutOnItsBoard) {
     const Layout layouts[] = {{"find2_sum_difference_full", 1, 1, 1}, {"find2_sum_difference_story", 1, 2, 1},
                               {"find2_sum_difference_lines", 1, 2, 2}, {"find2_answers", 1, 1, 3},
                               {"find2_sum_ratio_full", 2, 1, 1},       {"find2_sum_ratio_story", 2, 2, 1},
-                              {"find2_difference_ratio_full", 3, 1, 1}, {"find2_difference_ratio_story", 3, 2, 1},
-                              {"find2_difference_ratio_lines", 3, 2, 2}};
+                              {"find2_sum_ratio_lines", 2, 2, 2},      {"find2_difference_ratio_full", 3, 1, 1},
+                              {"find2_difference_ratio_story", 3, 2, 1}, {"find2_difference_ratio_lines", 3, 2, 2}};
+    // Everything the panel shows is whole and readable: in its place, in a face a pupil reads.
+    const auto expectReadable = [](const frmFind2number& f) {
+      ExpectInTheFrame(f);
+      wordtest::ExpectTidy(f, {"Line1", "Line2", "Line1_2", "Line2_2", "lb", "lb_2", "Img", "Img2"});
+      for (const ui::Control* c : f.AllControls())
+        if (const auto* l = ui::As<ui::Label>(const_cast<ui::Control*>(c)); l && l->IsShown() && !l->Caption().empty()) {
+          EXPECT_GE(l->Font().Size, 10.5) << l->Name() << "(" << l->Index() << ") " << l->Caption();
+        }
+    };
     for (const Layout& l : layouts) {
       SCOPED_TRACE(l.name);
-      // The dialog's draw: a story of the kind from its file and numbers within its ranges.
       DataSource source;
       const std::string_view files[] = {templates::kSumDifference, templates::kSumRatio, templates::kDifferenceRatio};
       source.Init(files::AppPath() + std::string(files[l.kind - 1]), l.kind == 1 ? 5 : 6);
-      twonum::Ranges ranges = twonum::BuiltInRanges(1);
-      const int record = 0;
-      if (l.source == 2) {
-        if (l.kind == 1) ranges = twonum::RangesOf(*source.Search5()[record], 0);
-        else ranges = twonum::RangesOf(*source.Search6()[record], source.Search6()[record]->Ftype);
+      const size_t records = l.source == 1 ? 1 : l.kind == 1 ? source.Search5().size() : source.Search6().size();
+      // Every story of the kind's file (their names and units set the lines' lengths), each with
+      // numbers from the upper half of its ranges (the widest boxes).
+      for (size_t record = 0; record < records; ++record) {
+        SCOPED_TRACE(record);
+        twonum::Ranges ranges = twonum::BuiltInRanges(1);
+        if (l.source == 2) {
+          if (l.kind == 1) ranges = twonum::RangesOf(*source.Search5()[record], 0);
+          else ranges = twonum::RangesOf(*source.Search6()[record], source.Search6()[record]->Ftype);
+        }
+        ranges.minA = std::max(ranges.minA, ranges.maxA / 2);
+        Give(s, [&] {
+          gProblem.ProblemType = static_cast<int16_t>(l.kind);
+          gProblem.QuestionKind = static_cast<int16_t>(l.source);
+          gProblem.ProblemSize = static_cast<int16_t>(l.size);
+          gProblem.UnitLevel = 1;
+          gProblem.ProblemOption = static_cast<int16_t>(record);
+          twonum::MakeNumbers(l.kind, l.source == 2, l.kind == 1 ? 0 : 1, ranges, gProblem);
+        });
+        EXPECT_EQ(s.Problem().story.has_value(), l.source == 2);
+        expectReadable(s);
+        if (record == 0) Png(s, l.name);
+        // A wrong check with the worked lines.
+        gSettings.ShowSolutionFlag = true;
+        twonum::Boxes wrong;
+        for (int k = 0; k < s.Problem().BoxCount(); ++k) wrong[static_cast<size_t>(k)] = "9";
+        Answer(s, wrong);
+        Press(s, kCheck);
+        EXPECT_TRUE(s.imgWR.Visible());
+        expectReadable(s);
+        if (record == 0) Png(s, std::string(l.name) + "_wrong");
       }
-      Give(s, [&] {
-        gProblem.ProblemType = static_cast<int16_t>(l.kind);
-        gProblem.QuestionKind = static_cast<int16_t>(l.source);
-        gProblem.ProblemSize = static_cast<int16_t>(l.size);
-        gProblem.UnitLevel = 1;
-        gProblem.ProblemOption = record;
-        twonum::MakeNumbers(l.kind, l.source == 2, l.kind == 1 ? 0 : 1, ranges, gProblem);
-      });
-      EXPECT_EQ(s.Problem().story.has_value(), l.source == 2);
-      ExpectInTheFrame(s);
-      Png(s, l.name);
-      // A wrong check with the worked lines.
-      gSettings.ShowSolutionFlag = true;
-      twonum::Boxes wrong;
-      for (int k = 0; k < s.Problem().BoxCount(); ++k) wrong[static_cast<size_t>(k)] = "9";
-      Answer(s, wrong);
-      Press(s, kCheck);
-      EXPECT_TRUE(s.imgWR.Visible());
-      ExpectInTheFrame(s);
-      Png(s, std::string(l.name) + "_wrong");
     }
   });
   gCurrentDataSet.clear();
