@@ -30,7 +30,6 @@ void DigitBox(ui::Control& c, const LayoutRow& row) {
   box.SetForeColor(row.colour);
   box.SetFont({kScreenFace, row.size, row.bold});
 }
-void Stretched(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::Image&>(c).SetStretch(true); }
 
 // The design: the board with the problem line and the first digit box (the others are loaded
 // beside it per problem), the expected answer under the box, the animal and the pad below.
@@ -39,7 +38,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblDeBai", -1, 300, 1200, 4800, 900, ProblemLine, 36, movie::palette::kWhite},
     {"txtKetQua", 0, 5280, kBoxTop, kBoxWidth, kBoxHeight, DigitBox, 32, movie::palette::kInk},
     {"lblKQ", -1, 5280, kBoxTop + kBoxHeight + 60, 2400, 900, Look::BoardLabel, 32, movie::palette::kGreen},
-    {"imgAnimal", -1, 9360, 5160, 2040, 2040, Stretched},
+    {"imgAnimal", -1, 9360, 5160, 2040, 2040, Look::Stretched},
     {"swfdayso", -1, 2880, 5100, 3600, 1260},
 };
 
@@ -48,11 +47,9 @@ constexpr LayoutRow kLayout[] = {
 frmTemplate::frmTemplate()
     : DigitBoxFrame(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf"}, BoxRules{}) {
   LayOut(kLayout);
-  lblKQ.SetVisible(false);
   PicCusor.SetPicture(arith::UnderlineCaret(24, 56, 5, movie::palette::kInk));
-
-  AnswerForeColor = movie::palette::kInk;
-  AnswerLabels = {&lblKQ};
+  // Box 0 types as the digit-box frame says; DrawProblem adds the others with LoadBoxes.
+  DeclareAnswerBox(txtKetQua[0], movie::palette::kInk, &lblKQ);
 }
 
 void frmTemplate::DrawProblem() {
