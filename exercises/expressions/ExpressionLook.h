@@ -18,25 +18,18 @@ inline constexpr uint32_t kWrongText = 12632319;  // &HC0C0FF
 inline constexpr uint32_t kHintText = 12648384;   // &HC0FFC0
 inline constexpr uint32_t kWhiteText = 16777215;
 
-// An auto-sized transparent label in the serif face (the instructions and headings).
-inline void SerifLabel(ui::Control& c, const LayoutRow& row) {
-  StyleLabel(dynamic_cast<ui::Label&>(c), ui::FontSpec{kSerifFace, row.size, row.bold}, row.colour);
+// The text styles of the screens' labels and boxes, for the rows of their design tables: an
+// auto-sized transparent label in the serif face (the instructions and headings), a transparent
+// label of fixed size in the screens' face, its text centred (the "=" signs), and an answer box:
+// centred text on the boxes' dark green.
+constexpr TextStyle SerifLabel(double size, uint32_t colour, bool bold = true) {
+  return {.face = kSerifFace, .size = size, .bold = bold, .fore = colour, .transparent = true, .autoSize = true};
 }
-// A transparent label of fixed size in the screens' face, its text centred (the "=" signs).
-inline void CentredLook(ui::Control& c, const LayoutRow& row) {
-  auto& label = dynamic_cast<ui::Label&>(c);
-  label.SetBackStyle(0);
-  label.SetForeColor(row.colour);
-  label.SetFont({kScreenFace, row.size, row.bold});
-  label.SetAlignment(ui::kAlignCenter);
+constexpr TextStyle CentredLabel(double size, uint32_t colour) {
+  return {.face = kScreenFace, .size = size, .fore = colour, .transparent = true, .alignment = ui::kAlignCenter};
 }
-// An answer box: centred text on the boxes' dark green.
-inline void BoxLook(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(row.colour);
-  box.SetFont({kScreenFace, row.size, row.bold});
-  box.SetAlignment(ui::kAlignCenter);
+constexpr TextStyle GreenAnswerBox(double size, uint32_t colour, bool bold = true) {
+  return {.face = kScreenFace, .size = size, .bold = bold, .fore = colour, .back = kBoxBack, .alignment = ui::kAlignCenter};
 }
 
 inline FrameConfig ExpressionFrameConfig() {

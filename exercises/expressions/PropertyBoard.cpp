@@ -6,8 +6,6 @@
 namespace ard::props {
 namespace {
 constexpr uint32_t kWhiteText = 16777215;  // &HFFFFFF
-constexpr uint32_t kBoxBack = 32768;       // &H8000
-const ui::FontSpec kStatementFont{kScreenFace, 18, true};
 }  // namespace
 
 FrameConfig PropertyFrameConfig(int pictureSet, uint32_t wrongColor) {
@@ -38,18 +36,6 @@ void InstructionLook(ui::Control& c, const LayoutRow&) {
   task.SetFont({kScreenFace, 13.5f, true});
   task.SetWordWrap(true);
   task.SetAutoSize(true);
-}
-
-void StatementLook(ui::Control& c, const LayoutRow& row) {
-  StyleLabel(dynamic_cast<ui::Label&>(c), kStatementFont, row.colour);
-}
-
-void AnswerBoxLook(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kWhiteText);
-  box.SetFont(kStatementFont);
-  box.SetAlignment(ui::kAlignCenter);
 }
 
 }  // namespace ard::props

@@ -11,6 +11,7 @@
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
 #include "shell/frame/ScreenLayout.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::props {
 
@@ -23,10 +24,13 @@ inline constexpr double kHeadingPoints = 20.25;
 void CaptionHeading(ui::Label& heading, const std::string& caption);
 // The instruction line: a long one wraps to a second line.
 void InstructionLook(ui::Control& task, const LayoutRow& row);
-// A label of the statement, in the row's colour.
-void StatementLook(ui::Control& label, const LayoutRow& row);
-// An answer box.
-void AnswerBoxLook(ui::Control& box, const LayoutRow& row);
+// A label of the statement in `colour`, and an answer box: bold white in the screens' face, the
+// boxes centred on dark green.
+constexpr TextStyle StatementText(uint32_t colour) {
+  return {.face = kScreenFace, .size = 18, .fore = colour, .transparent = true, .autoSize = true};
+}
+inline constexpr TextStyle kAnswerBox{
+    .face = kScreenFace, .size = 18, .fore = 16777215, .back = 32768, .alignment = ui::kAlignCenter};
 
 // Hides the statement's labels, its answer boxes and their solution labels until a problem
 // places them.
@@ -37,10 +41,10 @@ inline constexpr uint32_t kStatementText = 16777215;  // &HFFFFFF
 
 // The rows of the design tables for statement label i, answer box k and solution label j (in
 // `colour`), all placed when a problem is drawn.
-constexpr LayoutRow StatementRow(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, StatementLook, 0, kStatementText}; }
-constexpr LayoutRow BoxRow(int k) { return {"TxtNum", k, 0, 0, 300, 555, AnswerBoxLook}; }
+constexpr LayoutRow StatementRow(int i) { return {"lblda", i, 0, 0, kKeep, kKeep, StatementText(kStatementText)}; }
+constexpr LayoutRow BoxRow(int k) { return {"TxtNum", k, 0, 0, 300, 555, kAnswerBox}; }
 constexpr LayoutRow SolutionRow(int j, uint32_t colour) {
-  return {"LblDaD", j, 0, 0, kKeep, kKeep, StatementLook, 0, colour};
+  return {"LblDaD", j, 0, 0, kKeep, kKeep, StatementText(colour)};
 }
 
 // The frame of these screens: the black ground and the number pad, the given picture set and

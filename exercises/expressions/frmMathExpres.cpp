@@ -22,30 +22,25 @@ constexpr int kEqualsWidth = 480;
 constexpr double kPoints = 18;
 
 // The hidden copy of the expression that measures it: its font only.
-void MeasuringLook(ui::Control& c, const LayoutRow& row) {
-  auto& label = dynamic_cast<ui::Label&>(c);
-  label.SetAutoSize(true);
-  label.SetFont({kScreenFace, row.size, true});
-}
-void BookLook(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::Image&>(c).SetStretch(true); }
+constexpr TextStyle kMeasuring{.face = kScreenFace, .size = kPoints, .autoSize = true};
 
 // The design: the instruction, the expression and its "=" on the first line with the boxes after
 // it (their lefts follow the expression when drawn), the second line's "=" and box, the worked
 // solution with its book picture, the pad, and the feedback clear of the answer lines (the movie
 // above the first line, the picture beside the second).
 constexpr LayoutRow kLayout[] = {
-    {"LblYc", -1, 990, 1560, kKeep, kKeep, SerifLabel, 20.25, kWhiteText},
-    {"LblDeBG", -1, 4650, 2100, kKeep, kKeep, MeasuringLook, kPoints},
+    {"LblYc", -1, 990, 1560, kKeep, kKeep, SerifLabel(20.25, kWhiteText)},
+    {"LblDeBG", -1, 4650, 2100, kKeep, kKeep, kMeasuring},
     {"lblDe", -1, 1320, 3090, kKeep, kKeep, Look::Label, kPoints, kWhiteText},
-    {"Lblbang", 0, 0, 3090, kEqualsWidth, 435, CentredLook, kPoints, kWhiteText},
-    {"Lblbang", 1, 0, 3720, kEqualsWidth, 435, CentredLook, kPoints, kWhiteText},
-    {"Txtketqua1", 0, 0, 3060, 1575, 555, BoxLook, kPoints, kTypedText},
-    {"Txtketqua1", 1, 0, 3060, 585, 555, BoxLook, kPoints, kTypedText},
-    {"Txtketqua1", 2, 0, 3060, 1575, 555, BoxLook, kPoints, kTypedText},
-    {"Txtketqua1", 3, 0, 3690, 1575, 555, BoxLook, kPoints, kTypedText},
+    {"Lblbang", 0, 0, 3090, kEqualsWidth, 435, CentredLabel(kPoints, kWhiteText)},
+    {"Lblbang", 1, 0, 3720, kEqualsWidth, 435, CentredLabel(kPoints, kWhiteText)},
+    {"Txtketqua1", 0, 0, 3060, 1575, 555, GreenAnswerBox(kPoints, kTypedText)},
+    {"Txtketqua1", 1, 0, 3060, 585, 555, GreenAnswerBox(kPoints, kTypedText)},
+    {"Txtketqua1", 2, 0, 3060, 1575, 555, GreenAnswerBox(kPoints, kTypedText)},
+    {"Txtketqua1", 3, 0, 3690, 1575, 555, GreenAnswerBox(kPoints, kTypedText)},
     {"lblGiai", 0, 1320, 5610, kKeep, kKeep, Look::Label, kPoints, kHintText},
     {"lblGiai", 1, 1320, 6150, kKeep, kKeep, Look::Label, kPoints, kHintText},
-    {"PicKQ", -1, 360, 5520, 840, 840, BookLook},
+    {"PicKQ", -1, 360, 5520, 840, 840, Look::Stretched},
     {"swfdayso", -1, 4800, 4560, 4200, 900},
     {"swfWR", -1, 10320, 1470, 1560, 1560},
     {"imgWR", -1, 9720, 3720, 2220, 1425},

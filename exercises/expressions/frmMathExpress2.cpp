@@ -29,43 +29,35 @@ constexpr int kLine1 = 2640, kLine2 = 3240, kLine3 = 3840;  // tops of the boxes
 constexpr double kPoints = 18;
 
 // "Kết quả là:" before the result: centred on the boxes' dark green.
-void ResultTagLook(ui::Control& c, const LayoutRow& row) {
-  auto& tag = dynamic_cast<ui::Label&>(c);
-  tag.SetBackColor(kBoxBack);
-  tag.SetForeColor(row.colour);
-  tag.SetFont({kScreenFace, row.size, true});
-  tag.SetAlignment(ui::kAlignCenter);
-}
+constexpr TextStyle kResultTag{
+    .face = kScreenFace, .size = 13.5, .fore = kHintText, .back = kBoxBack, .alignment = ui::kAlignCenter};
 
 // The design: the instruction and the expression (the letters' line under it); the three answer
 // lines, each a "=" at 2,490 with its number and sign boxes (lefts set when drawn) and the
 // brackets of the first; the result tag, the worked solution, the pad, and the feedback right of
 // the answer lines and of the solution.
 constexpr LayoutRow kLayout[] = {
-    {"LblYc", -1, 990, 1560, kKeep, kKeep, expr::SerifLabel, 20.25, kWhiteText},
+    {"LblYc", -1, 990, 1560, kKeep, kKeep, expr::SerifLabel(20.25, kWhiteText)},
     {"LblDeBG", 0, 5040, 1620, kKeep, kKeep, Look::Label, kPoints, kProblemText},
     {"LblDeBG", 1, 5700, 2070, kKeep, kKeep, Look::Label, 13.5, kProblemText, false},
     {"lblDe", 0, 1170, 2670, kKeep, kKeep, Look::Label, kPoints, kTypedText, false},
     {"lblDe", 1, 2880, 2670, kKeep, kKeep, Look::Label, kPoints, kTypedText, false},
-    {"Lblbang", 0, 2490, 2670, 480, 435, expr::CentredLook, 19.5, kTypedText},
-    {"Lblbang", 1, 2490, 3300, 480, 435, expr::CentredLook, 19.5, kTypedText},
-    {"Lblbang", 2, 2490, 3900, 480, 435, expr::CentredLook, 19.5, kTypedText},
+    {"Lblbang", 0, 2490, 2670, 480, 435, expr::CentredLabel(19.5, kTypedText)},
+    {"Lblbang", 1, 2490, 3300, 480, 435, expr::CentredLabel(19.5, kTypedText)},
+    {"Lblbang", 2, 2490, 3900, 480, 435, expr::CentredLabel(19.5, kTypedText)},
     {"lblNgoac", 0, 5160, 2580, kKeep, kKeep, Look::Label, 24, kTypedText, false},
     {"lblNgoac", 1, 9420, 2580, kKeep, kKeep, Look::Label, 24, kTypedText, false},
-    {"Txtketqua1", 0, 0, kLine1, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtketqua1", 1, 0, kLine1, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtketqua1", 2, 0, kLine1, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtketqua1", 3, 0, kLine2, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtketqua1", 4, 0, kLine2, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtketqua1", 5, 0, kLine3, 1575, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtdau", 0, 0, kLine1, 585, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtdau", 1, 0, kLine1, 735, 525, expr::BoxLook, kPoints, kTypedText, false},
-    {"Txtdau", 2, 0, kLine2, 585, 525, expr::BoxLook, kPoints, kTypedText, false},
+    {"Txtketqua1", Indices(0, 2), 0, kLine1, 1575, 525, expr::GreenAnswerBox(kPoints, kTypedText, false)},
+    {"Txtketqua1", Indices(3, 4), 0, kLine2, 1575, 525, expr::GreenAnswerBox(kPoints, kTypedText, false)},
+    {"Txtketqua1", 5, 0, kLine3, 1575, 525, expr::GreenAnswerBox(kPoints, kTypedText, false)},
+    {"Txtdau", 0, 0, kLine1, 585, 525, expr::GreenAnswerBox(kPoints, kTypedText, false)},
+    {"Txtdau", 1, 0, kLine1, 735, 525, expr::GreenAnswerBox(kPoints, kTypedText, false)},
+    {"Txtdau", 2, 0, kLine2, 585, 525, expr::GreenAnswerBox(kPoints, kTypedText, false)},
     {"lblGiai", 0, 1770, 5190, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
     {"lblGiai", 1, 3390, 5190, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
     {"lblGiai", 2, 3390, 5700, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
     {"lblGiai", 3, 3390, 6210, kKeep, kKeep, Look::Label, kPoints, kHintText, false},
-    {"PicKQ", -1, 990, 4500, 1890, 555, ResultTagLook, 13.5, kHintText},
+    {"PicKQ", -1, 990, 4500, 1890, 555, kResultTag},
     {"swfdayso", -1, 6690, 5520, 4425, 1335},
     {"swfWR", -1, 10320, 3780, 1560, 1560},
     {"imgWR", -1, 9030, 5460, 2055, 1425},

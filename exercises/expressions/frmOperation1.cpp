@@ -33,7 +33,7 @@ constexpr LayoutRow Answer(int j) { return props::SolutionRow(j, kAnswerText); }
 // board, under the lines of the problem.
 constexpr LayoutRow kLayout[] = {
     {"Pic", 0, 600, 1500, 10950, 5820, Look::DarkBoard},
-    {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel, props::kHeadingPoints, props::kHeadingText},
+    {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel(props::kHeadingPoints, props::kHeadingText)},
     {"lblde", 0, 930, 930, 9300, 330, props::InstructionLook},
     StatementRow(0), StatementRow(1), StatementRow(2), StatementRow(3),
     BoxRow(0), BoxRow(1), BoxRow(2),

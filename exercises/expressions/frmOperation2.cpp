@@ -26,7 +26,7 @@ constexpr uint32_t kSolutionText = 8454143;  // &H80FFFF
 
 constexpr int kBoardWidth = 10950, kBoardHeight = 5820;
 
-constexpr LayoutRow Way(int i) { return {"lblde", i, 360, 0, kKeep, kKeep, expr::SerifLabel, 18, kWayText, false}; }
+constexpr LayoutRow Way(int i) { return {"lblde", i, 360, 0, kKeep, kKeep, expr::SerifLabel(18, kWayText, false)}; }
 using props::BoxRow;
 using props::StatementRow;
 constexpr LayoutRow Solution(int j) { return props::SolutionRow(j, kSolutionText); }
@@ -38,7 +38,7 @@ constexpr LayoutRow Solution(int j) { return props::SolutionRow(j, kSolutionText
 // place, both on the board so that it never covers them.
 constexpr LayoutRow kLayout[] = {
     {"Pic", 0, 600, 1500, kBoardWidth, kBoardHeight, Look::DarkBoard},
-    {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel, props::kHeadingPoints, props::kHeadingText},
+    {"Label1", -1, 1920, 150, kKeep, kKeep, expr::SerifLabel(props::kHeadingPoints, props::kHeadingText)},
     {"lblde", 0, 480, 780, 9690, 330, props::InstructionLook},
     Way(1), Way(2),
     StatementRow(0), StatementRow(1), StatementRow(2), StatementRow(3), StatementRow(4), StatementRow(5),

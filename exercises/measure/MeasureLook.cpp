@@ -12,19 +12,6 @@ FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictu
   return {.background = 0, .padMovie = pad, .pictureSet = pictureSet, .wrongColor = wrongColor};
 }
 
-void LightBoardLook(ui::Control& board, const LayoutRow&) {
-  auto& b = dynamic_cast<ui::PictureBox&>(board);
-  b.SetBorderStyle(1);
-  b.SetBackColor(movie::palette::kWhite);
-}
-
-void LightBoxLook(ui::Control& box, const LayoutRow& row) {
-  auto& b = dynamic_cast<ui::TextBox&>(box);
-  StyleDarkBox(b, row.size, kNormalText);
-  b.SetBorderStyle(1);
-  b.SetBackColor(movie::palette::kCream);
-}
-
 void PaintStoreBoard(ui::PictureBox& board, int index) {
   board.SetAutoRedraw(true);
   board.Surface().PaintPicture(Anh().picbang[index].Picture(), 0, 0, static_cast<float>(board.ScaleWidth()),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/movie/Palette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
@@ -18,11 +19,18 @@ using ard::kNormalText;
 // Background 0 of the picture store, the pad movie, the answer pictures of `pictureSet`.
 FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictureSet = 1);
 
-// Looks for the rows of a screen's layout table (Look::Own): the light board of the picture
-// screens (the one-line screens stand on the shared dark board, Look::DarkBoard), and a one-line
-// answer box of `row.size` points, centred text, on it (on the dark board: Look::DarkBox).
-void LightBoardLook(ui::Control& board, const LayoutRow& row);
-void LightBoxLook(ui::Control& box, const LayoutRow& row);
+// Styles for the rows of a screen's layout table: the light board of the picture screens (the
+// one-line screens stand on the shared dark board, Look::DarkBoard), and a one-line answer box of
+// `size` points, centred text in `fore`, on it (on the dark board: Look::DarkBox).
+inline constexpr TextStyle kLightBoard{.back = movie::palette::kWhite, .border = 1};
+constexpr TextStyle LightBox(double size, uint32_t fore = kNormalText) {
+  return {.face = kScreenFace,
+          .size = size,
+          .fore = fore,
+          .back = movie::palette::kCream,
+          .alignment = ui::kAlignCenter,
+          .border = 1};
+}
 // Paints board picture picbang(index) of the picture store over the whole of `board`.
 void PaintStoreBoard(ui::PictureBox& board, int index);
 

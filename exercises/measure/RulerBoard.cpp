@@ -14,10 +14,10 @@ FrameConfig RulerBoardConfig(int pictureSet, int gapSpan) {
   return config;
 }
 
-void RulerBoardLook(ui::Control& board, const LayoutRow& row) {
-  LightBoardLook(board, row);
+void RulerBoardLook(ui::Control& board, const LayoutRow&) {
   auto& b = dynamic_cast<ui::PictureBox&>(board);
   b.SetBorderStyle(0);
+  b.SetBackColor(movie::palette::kWhite);
   b.SetAutoRedraw(true);
 }
 
@@ -27,11 +27,6 @@ void DotLook(ui::Control& dot, const LayoutRow&) {
   d.SetFillStyle(ui::kFillSolid);
   d.SetFillColor(movie::palette::kRed);
   d.SetBorderColor(movie::palette::kRed);
-}
-
-void RulerBoxLook(ui::Control& box, const LayoutRow&) {
-  LightBoxLook(box, {"", -1, 0, 0, kKeep, kKeep, Look::Place, 14});
-  dynamic_cast<ui::TextBox&>(box).SetForeColor(kRulerTyped);
 }
 
 void StyleSegment(ui::Line& line) {

@@ -9,6 +9,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
+#include "exercises/measure/MeasureLook.h"
 #include "shell/frame/ExerciseForm.h"
 #include "shell/frame/ScreenLayout.h"
 #include "shell/services/ToolDrag.h"
@@ -23,10 +24,11 @@ constexpr uint32_t kSegmentBlue = 0xFF0000; // the segments of a figure
 // The small pad, the wrong colour, the answer pictures of `pictureSet` and the bar's span.
 FrameConfig RulerBoardConfig(int pictureSet = 0, int gapSpan = 8500);
 // Looks for the rows of a screen's layout table (Look::Own): the white board the figure stands on,
-// a point's red dot (kDotSize square), an answer box at 14 points in the typed colour.
+// a point's red dot (kDotSize square); and the style of an answer box at 14 points in the typed
+// colour.
 void RulerBoardLook(ui::Control& board, const LayoutRow& row);
 void DotLook(ui::Control& dot, const LayoutRow& row);
-void RulerBoxLook(ui::Control& box, const LayoutRow& row);
+inline constexpr TextStyle kRulerBox = LightBox(14, kRulerTyped);
 constexpr int kDotSize = 90;
 // The rows of segment end k of a board (k counts the ends, two a segment): its red dot
 // shChamDo(k) and its letter LblName(k) at 11 points, both placed when a problem is drawn.

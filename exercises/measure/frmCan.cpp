@@ -45,8 +45,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 1500, 1500, kKeep, kKeep, Look::Label, 18, pal::kInk},
     {"lblcauhoi", 1, 1500, kBoxTop + 60, kKeep, kKeep, Look::Label, 16, pal::kInk},
     {"txtDA", -1, 0, 0, kKeep, kKeep, Look::DarkBox, 18, kBoxText},
-    {"LblDonvi", 0, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
-    {"LblDonvi", 1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
+    {"LblDonvi", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
     {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kRed},
     // The pad under the weights' homes and clear of the button bar, two rows of keys a finger wide.
     {"swfdayso", -1, 5600, 6240, 2900, 930},

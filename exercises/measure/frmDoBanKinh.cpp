@@ -35,7 +35,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerSolution},
     {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kInk},
     {"lblda", 3, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerSolution},
-    {"TxtDo", -1, 2640, 4980, 560, 420, RulerBoxLook},
+    {"TxtDo", -1, 2640, 4980, 560, 420, kRulerBox},
 };
 }  // namespace
 

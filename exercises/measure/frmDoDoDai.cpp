@@ -35,25 +35,18 @@ constexpr uint32_t kPaperLine = movie::Rgb(0xBD, 0xE0, 0xFE);
 namespace pal = movie::palette;
 template <int... Seg>
 constexpr auto Design(std::integer_sequence<int, Seg...>) {
-  return std::array<LayoutRow, 12 + 7 * sizeof...(Seg)>{{
+  return std::array<LayoutRow, 5 + 7 * sizeof...(Seg)>{{
       {"Pic", -1, 840, 1200, 8640, 6030, RulerBoardLook},
       {"LblYc", -1, 480, 150, kKeep, kKeep, Look::Label, 12, pal::kInk},
-      {"shChamMau", 0, 0, 0, kDotSize, kDotSize, DotLook},
-      {"shChamMau", 1, 0, 0, kDotSize, kDotSize, DotLook},
-      {"shChamMau", 2, 0, 0, kDotSize, kDotSize, DotLook},
-      {"shChamMau", 3, 0, 0, kDotSize, kDotSize, DotLook},
-      {"Label3", 0, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-      {"Label3", 1, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-      {"Label3", 2, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-      {"Label3", 3, 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-      {"LblMau", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
-      {"LblMau", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
+      {"shChamMau", Indices(0, 3), 0, 0, kDotSize, kDotSize, DotLook},
+      {"Label3", Indices(0, 3), 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
+      {"LblMau", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
       SegmentEndDot(2 * Seg)...,
       SegmentEndDot(2 * Seg + 1)...,
       SegmentEndLetter(2 * Seg)...,
       SegmentEndLetter(2 * Seg + 1)...,
       // A box holds a digit at 14 points with room round it.
-      LayoutRow{"TxtDo", Seg, 0, 0, 450, 450, RulerBoxLook}...,
+      LayoutRow{"TxtDo", Seg, 0, 0, 450, 450, kRulerBox}...,
       LayoutRow{"Imgdo", Seg, 0, 0, 540, 480}...,
       LayoutRow{"Lbldo", Seg, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution}...,
   }};

@@ -52,7 +52,7 @@ constexpr auto Design(std::integer_sequence<int, Seg...>) {
       {"Lblpoint2", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
       {"Imgtron2", 0, 0, 0, 225, 195},
       {"ImgGCdo", -1, 0, 0, 525, 525},
-      LayoutRow{"TxtDo", Seg, 0, 0, kBoxWidth, kBoxHeight, RulerBoxLook}...,
+      LayoutRow{"TxtDo", Seg, 0, 0, kBoxWidth, kBoxHeight, kRulerBox}...,
       // The two tools under the pad.
       {"btnClick", 0, kToolLeft + 0 * kToolStep, 4560, 700, 700},
       {"imgclick", 0, kToolLeft + 0 * kToolStep + 100, 4660, 500, 500},

@@ -32,7 +32,7 @@ constexpr auto Design(std::integer_sequence<int, Row...>) {
       {"picTable", -1, 360, 1260, 9000, 5960, Look::DarkBoard},
       {"lblHoi", 0, 240, 150, 8500, 1200, Look::Label, 14, pal::kWhite},
       {"lblHoi", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kYellow},
-      {"txtda", Row + 1, 0, 0, kBoxWidth, Row == 0 ? 480 : 420, LightBoxLook, 16}...,
+      {"txtda", Row + 1, 0, 0, kBoxWidth, Row == 0 ? 480 : 420, LightBox(16)}...,
       {"LblAnser", Row + 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite}...,
       {"lblDA", Row + 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kGreen}...,
       {"swfdayso", -1, 5520, 5880, 3600, 1260},

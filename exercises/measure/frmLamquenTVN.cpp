@@ -36,7 +36,7 @@ constexpr int kNoteHome[3][2] = {{7530, 210}, {7530, 1710}, {7530, 3240}};
 // right with their frames and "next" arrows, the question line with its box under the tray.
 namespace pal = movie::palette;
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 240, 1450, 10950, 5850, LightBoardLook},
+    {"Pic", -1, 240, 1450, 10950, 5850, kLightBoard},
     {"Shape1", -1, 1800, 230, 5415, 4635},
     {"Imgvx", 0, kCoinSlot[0][0], kCoinSlot[0][1], kCoinSize, kCoinSize},
     {"Imgvx", 1, kCoinSlot[1][0], kCoinSlot[1][1], kCoinSize, kCoinSize},
@@ -68,10 +68,9 @@ constexpr LayoutRow kLayout[] = {
     {"ImgNextx", -1, 180, 4720, 660, 675},
     {"ImgNextg", -1, 9960, 4720, 660, 675},
     {"lblCauhoi", 0, 1000, 5010, kKeep, kKeep, Look::Label, 12, pal::kInk},
-    {"txtda", 0, 0, 0, kKeep, kKeep, LightBoxLook, 14},
+    {"txtda", 0, 0, 0, kKeep, kKeep, LightBox(14)},
     {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
-    {"lblda", 5, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
-    {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
+    {"lblda", Indices(5, 6), 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
     // Two rows of keys a finger high, between the pictures' slots and the button bar.
     {"swfdayso", -1, 240 + 7000, 1450 + 4820, 2600, 930},
     // The board fills the window's width and its pictures fill the board: the feedback keeps

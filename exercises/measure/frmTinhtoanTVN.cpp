@@ -32,18 +32,12 @@ constexpr int Across(int designLeft) { return designLeft * kBoardWidth / kDesign
 // (placed when drawn), the answer box and the pad on the board.
 namespace pal = movie::palette;
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 360, 1260, kBoardWidth, 5880, LightBoardLook},
-    {"lblcauhoi", 0, 300, 800, 8400, 400, Look::BoardLabel, 13, pal::kInk},
-    {"lblcauhoi", 1, 300, 800, 8400, 400, Look::BoardLabel, 13, pal::kInk},
-    {"lblminhhoa", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
-    {"lblminhhoa", 1, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
-    {"lblminhhoa", 2, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
-    {"lblminhhoa", 3, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
-    {"lblminhhoa", 4, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
-    {"txtda", 0, Across(2460), 4560, 500, 520, LightBoxLook, 18},
+    {"Pic", -1, 360, 1260, kBoardWidth, 5880, kLightBoard},
+    {"lblcauhoi", Indices(0, 1), 300, 800, 8400, 400, Look::BoardLabel, 13, pal::kInk},
+    {"lblminhhoa", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"txtda", 0, Across(2460), 4560, 500, 520, LightBox(18)},
     {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kInk},
-    {"lblda", 5, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kLeaf},
-    {"lblda", 6, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kLeaf},
+    {"lblda", Indices(5, 6), 0, 0, kKeep, kKeep, Look::Label, 18, pal::kLeaf},
     {"swfdayso", -1, 360 + 5100, 1260 + 4440, 3600, 1260},
 };
 

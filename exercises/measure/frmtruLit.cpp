@@ -32,11 +32,10 @@ static_assert(litres::kColumnPage == 5, "the table holds one label for each amou
 // left, the answer line (placed when drawn) at the bottom; the pad and the feedback under it.
 namespace pal = movie::palette;
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 650, 1450, 10700, 4750, LightBoardLook},  // below the score, above the pad
+    {"Pic", -1, 650, 1450, 10700, 4750, kLightBoard},  // below the score, above the pad
     {"Shape1", -1, 7900, 450, 2500, 3000},
     {"Imgmau", -1, 8050, 550, 2200, 2200},
-    {"lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
+    {"lblnhan", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
     {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
     {"Image2", -1, 10000, 3600, 450, 450},
     {"lblMax", -1, 4800, 350, kKeep, kKeep, Look::Label, 14, pal::kYellow},
@@ -59,7 +58,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kWhite},
     {"lblDvDA", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kWhite},
     {"lblDvDA", 3, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
-    {"txtda", 0, 0, 4180, 700, 540, LightBoxLook, 18},
+    {"txtda", 0, 0, 4180, 700, 540, LightBox(18)},
     // The pad and the feedback picture stand between the board and the button bar; the feedback
     // movie stands on the board in the big container's frame, which the check hides.
     {"swfdayso", -1, 3600, 6220, 3600, 980},

@@ -29,13 +29,8 @@ constexpr int kListLeft = 10170, kListTop = 2340, kListStep = 350;
 constexpr int kLetters = 24;
 
 // The answer box: magenta digits on light green.
-void AnswerBox(ui::Control& box, const LayoutRow&) {
-  auto& b = dynamic_cast<ui::TextBox&>(box);
-  b.SetFont({kPlainFace, 16, true});
-  b.SetAlignment(ui::kAlignCenter);
-  b.SetForeColor(kTyping);
-  b.SetBackColor(kBoxBack);
-}
+constexpr TextStyle kAnswerBox{
+    .face = kPlainFace, .size = 16, .fore = kTyping, .back = kBoxBack, .alignment = ui::kAlignCenter};
 
 // The frame around the list of the solution's names.
 void ListFrame(ui::Control& shape, const LayoutRow&) {
@@ -56,7 +51,7 @@ void ListFrame(ui::Control& shape, const LayoutRow&) {
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, kPicLeft, kPicTop, kBoardWidth * kPixel, kBoardHeight * kPixel, Look::Board, 0, movie::palette::kBrown},
     {"LblYc", -1, 480, 420, kKeep, kKeep, Look::Label, 14, movie::palette::kBlue},
-    {"txtda", -1, 6000, 300, 720, 480, AnswerBox},
+    {"txtda", -1, 6000, 300, 720, 480, kAnswerBox},
     {"lbldaCheck", -1, 6800, 380, kKeep, kKeep, Look::Label, 16, movie::palette::kRed},
     {"Imghinh", -1, kImageLeft, kImageTop, n::kLetteredWidth * kPixel, n::kLetteredHeight * kPixel,
      Look::Stretched},

@@ -34,20 +34,11 @@ void ReadingBox(ui::Control& box, const LayoutRow&) {
 }
 
 // An answer box: white digits on black.
-void AnswerBox(ui::Control& box, const LayoutRow&) {
-  auto& b = dynamic_cast<ui::TextBox&>(box);
-  b.SetBackColor(kBlack);
-  b.SetForeColor(movie::palette::kWhite);
-  b.SetAlignment(ui::kAlignCenter);
-  b.SetFont({kScreenFace, 18, true});
-}
+constexpr TextStyle kAnswerBox{
+    .face = kScreenFace, .size = 18, .fore = movie::palette::kWhite, .back = kBlack, .alignment = ui::kAlignCenter};
 
 // The fraction's line, white.
-void WhiteLine(ui::Control& box, const LayoutRow&) {
-  auto& line = dynamic_cast<ui::PictureBox&>(box);
-  line.SetBackColor(movie::palette::kWhite);
-  line.SetBorderStyle(0);
-}
+constexpr TextStyle kWhiteLine{.back = movie::palette::kWhite, .border = 0};
 
 // The design: the panel (the pad stands below it) with the captions, the reading and the
 // number's box (a fraction's denominator box and line under it, sized when drawn) and the
@@ -58,9 +49,9 @@ constexpr LayoutRow kLayout[] = {
     {"Label1", 0, 300, 300, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
     {"Label1", 1, 300, 1740, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
     {"EditText", -1, 2040, 240, 5655, 1335, ReadingBox},
-    {"NumberText", -1, 2040, 1680, 1000, 495, AnswerBox},
-    {"txtMS", -1, 2040, 2125, 1000, 495, AnswerBox},
-    {"picLine", -1, 2040, 2125, 1000, 45, WhiteLine},
+    {"NumberText", -1, 2040, 1680, 1000, 495, kAnswerBox},
+    {"txtMS", -1, 2040, 2125, 1000, 495, kAnswerBox},
+    {"picLine", -1, 2040, 2125, 1000, 45, kWhiteLine},
     {"lblKQDung", -1, 2040, 2300, kKeep, kKeep, Look::Label, 18, movie::palette::kGreen},
     {"swfRead", -1, 960, 840, 615, 615},
     {"imgAnimal", -1, 9480, 5160, 1900, 1900, Look::Stretched},

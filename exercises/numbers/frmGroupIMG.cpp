@@ -23,13 +23,8 @@ const char* const kArrayNames[numbers::kCompositeKinds] = {"lblVuong", "lblTron"
 void DrawingPanel(ui::Control& box, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(box).SetBorderStyle(0); }
 
 // The answer box: large magenta digits on light yellow.
-void AnswerBox(ui::Control& box, const LayoutRow&) {
-  auto& b = dynamic_cast<ui::TextBox&>(box);
-  b.SetFont({kPlainFace, 24, true});
-  b.SetAlignment(ui::kAlignCenter);
-  b.SetForeColor(kMagenta);
-  b.SetBackColor(kLightYellow);
-}
+constexpr TextStyle kAnswerBox{
+    .face = kPlainFace, .size = 24, .fore = kMagenta, .back = kLightYellow, .alignment = ui::kAlignCenter};
 
 // The design: the drawings' panels in one place (one shows at a time; the numbers on their
 // figures are placed from the figures), the question below, the pad, the box and its solution.
@@ -39,7 +34,7 @@ constexpr auto GroupLayout(std::integer_sequence<int, I...>) {
       LayoutRow{"picHome", I, kPanelLeft, kPanelTop, numbers::kCompositeWidth * kPixel,
                 numbers::kCompositeHeight * kPixel, DrawingPanel}...,
       LayoutRow{"lblCauhoi", -1, kPanelLeft, 5550, kKeep, kKeep, Look::Label, 16, movie::palette::kNight},
-      LayoutRow{"Txtketqua", -1, 7020, 6420, 1395, 735, AnswerBox},
+      LayoutRow{"Txtketqua", -1, 7020, 6420, 1395, 735, kAnswerBox},
       LayoutRow{"lblKQdung", -1, 8580, 6480, 900, 600, Look::BoardLabel, 24, movie::palette::kRed},
       LayoutRow{"swfdayso", -1, kPanelLeft, 6100, 3600, 1260},
   };

@@ -32,14 +32,12 @@ PictureBoardScreen::Behaviour NhanbietsoBehaviour() {
   return b;
 }
 
-void CardLook(ui::Control& c, const LayoutRow&) {
-  auto& card = dynamic_cast<ui::Label&>(c);
-  card.SetBackColor(movie::palette::kWhite);
-  card.SetForeColor(kMagenta);
-  card.SetFont({kScreenFace, 28, true});
-  card.SetAlignment(ui::kAlignCenter);
-  card.SetBorderStyle(1);
-}
+constexpr TextStyle kCard{.face = kScreenFace,
+                         .size = 28,
+                         .fore = kMagenta,
+                         .back = movie::palette::kWhite,
+                         .alignment = ui::kAlignCenter,
+                         .border = 1};
 
 void ArrowBox(ui::Control& c, const LayoutRow&) {
   auto& box = dynamic_cast<ui::PictureBox&>(c);
@@ -66,11 +64,11 @@ constexpr LayoutRow kLayout[] = {
     {"picSelect", -1, 9975, 5115, 1005, 975},
     {"Shape1", -1, 600, 1200, 4050, 5760, numbers::RoundedBlueFrame},
     {"Shape2", -1, 4860, 1410, 4365, 5295, numbers::BlueFrame},
-    {"lblso", 0, 720, kCardTops[0], 1050, 915, CardLook},
-    {"lblso", 1, 720, kCardTops[1], 1050, 915, CardLook},
-    {"lblso", 2, 720, kCardTops[2], 1050, 915, CardLook},
-    {"lblso", 3, 720, kCardTops[3], 1050, 915, CardLook},
-    {"lblso", 4, 720, kCardTops[4], 1050, 915, CardLook},
+    {"lblso", 0, 720, kCardTops[0], 1050, 915, kCard},
+    {"lblso", 1, 720, kCardTops[1], 1050, 915, kCard},
+    {"lblso", 2, 720, kCardTops[2], 1050, 915, kCard},
+    {"lblso", 3, 720, kCardTops[3], 1050, 915, kCard},
+    {"lblso", 4, 720, kCardTops[4], 1050, 915, kCard},
     {"picSau", -1, 720, 1320, 1050, 480, ArrowBox},
     {"lblSau", -1, 0, 30, 1050, 420, numbers::CentredLabel, 14, movie::palette::kInk},
     {"picTruoc", -1, 720, 6360, 1050, 480, ArrowBox},

@@ -41,13 +41,8 @@ void Number(ui::Control& c, const LayoutRow& row, int alignment) {
 void RightNumber(ui::Control& c, const LayoutRow& row) { Number(c, row, ui::kAlignRight); }
 void LeftNumber(ui::Control& c, const LayoutRow& row) { Number(c, row, ui::kAlignLeft); }
 
-void AnswerBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetBackColor(movie::palette::kNight);
-  box.SetForeColor(kTyped);
-  box.SetFont({kScreenFace, 22, true});
-}
+constexpr TextStyle kAnswerBox{
+    .face = kScreenFace, .size = 22, .fore = kTyped, .back = movie::palette::kNight, .alignment = ui::kAlignCenter};
 
 constexpr uint32_t kInk = movie::palette::kInk;
 
@@ -68,7 +63,7 @@ constexpr LayoutRow kLayout[] = {
     {"LblNum", 5, 2130, 4660, 2300, 520, RightNumber, 22, kInk},
     {"LblNum", 6, 4530, 4140 - 120, 975, 500, numbers::CentredLabel, 20, movie::palette::kGreen},
     {"LblNum", 7, 5605, 4660, 2300, 520, LeftNumber, 22, kInk},
-    {"TxtNum", -1, 4530, 4650, 975, 525, AnswerBox},
+    {"TxtNum", -1, 4530, 4650, 975, 525, kAnswerBox},
     {"swfdayso", -1, 3120, 5700, 3600, 1260},
 };
 

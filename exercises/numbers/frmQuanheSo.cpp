@@ -35,13 +35,8 @@ ui::Label& FixedText(ui::Control& c, const LayoutRow& row) {
 }
 void WrappedText(ui::Control& c, const LayoutRow& row) { FixedText(c, row).SetWordWrap(true); }
 
-void GreenBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kDarkGreen);
-  box.SetForeColor(movie::palette::kWhite);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({kScreenFace, 18, true});
-}
+constexpr TextStyle kGreenBox{
+    .face = kScreenFace, .size = 18, .fore = movie::palette::kWhite, .back = kDarkGreen, .alignment = ui::kAlignCenter};
 
 constexpr uint32_t kBlue = movie::palette::kBlue, kInk = movie::palette::kInk;
 
@@ -56,11 +51,11 @@ constexpr LayoutRow kLayout[] = {
     {"Image1", 1, 1800, 2780, kKeep, kKeep, Look::Label, 16, kBlue},
     {"Image3", -1, 1800, 4310, kKeep, kKeep, Look::Label, 16, kBlue},
     {"lblcauhoi", -1, 600, 840, 7900, 1700, WrappedText, 15, kInk},
-    {"txtda", 0, kBoxLeft[0], kBoxTop[0], 945, 555, GreenBox},
-    {"txtda", 1, kBoxLeft[1], kBoxTop[1], 945, 555, GreenBox},
-    {"txtda", 2, kBoxLeft[2], kBoxTop[2], 945, 555, GreenBox},
-    {"txtda", 3, kBoxLeft[3], kBoxTop[3], 945, 555, GreenBox},
-    {"txtda", 4, kBoxLeft[4], kBoxTop[4], 945, 555, GreenBox},
+    {"txtda", 0, kBoxLeft[0], kBoxTop[0], 945, 555, kGreenBox},
+    {"txtda", 1, kBoxLeft[1], kBoxTop[1], 945, 555, kGreenBox},
+    {"txtda", 2, kBoxLeft[2], kBoxTop[2], 945, 555, kGreenBox},
+    {"txtda", 3, kBoxLeft[3], kBoxTop[3], 945, 555, kGreenBox},
+    {"txtda", 4, kBoxLeft[4], kBoxTop[4], 945, 555, kGreenBox},
     {"lbldaubang", -1, 5930, 2760, 365, 480, numbers::CentredLabel, 18, kInk},
     {"lbldonvi", -1, 4320, 4310, kKeep, kKeep, Look::Label, 16, kInk},
     {"lblda", 0, 4770, 3330, kKeep, kKeep, Look::Label, 16, kSolutionRed},

@@ -15,31 +15,20 @@ namespace {
 
 constexpr int kBoxWidth = 600, kBoxHeight = 900, kBoxTop = 1170;
 
-// The problem line: a board label that ends at its right edge, next to the boxes.
-void ProblemLine(ui::Control& c, const LayoutRow& row) {
-  auto& label = dynamic_cast<ui::Label&>(c);
-  label.SetBackStyle(0);
-  label.SetForeColor(row.colour);
-  label.SetFont({kScreenFace, row.size, row.bold});
-  label.SetAlignment(ui::kAlignRight);
-}
+// The problem line: white text on the board that ends at its right edge, next to the boxes.
+constexpr TextStyle kProblemLine{
+    .face = kScreenFace, .size = 36, .fore = movie::palette::kWhite, .transparent = true, .alignment = ui::kAlignRight};
 // The first digit box: white, the digit in ink.
-void DigitBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(movie::palette::kWhite);
-  box.SetForeColor(row.colour);
-  box.SetFont({kScreenFace, row.size, row.bold});
-}
-void Stretched(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::Image&>(c).SetStretch(true); }
+constexpr TextStyle kDigitBox{.face = kScreenFace, .size = 32, .fore = movie::palette::kInk, .back = movie::palette::kWhite};
 
 // The design: the board with the problem line and the first digit box (the others are loaded
 // beside it per problem), the expected answer under the box, the animal and the pad below.
 constexpr LayoutRow kLayout[] = {
     {"PicTable", -1, 720, 1380, 8340, 3300, Look::DarkBoard},
-    {"lblDeBai", -1, 300, 1200, 4800, 900, ProblemLine, 36, movie::palette::kWhite},
-    {"txtKetQua", 0, 5280, kBoxTop, kBoxWidth, kBoxHeight, DigitBox, 32, movie::palette::kInk},
+    {"lblDeBai", -1, 300, 1200, 4800, 900, kProblemLine},
+    {"txtKetQua", 0, 5280, kBoxTop, kBoxWidth, kBoxHeight, kDigitBox},
     {"lblKQ", -1, 5280, kBoxTop + kBoxHeight + 60, 2400, 900, Look::BoardLabel, 32, movie::palette::kGreen},
-    {"imgAnimal", -1, 9360, 5160, 2040, 2040, Stretched},
+    {"imgAnimal", -1, 9360, 5160, 2040, 2040, Look::Stretched},
     {"swfdayso", -1, 2880, 5100, 3600, 1260},
 };
 
@@ -48,11 +37,9 @@ constexpr LayoutRow kLayout[] = {
 frmTemplate::frmTemplate()
     : DigitBoxFrame(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf"}, BoxRules{}) {
   LayOut(kLayout);
-  lblKQ.SetVisible(false);
   PicCusor.SetPicture(arith::UnderlineCaret(24, 56, 5, movie::palette::kInk));
-
-  AnswerForeColor = movie::palette::kInk;
-  AnswerLabels = {&lblKQ};
+  // Box 0 types as the digit-box frame says; DrawProblem adds the others with LoadBoxes.
+  DeclareAnswerBox(txtKetQua[0], movie::palette::kInk, &lblKQ);
 }
 
 void frmTemplate::DrawProblem() {

@@ -7,10 +7,11 @@
 // continue, the feedback and its hiding, the teacher-data button.
 //
 // A screen is: its window name (kWindowName), its controls as members, its FrameConfig, its design
-// table (kLayout: each control's rectangle and look, laid out once by the constructor), a plain
-// logic class for what it computes (TemplateProblem, tested alone), DrawProblem (draw the
-// record, set the expected answers), and whatever else is its own (key rules, comparison, hint,
-// teacher data). It is registered with the dispatcher in one line (TemplateScreens.cpp).
+// table (kLayout: each control's rectangle, look and text style, laid out once by the
+// constructor), its answer box declared to the frame (DeclareAnswerBox), a plain logic class for
+// what it computes (TemplateProblem, tested alone), DrawProblem (draw the record, set the expected
+// answers), and whatever else is its own (key rules, comparison, hint, teacher data). It is
+// registered with the dispatcher in one line (TemplateScreens.cpp).
 #include <string_view>
 
 #include "exercises/template/TemplateProblem.h"

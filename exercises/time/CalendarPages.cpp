@@ -32,18 +32,14 @@ FrameConfig CalendarConfig(bool twoPages) {
 }
 
 // The answer box: on lavender, in the screens' face.
-void AnswerBoxLook(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBoxBack);
-  box.SetFont({kScreenFace, row.size, true});
-}
+constexpr TextStyle kAnswerBox{.face = kScreenFace, .size = 13.5, .back = kBoxBack};
 
 // The design: under the month pages (placed by the screen's variant) the two question lines, the
 // answer box on the second, the answer shown under them and the pad at the right.
 constexpr LayoutRow kLayout[] = {
     {"LblQuestion", 0, kQuestionLeft, kQuestionTop, kKeep, kKeep, Look::Label, 13.5, movie::palette::kInk},
     {"LblQuestion", 1, kQuestionLeft, kQuestionTop + kLineGap, kKeep, kKeep, Look::Label, 13.5, movie::palette::kInk},
-    {"txtanser", -1, kQuestionLeft, kQuestionTop + kLineGap - 60, 1800, 450, AnswerBoxLook, 13.5},
+    {"txtanser", -1, kQuestionLeft, kQuestionTop + kLineGap - 60, 1800, 450, kAnswerBox},
     {"LblAnser", -1, 0, kQuestionTop + 2 * kLineGap + 60, kKeep, kKeep, Look::Label, 13.5, 0xC00000},
     {"swfdayso", -1, 7080, 5280, 3900, 1380},
 };

@@ -44,14 +44,8 @@ void DigitSlot(ui::Control& c, const LayoutRow&) {
 }
 
 // A box of the result line, framed, in black.
-void ValueBox(ui::Control& c, const LayoutRow& row) {
-  auto& b = dynamic_cast<ui::TextBox&>(c);
-  b.SetBorderStyle(1);
-  b.SetBackColor(kBlack);
-  b.SetForeColor(kAnswerText);
-  b.SetAlignment(ui::kAlignCenter);
-  b.SetFont({kScreenFace, row.size, true});
-}
+constexpr TextStyle kValueBox{
+    .face = kScreenFace, .size = 18, .fore = kAnswerText, .back = kBlack, .alignment = ui::kAlignCenter, .border = 1};
 
 // The design: the dark board with its title and the question (the numbers and unit names placed
 // when drawn), the black division board under "Đặt phép tính:" (its numbers, lines, unit names
@@ -61,48 +55,25 @@ void ValueBox(ui::Control& c, const LayoutRow& row) {
 constexpr LayoutRow kLayout[] = {
     {"PicTable", -1, 480, 1140, 9400, 6180, Look::DarkBoard},
     {"imgText", -1, 195, 90, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
-    {"lblCH", 0, 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
-    {"lblCH", 1, 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
-    {"lblCH", 2, 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
-    {"lblText", 0, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 1, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 2, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 3, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 4, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 5, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 6, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 7, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 8, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
-    {"lblText", 9, 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
+    {"lblCH", Indices(0, 2), 0, 0, kKeep, kKeep, NumberLabel, 0, kQuestion},
+    {"lblText", Indices(0, 9), 0, 0, kKeep, kKeep, Look::Label, 13.5, kQuestion},
     {"Image1", -1, 195, 1020, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
     {"picPT", -1, 2400, 780, 6000, 3600, Look::Board, 0, kBlack},
-    {"lblTH", 1, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
-    {"lblTH", 2, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
-    {"lblTH", 3, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
-    {"lblTH", 4, 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
+    {"lblTH", Indices(1, 4), 0, 0, kKeep, kKeep, NumberLabel, 0, kBoardWhite},
     {"PicDoc", 0, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
     {"PicNgang", 0, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
     {"PicDoc", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
     {"PicNgang", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
-    {"lblDiv", 0, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 1, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 2, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 3, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 4, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 5, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 6, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 7, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 8, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"lblDiv", 9, 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
+    {"lblDiv", Indices(0, 9), 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
     {"txtKetQua", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
     {"txtKetQua1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
     {"txtChia", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
     {"txtChia1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
     {"picKQ", -1, 300, 4575, 5700, 1140, Look::Board, 0, kBlack},
     {"Image3", -1, 120, 200, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
-    {"txtValue", 0, 0, 300, 510, 435, ValueBox, 18},
+    {"txtValue", 0, 0, 300, 510, 435, kValueBox},
     {"lblUnit", 0, 0, 0, kKeep, kKeep, Look::Label, 18, kQuestion},
-    {"txtValue", 1, 0, 300, 510, 435, ValueBox, 18},
+    {"txtValue", 1, 0, 300, 510, 435, kValueBox},
     {"lblUnit", 1, 0, 0, kKeep, kKeep, Look::Label, 18, kQuestion},
     {"lblDA", -1, 2200, 5760, kKeep, kKeep, Look::Label, 18, kSolution},
     {"picDayso", -1, 6240, 4560, 3000, 1380, Look::Board, 0, kBlack},

@@ -24,28 +24,16 @@ constexpr int kSmallerColumn = 4560, kRow4Left = 1560, kRow4Top = 3600;
 
 
 // A digit box: light digits on green, without a border.
-void DigitBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBorderStyle(0);
-  box.SetBackColor(kBoxGreen);
-  box.SetForeColor(kDigit);
-  box.SetFont({kScreenFace, row.size, true});
-}
+constexpr TextStyle kDigitBox{.face = kScreenFace, .size = 16, .fore = kDigit, .back = kBoxGreen, .border = 0};
 
 // The design: the dark board with the rows' numbers and the operation sign (placed when a problem
 // is drawn), the digit boxes (as wide as their answers then), the pad and the feedback at the
 // board's right; the question and the unit captions follow each screen's row plan.
 constexpr LayoutRow kLayout[] = {
     {"picTable", -1, 480, 1320, 9300, 5000, Look::DarkBoard},
-    {"lblSo", 0, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
-    {"lblSo", 1, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
-    {"lblSo", 2, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
-    {"lblSo", 3, 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
+    {"lblSo", Indices(0, 3), 0, 0, kKeep, kKeep, Look::Label, 16, kNumber},
     {"lblPT", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kNumber},
-    {"txtValue", 0, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
-    {"txtValue", 1, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
-    {"txtValue", 2, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
-    {"txtValue", 3, 0, 0, kKeep, kBoxHeight, DigitBox, 16},
+    {"txtValue", Indices(0, 3), 0, 0, kKeep, kBoxHeight, kDigitBox},
     {"swfdayso", -1, 5520, 3360, 3600, 1260},
     {"swfWR", -1, 6300, 1080, 1300, 1300},
     {"imgWR", -1, 7700, 1330, 900, 800},

@@ -26,7 +26,7 @@ constexpr int kHourLeft[2] = {1800, 600};
 constexpr int kAfterHourLeft[2] = {2520, 1320};
 
 // An answer box in its holder: red on light yellow.
-constexpr OwnLook HolderBoxLook = clock::FilledBox<kLightYellow>;
+constexpr TextStyle kHolderBox = clock::FilledBox(kLightYellow, kBoxRed, 18);
 
 // The design: the clock and its window above the cream answer board, which holds the two answer
 // rows (their captions and the holders of the hour and minute boxes, the minute holders and the
@@ -40,18 +40,14 @@ constexpr LayoutRow kLayout[] = {
     {"picdong2", -1, 360, 1065, 6120, kRowHeight, Look::Board, 0, movie::palette::kCream},
     {"lblCH", 0, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 1, kAfterHourLeft[0], kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
-    {"lblCH", 2, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
-    {"lblCH", 3, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
+    {"lblCH", Indices(2, 3), 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 4, kAfterHourLeft[1], kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"lblCH", 5, 0, kCaptionTop, kKeep, kKeep, Look::Label, 13.5, kCaptionBlue},
     {"picGio", 0, kHourLeft[0], 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
     {"picPhut", 0, 0, 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
     {"picGio", 1, kHourLeft[1], 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
     {"picPhut", 1, 0, 30, kHolderWidth, kHolderHeight, Look::Board, 0, movie::palette::kCream},
-    {"txtKQ", 0, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
-    {"txtKQ", 1, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
-    {"txtKQ", 2, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
-    {"txtKQ", 3, 0, 0, kHolderWidth, kHolderHeight, HolderBoxLook, 18, kBoxRed},
+    {"txtKQ", Indices(0, 3), 0, 0, kHolderWidth, kHolderHeight, kHolderBox},
     {"lblDA", -1, 360, 1680, kKeep, kKeep, Look::Label, 13.5, kSolutionGreen},
     {"swfdayso", -1, 6600, 660, 3420, 1260},
     {"swfWR", -1, 7920, 210, 1400, 1400},

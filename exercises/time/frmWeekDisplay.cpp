@@ -29,7 +29,7 @@ WordAnswerLook WeekLook() {
 }
 
 // The answer box: white on green.
-constexpr OwnLook GreenBox = clock::FilledBox<kBoxGreen>;
+constexpr TextStyle kGreenBox = clock::FilledBox(kBoxGreen, kWhiteText, 14);
 using movie::palette::kInk;
 constexpr uint32_t kSundayRed = 255, kSolutionGreen = 0x008000;
 // The left edge of the week page's column of day i (0 Monday .. 6 Sunday).
@@ -59,7 +59,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblCauhoi", -1, 240, 240, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblTraloi", -1, 240, 900, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblDA", -1, 240, 1560, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
-    {"txtKetQua", -1, 2400, 840, 1800, 450, GreenBox, 14, kWhiteText},
+    {"txtKetQua", -1, 2400, 840, 1800, 450, kGreenBox},
     {"swfdayso", -1, 4440, 1260, 3480, 1320},
 };
 

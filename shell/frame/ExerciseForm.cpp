@@ -636,7 +636,7 @@ bool Full(const BoxKind& kind, const ui::TextBox& box) {
     const int length = DigitLength(kind, box);
     return length > 0 && ui::CharCount(box.Text()) >= length;
   }
-  return kind.walk && box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength();
+  return kind.walking && box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength();
 }
 
 // Whether one more character fills the box: a Digits or Chars box to its length, another to its
@@ -687,12 +687,12 @@ bool IsEraseKey(const std::string& text) { return text::UCase(text) == "THUA"; }
 // its keys keep the colour), and the colour a pad key gives it (its pad colour, else the typed
 // one, else the cleared one); none: the box keeps its colour.
 std::optional<uint32_t> KeyColour(const BoxKind& kind, const std::optional<uint32_t>& cleared) {
-  if (kind.typedColour) return kind.typedColour;
+  if (kind.typedIn) return kind.typedIn;
   return kind.keysKeepColour ? std::nullopt : cleared;
 }
 std::optional<uint32_t> PadColour(const BoxKind& kind, const std::optional<uint32_t>& cleared) {
-  if (kind.padColour) return kind.padColour;
-  return kind.typedColour ? kind.typedColour : cleared;
+  if (kind.padKeysIn) return kind.padKeysIn;
+  return kind.typedIn ? kind.typedIn : cleared;
 }
 void Colour(ui::TextBox& box, const std::optional<uint32_t>& colour) {
   if (colour) box.SetForeColor(*colour);
@@ -706,7 +706,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   if (!kind->toAnswer) CurrentBox = box;
   if (HoldKey(keyAscii, kind->wait)) return;
   if (keyAscii == ui::VK_BACK) {
-    if (kind->caretToEnd) b.SetSelStart(ui::CharCount(b.Text()));
+    if (kind->caretToEndBeforeKey) b.SetSelStart(ui::CharCount(b.Text()));
     if (kind->backspaceAsKey && !Full(*kind, b)) {
       Colour(b, KeyColour(*kind, AnswerForeColor));
       if (kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
@@ -715,7 +715,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   }
   if (kind->fullBoxWalksOnAnyKey && Full(*kind, b)) {
     keyAscii = 0;
-    if (const int next = NextInputBox(box); next >= 0) MoveInput(next, kind->walkToEnd);
+    if (const int next = NextInputBox(box); next >= 0) MoveInput(next, kind->walkingToEnd);
     return;
   }
   if (kind->type == BoxType::Decimal && keyAscii == '.') keyAscii = ',';
@@ -723,7 +723,7 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   if (!enterOn && (!Takes(*kind, keyAscii) || (kind->only && !kind->only(box, keyAscii)))) {
     keyAscii = 0;
     if (kind->refusedKeyColours) Colour(b, KeyColour(*kind, AnswerForeColor));
-    if (kind->refusedKeyToEnd) MoveInput(box, true);
+    if (kind->refusedKeyCaretToEnd) MoveInput(box, true);
     return;
   }
   if (!enterOn) keyAscii = Remapped(*kind, keyAscii);
@@ -732,20 +732,21 @@ void ScreenFrame::TypeKey(int box, int& keyAscii) {
   if (full && !enterOn && kind->keyReplacesSelection && b.SelLength() > 0) return;
   if (full || enterOn) {
     keyAscii = 0;
-    if (const int next = kind->walk || enterOn ? NextInputBox(box) : -1; next >= 0) MoveInput(next, kind->walkToEnd);
+    if (const int next = kind->walking || enterOn ? NextInputBox(box) : -1; next >= 0)
+      MoveInput(next, kind->walkingToEnd);
     return;
   }
   Colour(b, KeyColour(*kind, AnswerForeColor));
-  if (kind->caretToEnd || kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
-  if (const int caret = b.SelStart(); kind->keyKeepsSelection || (kind->fromTheRight && caret == 0)) {
+  if (kind->caretToEndBeforeKey || kind->typedAtEnd) b.SetSelStart(ui::CharCount(b.Text()));
+  if (const int caret = b.SelStart(); kind->keyKeepsSelection || (kind->typedFromTheRight && caret == 0)) {
     const std::string& text = b.Text();
     const size_t at = ui::ByteOffset(text, caret);
     b.SetText(text.substr(0, at) + static_cast<char>(keyAscii) + text.substr(at));
     keyAscii = 0;
-    b.SetSelStart(kind->fromTheRight && caret == 0 ? 0 : caret + 1);
+    b.SetSelStart(kind->typedFromTheRight && caret == 0 ? 0 : caret + 1);
     return;
   }
-  if (kind->keyMovesOnFilling && Fills(*kind, b)) {
+  if (kind->keyMovesOnWhenItFills && Fills(*kind, b)) {
     b.SetText(b.Text() + static_cast<char>(keyAscii));
     keyAscii = 0;
     const int next = NextInputBox(box);
@@ -790,7 +791,7 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
     PadIntoChars(box, text);
     return;
   }
-  if (kind->padMovesOn) {
+  if (kind->padMovesOnWhenFull) {
     if (!Full(*kind, b)) {
       Colour(b, PadColour(*kind, AnswerForeColor));
       b.SetText(b.Text() + text);
@@ -799,18 +800,18 @@ void ScreenFrame::PadIntoBox(int box, const std::string& text) {
     MoveInput(next >= 0 ? next : box, true);
     return;
   }
-  if (kind->fromTheRight) {
+  if (kind->typedFromTheRight) {
     if (!Full(*kind, b)) {
       Colour(b, PadColour(*kind, AnswerForeColor));
       b.SetText(text + b.Text());
       MoveInput(box, false);
     } else {
-      const int next = kind->walk ? NextInputBox(box) : -1;
+      const int next = kind->walking ? NextInputBox(box) : -1;
       MoveInput(next >= 0 ? next : box, false);
     }
     return;
   }
-  if (kind->walk && Full(*kind, b)) {
+  if (kind->walking && Full(*kind, b)) {
     if (const int next = NextInputBox(box); next >= 0) MoveInput(next, true);
     return;
   }
@@ -861,15 +862,15 @@ void ScreenFrame::PadIntoChars(int box, const std::string& text) {
     return;
   }
   const bool fullBefore = Full(kind, b);
-  if (fullBefore && kind.padLostWhenFull) return;
+  if (fullBefore && kind.fullBoxLosesPadKey) return;
   const int length = DigitLength(kind, b);
   if (length == 0 || ui::CharCount(b.Text()) + ui::CharCount(text) <= length) {
     Colour(b, PadColour(kind, AnswerForeColor));
     b.SetText(b.Text() + text);
   }
-  const bool handOn = kind.padMovesOnFilling ? !fullBefore && Full(kind, b)
-                     : kind.padMovesOn          ? Full(kind, b)
-                                                : kind.walk && fullBefore;
+  const bool handOn = kind.padMovesOnWhenItFills ? !fullBefore && Full(kind, b)
+                     : kind.padMovesOnWhenFull    ? Full(kind, b)
+                                                  : kind.walking && fullBefore;
   const int next = handOn ? NextInputBox(box) : -1;
   MoveInput(next >= 0 ? next : box, true);
 }

@@ -217,30 +217,30 @@ struct BoxKind {
   BoxType type = BoxType::Digits;
   int length = 0;
   KeyWait wait = KeyWait::Feedback;
-  bool walk = false;
+  bool walking = false;
   bool toAnswer = false;
   bool lastKeyWins = false;
-  bool walkToEnd = false;
+  bool walkingToEnd = false;
   bool enterMovesOn = false;
   bool keyReplacesSelection = false;
-  bool padMovesOn = false;
-  bool caretToEnd = false;
-  std::optional<uint32_t> typedColour{};
-  bool refusedKeyToEnd = false;
-  bool padLostWhenFull = false;
+  bool padMovesOnWhenFull = false;
+  bool caretToEndBeforeKey = false;
+  std::optional<uint32_t> typedIn{};
+  bool refusedKeyCaretToEnd = false;
+  bool fullBoxLosesPadKey = false;
   bool backspaceAsKey = false;
   bool typedAtEnd = false;
-  bool padMovesOnFilling = false;
-  std::optional<uint32_t> padColour{};
+  bool padMovesOnWhenItFills = false;
+  std::optional<uint32_t> padKeysIn{};
   bool keysKeepColour = false;
   bool refusedKeyColours = false;
   bool fullBoxKeyColours = false;
   std::string_view chars{};  // a Chars box: the keys it takes besides the digits
   std::string_view remap{};  // pairs of characters: a key the box takes, then how it is written
   std::function<bool(int box, int keyAscii)> only{};  // the screen's own rule for the keys taken
-  bool keyMovesOnFilling = false;
+  bool keyMovesOnWhenItFills = false;
   bool fullBoxWalksOnAnyKey = false;
-  bool fromTheRight = false;
+  bool typedFromTheRight = false;
   bool keyKeepsSelection = false;
   // The kind with one option more.
   BoxKind With(bool BoxKind::*option) const {
@@ -248,20 +248,20 @@ struct BoxKind {
     kind.*option = true;
     return kind;
   }
-  BoxKind Walking() const { return With(&BoxKind::walk); }
-  BoxKind WalkingToEnd() const { return Walking().With(&BoxKind::walkToEnd); }
+  BoxKind Walking() const { return With(&BoxKind::walking); }
+  BoxKind WalkingToEnd() const { return Walking().With(&BoxKind::walkingToEnd); }
   BoxKind EnterMovesOn() const { return With(&BoxKind::enterMovesOn); }
   BoxKind KeyReplacesSelection() const { return With(&BoxKind::keyReplacesSelection); }
-  BoxKind PadMovesOnWhenFull() const { return With(&BoxKind::padMovesOn); }
-  BoxKind CaretToEndBeforeKey() const { return With(&BoxKind::caretToEnd); }
+  BoxKind PadMovesOnWhenFull() const { return With(&BoxKind::padMovesOnWhenFull); }
+  BoxKind CaretToEndBeforeKey() const { return With(&BoxKind::caretToEndBeforeKey); }
   BoxKind TypedIn(uint32_t colour) const {
     BoxKind kind = *this;
-    kind.typedColour = colour;
+    kind.typedIn = colour;
     return kind;
   }
   BoxKind PadKeysIn(uint32_t colour) const {
     BoxKind kind = *this;
-    kind.padColour = colour;
+    kind.padKeysIn = colour;
     return kind;
   }
   BoxKind KeysKeepColour() const { return With(&BoxKind::keysKeepColour); }
@@ -269,15 +269,15 @@ struct BoxKind {
   BoxKind FullBoxKeyColours() const { return With(&BoxKind::fullBoxKeyColours); }
   BoxKind ToAnswer() const { return With(&BoxKind::toAnswer); }
   BoxKind LastKeyWins() const { return With(&BoxKind::lastKeyWins); }
-  BoxKind KeyMovesOnWhenItFills() const { return With(&BoxKind::keyMovesOnFilling); }
+  BoxKind KeyMovesOnWhenItFills() const { return With(&BoxKind::keyMovesOnWhenItFills); }
   BoxKind FullBoxWalksOnAnyKey() const { return With(&BoxKind::fullBoxWalksOnAnyKey); }
-  BoxKind TypedFromTheRight() const { return With(&BoxKind::fromTheRight); }
+  BoxKind TypedFromTheRight() const { return With(&BoxKind::typedFromTheRight); }
   BoxKind KeyKeepsSelection() const { return With(&BoxKind::keyKeepsSelection); }
-  BoxKind RefusedKeyCaretToEnd() const { return With(&BoxKind::refusedKeyToEnd); }
-  BoxKind FullBoxLosesPadKey() const { return With(&BoxKind::padLostWhenFull); }
+  BoxKind RefusedKeyCaretToEnd() const { return With(&BoxKind::refusedKeyCaretToEnd); }
+  BoxKind FullBoxLosesPadKey() const { return With(&BoxKind::fullBoxLosesPadKey); }
   BoxKind BackspaceAsKey() const { return With(&BoxKind::backspaceAsKey); }
   BoxKind TypedAtEnd() const { return With(&BoxKind::typedAtEnd); }
-  BoxKind PadMovesOnWhenItFills() const { return With(&BoxKind::padMovesOnFilling); }
+  BoxKind PadMovesOnWhenItFills() const { return With(&BoxKind::padMovesOnWhenItFills); }
   BoxKind Remap(std::string_view pairs) const {
     BoxKind kind = *this;
     kind.remap = pairs;
@@ -460,8 +460,14 @@ class ScreenFrame : public ui::Form {
   // A screen whose answer is one box: its kind, the colour it types in and, where it has one, the
   // solution label a wrong check shows (hidden until then).
   void DeclareAnswerBox(ui::TextBox& box, const BoxKind& kind, uint32_t colour, ui::Label* solution = nullptr) {
-    AnswerBoxes = {&box};
+    DeclareAnswerBox(box, colour, solution);
     AnswerKinds = {kind};
+  }
+  // The same for a box the screen types itself (no declared kind), such as the first box of a
+  // row of digit boxes that LoadBoxes extends.
+  void DeclareAnswerBox(ui::TextBox& box, uint32_t colour, ui::Label* solution = nullptr) {
+    AnswerBoxes = {&box};
+    AnswerKinds.clear();
     AnswerForeColor = colour;
     AnswerLabels.clear();
     if (!solution) return;

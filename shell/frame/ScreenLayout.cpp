@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/movie/Palette.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
@@ -66,6 +67,24 @@ void GiveLook(ui::Control& c, const LayoutRow& row) {
   }
 }
 
+void Align(ui::Control& c, const LayoutRow& row, int alignment) {
+  if (auto* label = dynamic_cast<ui::Label*>(&c)) return label->SetAlignment(alignment);
+  if (auto* box = dynamic_cast<ui::TextBox*>(&c)) return box->SetAlignment(alignment);
+  if (auto* check = dynamic_cast<ui::CheckBox*>(&c)) return check->SetAlignment(alignment);
+  if (auto* option = dynamic_cast<ui::OptionButton*>(&c)) return option->SetAlignment(alignment);
+  LookDoesNotFit(c, row);
+}
+
+void GiveStyle(ui::Control& c, const LayoutRow& row, const TextStyle& s) {
+  if (s.border >= 0) c.SetBorderStyle(s.border);
+  if (s.transparent) c.SetBackStyle(0);
+  if (s.back) c.SetBackColor(*s.back);
+  if (s.fore) c.SetForeColor(*s.fore);
+  if (s.alignment >= 0) Align(c, row, s.alignment);
+  if (s.face) c.SetFont({s.face, s.size, s.bold, s.italic, s.underline});
+  if (s.autoSize) RowAs<ui::Label>(c, row).SetAutoSize(true);
+}
+
 }  // namespace
 
 void LookDoesNotFit(const ui::Control& c, const LayoutRow& row) {
@@ -76,13 +95,18 @@ ui::Control* RowControl(const ui::Form& form, const LayoutRow& row) { return for
 
 void ApplyLayout(ui::Form& form, LayoutTable rows) {
   std::set<const ui::Control*> placed;
-  for (const LayoutRow& row : rows) {
-    ui::Control* c = RowControl(form, row);
-    if (!c) throw LayoutError("layout row " + RowName(row) + " names no control of " + form.Name());
-    if (!placed.insert(c).second) throw LayoutError("layout row " + RowName(row) + " places its control again");
-    GiveLook(*c, row);
-    c->Move(row.left, row.top, row.width == kKeep ? c->Width() : row.width,
-            row.height == kKeep ? c->Height() : row.height);
+  for (const LayoutRow& run : rows) {
+    if (run.last < run.index) throw LayoutError("layout row " + RowName(run) + " ends its run before it starts");
+    for (int k = 0; k < run.Count(); ++k) {
+      const LayoutRow row = run.At(k);
+      ui::Control* c = RowControl(form, row);
+      if (!c) throw LayoutError("layout row " + RowName(row) + " names no control of " + form.Name());
+      if (!placed.insert(c).second) throw LayoutError("layout row " + RowName(row) + " places its control again");
+      GiveLook(*c, row);
+      if (row.style) GiveStyle(*c, row, *row.style);
+      c->Move(row.left, row.top, row.width == kKeep ? c->Width() : row.width,
+              row.height == kKeep ? c->Height() : row.height);
+    }
   }
 }
 

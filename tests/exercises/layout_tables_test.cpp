@@ -61,6 +61,55 @@ TEST_F(LayoutTables, RowsPlaceAndStyleTheirControls) {
   EXPECT_EQ(form.txtBox[0].Width(), TableForm().txtBox[0].Width());  // a control no row names stays
 }
 
+// A row naming a run of array elements places each, stepped from the row's rectangle, and its
+// text style gives each control its font, colours, alignment and back style.
+TEST_F(LayoutTables, RunRowsPlaceEachElementAndStyleRowsStyleIt) {
+  TableForm form;
+  form.txtBox.Add(2);
+  form.lblTitle.SetCaption("Bài toán:");
+  constexpr TextStyle kBox{.face = kSerifFace, .size = 18, .bold = false, .italic = true, .fore = 255,
+                           .back = 65535, .alignment = ui::kAlignRight, .border = 0};
+  constexpr TextStyle kTitle{.face = kScreenFace, .size = 14, .underline = true, .fore = kNormalText,
+                             .transparent = true, .alignment = ui::kAlignCenter, .autoSize = true};
+  constexpr LayoutRow kRows[] = {
+      {"txtBox", Indices(0, 2, 700, 50), 100, 200, 600, 400, kBox},
+      {"lblTitle", -1, 300, 240, kKeep, kKeep, kTitle},
+  };
+  ApplyLayout(form, kRows);
+
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const ui::TextBox& box = form.txtBox[i];
+    EXPECT_EQ(box.Left(), 100 + 700 * i);
+    EXPECT_EQ(box.Top(), 200 + 50 * i);
+    EXPECT_EQ(box.Width(), 600);
+    EXPECT_EQ(box.Height(), 400);
+    EXPECT_EQ(box.Font(), (ui::FontSpec{kSerifFace, 18, false, true}));
+    EXPECT_EQ(box.ForeColor(), 255u);
+    EXPECT_EQ(box.BackColor(), 65535u);
+    EXPECT_EQ(box.Alignment(), ui::kAlignRight);
+    EXPECT_EQ(box.BorderStyle(), 0);
+  }
+  const ui::Label& title = form.lblTitle;
+  EXPECT_EQ(title.Font(), (ui::FontSpec{kScreenFace, 14, true, false, true}));
+  EXPECT_EQ(title.ForeColor(), kNormalText);
+  EXPECT_EQ(title.BackStyle(), 0);
+  EXPECT_EQ(title.Alignment(), ui::kAlignCenter);
+  EXPECT_TRUE(title.AutoSize());
+  EXPECT_EQ(title.Left(), 300);
+
+  // What a style leaves unset stays as the control has it.
+  TableForm plain;
+  ui::TextBox before{&plain.picBoard, "before"};
+  constexpr LayoutRow kColourOnly[] = {{"txtBox", 0, 0, 0, kKeep, kKeep, TextStyle{.fore = 255}}};
+  ApplyLayout(plain, kColourOnly);
+  EXPECT_EQ(plain.txtBox[0].ForeColor(), 255u);
+  EXPECT_EQ(plain.txtBox[0].Font(), before.Font());
+  EXPECT_EQ(plain.txtBox[0].BackColor(), before.BackColor());
+  EXPECT_EQ(plain.txtBox[0].Alignment(), before.Alignment());
+  EXPECT_EQ(plain.txtBox[0].BorderStyle(), before.BorderStyle());
+}
+
 TEST_F(LayoutTables, AFaultyRowStopsTheLayoutWithItsName) {
   struct Case {
     const char* what;
@@ -73,6 +122,12 @@ TEST_F(LayoutTables, AFaultyRowStopsTheLayoutWithItsName) {
       {"an array named without its index", {{"txtBox", 0, 0, 0}, {"txtBox", -1, 0, 0}}, "txtBox"},
       {"the same control twice", {{"txtBox", 1, 0, 0}, {"TXTBOX", 1, 10, 10}}, "TXTBOX(1)"},
       {"a label's look on a text box", {{"lblTitle", -1, 0, 0}, {"txtBox", 0, 0, 0, 10, 10, Look::Label, 12}}, "txtBox(0)"},
+      {"a run past the array's end", {{"lblTitle", -1, 0, 0}, {"txtBox", Indices(0, 2, 100), 0, 0}}, "txtBox(2)"},
+      {"a run over a placed element", {{"txtBox", 1, 0, 0}, {"txtBox", Indices(0, 1), 0, 0}}, "txtBox(1)"},
+      {"a run that ends before it starts", {{"lblTitle", -1, 0, 0}, {"txtBox", Indices(1, 0), 0, 0}}, "txtBox(1)"},
+      {"a label's style on a board",
+       {{"lblTitle", -1, 0, 0}, {"picBoard", -1, 0, 0, 10, 10, TextStyle{.alignment = ui::kAlignCenter}}},
+       "picBoard"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,8 +153,11 @@ TEST_F(LayoutTables, EveryRowOfEveryScreenNamesAControl) {
     driver.ExpectModal(name, [&](ui::Form& f) {
       const auto& screen = dynamic_cast<const ScreenFrame&>(f);
       if (!screen.Layout().empty()) withTables.insert(name);
-      for (const LayoutRow& row : screen.Layout())
-        EXPECT_NE(RowControl(f, row), nullptr) << std::string(row.name) << "(" << row.index << ")";
+      for (const LayoutRow& run : screen.Layout())
+        for (int k = 0; k < run.Count(); ++k) {
+          const LayoutRow row = run.At(k);
+          EXPECT_NE(RowControl(f, row), nullptr) << std::string(row.name) << "(" << row.index << ")";
+        }
       f.Unload();
     });
     bool screenOpened = false;

@@ -103,7 +103,7 @@ TEST_F(FrameCharBoxesTest, ACharsBoxsPadKeysGoInWhileTheyFit) {
 TEST_F(FrameCharBoxesTest, AFullBoxLosesAPadKeyWithTheOption) {
   for (const BoxKind& kind : {BoxKind::Chars(",").FullBoxLosesPadKey(),
                               BoxKind::Chars(",").PadMovesOnWhenFull().FullBoxLosesPadKey()}) {
-    SCOPED_TRACE(kind.padMovesOn);
+    SCOPED_TRACE(kind.padMovesOnWhenFull);
     auto s = OpenBoxes({kind, kind});
     s->txtA.SetMaxLength(3);
     s->txtA.SetText("1,5");
@@ -118,7 +118,7 @@ TEST_F(FrameCharBoxesTest, AFullBoxLosesAPadKeyWithTheOption) {
     s->txtA.SetText("1,");  // a key that fills the box still goes in, and on with PadMovesOnWhenFull
     Pad(*s, 0, {"2"});
     EXPECT_EQ(s->txtA.Text(), "1,2");
-    EXPECT_EQ(s->CurrentBox, kind.padMovesOn ? 1 : 0);
+    EXPECT_EQ(s->CurrentBox, kind.padMovesOnWhenFull ? 1 : 0);
     Pad(*s, 0, {"thua"});  // the erase key empties a full box all the same
     EXPECT_EQ(s->txtA.Text(), "");
     s->Unload();
