@@ -113,6 +113,10 @@ struct Painter::Impl {
   // The form being visited lies wholly under another: its items keep their textures for when it
   // shows again, but nothing of it is painted, shown or marked clean.
   bool hidden = false;
+  // It lies wholly under a window that is not the topmost, so it stays hidden when the topmost
+  // goes (the window beneath a lesson's player while an exercise is open): its textures are let
+  // go, and it is painted anew when it shows.
+  bool buried = false;
 
   // The software renderer keeps a texture's pixels as plain memory: items are painted straight
   // into their textures, with no pixmap to fill, copy and free on the way.
@@ -237,7 +241,7 @@ struct Painter::Impl {
     const SDL_Rect shows = Intersect(rect, clip);
     if (Empty(rect) || Empty(shows)) return nullptr;
     if (hidden) {
-      if (auto it = entries.find(key); it != entries.end()) it->second.seen = frame;
+      if (auto it = entries.find(key); !buried && it != entries.end()) it->second.seen = frame;
       return nullptr;
     }
     // An item wholly under a window above (a label ticking on the window beneath a modal one)
@@ -738,11 +742,12 @@ const std::vector<SDL_Rect>& Painter::PaintWorkArea(const Overlays& overlays, bo
     m.covers.clear();
     for (size_t j = i + 1; j < shown.size(); ++j) m.covers.push_back(m.ScreenRect(*shown[j]));
     const SDL_Rect footprint = Intersect(m.Footprint(*shown[i]), scene);
-    m.hidden = std::any_of(m.covers.begin(), m.covers.end(),
-                           [&](const SDL_Rect& above) { return Same(Intersect(footprint, above), footprint); });
+    const auto hides = [&](const SDL_Rect& above) { return Same(Intersect(footprint, above), footprint); };
+    m.hidden = std::any_of(m.covers.begin(), m.covers.end(), hides);
+    m.buried = m.hidden && m.covers.size() > 1 && std::any_of(m.covers.begin(), m.covers.end() - 1, hides);
     m.Form(*shown[i], scene);
   }
-  m.hidden = false;
+  m.hidden = m.buried = false;
   m.covers.clear();
   m.Overlay(scene, true);
   m.Evict();

@@ -483,6 +483,40 @@ TEST_F(RenderWindow, AControlUnderAWindowAboveShowsWhatItBecameThere) {
   EXPECT_EQ(DifferFromFresh(kept.target), 0);
 }
 
+// A window under two others (the main window beneath the lesson player and an exercise) keeps
+// none of its textures: only the one that shows when the topmost goes keeps them. Uncovered at
+// last, it shows what a fresh painter draws.
+TEST_F(RenderWindow, AWindowUnderTwoOthersKeepsNoTextures) {
+  auto f = Start(800, 600);
+  KeptPicture kept;
+  kept.Paint();
+  const size_t own = kept.painter->CachedItems();
+  ASSERT_GT(own, 1u);
+  auto cover = [](const char* name) {
+    auto w = std::make_shared<Form>(name);
+    w->SetBorderStyle(0);
+    w->Move(0, 0, P(800), P(600));
+    w->Show();
+    return w;
+  };
+  auto player = cover("frmPlayer");
+  kept.Paint();
+  EXPECT_EQ(kept.painter->CachedItems(), own + 1);  // kept for when the player goes
+  auto exercise = cover("frmExercise");
+  kept.Paint();
+  EXPECT_EQ(kept.painter->CachedItems(), 2u);
+  exercise->Unload();
+  kept.Paint();
+  EXPECT_EQ(kept.painter->CachedItems(), 1u);
+  f->lblMark.SetCaption("3 điểm");
+  kept.Paint();
+  player->Unload();
+  ASSERT_FALSE(kept.Paint().empty());
+  EXPECT_EQ(kept.painter->CachedItems(), own);
+  SDL_RenderFlush(kept.renderer);
+  EXPECT_EQ(DifferFromFresh(kept.target), 0);
+}
+
 // A window that idles long after it showed, no sound asked for, maps none of the sound
 // libraries: they are loaded at the first sound, on a thread of their own.
 TEST_F(RenderWindow, IdlingMapsNoSoundLibrary) {
