@@ -28,14 +28,9 @@ constexpr LayoutRow kLayout[] = {
     {"Pic", -1, 480, 1320, 8880, 4140, Look::DarkBoard},
     {"lblcauhoi", -1, 300, 240, 5700, 2280, Look::BoardLabel, 14, kWhite},
     {"ImgMinhHoa", -1, 6240, 240, 2400, 2280},
-    {"txtda", 0, 2160, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
-    {"txtda", 1, 2160, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
-    {"lblda", 0, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
-    {"lblda", 1, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
-    {"lblda", 2, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
-    {"lblda", 3, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
-    {"lblda", 4, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
-    {"lblda", 5, 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
+    {"txtda", Indices(0, 1), 2160, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"lblda", Indices(0, 1), 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"lblda", Indices(2, 5), 0, kSolutionTop, kKeep, kKeep, Look::Label, 16, kGreen},
     {"swfdayso", -1, 2880, 5700, 3600, 1260},
 };
 }  // namespace

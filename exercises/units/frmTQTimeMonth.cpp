@@ -27,13 +27,8 @@ constexpr uint32_t kWhite = movie::palette::kWhite, kYellow = movie::palette::kY
 constexpr LayoutRow kLayout[] = {
     {"picTable", -1, 480, 1320, 8880, 4140, Look::DarkBoard},
     {"lblCH", -1, 240, 240, 5500, 2640, Look::BoardLabel, 14, kWhite},
-    {"txtValue", 0, 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
-    {"txtValue", 1, 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
-    {"txtValue", 2, 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
-    {"lblChu", 0, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
-    {"lblChu", 1, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
-    {"lblChu", 2, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
-    {"lblChu", 3, 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
+    {"txtValue", Indices(0, 2), 0, kAnswerTop, kBoxWidth, kBoxHeight, Look::DarkBox, 16, kEntryText},
+    {"lblChu", Indices(0, 3), 0, kAnswerTop + 20, kKeep, kKeep, Look::Label, 16, kYellow},
     {"lblDA", -1, 0, kAnswerTop + kBoxHeight + 180, kKeep, kKeep, Look::Label, 16, kGreen},
     {"swfdayso", -1, 2880, 5700, 3600, 1260},
 };
