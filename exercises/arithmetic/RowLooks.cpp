@@ -1,6 +1,5 @@
 #include "exercises/arithmetic/RowLooks.h"
 
-#include "platform/movie/Palette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
@@ -11,14 +10,6 @@
 namespace ard::arith {
 namespace {
 
-
-void AlignedText(ui::Control& c, const LayoutRow& row, int alignment) {
-  auto& label = dynamic_cast<ui::Label&>(c);
-  label.SetBackStyle(0);
-  label.SetForeColor(row.colour);
-  label.SetFont({kScreenFace, row.size, row.bold});
-  label.SetAlignment(alignment);
-}
 
 void Digits(ui::Control& c, const LayoutRow& row, const char* face) {
   auto& label = dynamic_cast<ui::Label&>(c);
@@ -56,15 +47,5 @@ void BlackDigitBox(ui::Control& c, const LayoutRow& row) {
 
 void BlackBoard(ui::Control& board, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(board).SetBackColor(kBoardBlack); }
 
-void RightText(ui::Control& label, const LayoutRow& row) { AlignedText(label, row, ui::kAlignRight); }
-void CentredText(ui::Control& label, const LayoutRow& row) { AlignedText(label, row, ui::kAlignCenter); }
-
-void FramedDarkBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(movie::Rgb(0x10, 0x22, 0x3B));
-  box.SetForeColor(row.colour);
-  box.SetFont({kScreenFace, row.size, true});
-  box.SetAlignment(ui::kAlignCenter);
-}
 
 }  // namespace ard::arith

@@ -1,15 +1,24 @@
 #pragma once
-// Looks the rows of the arithmetic screens' design tables give their controls (LayoutRow::own):
-// transparent text in the screens' face at the row's size, colour and weight, aligned right or
-// centred (left-aligned text is Look::BoardLabel), and a picture stretched to its rectangle.
+// Looks and text styles the rows of the arithmetic screens' design tables give their controls.
+#include <cstdint>
+
+#include "platform/movie/Palette.h"
+#include "platform/ui/Label.h"
 #include "shell/frame/ScreenLayout.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::arith {
 
 // The black board of the written-arithmetic screens (its border as the frame left it).
 void BlackBoard(ui::Control& board, const LayoutRow& row);
-void RightText(ui::Control& label, const LayoutRow& row);
-void CentredText(ui::Control& label, const LayoutRow& row);
+// Transparent text in the screens' bold face at `size` points in `fore`, aligned right or centred
+// (left-aligned text is Look::BoardLabel).
+constexpr TextStyle RightText(double size, uint32_t fore) {
+  return {.face = kScreenFace, .size = size, .fore = fore, .transparent = true, .alignment = ui::kAlignRight};
+}
+constexpr TextStyle CentredText(double size, uint32_t fore) {
+  return {.face = kScreenFace, .size = size, .fore = fore, .transparent = true, .alignment = ui::kAlignCenter};
+}
 // Auto-sized transparent digits in the row's colour, in the serif digit face or the screens'
 // sans face at the size whose digits are as wide as the designed face's at the row's size
 // (DigitFont).
@@ -21,8 +30,14 @@ void PaintedBar(ui::Control& label, const LayoutRow& row);
 void SilverRule(ui::Control& rule, const LayoutRow& row);
 // A written-arithmetic answer box: serif digits (DigitFont) in the row's colour on black.
 void BlackDigitBox(ui::Control& box, const LayoutRow& row);
-// Look::DarkBox with the box's border kept: bold text at the row's size and colour, centred, on
-// the boxes' dark blue.
-void FramedDarkBox(ui::Control& box, const LayoutRow& row);
+// Look::DarkBox with the box's border kept: bold text at `size` points in `fore`, centred, on the
+// boxes' dark blue.
+constexpr TextStyle FramedDarkBox(double size, uint32_t fore) {
+  return {.face = kScreenFace,
+          .size = size,
+          .fore = fore,
+          .back = movie::Rgb(0x10, 0x22, 0x3B),
+          .alignment = ui::kAlignCenter};
+}
 
 }  // namespace ard::arith

@@ -30,28 +30,23 @@ constexpr uint32_t kGreen = movie::palette::kGreen;
 constexpr int RowTop(int row) { return kFirstRowTop + row * kRowPitch; }
 
 // A row's answer box: white digits on the dark blue of the boxes.
-void RowBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kBoxText);
-  box.SetFont({kScreenFace, row.size, true});
-  box.SetAlignment(ui::kAlignCenter);
-}
+constexpr TextStyle kRowBox{
+    .face = kScreenFace, .size = kPoints, .fore = kBoxText, .back = kBoxBack, .alignment = ui::kAlignCenter};
 // A row of the drill, left to right: m, the sign, n, "=", the answer box, the expected answer;
 // its bar under it.
 constexpr LayoutRow First(int i) {
-  return {"lblSH1", i, 120, RowTop(i) + 30, 1140, kRowHeight - 60, arith::RightText, kPoints, kWhite};
+  return {"lblSH1", i, 120, RowTop(i) + 30, 1140, kRowHeight - 60, arith::RightText(kPoints, kWhite)};
 }
 constexpr LayoutRow Sign(int i) {
-  return {"lblNhan", i, 1260, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText, kPoints, kYellow};
+  return {"lblNhan", i, 1260, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText(kPoints, kYellow)};
 }
 constexpr LayoutRow Second(int i) {
   return {"lblSH2", i, 1860, RowTop(i) + 30, 900, kRowHeight - 60, Look::BoardLabel, kPoints, kWhite};
 }
 constexpr LayoutRow Equals(int i) {
-  return {"lblDauBang", i, 2760, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText, kPoints, kYellow};
+  return {"lblDauBang", i, 2760, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText(kPoints, kYellow)};
 }
-constexpr LayoutRow Answer(int i) { return {"txtKQ", i, 3360, RowTop(i), 1260, kRowHeight, RowBox, kPoints}; }
+constexpr LayoutRow Answer(int i) { return {"txtKQ", i, 3360, RowTop(i), 1260, kRowHeight, kRowBox}; }
 constexpr LayoutRow Solution(int i) {
   return {"lblKQ", i, 4740, RowTop(i) + 30, 1020, kRowHeight - 60, Look::BoardLabel, kPoints, kGreen};
 }

@@ -41,21 +41,19 @@ using movie::palette::kLeaf;
 using movie::palette::kNight;
 using movie::palette::kPurple;
 
-constexpr LayoutRow Line(int i) { return {"LblDeB", i, 0, 0, kKeep, kKeep, Look::Label, 12, i == 7 ? kPurple : kNight}; }
-constexpr LayoutRow Tick(int i) { return {"ImgCheck", i, 0, 3210, kTickBox, kTickBox, Look::Stretched}; }
-
 // The design: the heading, the question's lines (placed when drawn; the questions in one colour,
 // the answer line in another), "Câu trả lời:", the two answer boxes with their solution labels
 // and the five tick boxes (lefts set when drawn).
 constexpr LayoutRow kLayout[] = {
     {"Label2", -1, 1200, 1380, kKeep, kKeep, Look::Label, 20, kBlue},
-    Line(0), Line(1), Line(2), Line(3), Line(4), Line(5), Line(6), Line(7),
+    {"LblDeB", Indices(0, 6), 0, 0, kKeep, kKeep, Look::Label, 12, kNight},
+    {"LblDeB", 7, 0, 0, kKeep, kKeep, Look::Label, 12, kPurple},
     {"LblTraLoi", -1, 1200, 3660, kKeep, kKeep, Look::Label, 12, kBlue},
-    {"TxtSoHang", 0, 1560, 5000, 1500, 480, arith::FramedDarkBox, 16, kTyped},
+    {"TxtSoHang", 0, 1560, 5000, 1500, 480, arith::FramedDarkBox(16, kTyped)},
     {"LblDapAn", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kLeaf},
-    {"TxtSoHang", 1, 1560, 5000, 1500, 480, arith::FramedDarkBox, 16, kTyped},
+    {"TxtSoHang", 1, 1560, 5000, 1500, 480, arith::FramedDarkBox(16, kTyped)},
     {"LblDapAn", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kLeaf},
-    Tick(0), Tick(1), Tick(2), Tick(3), Tick(4),
+    {"ImgCheck", Indices(0, 4), 0, 3210, kTickBox, kTickBox, Look::Stretched},
 };
 
 }  // namespace

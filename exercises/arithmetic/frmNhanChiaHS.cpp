@@ -27,15 +27,15 @@ constexpr int kBandBottomMargin = 150;
 // (LayoutAnswerRow), and the pad.
 constexpr LayoutRow kLayout[] = {
     {"PicDem", -1, 720, 1260, 8520, 4140, Look::Board, 0, movie::palette::kSky},
-    {"lblCauHoi", -1, 0, 120, 8520, 480, arith::CentredText, 16, movie::palette::kNight},
+    {"lblCauHoi", -1, 0, 120, 8520, 480, arith::CentredText(16, movie::palette::kNight)},
     {"imgDem", 0, 600, kBandTop, 1005, 3300, Look::Stretched},
     {"picNumber", 0, 900, kBandTop, 420, 420, Look::Stretched},
-    {"lblSS", -1, 0, 5820, 720, 900, arith::CentredText, 32, movie::palette::kWhite},
-    {"lblPT", -1, 0, 5820, 600, 900, arith::CentredText, 32, movie::palette::kYellow},
-    {"lblSS1", -1, 0, 5820, 720, 900, arith::CentredText, 32, movie::palette::kWhite},
-    {"lblDauBang", -1, 0, 5820, 600, 900, arith::CentredText, 32, movie::palette::kYellow},
-    {"lblKQDung", -1, 0, 5820, 900, 900, arith::CentredText, 32, movie::palette::kGreen},
-    {"txtKetQua", -1, 0, 5760, 1200, 960, arith::FramedDarkBox, 32, kBoxText},
+    {"lblSS", -1, 0, 5820, 720, 900, arith::CentredText(32, movie::palette::kWhite)},
+    {"lblPT", -1, 0, 5820, 600, 900, arith::CentredText(32, movie::palette::kYellow)},
+    {"lblSS1", -1, 0, 5820, 720, 900, arith::CentredText(32, movie::palette::kWhite)},
+    {"lblDauBang", -1, 0, 5820, 600, 900, arith::CentredText(32, movie::palette::kYellow)},
+    {"lblKQDung", -1, 0, 5820, 900, 900, arith::CentredText(32, movie::palette::kGreen)},
+    {"txtKetQua", -1, 0, 5760, 1200, 960, arith::FramedDarkBox(32, kBoxText)},
     {"swfdayso", -1, 6240, 5640, 3600, 1260},
 };
 

@@ -133,7 +133,7 @@ constexpr uint32_t CopyColour(int i) { return i == 0 ? kWhite : kGreen; }
 constexpr LayoutRow A(int i) { return {"lblTH1", i, kRightA[i] - 210, 705, 210, kBoxHeight, NumberLook, 0, CopyColour(i)}; }
 constexpr LayoutRow B(int i) { return {"lblTH2", i, kRightB[i] - 210, 1185, 210, kBoxHeight, NumberLook, 0, CopyColour(i)}; }
 constexpr LayoutRow Times(int i) {
-  return {"lblPT", i, kRightA[i] - 700, 930, 225, 435, arith::CentredText, 18, CopyColour(i)};
+  return {"lblPT", i, kRightA[i] - 700, 930, 225, 435, arith::CentredText(18, CopyColour(i))};
 }
 constexpr LayoutRow Bar(int i) { return {"lblGach", i, kRightA[i] - 700, 1665, 700, 50, arith::PaintedBar, 0, CopyColour(i)}; }
 constexpr LayoutRow ProductBar(int i) {

@@ -32,14 +32,14 @@ constexpr int kLineBelow = 350;  // the line under a box, from the box's top
 constexpr int kNameBelow = 40;   // names and expected texts, from the box's top
 constexpr int kHeadingAbove = 500;
 
-// The boxes' back: the panel's own night blue, no border.
-void SetBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBorderStyle(0);
-  box.SetBackColor(movie::palette::kNight);
-  box.SetForeColor(row.colour);
-  box.SetFont({kScreenFace, row.size, true});
-  box.SetAlignment(ui::kAlignCenter);
+// A box of a set: centred text in `fore` on the panel's own night blue, no border.
+constexpr TextStyle SetBox(uint32_t fore) {
+  return {.face = kScreenFace,
+          .size = 13,
+          .fore = fore,
+          .back = movie::palette::kNight,
+          .alignment = ui::kAlignCenter,
+          .border = 0};
 }
 // The columns of a set of rows: a row is the name (right-aligned), the box, the line under it and
 // the expected text after it; its top is set when the problem is drawn.
@@ -53,10 +53,10 @@ constexpr SetColumns kPlaces{"lblChu", "txtSo", "picLine", "lblKQ", kPlaceColumn
 constexpr SetColumns kClasses{"lblChuLop", "txtSoLop", "picLineLop", "lblKQLop", 0, 900, 990, 960, kClassText};
 
 constexpr LayoutRow Name(const SetColumns& s, int i) {
-  return {s.name, i, s.nameLeft, 0, s.nameWidth, 300, arith::RightText, 12, movie::palette::kSky};
+  return {s.name, i, s.nameLeft, 0, s.nameWidth, 300, arith::RightText(12, movie::palette::kSky)};
 }
 constexpr LayoutRow DigitBox(const SetColumns& s, int i) {
-  return {s.box, i, s.boxLeft, 0, s.boxWidth, kBoxHeight, SetBox, 13, s.colour};
+  return {s.box, i, s.boxLeft, 0, s.boxWidth, kBoxHeight, SetBox(s.colour)};
 }
 constexpr LayoutRow Line(const SetColumns& s, int i) { return {s.line, i, s.boxLeft, kLineBelow, s.boxWidth, 30, Look::Board, 0, movie::palette::kSky}; }
 constexpr LayoutRow Expected(const SetColumns& s, int i) {
@@ -68,7 +68,7 @@ constexpr LayoutRow Expected(const SetColumns& s, int i) {
 constexpr LayoutRow kLayout[] = {
     {"PicTable", -1, 120, 1260, 9300, 6000, Look::DarkBoard},
     {"Label1", 1, 240, 1440, kKeep, kKeep, Look::Label, 16, movie::palette::kYellow},
-    {"NumberText", -1, 240, 1920, 3300, 660, arith::FramedDarkBox, 18, movie::palette::kWhite},
+    {"NumberText", -1, 240, 1920, 3300, 660, arith::FramedDarkBox(18, movie::palette::kWhite)},
     {"LblKieu", 0, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
     Name(kPlaces, 0), DigitBox(kPlaces, 0), Line(kPlaces, 0), Expected(kPlaces, 0),
     Name(kPlaces, 1), DigitBox(kPlaces, 1), Line(kPlaces, 1), Expected(kPlaces, 1),
