@@ -137,6 +137,10 @@ Form* App::ModalForm() const {
 
 void App::FormLoaded(Form& f) {
   if (std::find(forms_.begin(), forms_.end(), &f) == forms_.end()) forms_.push_back(&f);
+  // Building a window frees much of what it used on the way (layouts, measured text, decoded
+  // pictures at their first size): that memory goes back at the first idle moment after its
+  // first frame.
+  memoryToRelease_ = true;
   if (auto self = f.weak_from_this().lock()) {
     EraseValue(pending_, self);
     if (std::find(owned_.begin(), owned_.end(), self) == owned_.end()) owned_.push_back(std::move(self));

@@ -111,9 +111,10 @@ class App {
   // Destroys unloaded forms and controls none of whose handlers still runs. The loops call it;
   // so does the driver after each step.
   void CollectGarbage();
-  // Gives the memory that closed windows left back to the system. Done at once it would slow
-  // the opening of the next window, so CollectGarbage only notes it: an event source calls
-  // this when it is about to wait with time to spare.
+  // Gives the memory that closed windows, or the building of a new one, left back to the
+  // system. Done at once it would slow the opening or the first frame of the next window, so
+  // it is only noted then: an event source calls this when it is about to wait with time to
+  // spare, after the frame.
   void ReleaseIdleMemory();
   // Called once windows have been destroyed, before the pictures no one holds any more give up
   // their rasters: a store of pictures that outlives every window lets go of its hold here.
