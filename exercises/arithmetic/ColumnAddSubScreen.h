@@ -25,7 +25,7 @@ void ColumnSignLook(ui::Control& label, const LayoutRow& row);
 // The rows every column screen's table holds: the board, the sign and the minus bar (placed when
 // drawn), the title picture and the animal (clear of the feedback picture above it and of the
 // logo under it), and the pad on the board under the worksheet.
-inline constexpr LayoutRow kColumnBoard{"PicTable", -1, 960, 1400, 8100, 5480, BlackBoard};
+inline constexpr LayoutRow kColumnBoard{"PicTable", -1, 960, 1400, 8100, 5480, kBlackBoard};
 inline constexpr LayoutRow kColumnSign{"lblCong", -1, 0, 0, 345, 555, ColumnSignLook, 24, kWhite};
 inline constexpr LayoutRow kColumnMinus{"lblTru", -1, 0, 0, 260, 60, PaintedBar, 0, kWhite};
 inline constexpr LayoutRow kColumnTitle{"imgText", -1, 120, 120, 3690, 555, Look::Stretched};

@@ -1,7 +1,6 @@
 #include "exercises/arithmetic/RowLooks.h"
 
 #include "platform/ui/Label.h"
-#include "platform/ui/PictureBox.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ScreenLook.h"
@@ -44,8 +43,5 @@ void BlackDigitBox(ui::Control& c, const LayoutRow& row) {
   box.SetForeColor(row.colour);
   box.SetFont(DigitFont(kDigitFace, row.size));
 }
-
-void BlackBoard(ui::Control& board, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(board).SetBackColor(kBoardBlack); }
-
 
 }  // namespace ard::arith

@@ -6,11 +6,12 @@
 #include "platform/ui/Label.h"
 #include "shell/frame/ScreenLayout.h"
 #include "shell/frame/ScreenLook.h"
+#include "worksheets/WorksheetLook.h"
 
 namespace ard::arith {
 
 // The black board of the written-arithmetic screens (its border as the frame left it).
-void BlackBoard(ui::Control& board, const LayoutRow& row);
+constexpr TextStyle kBlackBoard{.back = kBoardBlack};
 // Transparent text in the screens' bold face at `size` points in `fore`, aligned right or centred
 // (left-aligned text is Look::BoardLabel).
 constexpr TextStyle RightText(double size, uint32_t fore) {

@@ -27,40 +27,24 @@ constexpr uint32_t kWhite = movie::palette::kWhite;
 constexpr uint32_t kYellow = movie::palette::kYellow;
 constexpr uint32_t kGreen = movie::palette::kGreen;
 
-constexpr int RowTop(int row) { return kFirstRowTop + row * kRowPitch; }
-
 // A row's answer box: white digits on the dark blue of the boxes.
 constexpr TextStyle kRowBox{
     .face = kScreenFace, .size = kPoints, .fore = kBoxText, .back = kBoxBack, .alignment = ui::kAlignCenter};
-// A row of the drill, left to right: m, the sign, n, "=", the answer box, the expected answer;
-// its bar under it.
-constexpr LayoutRow First(int i) {
-  return {"lblSH1", i, 120, RowTop(i) + 30, 1140, kRowHeight - 60, arith::RightText(kPoints, kWhite)};
-}
-constexpr LayoutRow Sign(int i) {
-  return {"lblNhan", i, 1260, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText(kPoints, kYellow)};
-}
-constexpr LayoutRow Second(int i) {
-  return {"lblSH2", i, 1860, RowTop(i) + 30, 900, kRowHeight - 60, Look::BoardLabel, kPoints, kWhite};
-}
-constexpr LayoutRow Equals(int i) {
-  return {"lblDauBang", i, 2760, RowTop(i) + 30, 540, kRowHeight - 60, arith::CentredText(kPoints, kYellow)};
-}
-constexpr LayoutRow Answer(int i) { return {"txtKQ", i, 3360, RowTop(i), 1260, kRowHeight, kRowBox}; }
-constexpr LayoutRow Solution(int i) {
-  return {"lblKQ", i, 4740, RowTop(i) + 30, 1020, kRowHeight - 60, Look::BoardLabel, kPoints, kGreen};
-}
-constexpr LayoutRow Bar(int i) { return {"PicGach", i, 240, RowTop(i) + kRowHeight + 150, 5400, 45, Look::Board, 0, movie::palette::kBlue}; }
+// The drill's rows, one under another; each column of them is one run.
+constexpr Indices kRowRun(0, TableDrillScreen::kRows - 1, 0, kRowPitch);
 
-// The design: the panel with its five rows, the animal beside it, the strip behind the button
+// The design: the panel; its rows, left to right m, the sign, n, "=", the answer box, the
+// expected answer, and each row's bar under it; the animal beside it, the strip behind the button
 // bar (leaving a button hides its tip) and the pad under the animal.
 constexpr LayoutRow kLayout[] = {
     {"Pictable", -1, 840, 1260, 5880, 5880, Look::DarkBoard},
-    First(0), Sign(0), Second(0), Equals(0), Answer(0), Solution(0), Bar(0),
-    First(1), Sign(1), Second(1), Equals(1), Answer(1), Solution(1), Bar(1),
-    First(2), Sign(2), Second(2), Equals(2), Answer(2), Solution(2), Bar(2),
-    First(3), Sign(3), Second(3), Equals(3), Answer(3), Solution(3), Bar(3),
-    First(4), Sign(4), Second(4), Equals(4), Answer(4), Solution(4), Bar(4),
+    {"lblSH1", kRowRun, 120, kFirstRowTop + 30, 1140, kRowHeight - 60, arith::RightText(kPoints, kWhite)},
+    {"lblNhan", kRowRun, 1260, kFirstRowTop + 30, 540, kRowHeight - 60, arith::CentredText(kPoints, kYellow)},
+    {"lblSH2", kRowRun, 1860, kFirstRowTop + 30, 900, kRowHeight - 60, Look::BoardLabel, kPoints, kWhite},
+    {"lblDauBang", kRowRun, 2760, kFirstRowTop + 30, 540, kRowHeight - 60, arith::CentredText(kPoints, kYellow)},
+    {"txtKQ", kRowRun, 3360, kFirstRowTop, 1260, kRowHeight, kRowBox},
+    {"lblKQ", kRowRun, 4740, kFirstRowTop + 30, 1020, kRowHeight - 60, Look::BoardLabel, kPoints, kGreen},
+    {"PicGach", kRowRun, 240, kFirstRowTop + kRowHeight + 150, 5400, 45, Look::Board, 0, movie::palette::kBlue},
     {"imgAnimal", -1, 6960, 2160, 2280, 2280, Look::Stretched},
     {"imgbtnOut", -1, 720, 7300, 8760, 1080},
     {"swfdayso", -1, 6840, 5640, 3600, 1260},

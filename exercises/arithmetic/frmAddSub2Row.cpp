@@ -12,18 +12,18 @@ constexpr int kAnswerTop = 2580;
 constexpr int kBarTop = 2040;
 constexpr int kBoxTop = 2100, kBoxWidth = 220, kBoxHeight = 420;
 
-constexpr LayoutRow Digit(std::string_view row, int k, int top, uint32_t colour) {
-  return {row, k, kComma, top, 0, kRowHeight, ColumnDigitLook, kRowPoints, colour};
+// A number row's three labels (ColumnDigitLook), all in the comma's column.
+constexpr LayoutRow Digits(std::string_view row, int top, uint32_t colour) {
+  return {row, Indices(0, 2), kComma, top, 0, kRowHeight, ColumnDigitLook, kRowPoints, colour};
 }
 
 // The design: the two numbers and the expected answer in the comma's column, the bar and the
 // first box under them, the feedback right of the board (with the rows every column screen has).
 constexpr LayoutRow kLayout[] = {
     kColumnBoard,
-    Digit("lblTH1", 0, kTop1, kWhite), Digit("lblTH1", 1, kTop1, kWhite), Digit("lblTH1", 2, kTop1, kWhite),
-    Digit("lblTH2", 0, kTop2, kWhite), Digit("lblTH2", 1, kTop2, kWhite), Digit("lblTH2", 2, kTop2, kWhite),
-    Digit("lblKQDung", 0, kAnswerTop, kSolutionGreen), Digit("lblKQDung", 1, kAnswerTop, kSolutionGreen),
-    Digit("lblKQDung", 2, kAnswerTop, kSolutionGreen),
+    Digits("lblTH1", kTop1, kWhite),
+    Digits("lblTH2", kTop2, kWhite),
+    Digits("lblKQDung", kAnswerTop, kSolutionGreen),
     kColumnSign, kColumnMinus, ColumnBar(kBarTop), kColumnTitle, kColumnAnimal,
     {"txtKetQua", 0, 0, kBoxTop, kBoxWidth, kBoxHeight, BlackDigitBox, 20, kWhite},
     kColumnPad,

@@ -12,8 +12,9 @@ constexpr int kAnswerTop = 2940;
 constexpr int kBarTop = 2400;
 constexpr int kBoxTop = 2460, kBoxWidth = 230, kBoxHeight = 480;
 
-constexpr LayoutRow Digit(std::string_view row, int k, int top, uint32_t colour) {
-  return {row, k, kComma, top, 0, kRowHeight, ColumnDigitLook, kRowPoints, colour};
+// A number row's three labels (ColumnDigitLook), all in the comma's column.
+constexpr LayoutRow Digits(std::string_view row, int top, uint32_t colour) {
+  return {row, Indices(0, 2), kComma, top, 0, kRowHeight, ColumnDigitLook, kRowPoints, colour};
 }
 
 // The design: the three numbers and the expected answer in the comma's column, the bar and the
@@ -21,11 +22,10 @@ constexpr LayoutRow Digit(std::string_view row, int k, int top, uint32_t colour)
 // (the movie is 2,055 high), with the rows every column screen has.
 constexpr LayoutRow kLayout[] = {
     kColumnBoard,
-    Digit("lblTH3", 0, kTop3, kWhite), Digit("lblTH3", 1, kTop3, kWhite), Digit("lblTH3", 2, kTop3, kWhite),
-    Digit("lblTH1", 0, kTop1, kWhite), Digit("lblTH1", 1, kTop1, kWhite), Digit("lblTH1", 2, kTop1, kWhite),
-    Digit("lblTH2", 0, kTop2, kWhite), Digit("lblTH2", 1, kTop2, kWhite), Digit("lblTH2", 2, kTop2, kWhite),
-    Digit("lblKQDung", 0, kAnswerTop, kSolutionGreen), Digit("lblKQDung", 1, kAnswerTop, kSolutionGreen),
-    Digit("lblKQDung", 2, kAnswerTop, kSolutionGreen),
+    Digits("lblTH3", kTop3, kWhite),
+    Digits("lblTH1", kTop1, kWhite),
+    Digits("lblTH2", kTop2, kWhite),
+    Digits("lblKQDung", kAnswerTop, kSolutionGreen),
     kColumnSign, kColumnMinus, ColumnBar(kBarTop), kColumnTitle, kColumnAnimal,
     {"txtKetQua", 0, 0, kBoxTop, kBoxWidth, kBoxHeight, BlackDigitBox, 22, kWhite},
     kColumnPad,

@@ -53,17 +53,14 @@ void PanelLeft(ui::Control& c, const LayoutRow& row) { PanelText(c, row, ui::kAl
 // board; the feedback and the animal right of it. Over it all the counting picture: its cream
 // board with the sum "a + b =" and the minus bar, its two strips and its badge.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, 600, 1350, 8400, 5600, BlackBoard},
-    {"imgBGNumber", 0, 0, kPictureTop},
-    {"imgBGNumber", 1, 0, kPictureTop},
-    {"imgBGNumber", 2, 0, kPictureTop},
+    {"PicTable", -1, 600, 1350, 8400, 5600, kBlackBoard},
+    {"imgBGNumber", Indices(0, 2), 0, kPictureTop},
     {"lblTH1", -1, 0, kRowTop, kKeep, kKeep, SerifDigits, 20, kWhite},
     {"lblTH2", -1, 0, kRowTop, kKeep, kKeep, SerifDigits, 20, kWhite},
     {"lblPT", -1, 0, kRowTop - 20, kKeep, kKeep, SerifDigits, 22, kWhite},
     {"lblDauBang", -1, 0, kRowTop - 20, kKeep, kKeep, SerifDigits, 22, kWhite},
     {"lblTru", -1, 0, 0, 240, 60, PaintedBar, 0, kWhite},
-    {"shKe", 0, 0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15, SilverRule},
-    {"shKe", 1, 0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15, SilverRule},
+    {"shKe", Indices(0, 1), 0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15, SilverRule},
     {"lblDu", -1, 0, kRowTop + 30, kKeep, kKeep, SansDigits, 18, kWhite},
     {"lblKQDung", -1, 0, 2280, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
     {"lblDuDung", -1, 0, 2280, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
@@ -79,8 +76,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblSS1", -1, 5500, 420, 850, 700, PanelLeft, 32},
     {"Label1", -1, 6350, 420, 600, 700, PanelCentre, 32},
     {"lblHTru", -1, 4970, 745, 360, 90, PaintedBar, 0, movie::palette::kInk},
-    {"imgDem", 0, 0, 0, CountingPicture::kCellWidth, kStripHeight, Look::Stretched},
-    {"imgDem", 1, 0, 0, CountingPicture::kCellWidth, kStripHeight, Look::Stretched},
+    {"imgDem", Indices(0, 1), 0, 0, CountingPicture::kCellWidth, kStripHeight, Look::Stretched},
 };
 
 }  // namespace

@@ -25,14 +25,12 @@ constexpr int kGap = 150;
 // the feedback on the board under the line, clear of the movie's right edge (3,510 + 1,665); the
 // pad on the board.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, 855, 1350, 10380, 5600, BlackBoard},
+    {"PicTable", -1, 855, 1350, 10380, 5600, kBlackBoard},
     {"lblTH1", -1, 0, 1215, 0, 480, SerifDigits, 21.75, 0x80C0FF},
     {"lblTH2", -1, 0, 1215, 0, 480, SerifDigits, 21.75, 0xFFC0FF},
     {"lblTH3", -1, 0, 1215, 0, 480, SerifDigits, 21.75, 0xFFFF80},
-    {"lblDau1", 0, 0, 1200, 315, 555, SansDigits, 24, kWhite},
-    {"lblDau2", 0, 0, 1440, 260, 60, PaintedBar, 0, kWhite},
-    {"lblDau1", 1, 0, 1200, 315, 555, SansDigits, 24, kWhite},
-    {"lblDau2", 1, 0, 1440, 260, 60, PaintedBar, 0, kWhite},
+    {"lblDau1", Indices(0, 1), 0, 1200, 315, 555, SansDigits, 24, kWhite},
+    {"lblDau2", Indices(0, 1), 0, 1440, 260, 60, PaintedBar, 0, kWhite},
     {"lblDauBang", -1, 0, 1215, 255, 480, SerifDigits, 21.75, kWhite},
     {"txtKetQua", 0, 0, 1200, kBoxWidth, 465, BlackDigitBox, 21.75, kTypedYellow},
     {"shKe", -1, 0, 1665, kBoxWidth, 15, SilverRule},

@@ -42,25 +42,29 @@ constexpr TextStyle SetBox(uint32_t fore) {
           .border = 0};
 }
 // The columns of a set of rows: a row is the name (right-aligned), the box, the line under it and
-// the expected text after it; its top is set when the problem is drawn.
+// the expected text after it; its top is set when the problem is drawn. Each column of a set is
+// one run of its rows.
 struct SetColumns {
   std::string_view name, box, line, expected;
   int nameLeft, nameWidth, boxLeft, boxWidth;
   uint32_t colour;
+  int rows;
 };
 constexpr SetColumns kPlaces{"lblChu", "txtSo", "picLine", "lblKQ", kPlaceColumn, 1650, kPlaceColumn + 1740, 600,
-                             kPlaceText};
-constexpr SetColumns kClasses{"lblChuLop", "txtSoLop", "picLineLop", "lblKQLop", 0, 900, 990, 960, kClassText};
+                             kPlaceText, 12};
+constexpr SetColumns kClasses{"lblChuLop", "txtSoLop", "picLineLop", "lblKQLop", 0, 900, 990, 960, kClassText, 4};
 
-constexpr LayoutRow Name(const SetColumns& s, int i) {
-  return {s.name, i, s.nameLeft, 0, s.nameWidth, 300, arith::RightText(12, movie::palette::kSky)};
+constexpr Indices Rows(const SetColumns& s) { return {0, s.rows - 1}; }
+
+constexpr LayoutRow Name(const SetColumns& s) {
+  return {s.name, Rows(s), s.nameLeft, 0, s.nameWidth, 300, arith::RightText(12, movie::palette::kSky)};
 }
-constexpr LayoutRow DigitBox(const SetColumns& s, int i) {
-  return {s.box, i, s.boxLeft, 0, s.boxWidth, kBoxHeight, SetBox(s.colour)};
+constexpr LayoutRow DigitBox(const SetColumns& s) {
+  return {s.box, Rows(s), s.boxLeft, 0, s.boxWidth, kBoxHeight, SetBox(s.colour)};
 }
-constexpr LayoutRow Line(const SetColumns& s, int i) { return {s.line, i, s.boxLeft, kLineBelow, s.boxWidth, 30, Look::Board, 0, movie::palette::kSky}; }
-constexpr LayoutRow Expected(const SetColumns& s, int i) {
-  return {s.expected, i, s.boxLeft + s.boxWidth + 90, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen};
+constexpr LayoutRow Line(const SetColumns& s) { return {s.line, Rows(s), s.boxLeft, kLineBelow, s.boxWidth, 30, Look::Board, 0, movie::palette::kSky}; }
+constexpr LayoutRow Expected(const SetColumns& s) {
+  return {s.expected, Rows(s), s.boxLeft + s.boxWidth + 90, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen};
 }
 
 // The design: the panel with "Phân tích số:", the number and the pad in its left column, the
@@ -70,24 +74,10 @@ constexpr LayoutRow kLayout[] = {
     {"Label1", 1, 240, 1440, kKeep, kKeep, Look::Label, 16, movie::palette::kYellow},
     {"NumberText", -1, 240, 1920, 3300, 660, arith::FramedDarkBox(18, movie::palette::kWhite)},
     {"LblKieu", 0, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
-    Name(kPlaces, 0), DigitBox(kPlaces, 0), Line(kPlaces, 0), Expected(kPlaces, 0),
-    Name(kPlaces, 1), DigitBox(kPlaces, 1), Line(kPlaces, 1), Expected(kPlaces, 1),
-    Name(kPlaces, 2), DigitBox(kPlaces, 2), Line(kPlaces, 2), Expected(kPlaces, 2),
-    Name(kPlaces, 3), DigitBox(kPlaces, 3), Line(kPlaces, 3), Expected(kPlaces, 3),
-    Name(kPlaces, 4), DigitBox(kPlaces, 4), Line(kPlaces, 4), Expected(kPlaces, 4),
-    Name(kPlaces, 5), DigitBox(kPlaces, 5), Line(kPlaces, 5), Expected(kPlaces, 5),
-    Name(kPlaces, 6), DigitBox(kPlaces, 6), Line(kPlaces, 6), Expected(kPlaces, 6),
-    Name(kPlaces, 7), DigitBox(kPlaces, 7), Line(kPlaces, 7), Expected(kPlaces, 7),
-    Name(kPlaces, 8), DigitBox(kPlaces, 8), Line(kPlaces, 8), Expected(kPlaces, 8),
-    Name(kPlaces, 9), DigitBox(kPlaces, 9), Line(kPlaces, 9), Expected(kPlaces, 9),
-    Name(kPlaces, 10), DigitBox(kPlaces, 10), Line(kPlaces, 10), Expected(kPlaces, 10),
-    Name(kPlaces, 11), DigitBox(kPlaces, 11), Line(kPlaces, 11), Expected(kPlaces, 11),
+    Name(kPlaces), DigitBox(kPlaces), Line(kPlaces), Expected(kPlaces),
     {"picPTlop", -1, kClassBeside, 0, 2850, 6000, Look::DarkBoard},
     {"LblKieu", 1, 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
-    Name(kClasses, 0), DigitBox(kClasses, 0), Line(kClasses, 0), Expected(kClasses, 0),
-    Name(kClasses, 1), DigitBox(kClasses, 1), Line(kClasses, 1), Expected(kClasses, 1),
-    Name(kClasses, 2), DigitBox(kClasses, 2), Line(kClasses, 2), Expected(kClasses, 2),
-    Name(kClasses, 3), DigitBox(kClasses, 3), Line(kClasses, 3), Expected(kClasses, 3),
+    Name(kClasses), DigitBox(kClasses), Line(kClasses), Expected(kClasses),
     {"swfdayso", -1, 240, 4440, 3360, 1260},
 };
 

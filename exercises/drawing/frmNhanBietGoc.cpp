@@ -34,14 +34,16 @@ constexpr int kLastToolPicture = 5;
 
 // The answer rows of kinds 1 and 3: question, answer box, solution label.
 constexpr int kQuestionTop[] = {4380, 4830, 5265};
-constexpr int kAnswerLeft[] = {7290, 7305, 7320}, kAnswerTop[] = {4350, 4785, 5220};
-constexpr int kSolutionTop[] = {4440, 4860, 5280};
-constexpr int kButtonTop[] = {5280, 4800, 4320, 3840};
+// The answer boxes step 15 twips right and 435 down a row; the solution labels 420 down; the
+// buttons stand 480 apart upwards from the lowest.
+constexpr int kAnswerLeft = 7290, kAnswerTop = 4350, kAnswerStepX = 15, kAnswerStepY = 435;
+constexpr int kSolutionTop = 4440, kSolutionStep = 420;
+constexpr int kButtonTop = 5280, kButtonStep = -480;
 // The questions end where the answer boxes begin; they run leftwards as far as they need.
 constexpr int kQuestionRight = 7185, kQuestionWidth = 4300;
 // The name rows of kind 2 and the set squares' home keep clear of the board's foot; the second
-// set square ends left of where the questions may begin.
-constexpr int kNameLeft[] = {6600, 7320, 8040}, kNameTop[] = {4260, 4980}, kNameSolutionTop[] = {4680, 5400};
+// set square ends left of where the questions may begin. A name row's boxes stand 720 apart.
+constexpr int kNameLeft = 6600, kNameStep = 720, kNameTop[] = {4260, 4980}, kNameSolutionTop[] = {4680, 5400};
 constexpr int kToolHomeLeft[] = {150, kQuestionRight - kQuestionWidth - 60 - kToolWidth};
 constexpr int kToolHomeTop[] = {4230, 4350};
 constexpr const char* kNoName = "0";  // a name label without a name: never shown, matches nothing
@@ -88,51 +90,20 @@ using movie::palette::kInk;
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight},
     {"Label2", -1, 600, 240, 8000, 360, BoardName, 13, kInk},
-    {"shCham", 0, 0, 0, 100, 80},  // a point at (x, y) stands at x - 50, y - 40
-    {"shCham", 1, 0, 0, 100, 80},
-    {"shCham", 2, 0, 0, 100, 80},
-    {"shCham", 3, 0, 0, 100, 80},
-    {"shCham", 4, 0, 0, 100, 80},
-    {"shCham", 5, 0, 0, 100, 80},
-    {"shCham", 6, 0, 0, 100, 80},
-    {"shCham", 7, 0, 0, 100, 80},
-    {"shCham", 8, 0, 0, 100, 80},
-    {"lblPoint", 0, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 1, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 2, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 3, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 4, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 5, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 6, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 7, 0, 0, 300, 300, BoardName, 13, kInk},
-    {"lblPoint", 8, 0, 0, 300, 300, BoardName, 13, kInk},
+    {"shCham", Indices(0, 8), 0, 0, 100, 80},  // a point at (x, y) stands at x - 50, y - 40
+    {"lblPoint", Indices(0, 8), 0, 0, 300, 300, BoardName, 13, kInk},
     {"LblYc", 0, kQuestionRight - kQuestionWidth, kQuestionTop[0], kQuestionWidth, 360, RightName, 11, kInk},
     {"LblYc", 1, kQuestionRight - kQuestionWidth, kQuestionTop[1], kQuestionWidth, 360, RightName, 11, kInk},
     {"LblYc", 2, kQuestionRight - kQuestionWidth, kQuestionTop[2], kQuestionWidth, 360, RightName, 11, kInk},
-    {"txtDA", 0, kAnswerLeft[0], kAnswerTop[0], 1110, 405, AngleBox},
-    {"txtDA", 1, kAnswerLeft[1], kAnswerTop[1], 1110, 405, AngleBox},
-    {"txtDA", 2, kAnswerLeft[2], kAnswerTop[2], 1110, 405, AngleBox},
-    {"lblda", 0, 8505, kSolutionTop[0], 1100, 300, BoardName, 11, kWrongRed},
-    {"lblda", 1, 8505, kSolutionTop[1], 1100, 300, BoardName, 11, kWrongRed},
-    {"lblda", 2, 8505, kSolutionTop[2], 1100, 300, BoardName, 11, kWrongRed},
-    {"CmdGoc", 0, 9000, kButtonTop[0], 1140, 420},
-    {"CmdGoc", 1, 9000, kButtonTop[1], 1140, 420},
-    {"CmdGoc", 2, 9000, kButtonTop[2], 1140, 420},
-    {"CmdGoc", 3, 9000, kButtonTop[3], 1140, 420},
+    {"txtDA", Indices(0, 2, kAnswerStepX, kAnswerStepY), kAnswerLeft, kAnswerTop, 1110, 405, AngleBox},
+    {"lblda", Indices(0, 2, 0, kSolutionStep), 8505, kSolutionTop, 1100, 300, BoardName, 11, kWrongRed},
+    {"CmdGoc", Indices(0, 3, 0, kButtonStep), 9000, kButtonTop, 1140, 420},
     {"LblHoi3", 0, 4500, kNameTop[0] + 40, 2900, 360, BoardName, 12, kInk},
     {"LblHoi3", 1, 3660, kNameTop[1] + 40, 2900, 360, BoardName, 12, kInk},
-    {"txtHoi3", 0, kNameLeft[0], kNameTop[0], 700, 420, NameBox},
-    {"txtHoi3", 1, kNameLeft[1], kNameTop[0], 700, 420, NameBox},
-    {"txtHoi3", 2, kNameLeft[2], kNameTop[0], 700, 420, NameBox},
-    {"txtHoi3", 3, kNameLeft[0], kNameTop[1], 700, 420, NameBox},
-    {"txtHoi3", 4, kNameLeft[1], kNameTop[1], 700, 420, NameBox},
-    {"txtHoi3", 5, kNameLeft[2], kNameTop[1], 700, 420, NameBox},
-    {"lblDA3", 0, kNameLeft[0], kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
-    {"lblDA3", 1, kNameLeft[1], kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
-    {"lblDA3", 2, kNameLeft[2], kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
-    {"lblDA3", 3, kNameLeft[0], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
-    {"lblDA3", 4, kNameLeft[1], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
-    {"lblDA3", 5, kNameLeft[2], kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
+    {"txtHoi3", Indices(0, 2, kNameStep), kNameLeft, kNameTop[0], 700, 420, NameBox},
+    {"txtHoi3", Indices(3, 5, kNameStep), kNameLeft, kNameTop[1], 700, 420, NameBox},
+    {"lblDA3", Indices(0, 2, kNameStep), kNameLeft, kNameSolutionTop[0], 700, 300, CentredName, 11, kWrongRed},
+    {"lblDA3", Indices(3, 5, kNameStep), kNameLeft, kNameSolutionTop[1], 700, 300, CentredName, 11, kWrongRed},
 };
 
 }  // namespace
@@ -189,7 +160,7 @@ frmNhanBietGoc::frmNhanBietGoc()
     LblHoi3[r].SetAutoSize(true);
     LblHoi3[r].SetCaption(kRowTitles[r]);
     // Each title ends just before its row's first box, whatever its width in the font.
-    LblHoi3[r].SetLeft(kNameLeft[0] - 90 - LblHoi3[r].Width());
+    LblHoi3[r].SetLeft(kNameLeft - 90 - LblHoi3[r].Width());
   }
   for (int i = 0; i < 6; ++i) lblDA3[i].SetCaption(kNoName);
   for (int i = 0; i < 2; ++i) {

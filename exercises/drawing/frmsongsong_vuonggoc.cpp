@@ -56,10 +56,8 @@ constexpr LayoutRow kLayout[] = {
     {"Label3", 1, 6120, 4050, 3000, 360, Look::BoardLabel, 11, kInk},
     {"Label3", 2, 900, 4800, 3870 - 90 - 900, 360, Look::BoardLabel, 11, kInk},
     {"Label3", 3, 6150, 4740, 3000, 360, Look::BoardLabel, 11, kInk},
-    {"Txtda", 0, 3870, 3990, 2205, 375},
-    {"Txtda", 1, 3870, 4710, 2205, 375},
-    {"Lblda", 0, 3870, 3690, 2295, 270, Look::BoardLabel, 10.5, 255},
-    {"Lblda", 1, 3870, 4410, 2295, 270, Look::BoardLabel, 10.5, 255},
+    {"Txtda", Indices(0, 1, 0, 720), 3870, 3990, 2205, 375},
+    {"Lblda", Indices(0, 1, 0, 720), 3870, 3690, 2295, 270, Look::BoardLabel, 10.5, 255},
     {"Cmdda", 0, 2580, 5220, 2205, 435},
     {"Cmdda", 1, 5010, 5220, 2295, 435},
 };

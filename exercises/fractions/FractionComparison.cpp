@@ -16,21 +16,17 @@ constexpr int kPerDigit = kDigitWidth;
 // The design, the sign's box standing at `boxLeft`: the heading; the sign's box with its outline
 // and the right sign under it; each number's numerator, bar, denominator and whole part (their
 // lefts set when drawn); the pad and the feedback.
-constexpr std::array<LayoutRow, 17> ComparisonLayout(int boxLeft) {
+constexpr std::array<LayoutRow, 13> ComparisonLayout(int boxLeft) {
   return {{
       kTableRow,
       kAnimalRow,
       {"lblHeading", -1, 240, 180, kKeep, kKeep, Look::Label, 15, kBoxText},
-      {"txtDau", -1, boxLeft, 1440, 440, 495, BoxLook, 18},
+      {"txtDau", -1, boxLeft, 1440, 440, 495, kAnswerBoxStyle},
       {"Shape1", -1, boxLeft - 30, 1425 - 30, 500, 555},
-      {"lblTu", 0, 0, 1200, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblMau", 0, 0, 1920, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblGach", 0, 0, 1755, kKeep, 40, BarLook, 0, kBoxText},
-      {"lblDiv", 0, 0, 1530, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblTu", 1, 0, 1200, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblMau", 1, 0, 1920, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblGach", 1, 0, 1755, kKeep, 40, BarLook, 0, kBoxText},
-      {"lblDiv", 1, 0, 1530, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblTu", Indices(0, 1), 0, 1200, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblMau", Indices(0, 1), 0, 1920, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblGach", Indices(0, 1), 0, 1755, kKeep, 40, Look::Board, 0, kBoxText},
+      {"lblDiv", Indices(0, 1), 0, 1530, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
       {"lblDau", -1, boxLeft + 45, 2010, 345, 555, SignLook, 0, kAnswerGreen},
       {"swfdayso", -1, 960 + 3120, 1400 + 3120, 2235, 675},
       {"swfWR", -1, 9360, 1560, 1935, 1935},

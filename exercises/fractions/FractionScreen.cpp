@@ -57,14 +57,6 @@ void EqualsLook(ui::Control& c, const LayoutRow& row) {
   dynamic_cast<ui::Label&>(c).SetFontBold(false);
 }
 
-void BarLook(ui::Control& c, const LayoutRow& row) {
-  auto& bar = dynamic_cast<ui::PictureBox&>(c);
-  bar.SetBorderStyle(0);
-  bar.SetBackColor(row.colour);
-}
-
-void BoxLook(ui::Control& c, const LayoutRow& row) { BoxStyle(dynamic_cast<ui::TextBox&>(c), row.size); }
-
 void SetNumber(ui::Label& label, const std::string& text, int perDigit) {
   label.SetCaption(text);
   label.SetWidth(perDigit * static_cast<int>(text.size()));

@@ -17,6 +17,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/ProblemRecord.h"
 
 namespace ard::fractions {
@@ -41,13 +42,14 @@ constexpr LayoutRow kAnimalRow{"imgAnimal", -1, 9300, 5060, 2000, 2280};
 // Looks of the problem and its answer for the rows of a screen's design table
 // (shell/frame/ScreenLayout.h), in the row's size and colour: a number label in the serif digits,
 // 465 twips high; a sign label ("=", "+", "x": the row gives its size, the screen its caption) and
-// "=" in the regular weight; a borderless bar; an answer box (white on dark blue, centred).
+// "=" in the regular weight. A bar is Look::Board in the row's colour.
 constexpr double kNumberSize = 20.25;
 void NumberLook(ui::Control& c, const LayoutRow& row);
 void SignLook(ui::Control& c, const LayoutRow& row);
 void EqualsLook(ui::Control& c, const LayoutRow& row);
-void BarLook(ui::Control& c, const LayoutRow& row);
-void BoxLook(ui::Control& c, const LayoutRow& row);
+// An answer box's text style: bold white on dark blue, centred, no border.
+constexpr TextStyle kAnswerBoxStyle{
+    .face = kScreenFace, .size = 18, .fore = kBoxText, .back = kBoxBack, .alignment = ui::kAlignCenter, .border = 0};
 // A number label `perDigit` twips wide per character.
 void SetNumber(ui::Label& label, const std::string& text, int perDigit);
 // The control centred on the bar: Left = bar.Left + Fix((bar.Width - width) / 2).

@@ -27,7 +27,7 @@ constexpr int kStepEquals = 315;
 // at `tops` (their lefts set when drawn), the feedback and the pad on the table (the picture would
 // lie under the table if it stood on the form), then the screen's `own` rows.
 template <size_t N>
-constexpr std::array<LayoutRow, 30 + N> StepRowLayout(int left, int top, int height, const StepRowTops& t,
+constexpr std::array<LayoutRow, 23 + N> StepRowLayout(int left, int top, int height, const StepRowTops& t,
                                                       const std::array<LayoutRow, N>& own);
 
 class FractionStepRow : public FractionScreen {
@@ -51,27 +51,20 @@ class FractionStepRow : public FractionScreen {
 };
 
 template <size_t N>
-constexpr std::array<LayoutRow, 30 + N> StepRowLayout(int left, int top, int height, const StepRowTops& t,
+constexpr std::array<LayoutRow, 23 + N> StepRowLayout(int left, int top, int height, const StepRowTops& t,
                                                       const std::array<LayoutRow, N>& own) {
   constexpr int kBar = 40, kBox = kDigitWidth;
-  const std::array<LayoutRow, 30> row = {{
+  const std::array<LayoutRow, 23> row = {{
       {"PicTable", -1, left, top, 10380, height},
       kAnimalRow,
       {"imgText", -1, 0, 20, 3690, 555},
-      {"lblTu", 0, 0, t.numerator, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblMau", 0, 0, t.denominator, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblTu", 1, 0, t.numerator, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblMau", 1, 0, t.denominator, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
-      {"lblGach", 0, 0, t.bar, kKeep, kBar, BarLook, 0, kBoxText},
-      {"lblGach", 1, 0, t.bar, kKeep, kBar, BarLook, 0, kBoxText},
-      {"lblGach", 2, 0, t.bar, kKeep, kBar, BarLook, 0, kBoxText},
-      {"lblGach", 3, 0, t.bar, kKeep, kBar, BarLook, 0, kBoxText},
-      {"lblGach", 4, 0, t.answerBar4, kKeep, kBar, BarLook, 0, kAnswerGreen},
-      {"lblGach", 5, 0, t.answerBar5, kKeep, kBar, BarLook, 0, kAnswerGreen},
-      {"lblDauBang", 0, 0, t.equals, kStepEquals, 555, EqualsLook, 0, kBoxText},
-      {"lblDauBang", 1, 0, t.equals, kStepEquals, 555, EqualsLook, 0, kBoxText},
-      {"lblDauBang", 2, 0, t.answerEquals, kStepEquals, 555, EqualsLook, 0, kAnswerGreen},
-      {"lblDauBang", 3, 0, t.answerEquals, kStepEquals, 555, EqualsLook, 0, kAnswerGreen},
+      {"lblTu", Indices(0, 1), 0, t.numerator, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblMau", Indices(0, 1), 0, t.denominator, kKeep, kKeep, NumberLook, kNumberSize, kBoxText},
+      {"lblGach", Indices(0, 3), 0, t.bar, kKeep, kBar, Look::Board, 0, kBoxText},
+      {"lblGach", 4, 0, t.answerBar4, kKeep, kBar, Look::Board, 0, kAnswerGreen},
+      {"lblGach", 5, 0, t.answerBar5, kKeep, kBar, Look::Board, 0, kAnswerGreen},
+      {"lblDauBang", Indices(0, 1), 0, t.equals, kStepEquals, 555, EqualsLook, 0, kBoxText},
+      {"lblDauBang", Indices(2, 3), 0, t.answerEquals, kStepEquals, 555, EqualsLook, 0, kAnswerGreen},
       {"txtSo", 0, 0, t.box[0], kBox, 450},
       {"lblKQ", 0, 0, t.answer[0], kKeep, kKeep, NumberLook, kNumberSize, kAnswerGreen},
       {"txtSo", 1, 0, t.box[1], kBox, 450},
@@ -87,8 +80,8 @@ constexpr std::array<LayoutRow, 30 + N> StepRowLayout(int left, int top, int hei
       {"swfdayso", -1, 6705, 4275, 3615, 1275},
   }};
   return [&]<size_t... I, size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
-    return std::array<LayoutRow, 30 + N>{{row[I]..., own[J]...}};
-  }(std::make_index_sequence<30>(), std::make_index_sequence<N>());
+    return std::array<LayoutRow, 23 + N>{{row[I]..., own[J]...}};
+  }(std::make_index_sequence<23>(), std::make_index_sequence<N>());
 }
 
 }  // namespace ard::fractions

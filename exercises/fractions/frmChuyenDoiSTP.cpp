@@ -46,7 +46,6 @@ BoxKind DecimalAnswer() {
   return decimal.KeyReplacesSelection().FullBoxKeyColours();
 }
 
-using fractions::BarLook;
 using movie::palette::kYellow;
 
 // The question: the serif face, wrapped in its fixed rectangle.
@@ -64,31 +63,15 @@ void QuestionLook(ui::Control& c, const LayoutRow& row) {
 constexpr LayoutRow kLayout[] = {
     {"picTable", -1, 480, 1320, kBoardWidth, 4440, Look::DarkBoard},
     {"lblQuestion", -1, 360, 200, 8160, 900, QuestionLook, 18, kYellow},
-    {"LblTuDB", 0, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"LblMauDB", 0, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"lblGach", 0, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
-    {"ImgCheck", 0, 0, kTickTop, kTickSize, kTickSize},
-    {"LblTuDB", 1, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"LblMauDB", 1, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"lblGach", 1, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
-    {"ImgCheck", 1, 0, kTickTop, kTickSize, kTickSize},
-    {"LblTuDB", 2, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"LblMauDB", 2, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"lblGach", 2, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
-    {"ImgCheck", 2, 0, kTickTop, kTickSize, kTickSize},
-    {"LblTuDB", 3, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"LblMauDB", 3, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"lblGach", 3, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
-    {"ImgCheck", 3, 0, kTickTop, kTickSize, kTickSize},
-    {"LblTuDB", 4, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"LblMauDB", 4, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
-    {"lblGach", 4, 3060, kBarTop, 400, 40, BarLook, 0, kWhiteText},
-    {"ImgCheck", 4, 0, kTickTop, kTickSize, kTickSize},
+    {"LblTuDB", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"LblMauDB", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
+    {"lblGach", Indices(0, 4), 3060, kBarTop, 400, 40, Look::Board, 0, kWhiteText},
+    {"ImgCheck", Indices(0, 4), 0, kTickTop, kTickSize, kTickSize},
     {"lblDauBang", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kWhiteText},
     {"txtPS", 0, 0, kNumTop - 90, 600, 540, Look::DarkBox, 24, kWhiteText},
     {"txtPS", 1, 0, kDenTop, 600, 540, Look::DarkBox, 24, kWhiteText},
-    {"picLine", -1, 0, 0, kKeep, kKeep, BarLook, 0, kWhiteText},
-    {"piclineDA", -1, 0, 0, kKeep, kKeep, BarLook, 0, kSolutionGreen},
+    {"picLine", -1, 0, 0, kKeep, kKeep, Look::Board, 0, kWhiteText},
+    {"piclineDA", -1, 0, 0, kKeep, kKeep, Look::Board, 0, kSolutionGreen},
     {"lblTuDA", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kSolutionGreen},
     {"lblMauDA", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kSolutionGreen},
     {"txtKetQua", -1, 0, kNumTop + 180, 1800, 600, Look::DarkBox, 24, kWhiteText},

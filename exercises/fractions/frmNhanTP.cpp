@@ -27,7 +27,6 @@ BoxRules ProductRules() {
 }
 
 using movie::palette::kYellow;
-using fractions::BarLook;
 
 // The design: the board and its heading; the statement, the factors of the worksheet and of the
 // solution panel with their signs and rules, "Kết quả là:" and the answer's row with its rule (all
@@ -36,24 +35,22 @@ using fractions::BarLook;
 constexpr LayoutRow kLayout[] = {
     {"PicTable", -1, 960, 1400, kBoardWidth, kBoardHeight},
     {"imgText", -1, 240, 150, kKeep, kKeep, Look::Label, 16, kYellow},
-    {"lblNgang", 0, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
-    {"lblNgang", 1, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
+    {"lblNgang", Indices(0, 1), 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
     {"lblPT", 0, 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
     {"lblPT", 1, 0, 0, kKeep, kKeep, Look::Label, 18, kSolutionGreen},
-    {"lblPT", 2, 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
-    {"lblPT", 3, 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
+    {"lblPT", Indices(2, 3), 0, 0, kKeep, kKeep, Look::Label, 18, kWhiteText},
     {"lblTH1", 0, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
     {"lblTH2", 0, 0, 0, kKeep, kKeep, NumberText, 20, kWhiteText},
-    {"lblGach", 0, 0, 0, kKeep, kKeep, BarLook, 0, kWhiteText},
-    {"lblGach1", 0, 0, 0, kKeep, kKeep, BarLook, 0, kWhiteText},
+    {"lblGach", 0, 0, 0, kKeep, kKeep, Look::Board, 0, kWhiteText},
+    {"lblGach1", 0, 0, 0, kKeep, kKeep, Look::Board, 0, kWhiteText},
     {"ImgKQ", 0, 0, 0, kKeep, kKeep, Look::Label, 14, kYellow},
     {"lblTH1", 1, 0, 0, kKeep, kKeep, NumberText, 20, kSolutionGreen},
     {"lblTH2", 1, 0, 0, kKeep, kKeep, NumberText, 20, kSolutionGreen},
-    {"lblGach", 1, 0, 0, kKeep, kKeep, BarLook, 0, kSolutionGreen},
-    {"lblGach1", 1, 0, 0, kKeep, kKeep, BarLook, 0, kSolutionGreen},
+    {"lblGach", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kSolutionGreen},
+    {"lblGach1", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kSolutionGreen},
     {"ImgKQ", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
     {"lblKQDung", 0, 0, 0, kKeep, kKeep, NumberText, 20, kSolutionGreen},
-    {"picUnder", -1, 0, 0, kKeep, kKeep, BarLook, 0, 12632256},
+    {"picUnder", -1, 0, 0, kKeep, kKeep, Look::Board, 0, 12632256},
     {"txtKetQua", 0, kBox0Left, kBox0Top, kBoxWidth, kBoxHeight},
     {"swfdayso", -1, 5925, 2685, 2100, 2700},
     {"imgAnimal", -1, 9600, 5160, 1800, 1800},

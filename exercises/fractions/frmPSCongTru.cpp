@@ -22,7 +22,7 @@ constexpr auto kLayout = StepRowLayout(
     {1170, 1785, 1680, 1440, {1215, 1215, 1800, 1800, 1440}, {2400, 2370, 2985, 3000, 2640}, 2910, 2880, 2640},
     std::array<LayoutRow, 2>{{
         {"lblDauCong", 0, 0, 1455, 345, 555, SignLook, 0, kBoxText},
-        {"lblDauTru", 0, 0, 1680, 260, 60, BarLook, 0, kBoxText},
+        {"lblDauTru", 0, 0, 1680, 260, 60, Look::Board, 0, kBoxText},
     }});
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLayout.h"
 #include "shell/frame/ScreenLook.h"
 
 namespace ard::geometry {
@@ -88,6 +89,12 @@ template <class C>
 void UnloadFigure(ui::ControlArray<C>& array) {
   for (int i = array.UBound(); i >= 1; --i) array.Unload(i);
   array[0].SetVisible(false);
+}
+
+// Transparent text of a board in the screens' face at `size` points in `fore`, centred (a
+// revealed answer under its box, a measure on its side).
+constexpr TextStyle CentredBoardText(double size, uint32_t fore, bool bold = true) {
+  return {.face = kScreenFace, .size = size, .bold = bold, .fore = fore, .transparent = true, .alignment = ui::kAlignCenter};
 }
 
 inline ui::FontSpec BoardFont(double size, bool bold = true) {

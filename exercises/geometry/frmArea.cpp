@@ -43,8 +43,7 @@ constexpr LayoutRow kLayout[] = {
     {"imgDrag", -1, 7785, 1935, kCell, kCell},
     {"txtDA", -1, 6075, 6555, 525, 420},
     {"lblda", -1, 6165, 7020, kKeep, kKeep, Look::Label, 14, movie::palette::kRed},
-    {"imgAnh", 0, 1575, 1980, 5400, 4335},
-    {"imgAnh", 1, 1575, 1980, 5400, 4335},
+    {"imgAnh", Indices(0, 1), 1575, 1980, 5400, 4335},
     {"swfdayso", -1, 7785, 4560, 3300, 1320},
 };
 

@@ -31,8 +31,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblCo", -1, 750, 4950, kKeep, kKeep, Look::Label, 14, kOrange},
     {"lblDiem", -1, 2010, 4950, kKeep, kKeep, Look::Label, 14, kOrange},
     {"txtDa", -1, 1350, 4860, 615, 495},
-    {"lblDa", 0, 1320, 5400, kKeep, kKeep, Look::Label, 14, kShown},
-    {"lblDa", 1, 2100, 5400, kKeep, kKeep, Look::Label, 14, kShown},
+    {"lblDa", Indices(0, 1, 780), 1320, 5400, kKeep, kKeep, Look::Label, 14, kShown},
     {"swfdayso", -1, 9240, 5400, 2640, 1200},
 };
 

@@ -21,6 +21,13 @@ namespace {
 constexpr uint32_t kOrange = 33023;
 constexpr int kBoxWidths[] = {1605, 1725, 1815};
 constexpr int kBoxLength = 8;
+// The drawing's measure: the plain sans face, regular, centred.
+constexpr TextStyle kMeasure{.face = kPlainFace,
+                             .size = 14,
+                             .bold = false,
+                             .fore = kBoardTyped,
+                             .transparent = true,
+                             .alignment = ui::kAlignCenter};
 
 // The design: the question and its line on the board, the drawing's panel above the answer line
 // (its circle, centre and measure placed when drawn), the pad and the feedback on the board (the
@@ -31,21 +38,18 @@ constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 1, 630, 1020, 5700, 1200, Look::BoardLabel, 13.5, 12648384},
     {"lblcauhoi", 2, 2580, 2430, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lbldau", 0, 630, 3000, 4500, 435, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbldau", 1, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
-    {"lbldau", 2, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
-    {"lbldau", 3, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
-    {"lbldau", 4, 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
+    {"lbldau", Indices(1, 4), 0, 0, 300, 480, Look::BoardLabel, 18, kBoardTyped},
     {"lblmu", -1, 0, 0, 150, 270, Look::BoardLabel, 10, kBoardTyped},
     {"TxtNum", 0, 0, 0, kBoxWidths[0], 555},
     {"TxtNum", 1, 0, 0, kBoxWidths[1], 555},
     {"TxtNum", 2, 0, 0, kBoxWidths[2], 555},
-    {"lblda", 0, 0, 0, kBoxWidths[0], 450, Look::BoardLabel, 18, kBoardYellow},
-    {"lblda", 1, 0, 0, kBoxWidths[1], 450, Look::BoardLabel, 18, kBoardYellow},
-    {"lblda", 2, 0, 0, kBoxWidths[2], 450, Look::BoardLabel, 18, kBoardYellow},
+    {"lblda", 0, 0, 0, kBoxWidths[0], 450, CentredBoardText(18, kBoardYellow)},
+    {"lblda", 1, 0, 0, kBoxWidths[1], 450, CentredBoardText(18, kBoardYellow)},
+    {"lblda", 2, 0, 0, kBoxWidths[2], 450, CentredBoardText(18, kBoardYellow)},
     {"lblHelp", -1, 1140, 4620, 2800, 435, Look::BoardLabel, 15, kBoardYellow},
     {"Picnen", -1, 7100, 120, 3300, 3300},
     {"Shpoint", -1, 0, 0, 75, 165},
-    {"lb", -1, 0, 0, 1800, 360, Look::MeasureText, 14, kBoardTyped},
+    {"lb", -1, 0, 0, 1800, 360, kMeasure},
     {"swfdayso", -1, 6900, 4400, 3600, 1260},
     {"swfWR", -1, 5000, 4200, 1500, 1500},
     {"imgWR", -1, 8200, 4300, 2220, 1425},
@@ -70,7 +74,6 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), BoardCon
   for (int i = 0; i < 3; ++i) {
     StyleAnswerBox(TxtNum[i], kBoardBack, kBoardTyped, 18);
     TxtNum[i].SetMaxLength(kBoxLength);
-    lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
   lblHelp.SetVisible(false);
@@ -87,7 +90,6 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), BoardCon
   Shpoint.SetBorderColor(kOrange);
   Line1.SetBorderColor(kBoardYellow);
   Line1.SetBorderWidth(2);
-  lb.SetAlignment(ui::kAlignCenter);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });

@@ -24,6 +24,14 @@ constexpr uint32_t kHinted = 65535;     // yellow
 constexpr uint32_t kMeasure = 12648447; // pale yellow
 constexpr int kBoxHeight = 390;
 constexpr int kSigns = 20;
+// The board's title: the headings' underlined serif face, centred.
+constexpr TextStyle kTitle{.face = kSerifFace,
+                           .size = 18,
+                           .italic = true,
+                           .underline = true,
+                           .fore = kBoardYellow,
+                           .transparent = true,
+                           .alignment = ui::kAlignCenter};
 
 ui::FontSpec VnTime(double size, bool underline = false) { return {kSerifFace, size, true, true, underline, false}; }
 
@@ -47,54 +55,22 @@ constexpr int kPictureLeft = 7050, kPictureTop = 4500, kFaceLeft = 8920, kFaceTo
 // drawing), the exponents and the revealed answers, all placed when a solution row is laid; the
 // drawing's panel with its measure; the pad and the feedback on the board.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", 0, 600, 150, 6270, 480, Look::Heading, 18, kBoardYellow},
+    {"lblcauhoi", 0, 600, 150, 6270, 480, kTitle},
     {"lblcauhoi", 1, 300, 720, 6570, 945, Look::SerifText, 12, kBoardTyped},
     {"lblcauhoi", 2, 2490, 1680, 1500, 420, Look::Heading, 18, kBoardYellow},
     {"lblcauhoi", 3, 0, 0, 1300, 420, Look::Heading, 18, kBoardYellow},
     {"lbldau", 0, 570, 2130, 300, 360, Look::SerifText, 12, kBoardTyped},
-    {"lbldau", 1, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 2, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 3, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 4, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 5, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 6, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 7, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 8, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 9, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 10, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 11, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 12, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 13, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 14, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 15, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 16, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 17, 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 18, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lbldau", 19, 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
-    {"lblmu", 0, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
-    {"lblmu", 1, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
-    {"lblmu", 2, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
-    {"lblmu", 3, 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
-    {"lblda", 0, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
-    {"lblda", 1, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
-    {"lblda", 2, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
-    {"lblda", 3, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
-    {"lblda", 4, 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
-    {"TxtNum", 0, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 1, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 2, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 3, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 4, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 5, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 6, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 7, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 8, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 9, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 10, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 11, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 12, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 13, 0, 0, kKeep, kBoxHeight},
-    {"TxtNum", 14, 0, 0, kKeep, kBoxHeight},
+    {"lbldau", Indices(1, 3), 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", Indices(4, 6), 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", Indices(7, 8), 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", Indices(9, 10), 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", Indices(11, 12), 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", Indices(13, 14), 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lbldau", Indices(15, 17), 570, 2130, 300, 360, Look::BoardLabel, 16, kBoardTyped},
+    {"lbldau", Indices(18, 19), 570, 2130, 300, 360, Look::SerifText, 14, kBoardTyped},
+    {"lblmu", Indices(0, 3), 0, 0, 150, 270, Look::BoardLabel, 12, kBoardTyped},
+    {"lblda", Indices(0, 4), 0, 0, 300, 300, Look::BoardLabel, 12, kBoardYellow},
+    {"TxtNum", Indices(0, 14), 0, 0, kKeep, kBoxHeight},
     {"Picnen", -1, 7380, 180, 3345, 3345},
     {"lb", 0, 0, 0, 300, 330, Look::MeasureText, 14, kMeasure},
     {"swfdayso", -1, 6930, 4440, 3975, 1275},
@@ -116,7 +92,6 @@ frmGeomCube::frmGeomCube() : ExerciseForm(std::string(kWindowName), BoardConfig(
   lb.Add(0);
   LayOut(kLayout);
   PutOnBoard(*this, Pic, 600);
-  lblcauhoi[0].SetAlignment(ui::kAlignCenter);
   lblcauhoi[1].SetWordWrap(true);
   lblcauhoi[2].SetCaption("Lời giải:");
   lblcauhoi[2].SetAutoSize(true);

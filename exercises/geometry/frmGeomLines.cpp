@@ -24,22 +24,20 @@ constexpr uint32_t kOrange = 33023;
 constexpr int kBoxWidths[] = {945, 975, 1005, 1005, 975, 1005, 1035};
 constexpr int kBoxLength = 4;
 constexpr const char* kNames[] = {"a", "b", "c", "d", "e"};
-constexpr int kNoteLeft[] = {1980, 1980, 3870, 3870, 1980}, kNoteTop[] = {2160, 2520, 2160, 2520, 2850};
 
-// The problem and its headings; the notes of the sides; the line of boxes with their signs and
-// revealed answers (their lefts follow the line), the answer's box under it; the drawing's panel
-// with its point and measure; the pad under the longest line of boxes.
+// The problem and its headings; the notes of the sides (two columns, the last under the first);
+// the line of boxes with their signs and revealed answers (their lefts follow the line), the
+// answer's box under it; the drawing's panel with its point and measure; the pad under the
+// longest line of boxes.
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 360, 300, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 1, 570, 840, 5600, 990, Look::BoardLabel, 13.5, 12648384},
     {"lblcauhoi", 2, 330, 3210, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 3, 900, 5250, 1300, 420, Look::Heading, 18, kBoardYellow},
     {"LblQuestion", -1, 330, 3660, 4500, 400, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 5, kNoteLeft[4], kNoteTop[4], 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", Indices(1, 2, 0, 360), 1980, 2160, 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", Indices(3, 4, 0, 360), 3870, 2160, 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", 5, 1980, 2850, 1800, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
     {"TxtNum", 0, 0, 4122, kBoxWidths[0], 495},
     {"TxtNum", 1, 0, 4122, kBoxWidths[1], 495},
     {"TxtNum", 2, 0, 4122, kBoxWidths[2], 495},
@@ -47,20 +45,14 @@ constexpr LayoutRow kLayout[] = {
     {"TxtNum", 4, 0, 4122, kBoxWidths[4], 495},
     {"TxtNum", 5, 0, 4122, kBoxWidths[5], 495},
     {"TxtNum", 6, 2520, 5200, kBoxWidths[6], 495},  // the answer's box
-    {"lbldau", 0, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 1, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 2, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 3, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 4, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 5, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lbldau", 6, 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
-    {"lblda", 0, 0, 4680, kBoxWidths[0], 420, Look::BoardLabel, 16, kBoardYellow},
-    {"lblda", 1, 0, 4680, kBoxWidths[1], 420, Look::BoardLabel, 16, kBoardYellow},
-    {"lblda", 2, 0, 4680, kBoxWidths[2], 420, Look::BoardLabel, 16, kBoardYellow},
-    {"lblda", 3, 0, 4680, kBoxWidths[3], 420, Look::BoardLabel, 16, kBoardYellow},
-    {"lblda", 4, 0, 4680, kBoxWidths[4], 420, Look::BoardLabel, 16, kBoardYellow},
-    {"lblda", 5, 0, 4680, kBoxWidths[5], 420, Look::BoardLabel, 16, kBoardYellow},
-    {"lblda", 6, 0, 4680, kBoxWidths[6], 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lbldau", Indices(0, 6), 0, 4200, 300, 420, Look::BoardLabel, 16, kBoardTyped},
+    {"lblda", 0, 0, 4680, kBoxWidths[0], 420, CentredBoardText(16, kBoardYellow)},
+    {"lblda", 1, 0, 4680, kBoxWidths[1], 420, CentredBoardText(16, kBoardYellow)},
+    {"lblda", 2, 0, 4680, kBoxWidths[2], 420, CentredBoardText(16, kBoardYellow)},
+    {"lblda", 3, 0, 4680, kBoxWidths[3], 420, CentredBoardText(16, kBoardYellow)},
+    {"lblda", 4, 0, 4680, kBoxWidths[4], 420, CentredBoardText(16, kBoardYellow)},
+    {"lblda", 5, 0, 4680, kBoxWidths[5], 420, CentredBoardText(16, kBoardYellow)},
+    {"lblda", 6, 0, 4680, kBoxWidths[6], 420, CentredBoardText(16, kBoardYellow)},
     {"Picnen", -1, 6810, 150, 3825, 3825},
     {"Shpoint", 0, 0, 0, 75, 165},
     {"lb", 0, 0, 0, 240, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
@@ -99,7 +91,6 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), BoardConfi
     TxtNum[i].SetMaxLength(kBoxLength);
     lbldau[i].SetAutoSize(true);
     lbldau[i].SetVisible(false);
-    lblda[i].SetAlignment(ui::kAlignCenter);
     lblda[i].SetVisible(false);
   }
   Picnen.SetBackColor(kDrawingBack);

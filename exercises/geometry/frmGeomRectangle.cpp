@@ -45,23 +45,15 @@ constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 2, 270, 2520, 1260, 360, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 3, 270, 4530, 1300, 420, Look::Heading, 18, kBoardYellow},
     {"lblCTraLoi", -1, 390, 3060, 3435, 360, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lblNgoac", 0, 540, 3480, 165, 555, Look::BoardLabel, 24, kBoardTyped},
-    {"lblNgoac", 1, 3000, 3480, 165, 555, Look::BoardLabel, 24, kBoardTyped},
-    {"LblBang", 0, 2960, 3540, 585, 555, Look::BoardLabel, 24, kBoardTyped},
-    {"LblBang", 1, 2960, 3540, 585, 555, Look::BoardLabel, 24, kBoardTyped},
+    {"lblNgoac", Indices(0, 1, 2460), 540, 3480, 165, 555, Look::BoardLabel, 24, kBoardTyped},
+    {"LblBang", Indices(0, 1), 2960, 3540, 585, 555, Look::BoardLabel, 24, kBoardTyped},
     {"lbldau", 0, 0, 3660, 720, 360, Look::BoardLabel, 13.5, kBoardTyped},
     {"lbldau", 1, 0, 3660, 555, 360, Look::BoardLabel, 13.5, kBoardTyped},
-    {"lblMu", 0, 0, 0, 135, 240, Look::BoardLabel, 9.75, kBoardTyped},
-    {"lblMu", 1, 0, 0, 135, 240, Look::BoardLabel, 9.75, kBoardTyped},
-    {"lblda", 0, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
-    {"lblda", 1, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
-    {"lblda", 2, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
-    {"lblda", 3, 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
+    {"lblMu", Indices(0, 1), 0, 0, 135, 240, Look::BoardLabel, 9.75, kBoardTyped},
+    {"lblda", Indices(0, 3), 0, 0, 300, 450, Look::BoardLabel, 18, kWorked},
     {"Picnen", -1, 5790, 210, 4845, 2745},
     {"Shape1", -1, 15, 15, 4800, 2715},
-    {"lb", 0, 0, 0, 300, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lb", 1, 0, 0, 300, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lb", 2, 0, 0, 300, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lb", Indices(0, 2), 0, 0, 300, 330, CentredBoardText(13.5, kBoardTyped, false)},
     {"swfdayso", -1, 6900, 4500, 3600, 1260},
     {"swfWR", -1, 6600, 4450, 1330, 1330},
     {"imgWR", -1, 8150, 4450, 2070, 1330},
@@ -109,10 +101,7 @@ frmGeomRectangle::frmGeomRectangle()
   ShpHinh.SetBorderWidth(2);
   ShpHinh.SetVisible(false);
   StyleSide(Line1.Add(0));
-  for (int i = 0; i < 3; ++i) {
-    lb[i].SetAlignment(ui::kAlignCenter);
-    lb[i].SetVisible(false);
-  }
+  for (int i = 0; i < 3; ++i) lb[i].SetVisible(false);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   // Digits, signs and the decimal comma ("*" written "x", "/" written ":", "." written ","), any

@@ -22,24 +22,22 @@ namespace {
 
 constexpr uint32_t kLightGreen = 12648384;
 constexpr int kBoxLength = 6;
-constexpr int kNoteLeft[] = {1800, 1800, 3690, 3690}, kNoteTop[] = {2520, 2880, 2520, 2880};
 constexpr int kHelpLeft[] = {1650, 2190, 2460}, kHelpTop[] = {5190, 5010, 5370};
 
-// The problem and its heading; the notes of the sides; the answer line with its sign, exponent
-// and revealed answer; the hint's formula; the drawing's panel with its frame, point and measure;
-// the pad and the feedback on the board (the feedback movie clear of the longest formula).
+// The problem and its heading; the notes of the sides (two columns); the answer line with its
+// sign, exponent and revealed answer; the hint's formula; the drawing's panel with its frame,
+// point and measure; the pad and the feedback on the board (the feedback movie clear of the
+// longest formula).
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 360, 510, 1500, 420, Look::Heading, 15.75, kBoardYellow},
     {"lblcauhoi", 1, 510, 1080, 4700, 1380, Look::BoardLabel, 12.75, kLightGreen},
     {"lblcauhoi", 3, 720, 4060, 1300, 420, Look::Heading, 15.75, kBoardYellow},
-    {"lbNot", 1, kNoteLeft[0], kNoteTop[0], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 2, kNoteLeft[1], kNoteTop[1], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 3, kNoteLeft[2], kNoteTop[2], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
-    {"lbNot", 4, kNoteLeft[3], kNoteTop[3], 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", Indices(1, 2, 0, 360), 1800, 2520, 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
+    {"lbNot", Indices(3, 4, 0, 360), 3690, 2520, 1700, 330, Look::BoardLabel, 13.5, kBoardTyped, false},
     {"TxtNum", -1, 2250, 4020, 1425, 495},
     {"lbldau", -1, 3750, 4050, 525, 420, Look::BoardLabel, 15, kLightGreen},
     {"Lblmu", 0, 0, 3980, 135, 240, Look::BoardLabel, 9, kLightGreen},
-    {"lblda", -1, 0, 0, 1425, 420, Look::BoardLabel, 16, kBoardYellow},
+    {"lblda", -1, 0, 0, 1425, 420, CentredBoardText(16, kBoardYellow)},
     {"lblHelp", 0, kHelpLeft[0], kHelpTop[0], 300, 360, Look::BoardLabel, 15, kBoardYellow},
     {"lblHelp", 1, kHelpLeft[1], kHelpTop[1], 300, 360, Look::BoardLabel, 15, kBoardYellow},
     {"lblHelp", 2, kHelpLeft[2], kHelpTop[2], 300, 360, Look::BoardLabel, 15, kBoardYellow},
@@ -73,7 +71,6 @@ frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), Boar
   lbldau.SetAutoSize(true);
   Lblmu[0].SetCaption("2");
   Lblmu[0].SetVisible(false);
-  lblda.SetAlignment(ui::kAlignCenter);
   lblda.SetVisible(false);
   AnswerLabels.push_back(&lblda);
   lblHelp[1].SetFontUnderline(true);  // the fraction's bar under a x h

@@ -38,30 +38,16 @@ const uint32_t kRevealed = movie::LegibleOn(movie::palette::kRed, movie::palette
 // the feedback in its place, on the board right of the answer rows and under the pictures' names.
 const LayoutRow kLayout[] = {
     {"lblcauhoi", -1, 630, 240, 9300, 700, Look::Label, 13, movie::palette::kWhite},
-    {"ImgMinhHoa", 0, kGap + 0 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
-    {"ImgMinhHoa", 1, kGap + 1 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
-    {"ImgMinhHoa", 2, kGap + 2 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
-    {"ImgMinhHoa", 3, kGap + 3 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
-    {"ImgMinhHoa", 4, kGap + 4 * (kPictureSize + kGap), 1950, kPictureSize, kPictureSize},
-    {"lblminhhoa", 0, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
-    {"lblminhhoa", 1, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
-    {"lblminhhoa", 2, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
-    {"lblminhhoa", 3, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
-    {"lblminhhoa", 4, 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
-    {"ShBorder", 0, 0, 0, 1545, 1515},
-    {"ShBorder", 1, 0, 0, 1545, 1515},
-    {"ShBorder", 2, 0, 0, 1545, 1515},
-    {"ShBorder", 3, 0, 0, 1545, 1515},
-    {"ShBorder", 4, 0, 0, 1545, 1515},
+    {"ImgMinhHoa", Indices(0, 4, kPictureSize + kGap), kGap, 1950, kPictureSize, kPictureSize},
+    {"lblminhhoa", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
+    {"ShBorder", Indices(0, 4), 0, 0, 1545, 1515},
     {"lblNhay", 0, 0, 0, kKeep, kKeep, Look::Label, 28, movie::palette::kBlue},
     {"ImgDapso", -1, 690, 3870, 1305, 555},
-    {"lblDapso", -1, 690, 3960, 1305, 400, Look::BoardLabel, 13, kInk},
+    {"lblDapso", -1, 690, 3960, 1305, 400, geometry::CentredBoardText(13, kInk)},
     {"lblTraLoi", 0, 3060, 4440, kKeep, kKeep, Look::Label, 12, kInk},
     {"lblTraLoi", 1, 2910, 5010, kKeep, kKeep, Look::Label, 12, kInk},
-    {"txtTraLoi", 0, 5190, 4410, 555, 450},
-    {"txtTraLoi", 1, 5190, 4980, 555, 450},
-    {"lblda", 0, 5880, 4440, kKeep, kKeep, Look::Label, 12, kRevealed},
-    {"lblda", 1, 5880, 5010, kKeep, kKeep, Look::Label, 12, kRevealed},
+    {"txtTraLoi", Indices(0, 1, 0, 570), 5190, 4410, 555, 450},
+    {"lblda", Indices(0, 1, 0, 570), 5880, 4440, kKeep, kKeep, Look::Label, 12, kRevealed},
     {"swfdayso", -1, 6450, 4150, 3600, 1260},
     {"swfWR", -1, 6400, 4100, 1350, 1350},
     {"imgWR", -1, 7950, 4100, 2100, 1350},
@@ -111,7 +97,6 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::Boar
   lblNhay[0].SetVisible(false);
   ImgDapso.SetStretch(true);
   ImgDapso.SetPicture(CommonPicture("khac\\hinh\\dapso.gif"));
-  lblDapso.SetAlignment(ui::kAlignCenter);
   lblDapso.SetCaption("Đáp số");
   for (int b = 0; b < 2; ++b) {
     geometry::AnswerBox(txtTraLoi[b], 1, movie::palette::kWhite);

@@ -30,10 +30,8 @@ constexpr LayoutRow kLayout[] = {
     {"Pic", -1, 840, 1200, 8640, 6030},
     {"lblcauhoi", -1, 240, 240, kKeep, kKeep, Look::Label, 11, movie::Rgb(0xC0, 0x40, 0x00)},
     {"Imgtron", 0, 0, 0, 375, 345},
-    {"OptChon", 0, 9840, 5280, 750, 750},
-    {"OptChon", 1, 9840 + 960, 5280, 750, 750},
-    {"imgChon", 0, 9840, 5280, 750, 750},
-    {"imgChon", 1, 9840 + 960, 5280, 750, 750},
+    {"OptChon", Indices(0, 1, 960), 9840, 5280, 750, 750},
+    {"imgChon", Indices(0, 1, 960), 9840, 5280, 750, 750},
 };
 
 void StyleLetter(ui::Label& letter, uint32_t colour) {

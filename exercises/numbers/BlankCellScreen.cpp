@@ -11,21 +11,6 @@ namespace ard {
 
 BlankCellScreen::BlankCellScreen(std::string name, FrameConfig config) : ExerciseForm(std::move(name), std::move(config)) {}
 
-void numbers::CellBox(ui::Control& box, const LayoutRow& row) {
-  auto& b = dynamic_cast<ui::TextBox&>(box);
-  b.SetBorderStyle(0);
-  b.SetAlignment(ui::kAlignCenter);
-  b.SetFont({kScreenFace, row.size, true});
-  b.SetBackColor(row.colour);
-}
-
-void numbers::CellLabel(ui::Control& label, const LayoutRow& row) {
-  auto& l = dynamic_cast<ui::Label&>(label);
-  l.SetBackStyle(0);
-  l.SetAlignment(ui::kAlignCenter);
-  l.SetFont({kScreenFace, row.size, true});
-}
-
 void numbers::WriteInstruction(ui::Label& words) { words.SetCaption("Điền số thích hợp vào ô trống:"); }
 
 bool BlankCellScreen::IsBlank(int box) const { return std::find(blanks_.begin(), blanks_.end(), box) != blanks_.end(); }

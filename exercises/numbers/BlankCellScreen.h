@@ -5,6 +5,7 @@
 // digit into a full blank, the arrows at the ends of a text, the pad and the hint go on to the
 // next or the previous blank. The check compares every box with its label as text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard {
 
@@ -76,16 +78,16 @@ class BlankCellScreen : public ExerciseForm {
 namespace numbers {
 
 // The design rows (LayoutRow) of the cells' screens. One cell: the box centred on (x, y) of its
-// panel on `back`, the label on the same spot of the solution panel (CellLabel, or a look of the
-// screen's own that starts from it), both in the cells' face.
-void CellBox(ui::Control& box, const LayoutRow& row);
-void CellLabel(ui::Control& label, const LayoutRow& row);
+// panel on `back` (borderless), the label on the same spot of the solution panel (transparent, in
+// `fore` when given), both centred in the cells' face.
 constexpr LayoutRow CellBoxRow(std::string_view boxes, int i, int x, int y, int width, int height, uint32_t back) {
-  return {boxes, i, x - width / 2, y - height / 2, width, height, CellBox, 14, back};
+  return {boxes, i, x - width / 2, y - height / 2, width, height,
+          TextStyle{.face = kScreenFace, .size = 14, .back = back, .alignment = ui::kAlignCenter, .border = 0}};
 }
 constexpr LayoutRow CellLabelRow(std::string_view labels, int i, int x, int y, int width, int height,
-                                 OwnLook look = CellLabel, uint32_t colour = 0) {
-  return {labels, i, x - width / 2, y - height / 2 + 45, width, height, look, 14, colour};
+                                 std::optional<uint32_t> fore = std::nullopt) {
+  return {labels, i, x - width / 2, y - height / 2 + 45, width, height,
+          TextStyle{.face = kScreenFace, .size = 14, .fore = fore, .transparent = true, .alignment = ui::kAlignCenter}};
 }
 // The written instruction over the cells: its board (Picture1) and its words (lblHuongDan),
 // which WriteInstruction writes.

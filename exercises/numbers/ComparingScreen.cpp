@@ -19,19 +19,6 @@ constexpr int kBorderMargin = 90;       // the border stands around its frame
 
 void Rectangle(ui::Control& shape, const LayoutRow&) { dynamic_cast<ui::Shape&>(shape).SetShape(ui::kShapeRectangle); }
 
-// A number beside the box, ending at the box (the left one) or starting after it.
-void NumberLabel(ui::Label& l, const LayoutRow& row, int alignment) {
-  l.SetBackStyle(0);
-  l.SetForeColor(row.colour);
-  l.SetFont({kScreenFace, row.size, true});
-  l.SetAlignment(alignment);
-}
-void LeftNumber(ui::Control& l, const LayoutRow& row) {
-  NumberLabel(dynamic_cast<ui::Label&>(l), row, ui::kAlignRight);
-}
-void RightNumber(ui::Control& l, const LayoutRow& row) {
-  NumberLabel(dynamic_cast<ui::Label&>(l), row, ui::kAlignLeft);
-}
 
 }  // namespace
 
@@ -53,15 +40,17 @@ std::array<LayoutRow, ComparingScreen::kDesignRows> ComparingScreen::DesignOf(co
   };
   return {{
       border(0, look.frameLeft),
-      {"PicDem", -1, look.frameLeft, look.frameTop, look.frameWidth, look.frameHeight, numbers::PaperBoard},
+      {"PicDem", -1, look.frameLeft, look.frameTop, look.frameWidth, look.frameHeight, numbers::kPaperBoard},
       border(1, look.frameRightLeft),
-      {"picDem2", -1, look.frameRightLeft, look.frameTop, look.frameWidth, look.frameHeight, numbers::PaperBoard},
-      {"lblSS", -1, gapLeft + 20, look.signTop, numberWidth, signHeight, LeftNumber, look.numberSize, kNumbers},
-      {"lblSS1", -1, boxLeft + look.boxWidth + 40, look.signTop, numberWidth, signHeight, RightNumber,
-       look.numberSize, kNumbers},
-      {"txtKetQua", -1, boxLeft, look.signTop, look.boxWidth, signHeight, numbers::GreenAnswerBox, 22, kBoxText},
-      {"lblKQDung", -1, boxLeft, look.solutionTop + 120, look.boxWidth, signHeight, numbers::CentredLabel, 22,
-       kSolution},
+      {"picDem2", -1, look.frameRightLeft, look.frameTop, look.frameWidth, look.frameHeight, numbers::kPaperBoard},
+      // The numbers beside the box, the left one ending at the box, the right one starting after it.
+      {"lblSS", -1, gapLeft + 20, look.signTop, numberWidth, signHeight,
+       numbers::AlignedText(look.numberSize, kNumbers, ui::kAlignRight)},
+      {"lblSS1", -1, boxLeft + look.boxWidth + 40, look.signTop, numberWidth, signHeight,
+       numbers::AlignedText(look.numberSize, kNumbers, ui::kAlignLeft)},
+      {"txtKetQua", -1, boxLeft, look.signTop, look.boxWidth, signHeight, numbers::GreenAnswerBox(22, kBoxText)},
+      {"lblKQDung", -1, boxLeft, look.solutionTop + 120, look.boxWidth, signHeight,
+       numbers::CentredText(22, kSolution)},
       {"lblCauHoi", -1, look.frameLeft, 1350, 9000, 480, Look::BoardLabel, 16, kQuestion},
       {"swfdayso", -1, gapLeft + 80, look.padTop + 300, gapRight - gapLeft - 160, 900},
       {"swfWR", -1, (gapLeft + gapRight - feedback) / 2, look.frameTop, feedback, feedback},

@@ -19,12 +19,6 @@ void RoundedBlueFrame(ui::Control& shape, const LayoutRow& row) {
   dynamic_cast<ui::Shape&>(shape).SetShape(ui::kShapeRoundedRectangle);
 }
 
-void NightPanel(ui::Control& box, const LayoutRow&) {
-  auto& panel = dynamic_cast<ui::PictureBox&>(box);
-  panel.SetBackColor(movie::palette::kNight);
-  panel.SetBorderStyle(1);
-}
-
 void DropBoard(ui::Control& box, const LayoutRow&) { StyleBoardBox(dynamic_cast<ui::PictureBox&>(box)); }
 
 }  // namespace ard::numbers

@@ -1,5 +1,6 @@
 #pragma once
-// Own looks the number screens' design tables share (LayoutRow's OwnLook).
+// Own looks and text styles the number screens' design tables share.
+#include "platform/movie/Palette.h"
 #include "shell/frame/ScreenLayout.h"
 
 namespace ard::numbers {
@@ -7,8 +8,10 @@ namespace ard::numbers {
 // The blue frame, 3 pixels wide, around a board or a column; the rounded one.
 void BlueFrame(ui::Control& shape, const LayoutRow& row);
 void RoundedBlueFrame(ui::Control& shape, const LayoutRow& row);
+// A board without its border.
+inline constexpr TextStyle kBorderless{.border = 0};
 // The night-blue panel with a border a problem is written on.
-void NightPanel(ui::Control& box, const LayoutRow& row);
+inline constexpr TextStyle kNightPanel{.back = movie::palette::kNight, .border = 1};
 // A board pictures are dropped on (StyleBoardBox).
 void DropBoard(ui::Control& box, const LayoutRow& row);
 

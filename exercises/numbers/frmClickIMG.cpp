@@ -27,11 +27,8 @@ constexpr double kQuestionPoints = 11, kLongQuestionPoints = 10.5;
 // The random problems ask for circles, squares or triangles; rectangles only lie among the others.
 constexpr int kAskedGroups[3] = {1, 2, 4};
 
-// The question, wrapped and centred over the cards.
-void Question(ui::Control& label, const LayoutRow& row) {
-  numbers::CentredLabel(label, row);
-  dynamic_cast<ui::Label&>(label).SetWordWrap(true);
-}
+// The question, wrapped and centred over the cards (CentredText).
+void Wrapped(ui::Control& label, const LayoutRow&) { dynamic_cast<ui::Label&>(label).SetWordWrap(true); }
 
 // The red frame of a chosen card.
 void RedFrame(ui::Control& shape, const LayoutRow&) {
@@ -46,7 +43,7 @@ template <int... I>
 constexpr auto CardLayout(std::integer_sequence<int, I...>) {
   return std::array{
       LayoutRow{"PicTable", -1, 480, 1140, 8460, 6060, Look::Board, 0, movie::palette::kSky},
-      LayoutRow{"lblCauhoi", -1, 240, 330, 7980, 420, Question, kQuestionPoints, 0},
+      LayoutRow{"lblCauhoi", -1, 240, 330, 7980, 420, Wrapped, numbers::CentredText(kQuestionPoints, 0)},
       LayoutRow{"PicIMG", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, Look::Stretched}...,
       LayoutRow{"shVienVuong", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, RedFrame}...,
       LayoutRow{"imgDungsai", I, kCardLeft[I % 4] + kCard - kMarkWidth, kCardTop[I / 4] + kCard - kMarkHeight,

@@ -24,13 +24,10 @@ void BlueBar(ui::Control& shape, const LayoutRow& row) {
 }
 
 // The bar of the minus sign, a white label.
-void WhiteBar(ui::Control& label, const LayoutRow&) { dynamic_cast<ui::Label&>(label).SetBackColor(kTypedWhite); }
+constexpr TextStyle kWhiteBar{.back = kTypedWhite};
 
 // The result's box: the boards' count box on blue.
-void BlueCountBox(ui::Control& box, const LayoutRow& row) {
-  BoardCountBox(box, row);
-  dynamic_cast<ui::TextBox&>(box).SetBackColor(movie::palette::kBlue);
-}
+constexpr TextStyle kOnBlue{.back = movie::palette::kBlue};
 
 // The design: the border picture around the two boards with the blue frame around both and the
 // bar between them, the palette's border and selection, the expression row (a, sign, b, "=",
@@ -43,13 +40,13 @@ constexpr LayoutRow kLayout[] = {
     {"shVien", 1, 4445, 1890, 30, 4815, BlueBar},
     {"imgVienSelect", -1, 8700, 1590, 2300, 3260},
     {"picSelect", -1, 9285, 3840, 1005, 975},
-    {"Picture1", -1, 8220, 4950, 2775, 560, numbers::NightPanel},
-    {"lblSS", -1, 60, 40, 560, 480, numbers::CentredLabel, 20, kTypedWhite},
-    {"lblDau", -1, 620, 40, 400, 480, numbers::CentredLabel, 20, kTypedWhite},
-    {"lblTru", -1, 700, 260, 240, 50, WhiteBar},
-    {"lblSS1", -1, 1020, 40, 560, 480, numbers::CentredLabel, 20, kTypedWhite},
-    {"Label2", -1, 1580, 40, 400, 480, numbers::CentredLabel, 20, kTypedWhite},
-    {"txtKetQua", -1, 2020, 30, 680, 500, BlueCountBox},
+    {"Picture1", -1, 8220, 4950, 2775, 560, numbers::kNightPanel},
+    {"lblSS", -1, 60, 40, 560, 480, numbers::CentredText(20, kTypedWhite)},
+    {"lblDau", -1, 620, 40, 400, 480, numbers::CentredText(20, kTypedWhite)},
+    {"lblTru", -1, 700, 260, 240, 50, kWhiteBar},
+    {"lblSS1", -1, 1020, 40, 560, 480, numbers::CentredText(20, kTypedWhite)},
+    {"Label2", -1, 1580, 40, 400, 480, numbers::CentredText(20, kTypedWhite)},
+    {"txtKetQua", -1, 2020, 30, 680, 500, BoardCountBox, kOnBlue},
     {"lblTitle", -1, 1005, 1000, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
     {"swfdayso", -1, 8190, 5685, 2880, 1100},
 };

@@ -33,8 +33,8 @@ void MinusBar(ui::Control& shape, const LayoutRow&) {
 // when drawn), the written line below them (a, words, sign, b, words, "=", the box, packed
 // from the left when drawn) with the solution under the box, the feedback and the pad.
 constexpr LayoutRow kLayout[] = {
-    {"picTH1", -1, 1005, 1560, 4635, 3800, numbers::FramedPaperBoard},
-    {"picTH2", -1, 6375, 1560, 4635, 3800, numbers::FramedPaperBoard},
+    {"picTH1", -1, 1005, 1560, 4635, 3800, numbers::kFramedPaperBoard},
+    {"picTH2", -1, 6375, 1560, 4635, 3800, numbers::kFramedPaperBoard},
     {"imgTH1", 0, 0, 0, kCell, kCell, Look::Stretched},
     {"imgTH2", 0, 0, 0, kCell, kCell, Look::Stretched},
     {"imgDem", 0, 0, 0, kBadge, kBadge, Look::Stretched},
@@ -45,8 +45,8 @@ constexpr LayoutRow kLayout[] = {
     {"lblSS1", -1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
     {"lblDauBang", -1, 0, kLineTop + 30, 300, 420, Look::Label, 16, kLine},
     {"shPT", -1, 0, kLineTop + 230, 260, 60, MinusBar},
-    {"txtKetQua", -1, 7590, kLineTop, 525, 480, numbers::GreenAnswerBox, 16, kBoxText},
-    {"lblKQDung", -1, 7590, kLineTop + 540, 525, 480, numbers::CentredLabel, 16, kSolution},
+    {"txtKetQua", -1, 7590, kLineTop, 525, 480, numbers::GreenAnswerBox(16, kBoxText)},
+    {"lblKQDung", -1, 7590, kLineTop + 540, 525, 480, numbers::CentredText(16, kSolution)},
     {"swfWR", -1, 780, 5430, 1380, 1380},
     {"imgWR", -1, 2160, 6360, 1500, 600},
     {"swfdayso", -1, 8295, 5730, 2880, 1215},

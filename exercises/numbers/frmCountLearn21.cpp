@@ -30,7 +30,7 @@ constexpr auto CandleLayout(std::integer_sequence<int, I...>) {
       LayoutRow{"imgThan", I, CandleLeft(I), CandleTop(I), kCandleW, kCandleH, Look::Stretched}...,
       LayoutRow{"imgNgon", I, CandleLeft(I), CandleTop(I) - kFlameH, kCandleW, kFlameH, Look::Stretched}...,
       // The number left of the upper row, the note below the candles.
-      LayoutRow{"lblSo", -1, 985, 2190, 1335, 1395, numbers::CentredLabel, 48, movie::palette::kRed},
+      LayoutRow{"lblSo", -1, 985, 2190, 1335, 1395, numbers::CentredText(48, movie::palette::kRed)},
       LayoutRow{"lblNote", -1, 960, 6820, 9000, 360, Look::Label, 12, movie::palette::kNight},
   };
 }

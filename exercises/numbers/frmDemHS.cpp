@@ -24,12 +24,12 @@ constexpr int kBadgeSide = 450;
 // when drawn), the box with its solution below, the animal below the feedback picture, right of
 // the pad and above the logo.
 constexpr LayoutRow kLayout[] = {
-    {"PicDem", -1, 960, 1400, 8100, 4350, numbers::PaperBoard},
+    {"PicDem", -1, 960, 1400, 8100, 4350, numbers::kPaperBoard},
     {"imgDem", 0, 300, 300, 1500, 1500, Look::Stretched},
     {"picNumber", 0, 4065, 1620, kBadgeSide, kBadgeSide, Look::Stretched},
     {"lblCauHoi", -1, 960, 6210, 4050, 405, Look::Label, 14, movie::palette::kNight},  // dark on the paper
-    {"txtKetQua", -1, 5130, 6150, 600, 480, numbers::GreenAnswerBox, 16, kBoxText},
-    {"lblKQDung", -1, 5130, 6660, 600, 480, numbers::CentredLabel, 16, movie::palette::kLeaf},
+    {"txtKetQua", -1, 5130, 6150, 600, 480, numbers::GreenAnswerBox(16, kBoxText)},
+    {"lblKQDung", -1, 5130, 6660, 600, 480, numbers::CentredText(16, movie::palette::kLeaf)},
     {"imgAnimal", -1, 9400, 5100, 1990, 2200, Look::Stretched},
     {"swfdayso", -1, 5880, 5790, 3405, 1035},
 };

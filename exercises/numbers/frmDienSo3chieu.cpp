@@ -49,17 +49,11 @@ constexpr Point CellCentre(const TableDesign& t, int column, int row) {
   return {column < 0 ? t.firstColumn / 2 : t.firstColumn + cw * column + cw / 2, t.height * (2 * row + 1) / 6};
 }
 
-// A solution label: the cells' label, in the drawn colour.
-void DrawnCellLabel(ui::Control& label, const LayoutRow& row) {
-  numbers::CellLabel(label, row);
-  dynamic_cast<ui::Label&>(label).SetForeColor(row.colour);
-}
-
 // A row name ("a", "b", "a + b", ...) in the names' column of a table.
 constexpr LayoutRow NameRow(std::string_view names, int i, const TableDesign& t, int row) {
   const Point c = CellCentre(t, -1, row);
-  return {names, i, c.x - t.firstColumn / 2, c.y - 230, t.firstColumn, 460, numbers::CentredLabel, 16,
-          movie::palette::kInk};
+  return {names, i, c.x - t.firstColumn / 2, c.y - 230, t.firstColumn, 460,
+          numbers::CentredText(16, movie::palette::kInk)};
 }
 
 // Row k of the design: the board with the instruction, each table's two panels (the boxes on
@@ -80,7 +74,7 @@ constexpr LayoutRow DesignRow(int k) {
     if (k % 2 == 0)
       return numbers::CellBoxRow(table == 0 ? "Txtsohoa" : "txtSo", cell, c.x, c.y, kBoxWidth, kBoxHeight, t.boxBack);
     return numbers::CellLabelRow(table == 0 ? "lblDAhoa" : "lblDA", cell, c.x, c.y, kBoxWidth, kBoxHeight,
-                                 DrawnCellLabel, kDrawn);
+                                 kDrawn);  // a solution label in the drawn colour
   }
   k -= kCellRows;
   if (k < kNames) return NameRow("lblchuhoa", k, kTables[0], k % 3);

@@ -45,7 +45,7 @@ constexpr TextStyle kWhiteLine{.back = movie::palette::kWhite, .border = 0};
 // solution below them; the speak button, the animal, the pad wide enough that the comma pad's
 // six keys a row show their erase key's word readably.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, kPanelLeft, kPanelTop, 8700, 4100, numbers::NightPanel},
+    {"PicTable", -1, kPanelLeft, kPanelTop, 8700, 4100, numbers::kNightPanel},
     {"Label1", 0, 300, 300, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
     {"Label1", 1, 300, 1740, kKeep, kKeep, Look::Label, 16, movie::palette::kWhite},
     {"EditText", -1, 2040, 240, 5655, 1335, ReadingBox},

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
@@ -20,7 +21,6 @@ constexpr int kPanelLeft = 600, kPanelTop = 1000, kNumber = 300, kPixel = 15;
 const char* const kArrayNames[numbers::kCompositeKinds] = {"lblVuong", "lblTron", "lblCN", "lblTG"};
 
 // A drawing's panel, without a border: its picture is the drawing.
-void DrawingPanel(ui::Control& box, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(box).SetBorderStyle(0); }
 
 // The answer box: large magenta digits on light yellow.
 constexpr TextStyle kAnswerBox{
@@ -32,7 +32,7 @@ template <int... I>
 constexpr auto GroupLayout(std::integer_sequence<int, I...>) {
   return std::array{
       LayoutRow{"picHome", I, kPanelLeft, kPanelTop, numbers::kCompositeWidth * kPixel,
-                numbers::kCompositeHeight * kPixel, DrawingPanel}...,
+                numbers::kCompositeHeight * kPixel, numbers::kBorderless}...,
       LayoutRow{"lblCauhoi", -1, kPanelLeft, 5550, kKeep, kKeep, Look::Label, 16, movie::palette::kNight},
       LayoutRow{"Txtketqua", -1, 7020, 6420, 1395, 735, kAnswerBox},
       LayoutRow{"lblKQdung", -1, 8580, 6480, 900, 600, Look::BoardLabel, 24, movie::palette::kRed},

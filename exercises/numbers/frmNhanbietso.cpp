@@ -39,12 +39,9 @@ constexpr TextStyle kCard{.face = kScreenFace,
                          .alignment = ui::kAlignCenter,
                          .border = 1};
 
-void ArrowBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::PictureBox&>(c);
-  box.SetBackColor(movie::palette::kYellow);
-  box.SetBorderStyle(1);
-  box.SetMousePointer(ui::kPointerUpArrow);
-}
+// The yellow arrow boxes, pointing up under the mouse.
+void ArrowPointer(ui::Control& c, const LayoutRow&) { c.SetMousePointer(ui::kPointerUpArrow); }
+constexpr TextStyle kArrowBox{.back = movie::palette::kYellow, .border = 1};
 
 constexpr int kSwatch = numbers::PictureBoard::kPictureSize;
 
@@ -69,10 +66,10 @@ constexpr LayoutRow kLayout[] = {
     {"lblso", 2, 720, kCardTops[2], 1050, 915, kCard},
     {"lblso", 3, 720, kCardTops[3], 1050, 915, kCard},
     {"lblso", 4, 720, kCardTops[4], 1050, 915, kCard},
-    {"picSau", -1, 720, 1320, 1050, 480, ArrowBox},
-    {"lblSau", -1, 0, 30, 1050, 420, numbers::CentredLabel, 14, movie::palette::kInk},
-    {"picTruoc", -1, 720, 6360, 1050, 480, ArrowBox},
-    {"lblTruoc", -1, 0, 30, 1050, 420, numbers::CentredLabel, 14, movie::palette::kInk},
+    {"picSau", -1, 720, 1320, 1050, 480, ArrowPointer, kArrowBox},
+    {"lblSau", -1, 0, 30, 1050, 420, numbers::CentredText(14, movie::palette::kInk)},
+    {"picTruoc", -1, 720, 6360, 1050, 480, ArrowPointer, kArrowBox},
+    {"lblTruoc", -1, 0, 30, 1050, 420, numbers::CentredText(14, movie::palette::kInk)},
     {"imgso", -1, 2280, 3240, 2175, 1575, Look::Stretched},
     {"lblDA", -1, 3000, 5160, kKeep, kKeep, Look::Label, 24, movie::palette::kRed},
 };

@@ -24,27 +24,23 @@ constexpr int kPanelLeft = 600, kPanelTop = 1260;
 constexpr int kBoxHeight = 555, kRowGap = 100;
 constexpr int kRodLeft = 4880;
 
-// Digits as wide as the boxes were made for (DigitFont): a place's three digits fill its 700-twip
-// box and the twelve of the largest number fill the number's box, none cut at their edges.
-void StyleBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBlack);
-  box.SetForeColor(movie::palette::kWhite);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetFont(arith::DigitFont(kScreenFace, 18));
+// The boxes, white on black and centred, in digits as wide as the boxes were made for
+// (DigitFont): a place's three digits fill its 700-twip box and the twelve of the largest number
+// fill the number's box, none cut at their edges.
+void DigitBox(ui::Control& c, const LayoutRow&) {
+  dynamic_cast<ui::TextBox&>(c).SetFont(arith::DigitFont(kScreenFace, 18));
 }
+constexpr TextStyle kBox{.fore = movie::palette::kWhite, .back = kBlack, .alignment = ui::kAlignCenter};
 
-void SolutionLabel(ui::Control& c, const LayoutRow& row) {
-  auto& label = dynamic_cast<ui::Label&>(c);
-  StyleLabel(label, row.size, row.colour);
-  label.SetAlignment(ui::kAlignRight);
-}
+// A place's solution, right-aligned before its box.
+constexpr TextStyle kSolution{.face = kScreenFace,
+                              .size = 16,
+                              .fore = kSolutionGreen,
+                              .transparent = true,
+                              .alignment = ui::kAlignRight,
+                              .autoSize = true};
 
-void RowLine(ui::Control& c, const LayoutRow&) {
-  auto& line = dynamic_cast<ui::PictureBox&>(c);
-  line.SetBackColor(kSilver);
-  line.SetBorderStyle(0);
-}
+constexpr TextStyle kRowLine{.back = kSilver, .border = 0};
 
 constexpr uint32_t kText = movie::palette::kWhite;
 using Look::Stretched;
@@ -55,33 +51,14 @@ using Look::Stretched;
 // number right of the rows; the pad over the panel's lower right, clear of the rows and the
 // pictures; the animal in the corner.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, kPanelLeft, kPanelTop, 8700, 5400, numbers::NightPanel},
+    {"PicTable", -1, kPanelLeft, kPanelTop, 8700, 5400, numbers::kNightPanel},
     {"Label1", 1, 300, 560, kKeep, kKeep, Look::Label, 16, kText},
-    {"NumberText", -1, 3000, 480, 3015, 555, StyleBox},
-    {"txtSo", 0, 2940, 1300, 700, kBoxHeight, StyleBox},
-    {"lblChu", 0, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
-    {"lblKQ", 0, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
-    {"picLine", 0, 2955, 1700, 700, 15, RowLine},
-    {"txtSo", 1, 2955, 1300, 700, kBoxHeight, StyleBox},
-    {"lblChu", 1, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
-    {"lblKQ", 1, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
-    {"picLine", 1, 2955, 1700, 700, 15, RowLine},
-    {"txtSo", 2, 2955, 1300, 700, kBoxHeight, StyleBox},
-    {"lblChu", 2, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
-    {"lblKQ", 2, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
-    {"picLine", 2, 2955, 1700, 700, 15, RowLine},
-    {"txtSo", 3, 2955, 1300, 700, kBoxHeight, StyleBox},
-    {"lblChu", 3, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
-    {"lblKQ", 3, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
-    {"picLine", 3, 2955, 1700, 700, 15, RowLine},
-    {"txtSo", 4, 2955, 1300, 700, kBoxHeight, StyleBox},
-    {"lblChu", 4, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
-    {"lblKQ", 4, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
-    {"picLine", 4, 2955, 1700, 700, 15, RowLine},
-    {"txtSo", 5, 2955, 1300, 700, kBoxHeight, StyleBox},
-    {"lblChu", 5, 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
-    {"lblKQ", 5, 2235, 1340, kKeep, kKeep, SolutionLabel, 16, kSolutionGreen},
-    {"picLine", 5, 2955, 1700, 700, 15, RowLine},
+    {"NumberText", -1, 3000, 480, 3015, 555, DigitBox, kBox},
+    {"txtSo", 0, 2940, 1300, 700, kBoxHeight, DigitBox, kBox},
+    {"txtSo", Indices(1, 5), 2955, 1300, 700, kBoxHeight, DigitBox, kBox},
+    {"lblChu", Indices(0, 5), 3750, 1340, kKeep, kKeep, Look::Label, 16, kText},
+    {"lblKQ", Indices(0, 5), 2235, 1340, kKeep, kKeep, kSolution},
+    {"picLine", Indices(0, 5), 2955, 1700, 700, 15, kRowLine},
     {"imgChuc", 0, kRodLeft, 1300, 240, 1995, Look::Stretched},
     {"imgDonVi", 0, kRodLeft, 3500, 240, 240, Look::Stretched},
     {"imgAnimal", -1, 9480, 5160, 1900, 1900, Look::Stretched},

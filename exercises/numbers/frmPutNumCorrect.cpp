@@ -31,16 +31,6 @@ void CandidateFrame(ui::Control& c, const LayoutRow&) {
   frame.SetBorderWidth(2);
 }
 
-void Number(ui::Control& c, const LayoutRow& row, int alignment) {
-  auto& l = dynamic_cast<ui::Label&>(c);
-  l.SetBackStyle(0);
-  l.SetForeColor(row.colour);
-  l.SetFont({kScreenFace, row.size, true});
-  l.SetAlignment(alignment);
-}
-void RightNumber(ui::Control& c, const LayoutRow& row) { Number(c, row, ui::kAlignRight); }
-void LeftNumber(ui::Control& c, const LayoutRow& row) { Number(c, row, ui::kAlignLeft); }
-
 constexpr TextStyle kAnswerBox{
     .face = kScreenFace, .size = 22, .fore = kTyped, .back = movie::palette::kNight, .alignment = ui::kAlignCenter};
 
@@ -55,14 +45,14 @@ constexpr LayoutRow kLayout[] = {
     {"Shape1", 2, kCandidateLeft[2], kCandidateTop[2], 1905, 855, CandidateFrame},
     {"Shape1", 3, kCandidateLeft[3], kCandidateTop[3], 1905, 855, CandidateFrame},
     {"Shape1", 4, kCandidateLeft[4], kCandidateTop[4], 1905, 855, CandidateFrame},
-    {"LblNum", 0, kCandidateLeft[0], kCandidateTop[0] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
-    {"LblNum", 1, kCandidateLeft[1], kCandidateTop[1] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
-    {"LblNum", 2, kCandidateLeft[2], kCandidateTop[2] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
-    {"LblNum", 3, kCandidateLeft[3], kCandidateTop[3] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
-    {"LblNum", 4, kCandidateLeft[4], kCandidateTop[4] + 180, 1905, 520, numbers::CentredLabel, 22, kCandidateBlue},
-    {"LblNum", 5, 2130, 4660, 2300, 520, RightNumber, 22, kInk},
-    {"LblNum", 6, 4530, 4140 - 120, 975, 500, numbers::CentredLabel, 20, movie::palette::kGreen},
-    {"LblNum", 7, 5605, 4660, 2300, 520, LeftNumber, 22, kInk},
+    {"LblNum", 0, kCandidateLeft[0], kCandidateTop[0] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 1, kCandidateLeft[1], kCandidateTop[1] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 2, kCandidateLeft[2], kCandidateTop[2] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 3, kCandidateLeft[3], kCandidateTop[3] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 4, kCandidateLeft[4], kCandidateTop[4] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 5, 2130, 4660, 2300, 520, numbers::AlignedText(22, kInk, ui::kAlignRight)},
+    {"LblNum", 6, 4530, 4140 - 120, 975, 500, numbers::CentredText(20, movie::palette::kGreen)},
+    {"LblNum", 7, 5605, 4660, 2300, 520, numbers::AlignedText(22, kInk, ui::kAlignLeft)},
     {"TxtNum", -1, 4530, 4650, 975, 525, kAnswerBox},
     {"swfdayso", -1, 3120, 5700, 3600, 1260},
 };

@@ -56,7 +56,7 @@ constexpr LayoutRow kLayout[] = {
     {"txtda", 2, kBoxLeft[2], kBoxTop[2], 945, 555, kGreenBox},
     {"txtda", 3, kBoxLeft[3], kBoxTop[3], 945, 555, kGreenBox},
     {"txtda", 4, kBoxLeft[4], kBoxTop[4], 945, 555, kGreenBox},
-    {"lbldaubang", -1, 5930, 2760, 365, 480, numbers::CentredLabel, 18, kInk},
+    {"lbldaubang", -1, 5930, 2760, 365, 480, numbers::CentredText(18, kInk)},
     {"lbldonvi", -1, 4320, 4310, kKeep, kKeep, Look::Label, 16, kInk},
     {"lblda", 0, 4770, 3330, kKeep, kKeep, Look::Label, 16, kSolutionRed},
     {"lblda", 1, 3360, 4830, kKeep, kKeep, Look::Label, 16, kSolutionRed},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exercises/numbers/CountingLooks.h"
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"
@@ -67,8 +68,6 @@ ui::PicturePtr CrossMark() {
 
 ui::PicturePtr Nothing() { return Svg("", 4, 4); }  // a transparent click area
 
-void Borderless(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(c).SetBorderStyle(0); }
-
 // The body of a lamp post or of a pencil: filled, with a border of 2.
 ui::Shape& Body(ui::Control& c, uint32_t border, uint32_t fill) {
   auto& body = dynamic_cast<ui::Shape&>(c);
@@ -84,18 +83,14 @@ void PencilBody(ui::Control& c, const LayoutRow&) {
   Body(c, 0, 0);
 }
 
-void ColourBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::PictureBox&>(c);
-  box.SetBorderStyle(1);
-  box.SetBackColor(numbers::kPaintWhite);
-}
+constexpr TextStyle kColourBox{.back = numbers::kPaintWhite, .border = 1};
 
 // The design: the chalkboard clear of the button bar with the question on it; five lamp posts
 // standing on the ground and three pencils in a column (their lamps, tips and click areas placed
 // when drawn); right of the board the three paints, the chosen colour's box with its name, and
 // the feedback, which takes the place of the paints (a check hides them).
 constexpr LayoutRow kLayout[] = {
-    {"Picture1", -1, 660, 1200, 9000, 6000, Borderless},
+    {"Picture1", -1, 660, 1200, 9000, 6000, numbers::kBorderless},
     {"lblcauhoi", -1, 450, 480, kKeep, kKeep, Look::Label, 16, 8454143},
     {"swfWR", -1, 9960, 1600, 1800, 1800},
     {"imgWR", -1, 9900, 3700, 1950, 1252},
@@ -110,8 +105,8 @@ constexpr LayoutRow kLayout[] = {
     {"Imgmaudo", -1, 9930, 1740},
     {"Imgmauvang", -1, 9900, 2700},
     {"Imgmauxanh", -1, 9780, 3660},
-    {"PicColorSelect", -1, 9930, 4770, 1035, 1005, ColourBox},
-    {"LblMau", -1, 0, 360, 1005, 330, numbers::CentredLabel, 12, movie::palette::kInk},
+    {"PicColorSelect", -1, 9930, 4770, 1035, 1005, kColourBox},
+    {"LblMau", -1, 0, 360, 1005, 330, numbers::CentredText(12, movie::palette::kInk)},
 };
 
 }  // namespace

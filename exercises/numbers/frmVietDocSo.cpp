@@ -29,14 +29,10 @@ constexpr uint32_t kBlack = 0;
 constexpr int kPanelLeft = 600, kPanelTop = 1260, kPanelWidth = 8700, kPanelHeight = 5400;
 constexpr int kReadingWidth = 5655;
 
-void NumberBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetLocked(true);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetBackColor(kBlack);
-  box.SetForeColor(movie::palette::kWhite);
-  box.SetFont({kScreenFace, 20, true});
-}
+// The number's boxes: locked, white on black.
+void Locked(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::TextBox&>(c).SetLocked(true); }
+constexpr TextStyle kNumberBox{
+    .face = kScreenFace, .size = 20, .fore = movie::palette::kWhite, .back = kBlack, .alignment = ui::kAlignCenter};
 
 void ReadingBox(ui::TextBox& box, bool answer) {
   box.SetMultiLine(true);
@@ -66,19 +62,19 @@ using Look::Stretched;
 // The animal stands between the feedback and the spare place of "Viết số"; the inert image that
 // covers "Viết số" after a check is placed over it then.
 constexpr LayoutRow kLayout[] = {
-    {"PicTable", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::NightPanel},
-    {"Pic_ReadPs", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::NightPanel},
+    {"PicTable", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::kNightPanel},
+    {"Pic_ReadPs", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, numbers::kNightPanel},
     {"Label1", 1, 300, 420, kKeep, kKeep, Look::Label, 16, kCaption},
     {"Label1", 0, 300, 1160, kKeep, kKeep, Look::Label, 16, kCaption},
-    {"NumberText", -1, 1830, 360, 3225, 540, NumberBox},
+    {"NumberText", -1, 1830, 360, 3225, 540, Locked, kNumberBox},
     {"txtVietSo", -1, 1800, 1080, kReadingWidth, 600, AnswerReading},
     {"EditText", -1, 1800, 1780, kReadingWidth, 600, ShownReading},
     {"imgChuc", 0, 360, 2560, 240, 1995, Look::Stretched},
     {"imgDonVi", 0, 3800, 4315, 240, 240, Look::Stretched},
     {"Label1", 3, 300, 560, kKeep, kKeep, Look::Label, 16, kCaption},
     {"Label1", 2, 300, 1840, kKeep, kKeep, Look::Label, 16, kCaption},
-    {"txtps", 0, 3150, 240, 1200, 495, NumberBox},
-    {"txtps", 1, 3150, 240 + 660, 1200, 495, NumberBox},
+    {"txtps", 0, 3150, 240, 1200, 495, Locked, kNumberBox},
+    {"txtps", 1, 3150, 240 + 660, 1200, 495, Locked, kNumberBox},
     {"txtdocps", -1, 3000, 1760, 5400, 600, AnswerReading},
     {"txtHelpRPs", -1, 3000, 2460, 5400, 600, ShownReading},
     {"imgAnimal", -1, 9700, 5060, 1500, 1500, Look::Stretched},

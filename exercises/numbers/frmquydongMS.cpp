@@ -24,22 +24,14 @@ constexpr uint32_t kHinted = 8454143;  // hex 80FFFF
 constexpr int kDigit = 250, kBoxChar = 220, kRowHeight = 480, kBarHeight = 45;
 // The work area's two rows: numerator top, bar top, denominator top.
 constexpr int kRowTop[2] = {1350, 3000};
+constexpr int kRowStep = kRowTop[1] - kRowTop[0];  // the second row below the first
 constexpr int kLeft = 1200;
 
 // A fraction bar in `colour`.
-void Bar(ui::Control& c, const LayoutRow& row) {
-  auto& bar = dynamic_cast<ui::PictureBox&>(c);
-  bar.SetBorderStyle(0);
-  bar.SetBackColor(row.colour);
-}
+constexpr TextStyle Bar(uint32_t colour) { return {.back = colour, .border = 0}; }
 
-void NightBox(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(movie::palette::kNight);
-  box.SetForeColor(kTyped);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({kScreenFace, 18, true});
-}
+constexpr TextStyle kNightBox{
+    .face = kScreenFace, .size = 18, .fore = kTyped, .back = movie::palette::kNight, .alignment = ui::kAlignCenter};
 
 constexpr uint32_t kInk = movie::palette::kInk, kBlue = movie::palette::kBlue;
 
@@ -51,31 +43,22 @@ constexpr uint32_t kInk = movie::palette::kInk, kBlue = movie::palette::kBlue;
 constexpr LayoutRow kLayout[] = {
     {"PicTable", -1, 600, 1260, 8700, 5940, Look::Board, 0, movie::palette::kCream},
     {"imgText", -1, 300, 360, kKeep, kKeep, Look::Label, 16, kInk},
-    {"lblDe", 0, 0, 150, 400, 420, numbers::CentredLabel, 16, kInk},
-    {"lblDe", 1, 0, 600, 400, 420, numbers::CentredLabel, 16, kInk},
-    {"lblDe", 2, 0, 150, 400, 420, numbers::CentredLabel, 16, kInk},
-    {"lblDe", 3, 0, 600, 400, 420, numbers::CentredLabel, 16, kInk},
-    {"lblDe", 4, 0, 380, 500, 420, numbers::CentredLabel, 16, kInk},
-    {"lblTu", 0, kLeft, kRowTop[0], kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
-    {"lblMau", 0, kLeft, kRowTop[0] + kRowHeight + 130, kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
-    {"lblbang", 0, 0, kRowTop[0] + kRowHeight - 160, 400, 420, numbers::CentredLabel, 20, kInk},
-    {"lblGach", 0, kLeft, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
-    {"lblGach", 2, kLeft, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
-    {"lblTuDA", 0, 5500, kRowTop[0], 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
-    {"lblMauDA", 0, 5500, kRowTop[0] + kRowHeight + 130, 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
-    {"lblGachDA", 0, 5500, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kBlue},
-    {"lblTu", 1, kLeft, kRowTop[1], kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
-    {"lblMau", 1, kLeft, kRowTop[1] + kRowHeight + 130, kDigit, kRowHeight, numbers::CentredLabel, 18, kInk},
-    {"lblbang", 1, 0, kRowTop[1] + kRowHeight - 160, 400, 420, numbers::CentredLabel, 20, kInk},
-    {"lblGach", 1, kLeft, kRowTop[1] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
-    {"lblGach", 3, kLeft, kRowTop[1] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kInk},
-    {"lblTuDA", 1, 5500, kRowTop[1], 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
-    {"lblMauDA", 1, 5500, kRowTop[1] + kRowHeight + 130, 400, kRowHeight, numbers::CentredLabel, 18, kBlue},
-    {"lblGachDA", 1, 5500, kRowTop[1] + kRowHeight + 45, 400, kBarHeight, Bar, 0, kBlue},
-    {"txtTu", 0, 0, kRowTop[0], 440, kRowHeight, NightBox},
-    {"txtTu", 1, 0, kRowTop[0] + kRowHeight + 130, 440, kRowHeight, NightBox},
-    {"txtTu", 2, 0, kRowTop[1], 440, kRowHeight, NightBox},
-    {"txtTu", 3, 0, kRowTop[1] + kRowHeight + 130, 440, kRowHeight, NightBox},
+    {"lblDe", Indices(0, 1, 0, 450), 0, 150, 400, 420, numbers::CentredText(16, kInk)},
+    {"lblDe", Indices(2, 3, 0, 450), 0, 150, 400, 420, numbers::CentredText(16, kInk)},
+    {"lblDe", 4, 0, 380, 500, 420, numbers::CentredText(16, kInk)},
+    {"lblTu", Indices(0, 1, 0, kRowStep), kLeft, kRowTop[0], kDigit, kRowHeight, numbers::CentredText(18, kInk)},
+    {"lblMau", Indices(0, 1, 0, kRowStep), kLeft, kRowTop[0] + kRowHeight + 130, kDigit, kRowHeight,
+     numbers::CentredText(18, kInk)},
+    {"lblbang", Indices(0, 1, 0, kRowStep), 0, kRowTop[0] + kRowHeight - 160, 400, 420,
+     numbers::CentredText(20, kInk)},
+    {"lblGach", Indices(0, 1, 0, kRowStep), kLeft, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar(kInk)},
+    {"lblGach", Indices(2, 3, 0, kRowStep), kLeft, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar(kInk)},
+    {"lblTuDA", Indices(0, 1, 0, kRowStep), 5500, kRowTop[0], 400, kRowHeight, numbers::CentredText(18, kBlue)},
+    {"lblMauDA", Indices(0, 1, 0, kRowStep), 5500, kRowTop[0] + kRowHeight + 130, 400, kRowHeight,
+     numbers::CentredText(18, kBlue)},
+    {"lblGachDA", Indices(0, 1, 0, kRowStep), 5500, kRowTop[0] + kRowHeight + 45, 400, kBarHeight, Bar(kBlue)},
+    {"txtTu", Indices(0, 1, 0, kRowHeight + 130), 0, kRowTop[0], 440, kRowHeight, kNightBox},
+    {"txtTu", Indices(2, 3, 0, kRowHeight + 130), 0, kRowTop[1], 440, kRowHeight, kNightBox},
     {"imgAnimal", -1, 9660, 5280, 1800, 1800, Look::Stretched},
     {"swfdayso", -1, 600 + 2550, 1260 + 4560, 3600, 1260},
 };

@@ -22,11 +22,8 @@ void AlignToBox(ui::Control& c, const ui::Control& box) { c.SetTop(box.Top() + (
 constexpr LayoutRow kAnswerLayout[] = {
     {"PicTomTat", -1, 845, 4600, 4830, 2160, Look::DarkBoard},
     {"PicGiai", -1, 5740, 4600, 4410, 2160, Look::DarkBoard},
-    {"LblTomTat", 0, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:"
-    {"LblTomTat", 1, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:"
-    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
-    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
-    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
+    {"LblTomTat", Indices(0, 1), 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:", "Giải:"
+    {"LblLoiTT", Indices(0, 2), 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
     {"LblDviTT", 0, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},
     {"LblTtatDA", 0, 0, 0, kKeep, kKeep, Look::Label, 13, kAnswerLabel},
     {"LblDviTT", 1, 0, 0, kKeep, kKeep, Look::Label, 13, movie::palette::kWhite, false},

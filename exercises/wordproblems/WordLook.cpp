@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/movie/Palette.h"
-
 namespace ard::wordproblems {
 
 bool Full(const ui::TextBox& box) { return box.MaxLength() > 0 && ui::CharCount(box.Text()) >= box.MaxLength(); }
@@ -30,29 +28,6 @@ void StoryTextLook(ui::Control& c, const LayoutRow& row) {
   auto& text = dynamic_cast<ui::Label&>(c);
   text.SetBackStyle(1);
   text.SetBackColor(kStoryBoard);
-}
-
-void StoryPanelLook(ui::Control& c, const LayoutRow&) {
-  auto& panel = dynamic_cast<ui::PictureBox&>(c);
-  panel.SetBorderStyle(0);
-  panel.SetBackColor(kStoryBoard);
-}
-
-void TypedBoxLook(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBorderStyle(0);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kBoxText);
-  box.SetFont({kScreenFace, row.size, true});
-  box.SetAlignment(ui::kAlignCenter);
-}
-
-
-void BorderlessLook(ui::Control& c, const LayoutRow&) { dynamic_cast<ui::PictureBox&>(c).SetBorderStyle(0); }
-
-void WhiteCardLook(ui::Control& c, const LayoutRow& row) {
-  BorderlessLook(c, row);
-  c.SetBackColor(movie::palette::kWhite);
 }
 
 int BoxWidth(double size, int chars) {

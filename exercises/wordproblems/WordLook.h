@@ -34,16 +34,15 @@ FrameConfig WordConfig(int background, int pictureSet, int gapSpan, bool swallow
 // Row looks of the design tables (size, colour and bold from the row):
 // a label of fixed size whose text wraps, in the screens' face;
 void WrappedLook(ui::Control& label, const LayoutRow& row);
-// the problem text: a wrapped label on the story board;
+// the problem text: a wrapped label on the story board (the panels of the board are
+// Look::Board in kStoryBoard, the white cards Look::Board in white).
 void StoryTextLook(ui::Control& label, const LayoutRow& row);
-// a borderless panel of the story board's colour;
-void StoryPanelLook(ui::Control& panel, const LayoutRow& row);
-// a borderless green box with centred light-yellow text in the screens' bold face.
-void TypedBoxLook(ui::Control& box, const LayoutRow& row);
-// a borderless picture box (its back colour as it is);
-void BorderlessLook(ui::Control& panel, const LayoutRow& row);
-// a white borderless card.
-void WhiteCardLook(ui::Control& panel, const LayoutRow& row);
+// Row styles: a borderless green box with centred text in the screens' bold face at `size` points
+// (light yellow unless told), and a borderless picture box (its back colour as it is).
+constexpr TextStyle TypedBox(double size, uint32_t fore = kBoxText) {
+  return {.face = kScreenFace, .size = size, .fore = fore, .back = kBoxBack, .alignment = ui::kAlignCenter, .border = 0};
+}
+inline constexpr TextStyle kBorderless{.border = 0};
 // A green answer box of `chars` characters with centred text.
 void StyleBox(ui::TextBox& box, double size, int chars);
 // The width of a box of `chars` characters at font size `size`.

@@ -60,7 +60,8 @@ ui::FontSpec GuideFont() {
   }
   return f;
 }
-ui::FontSpec ProblemFont() { return {kScreenFace, 14, true}; }
+constexpr double kProblemPoints = 14;
+ui::FontSpec ProblemFont() { return {kScreenFace, kProblemPoints, true}; }
 
 // The key as the calculator draws its keys: a rounded face with an ink outline.
 void DrawKey(ui::PictureBox& key, const Key& k) {
@@ -90,36 +91,28 @@ std::vector<std::pair<int, int>> Gaps(const ui::FontSpec& f, const std::string& 
   return out;
 }
 
-// Row looks: the white panel of the guide and its key pictures; the problem's text in the
-// problem font and the row's colour (the question wraps); the guide's lines (their font follows
-// the panel's width) and the green answer box.
-void KeyLook(ui::Control& c, const LayoutRow& row) {
-  wordproblems::WhiteCardLook(c, row);
-  dynamic_cast<ui::PictureBox&>(c).SetAutoRedraw(true);
+// Row looks and styles: the key pictures on the guide's white panel; the problem's text in the
+// problem font and `fore` (the question wraps); the guide's lines (their font follows the panel's
+// width) and the green answer box.
+void KeyLook(ui::Control& c, const LayoutRow&) {
+  auto& key = dynamic_cast<ui::PictureBox&>(c);
+  key.SetBorderStyle(0);
+  key.SetBackColor(movie::palette::kWhite);
+  key.SetAutoRedraw(true);
 }
-void ProblemText(ui::Control& c, const LayoutRow& row) {
+constexpr TextStyle ProblemText(uint32_t fore) {
+  return {.face = kScreenFace, .size = kProblemPoints, .fore = fore, .transparent = true, .autoSize = true};
+}
+void QuestionText(ui::Control& c, const LayoutRow& row) {
   auto& label = dynamic_cast<ui::Label&>(c);
   label.SetBackStyle(0);
   label.SetForeColor(row.colour);
   label.SetFont(ProblemFont());
   label.SetAutoSize(true);
+  label.SetWordWrap(true);
 }
-void QuestionText(ui::Control& c, const LayoutRow& row) {
-  ProblemText(c, row);
-  dynamic_cast<ui::Label&>(c).SetWordWrap(true);
-}
-void GuideText(ui::Control& c, const LayoutRow& row) {
-  auto& label = dynamic_cast<ui::Label&>(c);
-  label.SetBackStyle(0);
-  label.SetForeColor(row.colour);
-  label.SetAutoSize(true);
-}
-void AnswerBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBoxGreen);
-  box.SetForeColor(row.colour);
-  box.SetFont(ProblemFont());
-}
+constexpr TextStyle kGuideText{.fore = movie::palette::kInk, .transparent = true, .autoSize = true};
+constexpr TextStyle kAnswerBox{.face = kScreenFace, .size = kProblemPoints, .fore = movie::palette::kWhite, .back = kBoxGreen};
 
 static_assert(std::size(kGuide) == 5 && std::size(kKeys) == 9, "the table has a row for every line and key");
 
@@ -127,26 +120,18 @@ static_assert(std::size(kGuide) == 5 && std::size(kKeys) == 9, "the table has a 
 // line of the sum with its answer box, the guide's lines and the key pictures (placed in the
 // guide's gaps when its font is known).
 constexpr LayoutRow kLayout[] = {
-    {"PicLessCalcu", -1, kPanelLeft, 1320, kPanelWidth, 4500, wordproblems::WhiteCardLook},
+    {"PicLessCalcu", -1, kPanelLeft, 1320, kPanelWidth, 4500, Look::Board, 0, movie::palette::kWhite},
     {"swfCalcu", -1, kPanelLeft + kPanelWidth + 120, 1320, 2220, 3900},
     {"LblCauhoi", -1, kGuideLeft, 1000, 6000, 400, QuestionText, 0, movie::palette::kInk},
-    {"lblso", 0, kGuideLeft + 200, 2000, 3000, 400, ProblemText, 0, movie::palette::kNight},
-    {"txtkq", -1, 4000, 1950, 900, 480, AnswerBox, 0, movie::palette::kWhite},
-    {"lblDA", -1, 0, 0, kKeep, kKeep, ProblemText, 0, movie::palette::kRed},
-    {"LblGuid", 0, kGuideLeft, kGuideTop[0], 6000, 330, GuideText, 0, movie::palette::kInk},
-    {"LblGuid", 1, kGuideLeft, kGuideTop[1], 6000, 330, GuideText, 0, movie::palette::kInk},
-    {"LblGuid", 2, kGuideLeft, kGuideTop[2], 6000, 330, GuideText, 0, movie::palette::kInk},
-    {"LblGuid", 3, kGuideLeft, kGuideTop[3], 6000, 330, GuideText, 0, movie::palette::kInk},
-    {"LblGuid", 4, kGuideLeft, kGuideTop[4], 6000, 330, GuideText, 0, movie::palette::kInk},
-    {"ImgBtnHelp", 0, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 1, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 2, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 3, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 4, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 5, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 6, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 7, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
-    {"ImgBtnHelp", 8, 0, 0, kKeyWidth, kKeyHeight, KeyLook},
+    {"lblso", 0, kGuideLeft + 200, 2000, 3000, 400, ProblemText(movie::palette::kNight)},
+    {"txtkq", -1, 4000, 1950, 900, 480, kAnswerBox},
+    {"lblDA", -1, 0, 0, kKeep, kKeep, ProblemText(movie::palette::kRed)},
+    {"LblGuid", 0, kGuideLeft, kGuideTop[0], 6000, 330, kGuideText},
+    {"LblGuid", 1, kGuideLeft, kGuideTop[1], 6000, 330, kGuideText},
+    {"LblGuid", 2, kGuideLeft, kGuideTop[2], 6000, 330, kGuideText},
+    {"LblGuid", 3, kGuideLeft, kGuideTop[3], 6000, 330, kGuideText},
+    {"LblGuid", 4, kGuideLeft, kGuideTop[4], 6000, 330, kGuideText},
+    {"ImgBtnHelp", Indices(0, 8), 0, 0, kKeyWidth, kKeyHeight, KeyLook},
 };
 
 }  // namespace

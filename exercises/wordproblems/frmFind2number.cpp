@@ -49,14 +49,7 @@ ui::PicturePtr BracePicture() {
 }
 
 // A green answer box of the panels, centred text in the design colour.
-void EntryLook(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBorderStyle(0);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kDesignText);
-  box.SetFont({kScreenFace, kFontSize, true});
-  box.SetAlignment(ui::kAlignCenter);
-}
+constexpr TextStyle kEntry = TypedBox(kFontSize, kDesignText);
 
 // The smallest face a caption or a worked line of the panels takes.
 constexpr double kLeastFontSize = 10.5;
@@ -104,7 +97,7 @@ constexpr int kFeedbackLeft = kPanelWidth - 60 - 1800;
 // problem) in the same place, each with its diagram board and brace; the boxes of the panels'
 // lines (placed when a problem is drawn), the pad and the feedback.
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, kPicLeft, kPicTop, kPicWidth, kPicHeight, BorderlessLook},
+    {"Pic", -1, kPicLeft, kPicTop, kPicWidth, kPicHeight, kBorderless},
     {"lblcauhoi", 0, 600, 290, kKeep, kKeep, Look::Label, 16, movie::palette::kInk},
     {"LblDe", -1, 600, 900, 9840, 450, WrappedLook, 13, movie::palette::kInk},
     {"pic1", -1, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, Look::DarkBoard},
@@ -113,81 +106,23 @@ constexpr LayoutRow kLayout[] = {
     {"Img", -1, 0, 0, twonum::kBraceWidth, twonum::kBraceHeight, Look::Stretched},
     {"Picnen2", -1, 0, kDiagramTop, kRatioDiagramWidth, kDiagramHeight, Look::DarkBoard},
     {"Img2", -1, 0, 0, twonum::kBraceWidth, twonum::kBraceHeight, Look::Stretched},
-    {"TxtNum", 0, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 1, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 2, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 3, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 4, 0, 0, kDivisorWidth, kBoxHeight, EntryLook},  // the fixed divisor
-    {"TxtNum", 5, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 6, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 7, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 8, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 9, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum", 10, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 0, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 1, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 2, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 3, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 4, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 5, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 6, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 7, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 8, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 9, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 10, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
-    {"TxtNum_2", 11, 0, 0, kBoxWidth, kBoxHeight, EntryLook},
+    {"TxtNum", Indices(0, 3), 0, 0, kBoxWidth, kBoxHeight, kEntry},
+    {"TxtNum", 4, 0, 0, kDivisorWidth, kBoxHeight, kEntry},  // the fixed divisor
+    {"TxtNum", Indices(5, 10), 0, 0, kBoxWidth, kBoxHeight, kEntry},
+    {"TxtNum_2", Indices(0, 11), 0, 0, kBoxWidth, kBoxHeight, kEntry},
     // The texts of the panels' lines and their diagrams' pattern label, placed when drawn.
-    {"lblgiai", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 5, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 6, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 7, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai", 8, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 5, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 6, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 7, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 8, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblgiai2", 9, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblda2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblda2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblda2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi2", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldonvi2", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lbldapandung", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldapandung", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldapandung", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldapandung", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldapandung", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldaD", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldaD", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldaD", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldaD", 3, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
-    {"lbldaD", 4, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lblgiai", Indices(0, 8), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblgiai2", Indices(0, 9), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda", Indices(0, 2), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblda2", Indices(0, 2), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldonvi2", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lbldapandung", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
+    {"lbldaD", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWorked},
     {"lblSolut", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
     {"lblSolut2", 2, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblchuthich", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblchuthich", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblchuthich2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
-    {"lblchuthich2", 1, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblchuthich", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
+    {"lblchuthich2", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, kFontSize, kWhite},
     {"lb", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kDiagramLabel},
     {"lb_2", 0, 0, 0, kKeep, kKeep, Look::Label, kFontSize, kDiagramLabel},
     {"swfdayso", -1, kPanelWidth - 60 - 2250, 3000, 2250, 900},

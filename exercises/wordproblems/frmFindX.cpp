@@ -60,23 +60,17 @@ ui::PicturePtr SolutionCard() {
       "stroke-width=\"3\"/></svg>");
 }
 
-// A box of the solution: green, centred text at the rows' font.
-void EntryLook(ui::Control& c, const LayoutRow&) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(kBoxBack);
-  box.SetForeColor(kTypedText);
-  box.SetFont(kRowFont);
-  box.SetAlignment(ui::kAlignCenter);
-}
-
 constexpr double kRowSize = 18;  // the rows' font
+// A box of the solution: green, centred text at the rows' font.
+constexpr TextStyle kEntry{
+    .face = kScreenFace, .size = kRowSize, .fore = kTypedText, .back = kBoxBack, .alignment = ui::kAlignCenter};
 constexpr uint32_t kInk = movie::palette::kInk;
 
 // The design: the question above the board; on the board the equation's rows (their signs and
 // letters placed when a problem is drawn), the boxes of the solution line (placed along it) and
 // of the value, the worked solution's card, and the pad and the feedback right of it.
 constexpr LayoutRow kLayout[] = {
-    {"picTable", -1, 360, 1500, 11280, 5820, wordproblems::BorderlessLook},
+    {"picTable", -1, 360, 1500, 11280, 5820, wordproblems::kBorderless},
     {"LblYc", -1, 600, 330, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kBlue},
     {"PicKQ", -1, 720, 3360, 6180, 1860, Look::Stretched},
     {"lblDe", 0, kRowLeft, kEquationTop, kKeep, kKeep, Look::Label, kRowSize, kInk},
@@ -87,21 +81,11 @@ constexpr LayoutRow kLayout[] = {
     {"Lblbang", 2, 0, 0, kKeep, kKeep, Look::Label, kRowSize, kInk},
     {"ImgYc", -1, 0, 0, kLetterW, kLetterH, Look::Stretched},
     {"ImgBienDe", -1, 0, 0, kLetterW, kLetterH, Look::Stretched},
-    {"LblX", 0, 0, 0, kLetterW, kLetterH, Look::Stretched},
-    {"LblX", 1, 0, 0, kLetterW, kLetterH, Look::Stretched},
-    {"txtKetQua1", 0, 0, kLineTop, 1185, kBoxHeight, EntryLook},
-    {"txtKetQua1", 1, 0, kLineTop, 1185, kBoxHeight, EntryLook},
-    {"txtKetQua1", 2, 0, kLineTop, 1185, kBoxHeight, EntryLook},
-    {"txtKetQua1", 3, 0, kLineTop, 1185, kBoxHeight, EntryLook},
-    {"txtKetQua1", 4, 0, kLineTop, 1185, kBoxHeight, EntryLook},
-    {"txtKetQua1", 5, 0, kValueTop, 1185, kBoxHeight, EntryLook},
-    {"lblGiai", 0, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
-    {"lblGiai", 1, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
-    {"lblGiai", 2, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
-    {"lblGiai", 3, 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
-    {"ImgGiai", 0, 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
-    {"ImgGiai", 1, 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
-    {"ImgGiai", 2, 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
+    {"LblX", Indices(0, 1), 0, 0, kLetterW, kLetterH, Look::Stretched},
+    {"txtKetQua1", Indices(0, 4), 0, kLineTop, 1185, kBoxHeight, kEntry},
+    {"txtKetQua1", 5, 0, kValueTop, 1185, kBoxHeight, kEntry},
+    {"lblGiai", Indices(0, 3), 0, 0, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kNight},
+    {"ImgGiai", Indices(0, 2), 0, 0, kSmallLetterW, kSmallLetterH, Look::Stretched},
     // The pad and the feedback stand on the board, right of the worked solution; the check
     // hides the pad when the feedback comes, so they may share the corner.
     {"swfdayso", -1, 6600, 4300, 4200, 1215},

@@ -101,19 +101,11 @@ void AnswerText(ui::Control& c, const LayoutRow& row) {
   l.SetBackStyle(1);
   l.SetBackColor(movie::palette::kNight);
 }
-void AnswerBox(ui::Control& c, const LayoutRow& row) {
-  auto& box = dynamic_cast<ui::TextBox&>(c);
-  box.SetBackColor(movie::palette::kWhite);
-  box.SetForeColor(row.colour);
-  box.SetAlignment(ui::kAlignCenter);
-  box.SetFont({kScreenFace, row.size, true});
-}
-void ChartFont(ui::Control& c, const LayoutRow& row) { c.SetFont({kScreenFace, row.size, row.bold}); }
-void LegendLook(ui::Control& c, const LayoutRow&) {
-  c.SetBackColor(kPanelBack);
-  c.SetForeColor(movie::palette::kInk);
-  c.SetFont({kScreenFace, kChartText, true});
-}
+// The answer box, the chart's own words and the legends' frames.
+constexpr TextStyle kAnswerBox{
+    .face = kScreenFace, .size = 14, .fore = kAnswerText, .back = movie::palette::kWhite, .alignment = ui::kAlignCenter};
+constexpr TextStyle kChartFont{.face = kScreenFace, .size = 8, .bold = false};
+constexpr TextStyle kLegend{.face = kScreenFace, .size = kChartText, .fore = movie::palette::kInk, .back = kPanelBack};
 
 static_assert(kMaxColumns == 5, "the table has a row for every column's labels");
 
@@ -126,11 +118,11 @@ constexpr LayoutRow kLayout[] = {
     {"LblQuestion", 1, kLeft, kQuestionTop, 7095, 590, WrappedQuestion, 12, movie::palette::kNight},
     {"LblQuestion", 2, kLeft, kAnswerTop + 30, kKeep, kKeep, QuestionText, 13, movie::palette::kInk},
     {"LblQuestion", 3, 3160, kAnswerTop + 30, kKeep, kUnitHeight, UnitText, 12, movie::palette::kInk},
-    {"txtanser", -1, 1560, kAnswerTop, 1500, 400, AnswerBox, 14, kAnswerText},
+    {"txtanser", -1, 1560, kAnswerTop, 1500, 400, kAnswerBox},
     {"LblAnser", -1, 0, 0, kKeep, kKeep, AnswerText, 12, wordproblems::kAnswerLabel},
-    {"PicChartBar", -1, kLeft, kPanelTop, kBarPanelWidth, kPanelHeight, wordproblems::WhiteCardLook},
-    {"PicChartPie", -1, kLeft, kPanelTop, kPanelWidth, kPanelHeight, wordproblems::WhiteCardLook},
-    {"Bieudo", -1, 0, 0, kChartWidth, kChartHeight, ChartFont, 8, 0, false},
+    {"PicChartBar", -1, kLeft, kPanelTop, kBarPanelWidth, kPanelHeight, Look::Board, 0, movie::palette::kWhite},
+    {"PicChartPie", -1, kLeft, kPanelTop, kPanelWidth, kPanelHeight, Look::Board, 0, movie::palette::kWhite},
+    {"Bieudo", -1, 0, 0, kChartWidth, kChartHeight, kChartFont},
     {"txtLabel4", 0, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
     {"txtLabel3", 0, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
     {"txtLabel4", 1, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
@@ -141,7 +133,7 @@ constexpr LayoutRow kLayout[] = {
     {"txtLabel3", 3, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
     {"txtLabel4", 4, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
     {"txtLabel3", 4, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
-    {"fraLegend", -1, kLegendLeft, 300, kLegendWidth, 2200, LegendLook},
+    {"fraLegend", -1, kLegendLeft, 300, kLegendWidth, 2200, kLegend},
     {"Lbllegent", 0, 180, 420, 240, 240, Swatch},
     {"LbLegent", 0, 500, 400, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
     {"Lbllegent", 1, 180, 760, 240, 240, Swatch},
@@ -153,12 +145,8 @@ constexpr LayoutRow kLayout[] = {
     {"Lbllegent", 4, 180, 1780, 240, 240, Swatch},
     {"LbLegent", 4, 500, 1760, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
     {"BieudoPie", -1, 0, 0, 5400, kPanelHeight},
-    {"txtLabel", 0, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel", 1, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel", 2, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel", 3, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel", 4, 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
-    {"fraLegendPie", -1, 5600, 300, 3300, 2200, LegendLook},
+    {"txtLabel", Indices(0, 4), 0, 0, kKeep, kKeep, NameText, kChartText, movie::palette::kInk},
+    {"fraLegendPie", -1, 5600, 300, 3300, 2200, kLegend},
     {"LbllegentPie", 0, 180, 420, 240, 240, Swatch},
     {"LbLegentPie", 0, 500, 400, 2700, 290, SmallText, kChartText, movie::palette::kInk, false},
     {"LbllegentPie", 1, 180, 760, 240, 240, Swatch},

@@ -40,8 +40,8 @@ void HoverFrame(ui::Control& c, const LayoutRow&) {
 // others follow when placed), the palette's picture right of them, the heading and the story
 // under the boxes, the choices, and the pad under the palette (the feedback takes its place).
 constexpr LayoutRow kLayout[] = {
-    {"PicDem", -1, 900, kBoxTop, kBoxWidth, kBoxHeight, WhiteCardLook},
-    {"picDem1", -1, 5160, kBoxTop, kBoxWidth, kBoxHeight, WhiteCardLook},
+    {"PicDem", -1, 900, kBoxTop, kBoxWidth, kBoxHeight, Look::Board, 0, movie::palette::kWhite},
+    {"picDem1", -1, 5160, kBoxTop, kBoxWidth, kBoxHeight, Look::Board, 0, movie::palette::kWhite},
     {"imgDem", 0, 0, 0, kPicture, kPicture, Look::Stretched},
     {"shOver", 0, 0, 0, kPicture + 10, kPicture + 10, HoverFrame},
     {"imgDem1", 0, 0, 0, kPicture, kPicture, Look::Stretched},

@@ -46,29 +46,15 @@ constexpr LayoutRow kLayout[] = {
     {"Pictt", -1, kPanelLeft, kSummaryTop, kPanelWidth, 1700, Look::DarkBoard},
     {"Pictt1", -1, kPanelLeft, kSummaryTop, kPanelWidth, 1700, Look::DarkBoard},
     {"PicLoigiai", -1, kPanelLeft, kSolutionTop, kPanelWidth, 2150, Look::DarkBoard},
-    {"LblTomTat", 0, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:"
-    {"LblTomTat", 1, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:"
-    {"LblTomTat", 2, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Đáp số:"
-    {"LblTomTat", 3, 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:" of Pictt1
+    // "Tóm tắt:", "Giải:", "Đáp số:" and the "Tóm tắt:" of Pictt1.
+    {"LblTomTat", Indices(0, 3), 150, 60, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},
     // The lines, signs and expected answers on the panels.
-    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 3, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 4, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 5, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 6, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 7, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", Indices(0, 7), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
     {"LblTraLoi", 0, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
     {"LblTraLoi", 1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite, true},
     {"LblTraLoi", 2, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, true},
     {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite},
-    {"lblDA", 0, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
-    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
-    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
-    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
-    {"lblDA", 4, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
-    {"lblDA", 5, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", Indices(0, 5), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
     {"swfdayso", -1, 7860, 2280, 1320, 4500},
 };
 

@@ -37,39 +37,18 @@ constexpr LayoutRow kLayout[] = {
     {"Pictt", -1, kLeft, 2830, kPanelWidth, 1560, Look::DarkBoard},
     {"PicLoigiai", -1, kLeft, 4400, kPanelWidth, 2600, Look::DarkBoard},
     {"Pic2", -1, kLeft, 3000, kPanelWidth, 3300, Look::DarkBoard},
-    {"LblTomTat", 0, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Tóm tắt:"
-    {"LblTomTat", 1, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:"
-    {"LblTomTat", 2, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Đáp số:"
-    {"LblTomTat", 4, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Giải:" of Pic2
-    {"LblTomTat", 5, 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},  // "Đáp số:" of Pic2
+    // "Tóm tắt:", "Giải:", "Đáp số:", then the "Giải:" and "Đáp số:" of Pic2.
+    {"LblTomTat", Indices(0, 2), 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},
+    {"LblTomTat", Indices(4, 5), 150, 40, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kYellow},
     // The lines, signs and expected answers on the panels.
-    {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 1, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 2, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 3, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
-    {"LblLoiTT", 4, 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
+    {"LblLoiTT", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, movie::palette::kWhite, false},
     {"LblTraLoi", 0, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
-    {"LblTraLoi", 4, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
-    {"LblTraLoi", 5, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
+    {"LblTraLoi", Indices(4, 5), 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
     {"LblTraLoi", 8, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, false},
-    {"LblBang", 0, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
-    {"LblBang", 1, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
-    {"LblBang", 2, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
-    {"LblBang", 3, 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
-    {"lblnhan", 0, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
-    {"lblnhan", 1, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
-    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
-    {"lblnhan", 3, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
-    {"lblnhan", 4, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
-    {"lblnhan", 5, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
-    {"lblDA", 0, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 1, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 2, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 6, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 7, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 8, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
-    {"lblDA", 9, 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"LblBang", Indices(0, 3), 0, 0, kKeep, kKeep, Look::Label, kBoxSize, movie::palette::kWhite},
+    {"lblnhan", Indices(0, 5), 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite},
+    {"lblDA", Indices(0, 3), 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
+    {"lblDA", Indices(6, 9), 0, 0, kKeep, kKeep, Look::Label, 12, kAnswerLabel},
     {"swfdayso", -1, 7860, 2960, 1320, 4040},
 };
 

@@ -28,8 +28,8 @@ constexpr double kTextSize = 14;
 // counting mark of each group are placed again when a problem is drawn.
 constexpr LayoutRow kLayout[] = {
     {"LblDeB", -1, 1170, 3420, 8880, 1100, WrappedLook, kTextSize, movie::palette::kInk, false},
-    {"picTH1", -1, kGroupLeft, kGroupTop, 4200, kGroupHeight, WhiteCardLook},
-    {"picTH2", -1, kGroupLeft, kGroupTop, 4200, kGroupHeight, WhiteCardLook},
+    {"picTH1", -1, kGroupLeft, kGroupTop, 4200, kGroupHeight, Look::Board, 0, movie::palette::kWhite},
+    {"picTH2", -1, kGroupLeft, kGroupTop, 4200, kGroupHeight, Look::Board, 0, movie::palette::kWhite},
     {"Image1", -1, 4530, kGroupTop, 600, kGroupHeight, Look::Stretched},
     {"imgTH1", 0, 0, 0, kPictureSize, kPictureSize, Look::Stretched},
     {"imgTH2", 0, 0, 0, kPictureSize, kPictureSize, Look::Stretched},

@@ -41,11 +41,10 @@ constexpr LayoutRow kLayout[] = {
     // Three lines of the longest stories with the marks under their last line, from just below
     // the heading down to the summary panel.
     {"LblDeB", -1, kPanelLeft, 1575, 8790, 945, StoryTextLook, 13, movie::palette::kWhite},
-    {"Pictt", -1, kPanelLeft, 0, kPanelWidth, kSummaryHeight, StoryPanelLook},
-    {"Pic2", -1, kPanelLeft, 0, kPanelWidth, kLinesHeight, StoryPanelLook},
-    {"PicDA", -1, kPanelLeft, 0, kPanelWidth, kAnswerHeight, StoryPanelLook},
-    {"LblTomTat", 3, 60, 60, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Tóm tắt:"
-    {"LblTomTat", 4, 60, 60, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Giải:"
+    {"Pictt", -1, kPanelLeft, 0, kPanelWidth, kSummaryHeight, Look::Board, 0, kStoryBoard},
+    {"Pic2", -1, kPanelLeft, 0, kPanelWidth, kLinesHeight, Look::Board, 0, kStoryBoard},
+    {"PicDA", -1, kPanelLeft, 0, kPanelWidth, kAnswerHeight, Look::Board, 0, kStoryBoard},
+    {"LblTomTat", Indices(3, 4), 60, 60, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Tóm tắt:", "Giải:"
     {"LblTomTat", 5, 60, 170, kKeep, kKeep, Look::Label, 11, movie::palette::kYellow},  // "Đáp số:"
     {"txtTT", 0, 1260, 120, kNumberWidth, kBoxHeight, Look::DarkBox, 14, kTyped},
     {"LblLoiTT", 0, 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},

@@ -23,41 +23,31 @@ constexpr uint32_t kBoxText = 0x0080FF, kBoxBack = 0x008000, kTyped = 0xFFFFFF, 
 constexpr uint32_t kWrong = 33023, kHinted = 0xFFFF80, kAfterReset = 12640511, kUnderMouse = 0xC000C0;
 constexpr int kMaxChars = 8, kSlotWidth = 1050, kSlotTop = 2600, kRowTop = 900, kQuestionTop = 1700;
 
-ui::FontSpec BoardFont() { return {kScreenFace, 16, true}; }
+constexpr double kBoardPoints = 16;
 
-// Row looks: an auto-sized transparent text in the row's size and colour, the answer slot of the
+// Row styles: an auto-sized transparent text of `size` points in `fore`, the answer slot of the
 // row and the answer box, in the board's font.
-void BoardText(ui::Control& c, const LayoutRow& row) {
-  auto& l = dynamic_cast<ui::Label&>(c);
-  l.SetBackStyle(0);
-  l.SetForeColor(row.colour);
-  l.SetFont({kScreenFace, row.size, true});
-  l.SetAutoSize(true);
+constexpr TextStyle BoardText(double size, uint32_t fore) {
+  return {.face = kScreenFace, .size = size, .fore = fore, .transparent = true, .autoSize = true};
 }
-void SlotLook(ui::Control& c, const LayoutRow&) {
-  auto& slot = dynamic_cast<ui::Label&>(c);
-  slot.SetBackColor(kSlotColor);
-  slot.SetForeColor(movie::palette::kNight);
-  slot.SetFont(BoardFont());
-  slot.SetAlignment(ui::kAlignCenter);
-}
-void BoxLook(ui::Control& c, const LayoutRow&) {
-  c.SetBackColor(kBoxBack);
-  c.SetForeColor(kBoxText);
-  c.SetFont(BoardFont());
-}
+constexpr TextStyle kSlot{.face = kScreenFace,
+                          .size = kBoardPoints,
+                          .fore = movie::palette::kNight,
+                          .back = kSlotColor,
+                          .alignment = ui::kAlignCenter};
+constexpr TextStyle kBox{.face = kScreenFace, .size = kBoardPoints, .fore = kBoxText, .back = kBoxBack};
 
 // The design: the heading above the board; on the board the row of numbers (its first label;
 // the others follow when drawn), the question with the answer box right of it, the first answer
 // slot under the row and the expected answer (placed when shown).
 constexpr LayoutRow kLayout[] = {
     {"picTable", -1, 360, 1320, 9000, 4080, Look::DarkBoard},
-    {"lblCH", 0, 360, 240, 6000, 420, BoardText, 16, kHeadColor},
-    {"lblCH", 1, 360, kQuestionTop, 6000, 420, BoardText, 13, kHeadColor},
-    {"lbldayso", 0, 1500, kRowTop, 900, 420, BoardText, 16, kRowColor},
-    {"lbldaysoDA", 0, 720, kSlotTop, kSlotWidth, 480, SlotLook},
-    {"TxtKetQua", 0, 6000, kQuestionTop - 60, 1080, 520, BoxLook},
-    {"lblDapAnTK", -1, 0, 0, kKeep, kKeep, BoardText, 16, kAnswerColor},
+    {"lblCH", 0, 360, 240, 6000, 420, BoardText(16, kHeadColor)},
+    {"lblCH", 1, 360, kQuestionTop, 6000, 420, BoardText(13, kHeadColor)},
+    {"lbldayso", 0, 1500, kRowTop, 900, 420, BoardText(16, kRowColor)},
+    {"lbldaysoDA", 0, 720, kSlotTop, kSlotWidth, 480, kSlot},
+    {"TxtKetQua", 0, 6000, kQuestionTop - 60, 1080, 520, kBox},
+    {"lblDapAnTK", -1, 0, 0, kKeep, kKeep, BoardText(16, kAnswerColor)},
 };
 
 }  // namespace
