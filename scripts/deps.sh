@@ -7,11 +7,12 @@ set -euo pipefail
 purpose="${1:-run}"
 BUILD=(
   cmake ninja-build g++ lld pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev nettle-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev nettle-dev
   espeak-ng lame
 )
-# The fonts the text is drawn with, the help's viewer, the lesson type's registration.
-RUN=(fonts-dejavu-core xdg-utils shared-mime-info)
+# The fonts the text is drawn with, the help's viewer, the lesson type's registration, the MP3
+# decoder the clips are played through (opened at the first MP3 clip).
+RUN=(fonts-dejavu-core xdg-utils shared-mime-info libmpg123-0)
 # GoogleTest, Google Benchmark, for the real-window play test an X server, X input and screenshots,
 # and for the benchmark of the real program X input from its own code.
 TEST=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps libxtst-dev)

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "platform/media/Media.h"
@@ -58,6 +60,45 @@ TEST(Media, MissingFileAndStopAreHarmless) {
   ASSERT_NE(playing, nullptr);
   playing->Stop();
   EXPECT_TRUE(playing->Ended());
+}
+
+// The program decodes and mixes its clips itself: a WAV lasts what its header says, it overlaps
+// an MP3 playing at the same time, and playing maps none of the sound libraries' own decoders
+// (the mixer library brings a MIDI synthesiser with a second C++ runtime and a dozen more).
+TEST(Media, AWavLastsWhatItsHeaderSaysAndPlaysWithNoDecoderLibraryMapped) {
+  const std::string wav = std::string(ARDELUNE_APP_DIR) + "/Common/Flash/Sound/sound1.wav";
+  std::ifstream in(wav, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) | static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
+  };
+  uint32_t channels = 0, rate = 0, bits = 0, dataBytes = 0;
+  for (size_t at = 12; at + 8 <= bytes.size(); at += 8 + ((u32(at + 4) + 1) & ~1u)) {
+    if (bytes.compare(at, 4, "fmt ") == 0) {
+      channels = u32(at + 10) & 0xFFFF;
+      rate = u32(at + 12);
+      bits = u32(at + 22) & 0xFFFF;
+    } else if (bytes.compare(at, 4, "data") == 0) {
+      dataBytes = u32(at + 4);
+      break;
+    }
+  }
+  ASSERT_GT(channels * rate * bits, 0u);
+  const double headerMs = dataBytes * 1000.0 / (rate * channels * bits / 8);
+  MediaControl clip;
+  ASSERT_TRUE(clip.Open(wav));
+  ASSERT_TRUE(AudioAvailable());
+  EXPECT_NEAR(clip.DurationMs(), headerMs, 3);
+  ASSERT_TRUE(clip.Run());
+  auto spoken = PlayFile(kClips + "hai.mp3");
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_FALSE(clip.Ended());
+  EXPECT_FALSE(spoken->Ended());
+  std::ifstream mapsFile("/proc/self/maps");
+  const std::string maps((std::istreambuf_iterator<char>(mapsFile)), std::istreambuf_iterator<char>());
+  for (const char* library : {"libSDL2_mixer", "libfluidsynth", "libmodplug", "libopusfile"})
+    EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
 }
 
 // The device is opened on a thread of its own (here held at its gate until the test lets it go):
