@@ -1,5 +1,6 @@
 #include "platform/ui/RasterStore.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,17 +112,19 @@ bool Covers(const std::vector<uint32_t>& runs, size_t n) {
 
 namespace {
 
-// Removes the least recently used entries beyond the limit.
-void Trim(const fs::path& dir) {
+// Removes the least recently used entries, down to kTrimTo; returns how many are left.
+int Trim(const fs::path& dir) {
   std::error_code ec;
   std::vector<std::pair<fs::file_time_type, fs::path>> entries;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     if (e.path().extension() != ".raster") continue;
     entries.emplace_back(e.last_write_time(ec), e.path());
   }
-  if (static_cast<int>(entries.size()) <= kMaxEntries) return;
+  if (static_cast<int>(entries.size()) <= kTrimTo) return static_cast<int>(entries.size());
   std::sort(entries.begin(), entries.end());
-  for (size_t i = 0; i + kMaxEntries < entries.size(); ++i) fs::remove(entries[i].second, ec);
+  const size_t drop = entries.size() - static_cast<size_t>(kTrimTo);
+  for (size_t i = 0; i < drop; ++i) fs::remove(entries[i].second, ec);
+  return kTrimTo;
 }
 
 }  // namespace
@@ -196,23 +199,33 @@ bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std:
 
 namespace {
 
-// The drawings (by hash and size) with a raster in the store: the folder is listed once, on
-// the first question of a run, and every raster kept later is added.
-std::unordered_set<std::string>& KeptDrawings() {
-  static std::unordered_set<std::string> kept = [] {
-    std::unordered_set<std::string> names;
-    std::error_code ec;
+// What the store holds: the drawings (by hash and size) with a raster, and how many entries
+// there are. The folder is listed once, on the first question of a run (names only: no entry's
+// times are read), and every raster kept later is added.
+struct Listing {
+  std::unordered_set<std::string> drawings;
+  int entries = 0;
+};
+
+Listing& Held() {
+  static Listing held = [] {
+    Listing l;
     const fs::path& dir = Folder();
-    if (dir.empty()) return names;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-      if (e.path().extension() != ".raster") continue;
-      const std::string name = e.path().filename().string();
+    if (dir.empty()) return l;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return l;
+    while (const dirent* e = ::readdir(d)) {
+      const std::string_view name = e->d_name;
+      constexpr std::string_view kSuffix = ".raster";
+      if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix) continue;
+      ++l.entries;
       const size_t dash = name.find('-', name.find('-') + 1);  // <hash>-<size>-<w>x<h>.raster
-      if (dash != std::string::npos) names.insert(name.substr(0, dash));
+      if (dash != std::string_view::npos) l.drawings.emplace(name.substr(0, dash));
     }
-    return names;
+    ::closedir(d);
+    return l;
   }();
-  return kept;
+  return held;
 }
 
 std::string DrawingKey(std::string_view doc) {
@@ -223,7 +236,7 @@ std::string DrawingKey(std::string_view doc) {
 
 }  // namespace
 
-bool KeptAtAnySize(std::string_view doc) { return KeptDrawings().count(DrawingKey(doc)) != 0; }
+bool KeptAtAnySize(std::string_view doc) { return Held().drawings.count(DrawingKey(doc)) != 0; }
 
 namespace {
 
@@ -231,6 +244,7 @@ namespace {
 void WriteEntry(std::string_view doc, std::string_view drawing, int w, int h, const std::vector<uint32_t>& packed) {
   const fs::path path = EntryPath(drawing, w, h);
   if (path.empty()) return;
+  Listing& held = Held();  // listed before this entry is added
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return;
@@ -241,6 +255,7 @@ void WriteEntry(std::string_view doc, std::string_view drawing, int w, int h, co
   head.docHash = Hash(doc);
   head.docSize = doc.size();
   // Written beside and renamed into place: a reader never sees half an entry.
+  const bool isNew = !fs::exists(path, ec);
   fs::path part = path;
   part += "." + std::to_string(::getpid()) + ".part";
   {
@@ -259,11 +274,11 @@ void WriteEntry(std::string_view doc, std::string_view drawing, int w, int h, co
     fs::remove(part, ec);
     return;
   }
-  KeptDrawings().insert(DrawingKey(drawing));
-  // Counting the entries reads the whole folder: done on the first keep of a run and then
-  // once in a while, so the store may run a little over its limit in between.
-  static int keptSinceTrim = 0;
-  if (keptSinceTrim++ % kTrimEvery == 0) Trim(path.parent_path());
+  held.drawings.insert(DrawingKey(drawing));
+  // Reading every entry's time to find the oldest costs a screen that keeps a new raster
+  // several milliseconds: done only once the store is over its limit, and then down to a margin
+  // below it, so that it is rare.
+  if (isNew && ++held.entries > kMaxEntries) held.entries = Trim(path.parent_path());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace ard::ui::raster_store {
 // size, the small ones too: a star of a few hundred pixels is read back no faster than drawn,
 // but drawing it would open the image library before the first frame) at a few window sizes.
 constexpr int kMaxEntries = 2000;
-// The entries are counted on the first keep of a run and then every so many keeps.
-constexpr int kTrimEvery = 64;
+// Past the limit, the least recently used entries go until this many are left.
+constexpr int kTrimTo = kMaxEntries - kMaxEntries / 10;
 
 // A new ARGB8888 surface with the stored raster of the document at w x h, or nullptr when
 // there is none (or it cannot be read whole). `drawing`, when given, is the drawing the document

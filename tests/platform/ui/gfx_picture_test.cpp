@@ -316,15 +316,24 @@ TEST(GfxPicture, RastersAreKeptBetweenRuns) {
   fs::resize_file(entry, size + 40);
   EXPECT_EQ(store::Find("doc one", 200, 150), nullptr);
 
-  // The oldest entries go beyond the limit, counted now and then.
+  // Past the limit the oldest entries go, down to a margin below it; never more than the limit.
   SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
-  const int total = store::kMaxEntries + 2 * store::kTrimEvery;
-  for (int i = 0; i < total; ++i) store::Keep("tile " + std::to_string(i), tile);
+  const int total = store::kMaxEntries + 50;
+  const auto count = [] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(store::Folder())) n += e.path().extension() == ".raster";
+    return n;
+  };
+  int most = 0;
+  for (int i = 0; i < total; ++i) {
+    store::Keep("tile " + std::to_string(i), tile);
+    if (i % 97 == 0 || i + 1 == total) most = std::max(most, count());
+  }
   SDL_FreeSurface(tile);
-  int entries = 0;
-  for (const auto& e : fs::directory_iterator(store::Folder())) entries += e.path().extension() == ".raster";
-  EXPECT_GE(entries, store::kMaxEntries);
-  EXPECT_LE(entries, store::kMaxEntries + store::kTrimEvery);
+  const int entries = count();
+  EXPECT_LE(most, store::kMaxEntries);
+  EXPECT_GE(entries, store::kTrimTo);
+  EXPECT_LE(entries, store::kMaxEntries);
   SDL_Surface* newest = store::Find("tile " + std::to_string(total - 1), 40, 40);
   EXPECT_NE(newest, nullptr);
   SDL_FreeSurface(newest);
