@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/RasterStore.h"
 #include "platform/ui/Shapes.h"
 
 namespace ard::render {
@@ -66,6 +68,9 @@ int64_t Area(const SDL_Rect& r) { return Empty(r) ? 0 : static_cast<int64_t>(r.w
 constexpr Rgba kLetterbox{32, 32, 36, 255};
 // Items up to this many pixels are compared with what they showed before they are shown again.
 constexpr int64_t kMaxComparedPixels = 256 * 256;
+// Textures of a hidden window from this many pixels are kept packed (smaller ones are kept as
+// they are: packing them saves little).
+constexpr int64_t kPackedPixels = 128 * 128;
 
 }  // namespace
 
@@ -89,6 +94,9 @@ struct Painter::Impl {
     uint64_t placed = 0;  // where a surface-only item's drawing landed (0: not known)
     // It lay under a window above while it may have changed: painted again when it shows.
     bool covered = false;
+    // The texture's pixels as runs (raster_store::Pack) while its window is hidden beneath the
+    // one above it: a texture again when the window shows.
+    std::vector<uint32_t> packed;
   };
   struct Item {
     SDL_Rect rect, clip;
@@ -236,24 +244,90 @@ struct Painter::Impl {
     SDL_SetTextureBlendMode(e.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
 
+  // The window of a hidden item shows again when the one above it goes (the lesson player
+  // beneath an exercise): its pixels are kept, packed, rather than drawn again then. Drawings
+  // are mostly flat colour, so a window's texture packs to a small part of its size.
+  void Hibernate(Entry& e) {
+    if (!direct || !e.tex || e.solid || !e.packed.empty() || static_cast<int64_t>(e.texW) * e.texH < kPackedPixels) return;
+    Pixmap shown = LockTexture(e);
+    if (!shown.Valid()) return;
+    const SDL_Surface* s = shown.Surface();
+    const size_t w = static_cast<size_t>(e.texW), n = w * static_cast<size_t>(e.texH);
+    if (s->pitch == e.texW * static_cast<int>(sizeof(uint32_t))) {
+      ui::raster_store::Pack(static_cast<const uint32_t*>(s->pixels), n, e.packed);
+    } else {
+      std::vector<uint32_t> px(n);
+      for (int y = 0; y < e.texH; ++y)
+        std::memcpy(px.data() + static_cast<size_t>(y) * w, static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch,
+                    w * sizeof(uint32_t));
+      ui::raster_store::Pack(px.data(), n, e.packed);
+    }
+    SDL_UnlockTexture(e.tex);
+    if (e.packed.size() >= n / 2) {  // it does not pack: kept as it is
+      std::vector<uint32_t>().swap(e.packed);
+      return;
+    }
+    e.packed.shrink_to_fit();
+    SDL_DestroyTexture(e.tex);
+    e.tex = nullptr;
+  }
+
+  // The packed pixels back in a texture; without one the item is drawn again.
+  void Wake(Entry& e) {
+    std::vector<uint32_t> packed;
+    packed.swap(e.packed);
+    bool created = false;
+    if (!EnsureTexture(e, e.texW, e.texH, created)) return;
+    Pixmap pm = LockTexture(e);
+    bool whole = false;
+    if (pm.Valid()) {
+      SDL_Surface* s = pm.Surface();
+      const size_t w = static_cast<size_t>(e.texW), n = w * static_cast<size_t>(e.texH);
+      if (s->pitch == e.texW * static_cast<int>(sizeof(uint32_t))) {
+        whole = ui::raster_store::Unpack(packed.data(), packed.size(), static_cast<uint32_t*>(s->pixels), n);
+      } else {
+        std::vector<uint32_t> px(n);
+        whole = ui::raster_store::Unpack(packed.data(), packed.size(), px.data(), n);
+        for (int y = 0; whole && y < e.texH; ++y)
+          std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, px.data() + static_cast<size_t>(y) * w,
+                      w * sizeof(uint32_t));
+      }
+      SDL_UnlockTexture(e.tex);
+    }
+    if (!whole) {
+      SDL_DestroyTexture(e.tex);
+      e.tex = nullptr;
+      return;
+    }
+    SDL_SetTextureBlendMode(e.tex, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+
   // Registers an item for this frame, records what it damages.
   Entry* Begin(const Key& key, const SDL_Rect& rect, const SDL_Rect& clip, bool& fresh) {
     const SDL_Rect shows = Intersect(rect, clip);
     if (Empty(rect) || Empty(shows)) return nullptr;
     if (hidden) {
-      if (auto it = entries.find(key); !buried && it != entries.end()) it->second.seen = frame;
+      if (auto it = entries.find(key); !buried && it != entries.end()) {
+        it->second.seen = frame;
+        Hibernate(it->second);
+      }
       return nullptr;
     }
     // An item wholly under a window above (a label ticking on the window beneath a modal one)
-    // is not painted; it is marked clean all the same, so it is painted when it shows again.
+    // is not painted; it is marked clean all the same, so it is painted when it shows again,
+    // and its texture is not kept meanwhile.
     for (const SDL_Rect& above : covers)
       if (Same(Intersect(shows, above), shows)) {
         Entry& e = entries[key];
         e.seen = frame;
         e.covered = true;
+        if (e.tex) SDL_DestroyTexture(e.tex);
+        e.tex = nullptr;
+        std::vector<uint32_t>().swap(e.packed);
         return nullptr;
       }
     Entry& e = entries[key];
+    if (!e.packed.empty()) Wake(e);
     fresh = e.seen == 0;
     if (!fresh && (!Same(e.rect, rect) || !Same(e.clip, clip))) {
       Damage(Intersect(e.rect, e.clip));
@@ -719,6 +793,16 @@ void Painter::SetView(const View& view) {
 }
 
 size_t Painter::CachedItems() const { return impl_->entries.size(); }
+
+size_t Painter::HeldPixelBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, e] : impl_->entries) {
+    if (e.tex) bytes += static_cast<size_t>(e.texW) * static_cast<size_t>(e.texH) * sizeof(uint32_t);
+    bytes += e.packed.size() * sizeof(uint32_t);
+    if (e.keep.Valid()) bytes += static_cast<size_t>(e.keep.Width()) * static_cast<size_t>(e.keep.Height()) * sizeof(uint32_t);
+  }
+  return bytes;
+}
 void Painter::DropCaches() { impl_->Drop(); }
 
 const std::vector<SDL_Rect>& Painter::PaintWorkArea(const Overlays& overlays, bool everything) {

@@ -50,6 +50,8 @@ class Painter {
   void PaintForm(ui::Form& form);
 
   size_t CachedItems() const;
+  // The bytes of pixels the cached items hold (textures, packed and kept pixels).
+  size_t HeldPixelBytes() const;
   void DropCaches();
 
   // The close box of a form's title strip, in work-area twips; false when it has none.

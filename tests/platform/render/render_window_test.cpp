@@ -517,6 +517,45 @@ TEST_F(RenderWindow, AWindowUnderTwoOthersKeepsNoTextures) {
   EXPECT_EQ(DifferFromFresh(kept.target), 0);
 }
 
+// The window right under the one above (the lesson player beneath an exercise) keeps its
+// pixels packed while it is hidden, and a control wholly under a smaller window keeps no
+// texture; uncovered, each shows what a fresh painter draws, its texture back.
+TEST_F(RenderWindow, HiddenPixelsAreKeptPackedAndCoveredOnesNotAtAll) {
+  auto f = Start(800, 600);
+  f->picBang.Move(P(20), P(20), P(560), P(400));
+  f->picBang.Surface().Line(P(10), P(10), P(300), P(200), 0x0000FF, 3);
+  KeptPicture kept;
+  kept.Paint();
+  const size_t own = kept.painter->HeldPixelBytes();
+  ASSERT_GT(own, size_t{560 * 400 * 4});
+  auto cover = [](const char* name, int left, int top, int width, int height) {
+    auto w = std::make_shared<Form>(name);
+    w->SetBorderStyle(0);
+    w->Move(left, top, width, height);
+    w->Show();
+    return w;
+  };
+  // The cover is one colour: it holds no pixels of its own.
+  auto exercise = cover("frmExercise", 0, 0, P(800), P(600));
+  kept.Paint();
+  EXPECT_LT(kept.painter->HeldPixelBytes(), own / 10);
+  exercise->Unload();
+  ASSERT_FALSE(kept.Paint().empty());
+  EXPECT_EQ(kept.painter->HeldPixelBytes(), own);
+  SDL_RenderFlush(kept.renderer);
+  EXPECT_EQ(DifferFromFresh(kept.target), 0);
+
+  auto note = cover("frmNote", f->lblMark.Left() - P(5), f->lblMark.Top() - P(5), f->lblMark.Width() + P(10), f->lblMark.Height() + P(10));
+  kept.Paint();
+  const size_t mark = static_cast<size_t>(f->lblMark.Width() / 15) * static_cast<size_t>(f->lblMark.Height() / 15) * 4;
+  EXPECT_LE(kept.painter->HeldPixelBytes(), own - mark);
+  note->Unload();
+  ASSERT_FALSE(kept.Paint().empty());
+  EXPECT_EQ(kept.painter->HeldPixelBytes(), own);
+  SDL_RenderFlush(kept.renderer);
+  EXPECT_EQ(DifferFromFresh(kept.target), 0);
+}
+
 // A window that idles long after it showed, no sound asked for, maps none of the sound
 // libraries: they are loaded at the first sound, on a thread of their own.
 TEST_F(RenderWindow, IdlingMapsNoSoundLibrary) {
