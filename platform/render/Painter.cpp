@@ -97,6 +97,8 @@ struct Painter::Impl {
     // The texture's pixels as runs (raster_store::Pack) while its window is hidden beneath the
     // one above it: a texture again when the window shows.
     std::vector<uint32_t> packed;
+    bool packPending = false;  // listed in toPack
+    uint64_t hiddenAt = 0;     // the last frame it was passed over in, its window hidden
   };
   struct Item {
     SDL_Rect rect, clip;
@@ -244,6 +246,9 @@ struct Painter::Impl {
     SDL_SetTextureBlendMode(e.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
 
+  // Items of hidden windows to pack when there is time to spare (PackHidden).
+  std::vector<Key> toPack;
+
   // The window of a hidden item shows again when the one above it goes (the lesson player
   // beneath an exercise): its pixels are kept, packed, rather than drawn again then. Drawings
   // are mostly flat colour, so a window's texture packs to a small part of its size.
@@ -252,16 +257,8 @@ struct Painter::Impl {
     Pixmap shown = LockTexture(e);
     if (!shown.Valid()) return;
     const SDL_Surface* s = shown.Surface();
-    const size_t w = static_cast<size_t>(e.texW), n = w * static_cast<size_t>(e.texH);
-    if (s->pitch == e.texW * static_cast<int>(sizeof(uint32_t))) {
-      ui::raster_store::Pack(static_cast<const uint32_t*>(s->pixels), n, e.packed);
-    } else {
-      std::vector<uint32_t> px(n);
-      for (int y = 0; y < e.texH; ++y)
-        std::memcpy(px.data() + static_cast<size_t>(y) * w, static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch,
-                    w * sizeof(uint32_t));
-      ui::raster_store::Pack(px.data(), n, e.packed);
-    }
+    const size_t n = static_cast<size_t>(e.texW) * static_cast<size_t>(e.texH);
+    ui::raster_store::PackRows(s->pixels, e.texW, e.texH, s->pitch, e.packed);
     SDL_UnlockTexture(e.tex);
     if (e.packed.size() >= n / 2) {  // it does not pack: kept as it is
       std::vector<uint32_t>().swap(e.packed);
@@ -282,16 +279,7 @@ struct Painter::Impl {
     bool whole = false;
     if (pm.Valid()) {
       SDL_Surface* s = pm.Surface();
-      const size_t w = static_cast<size_t>(e.texW), n = w * static_cast<size_t>(e.texH);
-      if (s->pitch == e.texW * static_cast<int>(sizeof(uint32_t))) {
-        whole = ui::raster_store::Unpack(packed.data(), packed.size(), static_cast<uint32_t*>(s->pixels), n);
-      } else {
-        std::vector<uint32_t> px(n);
-        whole = ui::raster_store::Unpack(packed.data(), packed.size(), px.data(), n);
-        for (int y = 0; whole && y < e.texH; ++y)
-          std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, px.data() + static_cast<size_t>(y) * w,
-                      w * sizeof(uint32_t));
-      }
+      whole = ui::raster_store::UnpackRows(packed.data(), packed.size(), s->pixels, e.texW, e.texH, s->pitch);
       SDL_UnlockTexture(e.tex);
     }
     if (!whole) {
@@ -308,8 +296,12 @@ struct Painter::Impl {
     if (Empty(rect) || Empty(shows)) return nullptr;
     if (hidden) {
       if (auto it = entries.find(key); !buried && it != entries.end()) {
-        it->second.seen = frame;
-        Hibernate(it->second);
+        Entry& e = it->second;
+        e.seen = e.hiddenAt = frame;
+        if (e.tex && e.packed.empty() && !e.packPending) {
+          e.packPending = true;
+          toPack.push_back(key);
+        }
       }
       return nullptr;
     }
@@ -793,6 +785,18 @@ void Painter::SetView(const View& view) {
 }
 
 size_t Painter::CachedItems() const { return impl_->entries.size(); }
+
+void Painter::PackHidden() {
+  Impl& m = *impl_;
+  for (const Key& key : m.toPack) {
+    auto it = m.entries.find(key);
+    if (it == m.entries.end()) continue;
+    auto& e = it->second;
+    e.packPending = false;
+    if (e.hiddenAt == m.frame) m.Hibernate(e);  // still hidden in the last frame
+  }
+  m.toPack.clear();
+}
 
 size_t Painter::HeldPixelBytes() const {
   size_t bytes = 0;

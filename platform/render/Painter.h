@@ -49,6 +49,9 @@ class Painter {
   // One form alone at its place in the view, shown or not, on nothing else.
   void PaintForm(ui::Form& form);
 
+  // Packs the textures of the windows hidden in the last frame under the one above them (they
+  // show again when it goes): for a moment with time to spare, after a frame.
+  void PackHidden();
   size_t CachedItems() const;
   // The bytes of pixels the cached items hold (textures, packed and kept pixels).
   size_t HeldPixelBytes() const;

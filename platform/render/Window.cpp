@@ -528,7 +528,10 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   if (const int64_t wake = NextWake(now); wake >= 0) wait = wait < 0 ? wake : std::min(wait, wake);
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
   // Time to spare before the next frame: memory that closed windows left goes back now.
-  if (wait < 0 || wait >= kIdleReleaseMs) ui::App::Get().ReleaseIdleMemory();
+  if (wait < 0 || wait >= kIdleReleaseMs) {
+    if (painter_) painter_->PackHidden();
+    ui::App::Get().ReleaseIdleMemory();
+  }
   SDL_Event e;
   int got = 0;
   if (wait == 0)

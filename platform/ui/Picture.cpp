@@ -458,18 +458,8 @@ void Picture::ReleaseRasters(int keptW, int keptH) const {
   for (const Sized& s : sized_)
     if (s.surface->w == keptW && s.surface->h == keptH) kept = s.surface;
   if (kept && kept->format->format == SDL_PIXELFORMAT_ARGB8888 && !(runsW_ == keptW && runsH_ == keptH)) {
-    const size_t n = static_cast<size_t>(keptW) * static_cast<size_t>(keptH);
     runs_.clear();
-    if (kept->pitch == keptW * static_cast<int>(sizeof(uint32_t))) {
-      raster_store::Pack(static_cast<const uint32_t*>(kept->pixels), n, runs_);
-    } else {
-      std::vector<uint32_t> px(n);
-      for (int y = 0; y < keptH; ++y)
-        std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(keptW),
-                    static_cast<const uint8_t*>(kept->pixels) + static_cast<size_t>(y) * static_cast<size_t>(kept->pitch),
-                    static_cast<size_t>(keptW) * sizeof(uint32_t));
-      raster_store::Pack(px.data(), n, runs_);
-    }
+    raster_store::PackRows(kept->pixels, keptW, keptH, kept->pitch, runs_);
     HoldRuns(keptW, keptH);
   }
   PictureCacheAccess::DropRasters(*this);

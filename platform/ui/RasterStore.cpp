@@ -97,6 +97,30 @@ bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
   return o == n;
 }
 
+void PackRows(const void* pixels, int w, int h, int pitch, std::vector<uint32_t>& out) {
+  const size_t row = static_cast<size_t>(w), n = row * static_cast<size_t>(h);
+  if (pitch == w * static_cast<int>(sizeof(uint32_t))) {
+    Pack(static_cast<const uint32_t*>(pixels), n, out);
+    return;
+  }
+  std::vector<uint32_t> px(n);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * row, static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch,
+                row * sizeof(uint32_t));
+  Pack(px.data(), n, out);
+}
+
+bool UnpackRows(const uint32_t* in, size_t words, void* pixels, int w, int h, int pitch) {
+  const size_t row = static_cast<size_t>(w), n = row * static_cast<size_t>(h);
+  if (pitch == w * static_cast<int>(sizeof(uint32_t))) return Unpack(in, words, static_cast<uint32_t*>(pixels), n);
+  std::vector<uint32_t> px(n);
+  if (!Unpack(in, words, px.data(), n)) return false;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, px.data() + static_cast<size_t>(y) * row,
+                row * sizeof(uint32_t));
+  return true;
+}
+
 bool Covers(const std::vector<uint32_t>& runs, size_t n) {
   size_t i = 0, o = 0;
   while (i < runs.size()) {
@@ -172,20 +196,10 @@ SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) 
   if (!ReadEntry(doc, w, h, drawing, packed)) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
-  // Rows of 32-bit pixels lie end to end: the runs go straight into the surface.
-  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-  std::vector<uint32_t> rows;
-  const bool direct = s->pitch == w * static_cast<int>(sizeof(uint32_t));
-  if (!direct) rows.resize(n);
-  uint32_t* px = direct ? static_cast<uint32_t*>(s->pixels) : rows.data();
-  if (!Unpack(packed.data(), packed.size(), px, n)) {
+  if (!UnpackRows(packed.data(), packed.size(), s->pixels, w, h, s->pitch)) {
     SDL_FreeSurface(s);
     return nullptr;
   }
-  if (!direct)
-    for (int y = 0; y < h; ++y)
-      std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
-                  rows.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * sizeof(uint32_t));
   return s;
 }
 
@@ -287,13 +301,8 @@ void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawin
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
   const int w = argb->w, h = argb->h;
   if (w < 1 || h < 1) return;
-  std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(w),
-                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
-                static_cast<size_t>(w) * sizeof(uint32_t));
   std::vector<uint32_t> packed;
-  Pack(px.data(), px.size(), packed);
+  PackRows(argb->pixels, w, h, argb->pitch, packed);
   WriteEntry(doc, drawing.empty() ? doc : drawing, w, h, packed);
 }
 

@@ -46,6 +46,9 @@ void Keep(std::string_view doc, const SDL_Surface* argb, std::string_view drawin
 // its size. Unpack fills exactly n pixels, false when the runs do not make n.
 void Pack(const uint32_t* px, size_t n, std::vector<uint32_t>& out);
 bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n);
+// The same for w x h pixels in rows `pitch` bytes apart (a surface's or a texture's).
+void PackRows(const void* pixels, int w, int h, int pitch, std::vector<uint32_t>& out);
+bool UnpackRows(const uint32_t* in, size_t words, void* pixels, int w, int h, int pitch);
 // Whether the runs make exactly n pixels.
 bool Covers(const std::vector<uint32_t>& runs, size_t n);
 

@@ -518,8 +518,9 @@ TEST_F(RenderWindow, AWindowUnderTwoOthersKeepsNoTextures) {
 }
 
 // The window right under the one above (the lesson player beneath an exercise) keeps its
-// pixels packed while it is hidden, and a control wholly under a smaller window keeps no
-// texture; uncovered, each shows what a fresh painter draws, its texture back.
+// pixels packed while it is hidden (packed when the window has time to spare), and a control
+// wholly under a smaller window keeps no texture; uncovered, each shows what a fresh painter
+// draws, changed meanwhile or not, its texture back.
 TEST_F(RenderWindow, HiddenPixelsAreKeptPackedAndCoveredOnesNotAtAll) {
   auto f = Start(800, 600);
   f->picBang.Move(P(20), P(20), P(560), P(400));
@@ -538,7 +539,12 @@ TEST_F(RenderWindow, HiddenPixelsAreKeptPackedAndCoveredOnesNotAtAll) {
   // The cover is one colour: it holds no pixels of its own.
   auto exercise = cover("frmExercise", 0, 0, P(800), P(600));
   kept.Paint();
+  kept.painter->PackHidden();
   EXPECT_LT(kept.painter->HeldPixelBytes(), own / 10);
+  // Changed while packed: drawn anew when it shows.
+  f->lblMark.SetCaption("7 điểm");
+  f->picBang.Surface().Line(P(300), P(10), P(10), P(200), 0xFF0000, 2);
+  EXPECT_TRUE(kept.Paint().empty());
   exercise->Unload();
   ASSERT_FALSE(kept.Paint().empty());
   EXPECT_EQ(kept.painter->HeldPixelBytes(), own);
