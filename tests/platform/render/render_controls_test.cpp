@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -252,6 +253,41 @@ TEST_F(RenderControls, DoubleScaleKeepsTheLayoutProportional) {
   // The red shape's edges stay where they were, doubled.
   EXPECT_TRUE(Near(At(two.get(), 2 * 310 + 4, 2 * 250), kRedRgb, 4));
   EXPECT_FALSE(Near(At(two.get(), 2 * 310 - 2, 2 * 250), kRedRgb, 60));
+}
+
+// A large drawing is kept as runs once a control has drawn it, not as a raster besides the
+// texture: drawn again, from the runs, it shows the same pixels (a small copy beside it too).
+TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
+  const std::string path = TmpPath("rings.svg");
+  {
+    std::ofstream out(path);
+    out << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30' viewBox='0 0 40 30'>"
+           "<rect width='20' height='30' fill='#ff0000'/><circle cx='24' cy='15' r='11' fill='#0000ff' opacity='0.6'/>"
+           "<circle cx='30' cy='10' r='4' fill='none' stroke='#00a000' stroke-width='1.5'/></svg>";
+  }
+  auto f = std::make_shared<Form>("frmRings");
+  f->SetBorderStyle(0);
+  f->Move(0, 0, P(400), P(300));
+  Image big(f.get(), "imgBig"), small(f.get(), "imgSmall");
+  big.SetStretch(true);
+  big.Move(P(10), P(10), P(240), P(180));
+  small.SetStretch(true);
+  small.Move(P(300), P(10), P(40), P(30));
+  const PicturePtr pic = LoadPicture(path);
+  ASSERT_NE(pic, nullptr);
+  big.SetPicture(pic);
+  small.SetPicture(pic);
+  f->Show();
+  SurfacePtr first(RenderForm(*f));
+  ASSERT_TRUE(first);
+  EXPECT_NE(pic->Runs(240, 180), nullptr);
+  SurfacePtr again(RenderForm(*f));
+  ASSERT_TRUE(again);
+  int differ = 0;
+  for (int y = 0; y < first->h; ++y)
+    for (int x = 0; x < first->w; ++x) differ += !Near(At(first.get(), x, y), At(again.get(), x, y), 0);
+  EXPECT_EQ(differ, 0);
+  EXPECT_TRUE(Near(At(again.get(), 10 + 60, 10 + 90), kRedRgb, 4));
 }
 
 TEST_F(RenderControls, MissingPicturesLeaveTheirControlsEmpty) {
