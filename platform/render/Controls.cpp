@@ -44,8 +44,6 @@ using ui::kTwipsPerPixel;
 
 // A form background at least this large is not kept as a picture raster besides the texture.
 constexpr int kReleasedPixels = 400 * 300;
-// Nor is any other drawing at least this large (smaller ones cost little, and are drawn most).
-constexpr int kReleasedPicturePixels = 128 * 128;
 
 float W(const Pixmap& pm) { return static_cast<float>(pm.Width()); }
 float H(const Pixmap& pm) { return static_cast<float>(pm.Height()); }
@@ -61,8 +59,7 @@ void Border(Pixmap& pm, const PaintContext& ctx, Rgba c, float r = 0) {
   pm.StrokeRoundRect(0, 0, W(pm), H(pm), r, ctx.Hair(), c);
 }
 
-// The picture at a pixel size, blended at (x, y). A drawing this large is kept as runs once it
-// is drawn, not as a raster besides the texture that shows it.
+// The picture at a pixel size, blended at (x, y).
 void DrawPicture(Pixmap& pm, const ui::PicturePtr& p, float x, float y, float w, float h, float opacity = 1) {
   if (!p) return;
   const int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
@@ -71,7 +68,7 @@ void DrawPicture(Pixmap& pm, const ui::PicturePtr& p, float x, float y, float w,
     pm.BlendRuns(*runs, pw, ph, px, py, opacity);
   } else if (SDL_Surface* s = p->Raster(pw, ph)) {
     pm.Blend(s, px, py, opacity);
-    if (p->IsVector() && pw * ph >= kReleasedPicturePixels) p->ReleaseRasters(pw, ph);
+    if (p->IsVector() && static_cast<long>(pw) * ph >= ui::kReleasedDrawingPixels) p->ReleaseRasters(pw, ph);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/FillPixels.h"
+#include "platform/ui/RasterStore.h"
 
 namespace ard::ui {
 
@@ -657,6 +658,21 @@ void BlitBlended(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
   SDL_BlitSurface(src, nullptr, dst, &r);
 }
 
+// Draws the picture at w x h through `draw`: from its runs where it keeps them at that size,
+// else from its raster (which a large drawing then gives up for runs).
+template <class DrawF>
+void WithPicturePixels(const Picture& p, int w, int h, DrawF&& draw) {
+  if (w < 1 || h < 1) return;
+  if (const std::vector<uint32_t>* runs = p.Runs(w, h)) {
+    SDL_Surface* held = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (held && raster_store::UnpackRows(runs->data(), runs->size(), held->pixels, w, h, held->pitch)) draw(held);
+    SDL_FreeSurface(held);
+    return;
+  }
+  draw(p.Raster(w, h));
+  if (p.IsVector() && static_cast<long>(w) * h >= kReleasedDrawingPixels) p.ReleaseRasters(w, h);
+}
+
 SDL_Surface* RenderText(const FontSpec& font, double scale, const std::string& text, uint32_t color) {
   if (text.empty()) return nullptr;
   TTF_Font* f = OpenFont(font, scale);
@@ -1270,7 +1286,7 @@ void Canvas::Replay(SDL_Renderer* renderer, float originX, float originY, float 
         if (SDL_Surface* s = TextFor(op, scale)) DrawSurface(renderer, s, TextRect(op, s, tf));
       } else {
         const SDL_Rect r = ImageRect(op, tf);
-        DrawSurface(renderer, op.picture->Raster(r.w, r.h), r);
+        WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px) { DrawSurface(renderer, px, r); });
       }
       continue;
     }
@@ -1364,7 +1380,7 @@ void Canvas::Replay(SDL_Surface* target, float originX, float originY, float sca
     }
     if (op.kind == Op::Kind::Image) {
       SDL_Rect r = ImageRect(op, tf);
-      BlitBlended(op.picture->Raster(r.w, r.h), target, r.x, r.y);
+      WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px) { BlitBlended(px, target, r.x, r.y); });
       continue;
     }
     TargetParts(BuildShape(op, scale), tf, visible, parts);

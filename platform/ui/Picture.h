@@ -106,6 +106,10 @@ PicturePtr LoadPicture(const std::string& windowsOrRealPath);
 // The file LoadPicture would read for a name (empty when none).
 std::filesystem::path ResolvePicturePath(std::string_view windowsOrRealPath);
 
+// A drawing drawn at least this large is kept as runs once drawn (ReleaseRasters), not as a
+// raster besides the texture that shows it; smaller ones cost little and are drawn most.
+inline constexpr long kReleasedDrawingPixels = 128 * 128;
+
 // Forgets every cached picture (pictures still held elsewhere stay alive).
 void ClearPictureCache();
 

@@ -257,14 +257,25 @@ TEST_F(RenderControls, DoubleScaleKeepsTheLayoutProportional) {
 
 // A large drawing is kept as runs once a control has drawn it, not as a raster besides the
 // texture: drawn again, from the runs, it shows the same pixels (a small copy beside it too).
-TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
+// Pixels that differ between two renders of one size.
+int RingsDiffer(const SDL_Surface* a, const SDL_Surface* b) {
+  int differ = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) differ += !Near(At(a, x, y), At(b, x, y), 0);
+  return differ;
+}
+
+std::string RingsDrawingPath() {
   const std::string path = TmpPath("rings.svg");
-  {
-    std::ofstream out(path);
-    out << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30' viewBox='0 0 40 30'>"
-           "<rect width='20' height='30' fill='#ff0000'/><circle cx='24' cy='15' r='11' fill='#0000ff' opacity='0.6'/>"
-           "<circle cx='30' cy='10' r='4' fill='none' stroke='#00a000' stroke-width='1.5'/></svg>";
-  }
+  std::ofstream out(path);
+  out << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30' viewBox='0 0 40 30'>"
+         "<rect width='20' height='30' fill='#ff0000'/><circle cx='24' cy='15' r='11' fill='#0000ff' opacity='0.6'/>"
+         "<circle cx='30' cy='10' r='4' fill='none' stroke='#00a000' stroke-width='1.5'/></svg>";
+  return path;
+}
+
+TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
+  const std::string path = RingsDrawingPath();
   auto f = std::make_shared<Form>("frmRings");
   f->SetBorderStyle(0);
   f->Move(0, 0, P(400), P(300));
@@ -283,11 +294,29 @@ TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
   EXPECT_NE(pic->Runs(240, 180), nullptr);
   SurfacePtr again(RenderForm(*f));
   ASSERT_TRUE(again);
-  int differ = 0;
-  for (int y = 0; y < first->h; ++y)
-    for (int x = 0; x < first->w; ++x) differ += !Near(At(first.get(), x, y), At(again.get(), x, y), 0);
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(RingsDiffer(first.get(), again.get()), 0);
   EXPECT_TRUE(Near(At(again.get(), 10 + 60, 10 + 90), kRedRgb, 4));
+}
+
+// The same for a drawing painted on a picture box's surface (a replay draws it).
+TEST_F(RenderControls, ALargeDrawingPaintedOnASurfaceIsKeptAsRunsAndDrawsTheSame) {
+  auto f = std::make_shared<Form>("frmRingsBoard");
+  f->SetBorderStyle(0);
+  f->Move(0, 0, P(400), P(300));
+  PictureBox board(f.get(), "picBoard");
+  board.SetBorderStyle(0);
+  board.Move(P(10), P(10), P(300), P(250));
+  const PicturePtr pic = LoadPicture(RingsDrawingPath());
+  ASSERT_NE(pic, nullptr);
+  board.Surface().PaintPicture(pic, P(20), P(20), P(200), P(150));
+  f->Show();
+  SurfacePtr first(RenderForm(*f));
+  ASSERT_TRUE(first);
+  EXPECT_NE(pic->Runs(200, 150), nullptr);
+  SurfacePtr again(RenderForm(*f));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(RingsDiffer(first.get(), again.get()), 0);
+  EXPECT_TRUE(Near(At(again.get(), 10 + 20 + 50, 10 + 20 + 75), kRedRgb, 4));
 }
 
 TEST_F(RenderControls, MissingPicturesLeaveTheirControlsEmpty) {
