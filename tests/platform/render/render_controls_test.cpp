@@ -257,6 +257,32 @@ TEST_F(RenderControls, DoubleScaleKeepsTheLayoutProportional) {
 
 // A large drawing is kept as runs once a control has drawn it, not as a raster besides the
 // texture: drawn again, from the runs, it shows the same pixels (a small copy beside it too).
+// A form for the drawing tests: borderless, 400 x 300.
+std::shared_ptr<Form> RingsForm(const char* name) {
+  auto f = std::make_shared<Form>(name);
+  f->SetBorderStyle(0);
+  f->Move(0, 0, P(400), P(300));
+  return f;
+}
+
+// Renders the form twice: after the first the picture holds runs at w x h, and the second
+// (drawn from them) shows the same pixels. Returns the second.
+SurfacePtr RenderedTwiceFromRuns(Form& f, const Picture& pic, int w, int h) {
+  SurfacePtr first(RenderForm(f));
+  EXPECT_TRUE(first);
+  EXPECT_NE(pic.Runs(w, h), nullptr);
+  SurfacePtr again(RenderForm(f));
+  EXPECT_TRUE(again);
+  if (!first || !again) return again;
+  int differ = 0;
+  for (int y = 0; y < first->h; ++y)
+    for (int x = 0; x < first->w; ++x) differ += !Near(At(first.get(), x, y), At(again.get(), x, y), 0);
+  EXPECT_EQ(differ, 0);
+  return again;
+}
+
+// A large drawing is kept as runs once a control has drawn it, not as a raster besides the
+// texture: drawn again, from the runs, it shows the same pixels (a small copy beside it too).
 // Pixels that differ between two renders of one size.
 int RingsDiffer(const SDL_Surface* a, const SDL_Surface* b) {
   int differ = 0;
@@ -275,34 +301,25 @@ std::string RingsDrawingPath() {
 }
 
 TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
-  const std::string path = RingsDrawingPath();
-  auto f = std::make_shared<Form>("frmRings");
-  f->SetBorderStyle(0);
-  f->Move(0, 0, P(400), P(300));
+  auto f = RingsForm("frmRings");
   Image big(f.get(), "imgBig"), small(f.get(), "imgSmall");
   big.SetStretch(true);
   big.Move(P(10), P(10), P(240), P(180));
   small.SetStretch(true);
   small.Move(P(300), P(10), P(40), P(30));
-  const PicturePtr pic = LoadPicture(path);
+  const PicturePtr pic = LoadPicture(RingsDrawingPath());
   ASSERT_NE(pic, nullptr);
   big.SetPicture(pic);
   small.SetPicture(pic);
   f->Show();
-  SurfacePtr first(RenderForm(*f));
-  ASSERT_TRUE(first);
-  EXPECT_NE(pic->Runs(240, 180), nullptr);
-  SurfacePtr again(RenderForm(*f));
+  SurfacePtr again = RenderedTwiceFromRuns(*f, *pic, 240, 180);
   ASSERT_TRUE(again);
-  EXPECT_EQ(RingsDiffer(first.get(), again.get()), 0);
   EXPECT_TRUE(Near(At(again.get(), 10 + 60, 10 + 90), kRedRgb, 4));
 }
 
 // The same for a drawing painted on a picture box's surface (a replay draws it).
 TEST_F(RenderControls, ALargeDrawingPaintedOnASurfaceIsKeptAsRunsAndDrawsTheSame) {
-  auto f = std::make_shared<Form>("frmRingsBoard");
-  f->SetBorderStyle(0);
-  f->Move(0, 0, P(400), P(300));
+  auto f = RingsForm("frmRingsBoard");
   PictureBox board(f.get(), "picBoard");
   board.SetBorderStyle(0);
   board.Move(P(10), P(10), P(300), P(250));
@@ -310,12 +327,8 @@ TEST_F(RenderControls, ALargeDrawingPaintedOnASurfaceIsKeptAsRunsAndDrawsTheSame
   ASSERT_NE(pic, nullptr);
   board.Surface().PaintPicture(pic, P(20), P(20), P(200), P(150));
   f->Show();
-  SurfacePtr first(RenderForm(*f));
-  ASSERT_TRUE(first);
-  EXPECT_NE(pic->Runs(200, 150), nullptr);
-  SurfacePtr again(RenderForm(*f));
+  SurfacePtr again = RenderedTwiceFromRuns(*f, *pic, 200, 150);
   ASSERT_TRUE(again);
-  EXPECT_EQ(RingsDiffer(first.get(), again.get()), 0);
   EXPECT_TRUE(Near(At(again.get(), 10 + 20 + 50, 10 + 20 + 75), kRedRgb, 4));
 }
 
