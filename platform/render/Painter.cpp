@@ -252,21 +252,23 @@ struct Painter::Impl {
   // The window of a hidden item shows again when the one above it goes (the lesson player
   // beneath an exercise): its pixels are kept, packed, rather than drawn again then. Drawings
   // are mostly flat colour, so a window's texture packs to a small part of its size.
-  void Hibernate(Entry& e) {
-    if (!direct || !e.tex || e.solid || !e.packed.empty() || static_cast<int64_t>(e.texW) * e.texH < kPackedPixels) return;
+  bool Hibernate(Entry& e) {
+    if (!direct || !e.tex || e.solid || !e.packed.empty() || static_cast<int64_t>(e.texW) * e.texH < kPackedPixels)
+      return false;
     Pixmap shown = LockTexture(e);
-    if (!shown.Valid()) return;
+    if (!shown.Valid()) return false;
     const SDL_Surface* s = shown.Surface();
     const size_t n = static_cast<size_t>(e.texW) * static_cast<size_t>(e.texH);
     ui::raster_store::PackRows(s->pixels, e.texW, e.texH, s->pitch, e.packed);
     SDL_UnlockTexture(e.tex);
     if (e.packed.size() >= n / 2) {  // it does not pack: kept as it is
       std::vector<uint32_t>().swap(e.packed);
-      return;
+      return false;
     }
     e.packed.shrink_to_fit();
     SDL_DestroyTexture(e.tex);
     e.tex = nullptr;
+    return true;
   }
 
   // The packed pixels back in a texture; without one the item is drawn again.
@@ -786,16 +788,18 @@ void Painter::SetView(const View& view) {
 
 size_t Painter::CachedItems() const { return impl_->entries.size(); }
 
-void Painter::PackHidden() {
+bool Painter::PackHidden() {
   Impl& m = *impl_;
+  bool packed = false;
   for (const Key& key : m.toPack) {
     auto it = m.entries.find(key);
     if (it == m.entries.end()) continue;
     auto& e = it->second;
     e.packPending = false;
-    if (e.hiddenAt == m.frame) m.Hibernate(e);  // still hidden in the last frame
+    if (e.hiddenAt == m.frame && m.Hibernate(e)) packed = true;  // still hidden in the last frame
   }
   m.toPack.clear();
+  return packed;
 }
 
 size_t Painter::HeldPixelBytes() const {

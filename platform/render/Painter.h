@@ -50,8 +50,9 @@ class Painter {
   void PaintForm(ui::Form& form);
 
   // Packs the textures of the windows hidden in the last frame under the one above them (they
-  // show again when it goes): for a moment with time to spare, after a frame.
-  void PackHidden();
+  // show again when it goes): for a moment with time to spare, after a frame. True when any
+  // texture gave up its pixels.
+  bool PackHidden();
   size_t CachedItems() const;
   // The bytes of pixels the cached items hold (textures, packed and kept pixels).
   size_t HeldPixelBytes() const;

@@ -527,10 +527,13 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   int64_t wait = timeoutMs;
   if (const int64_t wake = NextWake(now); wake >= 0) wait = wait < 0 ? wake : std::min(wait, wake);
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
-  // Time to spare before the next frame: memory that closed windows left goes back now.
+  // Time to spare before the next frame: memory the building of a window left goes back now,
+  // and a window hidden since is packed (what it gives up is held for the next window).
   if (wait < 0 || wait >= kIdleReleaseMs) {
-    if (painter_) painter_->PackHidden();
     ui::App::Get().ReleaseIdleMemory();
+    if (painter_ && painter_->PackHidden()) ui::App::Get().HoldFreedMemory();
+    if (const int64_t release = app.MemoryReleaseDue(); release >= 0)
+      wait = wait < 0 ? std::max<int64_t>(release, kIdleReleaseMs) : std::min(wait, std::max<int64_t>(release, kIdleReleaseMs));
   }
   SDL_Event e;
   int got = 0;

@@ -74,8 +74,27 @@ void WatchTypingLoss(Control& control, TypingLossWatcher watcher, std::string_vi
   for (size_t p = 0; p < alsoLost.size();) w.alsoLost += ard::text::NextCodePoint(alsoLost, p);
 }
 
+namespace {
+
+// Pages the program frees stay in its heap until it trims them itself, at a moment with time
+// to spare: a window's pixels are several megabytes, and pages handed back to the system come
+// back zeroed, one fault a page, within the next window's first frame.
+void KeepFreedPagesUntilTrimmed() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+}
+
+// How long memory that windows gave up is kept for the next window when none is built.
+constexpr int64_t kFreedMemoryHeldMs = 10000;
+
+}  // namespace
+
 App& App::Get() {
+  static const bool tuned = (KeepFreedPagesUntilTrimmed(), true);
   static App app;
+  (void)tuned;
   return app;
 }
 
@@ -255,13 +274,20 @@ void App::CollectGarbage() {
     for (const auto& hook : windowsClosed_) hook();
     ReleaseUnheldPictureRasters();
     ReleaseUnusedFonts();
-    memoryToRelease_ = true;
+    HoldFreedMemory();
   }
 }
 
+void App::HoldFreedMemory() {
+  if (freedHeldUntil_ < 0) freedHeldUntil_ = Now() + kFreedMemoryHeldMs;
+}
+
+int64_t App::MemoryReleaseDue() const { return freedHeldUntil_ < 0 ? -1 : std::max<int64_t>(0, freedHeldUntil_ - Now()); }
+
 void App::ReleaseIdleMemory() {
-  if (!memoryToRelease_) return;
+  if (!memoryToRelease_ && !(freedHeldUntil_ >= 0 && Now() >= freedHeldUntil_)) return;
   memoryToRelease_ = false;
+  freedHeldUntil_ = -1;
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

@@ -111,11 +111,15 @@ class App {
   // Destroys unloaded forms and controls none of whose handlers still runs. The loops call it;
   // so does the driver after each step.
   void CollectGarbage();
-  // Gives the memory that closed windows, or the building of a new one, left back to the
-  // system. Done at once it would slow the opening or the first frame of the next window, so
-  // it is only noted then: an event source calls this when it is about to wait with time to
-  // spare, after the frame.
+  // Gives the memory that the building of a window left back to the system. Done at once it
+  // would slow the window's first frame, so it is only noted then: an event source calls this
+  // when it is about to wait with time to spare, after the frame. Memory that windows gave up
+  // (closed, or hidden and packed) is held instead: the next window built takes its pixels
+  // from it without fresh pages, and what it leaves goes back after that window's first frame,
+  // or once MemoryReleaseDue (milliseconds from now, -1 when nothing is held) has passed.
   void ReleaseIdleMemory();
+  void HoldFreedMemory();
+  int64_t MemoryReleaseDue() const;
   // Called once windows have been destroyed, before the pictures no one holds any more give up
   // their rasters: a store of pictures that outlives every window lets go of its hold here.
   void OnWindowsClosed(std::function<void()> hook) { windowsClosed_.push_back(std::move(hook)); }
@@ -216,6 +220,7 @@ class App {
 
   std::vector<Timer*> timers_;
   bool memoryToRelease_ = false;
+  int64_t freedHeldUntil_ = -1;  // App::Now() when held memory goes back; -1: none held
   std::vector<std::function<void()>> windowsClosed_;
   int timerDepth_ = 0;
 

@@ -2,6 +2,7 @@
 // pushed with SDL_PushEvent come out as the model's events in work-area twips, virtual keys and
 // TCVN3 KeyAscii codes; the window repaints only what changed and sleeps while idle.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -560,6 +561,76 @@ TEST_F(RenderWindow, HiddenPixelsAreKeptPackedAndCoveredOnesNotAtAll) {
   EXPECT_EQ(kept.painter->HeldPixelBytes(), own);
   SDL_RenderFlush(kept.renderer);
   EXPECT_EQ(DifferFromFresh(kept.target), 0);
+}
+
+// The pages of a window that closes are kept for the next one: its first frame takes its
+// pixels from them, not from fresh pages the system zeroes one fault at a time; and what is
+// held goes back to the system once the hold has passed with no window built.
+TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
+  struct ManualClock : Clock {
+    int64_t now = 1000000;
+    int64_t NowMs() override { return now; }
+  } clock;
+  App::Get().SetClock(&clock);
+  auto f = Start(800, 600);
+  // A window whose drawing fills most of the work area: 780 x 580 pixels, about 1.8 MB.
+  struct frmSheet : Form {
+    PictureBox picBoard{this, "picBoard"};
+    frmSheet() : Form("frmSheet") {
+      SetBorderStyle(0);
+      Move(0, 0, P(800), P(600));
+      picBoard.SetBorderStyle(0);
+      picBoard.Move(P(10), P(10), P(780), P(580));
+      picBoard.Surface().Line(P(10), P(10), P(700), P(500), 0x0000FF, 3);
+    }
+  };
+  auto sheet = [] {
+    auto s = std::make_shared<frmSheet>();
+    s->Show();
+    return s;
+  };
+  auto faults = [] {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+  };
+  auto resident = [] {
+    long pages = 0, rss = 0;
+    std::ifstream("/proc/self/statm") >> pages >> rss;
+    return rss * sysconf(_SC_PAGESIZE);
+  };
+  constexpr long kSheetPages = 780L * 580 * 4 / 4096;
+  auto idle = [&] {
+    for (int i = 0; i < 3; ++i) window.Pump(nullptr, 30);
+  };
+
+  auto close = [&](std::shared_ptr<frmSheet>& s) {
+    s->Unload();
+    s.reset();
+    App::Get().CollectGarbage();
+    idle();
+  };
+  // Alone: a window beneath that shows again between the two would take some of the pages.
+  f->Unload();
+  idle();
+  long before = faults();
+  auto first = sheet();
+  window.Pump(nullptr, 0);
+  const long fresh = faults() - before;
+  idle();
+  close(first);
+  before = faults();
+  auto second = sheet();
+  window.Pump(nullptr, 0);
+  EXPECT_LT(faults() - before, fresh / 2);
+
+  idle();  // what its building left goes back after its first frame
+  close(second);
+  const long held = resident();
+  clock.now += 60000;
+  idle();
+  EXPECT_LT(resident(), held - kSheetPages * 4096 / 2);
+  App::Get().SetClock(nullptr);
 }
 
 // A window that idles long after it showed, no sound asked for, maps none of the sound
