@@ -71,6 +71,9 @@ constexpr int64_t kMaxComparedPixels = 256 * 256;
 // Textures of a hidden window from this many pixels are kept packed (smaller ones are kept as
 // they are: packing them saves little).
 constexpr int64_t kPackedPixels = 128 * 128;
+// A shown item from this many pixels that has not changed since it was first painted is kept
+// packed once there is time to spare: the parts of it that a frame needs are drawn from its runs.
+constexpr int64_t kRestingPixels = 256 * 256;
 
 }  // namespace
 
@@ -94,10 +97,13 @@ struct Painter::Impl {
     uint64_t placed = 0;  // where a surface-only item's drawing landed (0: not known)
     // It lay under a window above while it may have changed: painted again when it shows.
     bool covered = false;
-    // The texture's pixels as runs (raster_store::Pack) while its window is hidden beneath the
-    // one above it: a texture again when the window shows.
+    // The texture's pixels as runs (raster_store::Pack) in its place, while its window is
+    // hidden beneath the one above it or while it shows unchanged (it rests): drawn from its
+    // runs until it changes, a texture again then.
     std::vector<uint32_t> packed;
     bool packPending = false;  // listed in toPack
+    // Unchanged since its first painting: it may rest.
+    bool restable = false;
     uint64_t hiddenAt = 0;     // the last frame it was passed over in, its window hidden
   };
   struct Item {
@@ -106,6 +112,7 @@ struct Painter::Impl {
     bool opaque;
     bool solid;
     Rgba color;
+    const std::vector<uint32_t>* runs = nullptr;  // a packed item's pixels
   };
 
   SDL_Renderer* renderer;
@@ -271,6 +278,13 @@ struct Painter::Impl {
     return true;
   }
 
+  // An item shown unchanged since its first painting keeps runs instead of its texture.
+  bool Rest(Entry& e) {
+    const bool wasRestable = e.restable;
+    e.restable = false;  // tried once: if it does not pack, it stays as it is
+    return wasRestable && static_cast<int64_t>(e.texW) * e.texH >= kRestingPixels && !e.covered && Hibernate(e);
+  }
+
   // The packed pixels back in a texture; without one the item is drawn again.
   void Wake(Entry& e) {
     std::vector<uint32_t> packed;
@@ -321,7 +335,6 @@ struct Painter::Impl {
         return nullptr;
       }
     Entry& e = entries[key];
-    if (!e.packed.empty()) Wake(e);
     fresh = e.seen == 0;
     if (!fresh && (!Same(e.rect, rect) || !Same(e.clip, clip))) {
       Damage(Intersect(e.rect, e.clip));
@@ -338,6 +351,7 @@ struct Painter::Impl {
     Entry* e = Begin(key, rect, clip, fresh);
     if (!e) return;
     if (fresh || !e->solid || !(e->color == color)) Damage(Intersect(rect, clip));
+    std::vector<uint32_t>().swap(e->packed);
     if (e->tex) {
       SDL_DestroyTexture(e->tex);
       e->tex = nullptr;
@@ -354,6 +368,7 @@ struct Painter::Impl {
     bool fresh = false;
     Entry* e = Begin(key, rect, clip, fresh);
     if (!e) return;
+    if (!e->packed.empty()) Wake(*e);
     const bool stale = fresh || e->solid || e->covered || dirty || !e->tex || e->state != state || e->sig != sig ||
                        e->texW != rect.w || e->texH != rect.h;
     if (stale) {
@@ -384,6 +399,18 @@ struct Painter::Impl {
     const ControlState st = StateOf(c);
     const SurfacePlace place = surface ? surface(c) : SurfacePlace{};
     const ui::Canvas* canvas = place.canvas && !place.canvas->Empty() ? place.canvas : nullptr;
+    if (!e->packed.empty()) {
+      // Unchanged, it is drawn from its runs; changed, it is a texture again, drawn over.
+      const bool same = !fresh && !e->covered && e->state == st.Bits() && e->texW == rect.w && e->texH == rect.h &&
+                        e->canvas == canvas && !Dirty(c) &&
+                        (!canvas || (canvas->Generation() == e->canvasGeneration && canvas->Version() == e->canvasVersion &&
+                                     canvas->OperationCount() == e->canvasOps));
+      if (same) {
+        items.push_back({rect, clip, nullptr, e->opaque, false, {}, &e->packed});
+        return;
+      }
+      Wake(*e);
+    }
     // The texture shows this control as it looks now, drawing and properties aside.
     const bool fits = !fresh && !e->solid && !e->covered && e->tex && e->state == st.Bits() && e->texW == rect.w &&
                       e->texH == rect.h && e->canvas == canvas;
@@ -487,6 +514,7 @@ struct Painter::Impl {
     }
     e->pixels = pixels;
     e->placed = placed;
+    e->restable = fresh;  // painted again or drawn over: it changes, so it stays a texture
     e->canvas = canvas;
     e->solid = false;
     e->covered = false;
@@ -718,6 +746,24 @@ struct Painter::Impl {
     if (damage.size() > 12 || total * 10 > Area(target) * 6) damage.assign(1, all);
   }
 
+  // The part of a packed item that the frame needs, unpacked from its runs.
+  void DrawRuns(const Item& it, const SDL_Rect& part) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
+    if (!t) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      const bool whole = ui::raster_store::UnpackPart(it.runs->data(), it.runs->size(), it.rect.w, part.x - it.rect.x,
+                                                      part.y - it.rect.y, part.w, part.h, pixels, pitch);
+      SDL_UnlockTexture(t);
+      if (whole) {
+        SDL_SetTextureBlendMode(t, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, t, nullptr, &part);
+      }
+    }
+    SDL_DestroyTexture(t);
+  }
+
   void Draw(bool background) {
     const SDL_Rect scene = view.Scene();
     for (const SDL_Rect& d : damage) {
@@ -759,6 +805,8 @@ struct Painter::Impl {
           SDL_SetRenderDrawBlendMode(renderer, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer, it.color.r, it.color.g, it.color.b, it.color.a);
           SDL_RenderFillRect(renderer, &it.rect);
+        } else if (it.runs) {
+          DrawRuns(it, Intersect(c, it.rect));
         } else {
           SDL_RenderCopy(renderer, it.tex, nullptr, &it.rect);
         }
@@ -799,6 +847,8 @@ bool Painter::PackHidden() {
     if (e.hiddenAt == m.frame && m.Hibernate(e)) packed = true;  // still hidden in the last frame
   }
   m.toPack.clear();
+  for (auto& [key, e] : m.entries)
+    if (e.restable && e.seen == m.frame && m.Rest(e)) packed = true;
   return packed;
 }
 

@@ -50,8 +50,9 @@ class Painter {
   void PaintForm(ui::Form& form);
 
   // Packs the textures of the windows hidden in the last frame under the one above them (they
-  // show again when it goes): for a moment with time to spare, after a frame. True when any
-  // texture gave up its pixels.
+  // show again when it goes), and of large items shown unchanged since their first painting
+  // (drawn from their runs until they change): for a moment with time to spare, after a frame.
+  // True when any texture gave up its pixels.
   bool PackHidden();
   size_t CachedItems() const;
   // The bytes of pixels the cached items hold (textures, packed and kept pixels).

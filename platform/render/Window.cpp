@@ -527,11 +527,12 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   int64_t wait = timeoutMs;
   if (const int64_t wake = NextWake(now); wake >= 0) wait = wait < 0 ? wake : std::min(wait, wake);
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
-  // Time to spare before the next frame: memory the building of a window left goes back now,
-  // and a window hidden since is packed (what it gives up is held for the next window).
+  // Time to spare before the next frame: a window hidden since, and large items unchanged, are
+  // packed, and memory the building of a window left goes back now (what packing gave up
+  // otherwise is held for the next window).
   if (wait < 0 || wait >= kIdleReleaseMs) {
-    ui::App::Get().ReleaseIdleMemory();
     if (painter_ && painter_->PackHidden()) ui::App::Get().HoldFreedMemory();
+    ui::App::Get().ReleaseIdleMemory();
     if (const int64_t release = app.MemoryReleaseDue(); release >= 0)
       wait = wait < 0 ? std::max<int64_t>(release, kIdleReleaseMs) : std::min(wait, std::max<int64_t>(release, kIdleReleaseMs));
   }

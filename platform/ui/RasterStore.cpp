@@ -121,6 +121,39 @@ bool UnpackRows(const uint32_t* in, size_t words, void* pixels, int w, int h, in
   return true;
 }
 
+bool UnpackPart(const uint32_t* in, size_t words, int width, int x, int y, int w, int h, void* pixels, int pitch) {
+  if (width <= 0 || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width) return false;
+  const size_t wide = static_cast<size_t>(width), left = static_cast<size_t>(x), right = left + static_cast<size_t>(w);
+  const size_t top = static_cast<size_t>(y), bottom = top + static_cast<size_t>(h);
+  const size_t first = top * wide, end = (bottom - 1) * wide + right;
+  size_t i = 0, o = 0;
+  while (o < end) {
+    if (i >= words) return false;
+    const uint32_t head = in[i++];
+    const size_t count = head & 0x7FFFFFFFu;
+    const bool repeat = (head & 0x80000000u) != 0;
+    const size_t taken = repeat ? 1 : count;
+    if (count == 0 || taken > words - i) return false;
+    // The rows of the part this run reaches, each cut to the part's columns.
+    for (size_t p = std::max(o, first); p < o + count && p < end;) {
+      const size_t row = p / wide, col = p % wide;
+      const size_t rowEnd = std::min(o + count, (row + 1) * wide);
+      const size_t from = std::max(col, left), to = std::min(col + (rowEnd - p), right);
+      if (from < to) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(row - top) * pitch) + (from - left);
+        if (repeat)
+          std::fill_n(out, to - from, in[i]);
+        else
+          std::memcpy(out, in + i + (row * wide + from - o), (to - from) * sizeof(uint32_t));
+      }
+      p = rowEnd;
+    }
+    i += taken;
+    o += count;
+  }
+  return true;
+}
+
 bool Covers(const std::vector<uint32_t>& runs, size_t n) {
   size_t i = 0, o = 0;
   while (i < runs.size()) {

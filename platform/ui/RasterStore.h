@@ -49,6 +49,9 @@ bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n);
 // The same for w x h pixels in rows `pitch` bytes apart (a surface's or a texture's).
 void PackRows(const void* pixels, int w, int h, int pitch, std::vector<uint32_t>& out);
 bool UnpackRows(const uint32_t* in, size_t words, void* pixels, int w, int h, int pitch);
+// The part x, y, w x h of the image `width` pixels wide that the runs make, into rows `pitch`
+// bytes apart; false when the runs end before it.
+bool UnpackPart(const uint32_t* in, size_t words, int width, int x, int y, int w, int h, void* pixels, int pitch);
 // Whether the runs make exactly n pixels.
 bool Covers(const std::vector<uint32_t>& runs, size_t n);
 

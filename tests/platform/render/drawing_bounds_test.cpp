@@ -124,3 +124,35 @@ TEST(DrawingBounds, NoDrawingLeavesThePixmap) {
     EXPECT_GT(g.Drawn(), 0) << d.what;
   }
 }
+
+// A part of a packed picture comes out as those pixels of the whole, into exactly the part's
+// pixels of the buffer: parts at each edge and corner, one pixel, one row, one column, the
+// whole; and runs too short for the part say so.
+TEST(DrawingBounds, APartOfPackedRunsIsThosePixelsAndNoOthers) {
+  PackedPicture pic(kW, kH);
+  const SDL_Rect parts[] = {{0, 0, kW, kH},          {0, 0, 1, 1},           {kW - 1, kH - 1, 1, 1}, {5, 3, 20, 9},
+                            {0, kH / 2, kW, 1},      {kW / 2, 0, 1, kH},     {kW - 7, 0, 7, kH},     {0, kH - 4, 13, 4},
+                            {17, 11, kW - 17, kH - 11}};
+  for (const SDL_Rect& part : parts) {
+    std::vector<uint32_t> buffer(static_cast<size_t>(kPitchPx) * kRows, kGuard);
+    uint32_t* first = buffer.data() + kMargin * kPitchPx + kMargin;
+    ASSERT_TRUE(ard::ui::raster_store::UnpackPart(pic.runs.data(), pic.runs.size(), kW, part.x, part.y, part.w, part.h,
+                                                  first, kPitchPx * 4));
+    int wrong = 0, strays = 0;
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < kPitchPx; ++x) {
+        const int px = x - kMargin, py = y - kMargin;
+        const uint32_t got = buffer[static_cast<size_t>(y) * kPitchPx + x];
+        if (px >= 0 && px < part.w && py >= 0 && py < part.h)
+          wrong += got != pic.px[static_cast<size_t>(py + part.y) * kW + px + part.x];
+        else
+          strays += got != kGuard;
+      }
+    EXPECT_EQ(wrong, 0) << part.x << "," << part.y << " " << part.w << "x" << part.h;
+    EXPECT_EQ(strays, 0) << part.x << "," << part.y << " " << part.w << "x" << part.h;
+  }
+  std::vector<uint32_t> out(static_cast<size_t>(kW) * kH);
+  const std::vector<uint32_t> cut(pic.runs.begin(), pic.runs.begin() + static_cast<std::ptrdiff_t>(pic.runs.size() / 2));
+  EXPECT_FALSE(ard::ui::raster_store::UnpackPart(cut.data(), cut.size(), kW, 0, kH - 2, kW, 2, out.data(), kW * 4));
+  EXPECT_FALSE(ard::ui::raster_store::UnpackPart(pic.runs.data(), pic.runs.size(), kW, kW - 3, 0, 4, 1, out.data(), kW * 4));
+}

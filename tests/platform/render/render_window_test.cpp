@@ -563,6 +563,36 @@ TEST_F(RenderWindow, HiddenPixelsAreKeptPackedAndCoveredOnesNotAtAll) {
   EXPECT_EQ(DifferFromFresh(kept.target), 0);
 }
 
+// A large item shown unchanged since its first painting keeps runs, not a texture, once there
+// is time to spare: a frame that needs part of it (a label changing over it) draws that part
+// from the runs as the texture showed it; once the item changes it is a texture again, and
+// stays one.
+TEST_F(RenderWindow, ALargeUnchangedItemRestsAsRunsUntilItChanges) {
+  auto f = Start(800, 600);
+  f->picBang.Move(P(20), P(20), P(560), P(400));
+  f->picBang.Surface().Line(P(10), P(10), P(300), P(200), 0x0000FF, 3);
+  f->lblMark.Move(P(90), P(95), P(120), P(30));
+  f->lblMark.SetBackStyle(0);
+  KeptPicture kept;
+  kept.Paint();
+  const size_t own = kept.painter->HeldPixelBytes();
+  ASSERT_GT(own, size_t{560 * 400 * 4});
+  EXPECT_TRUE(kept.painter->PackHidden());
+  EXPECT_LT(kept.painter->HeldPixelBytes(), own - 560 * 400 * 4 * 9 / 10);
+  f->lblMark.SetCaption("7 điểm");
+  ASSERT_FALSE(kept.Paint().empty());
+  SDL_RenderFlush(kept.renderer);
+  EXPECT_EQ(DifferFromFresh(kept.target), 0);
+  EXPECT_LT(kept.painter->HeldPixelBytes(), own - 560 * 400 * 4 * 9 / 10);
+
+  f->picBang.Surface().Line(P(300), P(10), P(10), P(200), 0xFF0000, 2);
+  ASSERT_FALSE(kept.Paint().empty());
+  SDL_RenderFlush(kept.renderer);
+  EXPECT_EQ(DifferFromFresh(kept.target), 0);
+  kept.painter->PackHidden();
+  EXPECT_GE(kept.painter->HeldPixelBytes(), size_t{560 * 400 * 4});
+}
+
 // The pages of a window that closes are kept for the next one: its first frame takes its
 // pixels from them, not from fresh pages the system zeroes one fault at a time; and what is
 // held goes back to the system once the hold has passed with no window built.
@@ -617,6 +647,9 @@ TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
   auto first = sheet();
   window.Pump(nullptr, 0);
   const long fresh = faults() - before;
+  // Drawn on after it showed, as a pupil draws: the board keeps its texture while it shows.
+  first->picBoard.Surface().Line(P(700), P(10), P(10), P(500), 0xFF0000, 3);
+  window.Pump(nullptr, 0);
   idle();
   close(first);
   before = faults();
