@@ -597,6 +597,10 @@ TEST_F(RenderWindow, ALargeUnchangedItemRestsAsRunsUntilItChanges) {
 // pixels from them, not from fresh pages the system zeroes one fault at a time; and what is
 // held goes back to the system once the hold has passed with no window built.
 TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator holds freed memory back and never trims: the faults and the resident "
+                  "memory are its own";
+#endif
   struct ManualClock : Clock {
     int64_t now = 1000000;
     int64_t NowMs() override { return now; }
