@@ -278,11 +278,11 @@ struct Painter::Impl {
     return true;
   }
 
-  // An item shown unchanged since its first painting keeps runs instead of its texture.
+  // An item shown unchanged since its first painting keeps runs instead of its texture; it is
+  // tried once: if it does not pack, it stays as it is.
   bool Rest(Entry& e) {
-    const bool wasRestable = e.restable;
-    e.restable = false;  // tried once: if it does not pack, it stays as it is
-    return wasRestable && static_cast<int64_t>(e.texW) * e.texH >= kRestingPixels && !e.covered && Hibernate(e);
+    e.restable = false;
+    return static_cast<int64_t>(e.texW) * e.texH >= kRestingPixels && !e.covered && Hibernate(e);
   }
 
   // The packed pixels back in a texture; without one the item is drawn again.
