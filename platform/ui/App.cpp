@@ -18,6 +18,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/PixelMemory.h"
 #include "platform/ui/SysInfo.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TypingLoss.h"
@@ -80,6 +81,7 @@ namespace {
 // to spare: a window's pixels are several megabytes, and pages handed back to the system come
 // back zeroed, one fault a page, within the next window's first frame.
 void KeepFreedPagesUntilTrimmed() {
+  pixel_memory::Install();
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
@@ -285,9 +287,14 @@ void App::HoldFreedMemory() {
 int64_t App::MemoryReleaseDue() const { return freedHeldUntil_ < 0 ? -1 : std::max<int64_t>(0, freedHeldUntil_ - Now()); }
 
 void App::ReleaseIdleMemory() {
-  if (!memoryToRelease_ && !(freedHeldUntil_ >= 0 && Now() >= freedHeldUntil_)) return;
+  if (!memoryToRelease_ && !(freedHeldUntil_ >= 0 && Now() >= freedHeldUntil_)) {
+    // Pixels freed while no window gave any up (a picture drawn again) are not held.
+    if (freedHeldUntil_ < 0) pixel_memory::ReleaseKept();
+    return;
+  }
   memoryToRelease_ = false;
   freedHeldUntil_ = -1;
+  pixel_memory::ReleaseKept();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

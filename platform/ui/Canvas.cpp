@@ -9,6 +9,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/FillPixels.h"
+#include "platform/ui/PixelMemory.h"
 #include "platform/ui/RasterStore.h"
 
 namespace ard::ui {
@@ -836,7 +837,8 @@ class Coverage {
     return true;
   }
   Rect area_;
-  std::vector<float> cov_, partial_, delta_;
+  std::vector<float, pixel_memory::Allocator<float>> cov_;  // a large shape's is megabytes
+  std::vector<float> partial_, delta_;
   std::vector<Edge> edges_;
   std::vector<const Edge*> active_;
   std::vector<std::pair<float, int>> crossings_;

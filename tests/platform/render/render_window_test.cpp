@@ -25,6 +25,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/PixelMemory.h"
 #include "platform/text/Tcvn3.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
@@ -656,9 +657,14 @@ TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
   window.Pump(nullptr, 0);
   idle();
   close(first);
+  // The board's texture is a large block: kept, then taken again by the second board.
+  constexpr size_t kSheetBytes = 780 * 580 * 4;
+  const size_t kept = pixel_memory::KeptBytes();
+  EXPECT_GE(kept, kSheetBytes);
   before = faults();
   auto second = sheet();
   window.Pump(nullptr, 0);
+  EXPECT_LE(pixel_memory::KeptBytes() + kSheetBytes, kept);
   EXPECT_LT(faults() - before, fresh / 2);
 
   idle();  // what its building left goes back after its first frame
