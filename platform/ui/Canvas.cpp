@@ -756,12 +756,22 @@ Rect Bounds(const std::vector<std::vector<V2>>& contours) {
   return {lo(x0), lo(y0), hi(x1) - lo(x0) + 1, hi(y1) - lo(y0) + 1};
 }
 
-// Non-zero winding coverage (0..1) of a set of contours over a rectangle of target pixels.
+// Non-zero winding coverage (0..1) of a set of contours over a rectangle of target pixels. Each
+// row keeps the span of columns its contours reach: a thin line across a large picture costs
+// its own pixels, not its bounding box's.
 class Coverage {
  public:
+  // The columns [lo, hi) of a row (relative to the area) that may be covered.
+  struct Span {
+    int lo = 0, hi = 0;
+  };
+
   void Render(const std::vector<std::vector<V2>>& contours, const Rect& area) {
     area_ = area;
-    cov_.assign(static_cast<size_t>(area.w) * area.h, 0.0f);
+    // Only the rows' spans are written and read: the rest of the buffer is left as it was.
+    const size_t n = static_cast<size_t>(area.w) * static_cast<size_t>(area.h);
+    if (cov_.size() < n) cov_.resize(n);
+    spans_.assign(static_cast<size_t>(area.h), Span{});
     edges_.clear();
     for (const auto& c : contours) {
       for (size_t i = 0; i < c.size(); ++i) {
@@ -780,6 +790,8 @@ class Coverage {
     constexpr float weight = 1.0f / kSubRows;
     for (int row = 0; row < area.h; ++row) {
       bool any = false;
+      rowLo_ = area.w;
+      rowLast_ = 0;
       for (int k = 0; k < kSubRows; ++k) {
         const float ys = static_cast<float>(area.y + row) + (static_cast<float>(k) + 0.5f) / kSubRows;
         while (next < edges_.size() && edges_[next].top <= ys) active_.push_back(&edges_[next++]);
@@ -803,18 +815,26 @@ class Coverage {
         }
       }
       if (!any) continue;
+      // Left of the span nothing was added; right of its last column the steps are back to 0.
+      const int lo = rowLo_, hi = std::min(rowLast_ + 1, area.w);
       float running = 0;
-      float* out = &cov_[static_cast<size_t>(row) * area.w];
-      for (int x = 0; x < area.w; ++x) {
+      float* out = &cov_[static_cast<size_t>(row) * static_cast<size_t>(area.w)];
+      for (int x = lo; x < hi; ++x) {
         running += delta_[static_cast<size_t>(x)];
         out[x] = std::min(1.0f, partial_[static_cast<size_t>(x)] + running);
       }
-      std::fill(partial_.begin(), partial_.end(), 0.0f);
-      std::fill(delta_.begin(), delta_.end(), 0.0f);
+      spans_[static_cast<size_t>(row)] = {lo, hi};
+      const auto from = static_cast<std::ptrdiff_t>(lo), to = static_cast<std::ptrdiff_t>(rowLast_) + 1;
+      std::fill(partial_.begin() + from, partial_.begin() + to, 0.0f);
+      std::fill(delta_.begin() + from, delta_.begin() + to, 0.0f);
     }
   }
   const Rect& Area() const { return area_; }
-  float At(int x, int y) const { return cov_[static_cast<size_t>(y - area_.y) * area_.w + (x - area_.x)]; }
+  // The coverage of row y (absolute) from the area's left edge, and its span.
+  const float* Row(int y, Span& span) const {
+    span = spans_[static_cast<size_t>(y - area_.y)];
+    return &cov_[static_cast<size_t>(y - area_.y) * static_cast<size_t>(area_.w)];
+  }
 
  private:
   struct Edge {
@@ -826,6 +846,8 @@ class Coverage {
     const float b = std::min(xb - static_cast<float>(area_.x), static_cast<float>(area_.w));
     if (!(b > a)) return false;
     const int ia = static_cast<int>(a), ib = static_cast<int>(b);
+    rowLo_ = std::min(rowLo_, ia);
+    rowLast_ = std::max(rowLast_, ib);
     if (ia == ib) {
       partial_[static_cast<size_t>(ia)] += (b - a) * weight;
       return true;
@@ -838,7 +860,9 @@ class Coverage {
   }
   Rect area_;
   std::vector<float, pixel_memory::Allocator<float>> cov_;  // a large shape's is megabytes
+  std::vector<Span> spans_;
   std::vector<float> partial_, delta_;
+  int rowLo_ = 0, rowLast_ = 0;  // the row's first column reached and its last one touched
   std::vector<Edge> edges_;
   std::vector<const Edge*> active_;
   std::vector<std::pair<float, int>> crossings_;
@@ -936,10 +960,14 @@ void Composite(SDL_Surface* dst, int originX, int originY, bool opaque, bool exa
   const uint32_t pen = ToArgb(rop ? winColor : PenOnWhite(mode, winColor)) & 0x00FFFFFFu;
   const float pr = static_cast<float>((pen >> 16) & 0xFF), pg = static_cast<float>((pen >> 8) & 0xFF),
               pb = static_cast<float>(pen & 0xFF);
+  const int coverX = cov.Area().x;
   for (int y = area.y; y < area.y + area.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y - originY) * dst->pitch);
-    for (int x = area.x; x < area.x + area.w; ++x) {
-      const float a = cov.At(x, y) * opacity;
+    Coverage::Span span;
+    const float* covered = cov.Row(y, span);
+    const int x0 = std::max(area.x, coverX + span.lo), x1 = std::min(area.x + area.w, coverX + span.hi);
+    for (int x = x0; x < x1; ++x) {
+      const float a = covered[x - coverX] * opacity;
       if (a <= 0.0f) continue;
       uint32_t& d = row[x - originX];
       if (a >= 1.0f && !rop) {

@@ -370,3 +370,36 @@ TEST(GfxCanvas, ReplayDrawsSmoothlyAtTheScale) {
   EXPECT_EQ(Pixel(target, 31, 60), 0xFFFFFFu);
   SDL_FreeSurface(target);
 }
+
+// Each pixel of a replayed figure shows the share of it that the figure covers, worked out from
+// the figure's edges: a box filled, and a box outlined (two strokes a row, white between them),
+// at scales that put the edges inside pixels.
+TEST(GfxCanvas, ReplayedPixelsShowTheShareOfThemThatIsCovered) {
+  // The part of pixel [x, x + 1) that lies in [a, b).
+  auto share = [](int x, double a, double b) { return std::clamp(std::min(b, x + 1.0) - std::max(a, static_cast<double>(x)), 0.0, 1.0); };
+  struct Case {
+    float scale;
+    int boxMode;
+  };
+  for (const Case k : {Case{1.3f, 2}, Case{1.7f, 2}, Case{2.45f, 2}, Case{1.3f, 1}, Case{2.45f, 1}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << k.scale << " box mode " << k.boxMode);
+    Canvas c = White();
+    c.Line(T(10), T(10), T(60), T(40), kBlack, k.boxMode);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_FillRect(target, nullptr, 0xFFFFFFFFu);
+    c.Replay(target, 0, 0, k.scale);
+    // The pen is a canvas pixel wide, centred on the pixels the box names: x from 10 to 61.
+    const double s = k.scale, left = 10 * s, right = 61 * s;
+    const int y = static_cast<int>(25 * s);  // a row well inside the box's height
+    int worst = 0;
+    for (int x = 0; x < 200; ++x) {
+      double covered = share(x, left, right);
+      if (k.boxMode == 1) covered -= share(x, left + s, right - s);  // the outline only
+      const int expected = static_cast<int>(std::lround(255 * (1 - covered)));
+      worst = std::max(worst, std::abs(static_cast<int>(Pixel(target, x, y) & 0xFF) - expected));
+    }
+    EXPECT_LE(worst, 2);
+    SDL_FreeSurface(target);
+  }
+}
