@@ -45,9 +45,6 @@ struct Key {
   int slot;
   bool operator==(const Key&) const = default;
 };
-// The state of an item painted before the drawings it shows were rasterised: painted again.
-constexpr uint32_t kDrawAgain = ~0u;
-
 struct KeyHash {
   size_t operator()(const Key& k) const { return std::hash<const void*>()(k.owner) * 31u + static_cast<size_t>(k.slot); }
 };
@@ -108,7 +105,6 @@ struct Painter::Impl {
     // Unchanged since its first painting: it may rest.
     bool restable = false;
     uint64_t hiddenAt = 0;     // the last frame it was passed over in, its window hidden
-    uint64_t paintedAt = 0;    // the last frame it was painted in
   };
   struct Item {
     SDL_Rect rect, clip;
@@ -166,10 +162,6 @@ struct Painter::Impl {
   }
 
   bool Dirty(const ui::Control& c) const { return track && c.DirtyBits() != 0; }
-  // The frame is being visited a second time, for the drawings rasterised after the first: what
-  // the first painted as it is now stays.
-  bool again = false;
-  bool DirtyFor(const ui::Control& c, const Entry& e) const { return Dirty(c) && !(again && e.paintedAt == frame); }
 
   ControlState StateOf(const ui::Control& c) const {
     const ui::App& app = ui::App::Get();
@@ -377,10 +369,9 @@ struct Painter::Impl {
     Entry* e = Begin(key, rect, clip, fresh);
     if (!e) return;
     if (!e->packed.empty()) Wake(*e);
-    const bool stale = fresh || e->solid || e->covered || (dirty && !(again && e->paintedAt == frame)) || !e->tex ||
-                       e->state != state || e->sig != sig || e->texW != rect.w || e->texH != rect.h;
+    const bool stale = fresh || e->solid || e->covered || dirty || !e->tex || e->state != state || e->sig != sig ||
+                       e->texW != rect.w || e->texH != rect.h;
     if (stale) {
-      const size_t noted = ui::picture_batch::Noted();
       if (Pixmap over = OpenTexture(*e, rect.w, rect.h); over.Valid()) {
         paint(over);
         Seal(*e, over);
@@ -392,9 +383,8 @@ struct Painter::Impl {
       }
       e->solid = false;
       e->covered = false;
-      e->state = ui::picture_batch::Noted() != noted ? kDrawAgain : state;
+      e->state = state;
       e->sig = sig;
-      e->paintedAt = frame;
       Damage(Intersect(rect, clip));
     }
     if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
@@ -412,7 +402,7 @@ struct Painter::Impl {
     if (!e->packed.empty()) {
       // Unchanged, it is drawn from its runs; changed, it is a texture again, drawn over.
       const bool same = !fresh && !e->covered && e->state == st.Bits() && e->texW == rect.w && e->texH == rect.h &&
-                        e->canvas == canvas && !DirtyFor(c, *e) &&
+                        e->canvas == canvas && !Dirty(c) &&
                         (!canvas || (canvas->Generation() == e->canvasGeneration && canvas->Version() == e->canvasVersion &&
                                      canvas->OperationCount() == e->canvasOps));
       if (same) {
@@ -424,7 +414,7 @@ struct Painter::Impl {
     // The texture shows this control as it looks now, drawing and properties aside.
     const bool fits = !fresh && !e->solid && !e->covered && e->tex && e->state == st.Bits() && e->texW == rect.w &&
                       e->texH == rect.h && e->canvas == canvas;
-    bool stale = !fits || DirtyFor(c, *e);
+    bool stale = !fits || Dirty(c);
     size_t replayFrom = 0;
     if (!stale && canvas) {
       // Drawings added since are replayed over what the item shows, which its texture keeps
@@ -498,7 +488,6 @@ struct Painter::Impl {
       }
     }
     PaintContext ctx{c, view.scale, st, originX, originY, boxW, boxH};
-    const size_t noted = ui::picture_batch::Noted();
     if (stale) {
       paint(*pm, ctx);
       replayFrom = 0;
@@ -525,15 +514,12 @@ struct Painter::Impl {
     }
     e->pixels = pixels;
     e->placed = placed;
-    // Painted again or drawn over, it changes, so it stays a texture; painted again only for its
-    // drawings rasterised together (picture_batch), it is as new.
-    e->restable = fresh || e->state == kDrawAgain;
+    e->restable = fresh;  // painted again or drawn over: it changes, so it stays a texture
     e->canvas = canvas;
     e->solid = false;
     e->covered = false;
-    e->state = ui::picture_batch::Noted() != noted ? kDrawAgain : st.Bits();
+    e->state = st.Bits();
     e->sig = 0;
-    e->paintedAt = frame;
     if (!unchanged) Damage(Intersect(rect, clip));
     if (e->tex) items.push_back({rect, clip, e->tex, e->opaque, false, {}});
   }
@@ -893,32 +879,19 @@ const std::vector<SDL_Rect>& Painter::PaintWorkArea(const Overlays& overlays, bo
   std::vector<ui::Form*> shown;
   for (ui::Form* f : app.Forms())
     if (f->Loaded() && f->Visible() && f->WindowState() != 1) shown.push_back(f);
-  const auto visit = [&] {
-    for (size_t i = 0; i < shown.size(); ++i) {
-      // Each window is drawn with the rectangles of the windows above it, which hide it there.
-      m.covers.clear();
-      for (size_t j = i + 1; j < shown.size(); ++j) m.covers.push_back(m.ScreenRect(*shown[j]));
-      const SDL_Rect footprint = Intersect(m.Footprint(*shown[i]), scene);
-      const auto hides = [&](const SDL_Rect& above) { return Same(Intersect(footprint, above), footprint); };
-      m.hidden = std::any_of(m.covers.begin(), m.covers.end(), hides);
-      m.buried = m.hidden && m.covers.size() > 1 && std::any_of(m.covers.begin(), m.covers.end() - 1, hides);
-      m.Form(*shown[i], scene);
-    }
-    m.hidden = m.buried = false;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    // Each window is drawn with the rectangles of the windows above it, which hide it there.
     m.covers.clear();
-    m.Overlay(scene, true);
-  };
-  // Drawings to rasterise anew (a new window's pictures at a new size) are rasterised together
-  // after the visit, and the items that asked for them are painted again.
-  ui::picture_batch::Open();
-  visit();
-  if (ui::picture_batch::Close()) {
-    m.items.clear();
-    m.again = true;
-    visit();
-    m.again = false;
-    ui::picture_batch::Discard();
+    for (size_t j = i + 1; j < shown.size(); ++j) m.covers.push_back(m.ScreenRect(*shown[j]));
+    const SDL_Rect footprint = Intersect(m.Footprint(*shown[i]), scene);
+    const auto hides = [&](const SDL_Rect& above) { return Same(Intersect(footprint, above), footprint); };
+    m.hidden = std::any_of(m.covers.begin(), m.covers.end(), hides);
+    m.buried = m.hidden && m.covers.size() > 1 && std::any_of(m.covers.begin(), m.covers.end() - 1, hides);
+    m.Form(*shown[i], scene);
   }
+  m.hidden = m.buried = false;
+  m.covers.clear();
+  m.Overlay(scene, true);
   m.Evict();
   if (!m.damage.empty() || everything) {
     m.MergeDamage(everything);

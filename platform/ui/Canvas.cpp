@@ -1131,7 +1131,6 @@ void Canvas::Cls(uint32_t backColor, const PicturePtr& background) {
   if (raster_) {
     FillPixels(raster_, nullptr, ToArgb(backColor));
     if (background) {
-      const picture_batch::Paused whole;  // the raster keeps what it is given
       BlitBlended(background->Raster(background->WidthPixels(), background->HeightPixels()), raster_, 0, 0);
     }
   }
@@ -1149,7 +1148,6 @@ void Canvas::Record(Op&& op) {
     } else if (op.kind == Op::Kind::Image && raster_) {
       const int px = RoundPx(op.x1 / kTwips), py = RoundPx(op.y1 / kTwips);
       const int pw = RoundPx((op.x1 + op.x2) / kTwips) - px, ph = RoundPx((op.y1 + op.y2) / kTwips) - py;
-      const picture_batch::Paused whole;  // the raster keeps what it is given
       BlitBlended(op.picture->Raster(pw, ph), raster_, px, py);
     }
     ops_.push_back(std::move(op));

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -117,41 +115,9 @@ bool SvgSize(std::string_view doc, double& w, double& h) {
   return w > 0 && h > 0;
 }
 
-// Drawings asked for while a batch is open (picture_batch) that neither a picture nor the store
-// holds: noted, then rasterised together; the rasters wait in `ready` for the second ask.
-struct NotedDrawing {
-  std::string doc;
-  int w = 0, h = 0;
-  std::string drawing;
-  SDL_Surface* surface = nullptr;
-};
-struct DrawingBatch {
-  bool open = false;
-  std::vector<NotedDrawing> noted, ready;
-  size_t asks = 0;  // every ask of a noted drawing, the same one asked again too
-};
-DrawingBatch& Batch() {
-  static DrawingBatch batch;
-  return batch;
-}
-
 // `drawing`: the drawing `doc` was made from, when it is a stretched copy (see raster_store).
 SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h, std::string_view drawing = {}) {
-  DrawingBatch& batch = Batch();
-  for (auto it = batch.ready.begin(); it != batch.ready.end(); ++it)
-    if (it->w == w && it->h == h && it->doc == doc) {
-      SDL_Surface* s = it->surface;
-      batch.ready.erase(it);
-      return s;
-    }
   if (SDL_Surface* kept = raster_store::Find(doc, w, h, drawing)) return kept;
-  if (batch.open) {
-    const bool known = std::any_of(batch.noted.begin(), batch.noted.end(),
-                                   [&](const NotedDrawing& n) { return n.w == w && n.h == h && n.doc == doc; });
-    if (!known) batch.noted.push_back({doc, w, h, std::string(drawing)});
-    ++batch.asks;
-    return nullptr;
-  }
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = ToArgb8888(image::LoadSvg(rw, w, h));
@@ -372,7 +338,6 @@ Picture::~Picture() {
 
 std::shared_ptr<const Picture> Picture::FromMemory(std::string bytes, fs::path path) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  const picture_batch::Paused whole;  // a picture loaded while a frame is painted is read at once
   std::shared_ptr<Picture> pic(new Picture());
   pic->path_ = std::move(path);
   if (image::IsSvg(bytes)) {
@@ -649,60 +614,5 @@ void ReleaseUnheldPictureRasters() {
   for (auto& [key, entry] : Cache())
     if (entry.picture.use_count() == 1) PictureCacheAccess::DropRasters(*entry.picture);
 }
-
-namespace picture_batch {
-
-void Open() { Batch().open = true; }
-
-size_t Noted() { return Batch().asks; }
-
-bool Close() {
-  DrawingBatch& batch = Batch();
-  batch.open = false;
-  if (batch.noted.empty()) return false;
-  std::vector<NotedDrawing> jobs;
-  jobs.swap(batch.noted);
-  // Each drawing on a thread of its own, as many at once as there are processors; the
-  // rasteriser keeps no state between drawings.
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-      NotedDrawing& job = jobs[i];
-      SDL_RWops* rw = SDL_RWFromConstMem(job.doc.data(), static_cast<int>(job.doc.size()));
-      if (!rw) continue;
-      job.surface = ToArgb8888(image::LoadSvg(rw, job.w, job.h));
-      SDL_RWclose(rw);
-    }
-  };
-  const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-  std::vector<std::thread> helpers;
-  for (size_t t = 0; t < threads; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: this one does the rest
-    }
-  }
-  work();
-  for (std::thread& t : helpers) t.join();
-  for (NotedDrawing& job : jobs) {
-    if (!job.surface) continue;
-    // Kept as a drawing rasterised at once would be (only at the size asked).
-    if (job.surface->w == job.w && job.surface->h == job.h)
-      raster_store::Keep(job.doc, job.surface, job.drawing.empty() ? std::string_view() : std::string_view(job.drawing));
-    batch.ready.push_back(std::move(job));
-  }
-  return true;
-}
-
-void Discard() {
-  for (NotedDrawing& d : Batch().ready) SDL_FreeSurface(d.surface);
-  Batch().ready.clear();
-}
-
-Paused::Paused() : wasOpen_(Batch().open) { Batch().open = false; }
-Paused::~Paused() { Batch().open = wasOpen_; }
-
-}  // namespace picture_batch
 
 }  // namespace ard::ui

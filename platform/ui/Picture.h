@@ -117,34 +117,6 @@ void ClearPictureCache();
 // when windows close); the pictures themselves stay, to be drawn again without a file read.
 void ReleaseUnheldPictureRasters();
 
-// A frame painted with several drawings that must be rasterised anew (neither their pictures
-// nor the store of rasters hold them at that size) rasterises them together, on several threads,
-// instead of one after another. While a batch is open such a drawing is only noted: its picture
-// gives nothing (Raster returns nullptr), and what drew it is drawn again after Close.
-namespace picture_batch {
-void Open();
-// How many times a drawing was noted (the same one asked again counts again): a painter tells
-// by it which items must be drawn again.
-size_t Noted();
-// Ends the batch; when drawings were noted, rasterises them (the next ask for each gets its
-// raster) and returns true.
-bool Close();
-// Frees the rasters that Close made and nothing asked for again.
-void Discard();
-// While one lives, drawings are rasterised at once even in a batch: for what keeps the pixels
-// it was given (a canvas's own raster, drawn once per figure).
-class Paused {
- public:
-  Paused();
-  ~Paused();
-  Paused(const Paused&) = delete;
-  Paused& operator=(const Paused&) = delete;
-
- private:
-  bool wasOpen_;
-};
-}  // namespace picture_batch
-
 // Straight-alpha resampling with a tent filter (bilinear when enlarging, area-weighted when
 // reducing); transparent pixels do not bleed their colour into the edges. src must be ARGB8888.
 SDL_Surface* ResampleSurface(const SDL_Surface* src, int pxW, int pxH);
