@@ -22,8 +22,8 @@ constexpr bool kOurs = true;
 #endif
 constexpr size_t kPage = 4096;
 constexpr size_t kLargePage = size_t{2} << 20;
-// Freed blocks kept past this are unmapped at once: a few windows' worth.
-constexpr size_t kMaxKeptBytes = size_t{64} << 20;
+// Freed blocks kept past this are unmapped at once: more than a window's textures.
+constexpr size_t kMaxKeptBytes = size_t{16} << 20;
 
 struct Block {
   void* base;
