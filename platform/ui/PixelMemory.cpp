@@ -20,7 +20,6 @@ constexpr bool kOurs = false;
 #else
 constexpr bool kOurs = true;
 #endif
-constexpr size_t kPage = 4096;
 constexpr size_t kLargePage = size_t{2} << 20;
 // Freed blocks kept past this are unmapped at once: more than a window's textures.
 constexpr size_t kMaxKeptBytes = size_t{16} << 20;
@@ -42,7 +41,6 @@ Blocks& State() {
 }
 
 size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
-
 
 void* Map(size_t length) {
   // Mapped larger, then cut to a block that starts on a large page's boundary.
@@ -110,17 +108,6 @@ bool Find(void* p, Block& out, bool remove) {
   return false;
 }
 
-
-void* AllocateCleared(size_t count, size_t size) {
-  if (size != 0 && count > SIZE_MAX / size) return nullptr;
-  const size_t n = count * size;
-  if (!kOurs || n < kLargeBlockBytes) return std::calloc(count, size);
-  bool fresh = false;
-  void* p = Take(n, fresh);
-  if (p && !fresh) std::memset(p, 0, n);
-  return p;
-}
-
 }  // namespace
 
 void* Allocate(size_t n) {
@@ -148,6 +135,16 @@ void Free(void* p) {
 }
 
 namespace {
+
+void* AllocateCleared(size_t count, size_t size) {
+  if (size != 0 && count > SIZE_MAX / size) return nullptr;
+  const size_t n = count * size;
+  if (!kOurs || n < kLargeBlockBytes) return std::calloc(count, size);
+  bool fresh = false;
+  void* p = Take(n, fresh);
+  if (p && !fresh) std::memset(p, 0, n);
+  return p;
+}
 
 void* Reallocate(void* p, size_t n) {
   if (!p) return Allocate(n);
