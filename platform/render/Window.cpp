@@ -31,6 +31,7 @@
 #include "platform/ui/Lists.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PixelMemory.h"
 
 namespace ard::render {
 
@@ -299,6 +300,9 @@ void Window::Rescale() {
   workH_ = app.WorkAreaHeight();
   view_ = FitView(workW_, workH_, ow, oh);
   painter_->SetView(view_);
+  // A window's first frame takes about two screens of pixels in large blocks: its own
+  // background and its boards, their drawings and the shapes rasterised on them.
+  ui::pixel_memory::SetExpectedBytes(size_t{2} * static_cast<size_t>(ow) * static_cast<size_t>(oh) * 4);
   if (scene_) SDL_DestroyTexture(scene_);
   scene_ = nullptr;
   SDL_RendererInfo info{};

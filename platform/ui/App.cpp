@@ -162,6 +162,8 @@ void App::FormLoaded(Form& f) {
   // pictures at their first size): that memory goes back at the first idle moment after its
   // first frame.
   memoryToRelease_ = true;
+  // Its textures' pages are made ready beside the building, on a thread of their own.
+  pixel_memory::Prepare();
   if (auto self = f.weak_from_this().lock()) {
     EraseValue(pending_, self);
     if (std::find(owned_.begin(), owned_.end(), self) == owned_.end()) owned_.push_back(std::move(self));

@@ -4,10 +4,14 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace ard::ui::pixel_memory {
@@ -23,6 +27,8 @@ constexpr bool kOurs = true;
 constexpr size_t kLargePage = size_t{2} << 20;
 // Freed blocks kept past this are unmapped at once: more than a window's textures.
 constexpr size_t kMaxKeptBytes = size_t{16} << 20;
+// Threads touching the pages prepared for the next window, at most.
+constexpr unsigned kHelpers = 4;
 
 struct Block {
   void* base;
@@ -33,6 +39,13 @@ struct Blocks {
   std::mutex lock;
   std::vector<Block> live, kept;
   size_t liveBytes = 0, keptBytes = 0;
+  // Blocks made ready for the next window by the helper threads: the bytes a window is
+  // expected to take, the large pages mapped for it and not yet touched, and the bytes being
+  // touched.
+  std::condition_variable wake;
+  size_t expected = 0, touching = 0;
+  std::vector<char*> pending;
+  bool helpers = false;
 };
 
 Blocks& State() {
@@ -59,8 +72,26 @@ void* Map(size_t length) {
   return block;
 }
 
-// A block of at least n bytes: a kept one that wastes at most half of it, or a new mapping.
-// fresh: its pages come zeroed from the system.
+// Keeps a block, joined to the kept blocks it lies between (the helpers' come in pieces, in any
+// order). Under the lock.
+void Keep(Blocks& b, Block block) {
+  b.keptBytes += block.length;
+  for (size_t i = 0; i < b.kept.size();) {
+    auto* const base = static_cast<char*>(b.kept[i].base);
+    auto* const start = static_cast<char*>(block.base);
+    if (base + b.kept[i].length == start || start + block.length == base) {
+      block.base = std::min(start, base);
+      block.length += b.kept[i].length;
+      b.kept.erase(b.kept.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    ++i;
+  }
+  b.kept.push_back(block);
+}
+
+// A block of at least n bytes: the front of the smallest kept block that holds it, or a new
+// mapping. fresh: its pages come zeroed from the system.
 void* Take(size_t n, bool& fresh) {
   const size_t length = RoundUp(n, kLargePage);
   Blocks& b = State();
@@ -68,15 +99,19 @@ void* Take(size_t n, bool& fresh) {
     std::lock_guard<std::mutex> hold(b.lock);
     size_t best = b.kept.size();
     for (size_t i = 0; i < b.kept.size(); ++i)
-      if (b.kept[i].length >= n && b.kept[i].length - n <= n / 2 &&
-          (best == b.kept.size() || b.kept[i].length < b.kept[best].length))
-        best = i;
+      if (b.kept[i].length >= length && (best == b.kept.size() || b.kept[i].length < b.kept[best].length)) best = i;
     if (best < b.kept.size()) {
-      const Block block = b.kept[best];
-      b.kept.erase(b.kept.begin() + static_cast<std::ptrdiff_t>(best));
-      b.keptBytes -= block.length;
+      Block& from = b.kept[best];
+      const Block block{from.base, length};
+      if (from.length == length) {
+        b.kept.erase(b.kept.begin() + static_cast<std::ptrdiff_t>(best));
+      } else {
+        from.base = static_cast<char*>(from.base) + length;
+        from.length -= length;
+      }
+      b.keptBytes -= length;
       b.live.push_back(block);
-      b.liveBytes += block.length;
+      b.liveBytes += length;
       fresh = false;
       return block.base;
     }
@@ -88,6 +123,27 @@ void* Take(size_t n, bool& fresh) {
   b.liveBytes += length;
   fresh = true;
   return base;
+}
+
+// A helper: touches the pages of the large pages mapped for the next window, one at a time,
+// each kept as soon as its pages are there, so that a window taking blocks while they work
+// finds the first ones. Several work at once: a virtual machine's host gives its pages to
+// each of them at the same time.
+[[noreturn]] void PrepareBlocks() {
+  Blocks& b = State();
+  std::unique_lock<std::mutex> hold(b.lock);
+  for (;;) {
+    b.wake.wait(hold, [&] { return !b.pending.empty(); });
+    char* const page = b.pending.front();
+    b.pending.erase(b.pending.begin());
+    b.touching += kLargePage;
+    hold.unlock();
+    // Zeros written: the pages are there, and as clear as the system gave them.
+    for (size_t at = 0; at < kLargePage; at += 4096) static_cast<volatile char*>(page)[at] = 0;
+    hold.lock();
+    b.touching -= kLargePage;
+    Keep(b, {page, kLargePage});
+  }
 }
 
 // The live block that starts at p; false for the C library's blocks. Every block starts on a
@@ -126,8 +182,7 @@ void Free(void* p) {
   {
     std::lock_guard<std::mutex> hold(b.lock);
     if (b.keptBytes + block.length <= kMaxKeptBytes) {
-      b.kept.push_back(block);
-      b.keptBytes += block.length;
+      Keep(b, block);
       return;
     }
   }
@@ -168,15 +223,59 @@ void Install() {
   (void)installed;
 }
 
+void SetExpectedBytes(size_t bytes) {
+  Blocks& b = State();
+  std::lock_guard<std::mutex> hold(b.lock);
+  b.expected = std::min(RoundUp(bytes, kLargePage), kMaxKeptBytes);
+}
+
+void Prepare() {
+  if (!kOurs) return;
+  Blocks& b = State();
+  size_t length = 0;
+  {
+    std::lock_guard<std::mutex> hold(b.lock);
+    const size_t have = b.keptBytes + b.pending.size() * kLargePage + b.touching;
+    if (have >= b.expected) return;
+    length = b.expected - have;
+  }
+  auto* const base = static_cast<char*>(Map(length));
+  if (!base) return;
+  std::lock_guard<std::mutex> hold(b.lock);
+  for (size_t at = 0; at < length; at += kLargePage) b.pending.push_back(base + at);
+  if (!b.helpers) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kHelpers);
+    try {
+      for (unsigned i = 0; i < count; ++i) {
+        std::thread(PrepareBlocks).detach();
+        b.helpers = true;
+      }
+    } catch (const std::system_error&) {
+      // Whatever threads there are do the work; with none, the pages are kept as they are,
+      // each given by the system when the window first touches it.
+    }
+    if (!b.helpers) {
+      for (char* page : b.pending) Keep(b, {page, kLargePage});
+      b.pending.clear();
+      return;
+    }
+  }
+  b.wake.notify_all();
+}
+
 void ReleaseKept() {
   std::vector<Block> kept;
+  std::vector<char*> pending;
   {
     Blocks& b = State();
     std::lock_guard<std::mutex> hold(b.lock);
     kept.swap(b.kept);
+    pending.swap(b.pending);
     b.keptBytes = 0;
   }
   for (const Block& block : kept) munmap(block.base, block.length);
+  for (char* page : pending) munmap(page, kLargePage);
 }
 
 size_t KeptBytes() {

@@ -4,7 +4,8 @@
 // fresh from the system costs a fault a page (several microseconds each on a virtual machine),
 // so the blocks of a megabyte or more are mapped on their own, in whole 2 MiB pages marked for the
 // system's large pages (one fault for 2 MiB instead of 512), and a freed block is kept for the
-// next window's textures until the program gives its idle memory back (ReleaseKept). Smaller
+// next window's textures until the program gives its idle memory back (ReleaseKept); a kept
+// block larger than asked gives its front and keeps the rest. Smaller
 // blocks stay the C library's. The rasteriser's coverage of a large shape comes from here too.
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,15 @@ void Install();
 // What SDL's functions are: n bytes (nullptr when there are none), and a block back.
 void* Allocate(size_t n);
 void Free(void* p);
-// Unmaps the blocks freed and kept for reuse.
+// The bytes of large blocks a window's first frame is expected to take (its textures), set by
+// the display from its size; none are prepared until it is set, and at most 16 MiB are.
+void SetExpectedBytes(size_t bytes);
+// For a window about to be built: a helper thread maps blocks beside those kept, up to the
+// expected bytes, and touches their pages, so that the window's first frame finds them there
+// instead of waiting for the system to give each page (milliseconds a large page where the
+// system is a virtual machine whose host gives its memory at first touch). Returns at once.
+void Prepare();
+// Unmaps the blocks freed or prepared and kept for reuse.
 void ReleaseKept();
 // The bytes of freed blocks kept for reuse, and of large blocks in use.
 size_t KeptBytes();

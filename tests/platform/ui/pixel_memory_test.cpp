@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,12 @@ long MinorFaults() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_minflt;
+}
+
+long Resident() {
+  long pages = 0, rss = 0;
+  std::ifstream("/proc/self/statm") >> pages >> rss;
+  return rss * sysconf(_SC_PAGESIZE);
 }
 
 bool AllBytes(const void* p, size_t n, unsigned char v) {
@@ -35,7 +44,10 @@ class PixelMemory : public ::testing::Test {
     pm::Install();
     pm::ReleaseKept();
   }
-  void TearDown() override { pm::ReleaseKept(); }
+  void TearDown() override {
+    pm::SetExpectedBytes(0);
+    pm::ReleaseKept();
+  }
 };
 
 // A window's texture freed is the next one's, its pages already there; given back, it is gone.
@@ -102,17 +114,74 @@ TEST_F(PixelMemory, ClearedMovedAndSmallBlocksHoldWhatTheyShould) {
     SDL_free(q);
   }
 
-  // A small block is the C library's; a kept block far larger than asked is not handed out.
+  // A small block is the C library's; a kept block larger than asked gives its front, whole
+  // large pages of it, and keeps the rest for the next.
   const size_t live = pm::LiveBytes();
   void* small = SDL_malloc(64 * 1024);
   EXPECT_EQ(pm::LiveBytes(), live);
   SDL_free(small);
   pm::ReleaseKept();
-  SDL_free(SDL_malloc(4 * kBig));
-  const size_t kept = pm::KeptBytes();
-  void* quarter = SDL_malloc(kBig);
-  EXPECT_EQ(pm::KeptBytes(), kept);
-  SDL_free(quarter);
+  SDL_free(SDL_malloc(4 * kBig));  // 12 MiB
+  ASSERT_EQ(pm::KeptBytes(), 4 * kBig);
+  auto* front = static_cast<unsigned char*>(SDL_malloc(kBig));  // two large pages
+  ASSERT_NE(front, nullptr);
+  EXPECT_EQ(pm::KeptBytes(), 4 * kBig - (size_t{4} << 20));
+  auto* rest = static_cast<unsigned char*>(SDL_malloc(2 * kBig));  // three of what is left
+  ASSERT_NE(rest, nullptr);
+  EXPECT_EQ(pm::KeptBytes(), 4 * kBig - (size_t{10} << 20));
+  std::memset(front, 1, kBig);
+  std::memset(rest, 2, 2 * kBig);
+  EXPECT_TRUE(AllBytes(front, kBig, 1));
+  // Given back, the pieces join again whatever their order: the middle one last joins all three.
+  SDL_free(front);
+  SDL_free(rest);
+  EXPECT_EQ(pm::LiveBytes(), live);
+  ASSERT_EQ(pm::KeptBytes(), 4 * kBig);
+  void* again = SDL_malloc(4 * kBig);
+  EXPECT_EQ(pm::KeptBytes(), 0u);
+  SDL_free(again);
+}
+
+// Blocks prepared for a window are kept, their pages there before it takes them; no more than
+// expected are prepared however often it is asked, and none once nothing is expected.
+TEST_F(PixelMemory, PreparedBlocksAreThereBeforeTheWindowTakesThem) {
+  constexpr size_t kExpected = size_t{6} << 20;
+  const auto keptSoon = [](size_t bytes) {
+    for (int i = 0; i < 400 && pm::KeptBytes() < bytes; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return pm::KeptBytes();
+  };
+  const long resident = Resident();
+  pm::SetExpectedBytes(kExpected - 1000);  // whole large pages
+  for (int i = 0; i < 5; ++i) pm::Prepare();
+  ASSERT_EQ(keptSoon(kExpected), kExpected);
+  EXPECT_GE(Resident() - resident, static_cast<long>(kExpected) * 9 / 10);  // touched, not only mapped
+  // Touched a large page at a time, on several threads: the pieces are one block again.
+  void* whole = SDL_malloc(kExpected - 4096);
+  EXPECT_EQ(pm::KeptBytes(), 0u);
+  SDL_free(whole);
+  ASSERT_EQ(pm::KeptBytes(), kExpected);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(pm::KeptBytes(), kExpected);
+
+  constexpr size_t kBytes = 800 * 600 * 4;
+  const long before = MinorFaults();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(AllBytes(s->pixels, kBytes, 0));
+  std::memset(s->pixels, 0x44, kBytes);
+  EXPECT_LT(MinorFaults() - before, static_cast<long>(kBytes / 4096 / 10));
+  EXPECT_EQ(pm::KeptBytes(), kExpected - (size_t{2} << 20));
+  // Topped up to what is expected again, counting what is kept.
+  pm::Prepare();
+  EXPECT_EQ(keptSoon(kExpected), kExpected);
+  SDL_FreeSurface(s);
+  EXPECT_EQ(pm::KeptBytes(), kExpected + (size_t{2} << 20));
+
+  pm::ReleaseKept();
+  pm::SetExpectedBytes(0);
+  pm::Prepare();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(pm::KeptBytes(), 0u);
 }
 
 // Sound and the image library allocate on threads of their own.
