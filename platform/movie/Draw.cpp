@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/ui/App.h"
 
@@ -145,12 +147,31 @@ SDL_Surface* DrawShape(const Shape& shape, int pxW, int pxH) {
   return out;
 }
 
+std::atomic<uint64_t> g_shapesDrawn{0};
+
+// The shapes no window holds any more stay for the next window up to this many pixels at
+// their own size: the frame's buttons and pads are the same shapes on every screen, a few
+// dozen of them, each drawn pixel by pixel.
+constexpr double kUnheldShapePixels = 64 * 1024;
+
 ui::PicturePtr ShapePicture(const Shape& shape) {
   static std::map<std::string, ui::PicturePtr> cache;
-  // The shapes of closed windows go with them: a shape only the cache still holds is dropped
-  // when windows close (drawn again, at the same pixels, if a later window asks for it).
+  // When windows close, the shapes only the cache still holds are kept, the smallest first,
+  // within the budget; the rest go with the windows (drawn again, at the same pixels, if a
+  // later window asks for them).
   static const bool released = [] {
-    ui::App::Get().OnWindowsClosed([] { std::erase_if(cache, [](const auto& e) { return e.second.use_count() == 1; }); });
+    ui::App::Get().OnWindowsClosed([] {
+      std::vector<std::map<std::string, ui::PicturePtr>::iterator> unheld;
+      for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->second.use_count() == 1) unheld.push_back(it);
+      const auto area = [](const ui::PicturePtr& p) { return static_cast<double>(p->WidthPixels()) * p->HeightPixels(); };
+      std::sort(unheld.begin(), unheld.end(), [&](auto a, auto b) { return area(a->second) < area(b->second); });
+      double kept = 0;
+      for (auto it : unheld) {
+        kept += area(it->second);
+        if (kept > kUnheldShapePixels) cache.erase(it);
+      }
+    });
     return true;
   }();
   (void)released;
@@ -161,7 +182,10 @@ ui::PicturePtr ShapePicture(const Shape& shape) {
   if (it != cache.end()) return it->second;
   if (cache.size() > 512) cache.clear();
   const int w = std::max(1, static_cast<int>(std::lround(shape.w))), h = std::max(1, static_cast<int>(std::lround(shape.h)));
-  ui::PicturePtr p = ui::Picture::FromDrawer(w, h, [shape](int pxW, int pxH) { return DrawShape(shape, pxW, pxH); });
+  ui::PicturePtr p = ui::Picture::FromDrawer(w, h, [shape](int pxW, int pxH) {
+    g_shapesDrawn.fetch_add(1, std::memory_order_relaxed);
+    return DrawShape(shape, pxW, pxH);
+  });
   cache.emplace(key, p);
   return p;
 }
@@ -237,6 +261,8 @@ void Picture(ui::Canvas& c, const ui::PicturePtr& p, float x, float y, float w, 
   const float pw = static_cast<float>(p->WidthTwips()) * k, ph = static_cast<float>(p->HeightTwips()) * k;
   c.PaintPicture(p, x + (w - pw) / 2, y + (h - ph) / 2, pw, ph);
 }
+
+uint64_t ShapesDrawn() { return g_shapesDrawn.load(std::memory_order_relaxed); }
 
 void PictureAt(ui::Canvas& c, const ui::PicturePtr& p, float cx, float cy, float s) {
   Picture(c, p, cx - s / 2, cy - s / 2, s, s);

@@ -19,6 +19,9 @@ void RoundBox(ui::Canvas& c, float x, float y, float w, float h, float radius, u
 void Disc(ui::Canvas& c, float cx, float cy, float r, uint32_t fill, uint32_t outline = kNone,
           int outlineWidth = 2, double aspect = 1);
 void Segment(ui::Canvas& c, float x1, float y1, float x2, float y2, uint32_t color, int width);
+// How many rounded boxes and discs have been rasterised in this process: what keeping the
+// shapes of closed windows spares.
+uint64_t ShapesDrawn();
 
 // The font size (points) at which one line of text fits w x h twips, at most maxPoints.
 double FitFontSize(std::string_view text, float w, float h, bool bold, double maxPoints = 48);
