@@ -1,6 +1,7 @@
 #include "platform/ui/ImageCodec.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <atomic>
 
@@ -18,20 +19,22 @@ struct Codec {
 
 template <typename F>
 bool Bind(void* library, F& fn, const char* name) {
-  fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+  fn = reinterpret_cast<F>(dlsym(library, name));
   return fn != nullptr;
 }
 
 // Opened once, by whichever thread first needs a picture decoded (a static's initialisation
 // runs once even when two threads reach it together); never closed, as a linked library is not.
+// Its functions and its decoders' are bound as they are first called: the screen that first
+// needs a picture waits for the few it calls, not for every function of seven libraries.
 const Codec* Library() {
   static const Codec codec = [] {
     Codec c;
-    c.library = SDL_LoadObject(kImageLibrary);
+    c.library = dlopen(kImageLibrary, RTLD_LAZY | RTLD_LOCAL);
     if (!c.library) return c;
     if (!Bind(c.library, c.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW") || !Bind(c.library, c.Load_RW, "IMG_Load_RW") ||
         !Bind(c.library, c.SavePNG, "IMG_SavePNG")) {
-      SDL_UnloadObject(c.library);
+      dlclose(c.library);
       c = {};
     }
     return c;
