@@ -155,21 +155,30 @@ std::atomic<uint64_t> g_shapesDrawn{0};
 constexpr double kUnheldShapePixels = 64 * 1024;
 
 ui::PicturePtr ShapePicture(const Shape& shape) {
-  static std::map<std::string, ui::PicturePtr> cache;
-  // When windows close, the shapes only the cache still holds are kept, the smallest first,
-  // within the budget; the rest go with the windows (drawn again, at the same pixels, if a
-  // later window asks for them).
+  struct Kept {
+    ui::PicturePtr picture;
+    uint64_t lastUse = 0;
+  };
+  static std::map<std::string, Kept> cache;
+  static uint64_t uses = 0;
+  // When windows close, the shapes only the cache still holds are kept, the last used first,
+  // as long as each fits in what is left of the budget; the rest go with the windows (drawn
+  // again, at the same pixels, if a later window asks for them).
   static const bool released = [] {
     ui::App::Get().OnWindowsClosed([] {
-      std::vector<std::map<std::string, ui::PicturePtr>::iterator> unheld;
+      std::vector<std::map<std::string, Kept>::iterator> unheld;
       for (auto it = cache.begin(); it != cache.end(); ++it)
-        if (it->second.use_count() == 1) unheld.push_back(it);
-      const auto area = [](const ui::PicturePtr& p) { return static_cast<double>(p->WidthPixels()) * p->HeightPixels(); };
-      std::sort(unheld.begin(), unheld.end(), [&](auto a, auto b) { return area(a->second) < area(b->second); });
-      double kept = 0;
+        if (it->second.picture.use_count() == 1) unheld.push_back(it);
+      std::sort(unheld.begin(), unheld.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+      double left = kUnheldShapePixels;
       for (auto it : unheld) {
-        kept += area(it->second);
-        if (kept > kUnheldShapePixels) cache.erase(it);
+        const ui::PicturePtr& p = it->second.picture;
+        const double area = static_cast<double>(p->WidthPixels()) * p->HeightPixels();
+        if (area <= left) {
+          left -= area;
+        } else {
+          cache.erase(it);
+        }
       }
     });
     return true;
@@ -179,14 +188,17 @@ ui::PicturePtr ShapePicture(const Shape& shape) {
   std::snprintf(key, sizeof key, "%d %g %g %g %g %08X %08X", shape.ellipse ? 1 : 0, shape.w, shape.h, shape.radius,
                 shape.stroke, shape.fill, shape.outline);
   auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) {
+    it->second.lastUse = ++uses;
+    return it->second.picture;
+  }
   if (cache.size() > 512) cache.clear();
   const int w = std::max(1, static_cast<int>(std::lround(shape.w))), h = std::max(1, static_cast<int>(std::lround(shape.h)));
   ui::PicturePtr p = ui::Picture::FromDrawer(w, h, [shape](int pxW, int pxH) {
     g_shapesDrawn.fetch_add(1, std::memory_order_relaxed);
     return DrawShape(shape, pxW, pxH);
   });
-  cache.emplace(key, p);
+  cache.emplace(key, Kept{p, ++uses});
   return p;
 }
 
