@@ -24,6 +24,7 @@ constexpr bool kOurs = false;
 #else
 constexpr bool kOurs = true;
 #endif
+constexpr size_t kSmallPage = 4096;
 constexpr size_t kLargePage = size_t{2} << 20;
 // Freed blocks kept past this are unmapped at once: more than a window's textures.
 constexpr size_t kMaxKeptBytes = size_t{16} << 20;
@@ -139,7 +140,7 @@ void* Take(size_t n, bool& fresh) {
     b.touching += kLargePage;
     hold.unlock();
     // Zeros written: the pages are there, and as clear as the system gave them.
-    for (size_t at = 0; at < kLargePage; at += 4096) static_cast<volatile char*>(page)[at] = 0;
+    for (size_t at = 0; at < kLargePage; at += kSmallPage) static_cast<volatile char*>(page)[at] = 0;
     hold.lock();
     b.touching -= kLargePage;
     Keep(b, {page, kLargePage});
