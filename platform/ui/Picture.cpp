@@ -292,13 +292,39 @@ struct PictureCacheAccess {
     p.sized_.erase(p.sized_.begin() + static_cast<std::ptrdiff_t>(index));
     if (p.sized_.empty()) g_withSized.erase(&p);
   }
-  // Every raster made from the picture's drawing (a bitmap keeps its decoded pixels).
-  static void DropRasters(const Picture& p) {
-    while (!p.sized_.empty()) Drop(p, p.sized_.size() - 1);
-    if (p.IsVector() && p.native_) {
+  // Every raster made from the picture's drawing (a bitmap keeps its decoded pixels) but those
+  // in `keep`.
+  static void DropRasters(const Picture& p, const std::vector<const SDL_Surface*>& keep = {}) {
+    const auto kept = [&](const SDL_Surface* s) { return std::find(keep.begin(), keep.end(), s) != keep.end(); };
+    for (size_t i = p.sized_.size(); i-- > 0;)
+      if (!kept(p.sized_[i].surface)) Drop(p, i);
+    if (p.IsVector() && p.native_ && !kept(p.native_)) {
       SDL_FreeSurface(p.native_);
       p.native_ = nullptr;
     }
+  }
+  // The small rasters of the pictures nothing but the cache holds that stay: the last used
+  // first, each while it fits in what is left of kKeptRasterPixels.
+  static std::vector<const SDL_Surface*> KeptSmallRasters(const std::vector<const Picture*>& unheld) {
+    struct Drawn {
+      uint64_t lastUse;
+      const SDL_Surface* surface;
+    };
+    std::vector<Drawn> drawn;
+    for (const Picture* p : unheld) {
+      for (const Picture::Sized& s : p->sized_) drawn.push_back({s.lastUse, s.surface});
+      if (p->IsVector() && p->native_) drawn.push_back({p->nativeUse_, p->native_});
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.lastUse > b.lastUse; });
+    std::vector<const SDL_Surface*> keep;
+    long left = kKeptRasterPixels;
+    for (const Drawn& d : drawn) {
+      const long pixels = static_cast<long>(d.surface->w) * d.surface->h;
+      if (pixels > left) continue;
+      left -= pixels;
+      keep.push_back(d.surface);
+    }
+    return keep;
   }
   static size_t Oldest(const Picture& p) {
     size_t oldest = 0;
@@ -431,8 +457,11 @@ SDL_Surface* Picture::Render(int pxW, int pxH) const {
 
 SDL_Surface* Picture::Raster(int pxW, int pxH) const {
   if (pxW < 1 || pxH < 1 || pxW > kMaxPixels || pxH > kMaxPixels) return nullptr;
-  if (pxW == nativeW_ && pxH == nativeH_) return const_cast<SDL_Surface*>(Native());
   ++g_tick;
+  if (pxW == nativeW_ && pxH == nativeH_) {
+    nativeUse_ = g_tick;
+    return const_cast<SDL_Surface*>(Native());
+  }
   for (Sized& s : sized_) {
     if (s.surface->w == pxW && s.surface->h == pxH) {
       s.lastUse = g_tick;
@@ -611,8 +640,11 @@ void ClearPictureCache() {
 }
 
 void ReleaseUnheldPictureRasters() {
+  std::vector<const Picture*> unheld;
   for (auto& [key, entry] : Cache())
-    if (entry.picture.use_count() == 1) PictureCacheAccess::DropRasters(*entry.picture);
+    if (entry.picture.use_count() == 1) unheld.push_back(entry.picture.get());
+  const std::vector<const SDL_Surface*> keep = PictureCacheAccess::KeptSmallRasters(unheld);
+  for (const Picture* p : unheld) PictureCacheAccess::DropRasters(*p, keep);
 }
 
 }  // namespace ard::ui

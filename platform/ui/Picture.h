@@ -83,6 +83,7 @@ class Picture {
   Drawer draw_;                      // or the code that draws it
   // At the intrinsic size: a bitmap's pixels, always kept; a drawing's only once asked for.
   mutable SDL_Surface* native_ = nullptr;
+  mutable uint64_t nativeUse_ = 0;  // when Raster last gave native_
   int nativeW_ = 0, nativeH_ = 0;
   mutable int hasTransparency_ = -1;  // -1: not looked yet
   mutable std::vector<Sized> sized_;  // other sizes, a few at a time
@@ -115,7 +116,10 @@ void ClearPictureCache();
 
 // Frees the rasters of the cached pictures that nothing but the cache holds any more (called
 // when windows close); the pictures themselves stay, to be drawn again without a file read.
+// Small rasters stay for the next window (the frame's icons, drawn by every screen): the last
+// used first, each while it fits in what is left of kKeptRasterPixels.
 void ReleaseUnheldPictureRasters();
+inline constexpr long kKeptRasterPixels = 64 * 1024;
 
 // Straight-alpha resampling with a tent filter (bilinear when enlarging, area-weighted when
 // reducing); transparent pixels do not bleed their colour into the edges. src must be ARGB8888.

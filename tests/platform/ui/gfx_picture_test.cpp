@@ -167,6 +167,29 @@ TEST(GfxPicture, RastersGoWithTheirLastHolder) {
   EXPECT_EQ(again->Raster(50, 40)->w, 50);
 }
 
+// A closed window's small rasters serve the next window: the last drawn stay while each fits in
+// what is left of the budget; a large one goes. A raster kept shows the mark written into it.
+TEST(GfxPicture, SmallRastersOutliveTheirWindowLargeOnesGo) {
+  const fs::path dir = Dir("small-kept");
+  for (const char* name : {"big.svg", "older.svg", "last.svg"}) Write(dir / name, kHalvesSvg);
+  constexpr uint32_t kMark = 0x12345678u;
+  const auto mark = [&](SDL_Surface* s) {
+    ASSERT_NE(s, nullptr);
+    static_cast<uint32_t*>(s->pixels)[0] = kMark;
+  };
+  const auto marked = [&](SDL_Surface* s) { return s && static_cast<const uint32_t*>(s->pixels)[0] == kMark; };
+  // 300 x 300 is more than the budget; 240 x 240 fits it alone, not beside the last one drawn.
+  static_assert(300 * 300 > kKeptRasterPixels && 240 * 240 < kKeptRasterPixels && 240 * 240 + 100 * 80 > kKeptRasterPixels);
+  mark(LoadPicture(WindowsName(dir, "big.svg"))->Raster(300, 300));
+  mark(LoadPicture(WindowsName(dir, "older.svg"))->Raster(240, 240));
+  mark(LoadPicture(WindowsName(dir, "last.svg"))->Raster(100, 80));
+  ReleaseUnheldPictureRasters();
+  EXPECT_TRUE(marked(LoadPicture(WindowsName(dir, "last.svg"))->Raster(100, 80)));
+  EXPECT_FALSE(marked(LoadPicture(WindowsName(dir, "older.svg"))->Raster(240, 240)));
+  EXPECT_FALSE(marked(LoadPicture(WindowsName(dir, "big.svg"))->Raster(300, 300)));
+  ClearPictureCache();
+}
+
 // A picture box given a source reads it when the picture is first asked for, once; a picture
 // set later wins over a source not yet read.
 TEST(GfxPicture, APictureBoxSourceIsReadOnFirstUse) {
