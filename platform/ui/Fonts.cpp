@@ -172,14 +172,8 @@ struct StringHash {
 struct FontEntry {
   TTF_Font* font = nullptr;
   std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;  // pixels
-  int idle = 0;  // ReleaseUnusedFonts calls since it was last asked for
+  bool used = true;  // asked for since the last ReleaseUnusedFonts
 };
-
-// A size the last few screens used is likely wanted by the next (the frame's buttons and titles,
-// a grade's usual sizes): it stays open for this many releases after it was last asked for, and
-// at most this many such idle fonts stay open, the most recently used first.
-constexpr int kKeptReleases = 4;
-constexpr size_t kKeptIdleFonts = 12;
 
 // Each font file is mapped once, read-only, for the life of the process; every size opens from
 // the mapping. The font library reads only the tables and glyphs it needs, so only those pages
@@ -257,7 +251,7 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
   const uint64_t key = FontKey(f, steps, withDecorations);
   auto it = fonts.find(key);
   if (it != fonts.end()) {
-    it->second.idle = 0;
+    it->second.used = true;
     return it->second;
   }
   FontEntry& entry = fonts[key];
@@ -439,23 +433,14 @@ TTF_Font* OpenFont(const FontSpec& f, double pixelScale) { return Entry(f, pixel
 void ReleaseUnusedFonts() {
   if (gFontsClosed) return;
   auto& fonts = FontCache();
-  std::vector<std::pair<int, uint64_t>> idle;  // (releases idle, key) of the fonts that may stay
   for (auto it = fonts.begin(); it != fonts.end();) {
-    FontEntry& e = it->second;
-    if (++e.idle > kKeptReleases) {
-      if (e.font) TTF_CloseFont(e.font);
-      it = fonts.erase(it);
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
       continue;
     }
-    if (e.idle > 1) idle.emplace_back(e.idle, it->first);
-    ++it;
-  }
-  if (idle.size() <= kKeptIdleFonts) return;
-  std::sort(idle.begin(), idle.end());
-  for (size_t i = kKeptIdleFonts; i < idle.size(); ++i) {
-    auto it = fonts.find(idle[i].second);
     if (it->second.font) TTF_CloseFont(it->second.font);
-    fonts.erase(it);
+    it = fonts.erase(it);
   }
 }
 

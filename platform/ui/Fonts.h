@@ -60,11 +60,9 @@ int FontSizeSteps(const FontSpec& f, double pixelScale);
 // font file exists at all, and once the cache is closed.
 TTF_Font* OpenFont(const FontSpec& f, double pixelScale);
 
-// Closes the fonts (and forgets the text widths) that nobody asked for in the last few calls,
-// and of those not asked for since the last call all but the most recently used dozen; the App
-// calls it when windows have gone, so that the sizes the last screens used serve the next one
-// and every size a closed screen used is not kept for the rest of the session. A font asked for
-// again is opened again.
+// Closes the fonts (and forgets the text widths) that nobody asked for since the last call; the
+// App calls it when windows have gone, so that every size a closed screen used is not kept for
+// the rest of the session. A font asked for again is opened again.
 void ReleaseUnusedFonts();
 // The fonts open now.
 size_t OpenFontCount();

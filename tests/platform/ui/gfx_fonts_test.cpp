@@ -86,49 +86,26 @@ TEST(GfxFonts, WidthGrowsWithTheCaptionAndTheSize) {
   EXPECT_EQ(TextWidthTwips(small, "555"), three);
 }
 
-// A font nobody asks for stays open for four more releases, then is closed; one asked for again
-// opens again and measures as it did. Of the fonts not asked for since the last release, only
-// the twelve asked for most recently stay open.
-TEST(GfxFonts, UnusedFontsStayAFewReleasesAndComeBackTheSame) {
-  const auto releaseAll = [] {
-    for (int i = 0; i < 6; ++i) ReleaseUnusedFonts();
-  };
-  releaseAll();  // whatever earlier tests opened is gone now
-  ASSERT_EQ(OpenFontCount(), 0u);
+// Fonts nobody asked for since the last release are closed; one asked for again opens again and
+// measures as it did.
+TEST(GfxFonts, UnusedFontsAreClosedAndComeBackTheSame) {
+  ReleaseUnusedFonts();
+  ReleaseUnusedFonts();  // whatever earlier tests opened is gone now
   const std::string text = "Bài 3: Tính nhẩm 12 + 7";
   const FontSpec kept = Font("Kestrova Sans Serif", 14), dropped = Font("Kestrova Sans Serif", 23, true);
   const int keptWidth = TextWidthTwips(kept, text), droppedWidth = TextWidthTwips(dropped, text);
   ASSERT_GT(keptWidth, 0);
   EXPECT_EQ(OpenFontCount(), 2u);
-  ReleaseUnusedFonts();  // both were asked for
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(TextWidthTwips(kept, text), keptWidth);
-    ReleaseUnusedFonts();
-    EXPECT_EQ(OpenFontCount(), 2u) << "release " << i;
-  }
-  ReleaseUnusedFonts();  // the fifth without `dropped`
+  ReleaseUnusedFonts();  // both were asked for: kept
+  EXPECT_EQ(OpenFontCount(), 2u);
+  EXPECT_EQ(TextWidthTwips(kept, text), keptWidth);
+  ReleaseUnusedFonts();
   EXPECT_EQ(OpenFontCount(), 1u);
-  releaseAll();
+  ReleaseUnusedFonts();
   EXPECT_EQ(OpenFontCount(), 0u);
   EXPECT_EQ(TextWidthTwips(dropped, text), droppedWidth);
   EXPECT_EQ(TextWidthTwips(kept, text), keptWidth);
   EXPECT_EQ(OpenFontCount(), 2u);
-
-  releaseAll();
-  std::vector<FontSpec> sizes;
-  for (int points = 8; points < 28; ++points) sizes.push_back(Font("Kestrova Sans Serif", points));
-  for (const FontSpec& f : sizes) TextWidthTwips(f, text);
-  ASSERT_EQ(OpenFontCount(), 20u);
-  ReleaseUnusedFonts();
-  EXPECT_EQ(OpenFontCount(), 20u);  // all asked for since the last release
-  for (size_t i = 0; i < 5; ++i) TextWidthTwips(sizes[i], text);
-  ReleaseUnusedFonts();
-  EXPECT_EQ(OpenFontCount(), 5u + 12u);  // the five asked for, and twelve of the fifteen idle
-  ReleaseUnusedFonts();
-  EXPECT_EQ(OpenFontCount(), 12u);
-  for (size_t i = 0; i < 5; ++i) TextWidthTwips(sizes[i], text);
-  EXPECT_EQ(OpenFontCount(), 12u) << "the five asked for last were among those kept";
-  releaseAll();
 }
 
 TEST(GfxFonts, ScaledFontKeepsTheMeasuredProportions) {
