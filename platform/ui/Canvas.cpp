@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -659,18 +660,57 @@ void BlitBlended(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
   SDL_BlitSurface(src, nullptr, dst, &r);
 }
 
-// Draws the picture at w x h through `draw`: from its runs where it keeps them at that size,
-// else from its raster (which a large drawing then gives up for runs).
+// Runs of w x h pixels unpacked a band of rows at a time into a small buffer, each band handed
+// to `draw` with its first row: a large picture is never unpacked whole into fresh memory.
+// Nothing is drawn when the runs do not make w x h pixels.
+template <class DrawF>
+void DrawUnpackedBands(const std::vector<uint32_t>& runs, int w, int h, DrawF&& draw) {
+  const size_t wide = static_cast<size_t>(w), total = wide * static_cast<size_t>(h);
+  if (!raster_store::Covers(runs, total)) return;
+  constexpr size_t kBandPixels = 16 * 1024;
+  const int bandRows = static_cast<int>(std::clamp<size_t>(kBandPixels / wide, 1, static_cast<size_t>(h)));
+  std::vector<uint32_t> band(wide * static_cast<size_t>(bandRows));
+  int top = 0;
+  size_t bandEnd = std::min(total, wide * static_cast<size_t>(bandRows));
+  const auto flush = [&] {
+    const int rows = static_cast<int>(bandEnd / wide) - top;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(band.data(), w, rows, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (s) draw(s, top);
+    SDL_FreeSurface(s);
+    top += rows;
+    bandEnd = std::min(total, bandEnd + wide * static_cast<size_t>(bandRows));
+  };
+  size_t i = 0, o = 0;
+  while (o < total) {
+    const uint32_t head = runs[i++];
+    const size_t count = head & 0x7FFFFFFFu;
+    const bool repeat = (head & 0x80000000u) != 0;
+    for (size_t done = 0; done < count;) {
+      const size_t at = o + done, n = std::min(count - done, bandEnd - at);
+      uint32_t* out = band.data() + (at - static_cast<size_t>(top) * wide);
+      if (repeat)
+        std::fill_n(out, n, runs[i]);
+      else
+        std::memcpy(out, runs.data() + i + done, n * sizeof(uint32_t));
+      done += n;
+      if (at + n == bandEnd) flush();
+    }
+    i += repeat ? 1 : count;
+    o += count;
+  }
+}
+
+// Draws the picture at w x h through `draw` (a surface and the picture row it starts at): from
+// its runs where it keeps them at that size, else from its raster (which a large drawing then
+// gives up for runs).
 template <class DrawF>
 void WithPicturePixels(const Picture& p, int w, int h, DrawF&& draw) {
   if (w < 1 || h < 1) return;
   if (const std::vector<uint32_t>* runs = p.Runs(w, h)) {
-    SDL_Surface* held = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (held && raster_store::UnpackRows(runs->data(), runs->size(), held->pixels, w, h, held->pitch)) draw(held);
-    SDL_FreeSurface(held);
+    DrawUnpackedBands(*runs, w, h, draw);
     return;
   }
-  draw(p.Raster(w, h));
+  draw(p.Raster(w, h), 0);
   if (p.IsVector() && static_cast<long>(w) * h >= kReleasedDrawingPixels) p.ReleaseRasters(w, h);
 }
 
@@ -1316,7 +1356,9 @@ void Canvas::Replay(SDL_Renderer* renderer, float originX, float originY, float 
         if (SDL_Surface* s = TextFor(op, scale)) DrawSurface(renderer, s, TextRect(op, s, tf));
       } else {
         const SDL_Rect r = ImageRect(op, tf);
-        WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px) { DrawSurface(renderer, px, r); });
+        WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px, int top) {
+          if (px) DrawSurface(renderer, px, SDL_Rect{r.x, r.y + top, r.w, px->h});
+        });
       }
       continue;
     }
@@ -1410,7 +1452,7 @@ void Canvas::Replay(SDL_Surface* target, float originX, float originY, float sca
     }
     if (op.kind == Op::Kind::Image) {
       SDL_Rect r = ImageRect(op, tf);
-      WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px) { BlitBlended(px, target, r.x, r.y); });
+      WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px, int top) { BlitBlended(px, target, r.x, r.y + top); });
       continue;
     }
     TargetParts(BuildShape(op, scale), tf, visible, parts);
