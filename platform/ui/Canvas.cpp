@@ -662,9 +662,10 @@ void BlitBlended(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
 
 // Runs of w x h pixels unpacked a band of rows at a time into a small buffer, each band handed
 // to `draw` with its first row: a large picture is never unpacked whole into fresh memory.
-// Nothing is drawn when the runs do not make w x h pixels.
+// Nothing is drawn when the runs do not make w x h pixels. The bands of opaque runs are marked
+// to be copied rather than blended: the same pixels, without the blending's work.
 template <class DrawF>
-void DrawUnpackedBands(const std::vector<uint32_t>& runs, int w, int h, DrawF&& draw) {
+void DrawUnpackedBands(const std::vector<uint32_t>& runs, int w, int h, bool opaque, DrawF&& draw) {
   const size_t wide = static_cast<size_t>(w), total = wide * static_cast<size_t>(h);
   if (!raster_store::Covers(runs, total)) return;
   constexpr size_t kBandPixels = 16 * 1024;
@@ -675,7 +676,10 @@ void DrawUnpackedBands(const std::vector<uint32_t>& runs, int w, int h, DrawF&& 
   const auto flush = [&] {
     const int rows = static_cast<int>(bandEnd / wide) - top;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(band.data(), w, rows, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (s) draw(s, top);
+    if (s) {
+      SDL_SetSurfaceBlendMode(s, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      draw(s, top);
+    }
     SDL_FreeSurface(s);
     top += rows;
     bandEnd = std::min(total, bandEnd + wide * static_cast<size_t>(bandRows));
@@ -700,17 +704,20 @@ void DrawUnpackedBands(const std::vector<uint32_t>& runs, int w, int h, DrawF&& 
   }
 }
 
-// Draws the picture at w x h through `draw` (a surface and the picture row it starts at): from
-// its runs where it keeps them at that size, else from its raster (which a large drawing then
-// gives up for runs).
+// Draws the picture at w x h through `draw` (a surface, blended or copied as its blend mode
+// says, and the picture row it starts at): from its runs where it keeps them at that size, else
+// from its raster (which a large drawing then gives up for runs).
 template <class DrawF>
 void WithPicturePixels(const Picture& p, int w, int h, DrawF&& draw) {
   if (w < 1 || h < 1) return;
-  if (const std::vector<uint32_t>* runs = p.Runs(w, h)) {
-    DrawUnpackedBands(*runs, w, h, draw);
+  bool opaque = false;
+  if (const std::vector<uint32_t>* runs = p.Runs(w, h, &opaque)) {
+    DrawUnpackedBands(*runs, w, h, opaque, draw);
     return;
   }
-  draw(p.Raster(w, h), 0);
+  SDL_Surface* raster = p.Raster(w, h);
+  if (raster) SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_BLEND);
+  draw(raster, 0);
   if (p.IsVector() && static_cast<long>(w) * h >= kReleasedDrawingPixels) p.ReleaseRasters(w, h);
 }
 
@@ -1452,7 +1459,10 @@ void Canvas::Replay(SDL_Surface* target, float originX, float originY, float sca
     }
     if (op.kind == Op::Kind::Image) {
       SDL_Rect r = ImageRect(op, tf);
-      WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px, int top) { BlitBlended(px, target, r.x, r.y + top); });
+      WithPicturePixels(*op.picture, r.w, r.h, [&](SDL_Surface* px, int top) {
+        SDL_Rect at{r.x, r.y + top, 0, 0};
+        if (px) SDL_BlitSurface(px, nullptr, target, &at);
+      });
       continue;
     }
     TargetParts(BuildShape(op, scale), tf, visible, parts);

@@ -406,61 +406,75 @@ TEST(GfxCanvas, ReplayedPixelsShowTheShareOfThemThatIsCovered) {
 }
 
 // A large drawing, once packed, is replayed from its runs a band of rows at a time: every row
-// lands where the drawing's own raster puts it, straight into a surface and through a renderer.
+// lands where the drawing's own raster puts it, straight into a surface and through a renderer,
+// whether the drawing has clear pixels (blended) or none (copied).
 TEST(GfxCanvas, ALargeDrawingReplayedFromItsRunsShowsItsRasterEveryWay) {
   const std::filesystem::path dir = std::filesystem::path(ARDELUNE_TEST_TMP) / "gfx_canvas";
   std::filesystem::create_directories(dir);
-  // 160 x 150, more rows than one band: stripes three rows high, each of its own colour and
-  // place, every other one half clear.
-  std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='150' viewBox='0 0 160 150'>";
-  for (int y = 0; y < 150; y += 3) {
-    char stripe[160];
-    std::snprintf(stripe, sizeof stripe, "<rect x='%d' y='%d' width='100' height='3' fill='#%02x40%02x' fill-opacity='%s'/>",
-                  y % 60, y, y, 255 - y, y % 2 ? "0.5" : "1");
-    svg += stripe;
-  }
-  svg += "</svg>";
-  const std::filesystem::path file = dir / "stripes.svg";
-  {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(svg.data(), 1, svg.size(), out);
-    std::fclose(out);
-  }
-  const PicturePtr p = LoadPicture(file.string());
-  ASSERT_NE(p, nullptr);
-  const auto whiteSurface = [] {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 170, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
-    return s;
-  };
-  SDL_Surface* expected = whiteSurface();
-  SDL_Rect at{20, 10, 160, 150};
-  ASSERT_EQ(SDL_BlitSurface(p->Raster(160, 150), nullptr, expected, &at), 0);
-  p->ReleaseRasters(160, 150);
-  ASSERT_NE(p->Runs(160, 150), nullptr);
-
-  Canvas c;
-  c.Resize(200 * kTwipsPerPixel, 170 * kTwipsPerPixel);
-  c.PaintPicture(p, T(20), T(10), T(160), T(150));
-  SDL_Surface* direct = whiteSurface();
-  c.Replay(direct, 0, 0, 1);
-  SDL_Surface* viaRenderer = whiteSurface();
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(viaRenderer);
-  ASSERT_NE(renderer, nullptr);
-  c.Replay(renderer, 0, 0, 1);
-  SDL_RenderFlush(renderer);
-  int wrongDirect = 0, worstRenderer = 0;
-  for (int y = 0; y < 170; ++y) {
-    for (int x = 0; x < 200; ++x) {
-      const uint32_t e = Pixel(expected, x, y), a = Pixel(direct, x, y), b = Pixel(viaRenderer, x, y);
-      wrongDirect += a != e;
-      for (int shift : {0, 8, 16})
-        worstRenderer = std::max(worstRenderer, std::abs(static_cast<int>((e >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "opaque" : "with clear pixels");
+    // 160 x 150, more rows than one band: stripes three rows high, each of its own colour and
+    // place, every other one half clear; on a grey ground when opaque.
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='150' viewBox='0 0 160 150'>";
+    if (opaque) svg += "<rect x='0' y='0' width='160' height='150' fill='#808080'/>";
+    for (int y = 0; y < 150; y += 3) {
+      char stripe[160];
+      std::snprintf(stripe, sizeof stripe, "<rect x='%d' y='%d' width='100' height='3' fill='#%02x40%02x' fill-opacity='%s'/>",
+                    y % 60, y, y, 255 - y, y % 2 ? "0.5" : "1");
+      svg += stripe;
     }
+    svg += "</svg>";
+    const std::filesystem::path file = dir / (opaque ? "stripes-opaque.svg" : "stripes.svg");
+    {
+      std::FILE* out = std::fopen(file.c_str(), "wb");
+      ASSERT_NE(out, nullptr);
+      std::fwrite(svg.data(), 1, svg.size(), out);
+      std::fclose(out);
+    }
+    const PicturePtr p = LoadPicture(file.string());
+    ASSERT_NE(p, nullptr);
+    // Under the drawing, columns of changing colour: a copy and a blend differ wherever a
+    // drawing's pixel is not opaque.
+    const auto ground = [] {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 170, 32, SDL_PIXELFORMAT_ARGB8888);
+      for (int y = 0; y < 170; ++y)
+        for (int x = 0; x < 200; ++x)
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = 0xFF000000u | static_cast<uint32_t>(x * 0x010203);
+      return s;
+    };
+    SDL_Surface* expected = ground();
+    SDL_Rect at{20, 10, 160, 150};
+    SDL_Surface* raster = p->Raster(160, 150);
+    ASSERT_NE(raster, nullptr);
+    SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_BlitSurface(raster, nullptr, expected, &at), 0);
+    p->ReleaseRasters(160, 150);
+    bool packedOpaque = !opaque;
+    ASSERT_NE(p->Runs(160, 150, &packedOpaque), nullptr);
+    EXPECT_EQ(packedOpaque, opaque);
+
+    Canvas c;
+    c.Resize(200 * kTwipsPerPixel, 170 * kTwipsPerPixel);
+    c.PaintPicture(p, T(20), T(10), T(160), T(150));
+    SDL_Surface* direct = ground();
+    c.Replay(direct, 0, 0, 1);
+    SDL_Surface* viaRenderer = ground();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(viaRenderer);
+    ASSERT_NE(renderer, nullptr);
+    c.Replay(renderer, 0, 0, 1);
+    SDL_RenderFlush(renderer);
+    int wrongDirect = 0, worstRenderer = 0;
+    for (int y = 0; y < 170; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const uint32_t e = Pixel(expected, x, y), a = Pixel(direct, x, y), b = Pixel(viaRenderer, x, y);
+        wrongDirect += a != e;
+        for (int shift : {0, 8, 16})
+          worstRenderer = std::max(worstRenderer, std::abs(static_cast<int>((e >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+      }
+    }
+    EXPECT_EQ(wrongDirect, 0);
+    EXPECT_LE(worstRenderer, 3);
+    SDL_DestroyRenderer(renderer);
+    for (SDL_Surface* s : {expected, direct, viaRenderer}) SDL_FreeSurface(s);
   }
-  EXPECT_EQ(wrongDirect, 0);
-  EXPECT_LE(worstRenderer, 3);
-  SDL_DestroyRenderer(renderer);
-  for (SDL_Surface* s : {expected, direct, viaRenderer}) SDL_FreeSurface(s);
 }
