@@ -64,7 +64,7 @@ void DrawPicture(Pixmap& pm, const ui::PicturePtr& p, float x, float y, float w,
   if (!p) return;
   const int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
   const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
-  if (const std::vector<uint32_t>* runs = p->Runs(pw, ph)) {
+  if (const std::vector<uint32_t>* runs = p->RunsToDraw(pw, ph)) {
     pm.BlendRuns(*runs, pw, ph, px, py, opacity);
   } else if (SDL_Surface* s = p->Raster(pw, ph)) {
     pm.Blend(s, px, py, opacity);

@@ -711,7 +711,7 @@ template <class DrawF>
 void WithPicturePixels(const Picture& p, int w, int h, DrawF&& draw) {
   if (w < 1 || h < 1) return;
   bool opaque = false;
-  if (const std::vector<uint32_t>* runs = p.Runs(w, h, &opaque)) {
+  if (const std::vector<uint32_t>* runs = p.RunsToDraw(w, h, &opaque)) {
     DrawUnpackedBands(*runs, w, h, opaque, draw);
     return;
   }

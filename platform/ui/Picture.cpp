@@ -528,6 +528,11 @@ const std::vector<uint32_t>* Picture::KeptRuns(int pxW, int pxH, bool* opaque) c
   return Runs(pxW, pxH, opaque);
 }
 
+const std::vector<uint32_t>* Picture::RunsToDraw(int pxW, int pxH, bool* opaque) const {
+  if (IsVector() && static_cast<long>(pxW) * pxH >= kReleasedDrawingPixels) return KeptRuns(pxW, pxH, opaque);
+  return Runs(pxW, pxH, opaque);
+}
+
 const std::vector<uint32_t>* Picture::Runs(int pxW, int pxH, bool* opaque) const {
   if (runs_.empty() || pxW != runsW_ || pxH != runsH_) return nullptr;
   if (opaque) *opaque = runsOpaque_;

@@ -50,6 +50,10 @@ class Picture {
   // as runs without making a surface of its size (a window-sized background is drawn once into
   // its window, so a surface would be made, filled and packed again only to be let go).
   const std::vector<uint32_t>* KeptRuns(int pxW, int pxH, bool* opaque = nullptr) const;
+  // The runs to draw the picture from at that size: those held, or for a drawing large enough
+  // to be kept as runs (kReleasedDrawingPixels), the store's, read as runs rather than through a
+  // raster packed again once drawn; nullptr when it is to be drawn from a raster.
+  const std::vector<uint32_t>* RunsToDraw(int pxW, int pxH, bool* opaque = nullptr) const;
 
   bool HasTransparency() const;
   // The pixel under a point given in twips from the top-left corner, at the intrinsic size:

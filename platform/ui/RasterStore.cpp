@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -224,6 +225,10 @@ bool ReadEntry(std::string_view doc, int w, int h, std::string_view drawing, std
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> g_surfacesFound{0};  // stored rasters unpacked whole into a surface
+}  // namespace
+
 SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) {
   std::vector<uint32_t> packed;
   if (!ReadEntry(doc, w, h, drawing, packed)) return nullptr;
@@ -233,8 +238,11 @@ SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) 
     SDL_FreeSurface(s);
     return nullptr;
   }
+  ++g_surfacesFound;
   return s;
 }
+
+uint64_t SurfacesFound() { return g_surfacesFound; }
 
 bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& runs) {
   if (!ReadEntry(doc, w, h, drawing, runs) || !Covers(runs, static_cast<size_t>(w) * static_cast<size_t>(h))) {

@@ -28,6 +28,8 @@ constexpr int kTrimTo = kMaxEntries - kMaxEntries / 10;
 // was made from (the same drawing stretched to w x h): the entry is filed under it, so that a
 // drawing kept at any size is known (KeptAtAnySize), and the document itself must match.
 SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing = {});
+// How many stored rasters Find has unpacked whole into a surface in this process.
+uint64_t SurfacesFound();
 // The stored raster of the document at w x h as the runs it is kept in (see Pack), for a
 // picture drawn from runs without a surface of its size; false (and no runs) when there is none.
 bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& runs);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,10 @@
 #include "platform/testing/Gtest.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ImageCodec.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/RasterStore.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/Ui.h"
 #include "tests/platform/render/RenderSupport.h"
@@ -300,6 +303,26 @@ std::string RingsDrawingPath() {
   return path;
 }
 
+// In a later session (the picture read again), a large drawing the store keeps is drawn from
+// the store's runs, neither drawn again nor unpacked whole on the way: the same pixels as `again`.
+void LaterSessionDrawsFromStoredRuns(Form& f, const std::function<void(const PicturePtr&)>& use, int w, int h,
+                                     const SDL_Surface* again) {
+  ClearPictureCache();
+  const PicturePtr fresh = LoadPicture(RingsDrawingPath());
+  ASSERT_NE(fresh, nullptr);
+  use(fresh);
+  const uint64_t found = raster_store::SurfacesFound(), decodes = image::Decodes();
+  SurfacePtr later(RenderForm(f));
+  ASSERT_TRUE(later);
+  EXPECT_EQ(raster_store::SurfacesFound(), found);
+  EXPECT_EQ(image::Decodes(), decodes);
+  EXPECT_NE(fresh->Runs(w, h), nullptr);
+  int differ = 0;
+  for (int y = 0; y < later->h; ++y)
+    for (int x = 0; x < later->w; ++x) differ += !Near(At(later.get(), x, y), At(again, x, y), 0);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
   auto f = RingsForm("frmRings");
   Image big(f.get(), "imgBig"), small(f.get(), "imgSmall");
@@ -315,6 +338,10 @@ TEST_F(RenderControls, ALargeDrawingIsKeptAsRunsOnceDrawnAndDrawsTheSame) {
   SurfacePtr again = RenderedTwiceFromRuns(*f, *pic, 240, 180);
   ASSERT_TRUE(again);
   EXPECT_TRUE(Near(At(again.get(), 10 + 60, 10 + 90), kRedRgb, 4));
+  LaterSessionDrawsFromStoredRuns(
+      *f,
+      [&](const PicturePtr& p) { big.SetPicture(p); },
+      240, 180, again.get());
 }
 
 // The same for a drawing painted on a picture box's surface (a replay draws it).
@@ -330,6 +357,13 @@ TEST_F(RenderControls, ALargeDrawingPaintedOnASurfaceIsKeptAsRunsAndDrawsTheSame
   SurfacePtr again = RenderedTwiceFromRuns(*f, *pic, 200, 150);
   ASSERT_TRUE(again);
   EXPECT_TRUE(Near(At(again.get(), 10 + 20 + 50, 10 + 20 + 75), kRedRgb, 4));
+  LaterSessionDrawsFromStoredRuns(
+      *f,
+      [&](const PicturePtr& p) {
+        board.Surface().Cls(board.BackColor());
+        board.Surface().PaintPicture(p, P(20), P(20), P(200), P(150));
+      },
+      200, 150, again.get());
 }
 
 TEST_F(RenderControls, MissingPicturesLeaveTheirControlsEmpty) {
