@@ -223,10 +223,8 @@ bool ReadEntry(std::string_view doc, int w, int h, std::string_view drawing, std
   return true;
 }
 
-}  // namespace
-
-namespace {
 std::atomic<uint64_t> g_surfacesFound{0};  // stored rasters unpacked whole into a surface
+
 }  // namespace
 
 SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) {
