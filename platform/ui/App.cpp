@@ -297,6 +297,7 @@ void App::ReleaseIdleMemory() {
   memoryToRelease_ = false;
   freedHeldUntil_ = -1;
   pixel_memory::ReleaseKept();
+  CloseIdleFonts();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

@@ -116,7 +116,8 @@ class App {
   // when it is about to wait with time to spare, after the frame. Memory that windows gave up
   // (closed, or hidden and packed) is held instead: the next window built takes its pixels
   // from it without fresh pages, and what it leaves goes back after that window's first frame,
-  // or once MemoryReleaseDue (milliseconds from now, -1 when nothing is held) has passed.
+  // or once MemoryReleaseDue (milliseconds from now, -1 when nothing is held) has passed. The
+  // idle fonts the next window did not take are closed then too.
   void ReleaseIdleMemory();
   void HoldFreedMemory();
   int64_t MemoryReleaseDue() const;

@@ -171,6 +171,7 @@ struct StringHash {
 
 struct FontEntry {
   TTF_Font* font = nullptr;
+  const std::string* path = nullptr;  // the face's file (ResolveFaceFile's, never freed)
   std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;  // pixels
   bool used = true;  // asked for since the last ReleaseUnusedFonts
 };
@@ -206,14 +207,63 @@ FontFile FontFileBytes(const std::string& path) {
 // scale keeps the proportions it was measured with at 100 %.
 constexpr int kSizeSteps = 8;
 
+// A size as the font library takes it: points and dots per inch (0: its default of 72).
+struct PointSize {
+  int points;
+  unsigned dpi;
+};
+PointSize PointSizeOf(int steps) {
+  if (steps % kSizeSteps == 0) return {steps / kSizeSteps, 0};
+  return {1, static_cast<unsigned>(steps) * (72u / kSizeSteps)};
+}
+
 TTF_Font* OpenFontFromMemory(const std::string& path, int steps) {
   const FontFile file = FontFileBytes(path);
   if (!file.data) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
   if (!rw) return nullptr;
-  if (steps % kSizeSteps == 0) return TTF_OpenFontRW(rw, 1, steps / kSizeSteps);
-  const auto dpi = static_cast<unsigned>(steps) * (72u / kSizeSteps);
-  return TTF_OpenFontDPIRW(rw, 1, 1, dpi, dpi);
+  const PointSize size = PointSizeOf(steps);
+  return size.dpi == 0 ? TTF_OpenFontRW(rw, 1, size.points) : TTF_OpenFontDPIRW(rw, 1, size.points, size.dpi, size.dpi);
+}
+
+// Fonts a closed screen no longer asks for, kept open for the next one at whatever size it
+// wants. Opening a face costs far more than its size: the font library reads the file's tables
+// and its hinter surveys every glyph of the face (0.8 ms together, against 0.01 ms to give an
+// open face another size, which draws and measures exactly as a face opened at that size). A
+// face holds about 230 KB, so only a few are kept, the last released first, and those the next
+// screen did not take are closed after its first frame, with the memory its building left.
+constexpr size_t kMaxIdleFaces = 6;
+struct IdleFace {
+  const std::string* path;  // as FontEntry's
+  TTF_Font* font;
+};
+std::vector<IdleFace>& IdleFaces() {
+  static auto* faces = new std::vector<IdleFace>;
+  return *faces;
+}
+
+void KeepIdle(const std::string* path, TTF_Font* font) {
+  auto& idle = IdleFaces();
+  if (idle.size() >= kMaxIdleFaces) {
+    TTF_CloseFont(idle.front().font);
+    idle.erase(idle.begin());
+  }
+  idle.push_back({path, font});
+}
+
+// An idle face of the file at the size, or nullptr when none is kept.
+TTF_Font* TakeIdle(const std::string* path, int steps) {
+  auto& idle = IdleFaces();
+  for (auto it = idle.rbegin(); it != idle.rend(); ++it) {
+    if (it->path != path) continue;
+    TTF_Font* font = it->font;
+    idle.erase(std::next(it).base());
+    const PointSize size = PointSizeOf(steps);
+    if (TTF_SetFontSizeDPI(font, size.points, size.dpi, size.dpi) == 0) return font;
+    TTF_CloseFont(font);
+    return nullptr;
+  }
+  return nullptr;
 }
 
 uint64_t FontKey(const FontSpec& f, int steps, bool withDecorations) {
@@ -235,6 +285,7 @@ void CloseFontCache() {
   for (auto& [key, entry] : FontCache())
     if (entry.font) TTF_CloseFont(entry.font);
   FontCache().clear();
+  CloseIdleFonts();
   if (TTF_WasInit()) TTF_Quit();
   // Safe here: every pattern this file made is destroyed, and nothing else uses fontconfig.
   if (gFontconfigReady) gFc.Fini();
@@ -260,8 +311,10 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
   if (!TTF_WasInit() && TTF_Init() != 0) return entry;
   const FaceFile& file = ResolveFaceFile(MapFontName(f.Name), f.Bold, f.Italic);
   if (file.path.empty()) return entry;
-  entry.font = OpenFontFromMemory(file.path, steps);
+  entry.font = TakeIdle(&file.path, steps);
+  if (!entry.font) entry.font = OpenFontFromMemory(file.path, steps);
   if (!entry.font) return entry;
+  entry.path = &file.path;
   int style = TTF_STYLE_NORMAL;
   if (file.synthBold) style |= TTF_STYLE_BOLD;
   if (file.synthItalic) style |= TTF_STYLE_ITALIC;
@@ -439,10 +492,17 @@ void ReleaseUnusedFonts() {
       ++it;
       continue;
     }
-    if (it->second.font) TTF_CloseFont(it->second.font);
+    if (it->second.font) KeepIdle(it->second.path, it->second.font);
     it = fonts.erase(it);
   }
 }
+
+void CloseIdleFonts() {
+  for (const IdleFace& face : IdleFaces()) TTF_CloseFont(face.font);
+  IdleFaces().clear();
+}
+
+size_t IdleFontCount() { return IdleFaces().size(); }
 
 size_t OpenFontCount() {
   if (gFontsClosed) return 0;

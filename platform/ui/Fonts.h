@@ -60,11 +60,16 @@ int FontSizeSteps(const FontSpec& f, double pixelScale);
 // font file exists at all, and once the cache is closed.
 TTF_Font* OpenFont(const FontSpec& f, double pixelScale);
 
-// Closes the fonts (and forgets the text widths) that nobody asked for since the last call; the
-// App calls it when windows have gone, so that every size a closed screen used is not kept for
-// the rest of the session. A font asked for again is opened again.
+// Lets go of the fonts (and forgets the text widths) that nobody asked for since the last call;
+// the App calls it when windows have gone, so that every size a closed screen used is not kept
+// for the rest of the session. The last few let go stay open, idle, and the next size opened
+// from the same file takes one of them instead of opening the file again.
 void ReleaseUnusedFonts();
-// The fonts open now.
+// Closes the idle fonts: when the program gives its idle memory back (after a window's first
+// frame, the next window having taken those it asked for, or long after a window closed).
+void CloseIdleFonts();
+// The fonts in use (asked for since the release before last), and the idle ones open beside them.
 size_t OpenFontCount();
+size_t IdleFontCount();
 
 }  // namespace ard::ui

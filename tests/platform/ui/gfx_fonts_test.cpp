@@ -1,3 +1,4 @@
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/Gtest.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Ui.h"
 
 using namespace ard::ui;
 
@@ -106,6 +109,92 @@ TEST(GfxFonts, UnusedFontsAreClosedAndComeBackTheSame) {
   EXPECT_EQ(TextWidthTwips(dropped, text), droppedWidth);
   EXPECT_EQ(TextWidthTwips(kept, text), keptWidth);
   EXPECT_EQ(OpenFontCount(), 2u);
+}
+
+// What a font draws: the line's pixels, and its metrics.
+struct Drawn {
+  int width = 0, height = 0, ascent = 0, lineSkip = 0;
+  std::vector<uint32_t> pixels;
+  bool operator==(const Drawn&) const = default;
+};
+Drawn Draw(const FontSpec& f, double scale, const std::string& text) {
+  Drawn d;
+  TTF_Font* font = OpenFont(f, scale);
+  if (!font) return d;
+  d.height = TTF_FontHeight(font);
+  d.ascent = TTF_FontAscent(font);
+  d.lineSkip = TTF_FontLineSkip(font);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{20, 40, 60, 255});
+  if (!s) return d;
+  d.width = s->w;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    d.pixels.insert(d.pixels.end(), row, row + s->w);
+  }
+  SDL_FreeSurface(s);
+  return d;
+}
+
+void ForgetAllFonts() {
+  ReleaseUnusedFonts();
+  ReleaseUnusedFonts();
+  CloseIdleFonts();
+}
+
+// A face a closed screen let go of serves the next size asked of its file, and draws exactly as
+// that size opened afresh; a face of another file is not taken.
+TEST(GfxFonts, AnIdleFaceTakenForAnotherSizeDrawsAsAFreshOne) {
+  const std::string text = "Đồng hồ chỉ mấy giờ? Tiếng Việt 0123";
+  FontSpec underlined = Font("Kestrova Sans Serif", 14);
+  underlined.Underline = true;
+  struct Case {
+    const char* what;
+    FontSpec font;
+    double scale;
+    bool takesTheIdleFace;
+  };
+  const std::vector<Case> cases = {
+      {"a size of whole pixels", Font("Kestrova Sans Serif", 12), 1.0, true},
+      {"a size in eighths of a pixel, underlined", underlined, 1.25, true},
+      {"another file (bold)", Font("Kestrova Sans Serif", 14, true), 1.0, false},
+  };
+  const FontSpec donor = Font("Kestrova Sans Serif", 23);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetAllFonts();
+    const Drawn fresh = Draw(c.font, c.scale, text);
+    ASSERT_FALSE(fresh.pixels.empty());
+    ForgetAllFonts();
+    ASSERT_FALSE(Draw(donor, 1.0, text).pixels.empty());
+    ReleaseUnusedFonts();
+    ReleaseUnusedFonts();
+    ASSERT_EQ(OpenFontCount(), 0u);
+    ASSERT_EQ(IdleFontCount(), 1u);
+    EXPECT_EQ(Draw(c.font, c.scale, text), fresh);
+    EXPECT_EQ(IdleFontCount(), c.takesTheIdleFace ? 0u : 1u);
+  }
+  ForgetAllFonts();
+  EXPECT_EQ(IdleFontCount(), 0u);
+}
+
+// Idle faces wait through the idle moments before the next window; those it did not take are
+// closed after its first frame, when the memory its building left goes back.
+TEST(GfxFonts, IdleFontsWaitForTheNextWindowAndGoAfterItsFirstFrame) {
+  ard::testing::TestDriver driver;
+  App::Get().ReleaseIdleMemory();  // what earlier tests left to give back goes now
+  ForgetAllFonts();
+  ASSERT_NE(OpenFont(Font("Kestrova Sans Serif", 23), 1.0), nullptr);
+  ReleaseUnusedFonts();
+  ReleaseUnusedFonts();
+  ASSERT_EQ(IdleFontCount(), 1u);
+  App::Get().ReleaseIdleMemory();
+  EXPECT_EQ(IdleFontCount(), 1u);
+  Form next("frmNext");
+  next.Move(0, 0, 6000, 4000);
+  next.Show();
+  App::Get().ReleaseIdleMemory();
+  EXPECT_EQ(IdleFontCount(), 0u);
+  next.Unload();
 }
 
 TEST(GfxFonts, ScaledFontKeepsTheMeasuredProportions) {
