@@ -251,21 +251,6 @@ void KeepIdle(const std::string* path, TTF_Font* font) {
   idle.push_back({path, font});
 }
 
-// An idle face of the file at the size, or nullptr when none is kept.
-TTF_Font* TakeIdle(const std::string* path, int steps) {
-  auto& idle = IdleFaces();
-  for (auto it = idle.rbegin(); it != idle.rend(); ++it) {
-    if (it->path != path) continue;
-    TTF_Font* font = it->font;
-    idle.erase(std::next(it).base());
-    const PointSize size = PointSizeOf(steps);
-    if (TTF_SetFontSizeDPI(font, size.points, size.dpi, size.dpi) == 0) return font;
-    TTF_CloseFont(font);
-    return nullptr;
-  }
-  return nullptr;
-}
-
 uint64_t FontKey(const FontSpec& f, int steps, bool withDecorations) {
   uint64_t key = MapFontName(f.Name) == FontFace::Serif ? 1 : 0;
   key |= (f.Bold ? 2u : 0u) | (f.Italic ? 4u : 0u);
@@ -276,6 +261,33 @@ uint64_t FontKey(const FontSpec& f, int steps, bool withDecorations) {
 std::unordered_map<uint64_t, FontEntry>& FontCache() {
   static auto* fonts = new std::unordered_map<uint64_t, FontEntry>;
   return *fonts;
+}
+
+// A face of the file at the size, from one nobody needs now: an idle one, the last let go first,
+// or else that of a size nobody asked for since windows last closed (the size let go at once:
+// a font asked for since is never taken, so no caller holds it). nullptr when there is none.
+TTF_Font* SpareFace(const std::string* path, int steps) {
+  TTF_Font* font = nullptr;
+  auto& idle = IdleFaces();
+  for (auto it = idle.rbegin(); it != idle.rend(); ++it) {
+    if (it->path != path) continue;
+    font = it->font;
+    idle.erase(std::next(it).base());
+    break;
+  }
+  auto& fonts = FontCache();
+  for (auto it = fonts.begin(); it != fonts.end() && !font; ++it) {
+    const FontEntry& e = it->second;
+    if (e.used || !e.font || e.path != path) continue;
+    font = e.font;
+    fonts.erase(it);
+    break;
+  }
+  if (!font) return nullptr;
+  const PointSize size = PointSizeOf(steps);
+  if (TTF_SetFontSizeDPI(font, size.points, size.dpi, size.dpi) == 0) return font;
+  TTF_CloseFont(font);
+  return nullptr;
 }
 
 // Closes every font, then the font library and fontconfig: the process ends with nothing of
@@ -311,7 +323,7 @@ FontEntry& Entry(const FontSpec& f, double pixelScale, bool withDecorations) {
   if (!TTF_WasInit() && TTF_Init() != 0) return entry;
   const FaceFile& file = ResolveFaceFile(MapFontName(f.Name), f.Bold, f.Italic);
   if (file.path.empty()) return entry;
-  entry.font = TakeIdle(&file.path, steps);
+  entry.font = SpareFace(&file.path, steps);
   if (!entry.font) entry.font = OpenFontFromMemory(file.path, steps);
   if (!entry.font) return entry;
   entry.path = &file.path;

@@ -141,9 +141,10 @@ void ForgetAllFonts() {
   CloseIdleFonts();
 }
 
-// A face a closed screen let go of serves the next size asked of its file, and draws exactly as
-// that size opened afresh; a face of another file is not taken.
-TEST(GfxFonts, AnIdleFaceTakenForAnotherSizeDrawsAsAFreshOne) {
+// A face nobody needs now serves the next size asked of its file, and draws exactly as that size
+// opened afresh: one a closed screen let go of (idle), or that of a size nobody asked for since
+// windows last closed. A face of another file is not taken, nor one asked for since.
+TEST(GfxFonts, ASpareFaceTakenForAnotherSizeDrawsAsAFreshOne) {
   const std::string text = "Đồng hồ chỉ mấy giờ? Tiếng Việt 0123";
   FontSpec underlined = Font("Kestrova Sans Serif", 14);
   underlined.Underline = true;
@@ -151,7 +152,7 @@ TEST(GfxFonts, AnIdleFaceTakenForAnotherSizeDrawsAsAFreshOne) {
     const char* what;
     FontSpec font;
     double scale;
-    bool takesTheIdleFace;
+    bool sameFile;
   };
   const std::vector<Case> cases = {
       {"a size of whole pixels", Font("Kestrova Sans Serif", 12), 1.0, true},
@@ -160,18 +161,23 @@ TEST(GfxFonts, AnIdleFaceTakenForAnotherSizeDrawsAsAFreshOne) {
   };
   const FontSpec donor = Font("Kestrova Sans Serif", 23);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ForgetAllFonts();
-    const Drawn fresh = Draw(c.font, c.scale, text);
-    ASSERT_FALSE(fresh.pixels.empty());
-    ForgetAllFonts();
-    ASSERT_FALSE(Draw(donor, 1.0, text).pixels.empty());
-    ReleaseUnusedFonts();
-    ReleaseUnusedFonts();
-    ASSERT_EQ(OpenFontCount(), 0u);
-    ASSERT_EQ(IdleFontCount(), 1u);
-    EXPECT_EQ(Draw(c.font, c.scale, text), fresh);
-    EXPECT_EQ(IdleFontCount(), c.takesTheIdleFace ? 0u : 1u);
+    for (const int releases : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + (releases == 2 ? ", from an idle face" : ", from a size let go"));
+      ForgetAllFonts();
+      const Drawn fresh = Draw(c.font, c.scale, text);
+      ASSERT_FALSE(fresh.pixels.empty());
+      ForgetAllFonts();
+      ASSERT_FALSE(Draw(donor, 1.0, text).pixels.empty());
+      for (int i = 0; i < releases; ++i) ReleaseUnusedFonts();
+      ASSERT_EQ(OpenFontCount() + IdleFontCount(), 1u);
+      EXPECT_EQ(Draw(c.font, c.scale, text), fresh);
+      EXPECT_EQ(OpenFontCount() + IdleFontCount(), c.sameFile ? 1u : 2u);
+      if (releases == 1) {
+        // Asked for since: not taken by the next size.
+        EXPECT_FALSE(Draw(Font("Kestrova Sans Serif", 17), 1.0, text).pixels.empty());
+        EXPECT_EQ(OpenFontCount() + IdleFontCount(), 2u);
+      }
+    }
   }
   ForgetAllFonts();
   EXPECT_EQ(IdleFontCount(), 0u);
