@@ -1,6 +1,7 @@
 #include "exercises/geometry/frmDemDiemDT.h"
 
 #include <string>
+#include <vector>
 
 #include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
@@ -61,6 +62,12 @@ frmDemDiemDT::frmDemDiemDT()
   LayOut(kLayout);
   geometry::SetUpBoard(Pic, 0);
   Imganh.SetStretch(true);
+  // Each problem shows one of the pictures: those not shown yet are drawn ahead.
+  std::vector<std::string> pictures;
+  for (int points = 3; points <= 8; ++points)
+    for (int variant = 1; geometry::SegmentCount(points, variant) > 0; ++variant)
+      pictures.push_back(CommonPath("khac\\hinh1\\" + geometry::SegmentPictureFile(points, variant)));
+  Imganh.SetPicturesToCome(std::move(pictures));
   LblYc[1].SetCaption("Hình dưới có bao nhiêu điểm, bao nhiêu đoạn thẳng?");
   static const char* const kLine[] = {"điểm và ", "đoạn thẳng", "Có"};
   for (int i = 0; i < 3; ++i) Label3[i].SetCaption(kLine[i]);

@@ -406,15 +406,19 @@ SurfacePlace PictureBoxSurface(ui::Control& c) {
   return {&p.Surface(), p.ClientLeft(), p.ClientTop(), p.ScaleWidth(), p.ScaleHeight()};
 }
 
+// Where an image in a w x h box draws a picture: inside its border, stretched to the box or at
+// the picture's own size.
+SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h) {
+  const float inset = img.BorderStyle() == 1 ? ctx.Hair() : 0;
+  if (img.Stretch()) return {inset, inset, w - 2 * inset, h - 2 * inset};
+  return {inset, inset, ctx.Px(p.WidthTwips()), ctx.Px(p.HeightTwips())};
+}
+
 void PaintImage(Pixmap& pm, const PaintContext& ctx) {
   auto& img = static_cast<ui::Image&>(ctx.control);
-  const float inset = img.BorderStyle() == 1 ? ctx.Hair() : 0;
-  if (img.Picture()) {
-    if (img.Stretch()) {
-      DrawPicture(pm, img.Picture(), inset, inset, W(pm) - 2 * inset, H(pm) - 2 * inset);
-    } else {
-      DrawPictureNatural(pm, ctx, img.Picture(), inset, inset);
-    }
+  if (const ui::PicturePtr& p = img.Picture()) {
+    const SDL_FRect box = ImagePictureBox(img, *p, ctx, W(pm), H(pm));
+    DrawPicture(pm, p, box.x, box.y, box.w, box.h);
   }
   if (img.BorderStyle() == 1) Border(pm, ctx, Rgba{100, 100, 100, 255});
 }
@@ -653,6 +657,20 @@ const KindPainter* PainterFor(ui::KindId kind) {
   const auto& r = Registry();
   if (kind < 0 || static_cast<size_t>(kind) >= r.size() || !r[static_cast<size_t>(kind)].paint) return nullptr;
   return &r[static_cast<size_t>(kind)];
+}
+
+void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h) {
+  const PaintContext ctx{img, scale, {}};
+  // Sized as DrawPicture sizes it.
+  const auto note = [&](const std::string& file, const SDL_FRect& box) {
+    ui::PrepareWhenIdle(file, std::max(1, static_cast<int>(std::lround(box.w))), std::max(1, static_cast<int>(std::lround(box.h))));
+  };
+  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  if (const ui::PicturePtr& p = img.Picture(); hidden && p && p->IsVector() && !p->Path().empty())
+    note(p->Path().string(), ImagePictureBox(img, *p, ctx, fw, fh));
+  if (!img.Stretch() || img.PicturesToCome().empty()) return;
+  const float inset = img.BorderStyle() == 1 ? ctx.Hair() : 0;
+  for (const std::string& file : img.PicturesToCome()) note(file, {inset, inset, fw - 2 * inset, fh - 2 * inset});
 }
 
 float PaintContext::Hair() const { return std::max(1.0f, static_cast<float>(std::round(scale))); }

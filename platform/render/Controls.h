@@ -8,6 +8,7 @@
 
 #include "platform/render/Kinds.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PictureBox.h"
 
 namespace ard::render {
 
@@ -22,6 +23,10 @@ void PaintTitleBar(Pixmap& pm, const PaintContext& ctx, bool closeBox);
 void PaintDropList(Pixmap& pm, const PaintContext& ctx);
 void PaintToolTip(Pixmap& pm, double scale, std::string_view text);
 void ToolTipSize(double scale, std::string_view text, int& w, int& h);
+// Notes the drawings an image in a w x h box (target pixels) will show later, at the size it
+// will show them, to be drawn into the store while the program is idle: its own picture while it
+// is hidden, and the pictures it is to show (PicturesToCome).
+void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h);
 // Button, check, option and frame captions mark their access key with "&" ("&Thoát"), which is
 // not shown; "&&" shows one "&". The caption as drawn.
 std::string WithoutMnemonic(std::string_view caption);

@@ -552,6 +552,10 @@ struct Painter::Impl {
 
   void Children(ui::Container& k, const SDL_Rect& clip) {
     for (ui::Control* c : k.Children()) {
+      if (auto* img = ui::As<ui::Image>(c)) {
+        const SDL_Rect box = ScreenRect(*c);
+        NoteDrawingsToCome(*img, !c->Visible(), view.scale, box.w, box.h);
+      }
       if (!c->Visible()) continue;
       const KindPainter* p = PainterFor(c->Kind());
       if (!p) continue;

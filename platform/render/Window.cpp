@@ -539,6 +539,12 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
     ui::App::Get().ReleaseIdleMemory();
     if (const int64_t release = app.MemoryReleaseDue(); release >= 0)
       wait = wait < 0 ? std::max<int64_t>(release, kIdleReleaseMs) : std::min(wait, std::max<int64_t>(release, kIdleReleaseMs));
+    // Drawings the windows will show later go into the store, one a turn, so that input waits
+    // for one at most; what they used goes back once the last is drawn.
+    if (ui::PrepareNextDrawing()) {
+      wait = 0;
+      if (!ui::DrawingsWaiting()) ui::App::Get().ReleaseMemoryWhenIdle();
+    }
   }
   SDL_Event e;
   int got = 0;

@@ -119,6 +119,8 @@ class App {
   // or once MemoryReleaseDue (milliseconds from now, -1 when nothing is held) has passed. The
   // idle fonts the next window did not take are closed then too.
   void ReleaseIdleMemory();
+  // Notes memory to give back at the next idle moment, as after a window's first frame.
+  void ReleaseMemoryWhenIdle() { memoryToRelease_ = true; }
   void HoldFreedMemory();
   int64_t MemoryReleaseDue() const;
   // Called once windows have been destroyed, before the pictures no one holds any more give up

@@ -533,6 +533,22 @@ const std::vector<uint32_t>* Picture::RunsToDraw(int pxW, int pxH, bool* opaque)
   return Runs(pxW, pxH, opaque);
 }
 
+bool Picture::Prepare(int pxW, int pxH) const {
+  if (svg_.empty() || pxW < 1 || pxH < 1 || pxW > kMaxPixels || pxH > kMaxPixels || Runs(pxW, pxH)) return false;
+  const bool native = pxW == nativeW_ && pxH == nativeH_;
+  if (native && native_) return false;
+  for (const Sized& s : sized_)
+    if (s.surface->w == pxW && s.surface->h == pxH) return false;
+  // Filed as Native and Render file it.
+  const std::string stretched = native ? std::string() : StretchedSvg(svg_, pxW, pxH);
+  const std::string& doc = stretched.empty() ? svg_ : stretched;
+  const std::string_view drawing = stretched.empty() ? std::string_view() : std::string_view(svg_);
+  if (raster_store::Has(doc, pxW, pxH, drawing)) return false;
+  SDL_Surface* s = RasteriseSvg(doc, pxW, pxH, drawing);
+  SDL_FreeSurface(s);
+  return s != nullptr;
+}
+
 const std::vector<uint32_t>* Picture::Runs(int pxW, int pxH, bool* opaque) const {
   if (runs_.empty() || pxW != runsW_ || pxH != runsH_) return nullptr;
   if (opaque) *opaque = runsOpaque_;
@@ -639,7 +655,56 @@ PicturePtr LoadPicture(const std::string& windowsOrRealPath) {
   return picture;
 }
 
+namespace {
+
+struct Waiting {
+  std::string file;
+  int w, h;
+};
+
+struct Preparing {
+  std::vector<Waiting> queue;  // drawn from the front
+  size_t next = 0;
+  // The files and sizes asked for in this run, by hash: a window's painter asks again at
+  // every frame, so asking must cost no more than a look-up.
+  std::unordered_set<uint64_t> asked;
+};
+
+Preparing& Prepared() {
+  static Preparing p;
+  return p;
+}
+
+}  // namespace
+
+void PrepareWhenIdle(const std::string& file, int pxW, int pxH) {
+  if (file.empty() || pxW < 1 || pxH < 1) return;
+  Preparing& p = Prepared();
+  const uint64_t size = (static_cast<uint64_t>(static_cast<uint32_t>(pxW)) << 32) | static_cast<uint32_t>(pxH);
+  const uint64_t key = std::hash<std::string>{}(file) ^ (size * 0x9E3779B97F4A7C15ull);
+  if (!p.asked.insert(key).second) return;
+  p.queue.push_back({file, pxW, pxH});
+}
+
+bool DrawingsWaiting() {
+  const Preparing& p = Prepared();
+  return p.next < p.queue.size();
+}
+
+bool PrepareNextDrawing() {
+  Preparing& p = Prepared();
+  if (p.next >= p.queue.size()) return false;
+  const Waiting w = std::move(p.queue[p.next++]);
+  if (p.next == p.queue.size()) {
+    p.queue.clear();
+    p.next = 0;
+  }
+  if (const PicturePtr pic = LoadPicture(w.file)) pic->Prepare(w.w, w.h);
+  return true;
+}
+
 void ClearPictureCache() {
+  Prepared() = Preparing{};
   Cache().clear();
   FoundNames().clear();
 }

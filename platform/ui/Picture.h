@@ -55,6 +55,12 @@ class Picture {
   // raster packed again once drawn; nullptr when it is to be drawn from a raster.
   const std::vector<uint32_t>* RunsToDraw(int pxW, int pxH, bool* opaque = nullptr) const;
 
+  // Draws a drawing at pxW x pxH into the store of rasters (raster_store) unless the store, or
+  // this picture, holds it at that size already; nothing of it stays in memory. For a drawing
+  // shown later, drawn while the program is idle so that showing it reads the store. True when
+  // it drew; a bitmap or a picture drawn by code has nothing to store.
+  bool Prepare(int pxW, int pxH) const;
+
   bool HasTransparency() const;
   // The pixel under a point given in twips from the top-left corner, at the intrinsic size:
   // alpha in the high byte (0 transparent, 255 opaque), the Windows colour 0x00BBGGRR below it.
@@ -114,6 +120,14 @@ std::filesystem::path ResolvePicturePath(std::string_view windowsOrRealPath);
 // A drawing drawn at least this large is kept as runs once drawn (ReleaseRasters), not as a
 // raster besides the texture that shows it; smaller ones cost little and are drawn most.
 inline constexpr long kReleasedDrawingPixels = 128 * 128;
+
+// Drawings a window will show later (a hidden picture, the pictures a control is to show),
+// drawn into the store one at a time while the program is idle: the file (as LoadPicture takes
+// it) at pxW x pxH. A file and size asked for again in a run is not drawn again.
+void PrepareWhenIdle(const std::string& file, int pxW, int pxH);
+// Prepares the next drawing waiting (Picture::Prepare); false when none was waiting.
+bool PrepareNextDrawing();
+bool DrawingsWaiting();
 
 // Forgets every cached picture (pictures still held elsewhere stay alive).
 void ClearPictureCache();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -55,10 +57,16 @@ class Image : public Control {
   void SetPicture(PicturePtr p);
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
+  // The pictures (files as LoadPicture takes them) a stretched image is to show later, one at a
+  // time in its own box: drawn at its size while the program is idle (PrepareWhenIdle), so that
+  // the picture a new problem shows is read back rather than drawn then.
+  const std::vector<std::string>& PicturesToCome() const { return toCome_; }
+  void SetPicturesToCome(std::vector<std::string> files) { toCome_ = std::move(files); }
 
  private:
   void Fit();
   PicturePtr picture_;
+  std::vector<std::string> toCome_;
   bool stretch_ = false;
 };
 

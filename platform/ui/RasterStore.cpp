@@ -242,6 +242,12 @@ SDL_Surface* Find(std::string_view doc, int w, int h, std::string_view drawing) 
 
 uint64_t SurfacesFound() { return g_surfacesFound; }
 
+bool Has(std::string_view doc, int w, int h, std::string_view drawing) {
+  if (w < 1 || h < 1) return false;
+  const fs::path path = EntryPath(drawing.empty() ? doc : drawing, w, h);
+  return !path.empty() && ::access(path.c_str(), F_OK) == 0;
+}
+
 bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& runs) {
   if (!ReadEntry(doc, w, h, drawing, runs) || !Covers(runs, static_cast<size_t>(w) * static_cast<size_t>(h))) {
     runs.clear();

@@ -33,6 +33,9 @@ uint64_t SurfacesFound();
 // The stored raster of the document at w x h as the runs it is kept in (see Pack), for a
 // picture drawn from runs without a surface of its size; false (and no runs) when there is none.
 bool FindRuns(std::string_view doc, int w, int h, std::string_view drawing, std::vector<uint32_t>& runs);
+// Whether the store has an entry of the document at w x h (filed under `drawing` as for Find),
+// without reading it.
+bool Has(std::string_view doc, int w, int h, std::string_view drawing = {});
 // Whether a raster of the document is kept at some size, or the document was found readable
 // (KeepReadable): the rasteriser read it whole once.
 bool KeptAtAnySize(std::string_view doc);

@@ -29,6 +29,9 @@
 #include "platform/text/Tcvn3.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ImageCodec.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RasterStore.h"
 #include "platform/ui/Ui.h"
 #include "tests/platform/render/RenderSupport.h"
 
@@ -685,6 +688,64 @@ TEST_F(RenderWindow, IdlingMapsNoSoundLibrary) {
   std::ifstream maps("/proc/self/maps");
   std::string line;
   while (std::getline(maps, line)) EXPECT_EQ(line.find("libSDL2_mixer"), std::string::npos) << line;
+}
+
+// Drawings a window will show later are drawn into the store while it idles, at the very sizes
+// they show at: a hidden image's picture (stretched, inside a border, at its own size) and the
+// pictures an image is to show. Shown afterwards, each is read back and none is drawn again.
+TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
+  auto f = Start(1000, 750);  // at 125 % the sizes round
+  // Drawings the store cannot hold yet.
+  const std::string nonce = std::to_string(::getpid()) + "-" + std::to_string(SDL_GetPerformanceCounter());
+  const auto drawing = [&](const std::string& name, const char* fill) {
+    const std::string path = rendertest::TmpPath("to_come_" + name + ".svg");
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30' viewBox='0 0 40 30'><!-- "
+                        << nonce << " --><rect width='40' height='30' fill='" << fill
+                        << "'/><circle cx='20' cy='15' r='9' fill='#ffffff'/></svg>";
+    return path;
+  };
+  struct Case {
+    const char* name;
+    bool stretch;
+    int border, x, y, w, h;  // pixels at 100 %
+  };
+  const Case cases[] = {
+      {"stretched", true, 0, 13, 17, 91, 47},
+      {"bordered", true, 1, 123, 17, 77, 53},
+      {"natural", false, 0, 233, 19, 0, 0},
+  };
+  std::vector<std::unique_ptr<Image>> hidden;
+  for (const Case& c : cases) {
+    auto& img = *hidden.emplace_back(std::make_unique<Image>(f.get(), std::string("img_") + c.name));
+    img.SetStretch(c.stretch);
+    img.SetBorderStyle(c.border);
+    img.Move(P(c.x), P(c.y), P(c.w), P(c.h));
+    img.SetVisible(false);
+    img.SetPicture(LoadPicture(drawing(c.name, "#ff0000")));
+    ASSERT_NE(img.Picture(), nullptr) << c.name;
+  }
+  Image coming(f.get(), "imgComing");
+  coming.SetStretch(true);
+  coming.Move(P(333), P(21), P(101), P(67));
+  coming.SetPicture(LoadPicture(drawing("shown", "#00ff00")));
+  const std::vector<std::string> later = {drawing("later1", "#0000ff"), drawing("later2", "#ffff00")};
+  coming.SetPicturesToCome(later);
+
+  window.Pump(nullptr, 0);
+  for (int i = 0; i < 40 && DrawingsWaiting(); ++i) window.Pump(nullptr, 30);
+  EXPECT_FALSE(DrawingsWaiting());
+  window.Pump(nullptr, 30);
+  EXPECT_FALSE(DrawingsWaiting());  // asked for again at every frame, drawn once
+
+  const uint64_t decodes = image::Decodes(), found = raster_store::SurfacesFound();
+  for (auto& img : hidden) img->SetVisible(true);
+  window.Pump(nullptr, 0);
+  for (const std::string& file : later) {
+    coming.SetPicture(LoadPicture(file));
+    window.Pump(nullptr, 0);
+  }
+  EXPECT_EQ(image::Decodes(), decodes);
+  EXPECT_EQ(raster_store::SurfacesFound() - found, std::size(cases) + later.size());
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
