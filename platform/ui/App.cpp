@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -90,6 +91,22 @@ void KeepFreedPagesUntilTrimmed() {
 
 // How long memory that windows gave up is kept for the next window when none is built.
 constexpr int64_t kFreedMemoryHeldMs = 10000;
+
+// Heap pages touched for the next window built from one that opens others: about what a
+// screen's first frame takes from the heap beyond what is left free in it.
+constexpr size_t kHeapReserveBytes = size_t{4} << 20;
+
+// Takes the reserve from the system and frees it at once: the pages stay in the heap, which is
+// trimmed only at idle moments, for the next window's allocations.
+void ReserveHeap() {
+#ifdef __GLIBC__
+  if (void* p = std::malloc(kHeapReserveBytes)) {
+    auto* bytes = static_cast<volatile unsigned char*>(p);
+    for (size_t i = 0; i < kHeapReserveBytes; i += 4096) bytes[i] = 0;
+    std::free(p);
+  }
+#endif
+}
 
 }  // namespace
 
@@ -292,6 +309,15 @@ void App::ReleaseIdleMemory() {
   if (!memoryToRelease_ && !(freedHeldUntil_ >= 0 && Now() >= freedHeldUntil_)) {
     // Pixels freed while no window gave any up (a picture drawn again) are not held.
     if (freedHeldUntil_ < 0) pixel_memory::ReleaseKept();
+    return;
+  }
+  // The active window is one the user opens others from: the next window is built from what
+  // this one's building left and from touched pages, not from fresh ones, a fault each, within
+  // its first frame. What it does not take goes back after its first frame, or when the hold ends.
+  if (memoryToRelease_ && active_ && active_->OpensWindows()) {
+    memoryToRelease_ = false;
+    ReserveHeap();
+    freedHeldUntil_ = Now() + kFreedMemoryHeldMs;
     return;
   }
   memoryToRelease_ = false;

@@ -89,6 +89,11 @@ class Form : public Container, public std::enable_shared_from_this<Form> {
   void SetIcon(PicturePtr p);
   bool AutoRedraw() const { return autoRedraw_; }
   void SetAutoRedraw(bool v) { autoRedraw_ = v; }
+  // A window from which the user opens others (the main window, the lesson player): while it is
+  // the active window after its first frame, the memory its building left is held for the next
+  // window with a reserve of touched heap pages (App::ReleaseIdleMemory).
+  bool OpensWindows() const { return opensWindows_; }
+  void SetOpensWindows(bool v) { opensWindows_ = v; }
 
   // The window frame the renderer draws around the client area, per border style, in twips.
   struct FrameMetrics {
@@ -147,6 +152,7 @@ class Form : public Container, public std::enable_shared_from_this<Form> {
   int windowState_ = 0;
   bool keyPreview_ = false;
   bool controlBox_ = true, minButton_ = true, maxButton_ = true;
+  bool opensWindows_ = false;
   bool autoRedraw_ = false;
   PicturePtr picture_, icon_;
   SurfaceSlot surface_;

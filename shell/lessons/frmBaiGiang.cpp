@@ -76,6 +76,7 @@ constexpr int kDetailTop = 5070, kDetailLine = 300;
 
 frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
   SetCaption("Ardelune");
+  SetOpensWindows(true);  // the rows open their screens
   SetBorderStyle(0);
   SetBackColor(kSky);
   Move(0, 0, 12000, 9000);

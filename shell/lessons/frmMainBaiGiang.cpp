@@ -48,6 +48,7 @@ const MainWindowHost& GetMainWindowHost() { return Host(); }
 
 frmMainBaiGiang::frmMainBaiGiang() : Form("frmMainBaiGiang") {
   SetCaption("Ardelune");
+  SetOpensWindows(true);  // the lesson player and the teacher's windows open from here
   SetBorderStyle(0);
   SetBackColor(kSky);
   Move(0, 0, 12000, 9000);

@@ -43,6 +43,12 @@ namespace {
 
 constexpr int P(int px) { return px * kTwipsPerPixel; }
 
+// A clock the test moves by hand, past the times the program waits for.
+struct ManualClock : Clock {
+  int64_t now = 1000000;
+  int64_t NowMs() override { return now; }
+};
+
 // A painter that keeps what it drew, on an 800 x 600 surface that keeps its pixels.
 struct KeptPicture {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -605,10 +611,7 @@ TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
   GTEST_SKIP() << "the sanitizer's allocator holds freed memory back and never trims: the faults and the resident "
                   "memory are its own";
 #endif
-  struct ManualClock : Clock {
-    int64_t now = 1000000;
-    int64_t NowMs() override { return now; }
-  } clock;
+  ManualClock clock;
   App::Get().SetClock(&clock);
   auto f = Start(800, 600);
   // A window whose drawing fills most of the work area: 780 x 580 pixels, about 1.8 MB.
@@ -676,6 +679,70 @@ TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
   clock.now += 60000;
   idle();
   EXPECT_LT(resident(), held - kSheetPages * 4096 / 2);
+  App::Get().SetClock(nullptr);
+}
+
+// A window the user opens others from holds, once it has shown, what its building left and a
+// reserve of touched heap pages for the next window: that window's first frame takes few fresh
+// pages, and what it leaves goes back after that frame.
+TEST_F(RenderWindow, AWindowThatOpensOthersReadiesPagesForTheNext) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator holds freed memory back and never trims: the faults are its own";
+#endif
+  ManualClock clock;
+  App::Get().SetClock(&clock);
+  auto f = Start(800, 600);
+  f->Unload();
+  // Six boards of 300 x 200 pixels: each texture and surface a heap block under a megabyte.
+  struct frmBoards : Form {
+    PictureBox boards[6] = {{this, "picA"}, {this, "picB"}, {this, "picC"}, {this, "picD"}, {this, "picE"}, {this, "picF"}};
+    frmBoards() : Form("frmBoards") {
+      SetBorderStyle(0);
+      Move(0, 0, P(800), P(600));
+      for (int i = 0; i < 6; ++i) {
+        boards[i].SetBorderStyle(0);
+        boards[i].Move(P(10 + 310 * (i % 2)), P(10 + 200 * (i / 2)), P(300), P(190));
+        boards[i].Surface().Line(P(10), P(10), P(280), P(170), 0x0000FF, 3);
+      }
+    }
+  };
+  auto faults = [] {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+  };
+  auto idle = [&] {
+    for (int i = 0; i < 3; ++i) window.Pump(nullptr, 30);
+  };
+  // The faults of the boards' first frame, opened from a window that opens others or not, in a
+  // heap that holds nothing for them.
+  auto boardsFaults = [&](bool fromLauncher) {
+    App::Get().CollectGarbage();
+    clock.now += 60000;
+    idle();
+    auto launcher = std::make_shared<Form>("frmLauncher");
+    launcher->SetBorderStyle(0);
+    launcher->Move(0, 0, P(800), P(600));
+    launcher->SetOpensWindows(fromLauncher);
+    launcher->Show();
+    window.Pump(nullptr, 0);
+    idle();
+    EXPECT_EQ(App::Get().MemoryReleaseDue() >= 0, fromLauncher);
+    const long before = faults();
+    auto boards = std::make_shared<frmBoards>();
+    boards->Show();
+    window.Pump(nullptr, 0);
+    const long taken = faults() - before;
+    idle();
+    EXPECT_EQ(App::Get().MemoryReleaseDue(), -1);  // nothing held once the boards have shown
+    boards->Unload();
+    launcher->Unload();
+    App::Get().CollectGarbage();
+    idle();
+    return taken;
+  };
+  const long fresh = boardsFaults(false), readied = boardsFaults(true);
+  EXPECT_LT(readied, fresh / 2) << fresh;
   App::Get().SetClock(nullptr);
 }
 
