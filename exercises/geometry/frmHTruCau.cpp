@@ -1,6 +1,7 @@
 #include "exercises/geometry/frmHTruCau.h"
 
 #include <string>
+#include <vector>
 
 #include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
@@ -91,6 +92,10 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::Boar
     frame.SetBorderColor(kFrameBlue);
     frame.SetVisible(false);
   }
+  // A problem of drawings shows five of the fourteen: those not shown yet are drawn ahead.
+  std::vector<std::string> solids;
+  for (int k = 1; k <= 14; ++k) solids.push_back(CommonPath("khac\\hinh\\TruCau" + std::to_string(k) + ".gif"));
+  for (ui::Image& img : ImgMinhHoa) img.SetPicturesToCome(solids);
   ImgMinhHoa.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
   ShBorder.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
   lblNhay[0].SetCaption("*");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "exercises/measure/Litres.h"
 #include "exercises/measure/MeasureLook.h"
@@ -93,6 +94,14 @@ frmtruLit::frmtruLit() : ExerciseForm(std::string(kWindowName), MeasureConfig("m
   Imgtrang.SetPicture(Art("trang.gif"));
   Imgtrang.SetVisible(false);
   for (ui::Image& bucket : ImgMinhHoa) bucket.SetStretch(true);
+  // Each problem shows its containers in one of three styles: those not shown yet are drawn ahead.
+  std::vector<std::string> jugs, buckets;
+  for (int style = 1; style <= 3; ++style) {
+    jugs.push_back(litres::PicturePath("lorot" + std::to_string(style) + ".gif"));
+    buckets.push_back(litres::PicturePath("xotru" + std::to_string(style) + ".gif"));
+  }
+  Imgmau.SetPicturesToCome(std::move(jugs));
+  for (ui::Image& bucket : ImgMinhHoa) bucket.SetPicturesToCome(buckets);
   for (ui::Image& slot : Imgvo) slot.SetStretch(true);
   Shdrag.SetShape(4);
   Shdrag.SetBorderColor(kYellow);

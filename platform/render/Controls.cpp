@@ -668,9 +668,12 @@ void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h)
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
   if (const ui::PicturePtr& p = img.Picture(); hidden && p && p->IsVector() && !p->Path().empty())
     note(p->Path().string(), ImagePictureBox(img, *p, ctx, fw, fh));
-  if (!img.Stretch() || img.PicturesToCome().empty()) return;
+  if (img.PicturesToCome().empty()) return;
   const float inset = img.BorderStyle() == 1 ? ctx.Hair() : 0;
-  for (const std::string& file : img.PicturesToCome()) note(file, {inset, inset, fw - 2 * inset, fh - 2 * inset});
+  for (const std::string& file : img.PicturesToCome()) {
+    if (img.Stretch()) note(file, {inset, inset, fw - 2 * inset, fh - 2 * inset});
+    else ui::PrepareWhenIdleAtOwnSize(file, scale);
+  }
 }
 
 float PaintContext::Hair() const { return std::max(1.0f, static_cast<float>(std::round(scale))); }

@@ -659,7 +659,8 @@ namespace {
 
 struct Waiting {
   std::string file;
-  int w, h;
+  int w, h;      // 0 x 0: the picture's own size at `scale`
+  double scale;
 };
 
 struct Preparing {
@@ -677,13 +678,25 @@ Preparing& Prepared() {
 
 }  // namespace
 
-void PrepareWhenIdle(const std::string& file, int pxW, int pxH) {
-  if (file.empty() || pxW < 1 || pxH < 1) return;
+namespace {
+
+void Wait(const std::string& file, int pxW, int pxH, double scale) {
   Preparing& p = Prepared();
-  const uint64_t size = (static_cast<uint64_t>(static_cast<uint32_t>(pxW)) << 32) | static_cast<uint32_t>(pxH);
+  uint64_t size = (static_cast<uint64_t>(static_cast<uint32_t>(pxW)) << 32) | static_cast<uint32_t>(pxH);
+  if (pxW == 0) std::memcpy(&size, &scale, sizeof size);
   const uint64_t key = std::hash<std::string>{}(file) ^ (size * 0x9E3779B97F4A7C15ull);
   if (!p.asked.insert(key).second) return;
-  p.queue.push_back({file, pxW, pxH});
+  p.queue.push_back({file, pxW, pxH, scale});
+}
+
+}  // namespace
+
+void PrepareWhenIdle(const std::string& file, int pxW, int pxH) {
+  if (!file.empty() && pxW >= 1 && pxH >= 1) Wait(file, pxW, pxH, 0);
+}
+
+void PrepareWhenIdleAtOwnSize(const std::string& file, double scale) {
+  if (!file.empty() && scale > 0) Wait(file, 0, 0, scale);
 }
 
 bool DrawingsWaiting() {
@@ -699,7 +712,14 @@ bool PrepareNextDrawing() {
     p.queue.clear();
     p.next = 0;
   }
-  if (const PicturePtr pic = LoadPicture(w.file)) pic->Prepare(w.w, w.h);
+  if (const PicturePtr pic = LoadPicture(w.file)) {
+    // Its own size as a painter works it out (a length in pixels as a float, rounded).
+    const auto own = [&](int twips) {
+      return std::max(1, static_cast<int>(std::lround(static_cast<float>(twips * w.scale / kTwipsPerPixel))));
+    };
+    if (w.w > 0) pic->Prepare(w.w, w.h);
+    else pic->Prepare(own(pic->WidthTwips()), own(pic->HeightTwips()));
+  }
   return true;
 }
 

@@ -125,6 +125,8 @@ inline constexpr long kReleasedDrawingPixels = 128 * 128;
 // drawn into the store one at a time while the program is idle: the file (as LoadPicture takes
 // it) at pxW x pxH. A file and size asked for again in a run is not drawn again.
 void PrepareWhenIdle(const std::string& file, int pxW, int pxH);
+// The same at the picture's own size at `scale` (target pixels per 100 % pixel), known once it is read.
+void PrepareWhenIdleAtOwnSize(const std::string& file, double scale);
 // Prepares the next drawing waiting (Picture::Prepare); false when none was waiting.
 bool PrepareNextDrawing();
 bool DrawingsWaiting();

@@ -57,9 +57,10 @@ class Image : public Control {
   void SetPicture(PicturePtr p);
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
-  // The pictures (files as LoadPicture takes them) a stretched image is to show later, one at a
-  // time in its own box: drawn at its size while the program is idle (PrepareWhenIdle), so that
-  // the picture a new problem shows is read back rather than drawn then.
+  // The pictures (files as LoadPicture takes them) the image is to show later, one at a time:
+  // drawn at the size it will show them (its box when stretched, their own size when not) while
+  // the program is idle (PrepareWhenIdle), so that the picture a new problem shows is read back
+  // rather than drawn then.
   const std::vector<std::string>& PicturesToCome() const { return toCome_; }
   void SetPicturesToCome(std::vector<std::string> files) { toCome_ = std::move(files); }
 

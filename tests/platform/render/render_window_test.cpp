@@ -797,6 +797,10 @@ TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
   coming.SetPicture(LoadPicture(drawing("shown", "#00ff00")));
   const std::vector<std::string> later = {drawing("later1", "#0000ff"), drawing("later2", "#ffff00")};
   coming.SetPicturesToCome(later);
+  Image own(f.get(), "imgOwn");  // to come at their own size
+  own.Move(P(451), P(23), P(40), P(30));
+  const std::vector<std::string> ownLater = {drawing("own1", "#00ffff")};
+  own.SetPicturesToCome(ownLater);
 
   window.Pump(nullptr, 0);
   for (int i = 0; i < 40 && DrawingsWaiting(); ++i) window.Pump(nullptr, 30);
@@ -811,8 +815,10 @@ TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
     coming.SetPicture(LoadPicture(file));
     window.Pump(nullptr, 0);
   }
+  own.SetPicture(LoadPicture(ownLater[0]));
+  window.Pump(nullptr, 0);
   EXPECT_EQ(image::Decodes(), decodes);
-  EXPECT_EQ(raster_store::SurfacesFound() - found, std::size(cases) + later.size());
+  EXPECT_EQ(raster_store::SurfacesFound() - found, std::size(cases) + later.size() + ownLater.size());
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
