@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "problems/draw/Random.h"
 #include "shell/services/Helpers.h"
@@ -10,17 +11,16 @@
 
 namespace ard::money {
 
-bool IsNoteValue(double value) {
-  for (double v : {100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0, 10000.0, 20000.0, 50000.0, 100000.0, 200000.0, 500000.0})
-    if (value == v) return true;
-  return false;
-}
+namespace {
 
-bool IsCoinValue(double value) {
-  for (double v : {200.0, 500.0, 1000.0, 2000.0, 5000.0})
-    if (value == v) return true;
-  return false;
-}
+constexpr double kNoteValues[] = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
+constexpr double kCoinValues[] = {200, 500, 1000, 2000, 5000};
+
+}  // namespace
+
+bool IsNoteValue(double value) { return std::find(std::begin(kNoteValues), std::end(kNoteValues), value) != std::end(kNoteValues); }
+
+bool IsCoinValue(double value) { return std::find(std::begin(kCoinValues), std::end(kCoinValues), value) != std::end(kCoinValues); }
 
 std::string Digits(double value) {
   const long long whole = std::llround(value);
@@ -32,6 +32,16 @@ std::string AmountText(double value) { return Digits(value) + " đồng"; }
 std::string MoneyPicturePath(double value, MoneyKind kind) {
   const char* suffix = kind == MoneyKind::Note ? "t.gif" : kind == MoneyKind::WalletCoin ? "xx.gif" : "vx.gif";
   return CommonPath("Khac\\TienVN\\" + Digits(value) + suffix);
+}
+
+std::vector<std::string> MoneyPicturePaths(MoneyKind kind) {
+  std::vector<std::string> paths;
+  if (kind == MoneyKind::Note) {
+    for (double v : kNoteValues) paths.push_back(MoneyPicturePath(v, kind));
+  } else {
+    for (double v : kCoinValues) paths.push_back(MoneyPicturePath(v, kind));
+  }
+  return paths;
 }
 
 std::string GoodsPicturePath(const DataStructure& good) {

@@ -17,6 +17,8 @@ bool IsCoinValue(double value);  // 200, 500, 1000, 2000, 5000 đồng
 
 // "\Common\Khac\TienVN\" & value & "t.gif" (note), "xx.gif" (the wallet game's coin) or "vx.gif".
 std::string MoneyPicturePath(double value, MoneyKind kind);
+// The pictures of every value of a kind (the notes' or the coins'), for drawing them ahead.
+std::vector<std::string> MoneyPicturePaths(MoneyKind kind);
 std::string GoodsPicturePath(const DataStructure& good);
 // The digits of a whole amount: 100000, never 100.000 or 1e+05.
 std::string Digits(double value);

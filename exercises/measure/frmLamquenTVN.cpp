@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/MoneyPictures.h"
@@ -102,6 +103,13 @@ frmLamquenTVN::frmLamquenTVN()
     ImgDragx.Add(i).SetStretch(true);
     ImgDragG.Add(i).SetStretch(true);
   }
+  // Each problem offers notes and coins of its own: those not shown yet are drawn ahead.
+  const std::vector<std::string> notePictures = money::MoneyPicturePaths(money::MoneyKind::Note);
+  const std::vector<std::string> coinPictures = money::MoneyPicturePaths(money::MoneyKind::WalletCoin);
+  for (ui::Image& img : Imgvx) img.SetPicturesToCome(coinPictures);
+  for (ui::Image& img : ImgDragx) img.SetPicturesToCome(coinPictures);
+  for (ui::Image& img : Imgvg) img.SetPicturesToCome(notePictures);
+  for (ui::Image& img : ImgDragG) img.SetPicturesToCome(notePictures);
   lblCauhoi.Add(0);
   txtda.Add(0);
   for (int i : {0, 5, 6}) lblda.Add(i);
