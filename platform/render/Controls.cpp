@@ -406,12 +406,18 @@ SurfacePlace PictureBoxSurface(ui::Control& c) {
   return {&p.Surface(), p.ClientLeft(), p.ClientTop(), p.ScaleWidth(), p.ScaleHeight()};
 }
 
-// Where an image in a w x h box draws a picture: inside its border, stretched to the box or at
-// the picture's own size.
-SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h) {
+// An image's w x h box inside its border: where a stretched image draws its picture.
+SDL_FRect ImageInnerBox(const ui::Image& img, const PaintContext& ctx, float w, float h) {
   const float inset = img.BorderStyle() == 1 ? ctx.Hair() : 0;
-  if (img.Stretch()) return {inset, inset, w - 2 * inset, h - 2 * inset};
-  return {inset, inset, ctx.Px(p.WidthTwips()), ctx.Px(p.HeightTwips())};
+  return {inset, inset, w - 2 * inset, h - 2 * inset};
+}
+
+// Where an image in a w x h box draws a picture: stretched to its inner box or at the picture's
+// own size.
+SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h) {
+  const SDL_FRect inner = ImageInnerBox(img, ctx, w, h);
+  if (img.Stretch()) return inner;
+  return {inner.x, inner.y, ctx.Px(p.WidthTwips()), ctx.Px(p.HeightTwips())};
 }
 
 void PaintImage(Pixmap& pm, const PaintContext& ctx) {
@@ -668,10 +674,8 @@ void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h)
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
   if (const ui::PicturePtr& p = img.Picture(); hidden && p && p->IsVector() && !p->Path().empty())
     note(p->Path().string(), ImagePictureBox(img, *p, ctx, fw, fh));
-  if (img.PicturesToCome().empty()) return;
-  const float inset = img.BorderStyle() == 1 ? ctx.Hair() : 0;
   for (const std::string& file : img.PicturesToCome()) {
-    if (img.Stretch()) note(file, {inset, inset, fw - 2 * inset, fh - 2 * inset});
+    if (img.Stretch()) note(file, ImageInnerBox(img, ctx, fw, fh));
     else ui::PrepareWhenIdleAtOwnSize(file, scale);
   }
 }

@@ -676,10 +676,6 @@ Preparing& Prepared() {
   return p;
 }
 
-}  // namespace
-
-namespace {
-
 void Wait(const std::string& file, int pxW, int pxH, double scale) {
   Preparing& p = Prepared();
   uint64_t size = (static_cast<uint64_t>(static_cast<uint32_t>(pxW)) << 32) | static_cast<uint32_t>(pxH);
