@@ -1,7 +1,6 @@
 #include "exercises/drawing/CompassCircle.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -54,45 +53,50 @@ void ScanTrail(Cardinals& c, const std::vector<CirclePoint>& trail, double cx, i
 
 namespace {
 
-double AngleAbout(const CirclePoint& p, double cx, double cy) { return std::atan2(p.y - cy, p.x - cx); }
+double DegreesAbout(const CirclePoint& p, double cx, double cy) {
+  return std::atan2(p.y - cy, p.x - cx) * 180 / std::numbers::pi;
+}
+
+// The turn from one point to the next round the centre, the short way: -180 to 180 degrees.
+double TurnBetween(const CirclePoint& from, const CirclePoint& to, double cx, double cy) {
+  const double turn = DegreesAbout(to, cx, cy) - DegreesAbout(from, cx, cy);
+  return turn - 360 * std::round(turn / 360);
+}
 
 }  // namespace
 
-int SectorsVisited(const std::vector<CirclePoint>& trail, double cx, double cy) {
-  constexpr int kSectors = 36;
-  std::bitset<kSectors> visited;
-  for (const CirclePoint& p : trail) {
-    const double turns = AngleAbout(p, cx, cy) / (2 * std::numbers::pi);
-    const double fromEast = turns - std::floor(turns);
-    visited.set(static_cast<size_t>(std::min(kSectors - 1, static_cast<int>(fromEast * kSectors))));
-  }
-  return static_cast<int>(visited.count());
+bool JoinedStep(const CirclePoint& from, const CirclePoint& to, double cx, double cy) {
+  return std::abs(TurnBetween(from, to, cx, cy)) <= kLongestJoinedStep;
 }
 
-double WidestUnbrokenArc(const std::vector<CirclePoint>& trail, double cx, double cy) {
-  double widest = 0, turned = 0, least = 0, most = 0;
+double CoveredArc(const std::vector<CirclePoint>& trail, double cx, double cy) {
+  // The joined steps as arcs of degrees from 0 to 360, one across 0 cut in two; then merged.
+  std::vector<std::pair<double, double>> arcs;
   for (size_t i = 1; i < trail.size(); ++i) {
-    double step = AngleAbout(trail[i], cx, cy) - AngleAbout(trail[i - 1], cx, cy);
-    // The short way round.
-    if (step > std::numbers::pi) step -= 2 * std::numbers::pi;
-    if (step < -std::numbers::pi) step += 2 * std::numbers::pi;
-    if (std::abs(step) > std::numbers::pi / 2) {
-      turned = least = most = 0;  // a jump: a new run starts here
-      continue;
+    if (!JoinedStep(trail[i - 1], trail[i], cx, cy)) continue;
+    const double turn = TurnBetween(trail[i - 1], trail[i], cx, cy);
+    const double start = DegreesAbout(turn < 0 ? trail[i] : trail[i - 1], cx, cy);
+    const double from = start - 360 * std::floor(start / 360), to = from + std::abs(turn);
+    if (to > 360) {
+      arcs.emplace_back(from, 360);
+      arcs.emplace_back(0, to - 360);
+    } else {
+      arcs.emplace_back(from, to);
     }
-    // Going back over the run's own arc widens nothing.
-    turned += step;
-    least = std::min(least, turned);
-    most = std::max(most, turned);
-    widest = std::max(widest, most - least);
   }
-  return widest * 180 / std::numbers::pi;
+  std::sort(arcs.begin(), arcs.end());
+  double covered = 0, reach = 0;
+  for (const auto& [from, to] : arcs) {
+    covered += std::max(0.0, to - std::max(from, reach));
+    reach = std::max(reach, to);
+  }
+  return covered;
 }
 
 bool GoesRound(const std::vector<CirclePoint>& trail, double cx, double cy, int r) {
   for (const CirclePoint& p : trail)
     if (std::abs(std::hypot(p.x - cx, p.y - cy) - r) > 50) return false;
-  return SectorsVisited(trail, cx, cy) >= 31 || WidestUnbrokenArc(trail, cx, cy) >= 300;
+  return CoveredArc(trail, cx, cy) >= 300;
 }
 
 bool RadiusRight(int radiusLength, double R) { return std::abs(radiusLength - 840 * R) <= 50; }

@@ -1,8 +1,8 @@
 #pragma once
 // What the compass screen judges, without the controls: where the pen point lies on the circle
 // for a mouse position, which of the four points west, east, north and south of the centre the
-// arc has passed, whether the trail goes round the centre, the verdict with its message, and the
-// pull-back of its dropped ruler.
+// arc has passed, which steps of the trail are drawn as lines and whether those go round the
+// centre, the verdict with its message, and the pull-back of its dropped ruler.
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,15 +39,16 @@ void NoteArcPoint(Cardinals& c, CirclePoint pen, double x, double cx, int r);
 // from the 30th dot on, until all four are found; a shorter trail is not looked at.
 void ScanTrail(Cardinals& c, const std::vector<CirclePoint>& trail, double cx, int r);
 
-// How the trail covers the circle round the centre: the 10-degree sectors it has a point in,
-// and the widest arc that one unbroken run of it sweeps. A step of more than 90 degrees is the
-// pen point jumping across the circle, not tracing it: it breaks the run.
-int SectorsVisited(const std::vector<CirclePoint>& trail, double cx, double cy);
-double WidestUnbrokenArc(const std::vector<CirclePoint>& trail, double cx, double cy);
+// The trail shows a step from one trace dot to the next as one line when it turns at most
+// 15 degrees round the centre: the line then lies on the circle within a pixel. A longer step
+// is the pen jumping, a gap in what is drawn.
+constexpr double kLongestJoinedStep = 15;
+bool JoinedStep(const CirclePoint& from, const CirclePoint& to, double cx, double cy);
+// The degrees of the circle round the centre that the trail's joined steps pass over, each
+// counted once however often the trail goes over it.
+double CoveredArc(const std::vector<CirclePoint>& trail, double cx, double cy);
 // The trail goes round the centre: every point lies within 50 twips of the radius r from it,
-// and it covers the circle, with a point in 31 of its 36 sectors (more than 300 degrees, which
-// no arc of 290 degrees reaches) or in one unbroken run of at least 300 degrees. Going over one
-// half twice, the pen jumping across between the passes, covers half of it.
+// and its joined steps cover at least 300 degrees of the circle.
 bool GoesRound(const std::vector<CirclePoint>& trail, double cx, double cy, int r);
 
 // The radius R in centimetres is drawn at 840 twips to the centimetre, within 50 twips.

@@ -24,6 +24,7 @@ constexpr uint32_t kRed = 0x0000FF, kBlue = 0xFF0000, kMagenta = 0xFF00FF, kGree
 constexpr uint32_t kCompassInk = 0x422D2B;  // the program's dark ink
 constexpr int kBoardWidth = 9495, kBoardHeight = 6045;
 constexpr int kLegLength = 1500;  // of each compass leg, in twips
+constexpr int kTrailWidth = 3;    // pixels: as wide as the trace dots
 
 int Twips(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -75,6 +76,10 @@ frmDrawCircle::frmDrawCircle()
     o.SetFont({kScreenFace, 10.5, true});
   }
 
+  ui::Line& trail = TrailLine.Add(0);
+  trail.SetBorderColor(kRed);
+  trail.SetBorderWidth(kTrailWidth);
+  trail.SetVisible(false);
   ui::Line& radius = Line2.Add(0);
   radius.SetBorderColor(kBlue);
   radius.SetBorderWidth(2);
@@ -172,6 +177,7 @@ void frmDrawCircle::ClearDrawing() {
   shCham2.Unload(1);
   ImgTron2.Unload(1);
   for (int i = Shpoint.UBound(); i >= 1; --i) Shpoint.Unload(i);
+  for (int i = TrailLine.UBound(); i >= 1; --i) TrailLine.Unload(i);
   for (int i = 0; i < 3; ++i) CompassLeg[i].SetVisible(false);
   CompassHead.SetVisible(false);
   PenDown = RadiusDone = RadiusStarted = RadiusDrawing = false;
@@ -213,9 +219,11 @@ void frmDrawCircle::PicMouseMove(float x, float y) {
   const std::optional<CirclePoint> pen = ArcPoint(x, y, kCentreX, kCentreY, r);
   if (!pen) return;
   NoteArcPoint(Reached, *pen, x, kCentreX, r);
-  ui::Shape& dot = Shpoint.Load(Shpoint.UBound() + 1);
+  const int n = Shpoint.UBound() + 1;
+  ui::Shape& dot = Shpoint.Load(n);
   dot.Move(Twips(pen->x), Twips(pen->y));
   dot.SetVisible(true);
+  JoinToTrail(n);
   ui::Line& radius = Line2[1];
   radius.SetPoints(radius.X1(), radius.Y1(), Twips(pen->x), Twips(pen->y));
   shCham2[1].Move(Twips(pen->x), Twips(pen->y));
@@ -223,6 +231,27 @@ void frmDrawCircle::PicMouseMove(float x, float y) {
   LblPoint2[1].SetVisible(true);
   ImgTron2[1].SetVisible(false);
   PlaceCompass();
+}
+
+std::vector<CirclePoint> frmDrawCircle::Trail() const {
+  std::vector<CirclePoint> trail;
+  for (int i = 1; i <= Shpoint.UBound(); ++i)
+    if (const ui::Shape* dot = Shpoint.Find(i)) trail.push_back({double(dot->Left()), double(dot->Top())});
+  return trail;
+}
+
+// Dot n is joined to the one before it, middle to middle, by the judge's rule for a step the
+// trail shows whole.
+void frmDrawCircle::JoinToTrail(int n) {
+  const ui::Shape* from = n >= 2 ? Shpoint.Find(n - 1) : nullptr;
+  const ui::Shape& to = Shpoint[n];
+  if (!from) return;
+  if (!JoinedStep({double(from->Left()), double(from->Top())}, {double(to.Left()), double(to.Top())}, kCentreX, kCentreY))
+    return;
+  const int half = to.Width() / 2;
+  ui::Line& line = TrailLine.Load(n);
+  line.SetPoints(from->Left() + half, from->Top() + half, to.Left() + half, to.Top() + half);
+  line.SetVisible(true);
 }
 
 bool frmDrawCircle::TraceNearCircle(float x, float y) {
@@ -328,9 +357,7 @@ void frmDrawCircle::ButtonPress(int index) {
 }
 
 bool frmDrawCircle::JudgeCircle() {
-  std::vector<CirclePoint> trail;
-  for (int i = 1; i <= Shpoint.UBound(); ++i)
-    if (const ui::Shape* dot = Shpoint.Find(i)) trail.push_back({double(dot->Left()), double(dot->Top())});
+  const std::vector<CirclePoint> trail = Trail();
   // The four points of the arc only choose the message of a wrong check.
   ScanTrail(Reached, trail, kCentreX, RadiusLength);
   return CircleRight(trail, RadiusLength, ProblemRadius);

@@ -5,9 +5,11 @@
 // and goes round O: the pen point keeps to the circle of that radius and leaves a trail, until
 // a click on the board, or letting go of the button held down from A round O, puts the compass
 // down. A draggable centimetre ruler measures the radius. The check wants the radius within 50
-// twips and the trail going round O. The screen makes its own problems.
+// twips and the trail drawn round O: the short steps of the pen are joined into a line, a long
+// one is a gap, and the line must cover 300 degrees. The screen makes its own problems.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exercises/drawing/CompassCircle.h"
 #include "exercises/drawing/DotBoard.h"
@@ -37,6 +39,9 @@ class frmDrawCircle : public ExerciseForm {
   // letter and hit image, the radius line and the trace dot; element 1 belongs to A.
   ui::ControlArray<ui::Line> Line2{&Pic, "Line2"};
   ui::ControlArray<ui::Shape> Shpoint{&Pic, "Shpoint"};
+  // The trail's line: element i joins trace dot i - 1 to dot i when the step between them is
+  // short enough to show as one line, so a circle traced fast is drawn whole.
+  ui::ControlArray<ui::Line> TrailLine{&Pic, "TrailLine"};
   ui::ControlArray<ui::Shape> shCham2{&Pic, "shCham2"};
   ui::ControlArray<drawing::PointLetter> LblPoint2{&Pic, "LblPoint2"};
   ui::Shape ShCircle{&Pic, "ShCircle"};  // the hint's model circle
@@ -57,6 +62,8 @@ class frmDrawCircle : public ExerciseForm {
   double ProblemRadius = 1;
   ToolDrag Tools;
   int TraceDots() const { return Shpoint.Count() - 1; }
+  // The top-left corners of the trace dots, in the order traced: what the judge looks at.
+  std::vector<drawing::CirclePoint> Trail() const;
 
   void StartRadius();
   void EndRadius(float x, float y);
@@ -95,6 +102,7 @@ class frmDrawCircle : public ExerciseForm {
   void DropRadius();
   void PlaceCompass();
   void PlaceHitOverA();
+  void JoinToTrail(int n);
 
 };
 

@@ -1,11 +1,18 @@
 // The compass screen: the pen point on the circle, the four points of the arc, the trail going
 // round the centre, the verdict and its messages, the ruler's pull-back, and the screen played
-// as a pupil drawing circles right and wrong through the pointer's routing, with the hint's
-// blink and the teacher's radius.
+// as a pupil drawing circles right and wrong through the pointer's routing, whole or with gaps,
+// as the picture shows them at every scale, with the hint's blink and the teacher's radius.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_surface.h>
+
+#include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
+
+#include "platform/render/Png.h"
+#include "platform/render/View.h"
 
 #include "platform/ui/Fonts.h"
 
@@ -54,6 +61,91 @@ std::vector<CirclePoint> TrailOf(const std::vector<CirclePoint>& mouse, int r) {
   for (const CirclePoint& m : mouse)
     if (const auto pen = ArcPoint(m.x, m.y, kCentreX, kCentreY, r)) trail.push_back({std::round(pen->x), std::round(pen->y)});
   return trail;
+}
+
+// The mouse at each of these angles (counter-clockwise from east) on the circle of radius d.
+std::vector<CirclePoint> AtAngles(double d, std::initializer_list<int> degrees) {
+  std::vector<CirclePoint> path;
+  for (int deg : degrees) path.push_back({kCentreX + d * std::cos(deg * M_PI / 180), kCentreY - d * std::sin(deg * M_PI / 180)});
+  return path;
+}
+
+// The hand swept across the board through the band of the circle of radius r, just below O to
+// the east and back just above it to the west, two pixels a move.
+std::vector<CirclePoint> TwoStrokesByO(double r) {
+  std::vector<CirclePoint> path;
+  for (double x = kCentreX - r - 675; x <= kCentreX + r + 675; x += 30) path.push_back({x, kCentreY + 30});
+  for (double x = kCentreX + r + 675; x >= kCentreX - r - 675; x -= 30) path.push_back({x, kCentreY - 30});
+  return path;
+}
+
+// Once round O, the hand drawing in from `out` twips off the circle to `in` twips off it.
+std::vector<CirclePoint> Spiral(double r, double out, double in) {
+  std::vector<CirclePoint> path;
+  for (int deg = 0; deg <= 360; deg += 3) {
+    const double t = deg * M_PI / 180, d = r + out + (in - out) * deg / 360.0;
+    path.push_back({kCentreX + d * std::cos(t), kCentreY - d * std::sin(t)});
+  }
+  return path;
+}
+
+// The hand at the pixels of a window that shows the screen at `scale` (0: at the twips given):
+// the mouse reports whole pixels of the work area.
+std::vector<CirclePoint> OnPixels(const std::vector<CirclePoint>& path, const frmDrawCircle& s, double scale) {
+  if (scale == 0) return path;
+  const double pixel = 15 / scale, left = s.Pic.ClientScreenLeft(), top = s.Pic.ClientScreenTop();
+  std::vector<CirclePoint> snapped;
+  for (const CirclePoint& p : path)
+    snapped.push_back({std::round((p.x + left) / pixel) * pixel - left, std::round((p.y + top) / pixel) * pixel - top});
+  return snapped;
+}
+
+// What the trail shows, worked out from where its dots stand: each dot's angle round O, a step
+// from one dot to the next drawn as a line when it turns 15 degrees or less, and the whole
+// degrees of the circle whose middle such a line passes.
+int DegreesDrawn(const std::vector<CirclePoint>& dots) {
+  const auto angle = [](const CirclePoint& p) { return std::atan2(kCentreY - p.y, p.x - kCentreX) * 180 / M_PI; };
+  const auto upTo360 = [](double a) { return std::fmod(std::fmod(a, 360) + 360, 360); };
+  std::array<bool, 360> drawn{};
+  for (size_t i = 1; i < dots.size(); ++i) {
+    const double from = angle(dots[i - 1]);
+    double turn = upTo360(angle(dots[i]) - from);
+    if (turn > 180) turn -= 360;
+    if (std::abs(turn) > 15) continue;
+    for (int deg = 0; deg < 360; ++deg) {
+      const double past = upTo360((deg + 0.5 - from) * (turn < 0 ? -1 : 1));
+      if (past <= std::abs(turn)) drawn[size_t(deg)] = true;
+    }
+  }
+  return int(std::count(drawn.begin(), drawn.end(), true));
+}
+
+// The trail's course in the picture of the form at `scale`, every degree round O through the
+// middles of the dots: the degrees where the board shows through (no pixel within one of it
+// darker than the light board and its grid).
+int DegreesShowingTheBoard(const frmDrawCircle& s, int r, double scale, int from, int to) {
+  SDL_Surface* shot = render::RenderForm(s, scale);
+  if (!shot) return -1;
+  render::View v = render::ScaledView(s.Width(), s.Height(), scale);
+  v.originX = -render::RoundPx(s.Left() * v.PerTwip());
+  v.originY = -render::RoundPx(s.Top() * v.PerTwip());
+  const double half = s.Shpoint[0].Width() / 2.0;
+  const double mx = s.Pic.ClientScreenLeft() + kCentreX + half, my = s.Pic.ClientScreenTop() + kCentreY + half;
+  int board = 0;
+  for (int deg = from; deg <= to; ++deg) {
+    const int px = int(std::lround(v.X(mx + r * std::cos(deg * M_PI / 180))));
+    const int py = int(std::lround(v.Y(my - r * std::sin(deg * M_PI / 180))));
+    bool drawn = false;
+    for (int y = py - 1; y <= py + 1; ++y)
+      for (int x = px - 1; x <= px + 1; ++x) {
+        if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) continue;
+        const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        drawn = drawn || std::min({(c >> 16) & 255u, (c >> 8) & 255u, c & 255u}) < 150;
+      }
+    board += drawn ? 0 : 1;
+  }
+  SDL_FreeSurface(shot);
+  return board;
 }
 
 TEST(CompassCircle, ThePenPointKeepsToTheCircleWithinTheBand) {
@@ -139,6 +231,8 @@ TEST(CompassCircle, RightOnlyWhenTheTrailGoesRound) {
       {"a whole turn by a shaking hand", ArcPath(2520, 0, 360, 4, 300), 2520, 3, true},
       {"310 degrees", ArcPath(1260, 0, 310), 1260, 1.5, true},
       {"a slow hand, a point every twelve degrees", ArcPath(1680, 0, 360, 12), 1680, 2, true},
+      {"a point every fourteen degrees", ArcPath(2520, 0, 360, 14), 2520, 3, true},
+      {"a point every sixteen degrees: dots with gaps", ArcPath(2520, 0, 360, 16), 2520, 3, false},
       {"three quarters of a turn", ArcPath(1680, 0, 270), 1680, 2, false},
       {"290 degrees", ArcPath(1260, 0, 290), 1260, 1.5, false},
       {"back and forth over 200 degrees", backAndForth, 1680, 2, false},
@@ -309,6 +403,103 @@ TEST_F(CompassScreenTest, OnlyATrailThatCoversTheCircleIsACircle) {
         EXPECT_EQ(gScore.LastCheckRight, c.right);
         Press(s, kReset);
       }
+  });
+}
+
+// Traces of the hand round O at the five radii, the hand on the twips given and on the pixels of
+// a window at 100 % and at 118.75 %: only what the trail draws is judged. The dots with gaps
+// between them, however far round they go, are no circle; a circle traced whole is one, fast or
+// slow, either way round, after going back, or by a hand drawing in across the band. The truth
+// of each is worked out from where its dots stand (DegreesDrawn).
+TEST_F(CompassScreenTest, OnlyTheTrailDrawnWholeCounts) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  struct Case {
+    const char* what;
+    std::function<std::vector<CirclePoint>(double r)> hand;
+    bool circle;
+  };
+  const Case cases[] = {
+      {"five dots a quarter turn apart, N E S W N", [](double r) { return AtAngles(r, {90, 0, -90, -180, -270}); }, false},
+      {"thirteen dots 30 degrees apart", [](double r) { return ArcPath(r, 0, 360, 30); }, false},
+      {"six dots 72 degrees apart", [](double r) { return ArcPath(r, 0, 360, 72); }, false},
+      {"the east half traced, the west half in two jumps of 90",
+       [](double r) { return Joined({ArcPath(r, 90, -90), AtAngles(r, {-180, -270})}); }, false},
+      {"the east half traced, the west half in three jumps of 60",
+       [](double r) { return Joined({ArcPath(r, 90, -90), AtAngles(r, {-150, -210, -270})}); }, false},
+      {"two strokes across the board just below and just above O", TwoStrokesByO, false},
+      {"the east half traced, the west half in dots 20 degrees apart",
+       [](double r) { return Joined({ArcPath(r, 90, -90), ArcPath(r, -90, -270, 20)}); }, false},
+      {"a whole circle in 3-degree steps", [](double r) { return ArcPath(r, 0, 360); }, true},
+      {"a whole circle in 3-degree steps clockwise", [](double r) { return ArcPath(r, 0, -360); }, true},
+      {"a whole circle in 12-degree steps", [](double r) { return ArcPath(r, 0, 360, 12); }, true},
+      {"a whole circle in 12-degree steps clockwise", [](double r) { return ArcPath(r, 180, -180, 12); }, true},
+      {"back a quarter, then forwards round", [](double r) { return Joined({ArcPath(r, 0, -90), ArcPath(r, -90, 300)}); }, true},
+      {"a spiral from 400 twips outside to 400 inside", [](double r) { return Spiral(r, 400, -400); }, true},
+      {"a whole circle, then the pen across O and back", [](double r) { return Joined({ArcPath(r, 0, 360), AtAngles(r, {180, 0})}); },
+       true},
+  };
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    for (const Case& c : cases)
+      for (double R : {1.0, 1.5, 2.0, 2.5, 3.0})
+        for (double pixels : {0.0, 1.0, 1.1875}) {
+          SCOPED_TRACE(::testing::Message() << c.what << ", R " << R << ", the hand "
+                                            << (pixels ? "on the pixels at " + std::to_string(pixels * 100) + " %" : "on the twips given"));
+          Ask(s, R);
+          DrawRadius(s, float(kCentreX + 840 * R), float(kCentreY));
+          ASSERT_TRUE(s.RadiusDone);
+          const std::vector<CirclePoint> hand = OnPixels(c.hand(s.RadiusLength), s, pixels);
+          TracePath(s, hand);
+          ASSERT_EQ(s.TraceDots(), int(hand.size())) << "every move of the hand leaves a dot";
+          const int drawn = DegreesDrawn(s.Trail());
+          EXPECT_EQ(drawn >= 300, c.circle) << drawn << " degrees drawn";
+          const int score = gScore.Score;
+          Press(s, kCheck);
+          EXPECT_EQ(gScore.LastCheckRight, c.circle);
+          EXPECT_EQ(gScore.Score, score + (c.circle ? gScore.PointsPerRight : 0));
+          EXPECT_EQ(s.lblThongBao.Visible(), !c.circle);
+          if (!c.circle) {
+            EXPECT_EQ(s.lblThongBao.Caption(), "Bạn chưa vẽ được đường tròn hoàn chỉnh");
+          }
+          Press(s, kReset);
+        }
+  });
+}
+
+// A circle traced whole shows whole at every size of the window, the largest traced fast as
+// well, while dots 30 degrees apart show the board between them.
+TEST_F(CompassScreenTest, AWholeCircleShowsWholeAtEveryScale) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  struct Case {
+    const char* name;
+    double R;
+    int step;
+    bool whole;
+  };
+  const Case cases[] = {{"circle_small_slow", 1, 3, true},  {"circle_small_fast", 1, 12, true},
+                        {"circle_large_slow", 3, 3, true},  {"circle_large_fast", 3, 12, true},
+                        {"circle_dots_30_degrees", 2, 30, false}};
+  Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Ask(s, c.R);
+      DrawRadius(s, float(kCentreX + 840 * c.R), float(kCentreY));
+      ASSERT_TRUE(s.RadiusDone);
+      // Round from the north to past the north again; the compass, down at the end, stands on
+      // the radius there.
+      Trace(s, 90, 90 + 360 + c.step, c.step);
+      for (double scale : {1.0, 1.1875, 1.25, 1.8}) {
+        SCOPED_TRACE(::testing::Message() << "at " << scale * 100 << " %");
+        const int board = DegreesShowingTheBoard(s, s.RadiusLength, scale, 100, 440);
+        if (c.whole) {
+          EXPECT_EQ(board, 0) << "degrees of the trail where the board shows through";
+        } else {
+          EXPECT_GT(board, 100);
+        }
+      }
+      Png(s, c.name);
+      Png(s, std::string(c.name) + "_118", 1.1875);
+      Press(s, kReset);
+    }
   });
 }
 
