@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,21 @@ TEST_F(FileMessages, TheMessageWindowShowsEveryLineOfALongMessage) {
   });
   ShowMessageWindow(message);
   EXPECT_TRUE(shown);
+
+  // A message box about a lesson deep in folders: the path goes on over the lines it needs.
+  std::string deep = "/home/giaovien";
+  for (int i = 1; i <= 8; ++i) deep += "/Bài giảng học kỳ " + std::to_string(i);
+  auto box = std::make_shared<ui::MsgBoxForm>(FileMessage(deep + "/Phân số.math", "Không tìm thấy thư mục"), ui::vbOKOnly,
+                                              "Ardelune");
+  box->Show();
+  EXPECT_TRUE(render::WriteFormPng(*box, (Scratch() / "deep_path_box.png").string(), 1));
+  EXPECT_EQ(box->Prompt().find("…"), std::string::npos);
+  const auto boxLines = ui::WrapText(box->lblPrompt.Font(), box->Prompt(), box->lblPrompt.Width());
+  EXPECT_GE(boxLines.size(), 2u);
+  for (const std::string& line : boxLines)
+    EXPECT_LE(ui::TextWidthTwips(box->lblPrompt.Font(), line), box->lblPrompt.Width()) << line;
+  EXPECT_EQ(box->lblPrompt.Height(), static_cast<int>(boxLines.size()) * ui::TextHeightTwips(box->lblPrompt.Font()));
+  box->Unload();
 }
 
 }  // namespace
