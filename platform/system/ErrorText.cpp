@@ -1,7 +1,10 @@
 #include "platform/system/ErrorText.h"
 
+#include <locale.h>
+
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace ard::sys {
@@ -25,6 +28,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kNamed =
     {"Input/output error", "Lỗi đọc ghi ổ đĩa"},
 }};
 
+// The system's own words for the number, as they read in any language setting.
+std::string SystemWords(int error) {
+  static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  const char* words = c ? ::strerror_l(error, c) : nullptr;
+  return words ? std::string(words) : std::string();
+}
+
 }  // namespace
 
 std::string ErrorDescription(std::string_view code) {
@@ -45,11 +55,21 @@ std::string ErrnoDescription(int error) {
     case ENOTDIR: return ErrorDescription("Not a directory");
     case EEXIST: return ErrorDescription("File exists");
     case EIO: return ErrorDescription("Input/output error");
-    case ENAMETOOLONG: return "Tên tệp quá dài";
+    case ELOOP: return "Đường dẫn có liên kết tượng trưng trỏ vòng về nhau, không dẫn tới tệp nào";
+    case ENAMETOOLONG: return "Tên tệp hoặc đường dẫn quá dài";
     case EMFILE:
     case ENFILE: return "Đang mở quá nhiều tệp";
-    case EBUSY: return "Tệp đang được dùng";
-    default: return "Lỗi hệ thống số " + std::to_string(error);
+    case EBUSY:
+    case ETXTBSY: return "Tệp đang được dùng";
+    case EFBIG: return "Tệp vượt quá cỡ lớn nhất ổ đĩa cho phép";
+    case ENOMEM: return "Không đủ bộ nhớ";
+    case ENXIO:
+    case ENODEV: return "Thiết bị chứa tệp không có hoặc không dùng được";
+    default: {
+      std::string text = "Lỗi hệ thống số " + std::to_string(error);
+      if (const std::string words = SystemWords(error); !words.empty()) text += " (" + words + ")";
+      return text;
+    }
   }
 }
 

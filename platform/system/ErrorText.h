@@ -10,7 +10,7 @@ namespace ard::sys {
 // The Vietnamese text of a run-time error named by its English text; other texts unchanged.
 std::string ErrorDescription(std::string_view code);
 // The Vietnamese text of a system error number (errno), as the system's own description would
-// read; an unknown number is shown as such.
+// read; a number without a text of its own reads "Lỗi hệ thống số N (the system's English words)".
 std::string ErrnoDescription(int error);
 
 }  // namespace ard::sys

@@ -444,6 +444,19 @@ int TextHeightTwips(const FontSpec& f, std::string_view utf8) {
   return lines * TextHeightTwips(f);
 }
 
+namespace {
+
+// The length of the longest beginning of word that ends in "/" and fits after head; 0 for none.
+template <class Fits>
+size_t SlashCut(std::string_view word, const std::string& head, const Fits& fits) {
+  for (size_t slash = word.rfind('/', word.size() < 2 ? 0 : word.size() - 2); slash != std::string_view::npos;
+       slash = slash == 0 ? std::string_view::npos : word.rfind('/', slash - 1))
+    if (fits(head + std::string(word.substr(0, slash + 1)))) return slash + 1;
+  return 0;
+}
+
+}  // namespace
+
 std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int widthTwips, bool breakLongWords) {
   FontEntry& entry = Entry(f, 1.0, false);
   const int px = FontPixelSize(f);
@@ -467,6 +480,25 @@ std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int 
         line = std::move(candidate);
         lineStarted = true;
       } else {
+        if (!fits(word)) {
+          // A word wider than any line that is a path goes on after its last "/" that fits, the
+          // first piece on the line begun.
+          std::string head = candidate.substr(0, candidate.size() - word.size());
+          for (;;) {
+            const size_t cut = SlashCut(word, head, fits);
+            if (cut == 0 && head.empty()) break;  // no piece fits even a line of its own
+            if (cut > 0) {
+              lines.push_back(head + std::string(word.substr(0, cut)));
+              word.remove_prefix(cut);
+            } else if (lineStarted) {
+              lines.push_back(std::move(line));
+            }
+            line.clear();
+            lineStarted = false;
+            head.clear();
+            if (fits(word)) break;
+          }
+        }
         if (lineStarted) lines.push_back(std::move(line));
         line.clear();
         lineStarted = false;
@@ -524,7 +556,11 @@ size_t OpenFontCount() {
 }
 
 std::string CutInTheMiddle(const FontSpec& f, std::string_view utf8, int widthTwips) {
-  if (TextWidthTwips(f, utf8) <= widthTwips) return std::string(utf8);
+  return CutInTheMiddle(utf8, [&](std::string_view s) { return TextWidthTwips(f, s) <= widthTwips; });
+}
+
+std::string CutInTheMiddle(std::string_view utf8, const std::function<bool(std::string_view)>& fits) {
+  if (fits(utf8)) return std::string(utf8);
   const std::u32string chars = text::DecodeUtf8(utf8);
   auto kept = [&](size_t n) {
     std::string out;
@@ -537,7 +573,7 @@ std::string CutInTheMiddle(const FontSpec& f, std::string_view utf8, int widthTw
   size_t low = 0, high = chars.size() - 1;
   while (low < high) {
     const size_t mid = (low + high + 1) / 2;
-    if (TextWidthTwips(f, kept(mid)) <= widthTwips) low = mid;
+    if (fits(kept(mid))) low = mid;
     else high = mid - 1;
   }
   return kept(low);

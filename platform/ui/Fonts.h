@@ -4,6 +4,7 @@
 // measured with the real font files at 96 dpi, so layouts come out the same headless and on screen.
 #include <SDL2/SDL_ttf.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,11 @@ int TextHeightTwips(const FontSpec& f, std::string_view utf8);
 std::vector<std::string> WrapText(const FontSpec& f, std::string_view utf8, int widthTwips,
                                   bool breakLongWords = false);
 
-// The text as it fits in widthTwips: whole when it fits, else its beginning and its end with
-// "…" in place of the middle (a path, which has no blank to wrap at, keeps its drive and
-// folder and its file name).
+// The text as it fits: whole when it fits, else the most of its beginning and its end that
+// fit with "…" in place of the middle (a path keeps its drive and folder and its file name).
+// The first form fits a line of widthTwips; the second whatever `fits` accepts.
 std::string CutInTheMiddle(const FontSpec& f, std::string_view utf8, int widthTwips);
+std::string CutInTheMiddle(std::string_view utf8, const std::function<bool(std::string_view)>& fits);
 
 // The size text is drawn at, in eighths of a pixel: the whole pixel size at 100 %
 // (FontPixelSize(f)) times pixelScale, so that text drawn at any scale keeps the proportions it

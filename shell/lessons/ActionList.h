@@ -102,21 +102,23 @@ std::string_view GroupBoxText(int16_t group);
 inline constexpr std::uint64_t kMaxActionListBytes = 64u << 20;
 
 // Replaces ActionList with the records of the file. When the file cannot be read, or is empty,
-// the user is told "Loi doc file ActionList: ", the file (FileNameText) and why; an unreadable file leaves ActionList as it
-// was (false), an empty one gives an empty list. A damaged file (see ParseActionList) gives the
-// records before the damage, is told with the file's name and the number of records read, and is
-// remembered in gActionListDamage. True when ActionList now holds what the file gave.
+// the user is told the file and why (FileMessageLead), then "Loi doc file ActionList"; an
+// unreadable file leaves ActionList as it was (false), an empty one gives an empty list. A
+// damaged file (see ParseActionList) gives the records before the damage, is told with the
+// number of records read, and is remembered in gActionListDamage. True when ActionList now holds
+// what the file gave.
 bool ReadActionList(std::string_view path);
 // Writes elements 0 to UBound to the file, replacing it whole and atomically. Over the damaged
 // file the list was read from, it first asks the user (Yes/No) and writes only on Yes. A failure
-// is told to the user: "Loi ghi file ActionList: ", the file and why. True when the file was written.
+// is told to the user: the file and why, then "Loi ghi file ActionList". True when the file was
+// written.
 bool WriteActionList(std::string_view path);
 
-// The messages, for the windows and the tests.
-inline constexpr std::string_view kReadActionListFailed = "Loi doc file ActionList: ";
-inline constexpr std::string_view kWriteActionListFailed = "Loi ghi file ActionList: ";
-// What a damaged file is told as, and the question before a list read from it is written back.
-std::string DamagedActionListText(const ActionListDamage& damage);
+// The messages' own sentences, after the file's lead, for the windows and the tests.
+inline constexpr std::string_view kReadActionListFailed = "Loi doc file ActionList";
+inline constexpr std::string_view kWriteActionListFailed = "Loi ghi file ActionList";
+// Why a damaged file is refused, and the question before a list read from it is written back.
+std::string DamagedActionListCause(const ActionListDamage& damage);
 std::string OverwriteDamagedActionListQuestion(const ActionListDamage& damage);
 
 }  // namespace ard

@@ -23,20 +23,20 @@ bool SameFile(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string DamagedActionListText(const ActionListDamage& damage) {
+std::string DamagedActionListCause(const ActionListDamage& damage) {
   if (damage.zeroFilled)
-    return FileNameText(damage.file) + " bị hỏng: cả " + std::to_string(damage.fileBytes) +
-           " byte của tệp đều là byte 0, không có bản ghi nào.";
-  return FileNameText(damage.file) + " bị hỏng: chỉ đọc được " + std::to_string(damage.records) + " bản ghi; " +
+    return "Tệp bị hỏng: cả " + std::to_string(damage.fileBytes) + " byte của tệp đều là byte 0, không có bản ghi nào";
+  return "Tệp bị hỏng: chỉ đọc được " + std::to_string(damage.records) + " bản ghi; " +
          std::to_string(damage.fileBytes - damage.wholeBytes) + " byte cuối tệp, từ byte " +
-         std::to_string(damage.wholeBytes) + ", không thành bản ghi trọn vẹn.";
+         std::to_string(damage.wholeBytes) + ", không thành bản ghi trọn vẹn";
 }
 
 std::string OverwriteDamagedActionListQuestion(const ActionListDamage& damage) {
-  return FileNameText(damage.file) + " bị hỏng: khi mở chỉ đọc được " + std::to_string(damage.records) +
-         " bản ghi, " + std::to_string(damage.fileBytes - damage.wholeBytes) +
-         " byte cuối tệp không đọc được. Nếu ghi danh sách đang sửa đè lên tệp này, phần không đọc được sẽ "
-         "mất hẳn.\nBạn có muốn ghi đè lên tệp không?";
+  return FileMessage(damage.file,
+                     "Tệp bị hỏng: khi mở chỉ đọc được " + std::to_string(damage.records) + " bản ghi, " +
+                         std::to_string(damage.fileBytes - damage.wholeBytes) + " byte cuối tệp không đọc được",
+                     "Nếu ghi danh sách đang sửa đè lên tệp này, phần không đọc được sẽ mất hẳn.\nBạn có muốn ghi "
+                     "đè lên tệp không?");
 }
 
 bool ReadActionList(std::string_view path) {
@@ -47,20 +47,20 @@ bool ReadActionList(std::string_view path) {
     bytes = files::ReadFile(files::Resolve(path), kMaxActionListBytes);
     error = errno;
   }
+  auto tell = [path](std::string_view cause) { ui::MsgBox(FileMessage(path, cause, kReadActionListFailed)); };
   if (!bytes) {
-    ui::MsgBox(std::string(kReadActionListFailed) +
-               FileCauseText(path, FileFailureText(path, FileAccess::Read, error, kMaxActionListBytes)));
+    tell(FileFailureText(path, FileAccess::Read, error, kMaxActionListBytes));
     return false;  // the list keeps what it held
   }
   ActionListParse parse = ParseActionList(*bytes);
   gActionList = std::move(parse.records);
   gActionListDamage.reset();
   if (bytes->empty()) {
-    ui::MsgBox(std::string(kReadActionListFailed) + FileCauseText(path, kEmptyFileText));
+    tell(kEmptyFileText);
   } else if (parse.damaged) {
     gActionListDamage =
         ActionListDamage{std::string(path), gActionList.size(), parse.wholeBytes, parse.fileBytes, parse.zeroFilled};
-    ui::MsgBox(std::string(kReadActionListFailed) + DamagedActionListText(*gActionListDamage));
+    tell(DamagedActionListCause(*gActionListDamage));
   }
   return true;
 }
@@ -75,7 +75,7 @@ bool WriteActionList(std::string_view path) {
     return false;
 
   auto fail = [path](const std::string& why) {
-    ui::MsgBox(std::string(kWriteActionListFailed) + FileCauseText(path, why));
+    ui::MsgBox(FileMessage(path, why, kWriteActionListFailed));
     return false;
   };
   // A device or a pipe is never replaced by a file.

@@ -46,8 +46,12 @@ void WatchFileNameBox(ui::Control& box, std::string_view what);
 // What cannot hold the characters refused in a lesson's boxes, as the messages say it.
 inline constexpr std::string_view kLessonFileKeeper = "tệp bài giảng (bảng mã TCVN3)";
 
-// The messages these procedures show.
+// The message of a lesson file that has the read-only attribute, before anything is written.
+std::string ReadOnlyLessonMessage(std::string_view path);
+
+// The messages these procedures show, after the file's lead (FileMessageLead).
 inline constexpr std::string_view kWrongVersionText = "File su dung khong dung phien ban!";
+inline constexpr std::string_view kNotALessonText = "Tệp không phải tệp bài giảng (không có số phiên bản)";
 inline constexpr std::string_view kReadOnlyLessonText = "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!";
 
 }  // namespace ard

@@ -534,16 +534,18 @@ void NhapActionList::MergeGroupFiles() {
     const std::optional<std::string> bytes = files::ReadFile(file, kMaxActionListBytes);
     if (!bytes) {
       const int error = errno;
-      ui::MsgBox("Loi: " + FileCauseText(file.string(), FileFailureText(file.string(), FileAccess::Read, error,
-                                                                          kMaxActionListBytes)));
+      ui::MsgBox(FileMessage(file.string(), FileFailureText(file.string(), FileAccess::Read, error, kMaxActionListBytes),
+                             kMergeFailedText));
       return;
     }
     ActionListParse part = ParseActionList(*bytes);
     // A merged list without the records a damaged group file still holds would be short of them
     // without a word: nothing is merged until that file is mended.
     if (part.damaged) {
-      ui::MsgBox("Loi: " + DamagedActionListText(
-                               {file.string(), part.records.size(), part.wholeBytes, part.fileBytes, part.zeroFilled}));
+      ui::MsgBox(FileMessage(file.string(),
+                             DamagedActionListCause({file.string(), part.records.size(), part.wholeBytes,
+                                                     part.fileBytes, part.zeroFilled}),
+                             kMergeFailedText));
       return;
     }
     merged.insert(merged.end(), std::make_move_iterator(part.records.begin()),

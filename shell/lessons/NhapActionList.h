@@ -27,6 +27,8 @@ std::vector<std::string> CheckActionListLogic(const std::vector<ActionListEntry>
 
 // The ten group files, in the order they are merged.
 const std::vector<std::string>& GroupFileNames();
+// What the merge says after the lead of a group file it could not take.
+inline constexpr std::string_view kMergeFailedText = "Loi";
 
 class NhapActionList : public ui::Form {
  public:

@@ -450,7 +450,7 @@ void frmAddEditActions::ShowError(std::string_view message) {
 
 bool frmAddEditActions::AddOrUpdateActivity() {
   if (HasLessonFile() && files::IsReadOnly(files::Resolve(text::Trim(gLesson.LessonPath)))) {
-    ui::MsgBox(kReadOnlyLessonText, ui::vbOKOnly, "Thong bao");
+    ui::MsgBox(ReadOnlyLessonMessage(text::Trim(gLesson.LessonPath)), ui::vbOKOnly, "Thong bao");
     return false;
   }
   if (txtTenBaiHoc.Text().empty()) {

@@ -197,7 +197,7 @@ void frmEditMathFile::Command(int index) {
   LessonFile& lesson = gLesson.CurrentLesson;
   std::vector<LessonActivity>& acts = lesson.Activities;
   if ((index == 1 || index == 3 || index == 4) && LessonFileIsReadOnly()) {
-    ui::MsgBox(kReadOnlyLessonText, ui::vbOKOnly, "Thong bao");
+    ui::MsgBox(ReadOnlyLessonMessage(text::Trim(gLesson.LessonPath)), ui::vbOKOnly, "Thong bao");
     return;
   }
   const int count = lesson.ActivityCount();

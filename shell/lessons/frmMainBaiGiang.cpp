@@ -9,6 +9,7 @@
 #include "shell/lessons/LessonFileIo.h"
 #include "shell/lessons/frmBaiGiang.h"
 #include "shell/services/Layout.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Program.h"
 #include "shell/services/Settings.h"
 #include "shell/services/frmAbout.h"
@@ -270,7 +271,8 @@ void frmMainBaiGiang::SaveLessonAs() {
                      "Thong Bao") != ui::vbYes)
         return;
       if (files::IsReadOnly(file)) {
-        ui::MsgBox("File nay co thuoc tinh chi doc nen khong the ghi de duoc", ui::vbOKOnly);
+        ui::MsgBox(FileMessage(name, kFileReadOnlyText, "File nay co thuoc tinh chi doc nen khong the ghi de duoc"),
+                   ui::vbOKOnly);
         return;
       }
     }

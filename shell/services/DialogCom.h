@@ -8,13 +8,20 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Shapes.h"
 
 namespace ard {
 
 class DialogCom : public ui::Form {
  public:
   DialogCom();
+  // Makes the window taller by `extra` twips: the panel goes on below its picture.
+  void Grow(int extra);
 
+  // The panel below the picture when the window is taller than it, beneath everything else:
+  // the window's ink colour round them stands for the picture's outline.
+  ui::Shape shpBody{this, "shpBody"};
+  ui::Shape shpFoot{this, "shpFoot"};
   ui::Label lblTitle{this, "lblTitle"};
   movie::Movie swfdayso{this, "swfdayso"};
   ui::Label LblMsg{this, "LblMsg"};

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/files/Files.h"
 #include "platform/system/ErrorText.h"
@@ -26,17 +27,37 @@ std::string SystemText(int error, std::string_view fallback) {
 
 std::string FileNameText(std::string_view path, const ui::FontSpec& font, int widthTwips) {
   const std::string shown = files::Resolve(path).lexically_normal().string();
-  const int marks = ui::TextWidthTwips(font, "“”:");
-  return "Tệp “" + ui::CutInTheMiddle(font, shown, widthTwips - marks) + "”";
+  const auto named = [](std::string_view p) { return "Tệp “" + std::string(p) + "”"; };
+  // Whether the name, with the colon that follows it, lies within its lines, none cut at the edge.
+  const auto fits = [&](std::string_view p) {
+    const std::vector<std::string> lines = ui::WrapText(font, named(p) + ":", widthTwips);
+    if (lines.size() > static_cast<size_t>(kMostPathLines)) return false;
+    for (const std::string& line : lines)
+      if (ui::TextWidthTwips(font, line) > widthTwips) return false;
+    return true;
+  };
+  return named(ui::CutInTheMiddle(shown, fits));
 }
 
 std::string FileNameText(std::string_view path) {
   return FileNameText(path, ui::MessageBoxFont(), ui::kMessageBoxTextWidth);
 }
 
-std::string FileCauseText(std::string_view path, std::string_view cause) {
-  if (path.empty()) return std::string(cause);  // the cause says there is no name
-  return FileNameText(path) + ": " + std::string(cause);
+std::string FileMessageLead(std::string_view path, std::string_view cause, const ui::FontSpec& font,
+                            int widthTwips) {
+  std::string lead = path.empty() ? std::string(cause) : FileNameText(path, font, widthTwips) + ": " + std::string(cause);
+  if (lead.empty() || std::string_view(".!?").find(lead.back()) == std::string_view::npos) lead += ".";
+  return lead;
+}
+
+std::string FileMessageLead(std::string_view path, std::string_view cause) {
+  return FileMessageLead(path, cause, ui::MessageBoxFont(), ui::kMessageBoxTextWidth);
+}
+
+std::string FileMessage(std::string_view path, std::string_view cause, std::string_view sentence) {
+  std::string message = FileMessageLead(path, cause);
+  if (!sentence.empty()) message += "\n" + std::string(sentence);
+  return message;
 }
 
 bool IsSpecialFile(std::string_view path) {
@@ -54,6 +75,9 @@ std::string FileFailureText(std::string_view path, FileAccess access, int error,
   const std::filesystem::path file = files::Resolve(path);
   struct stat st {};
   const bool exists = ::stat(file.c_str(), &st) == 0;
+  // What keeps the path from naming a file: a link loop, a name too long, a file in a folder's
+  // place, a folder we may not enter.
+  if (const int lookup = errno; !exists && lookup != ENOENT) return sys::ErrnoDescription(lookup);
   if (exists && S_ISDIR(st.st_mode)) return std::string(kIsFolderText);
   if (!exists && !files::DirExists(FolderOf(file))) return std::string(kFolderNotFoundText);
 

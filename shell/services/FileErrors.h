@@ -20,12 +20,22 @@ std::string FileFailureText(std::string_view path, FileAccess access, int error,
                             std::uint64_t maxBytes = ~std::uint64_t{0});
 
 // How a message names a file: "Tệp “<path>”", the path being the file the text names on disk,
-// "/" its only separator, cut in its middle when “<path>”: would not fit on a line of
-// widthTwips in font (a message box's, unless told). The cause a message gives follows.
+// "/" its only separator. A path too wide for a line is broken after a "/" (WrapText); it is cut
+// in its middle only when, so broken, “<path>”: would still take more than kMostPathLines lines
+// of widthTwips in font (a message box's, unless told) or a name in it would not fit on a line.
+inline constexpr int kMostPathLines = 3;
 std::string FileNameText(std::string_view path, const ui::FontSpec& font, int widthTwips);
 std::string FileNameText(std::string_view path);
-// FileNameText(path) + ": " + cause; the cause alone for an empty path.
-std::string FileCauseText(std::string_view path, std::string_view cause);
+
+// The lead of every message about a file of the program: "Tệp “<path>”: <cause>." (the cause
+// alone, with its full stop, for an empty path, whose cause says there is no name). What the
+// message says besides follows on a line of its own. The path is fitted to the message box,
+// unless font and widthTwips name another window's text.
+std::string FileMessageLead(std::string_view path, std::string_view cause);
+std::string FileMessageLead(std::string_view path, std::string_view cause, const ui::FontSpec& font,
+                            int widthTwips);
+// The lead and, when there is one, the sentence of the message on the next line.
+std::string FileMessage(std::string_view path, std::string_view cause, std::string_view sentence = {});
 
 // True when the path names a device, a pipe or a socket: something no file of the program is,
 // and which a writer must never replace with a file.

@@ -104,7 +104,7 @@ void Tell(std::string* message, std::string text) {
 
 // "Tệp “<file>”: <cause>." as the message window shows it.
 std::string FileAndCause(const std::filesystem::path& file, std::string_view cause) {
-  return FileNameText(file.string(), MessageWindowFont(), kMessageWindowTextWidth) + ": " + std::string(cause) + ".";
+  return FileMessageLead(file.string(), cause, MessageWindowFont(), kMessageWindowTextWidth);
 }
 
 std::string WriteFailure(const std::filesystem::path& file, int error) {

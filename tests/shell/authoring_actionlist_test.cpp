@@ -252,9 +252,11 @@ TEST_F(AuthoringActionList, ADamagedFileIsToldWithItsNameAndTheRecordsRead) {
     EXPECT_TRUE(ReadActionList(path));
     ASSERT_FALSE(driver.MessageBoxes().empty());
     EXPECT_EQ(driver.MessageBoxes().back().prompt,
-              "Loi doc file ActionList: " + FileNameText(path) + " bị hỏng: chỉ đọc được " + std::to_string(c.records) +
-                  " bản ghi; " + std::to_string(c.bytes.size() - c.wholeBytes) + " byte cuối tệp, từ byte " +
-                  std::to_string(c.wholeBytes) + ", không thành bản ghi trọn vẹn.");
+              shelltest::FileMessageText(path,
+                                         "Tệp bị hỏng: chỉ đọc được " + std::to_string(c.records) + " bản ghi; " +
+                                             std::to_string(c.bytes.size() - c.wholeBytes) + " byte cuối tệp, từ byte " +
+                                             std::to_string(c.wholeBytes) + ", không thành bản ghi trọn vẹn",
+                                         kReadActionListFailed));
     EXPECT_EQ(gActionList.size(), c.records);
     ASSERT_TRUE(gActionListDamage.has_value());
     EXPECT_EQ(gActionListDamage->file, path);
@@ -266,7 +268,7 @@ TEST_F(AuthoringActionList, ADamagedFileIsToldWithItsNameAndTheRecordsRead) {
   shelltest::WriteAll(path, longId);
   driver.AnswerMsgBox(ui::vbOK);
   EXPECT_TRUE(ReadActionList(path));
-  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Loi doc file ActionList: " + FileNameText(path) + " bị hỏng: chỉ đọc được ", 0), 0u);
+  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind(FileNameText(path) + ": Tệp bị hỏng: chỉ đọc được ", 0), 0u);
   EXPECT_LT(gActionList.size(), shipped.size());
   EXPECT_TRUE(gActionListDamage.has_value());
 
@@ -288,9 +290,11 @@ TEST_F(AuthoringActionList, AFileOfNothingButZeroBytesIsDamaged) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_TRUE(ReadActionList(path));
     ASSERT_FALSE(driver.MessageBoxes().empty());
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + FileNameText(path) + " bị hỏng: cả " +
-                                                       std::to_string(records * kActionRecordFixedSize) +
-                                                       " byte của tệp đều là byte 0, không có bản ghi nào.");
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              shelltest::FileMessageText(path,
+                                         "Tệp bị hỏng: cả " + std::to_string(records * kActionRecordFixedSize) +
+                                             " byte của tệp đều là byte 0, không có bản ghi nào",
+                                         kReadActionListFailed));
     EXPECT_TRUE(gActionList.empty());
     ASSERT_TRUE(gActionListDamage.has_value());
     EXPECT_EQ(gActionListDamage->file, path);
@@ -307,8 +311,9 @@ TEST_F(AuthoringActionList, AFileOfNothingButZeroBytesIsDamaged) {
 }
 
 // The messages name the file by the path it has on disk, "/" its one separator (the program's
-// own paths are written AppPath & "\Common\..."), and a path too wide for the message box keeps
-// its beginning and its file name with "…" between, so that the box shows it whole.
+// own paths are written AppPath & "\Common\..."), and a path too long for the lines the message
+// box gives it keeps its beginning and its file name with "…" between, so that the box shows it
+// whole.
 TEST_F(AuthoringActionList, MessagesNameTheFileWithOneSeparatorAndFitItInTheBox) {
   std::string deep = "/srv/Ardelune";
   for (int i = 0; i < 30; ++i) deep += "\\thư mục " + std::to_string(i);
@@ -324,8 +329,9 @@ TEST_F(AuthoringActionList, MessagesNameTheFileWithOneSeparatorAndFitItInTheBox)
     SCOPED_TRACE(c.path);
     const std::string named = FileNameText(c.path);
     ASSERT_EQ(named.rfind("Tệp “", 0), 0u) << named;
-    const std::string quoted = named.substr(std::string_view("Tệp ").size());
-    EXPECT_LE(ui::TextWidthTwips(ui::MessageBoxFont(), quoted + ":"), ui::kMessageBoxTextWidth);
+    const std::vector<std::string> lines = ui::WrapText(ui::MessageBoxFont(), named + ":", ui::kMessageBoxTextWidth);
+    EXPECT_LE(lines.size(), static_cast<size_t>(kMostPathLines));
+    for (const std::string& line : lines) EXPECT_LE(ui::TextWidthTwips(ui::MessageBoxFont(), line), ui::kMessageBoxTextWidth);
     EXPECT_EQ(named.find('\\'), std::string::npos);
     if (!c.shown.empty()) {
       EXPECT_EQ(named, "Tệp “" + c.shown + "”");
@@ -337,7 +343,7 @@ TEST_F(AuthoringActionList, MessagesNameTheFileWithOneSeparatorAndFitItInTheBox)
     // What the reader tells of it: none of the folders is there.
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadActionList(c.path));
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + named + ": Không tìm thấy thư mục");
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, named + ": Không tìm thấy thư mục.\n" + std::string(kReadActionListFailed));
   }
 }
 
@@ -355,10 +361,11 @@ TEST_F(AuthoringActionList, AListReadFromADamagedFileIsWrittenOverItOnlyOnYes) {
   driver.AnswerMsgBox(ui::vbNo);
   EXPECT_FALSE(WriteActionList(file.string()));
   const testing::MessageBoxRecord question = driver.MessageBoxes().back();
-  EXPECT_EQ(question.prompt, FileNameText(file.string()) +
-                                 " bị hỏng: khi mở chỉ đọc được 4 bản ghi, 5 byte cuối tệp không đọc được. Nếu ghi "
-                                 "danh sách đang sửa đè lên tệp này, phần không đọc được sẽ mất hẳn.\nBạn có muốn ghi "
-                                 "đè lên tệp không?");
+  EXPECT_EQ(question.prompt, shelltest::FileMessageText(file,
+                                                        "Tệp bị hỏng: khi mở chỉ đọc được 4 bản ghi, 5 byte cuối tệp "
+                                                        "không đọc được",
+                                                        "Nếu ghi danh sách đang sửa đè lên tệp này, phần không đọc "
+                                                        "được sẽ mất hẳn.\nBạn có muốn ghi đè lên tệp không?"));
   EXPECT_EQ(question.flags & ui::vbYesNo, ui::vbYesNo);
   EXPECT_EQ(shelltest::ReadAll(file), damaged);
 
@@ -451,7 +458,7 @@ TEST_F(AuthoringActionList, ReadFailuresNameTheCauseAndKeepTheList) {
     EXPECT_FALSE(ReadActionList(path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
     ASSERT_FALSE(driver.MessageBoxes().empty());
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi doc file ActionList: " + FileCauseText(path, cause));
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, shelltest::FileMessageText(path, cause, kReadActionListFailed));
     EXPECT_EQ(gActionList, SmallList());
   }
 
@@ -461,7 +468,7 @@ TEST_F(AuthoringActionList, ReadFailuresNameTheCauseAndKeepTheList) {
   driver.AnswerMsgBox(ui::vbOK);
   EXPECT_TRUE(ReadActionList(empty.string()));
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
-            "Loi doc file ActionList: " + FileNameText(empty.string()) + ": Tệp rỗng, không có bản ghi nào");
+            shelltest::FileMessageText(empty, "Tệp rỗng, không có bản ghi nào", kReadActionListFailed));
   EXPECT_TRUE(gActionList.empty());
 }
 
@@ -509,11 +516,11 @@ TEST_F(AuthoringActionList, WriteFailuresNameTheCauseInBothWriters) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(WriteActionList(c.path));
     ASSERT_FALSE(driver.MessageBoxes().empty());
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "Loi ghi file ActionList: " + FileCauseText(c.path, c.cause));
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, shelltest::FileMessageText(c.path, c.cause, kWriteActionListFailed));
     LessonFile lesson;
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(WriteLessonFile(c.path, lesson));
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, c.cause);
+    EXPECT_EQ(driver.MessageBoxes().back().prompt, shelltest::FileMessageText(c.path, c.cause));
     files::SetWriteFaultForTesting(nullptr);
   }
   struct stat st {};
@@ -531,7 +538,7 @@ TEST_F(AuthoringActionList, WriteFailuresNameTheCauseInBothWriters) {
   driver.AnswerMsgBox(ui::vbOK);
   EXPECT_FALSE(WriteActionList(locked.string()));
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
-            "Loi ghi file ActionList: " + FileNameText(locked.string()) + ": Tệp chỉ cho phép đọc, không ghi được");
+            shelltest::FileMessageText(locked, "Tệp chỉ cho phép đọc, không ghi được", kWriteActionListFailed));
   EXPECT_EQ(shelltest::ReadAll(locked), "old bytes");
 }
 

@@ -264,8 +264,10 @@ TEST_F(AuthoringListEditor, AFileCutShortIsNotOverwrittenWithoutAYes) {
   driver.AnswerMsgBox(ui::vbOK);
   editor_->OpenListFile(file_.string());
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
-            "Loi doc file ActionList: " + FileNameText(file_.string()) + " bị hỏng: chỉ đọc được 10 bản ghi; 100 byte cuối tệp, từ byte " +
-                std::to_string(whole.size()) + ", không thành bản ghi trọn vẹn.");
+            shelltest::FileMessageText(file_,
+                                       "Tệp bị hỏng: chỉ đọc được 10 bản ghi; 100 byte cuối tệp, từ byte " +
+                                           std::to_string(whole.size()) + ", không thành bản ghi trọn vẹn",
+                                       kReadActionListFailed));
   EXPECT_EQ(editor_->CurrentListFile(), file_.string());
   EXPECT_EQ(editor_->GridActionList.Rows(), 10);
 
@@ -274,7 +276,7 @@ TEST_F(AuthoringListEditor, AFileCutShortIsNotOverwrittenWithoutAYes) {
   driver.AnswerMsgBox(ui::vbYes);  // the delete's own question
   driver.AnswerMsgBox(ui::vbNo);   // overwrite the damaged file?
   driver.Click(*editor_, "cmdDelete");
-  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind(FileNameText(file_.string()) + " bị hỏng: khi mở chỉ đọc được 10 bản ghi", 0), 0u);
+  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind(FileNameText(file_.string()) + ": Tệp bị hỏng: khi mở chỉ đọc được 10 bản ghi", 0), 0u);
   EXPECT_NE(driver.MessageBoxes().back().flags & ui::vbYesNo, 0);
   EXPECT_EQ(shelltest::ReadAll(file_), bytes);
   EXPECT_EQ(editor_->GridActionList.Rows(), 9);
@@ -309,7 +311,8 @@ TEST_F(AuthoringListEditor, MergingTheTenGroupFiles) {
   gActionList = {ActionListEntry{}};
   driver.AnswerMsgBox(ui::vbOK);
   driver.Click(*editor_, "cmdMerge");
-  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Loi: ", 0), 0u);
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            shelltest::FileMessageText(folder / "7ToanDo.act", "Không tìm thấy tệp", kMergeFailedText));
   EXPECT_EQ(gActionList.size(), 1u);
   EXPECT_FALSE(files::FileExists(folder / "FullAction.act"));
 
@@ -321,11 +324,15 @@ TEST_F(AuthoringListEditor, MergingTheTenGroupFiles) {
   driver.AnswerMsgBox(ui::vbOK);
   driver.Click(*editor_, "cmdMerge");
   EXPECT_EQ(driver.MessageBoxes().back().prompt,
-            "Loi: " + FileNameText(files::AppFile("\\Data\\Ok\\4Time.act").string()) + " bị hỏng: chỉ đọc được 2 bản ghi; " +
-                std::to_string(group4.size() - 1 - EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
-                " byte cuối tệp, từ byte " +
-                std::to_string(EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
-                ", không thành bản ghi trọn vẹn.");
+            shelltest::FileMessageText(
+                folder / "4Time.act",
+                "Tệp bị hỏng: chỉ đọc được 2 bản ghi; " +
+                    std::to_string(group4.size() - 1 -
+                                   EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
+                    " byte cuối tệp, từ byte " +
+                    std::to_string(EncodeActionList({Rec("R10", 1, 1, 1, 1, ""), Rec("R11", 1, 1, 1, 1, "")}).size()) +
+                    ", không thành bản ghi trọn vẹn",
+                kMergeFailedText));
   EXPECT_EQ(gActionList.size(), 1u);
   EXPECT_FALSE(files::FileExists(folder / "FullAction.act"));
   shelltest::WriteAll(folder / "4Time.act", group4);

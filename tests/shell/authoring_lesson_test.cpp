@@ -372,7 +372,8 @@ TEST_F(AuthoringEditor, AReadOnlyFileBlocksDeleteAndMoves) {
     gPicker.EditorIndex = 1;
     driver.AnswerMsgBox(ui::vbOK);
     editor_->Command(command);
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!");
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              shelltest::FileMessageText(file_, "Tệp chỉ cho phép đọc, không ghi được", kReadOnlyLessonText));
     EXPECT_EQ(driver.MessageBoxes().back().title, "Thong bao");
   }
   EXPECT_EQ(gLesson.CurrentLesson.ActivityCount(), 3);

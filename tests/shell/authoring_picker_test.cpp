@@ -311,7 +311,8 @@ TEST_F(AuthoringPicker, AReadOnlyLessonFileRefusesThePick) {
   driver.AnswerMsgBox(ui::vbOK);
   driver.Click(*p, "cmdChon");
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!");
+  EXPECT_EQ(driver.MessageBoxes()[0].prompt,
+            shelltest::FileMessageText(lessonFile_, "Tệp chỉ cho phép đọc, không ghi được", kReadOnlyLessonText));
   EXPECT_EQ(driver.MessageBoxes()[0].title, "Thong bao");
   EXPECT_EQ(gLesson.CurrentLesson.ActivityCount(), 0);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -175,7 +176,12 @@ TEST_F(ShellLessonFile, VersionIsTrimmedAndUpperCasedBeforeTheCheck) {
     EXPECT_EQ(gLesson.AccessMode, c.opens ? 1 : 0);
   }
   ASSERT_EQ(driver.MessageBoxes().size(), 2u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "File su dung khong dung phien ban!");
+  const std::filesystem::path file = Scratch() / "v.math";
+  EXPECT_EQ(driver.MessageBoxes()[0].prompt,
+            shelltest::FileMessageText(file, "Tệp là phiên bản “1.1”, chương trình chỉ đọc được phiên bản 1.0",
+                                       kWrongVersionText));
+  EXPECT_EQ(driver.MessageBoxes()[1].prompt,
+            shelltest::FileMessageText(file, "Tệp không phải tệp bài giảng (không có số phiên bản)", kWrongVersionText));
 }
 
 TEST_F(ShellLessonFile, BadFilesGiveTheirMessageAndLeaveTheOpenLessonAlone) {
@@ -189,13 +195,15 @@ TEST_F(ShellLessonFile, BadFilesGiveTheirMessageAndLeaveTheOpenLessonAlone) {
   struct Case {
     const char* what;
     std::string bytes;
-    const char* message;
+    const char* message;  // the cause
     bool accessCleared;  // the version check failed: AccessMode 0
   };
+  const char* notALesson = "Tệp không phải tệp bài giảng (không có số phiên bản)";
   const Case cases[] = {
-      {"nothing", std::string(), "File su dung khong dung phien ban!", true},
-      {"foreign file", png, "File su dung khong dung phien ban!", true},
-      {"cut inside the version", good.substr(0, 512), "File su dung khong dung phien ban!", true},
+      {"nothing", std::string(), "Tệp rỗng, không có bản ghi nào", true},
+      {"foreign file", png, notALesson, true},
+      {"cut inside the version", good.substr(0, 512), notALesson, true},
+      {"version 2", with(510, std::array<char, 3>{'2', '.', '0'}), "Tệp là phiên bản “2.0”, chương trình chỉ đọc được phiên bản 1.0", true},
       {"cut inside the header", good.substr(0, 700), "Input past end of file", false},
       {"header only", good.substr(0, 830), "Input past end of file", false},
       {"cut in the first element", good.substr(0, 1000), "Input past end of file", false},
@@ -216,13 +224,14 @@ TEST_F(ShellLessonFile, BadFilesGiveTheirMessageAndLeaveTheOpenLessonAlone) {
     ASSERT_TRUE(ReadLessonFile(open.string()));
     gLesson.AccessMode = 2;
     const std::filesystem::path bad = Scratch() / "Bad.math";
-    if (c.bytes.empty()) std::filesystem::remove(bad);
-    else shelltest::WriteAll(bad, c.bytes);
+    shelltest::WriteAll(bad, c.bytes);
     const size_t before = driver.MessageBoxes().size();
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadLessonFile(bad.string()));
     ASSERT_EQ(driver.MessageBoxes().size(), before + 1);
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, ard::sys::ErrorDescription(c.message));
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              shelltest::FileMessageText(bad, ard::sys::ErrorDescription(c.message),
+                                         c.accessCleared ? kWrongVersionText : std::string_view()));
     EXPECT_FALSE(gLesson.LessonOpenOk);
     EXPECT_EQ(gLesson.AccessMode, c.accessCleared ? 0 : 2);
     EXPECT_EQ(gLesson.CurrentLesson, current);
@@ -251,7 +260,7 @@ TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
     const char* message;
     bool saveSaysTheSame;
   } cases[] = {
-      {(Scratch() / "Missing.math").string(), "File su dung khong dung phien ban!", false},
+      {(Scratch() / "Missing.math").string(), "Không tìm thấy tệp", false},
       {fifo.string(), "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)", true},
       {"/dev/zero", "Đây không phải tệp dữ liệu (là thiết bị hoặc đường ống)", true},
       {folder.string(), "Đây là một thư mục, không phải tệp", true},
@@ -265,14 +274,18 @@ TEST_F(ShellLessonFile, NothingAPipeOrADeviceIsNoLesson) {
     driver.AnswerMsgBox(ui::vbOK);
     EXPECT_FALSE(ReadLessonFile(c.path));
     EXPECT_FALSE(watchdog.HadToFree()) << "the reader waited on the pipe";
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, sys::ErrorDescription(c.message));
+    const bool missing = c.message == std::string_view("Không tìm thấy tệp");
+    // A lesson that is not there fails the version check too, and says so after its cause.
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              c.path.empty() ? std::string(c.message) + "."
+                             : shelltest::FileMessageText(c.path, c.message, missing ? kWrongVersionText : ""));
     EXPECT_EQ(gLesson.CurrentLesson, current);
-    EXPECT_EQ(gLesson.AccessMode, c.message == std::string_view("File su dung khong dung phien ban!") ? 0 : 2);
+    EXPECT_EQ(gLesson.AccessMode, missing ? 0 : 2);
     if (c.saveSaysTheSame) {
       LessonFile copy = current;
       driver.AnswerMsgBox(ui::vbOK);
       EXPECT_FALSE(WriteLessonFile(c.path, copy));
-      EXPECT_EQ(driver.MessageBoxes().back().prompt, sys::ErrorDescription(c.message));
+      EXPECT_EQ(driver.MessageBoxes().back().prompt, shelltest::FileMessageText(c.path, c.message));
     }
   }
 }
@@ -311,7 +324,9 @@ TEST_F(ShellLessonFile, AReadOnlyFileIsNotOverwritten) {
   EXPECT_FALSE(WriteLessonFile(file.string(), other));
   ::chmod(file.c_str(), 0644);
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!");
+  EXPECT_EQ(driver.MessageBoxes()[0].prompt,
+            shelltest::FileMessageText(file, "Tệp chỉ cho phép đọc, không ghi được",
+                                       "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!"));
   EXPECT_EQ(driver.MessageBoxes()[0].title, "Thong bao");
   EXPECT_EQ(shelltest::ReadAll(file), before);
 }

@@ -221,7 +221,9 @@ TEST_F(ShellMainWindow, SaveAsNamesAndGuards) {
     driver.AnswerMsgBox(ui::vbOK);
     saveAs(Lesson("PhepCong.math"));
     ::chmod(Lesson("PhepCong.math").c_str(), 0644);
-    EXPECT_EQ(driver.MessageBoxes().back().prompt, "File nay co thuoc tinh chi doc nen khong the ghi de duoc");
+    EXPECT_EQ(driver.MessageBoxes().back().prompt,
+              shelltest::FileMessageText(Lesson("PhepCong.math"), "Tệp chỉ cho phép đọc, không ghi được",
+                                         "File nay co thuoc tinh chi doc nen khong the ghi de duoc"));
     EXPECT_EQ(shelltest::ReadAll(Lesson("PhepCong.math")), asSaved);
     EXPECT_EQ(gLesson.LessonPath, Lesson("MatKhau.math"));
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/files/Files.h"
 #include "shell/lessons/LessonFileIo.h"
@@ -33,6 +34,16 @@ inline std::string ReadAll(const std::filesystem::path& p) {
 inline void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// A message about a file as the user reads it, worked out by hand: "Tệp “<path>”: <cause>.",
+// then the message's own sentence on a line of its own.
+inline std::string FileMessageText(const std::filesystem::path& path, std::string_view cause,
+                                   std::string_view sentence = {}) {
+  std::string text = std::string(cause) + ".";  // a message without a file name says so in its cause
+  if (!path.empty()) text = "Tệp “" + files::Resolve(path.string()).lexically_normal().string() + "”: " + text;
+  if (!sentence.empty()) text += "\n" + std::string(sentence);
+  return text;
 }
 
 // Every test starts from fresh state, with the desktop's folders inside its scratch folder and

@@ -302,12 +302,29 @@ TEST(Library, LoadsByFileNameAndFindsProceduresByName) {
 }  // namespace
 }  // namespace ard::sys
 
+// Every error a file call can give reads as words; a number without words of its own is told
+// with the system's own description, whatever the language setting.
 TEST(ErrorText, FileErrorsReadInVietnamese) {
   const std::pair<int, const char*> numbers[] = {
-      {EROFS, "Ổ đĩa chỉ cho phép đọc, không ghi được"},
-      {ENOENT, "Không tìm thấy tệp"},
+      {ELOOP, "Đường dẫn có liên kết tượng trưng trỏ vòng về nhau, không dẫn tới tệp nào"},
+      {ENAMETOOLONG, "Tên tệp hoặc đường dẫn quá dài"},
       {EACCES, "Không được phép truy cập tệp"},
+      {EPERM, "Không được phép truy cập tệp"},
+      {EROFS, "Ổ đĩa chỉ cho phép đọc, không ghi được"},
       {ENOSPC, "Ổ đĩa đã đầy"},
+      {EDQUOT, "Ổ đĩa đã đầy"},
+      {EISDIR, "Đây là một thư mục, không phải tệp"},
+      {ENOTDIR, "Đường dẫn có phần không phải là thư mục"},
+      {ENOENT, "Không tìm thấy tệp"},
+      {EIO, "Lỗi đọc ghi ổ đĩa"},
+      {EMFILE, "Đang mở quá nhiều tệp"},
+      {ENFILE, "Đang mở quá nhiều tệp"},
+      {EFBIG, "Tệp vượt quá cỡ lớn nhất ổ đĩa cho phép"},
+      {ETXTBSY, "Tệp đang được dùng"},
+      {ENOMEM, "Không đủ bộ nhớ"},
+      {EPROTO, "Lỗi hệ thống số 71 (Protocol error)"},
+      {ESTALE, "Lỗi hệ thống số 116 (Stale file handle)"},
+      {9999, "Lỗi hệ thống số 9999 (Unknown error 9999)"},
   };
   for (const auto& [error, text] : numbers) EXPECT_EQ(ard::sys::ErrnoDescription(error), text) << error;
   EXPECT_EQ(ard::sys::ErrorDescription("Input past end of file"), "Tệp bị cắt ngắn: đọc quá cuối tệp");
