@@ -7,7 +7,9 @@
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/frmStart.h"
+#include "shell/services/BoxNumbers.h"
 #include "shell/services/DialogCom.h"
 #include "shell/services/Helpers.h"
 #include "shell/services/Layout.h"
@@ -20,7 +22,8 @@ namespace {
 
 using namespace movie::palette;
 
-int16_t NumberAtStart(std::string_view text) { return text::TryCInt(text::Val(text)).value_or(0); }
+// A box holds at most three characters: no whole number it takes is larger.
+constexpr int64_t kMostInBox = 999;
 
 // The settings file could not be read or written: the user is told which file and why, and the
 // program ends.
@@ -198,14 +201,31 @@ void frmOption::ImgCheckTomau_Click(int i) {
 }
 
 void frmOption::btnChapNhan_Click() {
+  // The three boxes are read first, each named by the text beside it: an empty box or one that
+  // holds no whole number is refused, and nothing is written.
+  const std::pair<ui::TextBox*, std::string_view> boxes[] = {{&txtDT, kRewardPointsBoxName},
+                                                             {&txtBai, kProblemsBoxName},
+                                                             {&TxtTime, kMinutesBoxName}};
+  int16_t values[3] = {};
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    numberbox::BoxNumber n;
+    std::string refused;
+    if (!numberbox::ReadBoxNumber(boxes[i].first->Text(), boxes[i].second, numberbox::BoxKind::Whole, kMostInBox, n,
+                                  refused)) {
+      ui::MsgBox(refused, ui::vbExclamation);
+      if (boxes[i].first->Enabled()) boxes[i].first->SetFocus();
+      return;
+    }
+    values[i] = static_cast<int16_t>(n.digits);
+  }
   Settings& s = gSettings;
   s.GiftDisplay = flags_[0];
   s.ShowSolutionFlag = flags_[1];
   s.FeedbackStyle = flags_[2] && flags_[3] ? 1 : flags_[2] ? 2 : flags_[3] ? 3 : 0;
   s.ShowDetails = flags_[4];
-  s.DefaultMinutes = NumberAtStart(TxtTime.Text());
-  s.RewardPoints = NumberAtStart(txtDT.Text());
-  s.ProblemsBeforeAsk = static_cast<int16_t>(NumberAtStart(txtBai.Text()) - 1);
+  s.RewardPoints = values[0];
+  s.ProblemsBeforeAsk = static_cast<int16_t>(values[1] - 1);
+  s.DefaultMinutes = values[2];
   s.ListColouring = flags_[5] ? 1 : 2;
   std::string message;
   if (!WriteSettings(s.GiftDisplay, s.RewardPoints, s.ShowSolutionFlag, s.FeedbackStyle, s.ProblemsBeforeAsk,

@@ -15,6 +15,11 @@ namespace ard {
 // more nothing. True when the key is taken.
 bool OptionBoxAcceptsKey(std::string_view text, int keyAscii);
 
+// The three number boxes as a refusal at OK names them: by the text beside each.
+inline constexpr std::string_view kRewardPointsBoxName = "Hiện màn hình phần thưởng sau mỗi … điểm";
+inline constexpr std::string_view kProblemsBoxName = "Số bài làm trước khi hỏi có làm tiếp không";
+inline constexpr std::string_view kMinutesBoxName = "Thời gian của một bài mới (phút)";
+
 class frmOption : public ui::Form {
  public:
   frmOption();

@@ -8,12 +8,6 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-std::string_view WithoutLeadingZeros(std::string_view t) {
-  size_t i = 0;
-  while (i + 1 < t.size() && t[i] == '0') ++i;
-  return t.substr(i);
-}
-
 std::string WideText(Wide v) {
   if (v == 0) return "0";
   std::string out;
@@ -26,58 +20,12 @@ std::string WideText(Wide v) {
 
 }  // namespace
 
-bool ReadBoxNumber(std::string_view text, std::string_view box, BoxKind kind, int64_t most, BoxNumber& out,
-                   std::string& message) {
-  out = {};
-  const std::string named = "\"" + std::string(box) + "\"";
-  if (text.empty()) {
-    message = "Bạn chưa nhập ô " + named + "!";
-    return false;
-  }
-  std::string_view whole = text, fraction;
-  if (const size_t mark = text.find_first_of(".,"); kind == BoxKind::Decimal && mark != std::string_view::npos) {
-    whole = text.substr(0, mark);
-    fraction = text.substr(mark + 1);
-  }
-  auto digitsOnly = [](std::string_view t) {
-    for (char c : t)
-      if (c < '0' || c > '9') return false;
-    return true;
-  };
-  if (!digitsOnly(whole) || !digitsOnly(fraction) || whole.size() + fraction.size() == 0) {
-    message = "Ô " + named + " chứa \"" + std::string(text) + "\", không phải là một số " +
-              (kind == BoxKind::Whole ? "tự nhiên" : "thập phân") + "!";
-    return false;
-  }
-  whole = WithoutLeadingZeros(whole);
-  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  const bool tooLong = whole.size() + fraction.size() > 18;
-  const int64_t wholeValue = whole.empty() || tooLong ? 0 : NaturalValue(whole);
-  if (tooLong || wholeValue > most || (wholeValue == most && !fraction.empty())) {
-    message = "Ô " + named + " chứa số lớn hơn " + GroupedWhole(most) + "!";
-    return false;
-  }
-  out.places = static_cast<int>(fraction.size());
-  out.digits = wholeValue * Pow10(out.places) + (fraction.empty() ? 0 : NaturalValue(fraction));
-  message.clear();
-  return true;
-}
-
 bool ReadNamedBoxes(std::initializer_list<NamedBox> boxes, BoxKind kind, std::string& message) {
   for (const NamedBox& b : boxes) {
     BoxNumber n;
     if (b.shown && !b.text.empty() && !ReadBoxNumber(b.text, b.name, kind, b.most, n, message)) return false;
   }
   return true;
-}
-
-std::string GroupedWhole(int64_t v) {
-  std::string digits = std::to_string(v), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') out += '.';
-    out += digits[i];
-  }
-  return out;
 }
 
 bool LeadingValueIsZero(std::string_view text) {
@@ -108,13 +56,6 @@ int CompareNatural(std::string_view a, std::string_view b) {
 
 bool NaturalAbove(std::string_view text, int64_t limit) { return CompareNatural(text, std::to_string(limit)) > 0; }
 bool NaturalBelow(std::string_view text, int64_t limit) { return CompareNatural(text, std::to_string(limit)) < 0; }
-
-int64_t NaturalValue(std::string_view text) {
-  if (WithoutLeadingZeros(text).size() > 18) throw std::out_of_range("NaturalValue past 18 digits");
-  int64_t v = 0;
-  for (char c : text) v = v * 10 + (c - '0');
-  return v;
-}
 
 int64_t LeadingDigits(std::string_view text) {
   int64_t v = 0;
@@ -150,12 +91,6 @@ int DigitCount(int64_t x) {
     ++n;
   }
   return n;
-}
-
-int64_t Pow10(int n) {
-  int64_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
 }
 
 std::string ScaledText(int64_t m, int decimals, bool strip) {

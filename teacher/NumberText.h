@@ -9,7 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "shell/services/BoxNumbers.h"
+
 namespace ard::teacher {
+
+using numberbox::BoxKind;
+using numberbox::BoxNumber;
+using numberbox::GroupedWhole;
+using numberbox::NaturalValue;
+using numberbox::Pow10;
+using numberbox::ReadBoxNumber;
+using numberbox::WithoutLeadingZeros;
 
 // The leading number of the text (blanks, an optional sign, digits and one point; reading stops
 // at the first other character) is 0: true for "", "0", "00", "0.0", "+", "-0"; false for "07".
@@ -19,29 +29,14 @@ bool LeadingValueIsZero(std::string_view text);
 int CompareNatural(std::string_view a, std::string_view b);
 bool NaturalAbove(std::string_view text, int64_t limit);
 bool NaturalBelow(std::string_view text, int64_t limit);
-// The value of a digit text of at most 18 digits.
-int64_t NaturalValue(std::string_view text);
 
 // The value of a box that takes digits (and ":"): its leading digits, "" counts 0; it stops
 // growing once past 12 digits.
 int64_t LeadingDigits(std::string_view text);
 
-int64_t Pow10(int n);  // 10^n for 0 <= n <= 18
-
-// The one reading of a teacher's number box. The whole text must be one number: digits, and in a
-// decimal box at most one decimal mark ("," or "."); at most `most`. Otherwise false, with a
-// message that names the box (`box`, its caption): it is empty, it holds no such number ("2,5,5",
-// "1a"), or its number is larger than `most`. Nothing is guessed: no mark or letter is passed over.
-struct BoxNumber {
-  int64_t digits = 0;  // the number without its mark: the value is digits / 10^places
-  int places = 0;
-  double Value() const { return static_cast<double>(digits) / static_cast<double>(Pow10(places)); }
-};
-enum class BoxKind { Whole, Decimal };
-bool ReadBoxNumber(std::string_view text, std::string_view box, BoxKind kind, int64_t most, BoxNumber& out,
-                   std::string& message);
-// The boxes a check reads at once: each box that is shown and holds text is read as above, and the
-// first refused gives the message. An empty box is passed over, for the check's own step that
+// Every number box is read by ReadBoxNumber (shell/services/BoxNumbers.h, with NaturalValue, Pow10
+// and GroupedWhole), which the options dialog shares. The boxes a check reads at once: each box
+// that is shown and holds text is read so, and the first refused gives the message. An empty box is passed over, for the check's own step that
 // names what is missing.
 struct NamedBox {
   std::string_view text;
@@ -50,8 +45,6 @@ struct NamedBox {
   bool shown = true;
 };
 bool ReadNamedBoxes(std::initializer_list<NamedBox> boxes, BoxKind kind, std::string& message);
-// A whole number written with "." between the thousands, as the messages show it ("2.147.483.647").
-std::string GroupedWhole(int64_t v);
 
 // Decimal texts ("12", "0.45", "3,5") by value: -1, 0 or 1.
 int CompareDecimal(std::string_view a, std::string_view b);

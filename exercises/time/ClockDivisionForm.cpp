@@ -321,20 +321,21 @@ void ClockDivisionForm::MoveTo(int step) {
 }
 
 // A digit box takes one digit, replacing what it held, and the input goes on to the next box of
-// the written method while that one is empty; an answer box takes digits up to its length and
-// a full larger-unit box hands over to the smaller-unit one.
+// the written method while that one is empty; an answer box takes digits up to its length, and
+// a digit that finds the larger-unit box full goes on into the smaller-unit one, as the pupil
+// writes the result straight on (a full last box keeps the focus and drops it).
 void ClockDivisionForm::Enter(int step, const std::string& digit) {
   if (step < 0 || step >= PathLength()) return;
   const Step& s = path_[static_cast<size_t>(step)];
   ui::TextBox& b = *s.box;
   if (s.answer) {
-    b.SetForeColor(kAnswerText);
-    if (ui::CharCount(b.Text()) < b.MaxLength()) {
-      b.SetText(b.Text() + digit);
-      MoveTo(step);
-    } else if (step + 1 < PathLength()) {
-      MoveTo(step + 1);
+    if (ui::CharCount(b.Text()) >= b.MaxLength() && step + 1 < PathLength()) {
+      Enter(step + 1, digit);
+      return;
     }
+    b.SetForeColor(kAnswerText);
+    if (ui::CharCount(b.Text()) < b.MaxLength()) b.SetText(b.Text() + digit);
+    MoveTo(step);
     return;
   }
   b.SetText(digit);

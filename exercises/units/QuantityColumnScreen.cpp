@@ -844,7 +844,10 @@ void QuantityColumnScreen::AnswerLine_KeyPress(int i, int& keyAscii) {
   ui::TextBox& b = txtValue[i];
   b.SetForeColor(kEntryText);
   if (ui::CharCount(b.Text()) >= b.MaxLength()) {
-    NextColumnBox(txtValue);
+    if (i == 2 && txtValue[3].Visible())
+      IntoSmallerBox(std::string(1, static_cast<char>(key)));
+    else
+      NextColumnBox(txtValue);
     return;
   }
   std::string text = b.Text();
@@ -994,6 +997,17 @@ void QuantityColumnScreen::Div_KeyDown(DivBox box, int& keyCode) {
 }
 
 // A pad key (text) or the hint (empty text) on the current division box.
+// A digit for the smaller-unit box of the division's answer line: a pad key there, or a digit,
+// typed or from the pad, that found the larger-unit box full and goes on here, so that the result
+// is written straight on. It goes in at the end while the box has room, the caret behind it.
+void QuantityColumnScreen::IntoSmallerBox(const std::string& digit) {
+  ui::TextBox& three = txtValue[3];
+  if (ui::CharCount(three.Text()) < three.MaxLength()) three.SetText(three.Text() + digit);
+  EntryState = 6;
+  three.SetFocus();
+  CaretToEnd(three);
+}
+
 void QuantityColumnScreen::FillDivisionBox(const std::string& text) {
   if (!div_) return;
   const QuantityDivision& d = *div_;
@@ -1021,8 +1035,7 @@ void QuantityColumnScreen::FillDivisionBox(const std::string& text) {
         two.SetFocus();
         CaretToEnd(two);
       } else if (threeInUse) {
-        if (ui::CharCount(three.Text()) < three.MaxLength()) three.SetText(three.Text() + text);
-        toThree(false);
+        IntoSmallerBox(text);
       } else {
         two.SetFocus();
         CaretToEnd(two);
@@ -1033,8 +1046,7 @@ void QuantityColumnScreen::FillDivisionBox(const std::string& text) {
       three.SetText(three.Tag());
       toThree(time_ && !ExactDivision);
     } else {
-      if (ui::CharCount(three.Text()) < three.MaxLength()) three.SetText(three.Text() + text);
-      toThree(true);
+      IntoSmallerBox(text);
     }
     return;
   }

@@ -114,6 +114,7 @@ class QuantityColumnScreen : public ExerciseForm {
   void Div_KeyDown(DivBox box, int& keyCode);
   void MakeCurrent(DivBox box);
   void FillDivisionBox(const std::string& text);
+  void IntoSmallerBox(const std::string& digit);
   void MoveAfterFill(DivBox filled, bool typed);
   void FocusDivision(DivBox box);
   DivBox CurrentDivisionBox() const;

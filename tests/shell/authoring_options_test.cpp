@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +146,62 @@ TEST_F(AuthoringOptions, AcceptWritesTheNineValuesInTheFilesOrder) {
   const std::vector<std::string> lines = Lines();
   EXPECT_EQ(lines[3], "showMessage=0");
   EXPECT_EQ(lines[8], "KieutomauND=1");
+}
+
+// OK reads each number box whole: an empty box or one that holds no whole number is refused with
+// a message that names it, the file and the settings left as they were and the dialog open; a
+// whole number is written as it stands, at either end of the box's range too.
+TEST_F(AuthoringOptions, AcceptReadsEveryBoxWholeOrRefusesIt) {
+  struct Box {
+    const char* name;
+    std::string_view caption;
+    std::function<int(const ard::Settings&)> setting;
+  };
+  const Box boxes[] = {{"txtDT", kRewardPointsBoxName, [](const ard::Settings& s) { return s.RewardPoints; }},
+                       {"txtBai", kProblemsBoxName, [](const ard::Settings& s) { return s.ProblemsBeforeAsk + 1; }},
+                       {"TxtTime", kMinutesBoxName, [](const ard::Settings& s) { return s.DefaultMinutes; }}};
+  for (const Box& b : boxes) {
+    for (const char* text : {"", "2,5", "abc", " 7 ", "-1", "+5", "7a", "1.0"}) {
+      SCOPED_TRACE(std::string(b.name) + " \"" + text + "\"");
+      auto f = Open();
+      const std::string bytes = shelltest::ReadAll(Scratch() / "Ardelune.ini");
+      const int setting = b.setting(gSettings);
+      static_cast<ui::TextBox&>(driver.Find(*f, b.name)).SetText(text);
+      driver.AnswerMsgBox(ui::vbOK);
+      const size_t shown = driver.MessageBoxes().size();
+      driver.Click(*f, "btnChapNhan");
+      ASSERT_EQ(driver.MessageBoxes().size(), shown + 1);
+      const std::string& prompt = driver.MessageBoxes().back().prompt;
+      EXPECT_NE(prompt.find("\"" + std::string(b.caption) + "\""), std::string::npos) << prompt;
+      if (*text) {
+        EXPECT_NE(prompt.find(std::string("\"") + text + "\""), std::string::npos) << prompt;
+      }
+      EXPECT_TRUE(f->Loaded());
+      EXPECT_EQ(shelltest::ReadAll(Scratch() / "Ardelune.ini"), bytes);
+      EXPECT_EQ(b.setting(gSettings), setting);
+      driver.Click(*f, "btnBoqua");
+    }
+  }
+  // Whole numbers at the ends of the ranges a box keeps on leaving, written as they stand.
+  struct Written {
+    const char* box;
+    const char* text;
+    const char* line;
+  };
+  const Written written[] = {
+      {"txtDT", "10", "diemthuong=10"},        {"txtDT", "100", "diemthuong=100"},
+      {"txtBai", "5", "correct_in_form=4"},    {"txtBai", "100", "correct_in_form=99"},
+      {"TxtTime", "10", "TimeDefaulse=10"},    {"TxtTime", "60", "TimeDefaulse=60"},
+  };
+  for (const Written& w : written) {
+    auto f = Open();
+    static_cast<ui::TextBox&>(driver.Find(*f, w.box)).SetText(w.text);
+    driver.Click(*f, "btnChapNhan");
+    EXPECT_FALSE(f->Loaded()) << w.box << " " << w.text;
+    const std::vector<std::string> lines = Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), w.line), lines.end()) << w.box << " " << w.text;
+  }
+  EXPECT_EQ(driver.MessageBoxes().size(), 3u * 8u) << "no message for a whole number";
 }
 
 TEST_F(AuthoringOptions, CancelWritesNothingButTheKindIsAlreadyTaken) {

@@ -75,8 +75,9 @@ TEST_F(TimeTest, ExactDivisionPlayedFromTheActivity) {
   gSettings.ShowSolutionFlag = true;
   PlayCode<frmClockDiv>("T5204a", [&](frmClockDiv& s) {
     Png(s, "clockdiv_T5204a");
-    // Typed straight on, the input follows the written method; the smaller-unit answer box is
-    // reached by a click once the larger one is full.
+    // Typed straight on, the input follows the written method; here the smaller-unit answer box
+    // is clicked before its digits (the result typed straight on is played in
+    // tests/exercises/answer_line_handover_test.cpp).
     for (int i = 0; i < s.PathLength(); ++i) {
       if (&s.PathBox(i) == &s.txtValue[1]) driver.Click(s.txtValue[1]);
       EXPECT_TRUE(s.PathBox(i).HasFocus()) << i;
