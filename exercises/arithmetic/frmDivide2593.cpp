@@ -364,7 +364,7 @@ void frmDivide2593::NextProblem() {
 }
 
 // The teacher's range, topic and level stay; the kind and the divisor are drawn from them.
-bool frmDivide2593::TakeTeacherProblem(const ProblemRecord&) {
+bool frmDivide2593::TakeTeacherProblem() {
   ChooseQuestion(true);
   return true;
 }

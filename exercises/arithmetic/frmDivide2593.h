@@ -47,7 +47,7 @@ class frmDivide2593 : public ExerciseForm {
   void ResetScreen() override;
   void NextProblem() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTQTimer", 8); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;

@@ -123,12 +123,10 @@ void frmMathExpres::DrawProblem() {
 
 // An expression with a division by zero or a step below zero has no answer a pupil could write:
 // it is refused and the problem on the screen stays.
-bool frmMathExpres::TakeTeacherProblem(const ProblemRecord& before) {
+bool frmMathExpres::TakeTeacherProblem() {
   const ProblemRecord& p = gProblem;
   const expr::Expression given{p.ProblemVariant, p.Result, p.Operand1, p.Operand2, p.Operator1, p.Operator2};
-  if (given.Answerable()) return true;
-  gProblem = before;
-  return false;
+  return given.Answerable();
 }
 
 void frmMathExpres::FocusTeacherProblem() {

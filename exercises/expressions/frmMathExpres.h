@@ -27,7 +27,7 @@ class frmMathExpres : public ExerciseForm {
 
   const expr::Expression& Shown() const { return expression_; }
 
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override;
 
  protected:

@@ -210,10 +210,8 @@ void frmMathExpress2::DrawProblem() {
 
 // A problem that divides by zero, goes below zero or outgrows a box has no answer a pupil could
 // write: it is refused and the problem on the screen stays.
-bool frmMathExpress2::TakeTeacherProblem(const ProblemRecord& before) {
-  if (Problem::From(gProblem).Answerable()) return true;
-  gProblem = before;
-  return false;
+bool frmMathExpress2::TakeTeacherProblem() {
+  return Problem::From(gProblem).Answerable();
 }
 
 void frmMathExpress2::FocusTeacherProblem() {

@@ -36,7 +36,7 @@ class frmMathExpress2 : public ExerciseForm {
   ui::TextBox& SlotBox(int slot);
   const ui::TextBox& SlotBox(int slot) const;
 
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override;
 
  protected:

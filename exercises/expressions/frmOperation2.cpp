@@ -185,7 +185,7 @@ void frmOperation2::MakeProblem() {
   if (type == 3) gProblem.Amount1Minor = numbers_.pattern;
 }
 
-bool frmOperation2::TakeTeacherProblem(const ProblemRecord&) {
+bool frmOperation2::TakeTeacherProblem() {
   const int type = gProblem.QuestionKind;
   props::Numbers n;
   const auto fits = [this, type](const props::Numbers& x) { return Fits(type, x); };

@@ -20,7 +20,7 @@ class frmOperation2 : public PropertyScreen {
   const props::Statement& Statement() const { return statement_; }
   const props::Numbers& Numbers() const { return numbers_; }
 
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override;
 
  protected:

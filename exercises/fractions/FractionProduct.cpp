@@ -61,7 +61,7 @@ ProductSteps FractionProduct::StepsOfRecord() const {
   return ProductOf(P, Q);
 }
 
-bool FractionProduct::CanShowRecord() const { return StepsOfRecord().defined; }
+bool FractionProduct::TakeTeacherProblem() { return StepsOfRecord().defined; }
 
 void FractionProduct::DrawProblem() {
   steps_ = StepsOfRecord();

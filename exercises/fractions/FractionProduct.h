@@ -27,7 +27,8 @@ class FractionProduct : public FractionStepRow {
   int NextBox(int box) const override;
   std::optional<int> ArrowTarget(int box, int keyCode) const override;
   bool HandOverNextProblem() override;
-  bool CanShowRecord() const override;
+  // A teacher's problem without a result (a division by 0) is refused: the problem stays.
+  bool TakeTeacherProblem() override;
   TeacherDialog TeacherDataDialog() const override;
 
  private:

@@ -248,12 +248,6 @@ void FractionScreen::NextProblem() {
   FocusFirstBox();
 }
 
-// A teacher's problem this screen cannot show leaves the one it had.
-bool FractionScreen::TakeTeacherProblem(const ProblemRecord& before) {
-  if (!CanShowRecord()) gProblem = before;
-  return true;
-}
-
-void FractionScreen::TeacherDialogDone(bool, const ProblemRecord&) { FocusFirstBox(); }
+void FractionScreen::TeacherDialogDone(bool) { FocusFirstBox(); }
 
 }  // namespace ard::fractions

@@ -65,8 +65,7 @@ class FractionScreen : public ExerciseForm {
   void CheckRefused() override;
   void CheckFinished(bool right) override;
   void NextProblem() override;
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
   void PadKey(const std::string& text) override;
   // A check was made on this problem: keys are swallowed until the next problem or a reset.
   bool Checked() const { return checked_; }
@@ -85,8 +84,6 @@ class FractionScreen : public ExerciseForm {
   // Under an activity that shares its problems with another screen, the draw may hand the next
   // problem to that screen: true when this screen has handed over and closed.
   virtual bool HandOverNextProblem() { return false; }
-  // A teacher's problem this screen cannot show is refused: the problem stays as it was.
-  virtual bool CanShowRecord() const { return true; }
   // A box that holds the last digit typed or padded and passes the input on at once.
   virtual bool OneKeyBox(int /*box*/) const { return false; }
 

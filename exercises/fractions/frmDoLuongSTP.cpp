@@ -84,7 +84,7 @@ void frmDoLuongSTP::MakeProblem() {
 }
 
 // The teacher picks the kind and perhaps the larger unit; the rest is drawn afresh.
-bool frmDoLuongSTP::TakeTeacherProblem(const ProblemRecord&) {
+bool frmDoLuongSTP::TakeTeacherProblem() {
   FDoluongSTP(gProblem.ProblemVariant, gProblem.UnitLevel, gProblem.QuestionKind, gProblem.Amount1Major,
               gProblem.Amount1Minor);
   return true;

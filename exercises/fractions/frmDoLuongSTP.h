@@ -30,7 +30,7 @@ class frmDoLuongSTP : public ExerciseForm {
   // Draws the smaller unit and both values for the kind and the larger unit.
   void FDoluongSTP(int16_t kind, int16_t larger, int16_t& smaller, int32_t& largerValue, int32_t& smallerValue);
   const decimals::DecimalMeasure& Measure() const { return measure_; }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { txtKetQua.SetFocus(); }
 
  protected:

@@ -474,7 +474,7 @@ void frmGeomCube::NextProblem() {
   if (Loaded()) FocusFirstBox();
 }
 
-void frmGeomCube::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmGeomCube::TeacherDialogDone(bool) {
   if (Loaded()) FocusFirstBox();
 }
 

@@ -33,7 +33,7 @@ class frmGeomCube : public ExerciseForm {
   const geometry::CuboidPicture& Picture() const { return picture_; }
   void Form_Activate() override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   void MakeProblem() override;

@@ -278,7 +278,7 @@ void frmGeomLines::NextProblem() {
   if (Loaded()) MoveInput(FirstBox(), true);
 }
 
-void frmGeomLines::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmGeomLines::TeacherDialogDone(bool) {
   if (Loaded()) MoveInput(FirstBox(), true);
 }
 

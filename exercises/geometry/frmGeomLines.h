@@ -36,7 +36,7 @@ class frmGeomLines : public ExerciseForm {
   const geometry::PolylineFigure& Figure() const { return figure_; }
   void Form_Activate() override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   void MakeProblem() override;

@@ -57,10 +57,8 @@ void frmChangeTimeUnit::MakeProblem() {
 
 // The dialog's problem is shown only when the pupil can answer it; otherwise the problem on the
 // screen stays as it was.
-bool frmChangeTimeUnit::TakeTeacherProblem(const ProblemRecord& before) {
-  if (TimeConversionFromRecord().Answerable()) return true;
-  gProblem = before;
-  return false;
+bool frmChangeTimeUnit::TakeTeacherProblem() {
+  return TimeConversionFromRecord().Answerable();
 }
 
 void frmChangeTimeUnit::DrawProblem() {

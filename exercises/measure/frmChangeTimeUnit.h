@@ -30,7 +30,7 @@ class frmChangeTimeUnit : public measure::TwoBoxLineScreen {
 
   const measure::TimeConversion& Conversion() const { return conversion_; }
   void PadKey(const std::string& text) override;
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { MoveToBox(0, true); }
 
  protected:

@@ -95,15 +95,12 @@ frmTinhtoanTVN::Problem frmTinhtoanTVN::FromRecord() const {
 // The teacher's problem is shown unless the money left would be negative; then the problem on the
 // screen stays.
 // Paying: the money handed over must cover the goods, else the teacher's problem is refused.
-bool frmTinhtoanTVN::TakeTeacherProblem(const ProblemRecord& before) {
+bool frmTinhtoanTVN::TakeTeacherProblem() {
   const Problem p = FromRecord();
   if (!p.counting && p.change) {
     double total = 0;
     for (int i = 0; i < std::min<int>(p.count, 5); ++i) total += PriceAt(p.prices, i);
-    if (PriceAt(p.prices, 5) < total) {
-      gProblem = before;
-      return false;
-    }
+    if (PriceAt(p.prices, 5) < total) return false;
   }
   return true;
 }

@@ -37,7 +37,7 @@ class frmTinhtoanTVN : public ExerciseForm {
     std::vector<double> prices;
   };
   const std::string& Expected() const { return expected_; }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
 
  protected:
   void MakeProblem() override;

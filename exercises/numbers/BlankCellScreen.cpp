@@ -46,7 +46,7 @@ void BlankCellScreen::NextProblem() {
   if (Loaded()) FocusFirstBlank();
 }
 
-void BlankCellScreen::TeacherDialogDone(bool, const ProblemRecord&) {
+void BlankCellScreen::TeacherDialogDone(bool) {
   FocusFirstBlank();
 }
 

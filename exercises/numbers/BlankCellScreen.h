@@ -24,7 +24,7 @@ class BlankCellScreen : public ExerciseForm {
  public:
   void Form_Activate() override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
   void PadKey(const std::string& text) override;
   // At least one blank holds a text other than "?".
   bool IsAnswered() const override;

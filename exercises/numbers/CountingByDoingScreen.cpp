@@ -228,7 +228,7 @@ void CountingByDoingScreen::PrepareTeacherDialog() {
   if (!candles_) gDispatch.VariantCounter = static_cast<int16_t>(items_);
 }
 
-void CountingByDoingScreen::TeacherDialogDone(bool taken, const ProblemRecord&) {
+void CountingByDoingScreen::TeacherDialogDone(bool taken) {
   gDispatch.VariantCounter = lentCounter_;
   if (taken && gProblem.ProblemMax > 0)
     max_ = candles_ ? std::min<int>(gProblem.ProblemMax, kCandles) : std::min<int>(gProblem.ProblemMax, kChicks);

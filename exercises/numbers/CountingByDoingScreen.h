@@ -39,7 +39,7 @@ class CountingByDoingScreen : public ExerciseForm {
   bool ScoreAnswer(bool firstCheck) override;
   bool IsAnswered() const override { return pictures_->Answered(); }
   void PrepareTeacherDialog() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   CountingByDoingScreen(std::string name, bool candles);

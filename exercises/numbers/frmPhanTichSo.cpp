@@ -172,7 +172,7 @@ void frmPhanTichSo::NextProblem() {
   if (Loaded()) MakeCurrent(split_.rows > 0 ? FirstRow() : 5);
 }
 
-void frmPhanTichSo::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmPhanTichSo::TeacherDialogDone(bool) {
   MakeCurrent(split_.rows > 0 ? FirstRow() : 5);
 }
 

@@ -38,7 +38,7 @@ class frmPhanTichSo : public ExerciseForm {
   void Form_Activate() override;
   void PadKey(const std::string& text) override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   void DrawProblem() override;

@@ -176,7 +176,7 @@ void frmQuanheSo::ResetScreen() {
   FocusAt(0, true);
 }
 
-bool frmQuanheSo::TakeTeacherProblem(const ProblemRecord&) {
+bool frmQuanheSo::TakeTeacherProblem() {
   MakeNumbers();
   return true;
 }

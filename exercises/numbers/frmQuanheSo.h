@@ -31,7 +31,7 @@ class frmQuanheSo : public ExerciseForm {
   const numbers::RelationProblem& Problem() const { return problem_; }
 
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", 12); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { FocusAt(0, true); }
 
  protected:

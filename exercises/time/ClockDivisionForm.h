@@ -14,6 +14,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/frame/ExerciseForm.h"
+#include "state/ProblemRecord.h"
 
 namespace ard {
 
@@ -68,6 +69,8 @@ class ClockDivisionForm : public ExerciseForm {
   void ClearScreen() override;
   void ResetScreen() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputClock", converts_ ? 5 : 4); }
+  // A teacher's divisor below 1 makes no written division: refused, the problem stays.
+  bool TakeTeacherProblem() override { return gProblem.ProblemOption > 0; }
 
  private:
   struct Step {

@@ -196,7 +196,7 @@ TeacherDialog QuantityColumnScreen::TeacherDataDialog() const {
   return TeacherDialog::ByMode("frmInputTinhtoanDL", gProblem.Operation).KeepingSubCode();
 }
 
-void QuantityColumnScreen::TeacherDialogDone(bool taken, const ProblemRecord&) {
+void QuantityColumnScreen::TeacherDialogDone(bool taken) {
   if (taken) Form_Activate();
 }
 

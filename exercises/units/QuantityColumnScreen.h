@@ -72,7 +72,7 @@ class QuantityColumnScreen : public ExerciseForm {
   void CheckRefused() override;
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   QuantityColumnScreen(std::string name, bool timeScreen);

@@ -71,7 +71,7 @@ void frmSoSanhDL::MakeProblem() {
   NewProblem(gDispatch.CurrentSubCode);
 }
 
-void frmSoSanhDL::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmSoSanhDL::TeacherDialogDone(bool) {
   TxtKetQua.SetFocus();
 }
 

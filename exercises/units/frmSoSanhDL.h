@@ -31,7 +31,7 @@ class frmSoSanhDL : public ExerciseForm {
 
   // 0 "<", 1 "=", 2 ">" (kept in PicDapAn's Tag as well).
   int Expected() const { return expected_; }
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   void MakeProblem() override;

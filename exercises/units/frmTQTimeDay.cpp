@@ -177,7 +177,7 @@ void frmTQTimeDay::NextProblem() {
   if (Loaded()) MoveToBox(FirstBox(), -1);
 }
 
-void frmTQTimeDay::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmTQTimeDay::TeacherDialogDone(bool) {
   MoveToBox(FirstBox(), -1);
 }
 

@@ -31,7 +31,7 @@ class frmTQTimeDay : public ExerciseForm {
   int32_t ExpectedMinutes() const { return expectedMinutes_; }
   void Form_Activate() override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
 
  protected:
   void MakeProblem() override;

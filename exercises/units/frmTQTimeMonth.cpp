@@ -170,7 +170,7 @@ void frmTQTimeMonth::NextProblem() {
   if (Loaded()) MoveToBox(CurrentBox, -1);
 }
 
-void frmTQTimeMonth::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmTQTimeMonth::TeacherDialogDone(bool) {
   MoveToBox(CurrentBox, -1);
 }
 

@@ -30,7 +30,7 @@ class frmTQTimeMonth : public ExerciseForm {
   void PadKey(const std::string& text) override;
   void Form_Activate() override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
   // Draws the story number, the question type and whether the month page is shown.
   static void RandomStoryChoice();
 

@@ -46,7 +46,7 @@ void StoryScreen::NextProblem() {
   if (Loaded() && !broken_) MoveTo(FirstBox());
 }
 
-bool StoryScreen::TakeTeacherProblem(const ProblemRecord&) {
+bool StoryScreen::TakeTeacherProblem() {
   TakeTemplates(TeacherTemplates());
   templateIndex_ = gProblem.ProblemType;
   return true;

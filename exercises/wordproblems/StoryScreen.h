@@ -27,7 +27,7 @@ class StoryScreen : public ExerciseForm {
   void Form_Activate() override;
   void NextProblem() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputTinhtoanDL", teacherMode_); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override;
 
  protected:

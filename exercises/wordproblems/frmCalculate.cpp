@@ -255,7 +255,7 @@ bool frmCalculate::CompareAnswers() {
   return false;
 }
 
-bool frmCalculate::TakeTeacherProblem(const ProblemRecord&) {
+bool frmCalculate::TakeTeacherProblem() {
   // A dialog that left a number out asks for a page of random numbers.
   teacherNumbers_ = gProblem.RealValue1 != 0 && gProblem.RealValue2 != 0 && gProblem.RealValue3 != 0;
   pageToShow_ = gProblem.ProblemType;

@@ -37,7 +37,7 @@ class frmCalculate : public ExerciseForm {
   const std::string& ExpectedText() const { return page_.expected; }
 
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 9); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   bool IsAnswered() const override { return txtkq.Visible(); }
 
  protected:

@@ -264,7 +264,7 @@ void frmFind2number::PrepareScreen() {
                              static_cast<float>(Pic.ScaleHeight()));
 }
 
-void frmFind2number::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmFind2number::TeacherDialogDone(bool) {
   if (Loaded()) FocusFirstBox();
 }
 

@@ -66,7 +66,7 @@ class frmFind2number : public ExerciseForm {
   void PadKey(const std::string& text) override;
   bool IsAnswered() const override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
   void FocusFirstBox();
 
  protected:

@@ -338,7 +338,7 @@ void frmFindX::NextProblem() {
   FocusBox(CurrentBox);
 }
 
-void frmFindX::TeacherDialogDone(bool, const ProblemRecord&) {
+void frmFindX::TeacherDialogDone(bool) {
   if (!Loaded()) return;
   FocusBox(CurrentBox);
 }

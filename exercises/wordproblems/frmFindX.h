@@ -42,7 +42,7 @@ class frmFindX : public ExerciseForm {
 
   void Form_Activate() override;
   void NextProblem() override;
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
+  void TeacherDialogDone(bool taken) override;
   bool IsAnswered() const override;
 
  protected:

@@ -376,7 +376,7 @@ void frmTQChart::ResetScreen() {
 }
 
 // The dialog chose one of the records of the kind and typed its values (ChoiceList from 1).
-bool frmTQChart::TakeTeacherProblem(const ProblemRecord&) {
+bool frmTQChart::TakeTeacherProblem() {
   records_.clear();
   ReadRecords10(files::AppPath() + std::string(templates::kCharts), records_);
   FilterRecordsByLevel(records_, gProblem.ProblemType);

@@ -48,7 +48,7 @@ class frmTQChart : public ExerciseForm {
   const std::vector<ChartRecord>& ChartRecords() const { return records_; }
 
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 4); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
 
  protected:
   void MakeProblem() override;

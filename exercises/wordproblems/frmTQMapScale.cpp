@@ -357,12 +357,7 @@ void frmTQMapScale::PrepareTeacherDialog() {
   gProblem.ProblemOption = -1;
 }
 
-// A map the screen cannot build is refused; Cancel and a refusal both put the record back.
-void frmTQMapScale::TeacherDialogDone(bool taken, const ProblemRecord& before) {
-  if (!taken) gProblem = before;
-}
-
-bool frmTQMapScale::TakeTeacherProblem(const ProblemRecord&) {
+bool frmTQMapScale::TakeTeacherProblem() {
   ProblemRecord& r = gProblem;
   std::optional<MapNumber> teacherLength;
   if (r.ProblemSize == 1) {

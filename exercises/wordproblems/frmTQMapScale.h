@@ -56,9 +56,8 @@ class frmTQMapScale : public ExerciseForm {
   void NextProblem() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 1); }
   void PrepareTeacherDialog() override;
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { MoveTo(problem_->firstBox); }
-  void TeacherDialogDone(bool taken, const ProblemRecord& before) override;
 
  protected:
   void MakeProblem() override;

@@ -302,7 +302,7 @@ void frmTQPercentRation::NextProblem() {
 
 // The teacher's numbers: a bare question (QuestionKind 1) or record ProblemOption of the kind's
 // templates (2); numbers that make no problem are refused and the problem shown stays.
-bool frmTQPercentRation::TakeTeacherProblem(const ProblemRecord& before) {
+bool frmTQPercentRation::TakeTeacherProblem() {
   const ProblemRecord& r = gProblem;
   Args a;
   a.source = r.QuestionKind == 2 ? 2 : 1;
@@ -315,10 +315,7 @@ bool frmTQPercentRation::TakeTeacherProblem(const ProblemRecord& before) {
     source.Init(files::AppPath() + std::string(templates::kPercent), 4);
     records_ = source.Search4(r.ProblemType);
   }
-  if (!Build(a)) {
-    gProblem = before;
-    return false;
-  }
+  if (!Build(a)) return false;
   args_ = a;
   return true;
 }

@@ -39,7 +39,7 @@ class frmTQPercentRation : public ExerciseForm {
   bool IsAnswered() const override;
   void NextProblem() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 19); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { MoveTo(CurrentBox); }
 
  protected:

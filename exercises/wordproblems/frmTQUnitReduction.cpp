@@ -328,7 +328,7 @@ void frmTQUnitReduction::NextProblem() {
 // The teacher's numbers for a record of the list drawn last; numbers that cannot be shared
 // evenly are refused and the problem on the screen stays.
 // The teacher's template is one of every template of the kind, as the dialog listed them.
-bool frmTQUnitReduction::TakeTeacherProblem(const ProblemRecord& before) {
+bool frmTQUnitReduction::TakeTeacherProblem() {
   const ProblemRecord& r = gProblem;
   DataSource source;
   source.Init(files::AppPath() + std::string(templates::kUnitRate), 3);
@@ -336,10 +336,8 @@ bool frmTQUnitReduction::TakeTeacherProblem(const ProblemRecord& before) {
   const int variant = r.ProblemVariant;
   if (variant < 0 || variant >= static_cast<int>(records.size()) ||
       !BuildUnitProblem(*records[static_cast<size_t>(variant)], r.ProblemType == 1 ? 1 : 2,
-                        {r.RealValue2, r.ProblemOption, r.ProblemMax, r.RealValue3})) {
-    gProblem = before;
+                        {r.RealValue2, r.ProblemOption, r.ProblemMax, r.RealValue3}))
     return false;
-  }
   records_ = std::move(records);
   return true;
 }

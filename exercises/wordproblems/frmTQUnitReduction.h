@@ -46,7 +46,7 @@ class frmTQUnitReduction : public ExerciseForm {
   bool IsAnswered() const override;
   void NextProblem() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 6); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { MoveTo(Walk().First()); }
 
  protected:

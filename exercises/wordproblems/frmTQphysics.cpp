@@ -622,13 +622,10 @@ void frmTQphysics::NextProblem() {
 // The teacher's numbers for record ProblemSize of the list drawn last, the whole solution
 // asked; numbers that make no problem of the kind are refused and the problem shown stays.
 // The teacher's template is one of the templates of the kind the dialog listed.
-bool frmTQphysics::TakeTeacherProblem(const ProblemRecord& before) {
+bool frmTQphysics::TakeTeacherProblem() {
   gProblem.QuestionKind = 0;
   RecordList<TQphysics> records = MotionRecords(gProblem);
-  if (!ProblemOf(records, gProblem)) {
-    gProblem = before;
-    return false;
-  }
+  if (!ProblemOf(records, gProblem)) return false;
   records_ = std::move(records);
   return true;
 }

@@ -46,7 +46,7 @@ class frmTQphysics : public ExerciseForm {
   bool IsAnswered() const override;
   void NextProblem() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 7); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   void FocusTeacherProblem() override { FocusFirstBox(); }
   // The first box of the layout takes the focus.
   void FocusFirstBox();

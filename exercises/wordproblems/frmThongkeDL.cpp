@@ -272,7 +272,7 @@ void frmThongkeDL::LeaveLabel() {
   under_ = -1;
 }
 
-bool frmThongkeDL::TakeTeacherProblem(const ProblemRecord&) {
+bool frmThongkeDL::TakeTeacherProblem() {
   useTeacherRow_ = false;
   teacherRow_.clear();
   if (gTeacherData.DirectEntry) {

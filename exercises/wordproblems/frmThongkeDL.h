@@ -34,7 +34,7 @@ class frmThongkeDL : public ExerciseForm {
   bool CheckReady() const override { return true; }
   void CheckFinished(bool) override {}
   void PrepareTeacherDialog() override { gProblem.ValueList.assign(1, 0); }
-  bool TakeTeacherProblem(const ProblemRecord& before) override;
+  bool TakeTeacherProblem() override;
   bool IsAnswered() const override;
 
  protected:

@@ -513,7 +513,7 @@ void ScreenFrame::Redispatch() {
   RunAction(gDispatch.CurrentAction, true);
 }
 
-std::optional<ProblemRecord> ExerciseForm::AskTeacher(const TeacherDialog& dialog) {
+bool ExerciseForm::AskTeacher(const TeacherDialog& dialog) {
   if (!dialog.code.empty())
     gTeacherData.InputDataCode = dialog.code;
   else
@@ -521,8 +521,7 @@ std::optional<ProblemRecord> ExerciseForm::AskTeacher(const TeacherDialog& dialo
   // The dialog clears it when it loads; clearing it here as well keeps an OK from an earlier
   // dialog from passing for this one.
   gTeacherData.InputDataOk = false;
-  if (!OpenTeacherDialog(dialog.dialog) || !gTeacherData.InputDataOk) return std::nullopt;
-  return gProblem;
+  return OpenTeacherDialog(dialog.dialog) && gTeacherData.InputDataOk;
 }
 
 void ExerciseForm::InputTeacherData() {
@@ -532,12 +531,11 @@ void ExerciseForm::InputTeacherData() {
   const ProblemRecord before = gProblem;
   PrepareTeacherDialog();
   bool taken = false;
-  if (std::optional<ProblemRecord> given = AskTeacher(dialog)) {
-    gProblem = std::move(*given);
+  if (AskTeacher(dialog)) {
     // The screen takes the record as the teacher's round; a refused one leaves the round as it was.
     const ProblemRound kept = round_;
     StartRound(ProblemSource::Teacher);
-    taken = TakeTeacherProblem(before);
+    taken = TakeTeacherProblem();
     if (taken) {
       ClearProblem();
       ShowProblem();  // from the teacher's record: no NewProblem, and it does not count
@@ -546,8 +544,11 @@ void ExerciseForm::InputTeacherData() {
       round_ = kept;
     }
   }
+  // The problem on the screen stays: so does its record, whatever the preparation, a failed check
+  // of the dialog or a refusing screen wrote into it.
+  if (!taken) gProblem = before;
   if (dialog.keepsSubCode) gDispatch.CurrentSubCode = subCode;
-  TeacherDialogDone(taken, before);
+  TeacherDialogDone(taken);
 }
 
 void ScreenFrame::PadKey(const std::string& text) {

@@ -539,24 +539,28 @@ class ExerciseForm : public ScreenFrame {
   // (AskTeacher). On OK the screen takes the teacher's record (TakeTeacherProblem), and the frame
   // shows it as a round of the teacher's: cleared, drawn, not counted (no NewProblem), the focus
   // as FocusTeacherProblem says. Cancel, or a record the screen refuses, keeps the problem on the
-  // screen; either way TeacherDialogDone ends it.
+  // screen: its boxes, its check, its round and the record as they were before the dialog (the
+  // frame puts back the record the dialog, PrepareTeacherDialog or the screen wrote). Either way
+  // TeacherDialogDone ends it.
   void InputTeacherData();
 
  protected:
-  // Opens `dialog` with the current problem: its selector set, the dialog shown modally; the
-  // record the dialog wrote on OK, nothing on Cancel (or when no such dialog is bound).
-  std::optional<ProblemRecord> AskTeacher(const TeacherDialog& dialog);
+  // Opens `dialog` with the current problem: its selector set, the dialog shown modally; true
+  // when the dialog said OK, with the teacher's record in gProblem; false on Cancel (or when no
+  // such dialog is bound).
+  bool AskTeacher(const TeacherDialog& dialog);
   // What the dialog reads of the current problem besides the record as it stands, set just before
   // it opens.
   virtual void PrepareTeacherDialog() {}
-  // The teacher's record is in gProblem (`before`: the record as it was before the dialog), the
-  // round already the teacher's; what the screen makes of it before it is drawn. False refuses it: the problem on the screen stays
-  // and the record is left as the dialog wrote it (a screen puts `before` back itself).
-  virtual bool TakeTeacherProblem(const ProblemRecord& /*before*/) { return true; }
+  // The teacher's record is in gProblem, the round already the teacher's; what the screen makes
+  // of it before it is drawn (it may write the record). False refuses it as a problem the screen
+  // cannot show: the frame keeps the problem on the screen and puts the record back.
+  virtual bool TakeTeacherProblem() { return true; }
   // Where the input goes once the teacher's problem is shown (default: answer box 0).
   virtual void FocusTeacherProblem() { FocusBox(0); }
-  // After the dialog and whatever it gave are done (taken: the teacher's problem is shown).
-  virtual void TeacherDialogDone(bool /*taken*/, const ProblemRecord& /*before*/) {}
+  // After the dialog and whatever it gave are done (taken: the teacher's problem is shown; not
+  // taken: the record is the one of the problem on the screen again).
+  virtual void TeacherDialogDone(bool /*taken*/) {}
 
   // A check once there is something to check, in the frame's order: the check is counted and
   // scored (ScoreCheck), CheckJudged runs, the feedback (ShowCheckFeedback) and, with GiftDisplay,

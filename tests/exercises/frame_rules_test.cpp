@@ -6,7 +6,8 @@
 // due, the hint costs what the screen says it costs and nothing else does, Continue scores an
 // answer that was never checked without showing anything, and the continue question comes after
 // ProblemsBeforeAsk problems; the teacher's dialog, where a screen has one, shows the teacher's
-// problem on OK without counting it and keeps the problem on Cancel.
+// problem on OK without counting it and keeps the problem, record and all, on Cancel and on a
+// record the screen refuses.
 //
 // Each screen is answered as any screen is (tests/support/ScreenAnswers.h): its hint and its
 // expected answers fill the boxes, one mistake makes the answer wrong; a screen whose answer is
@@ -22,12 +23,16 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "exercises/Screens.h"
 #include "platform/render/Png.h"
 #include "platform/render/View.h"
 #include "platform/ui/Picture.h"
+#include "state/ProblemRecord.h"
 #include "tests/support/FrameGeometry.h"
 #include "tests/support/PupilAnswers.h"
 #include "tests/support/ScreenAnswers.h"
@@ -53,6 +58,86 @@ struct FormInside : ExerciseForm {
 };
 
 bool FeedbackShows(const ScreenFrame& s) { return s.imgWR.Visible() || s.swfWR.Visible(); }
+
+// The names of the fields in which two records differ, each after a blank.
+std::string FieldsApart(const ProblemRecord& a, const ProblemRecord& b) {
+  std::string apart;
+  for (std::string_view name : FieldNames()) {
+    const bool same = std::visit(
+        [&](auto member) {
+          const auto& x = a.*member;
+          const auto& y = b.*member;
+          using T = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, ProblemValue>)
+            return x.v == y.v;
+          else if constexpr (std::is_same_v<T, std::vector<YearEvent>>)
+            return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                              [](const YearEvent& e, const YearEvent& f) { return e.Text == f.Text && e.Year == f.Year; });
+          else if constexpr (std::is_same_v<T, std::vector<NumberTriple>>)
+            return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const NumberTriple& e, const NumberTriple& f) {
+              return e.First == f.First && e.Second == f.Second && e.Third == f.Third;
+            });
+          else
+            return x == y;
+        },
+        *FindField(name));
+    if (!same) apart += " " + std::string(name);
+  }
+  return apart;
+}
+
+// What the teacher's dialog must leave as it was when it gives the screen no problem: every
+// control as it shows (shown or not, its text, place, colour and tag), the problem (the record
+// and the expected answers), the feedback, the count of checks and of problems, the score and
+// the run of right answers, and where the problem came from.
+struct ScreenState {
+  std::vector<std::string> controls;
+  std::vector<std::string> expected;
+  ProblemRecord record;
+  bool feedback = false, lastRight = false;
+  int checks = 0, problems = 0, score = 0, rightInRow = 0;
+  ProblemSource source = ProblemSource::Drawn;
+};
+ScreenState StateOf(const ExerciseForm& s) {
+  ScreenState state;
+  for (const ui::Control* c : s.AllControls())
+    state.controls.push_back(c->Name() + "(" + std::to_string(c->Index()) + ") " + (c->Visible() ? "shown" : "hidden") +
+                             " \"" + c->Text() + "\" at " + std::to_string(c->Left()) + "," + std::to_string(c->Top()) +
+                             " " + std::to_string(c->Width()) + "x" + std::to_string(c->Height()) + " colour " +
+                             std::to_string(c->ForeColor()) + " tag \"" + c->Tag() + "\"");
+  state.expected = s.ExpectedAnswers;
+  state.record = gProblem;
+  state.feedback = FeedbackShows(s);
+  state.lastRight = gScore.LastCheckRight;
+  state.checks = gScore.CheckCount;
+  state.problems = gScore.ProblemCount;
+  state.score = gScore.Score;
+  state.rightInRow = gScore.RightInRow;
+  state.source = s.Round().source;
+  return state;
+}
+// What differs between two states of a screen, one line each; "" when nothing does.
+std::string ChangesFrom(const ScreenState& was, const ScreenState& is) {
+  std::string changes;
+  auto note = [&](bool changed, const std::string& what) {
+    if (changed) changes += what + "\n";
+  };
+  for (size_t i = 0; i < std::max(was.controls.size(), is.controls.size()); ++i) {
+    const std::string a = i < was.controls.size() ? was.controls[i] : "-", b = i < is.controls.size() ? is.controls[i] : "-";
+    note(a != b, "control " + a + " became " + b);
+  }
+  note(was.expected != is.expected, "the expected answers");
+  const std::string fields = FieldsApart(was.record, is.record);
+  note(!fields.empty(), "the record's fields" + fields);
+  note(was.feedback != is.feedback, "the feedback");
+  note(was.lastRight != is.lastRight, "LastCheckRight");
+  note(was.checks != is.checks, "CheckCount " + std::to_string(was.checks) + " -> " + std::to_string(is.checks));
+  note(was.problems != is.problems, "ProblemCount " + std::to_string(was.problems) + " -> " + std::to_string(is.problems));
+  note(was.score != is.score, "Score " + std::to_string(was.score) + " -> " + std::to_string(is.score));
+  note(was.rightInRow != is.rightInRow, "RightInRow");
+  note(was.source != is.source, "where the problem came from");
+  return changes;
+}
 
 // The window sizes the pupils' screens are drawn at most: 100 % and 125 %.
 constexpr double kScales[] = {1, 1.25};
@@ -173,6 +258,11 @@ class FrameRules : public ScreenFixture {
     const std::vector<std::string> names = RegisteredExerciseScreens();
     ASSERT_FALSE(names.empty());
     driver.SetIdleHandler([this](ui::Form& f) {
+      if (closeMessages && (f.Name() == "DialogCom" || f.Name() == "MsgBox")) {
+        messages += 1;
+        f.Unload();
+        return true;
+      }
       if (f.Name() != "frmThuong") return false;
       rewards += 1;
       f.Unload();
@@ -311,6 +401,9 @@ class FrameRules : public ScreenFixture {
   }
 
   int rewards = 0;
+  // With closeMessages, a message window that opens is counted (messages) and closed.
+  bool closeMessages = false;
+  int messages = 0;
   int keysTried = 0;
   ui::TextBox* wrongBox = nullptr;  // the box AnswerWrong put its mistake in
   bool answerChecked = false;       // the screen checked the last answer on its own as it was completed
@@ -528,9 +621,10 @@ TEST_F(FrameRules, ContinueQuestionAfterProblemsBeforeAsk) {
 }
 
 // The teacher's dialog of a screen that has one, after a wrong check: Cancel keeps the problem as
-// it stands (its boxes, its check and feedback, the count of problems); OK with the record the
-// dialog leaves shows the teacher's problem as a round of the teacher's, cleared and unchecked,
-// without counting a problem, unless the screen refuses the record, which keeps the problem too.
+// it stands (every control as it shows, its check and feedback, the record, the count of
+// problems); OK with the record the dialog leaves shows the teacher's problem as a round of the
+// teacher's, cleared and unchecked, without counting a problem, unless the screen refuses the
+// record, which keeps the problem too.
 TEST_F(FrameRules, TeacherDialogOkShowsTheProblemUncountedAndCancelKeepsIt) {
   int taken = 0, refused = 0;
   std::vector<std::string> noDialog;
@@ -547,40 +641,25 @@ TEST_F(FrameRules, TeacherDialogOkShowsTheProblemUncountedAndCancelKeepsIt) {
     Reached(checked);
     if (checked) Check(s);
     if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a check";
-    const auto& boxes = FrameInside::Boxes(s);
-    auto texts = [&] {
-      std::vector<std::string> out;
-      for (const ui::TextBox* b : boxes) out.push_back(b ? b->Text() : "");
-      return out;
-    };
-    const std::vector<std::string> typed = texts();
-    const int problems = gScore.ProblemCount, checks = gScore.CheckCount, score = gScore.Score;
-    const bool feedback = FeedbackShows(s);
-    const ProblemSource source = s.Round().source;
+    const ScreenState was = StateOf(s);
 
     s.InputTeacherData();
     ASSERT_EQ(opens, 1) << dialog.dialog << " did not open";
     ASSERT_TRUE(s.Loaded()) << "the screen closed at Cancel";
-    EXPECT_EQ(texts(), typed) << "Cancel changed the answer boxes";
-    EXPECT_EQ(gScore.CheckCount, checks) << "Cancel changed the check count";
-    EXPECT_EQ(FeedbackShows(s), feedback) << "Cancel changed the feedback";
-    EXPECT_EQ(gScore.ProblemCount, problems) << "Cancel counted a problem";
-    EXPECT_EQ(gScore.Score, score) << "Cancel changed the score";
-    EXPECT_EQ(s.Round().source, source) << "Cancel changed where the problem came from";
+    EXPECT_EQ(ChangesFrom(was, StateOf(s)), "") << "Cancel changed the screen";
 
     ok = true;
     s.InputTeacherData();
     ASSERT_EQ(opens, 2);
     ASSERT_TRUE(s.Loaded()) << "the screen closed at OK";
-    EXPECT_EQ(gScore.ProblemCount, problems) << "the teacher's problem was counted";
-    EXPECT_EQ(gScore.Score, score) << "OK changed the score";
     if (!s.Round().FromTeacher()) {
       refused += 1;
-      EXPECT_EQ(gScore.CheckCount, checks) << "a refused record changed the check count";
-      EXPECT_EQ(texts(), typed) << "a refused record changed the answer boxes";
+      EXPECT_EQ(ChangesFrom(was, StateOf(s)), "") << "a refused record changed the screen";
       return;
     }
     taken += 1;
+    EXPECT_EQ(gScore.ProblemCount, was.problems) << "the teacher's problem was counted";
+    EXPECT_EQ(gScore.Score, was.score) << "OK changed the score";
     EXPECT_FALSE(s.Round().firstOfVisit);
     EXPECT_EQ(gScore.CheckCount, 0) << "the teacher's problem kept the check";
     EXPECT_FALSE(FeedbackShows(s)) << "the feedback stays on the teacher's problem";
@@ -590,6 +669,55 @@ TEST_F(FrameRules, TeacherDialogOkShowsTheProblemUncountedAndCancelKeepsIt) {
               noDialog.size());
   for (const std::string& name : noDialog) std::printf(" %s", name.c_str());
   std::printf("\n");
+}
+
+// The teacher's dialog writes a record with every field empty or 0, no problem a teacher types,
+// after a right check (or on the problem as it opened, where the screen cannot be answered so).
+// A screen that refuses it keeps the problem as it stood, with every control, the record, the
+// check count and the score, so a right answer after it does not score again. A screen that
+// takes it shows it as the teacher's problem, not the record it had; one that takes it as data
+// it has nothing for (no story, no pictures of its kind) shows its message for broken data and
+// closes. Printed: the screens that refuse it, those that take it and those that close on it.
+TEST_F(FrameRules, TeacherRecordTheScreenRefusesKeepsTheProblem) {
+  const ProblemRecord empty{};
+  std::vector<std::string> noDialog, refusing, taking, closing;
+  closeMessages = true;
+  OnEveryScreen([&](ExerciseForm& s) {
+    const TeacherDialog dialog = FormInside::DialogOf(s);
+    if (dialog.dialog.empty()) return noDialog.push_back(current);
+    RegisterTeacherDialog(dialog.dialog, [&] {
+      gProblem = empty;
+      gTeacherData.InputDataOk = true;
+    });
+    const bool checked = AnswerRight(s) && s.Loaded() && CheckAtHand(s);
+    if (checked) Check(s);
+    if (!s.Loaded()) return ADD_FAILURE() << "the screen closed at a check";
+    const ScreenState was = StateOf(s);
+    messages = 0;
+    s.InputTeacherData();
+    if (!s.Loaded() && messages > 0) return closing.push_back(current);
+    ASSERT_TRUE(s.Loaded()) << "the screen closed at OK";
+    if (s.Round().FromTeacher()) {
+      taking.push_back(current);
+      // A screen whose problems live outside the record may have had an empty one already.
+      if (FieldsApart(was.record, empty) != "") {
+        EXPECT_NE(FieldsApart(was.record, gProblem), "")
+            << "the record was taken and the problem on the screen shown again as the teacher's";
+      }
+      return;
+    }
+    Reached(checked);
+    refusing.push_back(current);
+    EXPECT_EQ(ChangesFrom(was, StateOf(s)), "") << "the refused record changed the screen";
+  });
+  PrintReached("teacher's empty record refused, checked right before");
+  for (const auto& [what, names] : {std::pair{"refused by", &refusing}, std::pair{"taken by", &taking},
+                                    std::pair{"closing with its message", &closing}}) {
+    std::printf("the teacher's empty record %s %zu screens:", what, names->size());
+    for (const std::string& name : *names) std::printf(" %s", name.c_str());
+    std::printf("\n");
+  }
+  std::printf("no dialog on %zu screens\n", noDialog.size());
 }
 
 // The count of problems the continue question waits for, on every screen and teacher's board, is

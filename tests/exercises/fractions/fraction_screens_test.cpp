@@ -560,6 +560,75 @@ TEST_F(FractionsTest, MultiplyingAndDividing) {
   });
 }
 
+// A teacher's record the screen cannot show (a division by 0) keeps the problem as the pupil left
+// it: 4 : 1/3 answered 12 and checked scores once, and after the refused 3/4 : 0 (1/2 : 0/3 on
+// the screen of two fractions) the answer still stands checked; checked again, or reset, typed
+// again and checked, it scores nothing, whether Check and Help rest after a check or not.
+TEST_F(FractionsTest, ARefusedTeacherRecordDoesNotScoreTheProblemAgain) {
+  struct Case {
+    const char* window;
+    const char* subCode;
+    std::function<void()> shown, refused;
+    const char* answer;
+    std::vector<std::string> answered;
+  };
+  const Case cases[] = {
+      {"frmPSNguyen", "4212",
+       [] {
+         gProblem.Numerator = 1;
+         gProblem.Denominator = 3;
+         gProblem.Result = 4;
+         gProblem.Operation = 3;
+         gProblem.ProblemOption = 1;
+       },
+       [] {
+         gProblem.Numerator = 3;
+         gProblem.Denominator = 4;
+         gProblem.Result = 0;
+         gProblem.Operation = 3;
+         gProblem.ProblemOption = 0;
+       },
+       "12", {"", "", "", "", "[12]"}},
+      {"frmPSNhanChia", "4209", [] { Fractions(1, 2, 1, 3, 2); }, [] { Fractions(1, 2, 0, 3, 3); }, "16",
+       {"", "[1]", "[6]", "", ""}},
+  };
+  for (const Case& c : cases)
+    for (bool lock : {true, false}) {
+      SCOPED_TRACE(std::string(c.window) + (lock ? ", Check locked after a check" : ", Check in use after a check"));
+      gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+      gDispatch.CurrentAction = gDispatch.CurrentSubCode = c.subCode;
+      ScreenFixture::Play<FractionScreen>(c.window, [&](FractionScreen& s) {
+        gFrame.LockButtonsAfterCheck = lock;
+        gScore.Score = 0;
+        GiveByDataButton(s, c.shown);
+        Type(c.answer);
+        Press(s, kCheck);
+        ASSERT_TRUE(gScore.LastCheckRight);
+        ASSERT_EQ(gScore.Score, 5);
+        const std::vector<std::string> expected = s.ExpectedAnswers;
+
+        GiveByDataButton(s, c.refused);
+        EXPECT_EQ(Shown(s.Boxes()), c.answered) << "the refused record cleared the answer";
+        EXPECT_EQ(s.ExpectedAnswers, expected) << "the refused record changed the problem";
+        EXPECT_EQ(gScore.CheckCount, 1) << "the refused record took back the check";
+        if (lock) Png(s, std::string("fractions_refused_") + c.window);
+        EXPECT_TRUE(s.imgWR.Visible() || s.swfWR.Visible()) << "the refused record took the feedback away";
+        // Check rests after a check while the lock holds: the pupil cannot press it.
+        const auto check = [&] {
+          EXPECT_EQ(s.btnFlash[kCheck].IsShown(), !lock) << "Check after the refused record";
+          if (s.btnFlash[kCheck].IsShown()) Press(s, kCheck);
+        };
+        check();
+        EXPECT_EQ(gScore.Score, 5) << "checked again after the refused record";
+        Press(s, kReset);
+        Type(c.answer);
+        check();
+        EXPECT_EQ(gScore.Score, 5) << "reset, typed and checked again after the refused record";
+        EXPECT_EQ(gScore.CheckCount, lock ? 1 : 3);
+      });
+    }
+}
+
 // The pupil's keys are held after a check whatever the feedback shows, until the next problem.
 TEST_F(FractionsTest, KeysHeldAfterACheckWithEveryFeedbackStyle) {
   for (int style : {0, 1, 2, 3}) {
