@@ -569,7 +569,7 @@ const std::vector<BoxCase>& BoxCases() {
         {"2,5,5", "Dữ liệu không hợp lệ!"},
         {"4a", "Dữ liệu không hợp lệ!"},
         {"2,5", "Thời gian chỉ được phép nhập số nguyên"},
-        {"999999999", "Dữ liệu không hợp lệ. Cần nhập lại!"}},
+        {"999999999", "Dữ liệu không hợp lệ!"}},  // its speed, 1.2E-07, is no number to show
        "3",
        [](const ProblemRecord& r) {
          EXPECT_EQ(r.RealValue1, 120);
