@@ -22,7 +22,7 @@
 #include "teacher/frmInputDiemDt.h"
 #include "teacher/frmInputTQTimer.h"
 #include "teacher/frmInputTinhtoanDL.h"
-#include "tests/support/ScreenFixture.h"
+#include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {
 namespace {
@@ -76,26 +76,11 @@ bool Offered(const std::vector<ui::OptionButton*>& set) {
   return false;
 }
 
-class OptionSetsTest : public screentest::ScreenFixture {
+class OptionSetsTest : public DialogOnScreenTest<frmInputClock> {
  protected:
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    RegisterTeacherDialogs();
-    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
-  }
-
   void Open(const Selector& s, const std::function<void(ui::Form&)>& step) {
-    SeedRandom(11);
-    gTeacherData.InputDataMode = static_cast<short>(s.mode);
-    gTeacherData.InputDataCode = s.code;
-    bool shown = false;
-    driver.ExpectModal(s.window, [&](ui::Form& f) {
-      shown = true;
-      step(f);
-      if (f.Loaded()) f.Unload();
-    });
-    EXPECT_TRUE(OpenTeacherDialog(s.window)) << s.Name();
-    EXPECT_TRUE(shown) << s.Name();
+    SeedRandom(11);  // the panels that draw their defaults draw the same ones in every run
+    OpenWithSelector(s.window, s.mode, s.code, step);
   }
 };
 

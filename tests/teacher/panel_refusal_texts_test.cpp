@@ -14,7 +14,7 @@
 #include "teacher/frmInputCalenders.h"
 #include "teacher/frmInputClock.h"
 #include "teacher/frmInputTinhtoanDL.h"
-#include "tests/support/ScreenFixture.h"
+#include "tests/teacher/dialog_support.h"
 
 namespace ard::teacher {
 namespace {
@@ -24,15 +24,7 @@ P& RefusingPanel(ui::Form& d) {
   return static_cast<PanelDialog&>(d).PanelAs<P>();
 }
 
-class PanelRefusals : public screentest::ScreenFixture {
- protected:
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    RegisterTeacherDialogs();
-    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
-    std::filesystem::create_directories(Pictures());
-  }
-};
+using PanelRefusals = DialogOnScreenTest<frmInputClock>;
 
 TEST_F(PanelRefusals, SayWhatIsWrongInWholeSentencesThatFitTheirLabel) {
   const struct {
@@ -94,12 +86,7 @@ TEST_F(PanelRefusals, SayWhatIsWrongInWholeSentencesThatFitTheirLabel) {
   int picture = 0;
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    gTeacherData.InputDataMode = static_cast<short>(r.mode);
-    gTeacherData.InputDataCode = r.code;
-    const std::string window(r.window);
-    bool shown = false;
-    driver.ExpectModal(window, [&](ui::Form& d) {
-      shown = true;
+    OpenWithSelector(r.window, r.mode, r.code, [&](ui::Form& d) {
       r.fill(driver, d);
       driver.Click(d, "Command1");
       ASSERT_TRUE(d.Loaded());
@@ -111,10 +98,7 @@ TEST_F(PanelRefusals, SayWhatIsWrongInWholeSentencesThatFitTheirLabel) {
           << lines.size() << " lines in " << label.Height() << " twips";
       for (const std::string& line : lines) EXPECT_LE(ui::TextWidthTwips(label.Font(), line), label.Width()) << line;
       Png(d, "PanelRefusal_" + std::to_string(++picture));
-      d.Unload();
     });
-    EXPECT_TRUE(OpenTeacherDialog(window));
-    EXPECT_TRUE(shown);
   }
 }
 

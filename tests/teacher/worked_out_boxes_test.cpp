@@ -271,15 +271,8 @@ const std::vector<WorkedCase>& WorkedCases() {
   return cases;
 }
 
-class WorkedOutBoxes : public screentest::ScreenFixture {
+class WorkedOutBoxes : public DialogOnScreenTest<frmInputCalenders> {
  protected:
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    StartScreens(11, &RegisterExerciseScreens, {});
-    RegisterTeacherDialogs();
-    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
-  }
-
   void Apply(const WorkedCase& c, ui::Form& d, const Edit& e) {
     ui::TextBox& box = c.box(d, e.box);
     const std::string keys = e.keys;
@@ -306,10 +299,7 @@ class WorkedOutBoxes : public screentest::ScreenFixture {
 TEST_F(WorkedOutBoxes, FollowTheTypedBoxesAndOkTakesWhatWasTyped) {
   for (const WorkedCase& c : WorkedCases()) {
     SCOPED_TRACE(c.name);
-    const std::string subCode(screentest::SubCodeFor(c.screen));
-    ASSERT_FALSE(subCode.empty()) << c.screen;
-    gDispatch.CurrentAction = gDispatch.CurrentSubCode = subCode;
-    Play<ExerciseForm>(c.screen, [&](ExerciseForm& s) {
+    OnScreen(c.screen, [&](ExerciseForm& s) {
       bool closed = false;
       driver.ExpectModal(std::string(c.dialog), [&](ui::Form& d) {
         c.setup(driver, d);
