@@ -202,13 +202,15 @@ const std::vector<WorkedCase>& WorkedCases() {
          EXPECT_DOUBLE_EQ(r.RealValue3, 407);
          EXPECT_EQ(r.Operand2, 407);
        }},
-      {"two-step story: the third number",
+      {"two-step story: the third number, drawn, then typed",
        "frmTQType1_General2",
        frmInputTinhtoanDL::kWindowName,
        [](testing::TestDriver&, ui::Form&) {},
        [](ui::Form& d, int i) -> ui::TextBox& { return WorkingPanel<TwoStepStoryPanel>(d).Txtsh[i]; },
        [](ui::Form& d) { return WorkingPanel<TwoStepStoryPanel>(d).Txtsh[2].Text(); },
-       {{0, "12", ""},
+       {{0, "<auto>", nullptr},
+        {1, "=", ""},
+        {0, "=12", ""},
         {1, "5", "17"},
         {1, "\b", ""},
         {1, "8", "20"},
@@ -219,14 +221,19 @@ const std::vector<WorkedCase>& WorkedCases() {
          EXPECT_EQ(r.ResultMajor, 15);
          EXPECT_EQ(r.ProblemOption, 8);
          EXPECT_EQ(r.ResultMinor, 23);
-       }},
-      {"motion: the speed from distance and time",
+       },
+       nullptr,
+       nullptr,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Click(WorkingPanel<TwoStepStoryPanel>(d).CmdAuto); }},
+      {"motion: the speed from distance and time, drawn, then typed",
        "frmTQphysics",
        frmInputData2::kWindowName,
        [](testing::TestDriver&, ui::Form&) {},
        [](ui::Form& d, int i) -> ui::TextBox& { return WorkingPanel<MotionPanel>(d).TxtInpPhysic[i]; },
        [](ui::Form& d) { return WorkingPanel<MotionPanel>(d).TxtInpPhysic[1].Text(); },
-       {{0, "120", ""},
+       {{0, "<auto>", nullptr},
+        {2, "=", ""},
+        {0, "=120", ""},
         {2, "3", "40"},
         {2, "\b", ""},
         {2, "4", "30"},
@@ -242,9 +249,9 @@ const std::vector<WorkedCase>& WorkedCases() {
        },
        nullptr,
        nullptr,
-       nullptr,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Click(WorkingPanel<MotionPanel>(d).CmdTest); },
        true},
-      {"two numbers: sum, difference and ratio",
+      {"two numbers: sum, difference and ratio, drawn, then typed",
        "frmFind2number",
        frmInputDiemDt::kWindowName,
        [](testing::TestDriver& driver, ui::Form& d) { driver.Click(WorkingPanel<TwoNumberPanel>(d).cmdnhapDL); },
@@ -253,7 +260,9 @@ const std::vector<WorkedCase>& WorkedCases() {
          TwoNumberPanel& p = WorkingPanel<TwoNumberPanel>(d);
          return Joined({p.TxtInPNum[2].Text(), p.TxtInPNum[3].Text(), p.TxtInPNum[4].Text(), p.TxtInPNum[5].Text()});
        },
-       {{0, "12", "||||"},
+       {{0, "<auto>", nullptr},
+        {1, "=", "||||"},
+        {0, "=12", "||||"},
         {1, "8", "20|4|3|2|"},
         {1, "\b", "||||"},
         {1, "4", "16|8|3|1|"},
@@ -266,7 +275,10 @@ const std::vector<WorkedCase>& WorkedCases() {
          EXPECT_EQ(r.ResultMinor, 4);
          EXPECT_EQ(r.Operand1, 14);
          EXPECT_EQ(r.Operand2, 6);
-       }},
+       },
+       nullptr,
+       nullptr,
+       [](testing::TestDriver& driver, ui::Form& d) { driver.Click(WorkingPanel<TwoNumberPanel>(d).Command8); }},
   };
   return cases;
 }
