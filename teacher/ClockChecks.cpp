@@ -176,7 +176,7 @@ std::string ConversionRefusal(int16_t unit, int16_t direction, int16_t shape, In
     return smaller + " phải >=1 và < " + Num(p.max) + " và " + smaller + " phải không chia hết cho " + Num(p.factor);
   if (direction == 1 && shape == 1 && out) return larger + " phải >=1 và < " + Num(p.max);
   if (direction == 1 && shape == 2 && (out || y < 1 || y > p.factor - 1))
-    return larger + " phải >=1 và < " + Num(p.max) + " " + smaller + " phải >= 1 và < " + Num(p.factor);
+    return larger + " phải >=1 và < " + Num(p.max) + ", " + smaller + " phải >= 1 và < " + Num(p.factor);
   return {};
 }
 

@@ -410,6 +410,9 @@ void CirclePanel::ChooseProblem(int problem) {
   problem_ = problem;
   if (problem == 2) {
     fraBk.SetCaption("Tính diện tích hình tròn:");
+    // The area is worked from the radius alone: a diameter chosen before would stay in force
+    // behind its hidden button.
+    OptBk[0].SetValue(true);
     OptBk[1].SetVisible(false);
   } else {
     fraBk.SetCaption("Tính chu vi hình tròn theo:");

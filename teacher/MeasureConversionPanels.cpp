@@ -140,25 +140,38 @@ void DataLabels(ui::ControlArray<ui::Label>& labels, const char* heading) {
 
 }  // namespace
 
+int ConversionAnswerBox(int16_t mode, int16_t first, int16_t second) {
+  if (mode == 3) return second < first ? 2 : 0;
+  return first < second ? 0 : 2;
+}
+
 std::string ConvertedText(int16_t kind, int16_t mode, int16_t first, int16_t second, const MeasureTexts& given) {
   const int places = PlacesBetween(kind, first, second);
-  auto at = [&](int i) { return Leading(given[static_cast<size_t>(i)]); };
+  auto text = [&](int i) -> const std::string& { return given[static_cast<size_t>(i)]; };
+  // Only a number that OK takes is converted: a text that is none leaves the answer empty, so
+  // that the two measures on the panel never disagree.
   if (mode == 1 || mode == 2) {
-    const auto value = at(second >= first ? 2 : 0);
-    if (!value || (mode == 1 && value->m == 0)) return "";
+    const std::string& typed = text(second >= first ? 2 : 0);
+    if (mode == 1 ? !IsDigitsOnly(typed) : !IsDecimalText(typed)) return "";
+    const auto value = Leading(typed);
+    if (!value) return "";
     const Scaled s = Shifted(*value, places);
     return ScaledText(s.m, s.d, true);
   }
   if (mode != 3) return "";
   const int major = second < first ? 0 : 2, minor = major + 1;
-  if (given[static_cast<size_t>(major)].empty() || given[static_cast<size_t>(minor)].empty()) return "";
-  const auto large = at(major), small = at(minor);
+  if (!IsDigitsOnly(text(major)) || !IsDigitsOnly(text(minor))) return "";
+  const auto large = Leading(text(major)), small = Leading(text(minor));
   if (!large || !small || small->m == 0) return "";
   const Scaled s = Sum(Shifted(*large, places), *small);
   return ScaledText(s.m, s.d, true);
 }
 
-bool CheckUnitConversionData(const UnitConversionEntry& e, ProblemRecord& r, std::string& message) {
+bool CheckUnitConversionData(const UnitConversionEntry& entry, ProblemRecord& r, std::string& message) {
+  // The answer is what the typed boxes give, whatever its box shows.
+  UnitConversionEntry e = entry;
+  e.boxes[static_cast<size_t>(ConversionAnswerBox(e.mode, e.first, e.second))] =
+      ConvertedText(e.kind, e.mode, e.first, e.second, entry.boxes);
   bool ok = true;
   auto fail = [&](std::string m) {
     ok = false;
@@ -171,9 +184,21 @@ bool CheckUnitConversionData(const UnitConversionEntry& e, ProblemRecord& r, std
     message = "Chỉ chọn cách nhau 2 đơn vị đo";
     return false;
   }
-  const std::string& typed = e.boxes[static_cast<size_t>(std::clamp<int16_t>(e.active, 0, 3))];
-  if (e.mode == 1 && !IsDigitsOnly(typed)) fail(typed + " không phải là số nguyên");
-  if (e.mode == 2 && !IsDecimalText(typed)) fail(typed + " không phải là số thập phân");
+  const int active = std::clamp<int16_t>(e.active, 0, 3);
+  const std::string& typed = e.boxes[static_cast<size_t>(active)];
+  if (e.mode != 3 && typed.empty()) {
+    // Told as every empty number box is, by the given box's caption and the unit after it.
+    std::string full, empty;
+    BoxNumber none;
+    ReadBoxNumber("", std::string(active < 2 ? "Bộ dữ liệu thứ nhất" : "Bộ dữ liệu thứ hai") + " (" +
+                          UnitName(e.kind, active < 2 ? e.first : e.second, full, 0) + ")",
+                  BoxKind::Whole, 0, none, empty);
+    fail(empty);
+  } else if (e.mode == 1 && !IsDigitsOnly(typed)) {
+    fail(typed + " không phải là số nguyên");
+  } else if (e.mode == 2 && !IsDecimalText(typed)) {
+    fail(typed + " không phải là số thập phân");
+  }
   if (e.mode == 3) {
     bool empty = false;
     for (size_t i = 0; i < 4; ++i) empty = empty || (e.shown[i] && e.boxes[i].empty());
@@ -343,9 +368,7 @@ ConversionPanel::ConversionPanel(ui::Form& dialog) : BoxPanel(dialog, "Picture2"
     if (OptIS[i].Value()) ChoosePosition(static_cast<int16_t>(i + 1));
   });
   OptIS.On(&ui::OptionButton::LostFocus, [this](int) { FocusActive(); });
-  boxes.Txt.On(&ui::TextBox::Change, [this](int i) {
-    if (!boxes.Txt[i].Text().empty()) Convert();
-  });
+  boxes.Txt.On(&ui::TextBox::Change, [this](int) { Convert(); });
   boxes.Txt.On(&ui::TextBox::GotFocus, [this](int i) {
     if (boxes.Txt[i].Enabled()) active_ = static_cast<int16_t>(i);
   });
@@ -400,7 +423,6 @@ void ConversionPanel::Layout() {
     boxes.Unit[i].SetVisible(true);
   }
   converting_ = false;
-  int answer = 0;
   std::array<int16_t, 4> units{first_, first_, second_, second_};
   if (mode_ == 3) {
     const bool smallerSecond = second_ < first_;
@@ -409,17 +431,15 @@ void ConversionPanel::Layout() {
     boxes.Unit[hidden].SetVisible(false);
     units = smallerSecond ? std::array<int16_t, 4>{first_, second_, second_, second_}
                           : std::array<int16_t, 4>{first_, first_, second_, first_};
-    answer = smallerSecond ? 2 : 0;
     active_ = static_cast<int16_t>(smallerSecond ? 0 : 2);
   } else {
     for (int i : {1, 3}) {
       boxes.Txt[i].SetVisible(false);
       boxes.Unit[i].SetVisible(false);
     }
-    const int given = first_ < second_ ? 2 : 0;
-    answer = 2 - given;
-    active_ = static_cast<int16_t>(given);
+    active_ = static_cast<int16_t>(first_ < second_ ? 2 : 0);
   }
+  const int answer = ConversionAnswerBox(mode_, first_, second_);
   boxes.Txt[answer].SetEnabled(false);
   for (int i = 0; i < 4; ++i) boxes.ShowUnit(i, kind_, units[static_cast<size_t>(i)]);
   boxes.ShowExponents(kind_);
@@ -440,11 +460,8 @@ void ConversionPanel::Convert() {
   if (converting_ || mode_ == 0) return;
   MeasureTexts given;
   for (size_t i = 0; i < 4; ++i) given[i] = boxes.Txt[static_cast<int>(i)].Text();
-  const std::string value = ConvertedText(kind_, mode_, first_, second_, given);
-  if (value.empty()) return;
-  const int answer = mode_ == 3 ? (second_ < first_ ? 2 : 0) : (first_ < second_ ? 0 : 2);
   converting_ = true;
-  boxes.Txt[answer].SetText(value);
+  boxes.Txt[ConversionAnswerBox(mode_, first_, second_)].SetText(ConvertedText(kind_, mode_, first_, second_, given));
   converting_ = false;
 }
 

@@ -27,8 +27,11 @@ struct UnitConversionEntry {
 };
 bool CheckUnitConversionData(const UnitConversionEntry& e, ProblemRecord& r, std::string& message);
 
-// The converted value that the panel writes into the answer box as the teacher types ("" when
-// the typed boxes give none). `given` are the four boxes.
+// The box the conversion writes its answer into: the box of the smaller unit.
+int ConversionAnswerBox(int16_t mode, int16_t first, int16_t second);
+// The converted value that the panel writes into the answer box after every change of a typed
+// box, and that OK writes whatever the answer box shows ("" when the typed boxes hold no number
+// that OK takes). `given` are the four boxes.
 std::string ConvertedText(int16_t kind, int16_t mode, int16_t first, int16_t second, const MeasureTexts& given);
 
 // What the comparison panel holds at OK.

@@ -55,8 +55,10 @@ constexpr LayoutRow kNumericalExpressionPanelLayout[] = {
     {"lblBT", 8, 200, 2620, 3000, kLabelHeight, PlainText},
     {"txtDauBT", 0, 1650, 3260, 450, kBoxHeight, NumberBox},
     {"txtDauBT", 1, 3900, 3260, 450, kBoxHeight, NumberBox},
-    {"Command7", -1, 2500, 3720, 2050, 450, DialogFont},
-    {"CmdMathExpresTestData", -1, 4600, 3720, 2250, 450, DialogFont},
+    // The two buttons one over the other at the right, so that the verdict beside them has room
+    // for its longest refusals.
+    {"Command7", -1, 4600, 3680, 2250, kRowHeight, DialogFont},
+    {"CmdMathExpresTestData", -1, 4600, 4080, 2250, kRowHeight, DialogFont},
 };
 
 }  // namespace
@@ -104,7 +106,7 @@ NumericalExpressionPanel::NumericalExpressionPanel(ui::Form& dialog) : BoxPanel(
   }
   for (int i : {0, 1}) txtDauBT.Add(i).SetMaxLength(1);
   ApplyLayout(dialog, kNumericalExpressionPanelLayout);
-  MessageLabel(LblErrMathExpres, 200, 3720, 2250, 750);
+  MessageLabel(LblErrMathExpres, 200, 3660, 4300, 810);
   Command7.SetCaption("Tự động sinh DL");
   CmdMathExpresTestData.SetCaption("Kiểm tra DL nhập");
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/files/Paths.h"
 #include "platform/text/Numbers.h"
@@ -266,17 +267,28 @@ void UnitReductionPanel::ShowRefusal(const std::string& message) {
 // --- motion ------------------------------------------------------------------------------------
 
 std::string CompletedMotionText(const MotionEntry& e) {
+  // Only numbers that OK takes are completed: a box with no number empties the locked one.
+  const std::string& a = e.kind == 2 ? e.V : e.S;
+  const std::string& b = e.kind == 3 ? e.V : e.t;
+  if (!IsDecimalText(a) || !IsDecimalText(b)) return {};
   const double S = text::Val(e.S), V = text::Val(e.V), t = text::Val(e.t);
-  if (e.kind == 1) return !e.t.empty() && t != 0 ? text::CStr(S / t) : std::string();
+  if (e.kind == 1) return t != 0 ? text::CStr(S / t) : std::string();
   if (e.kind == 2) return text::CStr(V * t);
-  if (e.V.empty() || V == 0) return {};
+  if (V == 0) return {};
   // Minutes over 60: the screen reads the time in minutes of the hour its template names.
   return text::CStr(e.timeKind == 2 ? S * 60 / V : S / V);
 }
 
 bool CheckMotionData(const MotionEntry& e, std::string& message) {
   message.clear();
-  for (const std::string* box : {&e.S, &e.V, &e.t}) {
+  // The two typed boxes first, in their order, then the one worked out from them: a typed box
+  // with no number is told so, not that the worked-out one is empty.
+  const std::string* locked = e.kind == 1 ? &e.V : e.kind == 2 ? &e.S : &e.t;
+  std::vector<const std::string*> order;
+  for (const std::string* box : {&e.S, &e.V, &e.t})
+    if (box != locked) order.push_back(box);
+  order.push_back(locked);
+  for (const std::string* box : order) {
     if (box->empty()) {
       message = "Bạn chưa nhập đủ dữ liệu!";
       return false;
@@ -406,6 +418,7 @@ MotionPanel::MotionPanel(ui::Form& dialog)
   TxtInpPhysic.On(&ui::TextBox::LostFocus, [this](int) { Complete(); });
   CmdTest.Click = [this](int) { Generate(); };
   CmdTestPhysic.Click = [this](int) {
+    Complete();
     std::string message;
     const bool passed = CheckEntry(message);
     ShowVerdict(LblErrPhysic, passed, passed ? "Dữ liệu hợp lệ" : message);
@@ -482,10 +495,8 @@ void MotionPanel::Complete() {
   TxtInpPhysic[1].SetTag(e.V);
   const std::string computed = CompletedMotionText(e);
   const int locked = kind_ == 1 ? 1 : kind_ == 2 ? 0 : 2;
-  if (!computed.empty()) {
-    TxtInpPhysic[locked].SetText(computed);
-    if (locked != 2) TxtInpPhysic[locked].SetTag(computed);
-  }
+  TxtInpPhysic[locked].SetText(computed);
+  if (locked != 2) TxtInpPhysic[locked].SetTag(computed);
   TxtInpPhysic[2].SetTag(TxtInpPhysic[2].Text());
 }
 
@@ -530,6 +541,7 @@ bool MotionPanel::CheckEntry(std::string& message) const {
 }
 
 bool MotionPanel::Check(ProblemRecord& record, std::string& message) {
+  Complete();  // from what the typed boxes hold now, whichever box had the focus
   if (!CheckEntry(message)) return false;
   const MotionEntry e = Entry();
   const int32_t t = static_cast<int32_t>(NaturalValue(e.t));

@@ -34,7 +34,8 @@ struct MotionEntry {
   std::string S, V, t;
 };
 // The time in the unit the screen reads for the kind: S / t (kind 1), V x t (kind 2), S / V or,
-// for minutes over 60, S x 60 / V (kind 3); nothing where a divisor is 0.
+// for minutes over 60, S x 60 / V (kind 3); nothing where a divisor is 0 or a box it is worked
+// out from holds no number.
 std::string CompletedMotionText(const MotionEntry& e);
 // The checks of the motion panel; true with message "" when they pass.
 bool CheckMotionData(const MotionEntry& e, std::string& message);

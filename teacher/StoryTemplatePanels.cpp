@@ -183,8 +183,8 @@ void TwoStepStoryPanel::TemplateShown(const Datastructure1& t) {
 }
 
 void TwoStepStoryPanel::ComputeThird() {
-  const std::string third = TwoStepThirdNumber(Operation(), Txtsh[0].Text(), Txtsh[1].Text());
-  if (!third.empty() && Txtsh[2].Text() != third) Txtsh[2].SetText(third);
+  // Emptied too when the two numbers give none, so that it never shows the third of numbers gone.
+  Txtsh[2].SetText(TwoStepThirdNumber(Operation(), Txtsh[0].Text(), Txtsh[1].Text()));
 }
 
 void TwoStepStoryPanel::Fill() {

@@ -34,10 +34,12 @@ constexpr LayoutRow kTimeQuantityPanelLayout[] = {
     {"cmbPT", -1, 2500, 0, 2400, kRowHeight, DropList},
     {"lblNhantu", -1, 200, 60, 2600, 300, PlainText},
     {"txtNhantu", -1, 2900, 0, 700, kBoxHeight, NumberBox},
+    {"fraNho", -1, 0, 0, kPanelWidth, 420},
     {"OptNho", 0, 200, 0, 3300, kRowHeight, DialogFont},
     {"OptNho", 1, 3600, 0, 3200, kRowHeight, DialogFont},
-    {"OptDongian", 0, 200, 480, 3300, kRowHeight, DialogFont},
-    {"OptDongian", 1, 3600, 480, 3200, kRowHeight, DialogFont},
+    {"fraDongian", -1, 0, 480, kPanelWidth, 420},
+    {"OptDongian", 0, 200, 0, 3300, kRowHeight, DialogFont},
+    {"OptDongian", 1, 3600, 0, 3200, kRowHeight, DialogFont},
     {"lblAmount", -1, 200, 1100, 6400, 300, PlainText},
     {"txtinput1", -1, 600, 1460, 1100, kBoxHeight, NumberBox},
     {"Label5", -1, 0, 1500, 1000, 300, PlainText},
@@ -62,8 +64,10 @@ TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
       lblNhantu(&picconDiv, "lblNhantu"),
       txtNhantu(&picconDiv, "txtNhantu"),
       picConChange(&Pic, "picConChange"),
-      OptNho(&picConChange, "OptNho"),
-      OptDongian(&picConChange, "OptDongian"),
+      fraNho(&picConChange, "fraNho"),
+      fraDongian(&picConChange, "fraDongian"),
+      OptNho(&fraNho, "OptNho"),
+      OptDongian(&fraDongian, "OptDongian"),
       lblAmount(&picConChange, "lblAmount"),
       txtinput1(&picConChange, "txtinput1"),
       Label5(&picConChange, "Label5"),
@@ -114,6 +118,7 @@ TimeQuantityPanel::TimeQuantityPanel(ui::Form& dialog)
   DigitsOnly(txtNhantu, ",.");
 
   Strip(picConChange, 1000, 2300);
+  for (ui::Frame* f : {&fraNho, &fraDongian}) f->SetBorderStyle(0);
   OptNho.Add(0).SetCaption("Từ đơn vị nhỏ sang lớn");
   OptNho.Add(1).SetCaption("Từ đơn vị lớn sang nhỏ");
   OptDongian.Add(0).SetCaption("Đơn giản");
@@ -260,7 +265,24 @@ void TimeConversionPanel::ShowConversionUnits() {
 }
 
 bool TimeConversionPanel::Check(ProblemRecord& record, std::string& message) {
-  return CheckConversionData({unit_, direction_, shape_, txtinput1.Text(), txtinput2.Text()}, record, message);
+  // What is in force is what the two option sets show.
+  auto chosen = [](const ui::ControlArray<ui::OptionButton>& set) {
+    for (int i = 0; i < 2; ++i)
+      if (set[i].Value()) return i;
+    return -1;
+  };
+  const int direction = chosen(OptNho), shape = chosen(OptDongian);
+  if (direction < 0) {
+    message = "Chưa chọn chiều đổi: \"Từ đơn vị nhỏ sang lớn\" hay \"Từ đơn vị lớn sang nhỏ\"!";
+    return false;
+  }
+  if (shape < 0) {
+    message = "Chưa chọn dạng đổi: \"Đơn giản\" hay \"Phức tạp\"!";
+    return false;
+  }
+  return CheckConversionData({unit_, static_cast<int16_t>(direction), static_cast<int16_t>(shape + 1), txtinput1.Text(),
+                              txtinput2.Text()},
+                             record, message);
 }
 
 }  // namespace ard::teacher

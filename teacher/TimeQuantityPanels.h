@@ -31,6 +31,9 @@ class TimeQuantityPanel : public BoxPanel {
   ui::Label lblNhantu;
   ui::TextBox txtNhantu;
   ui::PictureBox picConChange;
+  // The direction and the shape are two choices, each option set in a group of its own.
+  ui::Frame fraNho;
+  ui::Frame fraDongian;
   ui::ControlArray<ui::OptionButton> OptNho;
   ui::ControlArray<ui::OptionButton> OptDongian;
   ui::Label lblAmount;

@@ -125,6 +125,12 @@ std::array<std::string, 4> CompletedTwoNumbers(int32_t a, int32_t b) {
           std::to_string(reduce ? a / g : a), std::to_string(reduce ? b / g : b)};
 }
 
+std::array<std::string, 4> CompletedTwoNumbers(const std::string& a, const std::string& b) {
+  const int64_t first = Natural(a), second = Natural(b);
+  if (first <= 0 || second <= 0) return {};
+  return CompletedTwoNumbers(static_cast<int32_t>(first), static_cast<int32_t>(second));
+}
+
 TwoNumberRefusal CheckTwoNumberData(const TwoNumberEntry& e, int16_t record, ProblemRecord& r, std::string& message) {
   if (!e.direct) {
     message = "Bạn chưa nhập dữ liệu!";

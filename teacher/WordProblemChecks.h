@@ -51,5 +51,8 @@ TwoNumberRefusal CheckTwoNumberData(const TwoNumberEntry& e, int16_t record, Pro
 
 // The sum, difference and the ratio in lowest terms of two typed numbers: boxes 2 to 5.
 std::array<std::string, 4> CompletedTwoNumbers(int32_t a, int32_t b);
+// The same from the two boxes as typed: four empty texts while either holds no natural number
+// above 0, the numbers OK takes.
+std::array<std::string, 4> CompletedTwoNumbers(const std::string& a, const std::string& b);
 
 }  // namespace ard::teacher

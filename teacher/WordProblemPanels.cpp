@@ -382,10 +382,7 @@ void TwoNumberPanel::EnterDirectly() {
 }
 
 void TwoNumberPanel::Complete() {
-  const std::string a = TxtInPNum[0].Text(), b = TxtInPNum[1].Text();
-  if (a.empty() || b.empty()) return;
-  const auto value = [](const std::string& t) { return static_cast<int32_t>(LeadingWhole(t)); };
-  const std::array<std::string, 4> rest = CompletedTwoNumbers(value(a), value(b));
+  const std::array<std::string, 4> rest = CompletedTwoNumbers(TxtInPNum[0].Text(), TxtInPNum[1].Text());
   for (int i = 0; i < 4; ++i) TxtInPNum[i + 2].SetText(rest[static_cast<size_t>(i)]);
 }
 

@@ -50,15 +50,24 @@ class DialogOnScreenTest : public screentest::ScreenFixture {
 
   // Opens the dialog in `mode` as a screen does, without the screen, and runs `step` on it.
   void OpenInMode(int mode, std::function<void(Dialog&)> step) {
+    OpenWithSelector(Dialog::kWindowName, mode, gTeacherData.InputDataCode,
+                     [&](ui::Form& f) { step(static_cast<Dialog&>(f)); });
+  }
+
+  // Opens any dialog `window` with the selectors a screen sets (`mode`, `code`), without the
+  // screen, and runs `step` on it; a dialog the step leaves open is then closed.
+  void OpenWithSelector(std::string_view window, int mode, const std::string& code,
+                        const std::function<void(ui::Form&)>& step) {
     gTeacherData.InputDataMode = static_cast<short>(mode);
+    gTeacherData.InputDataCode = code;
     bool shown = false;
-    driver.ExpectModal(std::string(Dialog::kWindowName), [&](ui::Form& f) {
+    driver.ExpectModal(std::string(window), [&](ui::Form& f) {
       shown = true;
-      step(static_cast<Dialog&>(f));
+      step(f);
       if (f.Loaded()) f.Unload();
     });
-    EXPECT_TRUE(OpenTeacherDialog(Dialog::kWindowName));
-    EXPECT_TRUE(shown) << mode;
+    EXPECT_TRUE(OpenTeacherDialog(window));
+    EXPECT_TRUE(shown) << window << " " << mode << " " << code;
   }
 };
 

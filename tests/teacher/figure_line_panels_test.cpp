@@ -197,10 +197,14 @@ TEST_F(FigureLineDialog, CirclePanelTakesWholeRadiiAndDiameters) {
       EXPECT_EQ(p.lblnhan.Caption(), "Đường kính:");
       EXPECT_FALSE(p.LoIpiCircle.Visible());
       EXPECT_EQ(p.TxtValueBt.Text(), "");
+      // The area takes a radius: the hidden diameter is no longer the choice in force.
       driver.Click(p.OptchonBt[1]);
       EXPECT_EQ(Captions(p.fraBk, p.lblnhan), "Tính diện tích hình tròn:|Bán kính:");
       EXPECT_FALSE(p.OptBk[1].Visible());
+      EXPECT_TRUE(p.OptBk[0].Value());
       driver.Click(p.OptchonBt[0]);
+      EXPECT_EQ(p.lblnhan.Caption(), "Bán kính:");
+      driver.Click(p.OptBk[1]);
       EXPECT_EQ(p.lblnhan.Caption(), "Đường kính:");
       driver.Type(p.TxtValueBt, "1000000");
       EXPECT_EQ(p.TxtValueBt.Text(), "100000");

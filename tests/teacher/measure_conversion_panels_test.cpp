@@ -18,7 +18,13 @@ TEST(MeasurePanels, LiveConversion) {
   } rows[] = {
       {1, 1, 3, 1, {"7", "", "", ""}, "700"},          // 7 m = 700 cm
       {1, 1, 1, 3, {"", "", "7", ""}, "700"},          // the larger unit on the right
-      {1, 1, 3, 1, {"0", "", "", ""}, ""},             // a zero gives nothing
+      {1, 1, 3, 1, {"0", "", "", ""}, "0"},            // a zero is zero in any unit
+      {1, 1, 3, 1, {"", "", "700", ""}, ""},           // the answer follows an emptied box
+      {1, 1, 3, 1, {"07", "", "", ""}, ""},            // no number OK takes: nothing
+      {1, 1, 3, 1, {"2,5,5", "", "", ""}, ""},
+      {3, 2, 1, 0, {"2,5,5", "", "", ""}, ""},
+      {3, 2, 1, 0, {"2,", "", "", ""}, ""},
+      {1, 3, 3, 1, {"3a", "25", "", ""}, ""},
       {2, 1, 2, 1, {"12", "", "", ""}, "1200"},        // dm² to cm²
       {3, 2, 1, 0, {"2,5", "", "", ""}, "2500"},       // cm³ to mm³
       {3, 2, 0, 2, {"", "", "0.125", ""}, "125000"},
@@ -56,7 +62,10 @@ TEST(MeasurePanels, ConversionChecks) {
       {entry(1, 3, 1, 0, {"123456789", "", "", ""}), "Dữ liệu chưa hợp lệ!"},
       {entry(1, 3, 0, 0, {"7", "", "7000", ""}), "Chỉ chọn cách nhau 2 đơn vị đo"},
       {entry(1, 2, 2, 0, {"7", "", "7", ""}), "Chỉ chọn cách nhau 2 đơn vị đo"},
-      {entry(1, 3, 1, 0, {"", "", "", ""}), " không phải là số nguyên"},
+      {entry(1, 3, 1, 0, {"", "", "", ""}), "Bạn chưa nhập ô \"Bộ dữ liệu thứ nhất (m)\"!"},
+      {entry(2, 1, 3, 2, {"", "", "", ""}), "Bạn chưa nhập ô \"Bộ dữ liệu thứ hai (m)\"!"},
+      // The answer is worked out from the typed box, whatever its own box shows.
+      {entry(1, 3, 1, 0, {"0", "", "90", ""}), ""},
       {entry(1, 3, 1, 0, {"7a", "", "123456789", ""}), "7a không phải là số nguyên"},  // the last one shown
       {entry(1, 3, 1, 0, {"07", "", "700", ""}), "07 không phải là số nguyên"},
       {entry(2, 3, 1, 0, {"2,5", "", "250", ""}), ""},
@@ -66,7 +75,7 @@ TEST(MeasurePanels, ConversionChecks) {
       {entry(3, 3, 1, 0, {"100", "5", "10005", ""}), ""},
       {entry(3, 3, 1, 0, {"101", "5", "10105", ""}), "Dữ liệu chưa hợp lệ!"},
       {entry(3, 3, 1, 0, {"3", "0", "", ""}), "Bạn chưa nhập đủ dữ liệu!!"},
-      {entry(3, 1, 3, 2, {"", "", "4", "5"}), "Bạn chưa nhập đủ dữ liệu!!"},
+      {entry(3, 1, 3, 2, {"", "", "4", "5"}), ""},
       {entry(3, 1, 3, 2, {"405", "", "4", "5"}), ""},
   };
   for (const auto& r : rows) {
@@ -88,6 +97,10 @@ TEST(MeasurePanels, ConversionChecks) {
   EXPECT_EQ(rec.Operand2Decimals, 2);
   EXPECT_EQ(rec.Operand1, 125);
   EXPECT_EQ(rec.Operand1Decimals, 0);
+  // The answer box's own text is never read: 9 dm is 90 cm whatever it shows.
+  ASSERT_TRUE(CheckUnitConversionData(entry(1, 2, 1, 0, {"9", "", "0", ""}), rec, message));
+  EXPECT_DOUBLE_EQ(rec.RealValue3, 90);
+  EXPECT_EQ(rec.Operand2, 90);
   ASSERT_TRUE(CheckUnitConversionData(entry(3, 3, 1, 0, {"3", "25", "325", ""}), rec, message));
   EXPECT_DOUBLE_EQ(rec.RealValue2, 3);
   EXPECT_EQ(rec.Result, 25);

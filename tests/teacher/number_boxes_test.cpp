@@ -569,7 +569,7 @@ const std::vector<BoxCase>& BoxCases() {
         {"2,5,5", "Dữ liệu không hợp lệ!"},
         {"4a", "Dữ liệu không hợp lệ!"},
         {"2,5", "Thời gian chỉ được phép nhập số nguyên"},
-        {"999999999", "Dữ liệu không hợp lệ. Cần nhập lại!"}},
+        {"999999999", "Dữ liệu không hợp lệ!"}},  // its speed, 1.2E-07, is no number to show
        "3",
        [](const ProblemRecord& r) {
          EXPECT_EQ(r.RealValue1, 120);
@@ -1116,19 +1116,7 @@ const std::vector<BoxCase>& BoxCases() {
 
 class NumberBoxes : public DialogOnScreenTest<frmInputData2> {
  protected:
-  void InPanel(const BoxCase& c, std::function<void(ui::Form&)> step) {
-    gTeacherData.InputDataMode = static_cast<short>(c.mode);
-    gTeacherData.InputDataCode = c.code;
-    const std::string window(c.window);
-    bool shown = false;
-    driver.ExpectModal(window, [&](ui::Form& f) {
-      shown = true;
-      step(f);
-      if (f.Loaded()) f.Unload();
-    });
-    EXPECT_TRUE(OpenTeacherDialog(window));
-    EXPECT_TRUE(shown) << c.name;
-  }
+  void InPanel(const BoxCase& c, std::function<void(ui::Form&)> step) { OpenWithSelector(c.window, c.mode, c.code, step); }
 };
 
 // Each panel's refusal of "2,5,5" is written among the test pictures as NumberBoxes_<case>.png,
