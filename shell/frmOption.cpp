@@ -22,13 +22,6 @@ using namespace movie::palette;
 
 int16_t NumberAtStart(std::string_view text) { return text::TryCInt(text::Val(text)).value_or(0); }
 
-// The settings file could not be read or written: the user is told which file and why, and the
-// program ends.
-void SettingsFailed(std::string_view message) {
-  ShowMessageWindow(message);
-  EndProgram();
-}
-
 }  // namespace
 
 bool OptionBoxAcceptsKey(std::string_view text, int keyAscii) {
@@ -140,7 +133,7 @@ void frmOption::Form_Load() {
   CenterForm(*this);
   std::string message;
   if (!ReadSettings(&message)) {
-    SettingsFailed(message);
+    EndAfterSettingsFailure(message);
     return;
   }
   if (!message.empty()) ShowMessageWindow(message);
@@ -210,7 +203,7 @@ void frmOption::btnChapNhan_Click() {
   std::string message;
   if (!WriteSettings(s.GiftDisplay, s.RewardPoints, s.ShowSolutionFlag, s.FeedbackStyle, s.ProblemsBeforeAsk,
                      s.DefaultMinutes, s.ListColouring, s.DefaultKind, s.ShowDetails, &message)) {
-    SettingsFailed(message);
+    EndAfterSettingsFailure(message);
     return;
   }
   if (auto launcher = gWindows.LauncherForm.lock()) launcher->Refresh();
