@@ -7,13 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 #include <string_view>
 
+#include "platform/render/Window.h"
 #include "platform/system/FaultLog.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HandlerFaults.h"
+#include "shell/services/Program.h"
+#include "state/AppState.h"
 #include "state/DispatchState.h"
 
 namespace ard {
@@ -68,8 +73,17 @@ void Trace(std::string_view what, std::string_view where, std::string_view conte
 
 void Trace(std::string_view what, std::string_view where) { Trace(what, where, FaultContext()); }
 
-// Async-signal-safe: fixed buffers, strlen, memcpy and write only.
-void TraceFromSignal(const char* what, int sig) {
+// An end the user did not ask for: the log's line, and the user's one line on stderr that names
+// the cause in the program's language.
+void TraceEnd(std::string_view what, std::string_view where, std::string_view context, std::string_view cause) {
+  sys::AppendFaultLine(std::string(what) + " | where=" + std::string(where) + " | " + std::string(context));
+  std::fprintf(stderr, "Ardelune: %.*s\n", static_cast<int>(cause.size()), cause.data());
+  std::fflush(stderr);
+}
+
+// Async-signal-safe: fixed buffers, strlen, memcpy and write only. `cause` goes before the
+// signal's name on stderr, `after` behind it.
+void TraceFromSignal(const char* what, int sig, const char* cause, const char* after) {
   char line[1024];
   size_t n = 0;
   auto put = [&](const char* s) {
@@ -85,9 +99,12 @@ void TraceFromSignal(const char* what, int sig) {
   put(" | where=signal handler | ");
   put(g_snapshot);
   sys::AppendFaultLine(std::string_view(line, n));
+  n = 0;
+  put("Ardelune: ");
+  put(cause);
+  put(SignalName(sig));
+  put(after);
   line[n++] = '\n';
-  static const char kHead[] = "ardelune: ";
-  (void)!::write(STDERR_FILENO, kHead, sizeof kHead - 1);
   (void)!::write(STDERR_FILENO, line, n);
 }
 
@@ -97,27 +114,53 @@ void OnStopSignal(int sig) {
     return;
   }
   // Asked again while the first request waits for a program that does not come back to its loop.
-  TraceFromSignal("ended at once by a second", sig);
-  ::_exit(128 + sig);
+  TraceFromSignal("ended at once by a second", sig, "chương trình dừng ngay vì nhận tín hiệu ", " lần thứ hai.");
+  ::_exit(static_cast<int>(ProgramEnd::StoppedBySignal) + sig);
 }
 
 void OnFatalSignal(int sig) {
-  TraceFromSignal("crashed with", sig);
+  TraceFromSignal("crashed with", sig, "chương trình gặp lỗi nghiêm trọng (tín hiệu ", ") và phải dừng.");
   // The handler was reset on entry: the signal raised again ends the process as it would have.
   ::raise(sig);
 }
 
+// Ends the process at once with the status, what stdio holds written out first.
+[[noreturn]] void EndNow(ProgramEnd status) {
+  std::fflush(nullptr);
+  ::_exit(static_cast<int>(status));
+}
+
 void OnTerminate() {
-  Trace("ended by an exception that no handler caught: " + ui::ExceptionText(std::current_exception()),
-        "outside the event handlers");
-  ::signal(SIGABRT, SIG_DFL);  // abort() leaves no second line
-  std::abort();
+  const std::exception_ptr error = std::current_exception();
+  const std::string text = ui::ExceptionText(error);
+  bool outOfMemory = false;
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  } catch (...) {
+  }
+  TraceEnd("ended by an exception that no handler caught: " + text, "outside the event handlers", FaultContext(),
+           outOfMemory ? "chương trình dừng vì hết bộ nhớ."
+                       : "chương trình dừng vì một lỗi không được xử lý (" + text + ").");
+  EndNow(outOfMemory ? ProgramEnd::OutOfMemory : ProgramEnd::ProgramFault);
 }
 
 void OnExit() {
   // The windows may be gone already (exit() destroys what was made after this was installed):
-  // the context is the one of the last pump.
-  if (!g_mainEnded) Trace("ended by a call to exit() from inside a library", "outside the event loop", g_snapshot);
+  // the context is the one of the last pump. The status the library gave is not the user's
+  // end: whatever it was, the program's own for this end replaces it.
+  if (g_mainEnded) return;
+  TraceEnd("ended by a call to exit() from inside a library", "outside the event loop", g_snapshot,
+           "một thư viện đã kết thúc chương trình (bằng lệnh exit).");
+  EndNow(ProgramEnd::LibraryExit);
+}
+
+void OnDisplayLost(const char* display) {
+  // Called from inside the X library: the context is the one of the last pump.
+  TraceEnd(std::string("lost the connection to the display ") + display, "the X library", g_snapshot,
+           std::string("mất kết nối với màn hình X “") + display + "”, chương trình dừng.");
+  EndNow(ProgramEnd::DisplayLost);
 }
 
 void Catch(int sig, void (*handler)(int), int flags, bool onlyOverDefault) {
@@ -173,15 +216,19 @@ bool StopAsked() {
   if (sig == 0) return false;
   if (!g_stopTraced) {
     g_stopTraced = true;
-    Trace(std::string("stopped from outside by ") + SignalName(sig), "the event loop");
+    TraceEnd(std::string("stopped from outside by ") + SignalName(sig), "the event loop", FaultContext(),
+             std::string("chương trình dừng vì nhận tín hiệu ") + SignalName(sig) + " từ bên ngoài.");
   }
   return true;
 }
 
 int EndStatus() {
   g_mainEnded = true;
-  const int sig = g_stopSignal;
-  return sig == 0 ? 0 : 128 + sig;
+  if (StopAsked()) return static_cast<int>(ProgramEnd::StoppedBySignal) + g_stopSignal;
+  const ProgramEndState& end = gProgramEnd;
+  if (end.Status != 0)
+    TraceEnd("ended with status " + std::to_string(end.Status) + ": " + end.Line, "main", FaultContext(), end.Line);
+  return end.Status;
 }
 
 void InstallFaultHandling() {
@@ -192,6 +239,7 @@ void InstallFaultHandling() {
   for (int sig : kStopSignals) Catch(sig, &OnStopSignal, 0, false);
   // The sanitizers keep the handlers they installed, and report the crash themselves.
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Catch(sig, &OnFatalSignal, SA_RESETHAND, true);
+  render::Window::SetDisplayLostHandler(&OnDisplayLost);
   std::set_terminate(&OnTerminate);
   std::atexit(&OnExit);
   ui::SetHandlerFaultSink(&TraceHandlerFault);

@@ -25,13 +25,6 @@ using namespace movie::palette;
 // A box holds at most three characters: no whole number it takes is larger.
 constexpr int64_t kMostInBox = 999;
 
-// The settings file could not be read or written: the user is told which file and why, and the
-// program ends.
-void SettingsFailed(std::string_view message) {
-  ShowMessageWindow(message);
-  EndProgram();
-}
-
 }  // namespace
 
 bool OptionBoxAcceptsKey(std::string_view text, int keyAscii) {
@@ -143,7 +136,7 @@ void frmOption::Form_Load() {
   CenterForm(*this);
   std::string message;
   if (!ReadSettings(&message)) {
-    SettingsFailed(message);
+    EndAfterSettingsFailure(message);
     return;
   }
   if (!message.empty()) ShowMessageWindow(message);
@@ -230,7 +223,7 @@ void frmOption::btnChapNhan_Click() {
   std::string message;
   if (!WriteSettings(s.GiftDisplay, s.RewardPoints, s.ShowSolutionFlag, s.FeedbackStyle, s.ProblemsBeforeAsk,
                      s.DefaultMinutes, s.ListColouring, s.DefaultKind, s.ShowDetails, &message)) {
-    SettingsFailed(message);
+    EndAfterSettingsFailure(message);
     return;
   }
   if (auto launcher = gWindows.LauncherForm.lock()) launcher->Refresh();

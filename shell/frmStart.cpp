@@ -29,13 +29,6 @@ std::function<std::string(double)>& NumberFormatOverride() {
   return f;
 }
 
-// The settings file cannot be read or written: the user is told which file and why, and the
-// program ends.
-void SettingsFailed(std::string_view message) {
-  ShowMessageWindow(message);
-  EndProgram();
-}
-
 }  // namespace
 
 std::string FormatWithUserLocale(double value) {
@@ -131,13 +124,13 @@ void frmStart::Form_Load() {
   std::string message;
   if (!files::FileExists(SettingsFilePath())) {
     if (!WriteDefaultSettings(&message)) {
-      SettingsFailed(message);
+      EndAfterSettingsFailure(message);
       return;
     }
     OpenHelpFile();  // the only time the help opens by itself
   }
   if (!ReadSettings(&message)) {
-    SettingsFailed(message);
+    EndAfterSettingsFailure(message);
     return;
   }
   // The values could be read, but not all kept as they were: said, and the program goes on.

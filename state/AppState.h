@@ -57,6 +57,14 @@ struct ShellWindows {
   std::weak_ptr<ui::Form> PlayerForm;
 };
 
+// How the program is to end: the status main returns and, for an end the user did not ask for,
+// the one line that names its cause on stderr (shell/services/Program.h lists the statuses).
+// The first cause holds: what its end brings about later does not replace it.
+struct ProgramEndState {
+  int Status = 0;
+  std::string Line;
+};
+
 inline ActivityState gActivity;
 inline ScoreState gScore;
 inline Settings gSettings;
@@ -64,5 +72,6 @@ inline FrameFlags gFrame;
 inline ShellWindows gWindows;
 // The help file, AppPath & "\Ardelune.chm" (served by our own guide), set by the start window.
 inline std::string gHelpFile;
+inline ProgramEndState gProgramEnd;
 
 }  // namespace ard

@@ -9,6 +9,7 @@ void ResetProgramState() {
   gFrame = FrameFlags{};
   gWindows = ShellWindows{};
   gHelpFile.clear();
+  gProgramEnd = ProgramEndState{};
   gDispatch = DispatchState{};
   gTeacherData = TeacherDataState{};
   gProblem = ProblemRecord{};

@@ -123,14 +123,23 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const Options& options) {
   if (window_) return true;
+  auto fail = [this](OpenFailure why) {
+    openFailure_ = why;
+    openFailureText_ = SDL_GetError();
+    Close();
+    return false;
+  };
+  openFailure_ = OpenFailure::NoFailure;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (!InitVideo()) return false;
+    if (!InitVideo()) return fail(OpenFailure::NoVideo);
     ownsVideo_ = true;
   }
   openedAt_ = SDL_GetTicks64();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!options.allowHeadless && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
-    Close();
+    const std::string name = driver;  // the failure's words: the driver's name
+    fail(OpenFailure::Headless);
+    openFailureText_ = name;
     return false;
   }
   exitAfterFirstFrame_ = std::getenv("ARDELUNE_EXIT_AFTER_FIRST_FRAME") != nullptr;
@@ -160,10 +169,7 @@ bool Window::Open(const Options& options) {
     if (wanted.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
   }
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!window_) {
-    Close();
-    return false;
-  }
+  if (!window_) return fail(OpenFailure::NoWindow);
   // The software path draws straight into the window's own pixels, which it keeps between
   // frames, and hands the display only the rectangles that changed.
   if (software) surfaceRenderer_ = MakeSurfaceRenderer();
@@ -172,10 +178,7 @@ bool Window::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!renderer_) {
-    Close();
-    return false;
-  }
+  if (!renderer_) return fail(OpenFailure::NoWindow);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
   painter_ = std::make_unique<Painter>(renderer_, true);
@@ -205,6 +208,14 @@ int OnXError(Display* display, XErrorEvent* error) {
   return gNextXErrorHandler ? gNextXErrorHandler(display, error) : 0;
 }
 
+using XIOErrorHandlerFn = int (*)(Display*);
+void (*gDisplayLost)(const char* display) = nullptr;
+
+int OnXIOError(Display* display) {
+  gDisplayLost(DisplayString(display));
+  return 0;
+}
+
 // Ours is set before SDL's x11 driver starts, on the X library SDL is about to load (the same
 // library, kept loaded): SDL puts its own handler in front of it while the driver runs and puts
 // ours back when the driver goes, so a late error read as the displays close (a wake-up that
@@ -223,9 +234,14 @@ void GuardXErrors() {
     const XErrorHandlerFn previous = set(&OnXError);
     if (previous != &OnXError) gNextXErrorHandler = previous;
   }
+  using SetIOHandlerFn = XIOErrorHandlerFn (*)(XIOErrorHandlerFn);
+  if (auto set = reinterpret_cast<SetIOHandlerFn>(dlsym(x11, "XSetIOErrorHandler")); set && gDisplayLost)
+    set(&OnXIOError);
 }
 
 }  // namespace
+
+void Window::SetDisplayLostHandler(void (*handler)(const char* display)) { gDisplayLost = handler; }
 
 bool Window::InitVideo() {
   // Without a session bus SDL's input-method support would have the bus library start one (a

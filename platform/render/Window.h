@@ -44,6 +44,16 @@ class Window : public ui::EventSource {
   // Opens the window (hidden until its first frame is drawn). False without a display.
   bool Open(const Options& options);
   bool Open() { return Open(Options{}); }
+  // Why the last Open failed: no video driver could start (no display reached), the driver
+  // started has no screen (dummy, offscreen), or the window or its renderer could not be made;
+  // with SDL's own words for it.
+  enum class OpenFailure { NoFailure, NoVideo, Headless, NoWindow };
+  OpenFailure LastOpenFailure() const { return openFailure_; }
+  const std::string& OpenFailureText() const { return openFailureText_; }
+  // Called when the connection to the X display breaks, with the display's name; it is to end
+  // the process (the X library ends it with status 1 when it returns). Without one the X
+  // library tells stderr itself. Set before the first Open.
+  static void SetDisplayLostHandler(void (*handler)(const char* display));
   void Close();
   bool IsOpen() const { return window_ != nullptr; }
 
@@ -108,6 +118,8 @@ class Window : public ui::EventSource {
   uint64_t openedAt_ = 0;
   bool surfaceRenderer_ = false;  // drawing into the window's own surface (the software path)
   bool ownsVideo_ = false;
+  OpenFailure openFailure_ = OpenFailure::NoFailure;
+  std::string openFailureText_;
 
   // The caret blinks from the moment it last moved.
   struct CaretSeen {

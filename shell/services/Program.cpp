@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
+#include "state/AppState.h"
 
 namespace ard {
 
@@ -14,6 +15,11 @@ std::string& CommandLineText() {
 }  // namespace
 
 void EndProgram() { ui::App::Get().RequestQuit(); }
+
+void EndProgram(ProgramEnd cause, std::string_view line) {
+  if (gProgramEnd.Status == 0) gProgramEnd = {static_cast<int>(cause), std::string(line)};
+  EndProgram();
+}
 
 void UnloadStartWindow() {
   for (ui::Form* f : ui::App::Get().Forms())

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/services/DialogCom.h"
 #include "shell/services/FileErrors.h"
+#include "shell/services/Program.h"
 #include "state/AppState.h"
 
 namespace ard {
@@ -102,14 +104,27 @@ void Tell(std::string* message, std::string text) {
   if (message) *message = std::move(text);
 }
 
-// "Tệp “<file>”: <cause>." as the message window shows it.
-std::string FileAndCause(const std::filesystem::path& file, std::string_view cause) {
-  return FileMessageLead(file.string(), cause, MessageWindowFont(), kMessageWindowTextWidth);
+// "Tệp “<file>”: <cause>." as the message window shows it, the path cut to its width; or whole.
+std::string FileAndCause(const std::filesystem::path& file, std::string_view cause, bool whole = false) {
+  return FileMessageLead(file.string(), cause, MessageWindowFont(), whole ? INT_MAX / 2 : kMessageWindowTextWidth);
+}
+
+// The last failure that ends the program, for the line stderr is told.
+struct SettingsFailure {
+  FileAccess access = FileAccess::Read;
+  std::filesystem::path file;
+  std::string cause;
+};
+SettingsFailure gLastFailure;
+
+// What the user is told when the file cannot be read or written, before the program ends.
+std::string Failure(FileAccess access, const std::filesystem::path& file, std::string cause) {
+  gLastFailure = {access, file, cause};
+  return FileAndCause(file, cause) + "\n" + std::string(kSettingsWriteFailedText);
 }
 
 std::string WriteFailure(const std::filesystem::path& file, int error) {
-  return FileAndCause(file, FileFailureText(file.string(), FileAccess::Write, error)) + "\n" +
-         std::string(kSettingsWriteFailedText);
+  return Failure(FileAccess::Write, file, FileFailureText(file.string(), FileAccess::Write, error));
 }
 
 // The nine values in the file's key order, in one replace of the file.
@@ -199,9 +214,8 @@ bool ReadSettings(bool& giftDisplay, int16_t& rewardPoints, bool& showSolution, 
     case sys::ProfileSnapshot::State::Missing:
     case sys::ProfileSnapshot::State::Read: break;
     case sys::ProfileSnapshot::State::Unreadable:
-      Tell(message, FileAndCause(path, FileFailureText(path.string(), FileAccess::Read, file.Error(),
-                                                       sys::kMaxProfileBytes)) +
-                        "\n" + std::string(kSettingsWriteFailedText));
+      Tell(message, Failure(FileAccess::Read, path,
+                            FileFailureText(path.string(), FileAccess::Read, file.Error(), sys::kMaxProfileBytes)));
       return false;
     case sys::ProfileSnapshot::State::NotText: save = SetAsideUndecodedFile(path, file, message); break;
   }
@@ -280,6 +294,16 @@ bool WriteSettings(bool giftDisplay, int16_t rewardPoints, bool showSolution, ui
       BoolText(showDetails),
   };
   return WriteNineValues(values, message);
+}
+
+void EndAfterSettingsFailure(std::string_view message) {
+  ShowMessageWindow(message);
+  const SettingsFailure& f = gLastFailure;
+  const bool reading = f.access == FileAccess::Read;
+  EndProgram(reading ? ProgramEnd::SettingsUnreadable : ProgramEnd::SettingsUnwritable,
+             FileAndCause(f.file, f.cause, true) +
+                 (reading ? " Không đọc được tệp thông số, chương trình dừng."
+                          : " Không ghi được tệp thông số, chương trình dừng."));
 }
 
 void OpenHelpFile() {

@@ -74,6 +74,11 @@ inline constexpr std::string_view kSettingsWriteFailedText =
 inline constexpr std::string_view kRepairsNotSavedText =
     "Chương trình chạy với các thông số đã sửa lại, nhưng không lưu được chúng vào tệp.";
 
+// After a failed WriteDefaultSettings, ReadSettings or WriteSettings: the message window shows
+// `message` (what the call gave), and the program ends with the status of a settings file that
+// cannot be read or cannot be written, stderr told the file (its whole path) and the cause.
+void EndAfterSettingsFailure(std::string_view message);
+
 // Opens the help file (gHelpFile: AppPath & "\Ardelune.chm") with the desktop's viewer. Our
 // help is an HTML guide of the same name beside it, which is what is opened.
 void OpenHelpFile();

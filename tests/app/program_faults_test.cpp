@@ -5,21 +5,25 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/Faults.h"
 #include "platform/system/FaultLog.h"
 #include "platform/testing/Gtest.h"
 #include "platform/ui/HandlerFaults.h"
 #include "platform/ui/Ui.h"
+#include "shell/services/Program.h"
 #include "state/DispatchState.h"
 #include "state/ProgramState.h"
 
@@ -89,9 +93,40 @@ TEST(ProgramFaults, TheContextNamesTheWindowOnTopAndTheAction) {
   ResetProgramState();
 }
 
+// Runs `body` in a child process with the program's own handlers installed (this one keeps its
+// own), its fault log in a cache folder of its own and its stderr gathered: the wait status, the
+// log and what stderr was told.
+struct ChildEnd {
+  int status = 0;
+  std::string log, said;
+};
+ChildEnd RunChild(const std::string& name, const std::function<void()>& body) {
+  const std::filesystem::path folder = std::filesystem::path(ARDELUNE_TEST_TMP) / ("child-" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path said = folder / "stderr";
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);  // a signal that would dump core leaves no file here
+    ::setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+    const int err = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err, STDERR_FILENO);
+    InstallFaultHandling();
+    body();
+    ::_exit(StopAsked() ? EndStatus() : 0);
+  }
+  ChildEnd end;
+  EXPECT_EQ(::waitpid(child, &end.status, 0), child);
+  end.log = ReadAll(folder / "cache/Ardelune/faults.log");
+  end.said = ReadAll(said);
+  return end;
+}
+
 // A signal from outside whose default would end the process without a word: each leaves the
-// stop line and ends with 128 + the signal, as SIGTERM does. The handlers are the program's
-// own, installed in a child process so that this one keeps its own.
+// stop line in the log, tells stderr in the user's words, and ends with 128 + the signal, as
+// SIGTERM does.
 TEST(ProgramFaults, EverySignalThatWouldEndTheProgramLeavesTheStopTrace) {
   const struct {
     int sig;
@@ -101,29 +136,63 @@ TEST(ProgramFaults, EverySignalThatWouldEndTheProgramLeavesTheStopTrace) {
                {SIGPROF, "SIGPROF"}, {SIGXCPU, "SIGXCPU"},     {SIGXFSZ, "SIGXFSZ"}, {SIGPOLL, "SIGPOLL"},
                {SIGPWR, "SIGPWR"}};
   for (const auto& c : cases) {
-    const std::filesystem::path cache = std::filesystem::path(ARDELUNE_TEST_TMP) / ("cache-" + std::string(c.name));
-    std::filesystem::remove_all(cache);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const rlimit noCore{0, 0};
-      ::setrlimit(RLIMIT_CORE, &noCore);  // a signal that would dump core leaves no file here
-      ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-      InstallFaultHandling();
-      ::raise(c.sig);
-      ::_exit(StopAsked() ? EndStatus() : 0);
+    const ChildEnd end = RunChild(c.name, [&] { ::raise(c.sig); });
+    EXPECT_TRUE(WIFEXITED(end.status)) << c.name << " ended the process at once";
+    if (WIFEXITED(end.status)) {
+      EXPECT_EQ(WEXITSTATUS(end.status), 128 + c.sig) << c.name;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << c.name << " ended the process at once";
-    if (WIFEXITED(status)) {
-      EXPECT_EQ(WEXITSTATUS(status), 128 + c.sig) << c.name;
-    }
-    const std::string text = ReadAll(cache / "Ardelune/faults.log");
-    EXPECT_NE(text.find(std::string("stopped from outside by ") + c.name + " | where=the event loop | window=- | action=-\n"),
+    EXPECT_NE(end.log.find(std::string("stopped from outside by ") + c.name + " | where=the event loop | window=- | action=-\n"),
               std::string::npos)
-        << c.name << ": " << text;
+        << c.name << ": " << end.log;
+    EXPECT_EQ(end.said, std::string("Ardelune: chương trình dừng vì nhận tín hiệu ") + c.name + " từ bên ngoài.\n");
+  }
+}
+
+// The ends outside the event loop: each tells stderr its cause in one line, leaves its line in
+// the log and ends with its own status, never 0 and never the status a library chose.
+TEST(ProgramFaults, EveryEndOutsideTheLoopSaysItsCauseAndHasItsStatus) {
+  const struct {
+    const char* name;
+    std::function<void()> body;
+    bool exited;  // else ended by the signal
+    int status;   // the exit status, or the signal
+    std::string said, logged;
+  } cases[] = {
+      {"an exception no handler caught", [] { std::thread([] { throw std::runtime_error("kaputt"); }).join(); }, true,
+       static_cast<int>(ProgramEnd::ProgramFault),
+       "Ardelune: chương trình dừng vì một lỗi không được xử lý (std::runtime_error: kaputt).\n",
+       "ended by an exception that no handler caught: std::runtime_error: kaputt | where=outside the event handlers"},
+      {"memory run out", [] { std::thread([] { throw std::bad_alloc(); }).join(); }, true,
+       static_cast<int>(ProgramEnd::OutOfMemory), "Ardelune: chương trình dừng vì hết bộ nhớ.\n",
+       "ended by an exception that no handler caught: std::bad_alloc"},
+      {"exit(0) from a library", [] { std::exit(0); }, true, static_cast<int>(ProgramEnd::LibraryExit),
+       "Ardelune: một thư viện đã kết thúc chương trình (bằng lệnh exit).\n",
+       "ended by a call to exit() from inside a library | where=outside the event loop"},
+      {"exit(1) from a library", [] { std::exit(1); }, true, static_cast<int>(ProgramEnd::LibraryExit),
+       "Ardelune: một thư viện đã kết thúc chương trình (bằng lệnh exit).\n",
+       "ended by a call to exit() from inside a library | where=outside the event loop"},
+      // A crash keeps its signal, which a core dump and a debugger want.
+      {"a crash", [] { ::raise(SIGABRT); }, false, SIGABRT,
+       "Ardelune: chương trình gặp lỗi nghiêm trọng (tín hiệu SIGABRT) và phải dừng.\n",
+       "crashed with SIGABRT | where=signal handler"},
+      {"a second stop while the first waits", [] {
+         ::raise(SIGTERM);
+         ::raise(SIGINT);
+       }, true, 128 + SIGINT, "Ardelune: chương trình dừng ngay vì nhận tín hiệu SIGINT lần thứ hai.\n",
+       "ended at once by a second SIGINT | where=signal handler"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildEnd end = RunChild(c.name, c.body);
+    if (c.exited) {
+      ASSERT_TRUE(WIFEXITED(end.status)) << end.status;
+      EXPECT_EQ(WEXITSTATUS(end.status), c.status);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(end.status)) << end.status;
+      EXPECT_EQ(WTERMSIG(end.status), c.status);
+    }
+    EXPECT_EQ(end.said, c.said);
+    EXPECT_NE(end.log.find(c.logged), std::string::npos) << end.log;
   }
 }
 

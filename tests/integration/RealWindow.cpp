@@ -85,6 +85,16 @@ void Probe(Activity& a) {
   ResetProgramState();
 }
 
+void MakeProgramFolder(const std::filesystem::path& app) {
+  std::filesystem::create_directories(app);
+  const std::filesystem::path built = ARDELUNE_APP_DIR;
+  for (const char* part : {"Common", "Data", "Ardelune.html", "libSowentra.so"})
+    if (std::filesystem::exists(built / part)) std::filesystem::create_symlink(built / part, app / part);
+  std::error_code ec;
+  std::filesystem::create_hard_link(built / "ardelune", app / "ardelune", ec);
+  if (ec) std::filesystem::copy_file(built / "ardelune", app / "ardelune");
+}
+
 bool WriteLesson(const std::filesystem::path& path, const std::string& name, const std::vector<Activity>& activities) {
   LessonFile lesson;
   lesson.LessonName = name;

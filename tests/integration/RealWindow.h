@@ -123,6 +123,11 @@ struct Activity {
 // code's, so the real window shows the same controls at the same places.
 void Probe(Activity& a);
 
+// A program folder of its own at `app` (its settings file is its own) sharing the built
+// program's data: the executable is a link to the built one, through which the program finds
+// its folder.
+void MakeProgramFolder(const std::filesystem::path& app);
+
 // A lesson of the activities, one teacher-guided row each; false when it cannot be written.
 bool WriteLesson(const std::filesystem::path& path, const std::string& name, const std::vector<Activity>& activities);
 

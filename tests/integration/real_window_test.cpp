@@ -120,16 +120,9 @@ class RealWindow : public ::testing::Test {
     fs::create_directories(scratch);
     std::string error;
     ASSERT_TRUE(server.Start(&error)) << error;
-    // A program folder of its own, with no settings file yet: the first start. The executable is
-    // a link to the built one (the program finds its folder through it); the data is shared.
+    // A program folder of its own, with no settings file yet: the first start.
     app = Scratch() / "Ardelune";
-    fs::create_directories(app);
-    const fs::path built = ARDELUNE_APP_DIR;
-    for (const char* part : {"Common", "Data", "Ardelune.html", "libSowentra.so"})
-      if (fs::exists(built / part)) fs::create_symlink(built / part, app / part);
-    std::error_code ec;
-    fs::create_hard_link(built / "ardelune", app / "ardelune", ec);
-    if (ec) fs::copy_file(built / "ardelune", app / "ardelune");
+    realwindow::MakeProgramFolder(app);
     fs::create_directories(Scratch() / "nobin");
     files::SetAppPath(app.string());
   }
@@ -456,8 +449,8 @@ TEST_F(RealWindow, AStopFromOutsideLeavesATraceAndANonZeroStatus) {
       << line;
 }
 
-// The display goes away under the program: the X library ends the process from inside, which
-// leaves its trace and a non-zero status all the same.
+// The display goes away under the program: the X library calls the program's handler, which
+// leaves its trace and the status of a lost display.
 TEST_F(RealWindow, ADisplayThatGoesAwayLeavesATrace) {
   Start();
   ASSERT_NO_FATAL_FAILURE(WaitForWindow(0, "MsgBox"));
@@ -468,7 +461,7 @@ TEST_F(RealWindow, ADisplayThatGoesAwayLeavesATrace) {
   std::ifstream in(FaultLog());
   std::string line;
   ASSERT_TRUE(std::getline(in, line)) << "no trace";
-  EXPECT_NE(line.find("ended by a call to exit() from inside a library | where=outside the event loop | window=MsgBox"),
+  EXPECT_NE(line.find("lost the connection to the display " + server.Display() + " | where=the X library | window=MsgBox"),
             std::string::npos)
       << line;
 }

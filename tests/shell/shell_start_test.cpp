@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,11 @@
 #include "platform/system/Process.h"
 #include "platform/system/Profile.h"
 #include "platform/ui/Fonts.h"
+#include "shell/frmOption.h"
 #include "shell/frmStart.h"
 #include "shell/services/DialogCom.h"
 #include "shell/services/FileErrors.h"
+#include "shell/services/Program.h"
 #include "shell/services/Settings.h"
 #include "shell_windows_support.h"
 
@@ -233,19 +236,78 @@ TEST_F(ShellStartUp, TheLoadingDotsGrowWhileTheMainWindowIsOpen) {
   EXPECT_TRUE(ui::App::Get().Forms().empty());
 }
 
-TEST_F(ShellStartUp, TheProgramWithoutADisplayEndsSilently) {
-  const std::filesystem::path exe = std::filesystem::path(ARDELUNE_APP_DIR) / "ardelune";
-  ASSERT_TRUE(std::filesystem::exists(exe)) << exe << " is not built";
-  const std::string cmd = "env XDG_RUNTIME_DIR='" + (Scratch() / "run").string() + "' XDG_DATA_HOME='" +
-                          (Scratch() / "data").string() + "' XDG_CONFIG_HOME='" + (Scratch() / "config").string() +
-                          "' SDL_VIDEODRIVER=dummy '" + exe.string() + "' 2>&1";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string out;
-  char buf[256];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  EXPECT_EQ(::pclose(pipe), 0);
-  EXPECT_EQ(out, "");
+// Every settings failure ends the program after its message: at the start, and in the options
+// dialog over the main window. The end has the status of a file that cannot be read or cannot be
+// written, and its line (what stderr is told) names the file whole and the cause.
+TEST_F(ShellStartUp, EverySettingsFailureEndsWithItsStatusAndLine) {
+  enum class Where { Start, OptionsOpened, OptionsAccepted };
+  const std::filesystem::path ini = app / "Ardelune.ini";
+  auto tooLarge = [&] { shelltest::WriteAll(ini, "[PRACTICE]\r\n" + std::string(1100 * 1024, ';') + "\r\n"); };
+  auto folder = [&] { std::filesystem::create_directory(ini); };
+  const std::string read = " Không đọc được tệp thông số, chương trình dừng.";
+  const std::string written = " Không ghi được tệp thông số, chương trình dừng.";
+  const struct {
+    const char* name;
+    Where where;
+    std::function<void()> fault;  // made before the start, or while the options dialog is open
+    ProgramEnd status;
+    std::string cause;
+    const std::string& end;
+  } cases[] = {
+      {"too large at the start", Where::Start, tooLarge, ProgramEnd::SettingsUnreadable, "Tệp quá lớn (hơn 1 MB)", read},
+      {"a folder at the first run", Where::Start, folder, ProgramEnd::SettingsUnwritable,
+       std::string(kIsFolderText), written},
+      {"a folder when the options open", Where::OptionsOpened, folder, ProgramEnd::SettingsUnreadable,
+       std::string(kIsFolderText), read},
+      {"too large when the options open", Where::OptionsOpened, tooLarge, ProgramEnd::SettingsUnreadable,
+       "Tệp quá lớn (hơn 1 MB)", read},
+      {"a folder at the options' OK", Where::OptionsAccepted, folder, ProgramEnd::SettingsUnwritable,
+       std::string(kIsFolderText), written},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(ini);
+    gProgramEnd = {};
+    if (c.where == Where::Start) c.fault();
+    else ASSERT_TRUE(WriteDefaultSettings());
+    bool told = false;
+    driver.ExpectModal("DialogCom", [&](ui::Form& f) {
+      told = true;
+      driver.Click(f, "cmdCo");
+    });
+    auto start = std::make_shared<frmStart>();
+    start->Show();
+    if (c.where != Where::Start) {
+      ASSERT_TRUE(start->Loaded());
+      if (c.where == Where::OptionsOpened) {
+        std::filesystem::remove(ini);
+        c.fault();
+      }
+      auto options = std::make_shared<frmOption>();
+      options->Show();
+      if (c.where == Where::OptionsAccepted) {
+        std::filesystem::remove(ini);
+        c.fault();
+        driver.Click(*options, "btnChapNhan");
+      }
+    }
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(ui::App::Get().Forms().empty());
+    EXPECT_EQ(gProgramEnd.Status, static_cast<int>(c.status));
+    EXPECT_EQ(gProgramEnd.Line, "Tệp “" + ini.string() + "”: " + c.cause + "." + c.end);
+    EXPECT_EQ(driver.PendingSteps(), 0u);
+  }
+}
+
+// The user's own end asks for no status and says nothing.
+TEST_F(ShellStartUp, TheUsersOwnEndHasNoCauseToTell) {
+  driver.ExpectModal("frmMainBaiGiang", [&](ui::Form& f) { driver.Click(f, "ImgClose"); });
+  auto start = std::make_shared<frmStart>();
+  start->Show();
+  driver.AdvanceClock(1);
+  EXPECT_TRUE(ui::App::Get().Forms().empty());
+  EXPECT_EQ(gProgramEnd.Status, 0);
+  EXPECT_EQ(gProgramEnd.Line, "");
 }
 
 }  // namespace
