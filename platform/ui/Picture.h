@@ -141,7 +141,7 @@ void ClearPictureCache();
 // keep fits in kKeptPictureBytes; the others leave the cache.
 void ReleaseUnheldPictureRasters();
 inline constexpr long kKeptRasterPixels = 64 * 1024;
-inline constexpr size_t kKeptPictureBytes = 1 << 20;
+inline constexpr size_t kKeptPictureBytes = 512 << 10;
 
 // Straight-alpha resampling with a tent filter (bilinear when enlarging, area-weighted when
 // reducing); transparent pixels do not bleed their colour into the edges. src must be ARGB8888.
