@@ -9,6 +9,12 @@
 //
 //   pupil_bench [--program build/Ardelune/ardelune] [--per-session 14] [--passes 1]
 //               [--sizes 1024x768,max] [--codes CODE,CODE...] [--work DIR] [--parts]
+//               [--long-session [--no-fresh]]
+//
+// --long-session plays a school day instead of the passes: every screen opened twice in one
+// program, in the same order, with the resident memory and the heap with each screen open in
+// either round, against that screen opened first in a program of its own (left out with
+// --no-fresh), and the heap with the player alone after each round.
 //
 // --parts also prints, under each screen, what its resident memory is made of (/proc/PID/smaps:
 // the resident KiB of each mapped file, the heap and the anonymous mappings).
@@ -108,6 +114,20 @@ long RssKib(pid_t pid) {
   return 0;
 }
 
+// The resident KiB of the process's heap.
+long HeapKib(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+  bool heap = false;
+  long kib = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+      heap = line.size() >= 6 && line.compare(line.size() - 6, 6, "[heap]") == 0;
+    else if (heap && line.rfind("Rss:", 0) == 0)
+      kib += std::atol(line.c_str() + 4);
+  }
+  return kib;
+}
+
 // What the resident memory is made of: the resident KiB of each mapped file and of the heap and
 // the anonymous mappings, the largest first (those of 256 KiB or more).
 std::string ResidentParts(pid_t pid) {
@@ -175,6 +195,7 @@ struct Options {
   std::vector<std::string> sizes{"1024x768", "max"};
   std::set<std::string> codes;
   bool parts = false;
+  bool longSession = false, fresh = true;
   fs::path work = fs::temp_directory_path() / ("ardelune-pupil-bench-" + std::to_string(::getuid()));
 };
 
@@ -226,6 +247,7 @@ struct Sample {
   std::string size, code, window, opened;
   bool first = false;
   double ms = 0, mib = 0, idleCpu = 0;
+  double heapMib = 0;  // the heap's resident part with the screen open
   long faults = 0;    // minor page faults from the key press to the screen's first frame
   std::string parts;  // ResidentParts with the screen open, when asked
 };
@@ -295,6 +317,7 @@ class Session {
       std::this_thread::sleep_for(kWatched);
       s.idleCpu = (CpuMs(program_.Pid()) - cpuBefore) / static_cast<double>(std::chrono::milliseconds(kWatched).count()) * 100.0;
       s.mib = static_cast<double>(RssKib(program_.Pid())) / 1024.0;
+      s.heapMib = static_cast<double>(HeapKib(program_.Pid())) / 1024.0;
       if (options_.parts) s.parts = ResidentParts(program_.Pid());
       if (samples) samples->push_back(s);
       if (program_.Ended()) return Fail(a.code + ": the program ended", error);
@@ -424,6 +447,49 @@ void Summarise(const std::string& size, const std::vector<Sample>& samples) {
               size.c_str(), Median(mib), Most(mib), Median(idle), Most(idle));
 }
 
+// A school day: every screen twice in one program, against each opened first in a program of
+// its own. Per screen the resident memory and the heap with it open in either round and the
+// growth over the fresh opening; then the most of those, and the heap with the second round's
+// screens against the first's.
+template <typename Play, typename Print>
+void LongSession(const std::string& size, const std::vector<Activity>& activities, bool fresh, Play& play,
+                 Print& print) {
+  std::map<std::string, Sample> alone;
+  if (fresh)
+    for (const Activity& a : activities)
+      for (const Sample& s : play(size, std::vector<Activity>{a}, true)) alone[s.code] = s;
+  std::vector<Activity> day = activities;
+  day.insert(day.end(), activities.begin(), activities.end());
+  const std::vector<Sample> got = play(size, day, true);
+  for (const Sample& s : got) print(s);
+  const size_t n = activities.size();
+  std::printf("%s, one program, every screen twice: %-12s %-24s %8s %8s %8s %8s %8s %8s\n", size.c_str(), "code", "screen",
+              "alone", "first", "second", "growth", "heap 1", "heap 2");
+  std::vector<double> growth, heapGrowth, mib;
+  const Sample* most = nullptr;
+  double mostGrowth = -1e9;
+  for (size_t i = 0; i + n < got.size(); ++i) {
+    const Sample& a = got[i];
+    const Sample& b = got[i + n];
+    const auto it = alone.find(a.code);
+    const double base = it == alone.end() ? a.mib : it->second.mib;
+    const double grew = std::max(a.mib, b.mib) - base;
+    growth.push_back(grew);
+    heapGrowth.push_back(b.heapMib - a.heapMib);
+    mib.push_back(std::max(a.mib, b.mib));
+    if (grew > mostGrowth) mostGrowth = grew, most = &a;
+    std::printf("%s %-12s %-24s %8.1f %8.1f %8.1f %+8.1f %8.1f %8.1f\n", size.c_str(), a.code.c_str(), a.window.c_str(),
+                base, a.mib, b.mib, grew, a.heapMib, b.heapMib);
+  }
+  std::printf("%s: long session: resident with a screen open at most %.1f MiB; over the screen opened alone: median "
+              "%+.1f MiB, most %+.1f MiB (%s), %ld screens over 2 MiB; heap in the second round over the first: median "
+              "%+.1f MiB, most %+.1f MiB\n",
+              size.c_str(), Most(mib), Median(growth), mostGrowth, most ? most->window.c_str() : "-",
+              static_cast<long>(std::count_if(growth.begin(), growth.end(), [](double g) { return g > 2; })),
+              Median(heapGrowth), Most(heapGrowth));
+  std::fflush(stdout);
+}
+
 int Main(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -439,9 +505,15 @@ int Main(int argc, char** argv) {
     else if (a == "--parts") {
       o.parts = true;
       continue;
+    } else if (a == "--long-session") {
+      o.longSession = true;
+      continue;
+    } else if (a == "--no-fresh") {
+      o.fresh = false;
+      continue;
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR] [--parts]\n",
+                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR] [--parts] [--long-session [--no-fresh]]\n",
                    argv[0]);
       return 2;
     }
@@ -486,32 +558,46 @@ int Main(int argc, char** argv) {
   };
   std::vector<Sample> samples;
   int failures = 0;
+  int lessons = 0;
+  // One program started on a lesson of these rows; the samples of its screens when measured.
+  auto play = [&](const std::string& size, const std::vector<Activity>& rows, bool measured) {
+    const fs::path lesson = o.work / ("session" + std::to_string(++lessons) + ".math");
+    std::vector<Sample> got;
+    if (!realwindow::WriteLesson(lesson, "Bai do " + std::to_string(lessons), rows)) {
+      std::fprintf(stderr, "%s cannot be written\n", lesson.string().c_str());
+      ++failures;
+      return got;
+    }
+    Session session(o, server.Display(), app, lesson);
+    if (!session.Run(size, rows, measured ? &got : nullptr, &error)) {
+      std::fprintf(stderr, "%s, session %d: %s\n", size.c_str(), lessons, error.c_str());
+      ++failures;
+    }
+    return got;
+  };
+  auto print = [](const Sample& s) {
+    std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6ld faults %6.1f MiB %5.1f %% idle CPU%s\n", s.size.c_str(),
+                s.first ? "first" : "later", s.code.c_str(), s.window.c_str(), s.ms, s.faults, s.mib, s.idleCpu,
+                s.opened == s.window ? "" : (" (opened " + s.opened + ")").c_str());
+    std::fputs(s.parts.c_str(), stdout);
+    std::fflush(stdout);
+  };
   for (const std::string& size : o.sizes) {
-    for (int pass = -1; pass < o.passes; ++pass) {  // pass -1 fills the store of drawings
-      int n = 0;
-      for (const std::vector<Activity>& rows : sessions(std::max(pass, 0))) {
-        const fs::path lesson = o.work / ("session" + std::to_string(++n) + ".math");
-        if (!realwindow::WriteLesson(lesson, "Bai do " + std::to_string(n), rows)) {
-          std::fprintf(stderr, "%s cannot be written\n", lesson.string().c_str());
-          return 1;
-        }
-        Session session(o, server.Display(), app, lesson);
-        std::vector<Sample> got;
-        if (!session.Run(size, rows, pass < 0 ? nullptr : &got, &error)) {
-          std::fprintf(stderr, "%s, session %d: %s\n", size.c_str(), n, error.c_str());
-          ++failures;
-        }
-        for (const Sample& s : got) {
-          std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6ld faults %6.1f MiB %5.1f %% idle CPU%s\n", s.size.c_str(),
-                      s.first ? "first" : "later", s.code.c_str(), s.window.c_str(), s.ms, s.faults, s.mib, s.idleCpu,
-                      s.opened == s.window ? "" : (" (opened " + s.opened + ")").c_str());
-          std::fputs(s.parts.c_str(), stdout);
+    for (const std::vector<Activity>& rows : sessions(0)) play(size, rows, false);  // fills the store of drawings
+    if (o.longSession) {
+      LongSession(size, activities, o.fresh, play, print);
+      continue;
+    }
+    for (int pass = 0; pass < o.passes; ++pass) {
+      for (const std::vector<Activity>& rows : sessions(pass)) {
+        for (const Sample& s : play(size, rows, true)) {
+          print(s);
           samples.push_back(s);
         }
-        std::fflush(stdout);
       }
     }
   }
+  if (o.longSession) return failures ? 1 : 0;
   for (const std::string& size : o.sizes) Summarise(size, samples);
   return failures ? 1 : 0;
 }

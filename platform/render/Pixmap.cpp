@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ui/App.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/FillPixels.h"
 
@@ -137,6 +138,12 @@ struct Scratch {
 };
 Scratch& TheScratch() {
   static Scratch s;
+  // A fill of a long path grows them; what a closed window's fills left goes with it.
+  static const bool released = [] {
+    ui::App::Get().OnWindowsClosed([] { s = Scratch{}; });
+    return true;
+  }();
+  (void)released;
   return s;
 }
 

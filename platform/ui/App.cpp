@@ -86,6 +86,7 @@ void KeepFreedPagesUntilTrimmed() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/ui/App.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/FillPixels.h"
 #include "platform/ui/PixelMemory.h"
@@ -462,6 +463,15 @@ class Mask {
   Mask(int w, int h) : w_(w), h_(h) {
     static std::vector<uint8_t> storage;
     static int storageW = 0, dirtyY0 = 0, dirtyY1 = -1;
+    // The buffer is a canvas's size: it goes with the windows that drew.
+    static const bool released = [] {
+      App::Get().OnWindowsClosed([] {
+        std::vector<uint8_t>().swap(storage);
+        storageW = 0, dirtyY0 = 0, dirtyY1 = -1;
+      });
+      return true;
+    }();
+    (void)released;
     if (storageW != w || storage.size() != static_cast<size_t>(w) * h) {
       storage.assign(static_cast<size_t>(w) * h, 0);
       storageW = w;

@@ -326,6 +326,13 @@ struct PictureCacheAccess {
     }
     return keep;
   }
+  // What an idle picture keeps in memory.
+  static size_t KeptBytes(const Picture& p) {
+    size_t bytes = p.svg_.size() + p.runs_.size() * sizeof(uint32_t);
+    for (const Picture::Sized& s : p.sized_) bytes += SurfaceBytes(s.surface);
+    if (p.native_) bytes += SurfaceBytes(p.native_);
+    return bytes;
+  }
   static size_t Oldest(const Picture& p) {
     size_t oldest = 0;
     for (size_t i = 1; i < p.sized_.size(); ++i) {
@@ -578,7 +585,10 @@ struct CacheEntry {
   PicturePtr picture;
   fs::file_time_type time;
   uintmax_t size = 0;
+  uint64_t lastUse = 0;
 };
+
+uint64_t g_pictureUses = 0;
 
 // Screens ask for the same names again and again: a name's file is remembered while its folder
 // is unchanged (a file added or removed there changes the folder's time).
@@ -641,6 +651,7 @@ PicturePtr LoadPicture(const std::string& windowsOrRealPath) {
   auto& cache = Cache();
   const std::string key = path.string();
   if (auto it = cache.find(key); it != cache.end() && it->second.time == time && it->second.size == size) {
+    it->second.lastUse = ++g_pictureUses;
     return it->second.picture;
   }
   std::ifstream in(path, std::ios::binary);
@@ -651,7 +662,7 @@ PicturePtr LoadPicture(const std::string& windowsOrRealPath) {
     cache.erase(key);
     return nullptr;
   }
-  cache[key] = CacheEntry{picture, time, size};
+  cache[key] = CacheEntry{picture, time, size, ++g_pictureUses};
   return picture;
 }
 
@@ -731,6 +742,23 @@ void ReleaseUnheldPictureRasters() {
     if (entry.picture.use_count() == 1) unheld.push_back(entry.picture.get());
   const std::vector<const SDL_Surface*> keep = PictureCacheAccess::KeptSmallRasters(unheld);
   for (const Picture* p : unheld) PictureCacheAccess::DropRasters(*p, keep);
+  // A session meets hundreds of pictures; of those no window holds, the last used stay while
+  // what they keep (the drawing, its packed pixels, a bitmap's pixels) fits kKeptPictureBytes,
+  // and the others are read again from their files if a later window asks for them.
+  auto& cache = Cache();
+  std::vector<std::unordered_map<std::string, CacheEntry>::iterator> idle;
+  for (auto it = cache.begin(); it != cache.end(); ++it)
+    if (it->second.picture.use_count() == 1) idle.push_back(it);
+  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+  size_t left = kKeptPictureBytes;
+  for (auto it : idle) {
+    const size_t bytes = PictureCacheAccess::KeptBytes(*it->second.picture);
+    if (bytes <= left) {
+      left -= bytes;
+    } else {
+      cache.erase(it);
+    }
+  }
 }
 
 }  // namespace ard::ui

@@ -135,11 +135,13 @@ bool DrawingsWaiting();
 void ClearPictureCache();
 
 // Frees the rasters of the cached pictures that nothing but the cache holds any more (called
-// when windows close); the pictures themselves stay, to be drawn again without a file read.
-// Small rasters stay for the next window (the frame's icons, drawn by every screen): the last
-// used first, each while it fits in what is left of kKeptRasterPixels.
+// when windows close). Small rasters stay for the next window (the frame's icons, drawn by every
+// screen): the last used first, each while it fits in what is left of kKeptRasterPixels. Of the
+// pictures themselves the last used stay, to be drawn again without a file read, while what they
+// keep fits in kKeptPictureBytes; the others leave the cache.
 void ReleaseUnheldPictureRasters();
 inline constexpr long kKeptRasterPixels = 64 * 1024;
+inline constexpr size_t kKeptPictureBytes = 512 << 10;
 
 // Straight-alpha resampling with a tent filter (bilinear when enlarging, area-weighted when
 // reducing); transparent pixels do not bleed their colour into the edges. src must be ARGB8888.

@@ -11,6 +11,7 @@
 #include "platform/files/Files.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/App.h"
 #include "shell/services/Records.h"
 
 namespace ard {
@@ -75,6 +76,19 @@ std::array<std::string, 3>& SlotsOf(NumberWordsRecord& record, int position) {
 }
 
 int Digit(const std::string& g, size_t i) { return g[i] - '0'; }
+
+// A clip is held, decoded, while it plays: a spoken number is megabytes of samples. Once it has
+// ended, the next window to close lets it go.
+void HoldWhilePlaying(std::unique_ptr<media::MediaControl> control) {
+  static const bool hooked = [] {
+    ui::App::Get().OnWindowsClosed([] {
+      if (gSpeech.MediaControl && gSpeech.MediaControl->Ended()) gSpeech.MediaControl.reset();
+    });
+    return true;
+  }();
+  (void)hooked;
+  gSpeech.MediaControl = std::move(control);
+}
 
 }  // namespace
 
@@ -299,7 +313,7 @@ void PlayClips(const std::vector<std::string>& words, int count) {
   }
   auto control = std::make_unique<media::MediaControl>();
   if (control->Open(file.string())) control->Run();
-  gSpeech.MediaControl = std::move(control);
+  HoldWhilePlaying(std::move(control));
 }
 
 void SpeakText(std::string_view text) {
@@ -321,7 +335,7 @@ void PlaySoundFile(std::string_view name) {
   }
   auto control = std::make_unique<media::MediaControl>();
   if (control->Open(path)) control->Run();
-  gSpeech.MediaControl = std::move(control);
+  HoldWhilePlaying(std::move(control));
 }
 
 fs::path SpeechFile() { return SpeechFolder() / "Temp.mp3"; }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/media/Media.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Form.h"
 #include "services_support.h"
 #include "shell/services/Speech.h"
 
@@ -251,6 +255,34 @@ TEST(ServicesSpeech, CountingClipsPlayFromTheProgramsMp3s) {
     ASSERT_NE(gSpeech.MediaControl, nullptr);
     EXPECT_FALSE(gSpeech.MediaControl->IsOpen());
   }
+  ResetSpeechState();
+}
+
+// A spoken clip is held, decoded, only while it plays: once it has ended, the next window to
+// close lets it go; one still playing stays.
+TEST(ServicesSpeech, AnEndedClipGoesWhenAWindowCloses) {
+  ResetSpeechState();
+  AppPathScope scope(ARDELUNE_APP_DIR);
+  const auto closeAWindow = [] {
+    {
+      auto form = std::make_shared<ui::Form>("frmSpoken");
+      form->Show();
+      form->Unload();
+    }
+    ui::App::Get().CollectGarbage();
+  };
+  PlaySoundFile("7");
+  ASSERT_NE(gSpeech.MediaControl, nullptr);
+  if (!gSpeech.MediaControl->Ended()) {
+    closeAWindow();
+    ASSERT_NE(gSpeech.MediaControl, nullptr) << "a clip still playing was let go";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!gSpeech.MediaControl->Ended() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(gSpeech.MediaControl->Ended());
+  }
+  closeAWindow();
+  EXPECT_EQ(gSpeech.MediaControl, nullptr);
   ResetSpeechState();
 }
 

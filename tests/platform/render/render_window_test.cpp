@@ -689,6 +689,9 @@ TEST_F(RenderWindow, AWindowThatOpensOthersReadiesPagesForTheNext) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator holds freed memory back and never trims: the faults are its own";
 #endif
+  // Pictures earlier tests left in the cache would leave it, and free their memory, at the
+  // windows' closing in the middle of the measure.
+  ClearPictureCache();
   ManualClock clock;
   App::Get().SetClock(&clock);
   auto f = Start(800, 600);

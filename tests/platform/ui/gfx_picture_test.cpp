@@ -190,6 +190,31 @@ TEST(GfxPicture, SmallRastersOutliveTheirWindowLargeOnesGo) {
   ClearPictureCache();
 }
 
+// A session meets hundreds of pictures: of those no window holds, only the last used stay in the
+// cache, within its budget; the others are read again when asked for, and a held one stays.
+TEST(GfxPicture, UnheldPicturesStayOnlyWithinTheBudget) {
+  const fs::path dir = Dir("picture-budget");
+  // Each drawing is about 64 KiB: three dozen are more than twice the budget.
+  const std::string padding = "<!--" + std::string(64 * 1024, ' ') + "-->";
+  constexpr int kPictures = 36;
+  static_assert(kPictures * 64 * 1024 > 2 * kKeptPictureBytes);
+  for (int i = 0; i < kPictures; ++i) Write(dir / ("p" + std::to_string(i) + ".svg"), std::string(kHalvesSvg) + padding);
+  const auto name = [&](int i) { return WindowsName(dir, "p" + std::to_string(i) + ".svg"); };
+  const PicturePtr held = LoadPicture(name(0));
+  std::vector<uint64_t> serials;
+  for (int i = 0; i < kPictures; ++i) serials.push_back(LoadPicture(name(i))->Serial());
+  ReleaseUnheldPictureRasters();
+  int kept = 0;
+  for (int i = 1; i < kPictures; ++i) kept += LoadPicture(name(i))->Serial() == serials[static_cast<size_t>(i)];
+  EXPECT_EQ(LoadPicture(name(0)).get(), held.get());
+  EXPECT_GT(kept, 0);
+  EXPECT_LE(static_cast<size_t>(kept) * 64 * 1024, kKeptPictureBytes);
+  ReleaseUnheldPictureRasters();
+  // The last used are those kept.
+  EXPECT_EQ(LoadPicture(name(kPictures - 1))->Serial(), serials.back());
+  ClearPictureCache();
+}
+
 // A picture box given a source reads it when the picture is first asked for, once; a picture
 // set later wins over a source not yet read.
 TEST(GfxPicture, APictureBoxSourceIsReadOnFirstUse) {
