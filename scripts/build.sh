@@ -2,7 +2,8 @@
 # Configures (once) and builds into build/ (or the folder in ARDELUNE_BUILD_DIR).
 #   build.sh run   the program only, with what running it needs (the default);
 #   build.sh test  everything: the program, the tests, the fuzz target and the benchmarks.
-# Extra CMake options (-DARDELUNE_SANITIZE=ON, ...) may be given in ARDELUNE_CMAKE_ARGS.
+# Extra CMake options (-DARDELUNE_SANITIZE=ON, ...) may be given in ARDELUNE_CMAKE_ARGS;
+# ARDELUNE_JOBS sets the compile jobs (default: the cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 purpose="${1:-run}"
@@ -23,7 +24,7 @@ elif [ -n "${ARDELUNE_CMAKE_ARGS:-}" ]; then
   cmake -S . -B "$dir" ${ARDELUNE_CMAKE_ARGS}
 fi
 if [ "$purpose" = test ]; then
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${ARDELUNE_JOBS:-$(nproc)}"
 else
-  cmake --build "$dir" -j "$(nproc)" --target ardelune
+  cmake --build "$dir" -j "${ARDELUNE_JOBS:-$(nproc)}" --target ardelune
 fi
