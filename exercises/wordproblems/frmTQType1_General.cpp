@@ -54,7 +54,11 @@ constexpr LayoutRow kLayout[] = {
     {"LblTraLoi", 1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite, true},
     {"LblTraLoi", 2, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, true},
     {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite},
-    {"lblDA", Indices(0, 5), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    // The expected answers at the size of the line each stands on: the answer's on the answer
+    // line, the others on the summary and under the equation.
+    {"lblDA", Indices(0, 2), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, kAnswerLabel},
+    {"lblDA", Indices(4, 5), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
     {"swfdayso", -1, 7860, 2280, 1320, 4500},
 };
 
@@ -298,7 +302,7 @@ void frmTQType1_General::DrawProblem() {
   AlignToBox(LblTomTat[2], txtKetQua[1]);
   AlignToBox(LblTraLoi[1], txtKetQua[1]);
   PutRightOf(lblDA[3], LblTraLoi[1], 50);
-  lblDA[3].SetTop(LblTraLoi[1].Top());
+  AlignToBox(lblDA[3], txtKetQua[1]);
 
   // The panels of the layout.
   Pictt.SetVisible(questionKind_ == 0 && !story_.oneLineSummary);

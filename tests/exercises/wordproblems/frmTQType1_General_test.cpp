@@ -149,6 +149,34 @@ TEST_F(WordTest, OneStepJudgingMarkingAndHints) {
       3);
 }
 
+// A wrong answer on the answer line: its correction follows the unit at the size of that line,
+// centred on the line's box, in every layout.
+TEST_F(WordTest, OneStepAnswerCorrectionReadsAtTheAnswerSize) {
+  gSettings.ShowSolutionFlag = true;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
+  struct Case {
+    int16_t op, kind;
+    int32_t x, second;
+  };
+  Play<Screen>(
+      [&](Screen& s) {
+        for (const Case& c : {Case{0, 0, 14, 5}, Case{1, 1, 8, 5}, Case{3, 2, 20, 4}}) {
+          SCOPED_TRACE(c.kind);
+          Give(s, [&] { Teacher(c.op, c.kind, 0, c.x, c.second); });
+          driver.Type(BoxOf(s, Screen::kAnswer), "1");
+          Press(s, kCheck);
+          ASSERT_FALSE(gScore.LastCheckRight);
+          const ui::Label& answer = s.lblDA[3];
+          const ui::TextBox& box = s.txtKetQua[1];
+          ASSERT_TRUE(answer.Visible());
+          EXPECT_EQ(answer.Font().Size, s.LblTraLoi[1].Font().Size) << "the size of the answer line";
+          EXPECT_NEAR(answer.Top() + answer.Height() / 2.0, box.Top() + box.Height() / 2.0, 15);
+          EXPECT_GE(answer.Left(), s.LblTraLoi[1].Left() + s.LblTraLoi[1].Width());
+        }
+      },
+      3);
+}
+
 // A wrong check with the solution setting: the expected equation shows whole and at a size a
 // pupil reads, in a row of its own between the equation and the answer, inside its panel, which
 // ends above the line closing the problem area; the full and the short layouts, numbers of one to
