@@ -3,6 +3,7 @@
 // for its point, box colours come back with the next problem, the keys and pad follow the box
 // rules, and every sub-code gives problems that fit their boxes and can be answered.
 #include "tests/exercises/wordproblems/wordproblems_support.h"
+#include "tests/support/WordGaps.h"
 
 #include "exercises/wordproblems/WordLook.h"
 #include "exercises/wordproblems/frmTQType1_General.h"
@@ -171,7 +172,7 @@ TEST_F(WordTest, OneStepAnswerCorrectionReadsAtTheAnswerSize) {
           ASSERT_TRUE(answer.Visible());
           EXPECT_EQ(answer.Font().Size, s.LblTraLoi[1].Font().Size) << "the size of the answer line";
           EXPECT_NEAR(answer.Top() + answer.Height() / 2.0, box.Top() + box.Height() / 2.0, 15);
-          EXPECT_GE(answer.Left(), s.LblTraLoi[1].Left() + s.LblTraLoi[1].Width());
+          EXPECT_EQ(screentest::TooClose(s, answer), std::vector<std::string>{}) << "a blank after the unit";
         }
       },
       3);
