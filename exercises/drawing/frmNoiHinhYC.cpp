@@ -19,19 +19,23 @@ constexpr uint32_t kAnswerLine = 12648384;
 constexpr int kAnswerPoints = 12, kAnswerLines = 20;
 constexpr int kBoardLeft = 765, kBoardTop = 1260;
 
-// The board with the task; the frame of the answer drawing; the feedback: the face on the
-// board's right (a problem may move it), the picture at the top right.
+// The board with the task; the frame of the answer drawing; the score above the board's right
+// end, between the frame's icons and the board (the board reaches up to where the frame puts
+// the score); the feedback: the face on the board's right (a check may move it), the picture
+// on the board under it (on the form it would lie under the board).
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, kBoardLeft, kBoardTop, 10320, 6030},
     {"LblYc", -1, 435, 315, 7410, 330, Look::BoardLabel, 12, kTextBlue},
     {"ShDA", -1, 270, 765, 3930, 4920},
+    {"lblMark", -1, 9960, 690, 1680, 540},
     {"swfWR", -1, kBoardLeft + 8270, kBoardTop + 3195},
-    {"imgWR", -1, 8250, 120, 1560, 1000},
+    {"imgWR", -1, 8600, 5040, 1400, 900},
 };
 
 }  // namespace
 
 frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config().Counting(ProblemCounting::AfterFirst), "ImgNhan") {
+  imgWR.SetContainer(&Pic);
   LayOut(kLayout);
   ShDA.SetShape(ui::kShapeRectangle);
   ShDA.SetBorderColor(kFrameGreen);

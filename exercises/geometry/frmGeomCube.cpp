@@ -349,7 +349,8 @@ void frmGeomCube::LayAreaRows() {
   first.Sign(lbldau[4], TxtNum[0]);
   first.Box(TxtNum[3]);
   first.Sign(lbldau[5], TxtNum[0]);
-  lblda[0].Move(lbldau[5].Right() + 50, lbldau[5].Top());
+  lblda[0].SetTop(lbldau[5].Top());
+  PutWordAfter(lblda[0], lbldau[5]);
   // The product rows under their captions.
   auto caption = [&](int label, const ui::Control& above) {
     lbldau[label].Move(l0, above.Bottom() + gap);
@@ -362,25 +363,30 @@ void frmGeomCube::LayAreaRows() {
   caption(6, TxtNum[0]);
   product(4, 7);
   Superscript(lblmu[0], lbldau[9], total ? 0 : 20);
-  lblda[1].Move(lblmu[0].Right() + (total ? 80 : 100), lbldau[9].Top());
+  lblda[1].SetTop(lbldau[9].Top());
+  PutWordAfter(lblda[1], lblmu[0]);
   if (!total) {
     lblcauhoi[3].Move(l0 + 200, TxtNum[4].Bottom() + 200);
     AnswerRow(lblcauhoi[3], TxtNum[7], lbldau[10], lblmu[1], 80, 20, true);
-    lblda[2].Move(lblmu[1].Right() + 50, lbldau[10].Top());
+    lblda[2].SetTop(lbldau[10].Top());
+    PutWordAfter(lblda[2], lblmu[1]);
     return;
   }
   caption(10, TxtNum[4]);
   product(7, 11);
   Superscript(lblmu[1], lbldau[13], 0);
-  lblda[2].Move(lblmu[1].Right() + 80, lbldau[13].Top());
+  lblda[2].SetTop(lbldau[13].Top());
+  PutWordAfter(lblda[2], lblmu[1]);
   // S + B x 2 = T
   caption(14, TxtNum[7]);
   Chain(TxtNum[0].Left(), lbldau[14].Bottom() + 50, 10, 4, 15);
   Superscript(lblmu[2], lbldau[18], 0);
-  lblda[3].Move(lbldau[14].Right() + 30, lbldau[14].Top());
+  lblda[3].SetTop(lbldau[14].Top());
+  PutWordAfter(lblda[3], lbldau[14]);
   lblcauhoi[3].Move(l0 + 200, std::max(TxtNum[10].Bottom(), lbldau[15].Bottom()));
   AnswerRow(lblcauhoi[3], TxtNum[14], lbldau[19], lblmu[3], 100, 20, true);
-  lblda[4].Move(lblmu[3].Right() + 80, lbldau[19].Top());
+  lblda[4].SetTop(lbldau[19].Top());
+  PutWordAfter(lblda[4], lblmu[3]);
 }
 
 void frmGeomCube::LayShortForm() {
@@ -400,7 +406,8 @@ void frmGeomCube::LayShortForm() {
   lbldau[caption].SetVisible(true);
   lblcauhoi[3].Move(l0 + 200, t0 + h0 + 200);
   AnswerRow(lblcauhoi[3], TxtNum[answer], lbldau[unit], lblmu[mu], total ? 100 : 80, 20, false);
-  lblda[label].Move(lblmu[mu].Right() + (total ? 80 : 50), lbldau[unit].Top());
+  lblda[label].SetTop(lbldau[unit].Top());
+  PutWordAfter(lblda[label], lblmu[mu]);
 }
 
 // --- check, solution, hint, reset --------------------------------------------------------------

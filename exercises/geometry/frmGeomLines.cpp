@@ -6,6 +6,7 @@
 
 #include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
+#include "shell/frame/ScreenLook.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
@@ -216,7 +217,8 @@ void frmGeomLines::LayRows(const std::string& unit) {
   TxtNum[6].SetVisible(true);
   lbldau[6].Move(TxtNum[6].Right() + 30, TxtNum[6].Top());
   lbldau[6].SetVisible(true);
-  lblda[6].Move(lbldau[6].Right() + 30, lbldau[6].Top() + 20);
+  lblda[6].SetTop(lbldau[6].Top() + 20);
+  PutWordAfter(lblda[6], lbldau[6]);
 }
 
 // --- check, hint, reset ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
+#include "shell/frame/ScreenLook.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
@@ -177,7 +178,8 @@ void frmCan::DrawProblem() {
   LblDonvi[1].SetVisible(false);
   LblDonvi[0].Move(txtDA.Right() + 60, kBoxTop + 60);
   lblda.Move(txtDA.Left(), txtDA.Bottom() + 10);
-  LblDonvi[1].Move(lblda.Right() + 40, lblda.Top());
+  LblDonvi[1].SetTop(lblda.Top());
+  PutWordAfter(LblDonvi[1], lblda);
   EmptyPan();
 }
 

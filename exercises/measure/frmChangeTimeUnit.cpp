@@ -30,7 +30,8 @@ constexpr LayoutRow kLayout[] = {
     {"Label4", -1, 0, 0, kKeep, kKeep, Look::Label, 22, pal::kWhite},
     {"txtKetQua1", -1, 0, 0, 1455, kKeep, Look::DarkBox, 22, kNormalText},
     {"Txtketqua2", -1, 0, 0, 615, kKeep, Look::DarkBox, 22, kNormalText},
-    {"PicKQ", -1, 300, 2750, 900, 700},
+    // The tick before the solution, square as its drawing.
+    {"PicKQ", -1, 300, 2750, 700, 700},
     {"swfdayso", -1, 3120, 5640, 3600, 1260},
 };
 }  // namespace
@@ -43,7 +44,7 @@ frmChangeTimeUnit::frmChangeTimeUnit()
   LayOut(kLayout);
   Lblbang.SetCaption("=");
   PicKQ.SetStretch(true);
-  PicKQ.SetPicture(CommonPicture("Anh\\ThucHienPhepTinh.gif"));
+  PicKQ.SetPicture(CommonPicture("Anh\\Tick1.gif"));
   PicKQ.SetVisible(false);
   lblvaluenew[0].SetVisible(false);
   // Digits at the end of the text; a full box 1 hands a key on to the start of box 2.

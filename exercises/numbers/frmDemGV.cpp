@@ -62,7 +62,11 @@ frmDemGV::frmDemGV()
   PlacePalette({{9600, 1395}, {10530, 1380}, {9615, 2310}, {10545, 2310},
                 {9600, 3225}, {10545, 3225}, {10545, 4140}, {9600, 4170}});
   shOverSelect.ZOrder(0);
-  PlaceFeedback(9600, 1300, 6600, 5560);  // over the palette and the pad, out of use after a check
+  // The feedback takes the pad's place, which a check empties, the movie and the picture side by
+  // side: the palette beside the board stays in sight.
+  PlaceFeedback(6315, 5640, 8215, 5670);
+  swfWR.Move(swfWR.Left(), swfWR.Top(), 1800, 1260);
+  imgWR.Move(imgWR.Left(), imgWR.Top(), 1550, 995);
   lblCauHoi.SetCaption("Có bao nhiêu ảnh trên màn hình");
   Label1.SetCaption("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)");
   DeclareAnswerBox(txtKetQua, BoxKind::Digits(), kTypedWhite);

@@ -51,7 +51,7 @@ void ListFrame(ui::Control& shape, const LayoutRow&) {
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, kPicLeft, kPicTop, kBoardWidth * kPixel, kBoardHeight * kPixel, Look::Board, 0, movie::palette::kBrown},
     {"LblYc", -1, 480, 420, kKeep, kKeep, Look::Label, 14, movie::palette::kBlue},
-    {"txtda", -1, 6000, 300, 720, 480, kAnswerBox},
+    {"txtda", -1, 6000, 300, 720, 420, kAnswerBox},
     {"lbldaCheck", -1, 6800, 380, kKeep, kKeep, Look::Label, 16, movie::palette::kRed},
     {"Imghinh", -1, kImageLeft, kImageTop, n::kLetteredWidth * kPixel, n::kLetteredHeight * kPixel,
      Look::Stretched},
@@ -105,8 +105,10 @@ void frmDemHinhYC::DrawProblem() {
   Imghinh.SetPicture(ui::Picture::FromMemory(n::LetteredSvg(drawing_)));
   Imghinh.SetVisible(true);
   PlaceLetters();
-  txtda.Move(LblYc.Left() + LblYc.Width() + 50, txtda.Top());
-  lbldaCheck.Move(txtda.Left() + txtda.Width() + 50, lbldaCheck.Top());
+  // The box and the count after it stand on the question's line, centred on it: clear of the
+  // paper's edge above.
+  txtda.Move(LblYc.Left() + LblYc.Width() + 50, LblYc.Top() + (LblYc.Height() - txtda.Height()) / 2);
+  lbldaCheck.Move(txtda.Left() + txtda.Width() + 50, LblYc.Top() + (LblYc.Height() - lbldaCheck.Height()) / 2);
   txtda.SetText("");
   txtda.SetForeColor(kTyping);
   names_ = n::FigureNames(drawing_, kind_);

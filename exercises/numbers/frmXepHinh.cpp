@@ -1,5 +1,6 @@
 #include "exercises/numbers/frmXepHinh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,7 +126,14 @@ void frmXepHinh::DrawProblem() {
   ImgDe.ZOrder(0);
 }
 
-void frmXepHinh::PieceHome() { Piece().Move(shDrag[figure_].Left(), shDrag[figure_].Top()); }
+// The piece at its mark; a turn whose box is wider or taller than the mark and would pass the
+// figure's box there stands that much further in, whole on the box.
+void frmXepHinh::PieceHome() {
+  ui::Image& piece = Piece();
+  const ui::PictureBox& box = PicHinh[figure_];
+  piece.Move(std::min(shDrag[figure_].Left(), box.Width() - piece.Width()),
+             std::min(shDrag[figure_].Top(), box.Height() - piece.Height()));
+}
 
 void frmXepHinh::PaintCell(int k) {
   ui::Image& cell = Cell(k);
@@ -179,6 +187,7 @@ void frmXepHinh::Piece_DblClick() {
   turnIndex_ = (turnIndex_ + 1) % numbers::kPuzzleTurns;
   piece.SetPicture(ImgTG[turnIndex_].Picture());
   piece.SetTag(std::to_string(turnIndex_ + 1));
+  PieceHome();
 }
 
 void frmXepHinh::Piece_MouseUp() {

@@ -65,10 +65,12 @@ constexpr LayoutRow kLayout[] = {
     {"PicDoc", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
     {"PicNgang", 1, 0, 0, kKeep, kKeep, Look::Board, 0, kBoardWhite},
     {"lblDiv", Indices(0, 9), 0, 0, kKeep, kKeep, Look::Label, 13.5, kBoardWhite},
-    {"txtKetQua", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
-    {"txtKetQua1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
-    {"txtChia", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
-    {"txtChia1", 0, 0, 0, kW - 15, kH, DigitSlot},  // a pixel of board between neighbours
+    // A pixel of board between neighbours, side by side and one row under the other: the slots
+    // of a column would otherwise read as one tall bar.
+    {"txtKetQua", 0, 0, 0, kW - 15, kH - 15, DigitSlot},
+    {"txtKetQua1", 0, 0, 0, kW - 15, kH - 15, DigitSlot},
+    {"txtChia", 0, 0, 0, kW - 15, kH - 15, DigitSlot},
+    {"txtChia1", 0, 0, 0, kW - 15, kH - 15, DigitSlot},
     {"picKQ", -1, 300, 4575, 5700, 1140, Look::Board, 0, kBlack},
     {"Image3", -1, 120, 200, kKeep, kKeep, Look::Label, 14, movie::palette::kGreen},
     {"txtValue", 0, 0, 300, 510, 435, kValueBox},

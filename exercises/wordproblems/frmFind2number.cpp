@@ -424,7 +424,8 @@ void frmFind2number::LayOutLines() {
     unit.Move(previous->Right() + 50, t.caption[line]);
     unit.SetVisible(lines);
     // The worked line after the unit (under the line there is no room between the rows).
-    pn.worked[line].Move(unit.Right() + 50, unit.Top());
+    pn.worked[line].SetTop(unit.Top());
+    PutWordAfter(pn.worked[line], unit);
   }
   // The answers: each box after its caption, both at the larger of the two lefts; they end before
   // the pad and the feedback where those stand beside them.
@@ -464,7 +465,8 @@ void frmFind2number::LayOutLines() {
     b.SetVisible(true);
     pn.units[3 + i].Move(b.Right() + 50, t.answerCaption[i]);
     pn.units[3 + i].SetVisible(true);
-    pn.worked[3 + i].Move(pn.units[3 + i].Right() + 50, t.answerCaption[i]);
+    pn.worked[3 + i].SetTop(t.answerCaption[i]);
+    PutWordAfter(pn.worked[3 + i], pn.units[3 + i]);
   }
   // The diagram right of its row captions, the captions level with the rows.
   pn.rows[0].Move(captionLeft, kDiagramTop + 300 - pn.rows[0].Height() / 2);

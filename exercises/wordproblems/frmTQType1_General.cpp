@@ -4,6 +4,7 @@
 
 #include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
+#include "shell/frame/ScreenLook.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Keys.h"
 #include "problems/NewProblem.h"
@@ -54,7 +55,11 @@ constexpr LayoutRow kLayout[] = {
     {"LblTraLoi", 1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite, true},
     {"LblTraLoi", 2, 0, 0, kKeep, kKeep, Look::Label, kTextSize, movie::palette::kWhite, true},
     {"LblBang", -1, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, movie::palette::kWhite},
-    {"lblDA", Indices(0, 5), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    // The expected answers at the size of the line each stands on: the answer's on the answer
+    // line, the others on the summary and under the equation.
+    {"lblDA", Indices(0, 2), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
+    {"lblDA", 3, 0, 0, kKeep, kKeep, Look::Label, kSolutionSize, kAnswerLabel},
+    {"lblDA", Indices(4, 5), 0, 0, kKeep, kKeep, Look::Label, kSummarySize, kAnswerLabel},
     {"swfdayso", -1, 7860, 2280, 1320, 4500},
 };
 
@@ -255,8 +260,8 @@ void frmTQType1_General::DrawProblem() {
   PutRightOf(LblLoiTT[4], TxtSoHang[1], 100);
   AlignToBox(LblLoiTT[3], TxtSoHang[0]);
   AlignToBox(LblLoiTT[4], TxtSoHang[1]);
-  PutRightOf(lblDA[0], LblLoiTT[3], 50);
-  PutRightOf(lblDA[1], LblLoiTT[4], 50);
+  PutWordAfter(lblDA[0], LblLoiTT[3]);
+  PutWordAfter(lblDA[1], LblLoiTT[4]);
   lblDA[0].SetTop(LblLoiTT[3].Top());
   lblDA[1].SetTop(LblLoiTT[4].Top());
   // The one-row summary: its first row as above, then the second number before the question.
@@ -267,12 +272,12 @@ void frmTQType1_General::DrawProblem() {
   TxtSoHang[5].Move(LblLoiTT[5].Right() + 50, kRow1 - 40);
   PutRightOf(LblLoiTT[7], TxtSoHang[5], 50);
   AlignToBox(LblLoiTT[7], TxtSoHang[5]);
-  PutRightOf(lblDA[4], LblLoiTT[7], 50);
+  PutWordAfter(lblDA[4], LblLoiTT[7]);
   lblDA[4].SetTop(LblLoiTT[7].Top());
   TxtSoHang[6].Move(300, kRow2 - 40);
   PutRightOf(LblLoiTT[6], TxtSoHang[6], 50);
   AlignToBox(LblLoiTT[6], TxtSoHang[6]);
-  PutRightOf(lblDA[5], LblLoiTT[6], 50);
+  PutWordAfter(lblDA[5], LblLoiTT[6]);
   lblDA[5].SetTop(LblLoiTT[6].Top());
 
   // The solution: sentence, equation, answer.
@@ -297,8 +302,8 @@ void frmTQType1_General::DrawProblem() {
   PutRightOf(LblTraLoi[1], txtKetQua[1], 50);
   AlignToBox(LblTomTat[2], txtKetQua[1]);
   AlignToBox(LblTraLoi[1], txtKetQua[1]);
-  PutRightOf(lblDA[3], LblTraLoi[1], 50);
-  lblDA[3].SetTop(LblTraLoi[1].Top());
+  PutWordAfter(lblDA[3], LblTraLoi[1]);
+  AlignToBox(lblDA[3], txtKetQua[1]);
 
   // The panels of the layout.
   Pictt.SetVisible(questionKind_ == 0 && !story_.oneLineSummary);

@@ -30,6 +30,9 @@ namespace ard::movie {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// What a scene leaves clear inside its edges (twips: a pixel at 100 %), so that a picture or a
+// word's back at the edge shows its outline whole.
+constexpr double kEdge = 15;
 
 enum class Motion { Still, Pop, Bounce, Pulse, Twinkle, Burst, Rise, Fall, Sway, Slide, Orbit, Shake, Float };
 
@@ -230,10 +233,11 @@ class SceneMovie : public StandIn {
     c.ground = Ground(it, m);
     c.color = LegibleOn(it.color, c.ground);
     c.backed = backed;
-    c.width = std::min(w, textW + 2 * pad);
-    c.height = std::min(h, lineH * static_cast<float>(lines.size()) + pad);
-    c.left = std::clamp(static_cast<float>(x) - c.width / 2, 0.0f, w - c.width);
-    c.top = std::clamp(static_cast<float>(y) - c.height / 2, 0.0f, h - c.height);
+    const float edge = static_cast<float>(kEdge);
+    c.width = std::min(w - 2 * edge, textW + 2 * pad);
+    c.height = std::min(h - 2 * edge, lineH * static_cast<float>(lines.size()) + pad);
+    c.left = std::clamp(static_cast<float>(x) - c.width / 2, edge, std::max(edge, w - edge - c.width));
+    c.top = std::clamp(static_cast<float>(y) - c.height / 2, edge, std::max(edge, h - edge - c.height));
     return c;
   }
 
@@ -319,7 +323,16 @@ class SceneMovie : public StandIn {
           break;
       }
       if (s <= 0) continue;
-      if ((it.motion == Motion::Rise || it.motion == Motion::Fall) && !loop_ && (y < -s / 2 || y > h + s / 2)) continue;
+      const bool passes = it.motion == Motion::Rise || it.motion == Motion::Fall || it.motion == Motion::Slide;
+      if (passes && !loop_ && (y < -s / 2 || y > h + s / 2)) continue;
+      // A picture that stays in the scene stays whole inside the movie: one a motion would carry
+      // past an edge (a spark of a burst, a copy of an orbit near the top) stops at it. Only
+      // those rising, falling or sliding through the scene cross its edges.
+      if (!passes) {
+        const double in = s / 2 + kEdge;
+        x = std::clamp(x, in, std::max(in, w - in));
+        y = std::clamp(y, in, std::max(in, h - in));
+      }
       draw::PictureAt(c, it.picture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(s));
     }
   }

@@ -1,5 +1,7 @@
 #include "shell/frame/Feedback.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,19 @@
 namespace ard {
 namespace {
 
+// A feedback picture keeps the proportions of its drawing: in a box of another shape it takes the
+// largest box of the drawing's shape inside it, centred. A box within a pixel of the shape stays,
+// so showing the picture again leaves it where it is.
+void KeepProportions(ui::Image& image) {
+  const ui::PicturePtr& p = image.Picture();
+  if (!p || !image.Stretch() || p->WidthTwips() <= 0 || p->HeightTwips() <= 0) return;
+  const int64_t pw = p->WidthTwips(), ph = p->HeightTwips(), w = image.Width(), h = image.Height();
+  const int64_t fitW = std::min(w, h * pw / ph), fitH = std::min(h, w * ph / pw);
+  if (w - fitW < ui::kTwipsPerPixel && h - fitH < ui::kTwipsPerPixel) return;
+  image.Move(image.Left() + static_cast<int>((w - fitW) / 2), image.Top() + static_cast<int>((h - fitH) / 2),
+             static_cast<int>(fitW), static_cast<int>(fitH));
+}
+
 void ShowFeedback(ui::Control* movieControl, ui::Control* pictureControl, bool right, int pictureSet) {
   const int style = gSettings.FeedbackStyle;
   const bool showMovie = style == 1 || style == 3;
@@ -29,10 +44,12 @@ void ShowFeedback(ui::Control* movieControl, ui::Control* pictureControl, bool r
   if (showPicture && pictureControl) {
     const char* stem = pictureSet == 1 ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
     ui::PicturePtr picture = CommonPicture(std::string("Khac\\") + stem + ".gif");
-    if (auto* image = ui::As<ui::Image>(pictureControl))
+    if (auto* image = ui::As<ui::Image>(pictureControl)) {
       image->SetPicture(picture);
-    else if (auto* box = ui::As<ui::PictureBox>(pictureControl))
+      KeepProportions(*image);
+    } else if (auto* box = ui::As<ui::PictureBox>(pictureControl)) {
       box->SetPicture(picture);
+    }
     pictureControl->SetVisible(true);
   }
 }

@@ -29,6 +29,10 @@ void StyleDarkBox(ui::TextBox& box, double size, uint32_t color) {
   box.SetAlignment(ui::kAlignCenter);
 }
 
+int WordGap(const ui::Control& word) { return ui::TextWidthTwips(word.Font(), " "); }
+
+void PutWordAfter(ui::Control& word, const ui::Control& before) { word.SetLeft(before.Right() + WordGap(word)); }
+
 void CaretToEnd(ui::TextBox& box) { box.SetSelStart(ui::CharCount(box.Text())); }
 
 }  // namespace ard

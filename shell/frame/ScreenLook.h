@@ -35,6 +35,12 @@ void StyleDarkBoard(ui::PictureBox& board, int left, int top, int width, int hei
 // text in `color`.
 void StyleDarkBox(ui::TextBox& box, double size, uint32_t color);
 
+// A word that follows another on its line, an expected answer after its caption or its unit or a
+// unit after an expected answer, stands a blank of its own font after it, as the next word of a
+// sentence does (a gap of a few twips reads as one word with it at some sizes).
+int WordGap(const ui::Control& word);
+void PutWordAfter(ui::Control& word, const ui::Control& before);
+
 void CaretToEnd(ui::TextBox& box);
 inline bool IsDigitKey(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 

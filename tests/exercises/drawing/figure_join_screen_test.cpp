@@ -7,6 +7,7 @@
 
 #include "exercises/drawing/frmNoiHinhYC.h"
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/FrameGeometry.h"
 #include "tests/support/PupilAnswers.h"
 
 namespace ard {
@@ -102,6 +103,33 @@ TEST_F(FigureJoinTest, EveryFigureDrawnFromItsAnswerIsRightAndOneSegmentMoreOrLe
     }
   });
   EXPECT_TRUE(extraTried);
+}
+
+// After a right and after a wrong check the score stands above the board and the feedback on
+// it, away from the frame's icons: none of them covers anything but the board under the
+// feedback.
+TEST_F(FigureJoinTest, ScoreAndFeedbackCoverNothing) {
+  gFrame.ShowScore = true;
+  gSettings.ShowSolutionFlag = true;
+  Play<frmNoiHinhYC>("frmNoiHinhYC", [&](frmNoiHinhYC& s) {
+    for (const Figure& f : {Figure{kTriangles, 2, 1}, Figure{kSquares, 2, 3}}) {
+      for (const bool right : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "set " << f.set << (right ? " right" : " wrong"));
+        Ask(s, f.kind, f.n, f.set);
+        const auto segments = AnswerSegments(s);
+        for (size_t i = right ? 0 : 1; i < segments.size(); ++i) Join(s, segments[i].first, segments[i].second);
+        Press(s, kCheck);
+        ASSERT_EQ(gScore.LastCheckRight, right);
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{&s.lblMark, &s.swfWR, &s.imgWR}) {
+          ASSERT_TRUE(c->IsShown()) << c->Name();
+          std::vector<std::string> covered = screentest::CoveredBy(s, *c);
+          if (c != &s.lblMark) std::erase(covered, "Pic(-1)");
+          EXPECT_EQ(covered, std::vector<std::string>{}) << c->Name();
+        }
+        EXPECT_TRUE(screentest::RectOf(s.Pic).Holds(screentest::RectOf(s.imgWR))) << "the picture on the board";
+      }
+    }
+  });
 }
 
 TEST_F(FigureJoinTest, PlayedFromBothActivityCodes) {

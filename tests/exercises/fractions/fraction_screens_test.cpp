@@ -6,6 +6,7 @@
 #include "tests/exercises/fractions/fractions_support.h"
 
 #include "exercises/fractions/frmChuyendoiHS.h"
+#include "exercises/fractions/FractionStepRow.h"
 #include "exercises/fractions/frmPSCongTru.h"
 #include "exercises/fractions/frmPSHoc.h"
 #include "exercises/fractions/frmPSNguyen.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Keys.h"
 #include "state/DispatchState.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -643,6 +645,49 @@ TEST_F(FractionsTest, KeysHeldAfterACheckWithEveryFeedbackStyle) {
       driver.Key(ui::VK_DOWN);
       Type("6");
       EXPECT_EQ(s.txtSo[2].Text(), "6") << "a reset gives the keys back";
+    });
+  }
+}
+
+// The right and the wrong picture keep the shape of their drawings (148 x 95 pixels: a round
+// face beside a mark) in the step row's feedback box, which is wider than that, and stay in
+// that box; shown again after a reset they stand where they stood.
+TEST_F(FractionsTest, FeedbackPictureKeepsTheShapeOfItsDrawing) {
+  struct Case {
+    const char* code;
+    const char* window;
+  };
+  for (const Case& c : {Case{"42063", "frmPSCongTru"}, Case{"4212", "frmPSNguyen"}, Case{"4209", "frmPSNhanChia"}}) {
+    SCOPED_TRACE(c.window);
+    gActivity.ExerciseMode = 1;
+    PlayCode<FractionStepRow>(c.code, c.window, [&](FractionStepRow& s) {
+      const ui::Image& img = s.imgWR;
+      auto expectShape = [&](const char* what) {
+        ASSERT_TRUE(img.Visible() && img.Picture()) << what;
+        EXPECT_NEAR(img.Width(), img.Height() * 148.0 / 95.0, 15) << what << ": " << img.Width() << " x " << img.Height();
+        EXPECT_GE(img.Left(), 4905) << what;
+        EXPECT_GE(img.Top(), 4530) << what;
+        EXPECT_LE(img.Left() + img.Width(), 4905 + 1500) << what;
+        EXPECT_LE(img.Top() + img.Height(), 4530 + 600) << what;
+      };
+      auto checkWrong = [&] {
+        const size_t box = static_cast<size_t>(s.CurrentBox);
+        s.Boxes().at(box)->SetText(s.ExpectedAnswers.at(box) == "9" ? "8" : "9");
+        s.CheckAnswer();  // the Check button is locked after the first
+      };
+      checkWrong();
+      ASSERT_FALSE(gScore.LastCheckRight);
+      expectShape("wrong");
+      const int left = img.Left(), top = img.Top(), width = img.Width();
+      Press(s, kReset);
+      checkWrong();
+      EXPECT_EQ(std::make_tuple(img.Left(), img.Top(), img.Width()), std::make_tuple(left, top, width));
+      Press(s, kReset);
+      for (size_t i = 0; i < s.Boxes().size(); ++i)
+        if (s.Boxes()[i]->Visible()) s.Boxes()[i]->SetText(s.ExpectedAnswers.at(i));
+      s.CheckAnswer();
+      ASSERT_TRUE(gScore.LastCheckRight);
+      expectShape("right");
     });
   }
 }

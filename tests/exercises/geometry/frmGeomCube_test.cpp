@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exercises/geometry/CuboidDrawing.h"
+#include "tests/support/WordGaps.h"
 #include "exercises/geometry/CuboidSolution.h"
 #include "exercises/geometry/MeasuredFigureScreens.h"
 #include "exercises/geometry/SolutionLines.h"
@@ -439,6 +440,10 @@ TEST_F(GeomCubeTest, EachCodeInBothFormsRightAtTheFirstCheck) {
         int revealed = 0;
         for (const ui::Label& l : s.lblda) revealed += l.Visible() ? 1 : 0;
         EXPECT_GT(revealed, 0) << "the solution shows";
+        for (const ui::Label& l : s.lblda)
+          if (l.Visible()) {
+        EXPECT_EQ(screentest::TooClose(s, l), std::vector<std::string>{}) << l.Caption();
+      }
         EXPECT_EQ(FirstOverlap(Board(s)), "");
         ExpectFeedbackSeen(s);
         std::vector<const ui::Control*> shown = Board(s);

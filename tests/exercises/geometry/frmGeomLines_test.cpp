@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exercises/geometry/MeasuredFigureScreens.h"
+#include "tests/support/WordGaps.h"
 #include "exercises/geometry/Polyline.h"
 #include "exercises/geometry/frmGeomLines.h"
 #include "problems/geometry/GeometryScreens.h"
@@ -189,6 +190,10 @@ TEST_F(GeomLinesTest, WrongHintResetAndTeacherLines) {
     EXPECT_EQ(s.TxtNum[1].ForeColor(), 12632256u);
     EXPECT_TRUE(s.lblda[1].Visible());
     EXPECT_EQ(s.lblda[1].Caption(), "15");
+    for (const ui::Label& l : s.lblda)
+      if (l.Visible()) {
+        EXPECT_EQ(screentest::TooClose(s, l), std::vector<std::string>{}) << l.Caption();
+      }
     EXPECT_FALSE(s.lblda[0].Visible());
     Press(s, kReset);
     EXPECT_TRUE(s.TxtNum[1].Text().empty());

@@ -2,6 +2,7 @@
 // (random orders of adds and removes always leave them where the totals say), and the screen
 // played from its action codes in reading and weighing mode, with the teacher's grams.
 #include "tests/exercises/measure/measure_support.h"
+#include "tests/support/WordGaps.h"
 
 #include <algorithm>
 #include <numeric>
@@ -116,6 +117,7 @@ TEST_F(BalanceTest, ReadingPlayedFromItsActionCode) {
     // The solution under the box stays above the button bar and covers nothing.
     EXPECT_FALSE(RectOf(s.lblda).Meets(BarPlate()));
     EXPECT_EQ(CoveredBy(s, s.lblda), std::vector<std::string>{});
+    EXPECT_EQ(screentest::TooClose(s, s.lblda), std::vector<std::string>{}) << "a blank before its unit";
     Png(s, "can_wrong");
     ContinueUntilTheQuestion(s);
   });

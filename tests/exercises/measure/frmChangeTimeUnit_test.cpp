@@ -140,6 +140,23 @@ TEST_F(MeasureTest, TimeConversionTwoBoxesWrongHintsAndTeacherData) {
   });
 }
 
+// The picture beside the solution line shows its drawing in the drawing's own shape, not
+// squeezed into a box of another one (words squeezed so are too small to read).
+TEST_F(MeasureTest, TimeConversionSolutionPictureKeepsItsShape) {
+  gSettings.ShowSolutionFlag = true;
+  Play<frmChangeTimeUnit>("T4103b", [&](frmChangeTimeUnit& s) {
+    Give(s, [] { Time(2, 2, 0, 200); });
+    Type("3");
+    Press(s, kCheck);
+    ASSERT_FALSE(gScore.LastCheckRight);
+    const ui::Image& icon = s.PicKQ;
+    ASSERT_TRUE(icon.Visible() && icon.Picture());
+    const double shape = static_cast<double>(icon.Picture()->WidthTwips()) / icon.Picture()->HeightTwips();
+    EXPECT_NEAR(icon.Width(), icon.Height() * shape, 15) << icon.Width() << " x " << icon.Height();
+    EXPECT_LE(icon.Left() + icon.Width(), s.lblvaluenew[0].Left()) << "before the solution line";
+  });
+}
+
 TEST_F(MeasureTest, TimeConversionEverySubCodeIsAnswerable) {
   gFrame.LimitProblems = false;
   Play<frmChangeTimeUnit>("T4103a", [&](frmChangeTimeUnit& s) {

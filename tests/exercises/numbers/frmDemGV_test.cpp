@@ -4,6 +4,7 @@
 
 #include "board_support.h"
 #include "exercises/numbers/frmDemGV.h"
+#include "tests/support/FrameGeometry.h"
 #include "shell/services/Layout.h"
 
 namespace ard::boardtest {
@@ -57,7 +58,13 @@ TEST_F(DemGVTest, CountingBoardFromBothCodes) {
       EXPECT_EQ(PictureStem(s.imgWR), "wrongAnser");
       driver.Type(s, "txtKetQua", "3");  // blocked while the feedback shows
       EXPECT_EQ(s.txtKetQua.Text(), "4");
-      EXPECT_TRUE(s.swfWR.Visible());  // the feedback movie stands over the palette
+      EXPECT_TRUE(s.swfWR.Visible());
+      // The feedback stands in the pad's place, clear of the palette, the board and the box.
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{&s.swfWR, &s.imgWR}) {
+        EXPECT_TRUE(c->Visible()) << c->Name();
+        EXPECT_EQ(screentest::CoveredBy(s, *c), std::vector<std::string>{}) << c->Name();
+        EXPECT_LE(screentest::RectOf(*c).b, screentest::BarPlate().t) << c->Name();
+      }
       gSettings.FeedbackStyle = 2;      // with the picture alone the palette shows, and gives nothing
       Press(s, kReset);
       driver.Type(s, "txtKetQua", "4");

@@ -284,6 +284,27 @@ TEST_F(LetteredScreenTest, EveryDrawingAndKindThroughTheTeachersData) {
   });
 }
 
+// The answer box and the count a wrong check shows stand on the question's line, on the paper:
+// below the board's wooden frame and the paper's edge line (the board's drawing: 20 pixels of
+// wood, then a 2-pixel line), with a pixel of paper above them.
+TEST_F(LetteredScreenTest, AnswerBoxStandsOnTheQuestionsLine) {
+  gSettings.ShowSolutionFlag = true;
+  Play<frmDemHinhYC>("1132", [&](frmDemHinhYC& s) {
+    for (int kind = n::kAskRectangles; kind <= n::kAskCircles; ++kind) {
+      Give(s, [kind] { gProblem.Denominator = kind; });
+      SCOPED_TRACE(kind);
+      s.txtda.SetText(Wrong(s));
+      s.CheckAnswer();
+      ASSERT_TRUE(s.lbldaCheck.Visible());
+      const double line = s.LblYc.Top() + s.LblYc.Height() / 2.0;
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{&s.txtda, &s.lbldaCheck}) {
+        EXPECT_GE(c->Top(), 22 * 15) << c->Name();
+        EXPECT_NEAR(c->Top() + c->Height() / 2.0, line, 15) << c->Name();
+      }
+    }
+  });
+}
+
 TEST_F(LetteredScreenTest, PupilChecksTakesTheHintResetsAndGoesOn) {
   gSettings.ProblemsBeforeAsk = 5;
   gFrame.LimitProblems = true;

@@ -221,6 +221,28 @@ TEST_F(PuzzleScreenTest, EveryFigureAssembledByHandIsAcceptedAndOneCellOffIsRefu
   });
 }
 
+// However the piece is turned, the whole of it stands on its figure's box, at home: a turn's
+// box wider or taller than the home's mark is not cut by the box's edge.
+TEST_F(PuzzleScreenTest, TurnedPieceStaysWholeOnItsBox) {
+  Play<frmXepHinh>("G3207", [&](frmXepHinh& s) {
+    for (const numbers::PuzzleFigure& f : numbers::PuzzleFigures()) {
+      Give(s, [&] { gProblem.ProblemOption = static_cast<int16_t>(f.number); });
+      ASSERT_EQ(s.FigureNo(), f.number);
+      const ui::PictureBox& box = s.PicHinh[f.number];
+      for (int turn : {2, 3, 4, 5, 6, 7, 8, 1}) {
+        TurnTo(s, turn);
+        const ui::Image& piece = s.Piece();
+        EXPECT_TRUE(piece.Left() >= 0 && piece.Top() >= 0 && piece.Left() + piece.Width() <= box.Width() &&
+                    piece.Top() + piece.Height() <= box.Height())
+            << "figure " << f.number << " turn " << turn << ": " << piece.Left() << ", " << piece.Top() << ", "
+            << piece.Width() << " x " << piece.Height() << " on " << box.Width() << " x " << box.Height();
+      }
+      EXPECT_EQ(s.Piece().Left(), s.shDrag[f.number].Left()) << "turn 1 stands on its mark";
+      EXPECT_EQ(s.Piece().Top(), s.shDrag[f.number].Top());
+    }
+  });
+}
+
 TEST_F(PuzzleScreenTest, TurningDraggingMovingAndTheTrash) {
   Play<frmXepHinh>("G3207", [&](frmXepHinh& s) {
     // A figure number without a figure gets a figure of the random list; figure 2 is the

@@ -11,6 +11,7 @@
 #include "problems/time/ClockTime.h"
 #include "problems/units/Units.h"
 #include "state/DispatchState.h"
+#include "tests/support/FrameGeometry.h"
 #include "tests/support/PupilAnswers.h"
 
 namespace ard::timetest {
@@ -171,6 +172,41 @@ TEST_F(TimeTest, RemainderConvertedIntoTheSmallerUnit) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     Png(s, "clockdiv2_right");
+  });
+}
+
+// The shown digit slots of the board, each as "name(index)" with its rectangle, and the pairs of
+// them without a pixel of board (15 twips) between them, beside or under one another.
+std::vector<std::string> TouchingSlots(ClockDivisionForm& s) {
+  std::vector<std::pair<std::string, FormRect>> slots;
+  for (ui::ControlArray<ui::TextBox>* array : {&s.txtKetQua, &s.txtKetQua1, &s.txtChia, &s.txtChia1})
+    for (ui::TextBox& b : *array)
+      if (b.IsShown()) slots.push_back({b.Name() + "(" + std::to_string(b.Index()) + ")", RectOf(b)});
+  std::vector<std::string> out;
+  for (size_t i = 0; i < slots.size(); ++i)
+    for (size_t j = i + 1; j < slots.size(); ++j) {
+      const FormRect& a = slots[i].second;
+      const FormRect grown{a.l - 14, a.t - 14, a.r + 14, a.b + 14};
+      if (grown.Meets(slots[j].second)) out.push_back(slots[i].first + " " + slots[j].first);
+    }
+  return out;
+}
+
+TEST_F(TimeTest, BoardSlotsStandApart) {
+  struct Case {
+    int unit, n, A, B;
+  };
+  Play<frmClockDiv>("T5204a", [&](frmClockDiv& s) {
+    for (const Case& c : {Case{2, 4, 9996, 0}, Case{2, 3, 6, 30}, Case{2, 5, 100, 0}}) {
+      Give(s, [&] { Problem(c.unit, c.n, c.A, c.B); });
+      EXPECT_EQ(TouchingSlots(s), std::vector<std::string>{}) << c.A << " " << c.B << " : " << c.n;
+    }
+  });
+  Play<frmClockDiv2>("T5204b", [&](frmClockDiv2& s) {
+    for (const Case& c : {Case{2, 4, 7, 40}, Case{2, 4, 3, 20}, Case{4, 8, 1, 1}}) {
+      Give(s, [&] { Problem(c.unit, c.n, c.A, c.B); });
+      EXPECT_EQ(TouchingSlots(s), std::vector<std::string>{}) << c.A << " " << c.B << " : " << c.n;
+    }
   });
 }
 

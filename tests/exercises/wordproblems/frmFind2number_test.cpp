@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dispatch/Random.h"
+#include "tests/support/WordGaps.h"
 #include "exercises/wordproblems/TwoNumberScreens.h"
 #include "exercises/wordproblems/frmFind2number.h"
 #include "platform/files/Paths.h"
@@ -130,6 +131,7 @@ TEST_F(Find2Test, EveryCodePlaysRightWrongHintResetAndContinue) {
       ui::ControlArray<ui::Label>& worked = c.kind == 1 ? s.lbldapandung : s.lbldaD;
       EXPECT_TRUE(worked[4].Visible());
       EXPECT_EQ(worked[4].Caption(), Right(s)[static_cast<size_t>(last)]);
+      EXPECT_EQ(screentest::TooClose(s, worked[4]), std::vector<std::string>{}) << "a blank after its unit";
       EXPECT_FALSE(worked[3].Visible());
       EXPECT_TRUE(s.imgWR.Visible());
       // Reset empties the boxes and hides the worked lines; the grey stays.

@@ -3,6 +3,7 @@
 // for its point, box colours come back with the next problem, the keys and pad follow the box
 // rules, and every sub-code gives problems that fit their boxes and can be answered.
 #include "tests/exercises/wordproblems/wordproblems_support.h"
+#include "tests/support/WordGaps.h"
 
 #include "exercises/wordproblems/WordLook.h"
 #include "exercises/wordproblems/frmTQType1_General.h"
@@ -145,6 +146,34 @@ TEST_F(WordTest, OneStepJudgingMarkingAndHints) {
         Press(s, kContinue);
         EXPECT_TRUE(gScore.LastCheckRight) << "scored silently";
         EXPECT_EQ(gScore.Score, 10);
+      },
+      3);
+}
+
+// A wrong answer on the answer line: its correction follows the unit at the size of that line,
+// centred on the line's box, in every layout.
+TEST_F(WordTest, OneStepAnswerCorrectionReadsAtTheAnswerSize) {
+  gSettings.ShowSolutionFlag = true;
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "FTQ1_3200";
+  struct Case {
+    int16_t op, kind;
+    int32_t x, second;
+  };
+  Play<Screen>(
+      [&](Screen& s) {
+        for (const Case& c : {Case{0, 0, 14, 5}, Case{1, 1, 8, 5}, Case{3, 2, 20, 4}}) {
+          SCOPED_TRACE(c.kind);
+          Give(s, [&] { Teacher(c.op, c.kind, 0, c.x, c.second); });
+          driver.Type(BoxOf(s, Screen::kAnswer), "1");
+          Press(s, kCheck);
+          ASSERT_FALSE(gScore.LastCheckRight);
+          const ui::Label& answer = s.lblDA[3];
+          const ui::TextBox& box = s.txtKetQua[1];
+          ASSERT_TRUE(answer.Visible());
+          EXPECT_EQ(answer.Font().Size, s.LblTraLoi[1].Font().Size) << "the size of the answer line";
+          EXPECT_NEAR(answer.Top() + answer.Height() / 2.0, box.Top() + box.Height() / 2.0, 15);
+          EXPECT_EQ(screentest::TooClose(s, answer), std::vector<std::string>{}) << "a blank after the unit";
+        }
       },
       3);
 }

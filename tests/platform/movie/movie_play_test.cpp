@@ -1,6 +1,7 @@
 // Movies on the clock: timelines play on the App's timers (the driver's virtual clock here),
 // the clocks follow their variables, the games count what is caught, the calculator counts.
 #include "MovieTestSupport.h"
+#include "platform/movie/MovieTable.h"
 #include "platform/movie/Palette.h"
 
 namespace movie_test {
@@ -196,6 +197,57 @@ TEST_F(MovieTest, AMovieFollowsItsControlsSize) {
   EXPECT_EQ(pad.Surface().WidthTwips(), 5760);
   ClickHotSpot(pad, "0");
   EXPECT_EQ(commands, (std::vector<Command>{{-1, "0", "0"}}));
+}
+
+// Every frame of the feedback shows its pictures whole, in boxes of the shapes the screens give
+// it: no picture that stays in the scene is cut by the movie's edge (its outermost rows and
+// columns hold nothing drawn). Pictures that rise, fall or slide through the scene cross its
+// edges on purpose: the movies that hold such pictures are left out.
+TEST_F(MovieTest, FeedbackPicturesStayWholeInsideTheMovie) {
+  std::vector<std::string> names;
+  for (const char* kind : {"Right\\R", "Wrong\\W"})
+    for (int k = 1; k <= 8; ++k) {
+      const std::string name = std::string(kind) + std::to_string(k) + ".swf";
+      const auto spec = FindMovie(FlashPath(name));
+      ASSERT_TRUE(spec) << name;
+      bool passes = false;
+      for (const std::string& item : spec->All("item")) {
+        const auto words = SplitWords(item);
+        passes = passes || (words.size() > 1 && (words[1] == "rise" || words[1] == "fall" || words[1] == "slide"));
+      }
+      if (!passes) names.push_back(name);
+    }
+  ASSERT_GE(names.size(), 10u);
+  struct Box {
+    int w, h;
+  };
+  for (const Box b : {Box{1740, 1635}, Box{1800, 1800}, Box{2400, 1260}, Box{1200, 2000}})
+    for (const std::string& name : names) {
+      Movie& m = Add("swfWR", 0, 0, b.w, b.h, name);
+      for (int f = 0; f < m.TotalFrames(); ++f) {
+        m.GotoFrame(f);
+        const int w = b.w / 15, h = b.h / 15;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0);
+        m.Surface().Replay(s, 0, 0, 1);
+        const auto* px = static_cast<const uint32_t*>(s->pixels);
+        const int pitch = s->pitch / 4;
+        auto drawn = [&](int x, int y) { return (px[y * pitch + x] >> 24) > 40; };
+        std::string edges;
+        for (int x = 0; x < w; ++x) {
+          if (drawn(x, 0) && edges.find("top") == std::string::npos) edges += " top";
+          if (drawn(x, h - 1) && edges.find("bottom") == std::string::npos) edges += " bottom";
+        }
+        for (int y = 0; y < h; ++y) {
+          if (drawn(0, y) && edges.find("left") == std::string::npos) edges += " left";
+          if (drawn(w - 1, y) && edges.find("right") == std::string::npos) edges += " right";
+        }
+        SDL_FreeSurface(s);
+        EXPECT_EQ(edges, "") << name << " " << b.w << " x " << b.h << " frame " << f;
+        if (!edges.empty()) break;
+      }
+      m.SetVisible(false);
+    }
 }
 
 }  // namespace
