@@ -99,7 +99,7 @@ frmDoveTrungDiem::frmDoveTrungDiem()
   ImgRulers.SetVisible(false);
   // The ruler shows one of three pictures in the unit of the problem: those not shown yet are drawn ahead.
   std::vector<std::string> rulers;
-  for (const char* unit : {"cm", "mm"})
+  for (const char* unit : {"cm", "dm", "mm"})
     for (int n = 1; n <= 3; ++n) rulers.push_back(MidpointRulerPicture(unit, n));
   ImgRulers.SetPicturesToCome(std::move(rulers));
   Line1.SetPoints(750, 4890, 7980, 600);

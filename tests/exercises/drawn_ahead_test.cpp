@@ -22,8 +22,8 @@ constexpr uint32_t kLaterSeeds[] = {5, 8, 13, 21, 34, 55, 89, 144};
 // Screens that do not name their sets yet: each comes off the list as it does. Any other screen,
 // a new one among them, must name what it shows.
 const std::set<std::string> kNotNamedYet = {
-    "frmNhanChiaHS", "frmDemHS", "frmSoSanhHS", "frmPhanTichSo", "frmSoSanhTVN", "frmTinhtoanTVN",
-    "frmdoluongLit", "frmCan", "frmDoBanKinh", "frmTQType1_HS", "frmTQType1_GV", "frmHTruCau",
+    "frmNhanChiaHS", "frmDemHS", "frmSoSanhHS", "frmSoSanhTVN", "frmTinhtoanTVN",
+    "frmTQType1_HS", "frmTQType1_GV", "frmHTruCau",
     "frmNhanbietHinh", "frmPhanLoai",
 };
 
