@@ -24,7 +24,6 @@ constexpr uint32_t kLaterSeeds[] = {5, 8, 13, 21, 34, 55, 89, 144};
 const std::set<std::string> kNotNamedYet = {
     "frmNhanChiaHS", "frmDemHS", "frmSoSanhHS", "frmSoSanhTVN", "frmTinhtoanTVN",
     "frmTQType1_HS", "frmTQType1_GV", "frmHTruCau",
-    "frmNhanbietHinh", "frmPhanLoai",
 };
 
 // The picture files the control and those inside it show (an image, a picture box, a form).
