@@ -544,7 +544,8 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   // share the CPU with nothing: the memory the building of a window left goes back (or is
   // readied for the next window), and drawings the windows will show later go into the store,
   // one a turn, so that input waits for one at most; what they used goes back once the last is
-  // drawn. Until then the window wakes when the quiet spell would end.
+  // drawn. Until then the window wakes when the quiet spell would end (or at its next frame,
+  // when one falls due too soon for a slice of work).
   if (app.UserIdle(wait)) {
     ui::App::Get().ReleaseIdleMemory();
     if (const int64_t release = app.MemoryReleaseDue(); release >= 0)
@@ -555,8 +556,7 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
       if (!ui::DrawingsWaiting()) ui::App::Get().ReleaseMemoryWhenIdle();
     }
     drawnAhead_ += ui::image::Decodes() - decodes;
-  } else if (app.IdleWorkWaiting() || ui::DrawingsWaiting()) {
-    const int64_t quiet = app.UntilUserIdle();
+  } else if (const int64_t quiet = app.UntilUserIdle(); quiet > 0 && (app.IdleWorkWaiting() || ui::DrawingsWaiting())) {
     wait = wait < 0 ? quiet : std::min(wait, quiet);
   }
   SDL_Event e;

@@ -832,7 +832,7 @@ TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
   const auto t0 = Clock::now();
   // What waits for the user to be idle after the window showed wakes it once, asleep until then;
   // then nothing is left to do and it waits for the timeout.
-  window.Pump(nullptr, 300);
+  for (int i = 0; i < 10 && App::Get().UntilUserIdle() > 0; ++i) window.Pump(nullptr, 300);
   const double quiet = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   EXPECT_GE(quiet, App::kUserIdleMs - 20);
   const auto t1 = Clock::now();
