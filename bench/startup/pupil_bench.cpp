@@ -249,6 +249,7 @@ struct Sample {
   double ms = 0, mib = 0, idleCpu = 0;
   double heapMib = 0;  // the heap's resident part with the screen open
   long faults = 0;    // minor page faults from the key press to the screen's first frame
+  long made = 0;      // pictures the image library made in that time (a drawing the store lacked)
   std::string parts;  // ResidentParts with the screen open, when asked
 };
 
@@ -290,10 +291,11 @@ class Session {
     for (size_t i = 0; i < rows.size(); ++i) {
       const Activity& a = rows[i];
       // The row is chosen by the arrow keys: the first by going down and back up.
+      long madeBefore = 0;
       for (KeySym k : i == 0 ? std::vector<KeySym>{XK_Down, XK_Up} : std::vector<KeySym>{XK_Down}) {
         mark = frames_->Frames();
         input_.Key(k);
-        frames_->FirstAfter(mark, [](const std::string&) { return true; }, 2s);
+        if (const auto chosen = frames_->FirstAfter(mark, [](const std::string&) { return true; }, 2s)) madeBefore = chosen->made;
       }
       std::this_thread::sleep_for(kBeforeKey);
       mark = frames_->Frames();
@@ -310,6 +312,7 @@ class Session {
       s.first = i == 0;
       s.ms = static_cast<double>(shown->monotonicNs - pressed) / 1e6;
       s.faults = shown->minorFaults - faultsBefore;
+      s.made = shown->made - madeBefore;
       // The second that follows: what the screen keeps doing while nothing is touched.
       const auto settle = std::chrono::steady_clock::now() + 200ms;
       std::this_thread::sleep_until(settle);
@@ -576,9 +579,10 @@ int Main(int argc, char** argv) {
     return got;
   };
   auto print = [](const Sample& s) {
-    std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6ld faults %6.1f MiB %5.1f %% idle CPU%s\n", s.size.c_str(),
+    std::printf("%-8s %-6s %-12s %-24s %7.1f ms %6ld faults %6.1f MiB %5.1f %% idle CPU%s%s\n", s.size.c_str(),
                 s.first ? "first" : "later", s.code.c_str(), s.window.c_str(), s.ms, s.faults, s.mib, s.idleCpu,
-                s.opened == s.window ? "" : (" (opened " + s.opened + ")").c_str());
+                s.opened == s.window ? "" : (" (opened " + s.opened + ")").c_str(),
+                s.made ? (" image library: " + std::to_string(s.made) + " pictures made").c_str() : "");
     std::fputs(s.parts.c_str(), stdout);
     std::fflush(stdout);
   };

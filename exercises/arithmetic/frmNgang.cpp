@@ -1,6 +1,8 @@
 #include "exercises/arithmetic/frmNgang.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "exercises/arithmetic/RowLooks.h"
 #include "platform/files/Paths.h"
@@ -85,6 +87,11 @@ frmNgang::frmNgang()
     : DigitBoxFrame(std::string(kWindowName), {.background = 1, .padMovie = "mangso.swf"},
                     BoxRules{BoxOrder::LeftToRight, false, true}) {
   for (int i = 0; i < 3; ++i) imgBGNumber.Add(i);
+  // Each problem shows one of three sets of backgrounds: those not shown yet are drawn ahead.
+  std::vector<std::string> backgrounds;
+  for (int set = 1; set <= 3; ++set)
+    for (const char* part : {"", "1"}) backgrounds.push_back(CommonPath("NenCongTru\\" + std::to_string(set) + part + ".jpg"));
+  for (ui::Image& img : imgBGNumber) img.SetPicturesToCome(backgrounds);
   for (int i = 0; i < 2; ++i) shKe.Add(i);
   swfdayso.SetContainer(&PicTable);
   for (int i = 0; i < 2; ++i) imgDem.Add(i);

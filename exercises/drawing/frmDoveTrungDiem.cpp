@@ -2,6 +2,8 @@
 
 #include "exercises/drawing/DotBoard.h"
 
+#include <vector>
+#include <string>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -95,6 +97,11 @@ frmDoveTrungDiem::frmDoveTrungDiem()
   StyleDot(shCham2);
   ImgTron.SetVisible(false);
   ImgRulers.SetVisible(false);
+  // The ruler shows one of three pictures in the unit of the problem: those not shown yet are drawn ahead.
+  std::vector<std::string> rulers;
+  for (const char* unit : {"cm", "dm", "mm"})
+    for (int n = 1; n <= 3; ++n) rulers.push_back(MidpointRulerPicture(unit, n));
+  ImgRulers.SetPicturesToCome(std::move(rulers));
   Line1.SetPoints(750, 4890, 7980, 600);
   Line1.SetVisible(false);
 

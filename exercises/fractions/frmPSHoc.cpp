@@ -1,4 +1,6 @@
 #include "exercises/fractions/frmPSHoc.h"
+#include <vector>
+#include <string>
 
 #include "exercises/fractions/FractionText.h"
 #include "platform/ui/Keys.h"
@@ -36,6 +38,11 @@ frmPSHoc::frmPSHoc() : FractionScreen(std::string(kWindowName), FractionConfig(1
   Label1.Add(0);
   Label1.Add(1);
   LayOut(kLayout);
+  // Each problem shows the picture of its fraction: those not shown yet are drawn ahead.
+  std::vector<std::string> fractions;
+  for (int d = 2; d <= 10; ++d)
+    for (int n = 1; n < d; ++n) fractions.push_back(CommonPath("PhanSo\\" + NumText(n) + NumText(d) + ".jpg"));
+  imgHinh.SetPicturesToCome(std::move(fractions));
   Label1[0].SetCaption("Viết phân số chỉ phần đã tô mầu của hình sau:");
   Label1[1].SetCaption("Viết phân số:");
   Label1[1].SetAlignment(ui::kAlignRight);

@@ -1,6 +1,8 @@
 #include "exercises/measure/RulerBoard.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/Rulers.h"
@@ -49,6 +51,11 @@ void CentreDot(ui::Shape& dot, int x, int y) { dot.Move(x - dot.Width() / 2, y -
 MeasuringRuler::MeasuringRuler(ui::Image& image, const ui::Control& board)
     : Drag(board, &rulers::MeasuringRulerDrop, &KeepWhollyOnBoard), image_(image) {
   image.SetVisible(false);
+  // The ruler shows one of three pictures in the unit of the problem: those not shown yet are drawn ahead.
+  std::vector<std::string> pictures;
+  for (const char* unit : {"cm", "dm", "mm"})
+    for (int n = 1; n <= 3; ++n) pictures.push_back(rulers::MeasuringRulerPicture(unit, n));
+  image.SetPicturesToCome(std::move(pictures));
   image.MouseDown = [this](int, int, int, float x, float y) {
     image_.ZOrder(0);
     Drag.Start(image_, x, y);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
@@ -76,6 +77,15 @@ frmCan::frmCan()
     pan.SetPicture(Art("diacan.gif"));
   }
   imgDV.SetStretch(true);
+  // Each problem weighs goods of its own with weights in its own unit: those not shown yet are drawn ahead.
+  std::vector<std::string> goods, weights;
+  for (int unit = 0; unit <= 1; ++unit)
+    for (const MeasureItem& item : Goods(unit)) goods.push_back(litres::PicturePath(item.Picture));
+  for (int i = 0; i < 3; ++i)
+    for (const char* suffix : {".gif", "g.gif"}) weights.push_back(litres::PicturePath("quacan" + std::to_string(i) + suffix));
+  imgDV.SetPicturesToCome(std::move(goods));
+  for (ui::Image& weight : imgDrag) weight.SetPicturesToCome(weights);
+  for (ui::Image& slot : imgVo) slot.SetPicturesToCome(weights);
   imgMuiten.SetStretch(true);
   imgTrang.SetPicture(Art("trang.gif"));
   imgTrang.SetVisible(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "platform/movie/Palette.h"
@@ -69,8 +70,13 @@ frmdoluongLit::frmdoluongLit() : ExerciseForm(std::string(kWindowName), MeasureC
     lblcauhoi.Add(g);
     lblDBang.Add(g);
   }
+  // Each problem shows containers of its own, or water poured: those not shown yet are drawn ahead.
+  std::vector<std::string> containers;
+  for (const MeasureItem& item : litres::Containers()) containers.push_back(litres::PicturePath(item.Picture));
+  for (int n = 1; n <= 4; ++n) containers.push_back(litres::PicturePath("rotnuoc" + std::to_string(n) + ".gif"));
   for (int i = 0; i < kPictures; ++i) {
     ui::Image& img = ImgMinhHoa.Add(i);
+    img.SetPicturesToCome(containers);
     img.SetStretch(true);
     img.SetVisible(false);
     lblnhan.Add(i);

@@ -121,6 +121,12 @@ void PictureBoardScreen::NewBoard() {
   }
   HideBoardFrames();
   const std::vector<std::string> files = numbers::PalettePictures(Rules.paletteKinds);
+  // Each board offers kinds of its own: those not shown yet are drawn ahead.
+  if (ImgSelect.Count() && ImgSelect[0].PicturesToCome().empty()) {
+    std::vector<std::string> every;
+    for (const std::string& file : numbers::EveryPaletteFile()) every.push_back(CommonPath(file));
+    for (ui::Image& img : ImgSelect) img.SetPicturesToCome(every);
+  }
   for (int i = 0; i < ImgSelect.Count() && static_cast<size_t>(i) < files.size(); ++i) {
     ImgSelect[i].SetPicture(CommonPicture(files[static_cast<size_t>(i)]));
     ImgSelect[i].SetTag(files[static_cast<size_t>(i)]);

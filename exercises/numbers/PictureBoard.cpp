@@ -46,6 +46,13 @@ std::string PaletteFile(int kind, int variant) {
   return "AnhDem\\50x50\\" + std::to_string(kind) + std::to_string(variant) + ".gif";
 }
 
+std::vector<std::string> EveryPaletteFile() {
+  std::vector<std::string> files;
+  for (int kind = 1; kind <= 14; ++kind)
+    for (int variant = 1; variant <= 2; ++variant) files.push_back(PaletteFile(kind, variant));
+  return files;
+}
+
 std::vector<std::string> PalettePictures(int kinds) {
   const std::vector<int32_t> drawn = PickDistinct(14, 1, kinds, true).value_or(std::vector<int32_t>{});
   std::vector<std::string> files;

@@ -55,5 +55,7 @@ class PictureBoard {
 std::vector<std::string> PalettePictures(int kinds);
 // The file of kind k in variant v: AnhDem\50x50\<k><v>.gif.
 std::string PaletteFile(int kind, int variant);
+// The files of every kind in both variants: those a palette may show.
+std::vector<std::string> EveryPaletteFile();
 
 }  // namespace ard::numbers

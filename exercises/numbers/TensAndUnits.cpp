@@ -1,6 +1,7 @@
 #include "exercises/numbers/TensAndUnits.h"
 
 #include <string>
+#include <utility>
 
 #include "shell/services/Layout.h"
 
@@ -37,6 +38,10 @@ void ClearTensAndUnits(ui::ControlArray<ui::Image>& rods, ui::ControlArray<ui::I
 void DrawTensAndUnits(ui::ControlArray<ui::Image>& rods, ui::ControlArray<ui::Image>& cubes, int tens, int units,
                       int set, int firstRodLeft) {
   const std::string folder = "AnhDem\\100x100\\" + std::to_string(set);
+  // Each problem draws its rods and cubes in one of two sets: those not shown yet are drawn ahead.
+  for (auto [row, part] : {std::pair{&rods, "chuc.gif"}, std::pair{&cubes, "donvi.gif"}})
+    if (ui::Image* first = row->Find(0); first && first->PicturesToCome().empty())
+      first->SetPicturesToCome({CommonPath(std::string("AnhDem\\100x100\\1") + part), CommonPath(std::string("AnhDem\\100x100\\2") + part)});
   DrawRow(rods, tens, CommonPicture(folder + "chuc.gif"), firstRodLeft, 100);
   if (ui::Image* cube = cubes.Find(0)) DrawRow(cubes, units, CommonPicture(folder + "donvi.gif"), cube->Left(), 200);
 }

@@ -1,6 +1,8 @@
 #include "exercises/numbers/frmNhanbietHinh.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "exercises/numbers/RowLooks.h"
 #include "platform/movie/Palette.h"
@@ -57,6 +59,14 @@ frmNhanbietHinh::frmNhanbietHinh() : ExerciseForm(std::string(kWindowName), {.ba
   lblNhay.Add(0);
   LayOut(kLayout);
   for (ui::Shape& frame : ShVien) frame.SetVisible(false);
+  // Each problem shows figures of a kind and others: those not shown yet are drawn ahead.
+  std::vector<std::string> figures;
+  for (int kind = 1; kind <= numbers::kFigureKinds; ++kind)
+    for (const auto* names : {&numbers::FigureKindAt(kind).right, &numbers::FigureKindAt(kind).wrong})
+      for (const std::string& name : *names)
+        if (std::string file = CommonPath("Hinhhoc\\Geomertry\\" + name + ".gif"); std::find(figures.begin(), figures.end(), file) == figures.end())
+          figures.push_back(std::move(file));
+  for (ui::Image& img : imgHinh) img.SetPicturesToCome(figures);
   imgHinh.On(&ui::Image::Click, [this](int i) { ImageClick(i); });
   ui::Label& star = lblNhay[0];
   star.SetCaption("*");

@@ -1,6 +1,7 @@
 #include "exercises/numbers/frmPhanLoai.h"
 
 #include <string>
+#include <vector>
 
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
@@ -83,6 +84,13 @@ frmPhanLoai::frmPhanLoai() : ExerciseForm(std::string(kWindowName), NarrowBarCon
     imgAnhD2.Add(i);
   }
   LayOut(kLayout);
+  // Each problem sorts pieces of two groups: those not shown yet are drawn ahead.
+  std::vector<std::string> pieces;
+  for (int group = 1; group <= numbers::kShapeGroups; ++group)
+    for (int picture = 1; picture <= numbers::kShapePicturesPerGroup; ++picture)
+      pieces.push_back(CommonPath(numbers::ShapePicturePath(group, picture)));
+  for (Area area : {Area::Pool, Area::Box1, Area::Box2})
+    for (ui::Image& place : Places(area)) place.SetPicturesToCome(pieces);
   for (Area area : {Area::Pool, Area::Box1, Area::Box2})
     Places(area).On(&ui::Image::DragDrop, [this, area](int i, ui::Control& source, float, float) { Drop(area, i, source); });
 }

@@ -1,5 +1,7 @@
 #include "exercises/units/TimeStories.h"
 
+#include <algorithm>
+
 #include "platform/text/Strings.h"
 #include "problems/time/Calendar.h"
 
@@ -149,6 +151,17 @@ YearQuestion GetYearQuestion(int kind, int32_t year, int32_t year2, int32_t cent
 
 bool SameWord(const std::string& typed, const std::string& expected) {
   return text::UCase(text::Trim(typed)) == text::UCase(text::Trim(expected));
+}
+
+std::vector<std::string> ClockStoryPictures() {
+  std::vector<std::string> pictures;
+  for (int group = 1; group <= 2; ++group)
+    for (int story = 1; story <= 3; ++story)
+      for (int choice = 0; choice <= 1; ++choice) {
+        std::string picture = GetClockStory(group, story, 1, false, 0, 0, 0, 0, 0, 0, choice).picture;
+        if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
+      }
+  return pictures;
 }
 
 }  // namespace ard::units

@@ -30,6 +30,8 @@ struct ClockStory {
 // `pictureChoice` picks between the two pictures of the third story of group 1.
 ClockStory GetClockStory(int group, int story, int type, bool kemForm, int32_t h1, int32_t m1, int32_t dh,
                          int32_t dm, int32_t h2, int32_t m2, int pictureChoice = 0);
+// The pictures of every story, each once.
+std::vector<std::string> ClockStoryPictures();
 
 // story 1..3, type 1 (find the end date) or 2 (find the number of days).
 std::string GetDateStory(int story, int type, int d1, int m1, int y1, int days, int d2, int m2, int y2);

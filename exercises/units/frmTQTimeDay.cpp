@@ -1,4 +1,6 @@
 #include "exercises/units/frmTQTimeDay.h"
+#include <vector>
+#include <string>
 
 #include "exercises/units/UnitsLook.h"
 #include "platform/movie/Palette.h"
@@ -41,6 +43,10 @@ frmTQTimeDay::frmTQTimeDay() : ExerciseForm(std::string(kWindowName), UnitsConfi
   LayOut(kLayout);
   lblcauhoi.SetWordWrap(true);
   ImgMinhHoa.SetStretch(true);
+  // Each story shows a picture of its own: those not shown yet are drawn ahead.
+  std::vector<std::string> pictures;
+  for (const std::string& picture : ClockStoryPictures()) pictures.push_back(CommonPath("Khac\\ToandoTG\\" + picture));
+  ImgMinhHoa.SetPicturesToCome(std::move(pictures));
   txtda.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { Box_KeyDown(i, k); });
   txtda.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   for (ui::TextBox& box : txtda) box.SetMaxLength(2);

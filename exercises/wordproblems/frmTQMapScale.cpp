@@ -1,5 +1,6 @@
 #include "exercises/wordproblems/frmTQMapScale.h"
 
+#include <vector>
 #include <algorithm>
 #include <string>
 
@@ -71,6 +72,10 @@ frmTQMapScale::frmTQMapScale()
   for (int i = 0; i < 2; ++i) LblBang.Add(i);
   for (int i = 0; i < 3; ++i) i == 2 ? LblPhepTinh.Add(i, &PicDS) : LblPhepTinh.Add(i);
   LayOut(kLayout);
+  // Each problem shows one of the three maps: those not shown yet are drawn ahead.
+  std::vector<std::string> maps;
+  for (const char* map : {"DoanThangAB", "BanDoTheGioi", "BanDoVietNam"}) maps.push_back(CommonPath(std::string("Khac\\BanDo\\") + map + ".gif"));
+  imgMap.SetPicturesToCome(std::move(maps));
   // Five rows of keys under the feedback picture, which stands a little higher to make room.
   imgWR.SetTop(3450);
   swfdayso.ZOrder(0);

@@ -27,6 +27,7 @@
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/ImageCodec.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/Picture.h"
@@ -493,15 +494,18 @@ bool Window::Paint(bool everything) {
 void Window::ReportFrame() {
   if (benchFd_ < 0) return;
   // One line a frame for the start-up benchmark: when, how much memory, how many minor page
-  // faults so far, which window is on top.
+  // faults so far, which window is on top, and how many pictures the image library made so far
+  // other than those drawn ahead while idle (a window that opened with a drawing the store
+  // lacked made one).
   const ui::Form* top = ui::App::Get().ModalForm();
   if (!top)
     for (const ui::Form* f : ui::App::Get().Forms())
       if (f->Loaded() && f->Visible()) top = f;
   char line[256];
-  const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld minflt=%ld top=%s\n",
+  const int n = std::snprintf(line, sizeof line, "frame=%llu monotonic-ns=%lld rss-kib=%ld minflt=%ld top=%s made=%llu\n",
                               static_cast<unsigned long long>(frames_), MonotonicNs(), RssKib(), MinorFaults(),
-                              top ? top->Name().c_str() : "");
+                              top ? top->Name().c_str() : "",
+                              static_cast<unsigned long long>(ui::image::Decodes() - drawnAhead_));
   if (n <= 0) return;
   const size_t size = static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1));
   // The reports must never stop the program nor end it. A reader that lags a pipe's worth
@@ -548,19 +552,28 @@ bool Window::Pump(ui::Form*, int64_t timeoutMs) {
   if (const int64_t wake = NextWake(now); wake >= 0) wait = wait < 0 ? wake : std::min(wait, wake);
   if (stopCheck_) wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
   // Time to spare before the next frame: a window hidden since, and large items unchanged, are
-  // packed, and memory the building of a window left goes back now (what packing gave up
-  // otherwise is held for the next window).
+  // packed (what packing gave up is held for the next window).
   if (wait < 0 || wait >= kIdleReleaseMs) {
     if (painter_ && painter_->PackHidden()) ui::App::Get().HoldFreedMemory();
+  }
+  // Once the user is idle, and not before, so that a window's first frame and the input after it
+  // share the CPU with nothing: the memory the building of a window left goes back (or is
+  // readied for the next window), and drawings the windows will show later go into the store,
+  // one a turn, so that input waits for one at most; what they used goes back once the last is
+  // drawn. Until then the window wakes when the quiet spell would end (or at its next frame,
+  // when one falls due too soon for a slice of work).
+  if (app.UserIdle(wait)) {
     ui::App::Get().ReleaseIdleMemory();
     if (const int64_t release = app.MemoryReleaseDue(); release >= 0)
       wait = wait < 0 ? std::max<int64_t>(release, kIdleReleaseMs) : std::min(wait, std::max<int64_t>(release, kIdleReleaseMs));
-    // Drawings the windows will show later go into the store, one a turn, so that input waits
-    // for one at most; what they used goes back once the last is drawn.
+    const uint64_t decodes = ui::image::Decodes();
     if (ui::PrepareNextDrawing()) {
       wait = 0;
       if (!ui::DrawingsWaiting()) ui::App::Get().ReleaseMemoryWhenIdle();
     }
+    drawnAhead_ += ui::image::Decodes() - decodes;
+  } else if (const int64_t quiet = app.UntilUserIdle(); quiet > 0 && (app.IdleWorkWaiting() || ui::DrawingsWaiting())) {
+    wait = wait < 0 ? quiet : std::min(wait, quiet);
   }
   SDL_Event e;
   int got = 0;

@@ -111,6 +111,7 @@ class Window : public ui::EventSource {
   bool present_ = false;
   bool shown_ = false;
   uint64_t frames_ = 0;
+  uint64_t drawnAhead_ = 0;  // pictures the image library made while drawing ahead
   std::vector<SDL_Rect> copied_;
   bool exitAfterFirstFrame_ = false;
   int benchFd_ = -1;  // -1 too once a report could not be written: reporting stops

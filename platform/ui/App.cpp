@@ -141,6 +141,7 @@ void App::Reset() {
   clock_ = nullptr;
   source_ = nullptr;
   sourceEnded_ = false;
+  busyAt_ = INT64_MIN / 2;
   title_.clear();
   workWidth_ = 1024 * kTwipsPerPixel;
   workHeight_ = 768 * kTwipsPerPixel;
@@ -180,6 +181,7 @@ void App::FormLoaded(Form& f) {
   // pictures at their first size): that memory goes back at the first idle moment after its
   // first frame.
   memoryToRelease_ = true;
+  NoteBusy();
   // Its textures' pages are made ready beside the building, on a thread of their own.
   pixel_memory::Prepare();
   if (auto self = f.weak_from_this().lock()) {
@@ -189,6 +191,7 @@ void App::FormLoaded(Form& f) {
 }
 
 void App::FormShown(Form& f) {
+  NoteBusy();
   BringToFront(f);
   Form* modal = ModalForm();
   if (!modal || modal == &f) Activate(&f);
@@ -201,6 +204,7 @@ void App::FormHidden(Form& f) {
 }
 
 void App::FormUnloaded(Form& f) {
+  NoteBusy();
   EraseValue(forms_, &f);
   for (Control* c : {capture_, pressed_, hover_, drag_.source, drag_.over, lastClick_})
     if (c && c->form_ == &f) Release(c);
@@ -302,6 +306,10 @@ void App::CollectGarbage() {
 
 void App::HoldFreedMemory() {
   if (freedHeldUntil_ < 0) freedHeldUntil_ = Now() + kFreedMemoryHeldMs;
+}
+
+bool App::UserIdle(int64_t freeMs) const {
+  return Now() - busyAt_ >= kUserIdleMs && (freeMs < 0 || freeMs >= kIdleWorkRoomMs);
 }
 
 int64_t App::MemoryReleaseDue() const { return freedHeldUntil_ < 0 ? -1 : std::max<int64_t>(0, freedHeldUntil_ - Now()); }
@@ -631,6 +639,7 @@ bool App::HandleDroppedCombo(float x, float y) {
 }
 
 void App::MouseDown(float x, float y, int button, int shift, bool doubleClick) {
+  NoteBusy();
   lastTyped_ = 0;
   if (!MousePassesHooks(doubleClick ? MouseAction::DoubleClick : MouseAction::Down, x, y, button, shift)) return;
   mouseX_ = x;
@@ -673,6 +682,7 @@ void App::MouseDown(float x, float y, int button, int shift, bool doubleClick) {
 }
 
 void App::MouseMove(float x, float y, int buttons, int shift) {
+  NoteBusy();
   if (!MousePassesHooks(MouseAction::Move, x, y, buttons, shift)) return;
   mouseX_ = x;
   mouseY_ = y;
@@ -712,6 +722,7 @@ void App::MouseMove(float x, float y, int buttons, int shift) {
 }
 
 void App::MouseWheel(float x, float y, int steps) {
+  NoteBusy();
   if (steps == 0) return;
   Control* c = dropped_ ? dropped_ : HitTest(x, y);
   for (; c; c = c->Parent()) {
@@ -721,6 +732,7 @@ void App::MouseWheel(float x, float y, int steps) {
 }
 
 void App::MouseUp(float x, float y, int button, int shift) {
+  NoteBusy();
   if (!MousePassesHooks(MouseAction::Up, x, y, button, shift)) return;
   mouseX_ = x;
   mouseY_ = y;
@@ -767,6 +779,7 @@ Form* App::KeyForm() const {
 
 // Keys pass the keyboard hooks first; what the hooks queued runs once the key is handled.
 void App::KeyDown(int vk, int shift) {
+  NoteBusy();
   // Editing and moving keys end the letter a later mark could join; modifiers and letters do not.
   if (vk < VK_0 && vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU && vk != VK_CAPITAL) lastTyped_ = 0;
   if (KeyPassesHooks(vk, shift, false)) DeliverKeyDown(vk, shift);
@@ -774,11 +787,13 @@ void App::KeyDown(int vk, int shift) {
 }
 
 void App::KeyUp(int vk, int shift) {
+  NoteBusy();
   if (KeyPassesHooks(vk, shift, true)) DeliverKeyUp(vk, shift);
   RunInputQueue();
 }
 
 void App::Char(int code) {
+  NoteBusy();
   lastTyped_ = code >= 32 && code < 256 ? ard::text::Tcvn3ByteToCodePoint(static_cast<unsigned char>(code)) : 0;
   if (CharPassesHooks(code)) DeliverChar(code);
   RunInputQueue();
@@ -886,6 +901,7 @@ void App::DeliverChar(int code) {
 }
 
 void App::Text(std::string_view utf8) {
+  NoteBusy();
   std::string text = ard::text::ComposeVietnamese(utf8);
   // An input method may send a letter's mark on its own after the letter: the letter typed last
   // is taken back and typed again with its mark.

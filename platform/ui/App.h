@@ -1,6 +1,7 @@
 #pragma once
 // The one application object: forms, activation and focus, modal loops, timers and the clock,
 // mouse capture, drag and drop, the caret, and the input entry points a back end calls.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -123,6 +124,17 @@ class App {
   void ReleaseMemoryWhenIdle() { memoryToRelease_ = true; }
   void HoldFreedMemory();
   int64_t MemoryReleaseDue() const;
+  // Whether work that can wait (memory given back or readied, drawings drawn ahead) may run now:
+  // the user has been idle for kUserIdleMs (no input, no window built, shown or closed) and
+  // nothing is due (a timer, an animation's next frame) for `freeMs` more, at least
+  // kIdleWorkRoomMs (-1: nothing due at all). Input in between waits for one slice of it at most.
+  bool UserIdle(int64_t freeMs) const;
+  // Milliseconds until the user has been idle for kUserIdleMs (0: already), and whether memory
+  // waits to be given back or readied then.
+  int64_t UntilUserIdle() const { return std::max<int64_t>(0, busyAt_ + kUserIdleMs - Now()); }
+  bool IdleWorkWaiting() const { return memoryToRelease_ || freedHeldUntil_ >= 0; }
+  static constexpr int64_t kUserIdleMs = 150;
+  static constexpr int64_t kIdleWorkRoomMs = 20;
   // Called once windows have been destroyed, before the pictures no one holds any more give up
   // their rasters: a store of pictures that outlives every window lets go of its hold here.
   void OnWindowsClosed(std::function<void()> hook) { windowsClosed_.push_back(std::move(hook)); }
@@ -224,6 +236,8 @@ class App {
   std::vector<Timer*> timers_;
   bool memoryToRelease_ = false;
   int64_t freedHeldUntil_ = -1;  // App::Now() when held memory goes back; -1: none held
+  int64_t busyAt_ = INT64_MIN / 2;  // App::Now() at the last input or window change
+  void NoteBusy() { busyAt_ = Now(); }
   std::vector<std::function<void()>> windowsClosed_;
   int timerDepth_ = 0;
 

@@ -57,6 +57,8 @@ void ShowFeedback(ui::Control* movieControl, ui::Control* pictureControl, bool r
 }  // namespace
 
 void ShowDecorationAnimal(ui::Image& image) {
+  // One of ten a problem: those not shown yet are drawn ahead.
+  if (image.PicturesToCome().empty()) image.SetPicturesToCome(AnimalPictureFiles());
   image.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
 }
 

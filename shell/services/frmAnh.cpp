@@ -10,12 +10,11 @@ namespace {
 
 constexpr int kBackgrounds = 4, kAnimals = 10, kBoards = 3;
 
+std::string PictureFile(const char* stem, int index) { return CommonPath("Anh\\" + (stem + std::to_string(index)) + ".gif"); }
+
 // Each picture is read when a screen first asks for it: a screen shows one animal of ten.
-void LoadInto(ui::ControlArray<ui::PictureBox>& boxes, const std::string& folder, const char* stem) {
-  for (auto& box : boxes) {
-    std::string file = folder + stem + std::to_string(box.Index()) + ".gif";
-    box.SetPictureSource([file = std::move(file)] { return ui::LoadPicture(file); });
-  }
+void LoadInto(ui::ControlArray<ui::PictureBox>& boxes, const char* stem) {
+  for (auto& box : boxes) box.SetPictureSource([file = PictureFile(stem, box.Index())] { return ui::LoadPicture(file); });
 }
 
 }  // namespace
@@ -40,10 +39,15 @@ void frmAnh::Refresh() {
 
 void frmAnh::LetGo() {
   if (loadedFrom_.empty()) return;
-  const std::string folder = CommonPath("Anh\\");
-  LoadInto(picBG, folder, "picBG");
-  LoadInto(picAnimal, folder, "picAnimal");
-  LoadInto(picbang, folder, "picbang");
+  LoadInto(picBG, "picBG");
+  LoadInto(picAnimal, "picAnimal");
+  LoadInto(picbang, "picbang");
+}
+
+std::vector<std::string> AnimalPictureFiles() {
+  std::vector<std::string> files;
+  for (int i = 0; i < kAnimals; ++i) files.push_back(PictureFile("picAnimal", i));
+  return files;
 }
 
 frmAnh& Anh() {

@@ -3,6 +3,7 @@
 // picBG(0..3) are the exercise screens' backgrounds (LayoutExerciseForm), picAnimal(0..9) the
 // decoration animals, picbang(0..2) the board pictures that screens put behind their panels.
 #include <string>
+#include <vector>
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -28,6 +29,9 @@ class frmAnh : public ui::Form {
 
   std::string loadedFrom_;
 };
+
+// The files of the ten decoration animals (picAnimal), as LoadPicture takes them.
+std::vector<std::string> AnimalPictureFiles();
 
 // The one store, made on first use; its pictures follow the program folder.
 frmAnh& Anh();

@@ -225,7 +225,7 @@ void FrameLog::Read() {
       pending.erase(0, end + 1);
       const size_t at = line.find(" top=");
       FrameReport report;
-      report.top = at == std::string::npos ? std::string() : line.substr(at + 5);
+      report.top = at == std::string::npos ? std::string() : line.substr(at + 5, line.find(' ', at + 5) - (at + 5));
       auto number = [&](const char* key) {
         const size_t k = line.find(key);
         return k == std::string::npos ? 0LL : std::atoll(line.c_str() + k + std::strlen(key));
@@ -233,6 +233,7 @@ void FrameLog::Read() {
       report.monotonicNs = number("monotonic-ns=");
       report.rssKib = static_cast<long>(number("rss-kib="));
       report.minorFaults = static_cast<long>(number("minflt="));
+      report.made = static_cast<long>(number(" made="));
       std::lock_guard<std::mutex> lock(mutex_);
       report.count = ++frames_;
       top_ = report.top;

@@ -54,13 +54,14 @@ std::string DescribeStatus(int status);
 bool RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& env,
              std::chrono::milliseconds timeout = std::chrono::seconds(20), std::string* out = nullptr);
 
-// The frame reports of the program: "frame=N monotonic-ns=T rss-kib=K minflt=F top=WINDOW".
+// The frame reports of the program: "frame=N monotonic-ns=T rss-kib=K minflt=F top=WINDOW made=M".
 struct FrameReport {
   uint64_t count = 0;        // reports read so far, this one included
   int64_t monotonicNs = 0;   // when it was presented (CLOCK_MONOTONIC)
   long rssKib = 0;
   long minorFaults = 0;      // minor page faults of the program so far
   std::string top;
+  long made = 0;             // pictures the image library made so far, those drawn ahead left out
 };
 
 class FrameLog {

@@ -641,7 +641,8 @@ TEST_F(RenderWindow, AClosedWindowsPagesServeTheNextAndGoBackLater) {
     return rss * sysconf(_SC_PAGESIZE);
   };
   constexpr long kSheetPages = 780L * 580 * 4 / 4096;
-  auto idle = [&] {
+  auto idle = [&] {  // the user idle, as memory waits for
+    clock.now += App::kUserIdleMs;
     for (int i = 0; i < 3; ++i) window.Pump(nullptr, 30);
   };
 
@@ -714,7 +715,8 @@ TEST_F(RenderWindow, AWindowThatOpensOthersReadiesPagesForTheNext) {
     getrusage(RUSAGE_SELF, &u);
     return u.ru_minflt;
   };
-  auto idle = [&] {
+  auto idle = [&] {  // the user idle, as memory waits for
+    clock.now += App::kUserIdleMs;
     for (int i = 0; i < 3; ++i) window.Pump(nullptr, 30);
   };
   // The faults of the boards' first frame, opened from a window that opens others or not, in a
@@ -729,6 +731,8 @@ TEST_F(RenderWindow, AWindowThatOpensOthersReadiesPagesForTheNext) {
     launcher->SetOpensWindows(fromLauncher);
     launcher->Show();
     window.Pump(nullptr, 0);
+    window.Pump(nullptr, 30);
+    EXPECT_EQ(App::Get().MemoryReleaseDue(), -1) << "readied before the user was idle";
     idle();
     EXPECT_EQ(App::Get().MemoryReleaseDue() >= 0, fromLauncher);
     const long before = faults();
@@ -829,20 +833,26 @@ TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
   using Clock = std::chrono::steady_clock;
   const std::clock_t cpu0 = std::clock();
   const auto t0 = Clock::now();
-  window.Pump(nullptr, 300);  // nothing to do: waits for the timeout
-  const double waited = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  // What waits for the user to be idle after the window showed wakes it once, asleep until then;
+  // then nothing is left to do and it waits for the timeout.
+  for (int i = 0; i < 10 && App::Get().UntilUserIdle() > 0; ++i) window.Pump(nullptr, 300);
+  const double quiet = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  EXPECT_GE(quiet, App::kUserIdleMs - 20);
+  const auto t1 = Clock::now();
+  window.Pump(nullptr, 300);
+  const double waited = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
   const double cpu = 1000.0 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
   EXPECT_GE(waited, 250);
-  EXPECT_LT(cpu, 0.5 * waited);
+  EXPECT_LT(cpu, 0.5 * (quiet + waited));
 
   // With a caret showing, a wait with no timer still ends at the next blink, which is drawn.
   ASSERT_TRUE(f->txtKetQua.SetFocus());
   window.Pump(nullptr, 0);
   const uint64_t frames = window.FramesPresented();
-  const auto t1 = Clock::now();
+  const auto t2 = Clock::now();
   window.Pump(nullptr, -1);
   window.Pump(nullptr, 0);
-  const double blink = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+  const double blink = std::chrono::duration<double, std::milli>(Clock::now() - t2).count();
   EXPECT_LT(blink, 1500);
   EXPECT_GT(window.FramesPresented(), frames);
 }
@@ -1010,7 +1020,7 @@ TEST_F(RenderWindow, FrameReportsNeitherBlockNorEndTheProgram) {
     return got;
   };
   frame(1);
-  EXPECT_NE(drain(reader).find("top=frmInput\n"), std::string::npos);
+  EXPECT_NE(drain(reader).find("top=frmInput made="), std::string::npos);
 
   // A full pipe: the frames go on, their lines are dropped.
   const int flags = ::fcntl(writer, F_GETFL);
@@ -1024,7 +1034,7 @@ TEST_F(RenderWindow, FrameReportsNeitherBlockNorEndTheProgram) {
   EXPECT_EQ(window.FramesPresented(), before + 4);
   drain(reader);
   frame(6);
-  EXPECT_NE(drain(reader).find("top=frmInput\n"), std::string::npos);
+  EXPECT_NE(drain(reader).find("top=frmInput made="), std::string::npos);
 
   // The reader goes away: no SIGPIPE ends the process, and the reports stop for good, even
   // when another reader later stands behind the same descriptor.
