@@ -1,9 +1,9 @@
 #include "tests/exercises/layout_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "platform/movie/Movie.h"
@@ -173,8 +173,9 @@ constexpr int kGroundSpread = 40;
 
 // What stands behind text `n` on the shot: the pixels of its ground box within the least gap of
 // its ink, less the glyphs of every word and their soft fringe (widened by a pixel at 100 %).
-std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<Ink>& inks, const SDL_Rect& inkBox,
-                                        size_t n, int gap) {
+std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<Ink>& inks,
+                                        const std::vector<SDL_Rect>& inkBoxes, size_t n, int gap) {
+  const SDL_Rect& inkBox = inkBoxes[n];
   const Text& t = scene.texts[n];
   const SDL_Rect ground = Empty(t.ground) ? t.own : t.ground;
   const SDL_Rect r =
@@ -186,7 +187,9 @@ std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<In
   const auto shotAt = [&](int x, int y) { return scene.shot[static_cast<size_t>(y * scene.shotW + x)] & 0xFFFFFFu; };
   for (size_t m = 0; m < scene.texts.size(); ++m) {
     const Text& o = scene.texts[m];
-    const SDL_Rect over = Meet(Meet(inks[m].at, wide), SDL_Rect{0, 0, scene.shotW, scene.shotH});
+    // The soft fringe of a glyph reaches a pixel past its solid ink.
+    const SDL_Rect reach = o.lines.empty() ? inks[m].at : Grow(inkBoxes[m], 1);
+    const SDL_Rect over = Meet(Meet(reach, wide), SDL_Rect{0, 0, scene.shotW, scene.shotH});
     for (int y = over.y; y < over.y + over.h; ++y)
       for (int x = over.x; x < over.x + over.w; ++x) {
         const bool on = o.lines.empty() ? Distance(shotAt(x, y), o.color) <= kNearInk : inks[m].Cover(x, y) > 0;
@@ -236,11 +239,16 @@ const char* RuleName(Rule rule) {
 }
 
 double Luminance(uint32_t rgb) {
-  const auto channel = [](uint32_t c) {
-    const double v = static_cast<double>(c & 0xFF) / 255;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+  // The linear value of each 8-bit sRGB channel.
+  static const std::array<double, 256> kLinear = [] {
+    std::array<double, 256> t{};
+    for (size_t i = 0; i < t.size(); ++i) {
+      const double v = static_cast<double>(i) / 255;
+      t[i] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return 0.2126 * kLinear[(rgb >> 16) & 0xFF] + 0.7152 * kLinear[(rgb >> 8) & 0xFF] + 0.0722 * kLinear[rgb & 0xFF];
 }
 
 double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
@@ -312,7 +320,7 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
     // Words a movie draws itself are known only as the box they fill, not as glyphs: the movie
     // chooses their colour against its own ground.
     if (!scene.shot.empty() && !t.lines.empty() && !Empty(inked[n])) {
-      const std::vector<std::pair<int, int>> behind = Behind(scene, inks, inked[n], n, gap);
+      const std::vector<std::pair<int, int>> behind = Behind(scene, inks, inked, n, gap);
       if (static_cast<int>(behind.size()) >= least) {
         const auto at = [&](const std::pair<int, int>& p) {
           return scene.shot[static_cast<size_t>(p.second * scene.shotW + p.first)] & 0xFFFFFFu;
@@ -333,10 +341,17 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
           Add(out, Rule::Contrast, t.control, b);
         }
         // Its ground: the colour most of what stands behind it has; anything else is drawn across it.
-        std::map<uint32_t, int> counts;
-        for (const auto& p : behind) ++counts[at(p)];
-        const uint32_t plain =
-            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        std::vector<uint32_t> colours;
+        colours.reserve(behind.size());
+        for (const auto& p : behind) colours.push_back(at(p));
+        std::sort(colours.begin(), colours.end());
+        uint32_t plain = colours[0];
+        for (size_t i = 0, most = 0; i < colours.size();) {
+          size_t j = i;
+          while (j < colours.size() && colours[j] == colours[i]) ++j;
+          if (j - i > most) most = j - i, plain = colours[i];
+          i = j;
+        }
         int across = 0;
         std::pair<int, int> first{};
         for (const auto& p : behind)
@@ -367,31 +382,26 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
       Add(out, Rule::Small, t.control, b);
     }
   }
-  for (const Picture& picture : scene.pictures) {
-    const Cover& p = picture.paint;
-    const SDL_Rect seen = Meet(p.at, p.shown);
+  // The pixels two covers both paint where both show.
+  const auto shared = [](const Cover& a, const Cover& b) {
+    const SDL_Rect over = Meet(Meet(a.at, a.shown), Meet(b.at, b.shown));
+    int both = 0;
+    for (int y = over.y; y < over.y + over.h; ++y)
+      for (int x = over.x; x < over.x + over.w; ++x)
+        if (Paints(a, x, y) && Paints(b, x, y)) ++both;
+    return both;
+  };
+  for (const Picture& picture : scene.pictures)
     for (const Cover& c : scene.covers) {
-      if (c.z <= p.z || !(picture.feedback || c.panel)) continue;
-      const SDL_Rect over = Meet(seen, Meet(c.at, c.shown));
-      int covered = 0;
-      for (int y = over.y; y < over.y + over.h; ++y)
-        for (int x = over.x; x < over.x + over.w; ++x)
-          if (Paints(p, x, y) && Paints(c, x, y)) ++covered;
-      if (covered >= least)
-        Add(out, Rule::Covered, p.control, "picture under " + c.control + " (" + std::to_string(covered) + " px)");
+      if (c.z <= picture.paint.z || !(picture.feedback || c.panel)) continue;
+      if (const int covered = shared(picture.paint, c); covered >= least)
+        Add(out, Rule::Covered, picture.paint.control,
+            "picture under " + c.control + " (" + std::to_string(covered) + " px)");
     }
-  }
   for (const Cover& g : scene.guarded)
-    for (const Cover& c : scene.covers) {
-      if (c.z <= g.z) continue;
-      const SDL_Rect over = Meet(Meet(g.at, g.shown), Meet(c.at, c.shown));
-      int covered = 0;
-      for (int y = over.y; y < over.y + over.h; ++y)
-        for (int x = over.x; x < over.x + over.w; ++x)
-          if (Paints(g, x, y) && Paints(c, x, y)) ++covered;
-      if (covered >= least)
+    for (const Cover& c : scene.covers)
+      if (const int covered = c.z > g.z ? shared(g, c) : 0; covered >= least)
         Add(out, Rule::Covered, g.control, "under " + c.control + " (" + std::to_string(covered) + " px)");
-    }
   for (const Key& k : scene.keys) {
     const int w = k.width / kTwipsPerPixel, h = k.height / kTwipsPerPixel;
     if (std::min(w, h) < kLeastKeyPixels)
@@ -665,10 +675,11 @@ class Describer {
       SDL_DestroyRenderer(r);
       scene_.shotW = w;
       scene_.shotH = h;
-      scene_.shot.resize(static_cast<size_t>(w * h));
-      for (int y = 0; y < h; ++y)
-        std::memcpy(&scene_.shot[static_cast<size_t>(y * w)], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(w) * 4);
+      scene_.shot.reserve(static_cast<size_t>(w * h));
+      for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        scene_.shot.insert(scene_.shot.end(), row, row + w);
+      }
     }
     SDL_FreeSurface(s);
   }

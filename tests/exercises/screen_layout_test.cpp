@@ -40,7 +40,7 @@ using layoutcheck::Place;
 
 
 constexpr int kScreenRanges = 24;
-constexpr uint32_t kSeed = 7;
+constexpr uint32_t kLayoutSeed = 7;
 constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
@@ -122,7 +122,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
   std::vector<Finding> Look(const std::string& name, const std::string& state, std::string_view code, int problems,
                             bool& reached) {
     std::vector<Finding> findings;
-    StartScreens(kSeed, &RegisterExerciseScreens);
+    StartScreens(kLayoutSeed, &RegisterExerciseScreens);
     gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
     gSettings.GiftDisplay = false;
     gSettings.ShowSolutionFlag = true;
@@ -183,7 +183,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
 };
 
 TEST_P(ScreenLayout, EveryScreenReadsWhole) {
-  StartScreens(kSeed, &RegisterExerciseScreens);
+  StartScreens(kLayoutSeed, &RegisterExerciseScreens);
   const std::vector<std::string> names = RegisteredExerciseScreens();
   ASSERT_FALSE(names.empty());
   const size_t from = names.size() * static_cast<size_t>(GetParam()) / kScreenRanges;
