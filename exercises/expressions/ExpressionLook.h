@@ -12,7 +12,9 @@
 
 namespace ard::expr {
 
-inline constexpr uint32_t kBoxBack = 32768;       // &H8000, dark green
+// &H5000, dark green: a shade darker than &H8000, so that the light typed, wrong and hint words on
+// it keep 4.5:1.
+inline constexpr uint32_t kBoxBack = 20480;
 inline constexpr uint32_t kTypedText = 12648447;  // &HC0FFFF
 inline constexpr uint32_t kWrongText = 12632319;  // &HC0C0FF
 inline constexpr uint32_t kHintText = 12648384;   // &HC0FFC0

@@ -29,8 +29,10 @@ void InstructionLook(ui::Control& task, const LayoutRow& row);
 constexpr TextStyle StatementText(uint32_t colour) {
   return {.face = kScreenFace, .size = 18, .fore = colour, .transparent = true, .autoSize = true};
 }
+// The boxes' green, &H5000: a shade darker than &H8000, so that a wrong box's silver keeps its contrast.
+inline constexpr uint32_t kBoxBack = 20480;
 inline constexpr TextStyle kAnswerBox{
-    .face = kScreenFace, .size = 18, .fore = 16777215, .back = 32768, .alignment = ui::kAlignCenter};
+    .face = kScreenFace, .size = 18, .fore = 16777215, .back = kBoxBack, .alignment = ui::kAlignCenter};
 
 // Hides the statement's labels, its answer boxes and their solution labels until a problem
 // places them.

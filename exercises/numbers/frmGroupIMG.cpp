@@ -78,6 +78,12 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
     }
   }
   LayOut(kLayout);
+  // The question and the correction stand where the hill's edge and its green run behind them: a
+  // plain backing of the sky keeps the question whole, one of white the red correction legible.
+  for (auto [label, back] : {std::pair{&lblCauhoi, kSky}, std::pair{&lblKQdung, kWhite}}) {
+    label->SetBackStyle(1);
+    label->SetBackColor(back);
+  }
   Txtketqua.SetMaxLength(2);
   DeclareAnswerBox(Txtketqua, BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey(), kMagenta, &lblKQdung);
 }
@@ -99,6 +105,8 @@ void frmGroupIMG::DrawProblem() {
   kind_ = gProblem.Operand1;
   picHome[drawing_ - 1].SetVisible(true);
   lblCauhoi.SetCaption("Bạn hãy đếm xem hình trên có bao nhiêu " + numbers::KindName(kind_) + "?");
+  // Its backing a little wider than its words: the last letter's tail stays inside at every size.
+  lblCauhoi.SetWidth(lblCauhoi.Width() + 4 * ui::kTwipsPerPixel);
   SetExpected(0, std::to_string(numbers::AnswerCount(drawing_, kind_)));
   Txtketqua.SetText("");
   Txtketqua.SetForeColor(kMagenta);

@@ -1,6 +1,7 @@
 #include "tests/exercises/layout_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/movie/Movie.h"
 #include "platform/render/Controls.h"
 #include "platform/render/Kinds.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/View.h"
 #include "platform/ui/App.h"
@@ -46,18 +48,21 @@ SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
 }
 bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
-// The pixels a text inks, over `at`.
+// The pixels a text inks, over `at`: the cover of its glyphs, 0 to 255.
 struct Ink {
   SDL_Rect at{};
   std::vector<uint8_t> on;
-  bool At(int x, int y) const { return Inside(at, x, y) && on[static_cast<size_t>((y - at.y) * at.w + (x - at.x))]; }
+  uint8_t Cover(int x, int y) const {
+    return Inside(at, x, y) ? on[static_cast<size_t>((y - at.y) * at.w + (x - at.x))] : 0;
+  }
+  bool At(int x, int y) const { return Cover(x, y) >= kSolid; }
 };
 
 Ink InkOf(const Text& t, double scale) {
   Ink ink;
   if (t.lines.empty()) {
     ink.at = t.area;
-    ink.on.assign(static_cast<size_t>(std::max(0, t.area.w * t.area.h)), 1);
+    ink.on.assign(static_cast<size_t>(std::max(0, t.area.w * t.area.h)), 255);
     return ink;
   }
   // Every line's box, with room for glyphs that reach past their advance.
@@ -80,7 +85,7 @@ Ink InkOf(const Text& t, double scale) {
   const SDL_Surface* s = pm.Surface();
   for (int y = 0; y < r.h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < r.w; ++x) ink.on[static_cast<size_t>(y * r.w + x)] = (row[x] >> 24) >= kSolid;
+    for (int x = 0; x < r.w; ++x) ink.on[static_cast<size_t>(y * r.w + x)] = static_cast<uint8_t>(row[x] >> 24);
   }
   return ink;
 }
@@ -145,6 +150,79 @@ void Add(std::vector<Finding>& out, Rule rule, const std::string& control, const
   out.push_back({rule, control, detail});
 }
 
+SDL_Rect Grow(const SDL_Rect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+int Distance(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  return d;
+}
+
+std::string Hex(uint32_t rgb) {
+  char b[16];
+  std::snprintf(b, sizeof b, "#%06x", rgb & 0xFFFFFFu);
+  return b;
+}
+
+// A pixel of a word drawn by its movie lies this near the word's colour (its glyphs are known only
+// as the box they fill); pixels of a word's ground lie this near one colour, the soft edge of a
+// box's rounded corner or a gentle shading included.
+constexpr int kNearInk = 24;
+constexpr int kGroundSpread = 40;
+
+// What stands behind text `n` on the shot: the pixels of its ground box within the least gap of
+// its ink, less the glyphs of every word and their soft fringe (widened by a pixel at 100 %).
+std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<Ink>& inks,
+                                        const std::vector<SDL_Rect>& inkBoxes, size_t n, int gap) {
+  const SDL_Rect& inkBox = inkBoxes[n];
+  const Text& t = scene.texts[n];
+  const SDL_Rect ground = Empty(t.ground) ? t.own : t.ground;
+  const SDL_Rect r =
+      Meet(Meet(Grow(inkBox, gap), Meet(ground, t.shown)), SDL_Rect{0, 0, scene.shotW, scene.shotH});
+  if (Empty(r)) return {};
+  const int by = std::max(1, static_cast<int>(std::lround(scene.scale)));
+  const SDL_Rect wide = Grow(r, by);
+  std::vector<uint8_t> lettered(static_cast<size_t>(wide.w * wide.h), 0);
+  const auto shotAt = [&](int x, int y) { return scene.shot[static_cast<size_t>(y * scene.shotW + x)] & 0xFFFFFFu; };
+  for (size_t m = 0; m < scene.texts.size(); ++m) {
+    const Text& o = scene.texts[m];
+    // The soft fringe of a glyph reaches a pixel past its solid ink.
+    const SDL_Rect reach = o.lines.empty() ? inks[m].at : Grow(inkBoxes[m], 1);
+    const SDL_Rect over = Meet(Meet(reach, wide), SDL_Rect{0, 0, scene.shotW, scene.shotH});
+    for (int y = over.y; y < over.y + over.h; ++y)
+      for (int x = over.x; x < over.x + over.w; ++x) {
+        const bool on = o.lines.empty() ? Distance(shotAt(x, y), o.color) <= kNearInk : inks[m].Cover(x, y) > 0;
+        if (!on) continue;
+        for (int yy = std::max(wide.y, y - by); yy <= std::min(wide.y + wide.h - 1, y + by); ++yy)
+          for (int xx = std::max(wide.x, x - by); xx <= std::min(wide.x + wide.w - 1, x + by); ++xx)
+            lettered[static_cast<size_t>((yy - wide.y) * wide.w + (xx - wide.x))] = 1;
+      }
+  }
+  std::vector<std::pair<int, int>> out;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (!lettered[static_cast<size_t>((y - wide.y) * wide.w + (x - wide.x))]) out.push_back({x, y});
+  return out;
+}
+
+// Whether two texts' solid ink, as much of it as shows (`aSeen`, `bSeen`), comes nearer than
+// `gap` blank pixels; `where` takes a pixel of `b` that does.
+bool Crowds(const Ink& a, const SDL_Rect& aSeen, const Ink& b, const SDL_Rect& bSeen, int gap, SDL_Point& where) {
+  const SDL_Rect near = Meet(Grow(aSeen, gap), bSeen);
+  for (int y = near.y; y < near.y + near.h; ++y)
+    for (int x = near.x; x < near.x + near.w; ++x) {
+      if (!b.At(x, y)) continue;
+      for (int yy = y - gap; yy <= y + gap; ++yy)
+        for (int xx = x - gap; xx <= x + gap; ++xx)
+          if (Inside(aSeen, xx, yy) && a.At(xx, yy)) {
+            where = {x, y};
+            return true;
+          }
+    }
+  return false;
+}
+
 }  // namespace
 
 const char* RuleName(Rule rule) {
@@ -153,18 +231,47 @@ const char* RuleName(Rule rule) {
     case Rule::Covered: return "covered";
     case Rule::Place: return "place";
     case Rule::Small: return "small";
+    case Rule::Contrast: return "contrast";
+    case Rule::Crossed: return "crossed";
+    case Rule::Crowded: return "crowded";
   }
   return "?";
 }
 
+double Luminance(uint32_t rgb) {
+  // The linear value of each 8-bit sRGB channel.
+  static const std::array<double, 256> kLinear = [] {
+    std::array<double, 256> t{};
+    for (size_t i = 0; i < t.size(); ++i) {
+      const double v = static_cast<double>(i) / 255;
+      t[i] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return 0.2126 * kLinear[(rgb >> 16) & 0xFF] + 0.7152 * kLinear[(rgb >> 8) & 0xFF] + 0.0722 * kLinear[rgb & 0xFF];
+}
+
+double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
 std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Place>& places) {
   std::vector<Finding> out;
   const int least = static_cast<int>(std::ceil(kLeastFaultPixels * scene.scale * scene.scale));
+  const int gap = std::max(1, static_cast<int>(std::lround(kLeastGapPixels * scene.scale)));
   std::vector<Ink> inks;
   std::vector<SDL_Rect> inked;
   for (const Text& t : scene.texts) {
     inks.push_back(InkOf(t, scene.scale));
     inked.push_back(InkBox(inks.back()));
+  }
+  // Where a text's ink may show, and whether some of it does: words nothing of which shows are
+  // no one's to read.
+  std::vector<SDL_Rect> inView;
+  std::vector<bool> shown(scene.texts.size());
+  for (size_t n = 0; n < scene.texts.size(); ++n) {
+    inView.push_back(Meet(Meet(scene.texts[n].own, scene.texts[n].shown), inked[n]));
+    const SDL_Rect& visible = inView.back();
+    for (int y = visible.y; y < visible.y + visible.h && !shown[n]; ++y)
+      for (int x = visible.x; x < visible.x + visible.w && !shown[n]; ++x) shown[n] = inks[n].At(x, y);
   }
   for (size_t n = 0; n < scene.texts.size(); ++n) {
     const Text& t = scene.texts[n];
@@ -210,6 +317,61 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
             "under " + c.control + " (" + std::to_string(covered) + " of " + std::to_string(shows) + " px)");
     }
     const int px = t.lines.empty() ? static_cast<int>(std::lround(t.points * 96 / 72)) : ui::FontPixelSize(t.font, 1.0);
+    // Words a movie draws itself are known only as the box they fill, not as glyphs: the movie
+    // chooses their colour against its own ground.
+    if (!scene.shot.empty() && !t.lines.empty() && !Empty(inked[n])) {
+      const std::vector<std::pair<int, int>> behind = Behind(scene, inks, inked, n, gap);
+      if (static_cast<int>(behind.size()) >= least) {
+        const auto at = [&](const std::pair<int, int>& p) {
+          return scene.shot[static_cast<size_t>(p.second * scene.shotW + p.first)] & 0xFFFFFFu;
+        };
+        // The worst contrast behind the letters, fewer than `least` pixels aside.
+        const double own = Luminance(t.color);
+        std::vector<std::pair<double, size_t>> ratios;
+        ratios.reserve(behind.size());
+        for (size_t i = 0; i < behind.size(); ++i) ratios.push_back({ContrastRatio(own, Luminance(at(behind[i]))), i});
+        std::nth_element(ratios.begin(), ratios.begin() + (least - 1), ratios.end());
+        const auto [worst, wi] = ratios[static_cast<size_t>(least - 1)];
+        const bool large = px >= kLargeTextPixels && t.font.Bold;
+        const double needs = large ? kLeastLargeContrast : kLeastContrast;
+        if (worst < needs) {
+          char b[160];
+          std::snprintf(b, sizeof b, "%s on %s at %d,%d: %.1f:1, needs %.1f:1", Hex(t.color).c_str(),
+                        Hex(at(behind[wi])).c_str(), behind[wi].first, behind[wi].second, worst, needs);
+          Add(out, Rule::Contrast, t.control, b);
+        }
+        // Its ground: the colour most of what stands behind it has; anything else is drawn across it.
+        std::vector<uint32_t> colours;
+        colours.reserve(behind.size());
+        for (const auto& p : behind) colours.push_back(at(p));
+        std::sort(colours.begin(), colours.end());
+        uint32_t plain = colours[0];
+        for (size_t i = 0, most = 0; i < colours.size();) {
+          size_t j = i;
+          while (j < colours.size() && colours[j] == colours[i]) ++j;
+          if (j - i > most) most = j - i, plain = colours[i];
+          i = j;
+        }
+        int across = 0;
+        std::pair<int, int> first{};
+        for (const auto& p : behind)
+          if (Distance(at(p), plain) > kGroundSpread && across++ == 0) first = p;
+        if (across >= least)
+          Add(out, Rule::Crossed, t.control,
+              std::to_string(across) + " of " + std::to_string(behind.size()) + " px behind it are not its ground " +
+                  Hex(plain) + " (" + Hex(at(first)) + " at " + std::to_string(first.first) + "," +
+                  std::to_string(first.second) + ")");
+      }
+    }
+    for (size_t j = 0; j < n && scene.closely; ++j) {
+      SDL_Point where{};
+      if (shown[j] && !RaisedOn(t, inked[n], scene.texts[j], inked[j], scene.scale) &&
+          !RaisedOn(scene.texts[j], inked[j], t, inked[n], scene.scale) &&
+          Crowds(inks[j], inView[j], ink, inView[n], gap, where))
+        Add(out, Rule::Crowded, t.control,
+            "within " + std::to_string(gap) + " px of " + scene.texts[j].control + " at " + std::to_string(where.x) +
+                "," + std::to_string(where.y));
+    }
     bool raised = false;
     for (size_t j = 0; j < scene.texts.size() && !raised; ++j)
       raised = j != n && RaisedOn(t, inked[n], scene.texts[j], inked[j], scene.scale);
@@ -220,20 +382,26 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
       Add(out, Rule::Small, t.control, b);
     }
   }
-  for (const Picture& picture : scene.pictures) {
-    const Cover& p = picture.paint;
-    const SDL_Rect seen = Meet(p.at, p.shown);
+  // The pixels two covers both paint where both show.
+  const auto shared = [](const Cover& a, const Cover& b) {
+    const SDL_Rect over = Meet(Meet(a.at, a.shown), Meet(b.at, b.shown));
+    int both = 0;
+    for (int y = over.y; y < over.y + over.h; ++y)
+      for (int x = over.x; x < over.x + over.w; ++x)
+        if (Paints(a, x, y) && Paints(b, x, y)) ++both;
+    return both;
+  };
+  for (const Picture& picture : scene.pictures)
     for (const Cover& c : scene.covers) {
-      if (c.z <= p.z || !(picture.feedback || c.panel)) continue;
-      const SDL_Rect over = Meet(seen, Meet(c.at, c.shown));
-      int covered = 0;
-      for (int y = over.y; y < over.y + over.h; ++y)
-        for (int x = over.x; x < over.x + over.w; ++x)
-          if (Paints(p, x, y) && Paints(c, x, y)) ++covered;
-      if (covered >= least)
-        Add(out, Rule::Covered, p.control, "picture under " + c.control + " (" + std::to_string(covered) + " px)");
+      if (c.z <= picture.paint.z || !(picture.feedback || c.panel)) continue;
+      if (const int covered = shared(picture.paint, c); covered >= least)
+        Add(out, Rule::Covered, picture.paint.control,
+            "picture under " + c.control + " (" + std::to_string(covered) + " px)");
     }
-  }
+  for (const Cover& g : scene.guarded)
+    for (const Cover& c : scene.covers)
+      if (const int covered = c.z > g.z ? shared(g, c) : 0; covered >= least)
+        Add(out, Rule::Covered, g.control, "under " + c.control + " (" + std::to_string(covered) + " px)");
   for (const Key& k : scene.keys) {
     const int w = k.width / kTwipsPerPixel, h = k.height / kTwipsPerPixel;
     if (std::min(w, h) < kLeastKeyPixels)
@@ -293,8 +461,9 @@ class Describer {
       : form_(const_cast<ui::Form&>(form)),
         view_(render::ScaledView(ui::App::Get().WorkAreaWidth(), ui::App::Get().WorkAreaHeight(), scale)) {}
 
-  Scene Run() {
+  Scene Run(bool closely) {
     scene_.scale = view_.scale;
+    scene_.closely = closely;
     const SDL_Rect client =
         view_.Rect(form_.ClientScreenLeft(), form_.ClientScreenTop(), form_.ScaleWidth(), form_.ScaleHeight());
     const SDL_Rect clip = Meet(client, view_.Scene());
@@ -302,11 +471,13 @@ class Describer {
     for (const Visit& v : visits_) {
       AddTexts(v);
       AddPicture(v);
+      AddGuarded(v);
     }
     for (const Visit& v : visits_) {
       AddCover(v);
       AddKeysAndButtons(v);
     }
+    if (closely) Shoot();
     return std::move(scene_);
   }
 
@@ -352,6 +523,10 @@ class Describer {
     t.font = v.control->Font();
     t.own = own;
     t.shown = v.clip;
+    // As the painters colour words: the fore colour, grey while disabled.
+    const render::Rgba c =
+        v.control->IsEnabledChain() ? render::FromWin(v.control->ForeColor()) : render::look::kDisabledText;
+    t.color = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
     return t;
   }
 
@@ -387,6 +562,8 @@ class Describer {
                              ? SplitAtBreaks(l->Caption())
                              : ui::WrapText(l->Font(), l->Caption(), std::max(1, l->Width() - border));
       Text t = NewText(v, v.rect);
+      const int in = static_cast<int>(inset);
+      t.ground = {v.rect.x + in, v.rect.y + in, v.rect.w - 2 * in, v.rect.h - 2 * in};
       Block(t, v.rect, lines, inset, inset, w - 2 * inset, h - 2 * inset, l->Alignment(), false);
       scene_.texts.push_back(std::move(t));
     } else if (auto* box = ui::As<ui::TextBox>(&c)) {
@@ -394,6 +571,8 @@ class Describer {
       if (Blank(shown)) return;
       const int edge = box->BorderStyle() == 1 ? static_cast<int>(std::ceil(Hair())) : 0;
       Text t = NewText(v, {v.rect.x + edge, v.rect.y + edge, v.rect.w - 2 * edge, v.rect.h - 2 * edge});
+      // A focused box draws a second line inside its border.
+      t.ground = {v.rect.x + 2 * edge, v.rect.y + 2 * edge, v.rect.w - 4 * edge, v.rect.h - 4 * edge};
       // Every line where the box puts it: lines scrolled away or below the last one the box has
       // room for are words the box holds but does not show, and so are cut.
       const auto& lines = box->Lines();
@@ -446,6 +625,8 @@ class Describer {
       for (const movie::MovieCaption& cap : m->Captions()) {
         if (Blank(cap.text)) continue;
         Text t = NewText(v, v.rect);
+        const render::Rgba color = render::FromWin(cap.color);
+        t.color = (static_cast<uint32_t>(color.r) << 16) | (static_cast<uint32_t>(color.g) << 8) | color.b;
         t.points = cap.points;
         t.area = view_.Rect(c.ScreenLeft() + static_cast<double>(cap.left),
                             c.ScreenTop() + static_cast<double>(cap.top), cap.width, cap.height);
@@ -466,6 +647,43 @@ class Describer {
     if (PaintAlone(v, picture.paint)) scene_.pictures.push_back(std::move(picture));
   }
 
+  // The score box and the buttons of the frame's bar, which nothing may cover.
+  void AddGuarded(const Visit& v) {
+    ui::Control& c = *v.control;
+    if (!scene_.closely || c.Parent() != &form_ || Empty(Meet(v.rect, v.clip))) return;
+    const std::string name = Lower(c.Name());
+    Cover cover;
+    if ((name == "lblmark" || name == "btnflash") && PaintAlone(v, cover)) scene_.guarded.push_back(std::move(cover));
+  }
+
+  // The work area as the window shows it at this scale, without the caret's blink.
+  void Shoot() {
+    const SDL_Rect scene = view_.Scene();
+    const int w = scene.x + scene.w, h = scene.y + scene.h;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+    if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(s)) {
+      {
+        render::Painter painter(r, false);
+        painter.SetView(view_);
+        render::Overlays overlays;
+        overlays.caretOn = false;
+        painter.PaintWorkArea(overlays, true);
+        SDL_RenderPresent(r);
+      }
+      SDL_DestroyRenderer(r);
+      scene_.shotW = w;
+      scene_.shotH = h;
+      scene_.shot.reserve(static_cast<size_t>(w * h));
+      for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        scene_.shot.insert(scene_.shot.end(), row, row + w);
+      }
+    }
+    SDL_FreeSurface(s);
+  }
+
   // What the control paints by itself, where some word or picture painted before it could lie
   // beneath.
   void AddCover(const Visit& v) {
@@ -474,6 +692,8 @@ class Describer {
     const auto beneath = [&](int z, const SDL_Rect& at) { return z < v.z && !Empty(Meet(at, shows)); };
     const bool over = std::any_of(scene_.texts.begin(), scene_.texts.end(),
                                   [&](const Text& t) { return beneath(t.z, Meet(t.own, t.shown)); }) ||
+                      std::any_of(scene_.guarded.begin(), scene_.guarded.end(),
+                                  [&](const Cover& g) { return beneath(g.z, Meet(g.at, g.shown)); }) ||
                       std::any_of(scene_.pictures.begin(), scene_.pictures.end(),
                                   [&](const Picture& p) { return beneath(p.paint.z, Meet(p.paint.at, p.paint.shown)); });
     if (!over) return;
@@ -552,6 +772,6 @@ class Describer {
 
 }  // namespace
 
-Scene Describe(const ui::Form& form, double scale) { return Describer(form, scale).Run(); }
+Scene Describe(const ui::Form& form, double scale, bool closely) { return Describer(form, scale).Run(closely); }
 
 }  // namespace ard::layoutcheck

@@ -1,14 +1,16 @@
 #pragma once
 // Whether a pupil can read a screen: words cut by their box or by what holds them, words and
 // pictures covered by a control painted above them, the frame's buttons away from their one place, letters too
-// small to read and pad keys too small to hit.
+// small to read and pad keys too small to hit; from the screen as rendered, words too faint against
+// what stands behind them, anything but their own plain ground drawn across them, and words
+// crowding the words beside them.
 //
 // Two steps. Describe() takes a form apart as the renderer paints it at one scale: every shown
 // word with its font and where each line lands, where its own control and its containers cut
 // it, what every control paints by itself (as an alpha mask, from the renderer's own paint
 // functions) and in which order, the pictures a pupil looks at, the pad keys and the frame's buttons. Measure() then works on
-// that description alone (rectangles, fonts and paint order in, findings out), so it can be
-// tried on a scene made by hand.
+// that description alone (rectangles, fonts, paint order and the rendered pixels in, findings
+// out), so it can be tried on a scene made by hand.
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
@@ -32,6 +34,13 @@ constexpr int kLeastKeyPixels = 28;
 // at the right end of the word it belongs to) is read as part of that word, as a superscript in
 // print is: it may be smaller than running words, down to this many pixels at 100 %.
 constexpr int kLeastExponentPixels = 12;
+// The contrast a word needs against every pixel behind it (relative luminance, sRGB): body text
+// 4.5:1, large text (at least 24 pixels at 100 % and bold) 3:1.
+constexpr double kLeastContrast = 4.5;
+constexpr double kLeastLargeContrast = 3.0;
+constexpr int kLargeTextPixels = 24;
+// Words keep this many blank pixels (at 100 %) from the words beside them.
+constexpr int kLeastGapPixels = 2;
 
 // One line of words, its top-left corner in target pixels.
 struct PlacedLine {
@@ -50,6 +59,8 @@ struct Text {
   double points = 0;
   SDL_Rect own{};    // where the control's own painting stops (target pixels)
   SDL_Rect shown{};  // where its containers let it show
+  uint32_t color = 0;  // what its letters are painted in, 0xRRGGBB
+  SDL_Rect ground{};   // where its own ground lies, inside its border (empty: all of `own`)
 };
 
 // What one control paints by itself, children aside: alpha over `at` (row by row; empty: opaque
@@ -98,10 +109,24 @@ struct Scene {
   std::vector<Picture> pictures;
   std::vector<Key> keys;
   std::vector<Button> buttons;
+  // Whether words are judged against the words beside them and what they stand on (contrast,
+  // ground, gap), and what covers `guarded`.
+  bool closely = true;
+  // What nothing may cover: the score box and the buttons of the frame's bar.
+  std::vector<Cover> guarded;
+  // The screen as rendered at this scale, 0xAARRGGBB row by row from the scene's corner (empty:
+  // contrast and what is drawn across words are not judged).
+  int shotW = 0, shotH = 0;
+  std::vector<uint32_t> shot;
 };
 
-enum class Rule { Cut, Covered, Place, Small };
-const char* RuleName(Rule rule);  // "cut", "covered", "place", "small"
+// Relative luminance of an sRGB colour 0xRRGGBB, and the contrast of two luminances (1 to 21).
+double Luminance(uint32_t rgb);
+double ContrastRatio(double a, double b);
+
+enum class Rule { Cut, Covered, Place, Small, Contrast, Crossed, Crowded };
+// "cut", "covered", "place", "small", "contrast", "crossed", "crowded"
+const char* RuleName(Rule rule);
 
 struct Finding {
   Rule rule;
@@ -113,7 +138,8 @@ struct Finding {
 // not judged.
 std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Place>& places);
 
-// The form as the renderer paints it at `scale` (scene origin at the work area's corner).
-Scene Describe(const ui::Form& form, double scale);
+// The form as the renderer paints it at `scale` (scene origin at the work area's corner); with
+// `closely`, the work area rendered at that scale too, and what nothing may cover.
+Scene Describe(const ui::Form& form, double scale, bool closely = true);
 
 }  // namespace ard::layoutcheck

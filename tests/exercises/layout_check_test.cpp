@@ -2,6 +2,8 @@
 // found, under its rule and control, at 100 % and at 180 %, and nothing else is.
 #include "tests/exercises/layout_check.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -221,6 +223,106 @@ TEST_F(LayoutCheck, JudgesARaisedExponentByItsOwnLeastSize) {
                                    {Rule::Small, "lblWide"}, {Rule::Small, "lblAway"},  {Rule::Small, "lblAbove"}};
   const std::set<Key2> found = Found(Measure(scene, {}));
   EXPECT_EQ(found, expected) << "found:" << Listed(found) << "\nexpected:" << Listed(expected);
+}
+
+// What stands behind words, on a rendered screen made by hand (white, with what the case draws):
+// the contrast of the words' colour with the worst pixel behind them (the ratios worked out apart:
+// #767676 on white 4.54:1, #777777 4.48:1, #949494 3.03:1, #959595 3.00:1 less a hair), anything
+// but one plain ground within the least gap of the letters, and words nearer than the least gap
+// to the words beside them. Every case at 100 % and 180 %.
+TEST_F(LayoutCheck, JudgesWhatStandsBehindWordsFromTheirPixels) {
+  struct Case {
+    const char* name;
+    uint32_t color;
+    double points;
+    bool bold;
+    uint32_t ground;        // the shot's colour under the word's box
+    int stroke;             // a line drawn on the shot, rows from the word's ink: 0 none
+    int besideGap;          // a second word this many blank pixels right of the word's ink: -1 none
+    std::set<Rule> expected;
+  };
+  const Case cases[] = {
+      {"dark enough", 0x767676, 14, false, 0xFFFFFF, 0, -1, {}},
+      {"a hair too pale", 0x777777, 14, false, 0xFFFFFF, 0, -1, {Rule::Contrast}},
+      {"large bold at 3:1", 0x949494, 18, true, 0xFFFFFF, 0, -1, {}},
+      {"large bold below 3:1", 0x959595, 18, true, 0xFFFFFF, 0, -1, {Rule::Contrast}},
+      {"large but not bold", 0x949494, 18, false, 0xFFFFFF, 0, -1, {Rule::Contrast}},
+      {"silver on green", 0xC0C0C0, 14, false, 0x00A000, 0, -1, {Rule::Contrast}},
+      {"white on dark green", 0xFFFFFF, 14, false, 0x006400, 0, -1, {}},
+      {"a dark line through it", 0x000000, 14, false, 0xFFFFFF, 5, -1, {Rule::Crossed}},
+      {"a white line through white on dark", 0xFFFFFF, 14, false, 0x000000, 5, -1, {Rule::Crossed, Rule::Contrast}},
+      {"a line just above its ink", 0x000000, 14, false, 0xFFFFFF, -2, -1, {Rule::Crossed}},
+      {"a line clear of it", 0x000000, 14, false, 0xFFFFFF, -4, -1, {}},
+      {"a word one pixel away", 0x000000, 14, false, 0xFFFFFF, 0, 1, {Rule::Crowded}},
+      {"a word two pixels away", 0x000000, 14, false, 0xFFFFFF, 0, 2, {}},
+  };
+  for (const Case& c : cases)
+    for (double scale : {1.0, 1.8}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale));
+      ui::FontSpec font;
+      font.Size = c.points;
+      font.Bold = c.bold;
+      // Where the glyphs of "80" ink, found from a pixmap of their own.
+      render::Pixmap pm(400, 200);
+      ASSERT_TRUE(pm.Valid());
+      pm.Clear();
+      pm.DrawText(font, scale, "80", 0, 0, render::Rgba{0, 0, 0, 255});
+      int left = 400, right = -1, top = 200, bottom = -1;
+      const SDL_Surface* ps = pm.Surface();
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+          if ((reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(ps->pixels) + y * ps->pitch)[x] >> 24) >=
+              128) {
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+          }
+      ASSERT_GE(right, left);
+      const int gap = static_cast<int>(std::lround(2 * scale));
+      const float x0 = 40, y0 = 40;
+      Scene scene;
+      scene.scale = scale;
+      scene.shotW = 600;
+      scene.shotH = 300;
+      scene.shot.assign(600 * 300, 0xFF000000u | c.ground);
+      const auto text = [&](const char* control, float x) {
+        Text t;
+        t.control = control;
+        t.z = 1;
+        t.font = font;
+        t.color = c.color;
+        t.lines = {{"80", x, y0}};
+        t.own = t.shown = {0, 0, 600, 300};
+        return t;
+      };
+      scene.texts.push_back(text("lblWord", x0));
+      if (c.besideGap >= 0)
+        scene.texts.push_back(text("lblNext", x0 + static_cast<float>(right + 1 + c.besideGap * gap / 2 - left)));
+      if (c.stroke != 0) {
+        const int row = c.stroke > 0 ? static_cast<int>(y0) + (top + bottom) / 2
+                                     : static_cast<int>(y0) + top + c.stroke * gap / 2;
+        // A pale line behind black words (14:1, only drawn across them), a white one behind white.
+        const uint32_t ink = c.color == 0xFFFFFF ? 0xFFFFFFFFu : 0xFFC8C8C8u;
+        for (int x = 0; x < 600; ++x) scene.shot[static_cast<size_t>(row * 600 + x)] = ink;
+      }
+      std::set<Rule> found;
+      for (const Finding& f : Measure(scene, {})) found.insert(f.rule);
+      EXPECT_EQ(found, c.expected);
+    }
+}
+
+// Nothing may cover the score box or a button of the frame's bar: a picture painted later over
+// either is found, one painted before it or beside it is not.
+TEST_F(LayoutCheck, FindsWhatCoversTheScoreBoxAndTheBar) {
+  Scene scene;
+  scene.guarded = {{"lblMark", 5, {700, 10, 80, 40}, {0, 0, 800, 600}, {}},
+                   {"btnFlash(2)", 5, {300, 540, 50, 50}, {0, 0, 800, 600}, {}}};
+  scene.covers = {{"picBoard", 9, {100, 30, 620, 400}, {0, 0, 800, 600}, {}, true},
+                  {"picBehind", 2, {690, 0, 100, 100}, {0, 0, 800, 600}, {}, true},
+                  {"picBeside", 9, {352, 540, 50, 50}, {0, 0, 800, 600}, {}, true}};
+  const std::set<Key2> expected = {{Rule::Covered, "lblMark"}};
+  const std::vector<Finding> findings = Measure(scene, {});
+  EXPECT_EQ(Found(findings), expected) << Listed(Found(findings));
+  scene.covers.push_back({"imgWR", 9, {320, 500, 60, 60}, {0, 0, 800, 600}, {}, true});
+  EXPECT_EQ(Found(Measure(scene, {})), (std::set<Key2>{{Rule::Covered, "lblMark"}, {Rule::Covered, "btnFlash(2)"}}));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // box's lines out of its sight included), no word and no picture covered by a control painted
 // above it, the frame's buttons
 // in their one place, no letters under 14 pixels (a raised exponent under 12) and no pad key
-// under 28 pixels at 100 %.
+// under 28 pixels at 100 %; with ARDELUNE_LAYOUT_PIXELS=1 also, on the screen as rendered, every
+// word at least 4.5:1 (3:1 large and bold) against every pixel behind it, nothing but its own plain
+// ground within 2 pixels of its letters, 2 blank pixels between it and the words beside it, and
+// nothing over the score box or the bar's buttons.
 //
 // Every finding fails; it is reported under the first state it shows in (new, hint, wrong, right)
 // only. The findings are printed by screen and rule;
@@ -37,12 +40,18 @@ using layoutcheck::Place;
 
 
 constexpr int kScreenRanges = 24;
-constexpr uint32_t kSeed = 7;
+constexpr uint32_t kLayoutSeed = 7;
 constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
 constexpr int kNewProblems = 8;
 constexpr int kOtherCodeProblems = 2;
+
+// Whether the rules of the rendered screen are judged too (ARDELUNE_LAYOUT_PIXELS=1).
+bool RenderedToo() {
+  const char* on = std::getenv("ARDELUNE_LAYOUT_PIXELS");
+  return on && std::string_view(on) == "1";
+}
 
 // The bar of one button list as the frame lays it, with nothing of a screen's own.
 class BarOnly : public ExerciseForm {
@@ -113,7 +122,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
   std::vector<Finding> Look(const std::string& name, const std::string& state, std::string_view code, int problems,
                             bool& reached) {
     std::vector<Finding> findings;
-    StartScreens(kSeed, &RegisterExerciseScreens);
+    StartScreens(kLayoutSeed, &RegisterExerciseScreens);
     gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
     gSettings.GiftDisplay = false;
     gSettings.ShowSolutionFlag = true;
@@ -140,7 +149,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
         for (double scale : kScales) {
           char at[16];
           std::snprintf(at, sizeof at, "%g%%", scale * 100);
-          const layoutcheck::Scene scene = layoutcheck::Describe(f, scale);
+          const layoutcheck::Scene scene = layoutcheck::Describe(f, scale, RenderedToo());
           for (Finding& f2 : layoutcheck::Measure(scene, places)) {
             // A button where the frame's bar of the screen's own list puts it is away from its
             // place because of that list, not of the screen.
@@ -174,7 +183,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
 };
 
 TEST_P(ScreenLayout, EveryScreenReadsWhole) {
-  StartScreens(kSeed, &RegisterExerciseScreens);
+  StartScreens(kLayoutSeed, &RegisterExerciseScreens);
   const std::vector<std::string> names = RegisteredExerciseScreens();
   ASSERT_FALSE(names.empty());
   const size_t from = names.size() * static_cast<size_t>(GetParam()) / kScreenRanges;
