@@ -327,6 +327,24 @@ TEST_F(FileMessages, DataFilesSpeechAndShapePicturesNameTheirFileAndTheCause) {
   SetDataErrorReporter(before);
   SetSpeechFolderForTesting({});
   gCurrentDataSet.clear();
+
+  // As a screen shows it: the message window holds the file, the cause and the sentence whole.
+  files::SetAppPath(ARDELUNE_APP_DIR);  // the window's pictures
+  const fs::path missing = Scratch() / "Chương trình" / contentQ;
+  bool shown = false;
+  driver.ExpectModal("DialogCom", [&](ui::Form& f) {
+    auto& window = static_cast<DialogCom&>(f);
+    shown = true;
+    ExpectFileMessage(window.LblMsg.Caption(), missing, kNoFolder, "Lỗi file ContentQ.gif. " + kReinstall);
+    const auto lines = ui::WrapText(window.LblMsg.Font(), window.LblMsg.Caption(), window.LblMsg.Width());
+    for (const std::string& line : lines) EXPECT_LE(ui::TextWidthTwips(window.LblMsg.Font(), line), window.LblMsg.Width());
+    EXPECT_GE(window.LblMsg.Height(), static_cast<int>(lines.size()) * ui::TextHeightTwips(window.LblMsg.Font()));
+    EXPECT_LE(window.LblMsg.Top() + window.LblMsg.Height(), window.cmdCo.Top());
+    EXPECT_TRUE(render::WriteFormPng(window, (Scratch() / "template_message.png").string(), 1));
+    driver.Click(f, "cmdCo");
+  });
+  ShowTemplateFileMessage(missing.string(), 1);
+  EXPECT_TRUE(shown);
 }
 
 
