@@ -14,6 +14,7 @@
 #include "problems/NewProblem.h"
 #include "problems/draw/Random.h"
 #include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Layout.h"
 #include "shell/services/frmAnh.h"
 #include "state/DispatchState.h"
@@ -31,7 +32,6 @@ constexpr uint32_t kWorked = 8454143;      // light yellow: the worked solution
 constexpr uint32_t kSentence = 12648384;   // light green
 constexpr uint32_t kFigureGreen = 49152;
 constexpr const char* kTemplateFile = "AnhDem\\50x50\\GeomRectangle.gif";
-constexpr const char* kBrokenTemplate = "Lỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";
 
 // The problem (room for five lines, down to "Lời giải:") and its headings; the answer line (its
 // brackets, equals signs, signs and exponents, the latter placed when the line is laid) and the
@@ -141,10 +141,12 @@ bool frmGeomRectangle::FillMeasures() {
   const int figure = gProblem.ProblemVariant;
   if (figure < 1 || figure > 5) return true;
   if (gProblem.ProblemOption != 0) {
-    const auto bytes = files::ReadFile(files::Resolve(CommonPath(kTemplateFile)));
+    const std::string path = CommonPath(kTemplateFile);
+    const auto bytes = files::ReadFile(files::Resolve(path));
     int bad = 0;
     if (bytes) records_ = SelectFigureRecords(Figure(), Asked(), ReadFigureRecords(text::Tcvn3ToUtf8(*bytes), bad));
-    for (int i = 0; i < bad; ++i) ui::MsgBox("Loi file GeomRectangle.txt");
+    for (int i = 0; i < bad; ++i)
+      ui::MsgBox(FileMessage(path, "Một bản ghi không có đúng 7 trường", "Loi file GeomRectangle.txt"));
     if (records_.empty()) return false;
   }
   measures_ = MakeFigureData(Asked(), Figure(), records_, chosen_);
@@ -171,7 +173,7 @@ void frmGeomRectangle::DrawProblem() {
   if (broken_) {
     // A damaged installation: the message, then the activity goes back to the lesson.
     broken_ = false;
-    ShowMessageWindow(kBrokenTemplate);
+    ShowTemplateFileMessage(CommonPath(kTemplateFile), -1);
     gDispatch.StayInForm = false;
     Unload();
     return;

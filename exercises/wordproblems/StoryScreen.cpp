@@ -12,8 +12,9 @@
 
 namespace ard {
 
-StoryScreen::StoryScreen(std::string name, FrameConfig config, int teacherMode, std::string_view brokenMessage)
-    : ExerciseForm(std::move(name), std::move(config)), teacherMode_(teacherMode), brokenMessage_(brokenMessage) {}
+StoryScreen::StoryScreen(std::string name, FrameConfig config, int teacherMode,
+                         const wordproblems::BrokenTemplate& broken)
+    : ExerciseForm(std::move(name), std::move(config)), teacherMode_(teacherMode), broken_template_(broken) {}
 
 bool StoryScreen::IsAnswered() const {
   for (int box : LayoutBoxes())
@@ -24,7 +25,7 @@ bool StoryScreen::IsAnswered() const {
 void StoryScreen::TakeTemplates(RecordList<Datastructure1> templates) {
   templates_ = std::move(templates);
   broken_ = templates_.empty();
-  if (broken_) ShowMessageWindow(brokenMessage_);
+  if (broken_) wordproblems::ShowBroken(broken_template_);
 }
 
 bool StoryScreen::CloseWhenBroken() {

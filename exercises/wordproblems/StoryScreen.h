@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/Label.h"
+#include "exercises/wordproblems/WordStories.h"
 #include "shell/frame/ExerciseForm.h"
 #include "shell/services/Records.h"
 
@@ -31,7 +32,7 @@ class StoryScreen : public ExerciseForm {
   void FocusTeacherProblem() override;
 
  protected:
-  StoryScreen(std::string name, FrameConfig config, int teacherMode, std::string_view brokenMessage);
+  StoryScreen(std::string name, FrameConfig config, int teacherMode, const wordproblems::BrokenTemplate& broken);
 
   virtual bool Shown(int box) const = 0;
   // The template list the teacher's dialog chose from (it writes the index into ProblemType).
@@ -55,7 +56,7 @@ class StoryScreen : public ExerciseForm {
 
  private:
   int teacherMode_;
-  std::string brokenMessage_;
+  wordproblems::BrokenTemplate broken_template_;
 };
 
 }  // namespace ard

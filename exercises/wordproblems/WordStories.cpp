@@ -7,6 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "problems/draw/Random.h"
+#include "shell/services/DialogCom.h"
 #include "shell/services/Helpers.h"
 
 namespace ard::wordproblems {
@@ -91,6 +92,10 @@ DataSource& Source() {
 std::string TemplatePath(std::string_view file) { return files::AppPath() + std::string(file); }
 
 }  // namespace
+
+void ShowBroken(const BrokenTemplate& broken) {
+  ShowTemplateFileMessage(TemplatePath(broken.file), broken.kind, broken.sentence);
+}
 
 PictureStory TellPictureStory(const Datastructure1& t, std::string_view word, int16_t operation, int32_t x,
                               int32_t y) {

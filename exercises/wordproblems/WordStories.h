@@ -91,10 +91,18 @@ RecordList<Datastructure1> TwoStepTemplates(int16_t firstOperation, int16_t data
 // A place in a list of `count` records, drawn uniformly from 0..count-1.
 int DrawIndex(size_t count);
 
-// The messages of a damaged installation.
-inline constexpr std::string_view kObjectsBroken = "Lỗi file ListTD.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";
-inline constexpr std::string_view kOneStepBroken = "Lỗi file ContentQ.gif. Bạn hãy gỡ chương trình đi rồi cài lại.";
-inline constexpr std::string_view kTwoStepBroken =
-    "Du lieu da bi loi, ban co the cho dia vao cai dat lai de sua chua loi nay!";
+// A damaged installation: the template file that held nothing a problem needs, its kind and
+// what the message says after the file and why (TemplateFileMessage; empty for "Lỗi file ...").
+struct BrokenTemplate {
+  std::string_view file;  // under AppPath
+  int kind;
+  std::string_view sentence;
+};
+inline constexpr BrokenTemplate kObjectsBroken{templates::kObjects, 0, {}};
+inline constexpr BrokenTemplate kOneStepBroken{templates::kOneStep, 1, {}};
+inline constexpr BrokenTemplate kTwoStepBroken{
+    templates::kTwoStep, 2, "Du lieu da bi loi, ban co the cho dia vao cai dat lai de sua chua loi nay!"};
+// Its message in the message window.
+void ShowBroken(const BrokenTemplate& broken);
 
 }  // namespace ard::wordproblems

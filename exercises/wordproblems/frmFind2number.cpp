@@ -237,7 +237,8 @@ void frmFind2number::MakeProblem() {
                                   : kind == 2 ? templates::kSumRatio
                                               : templates::kDifferenceRatio;
     DataSource source;
-    source.Init(files::AppPath() + std::string(file), kind == 1 ? 5 : 6);
+    const std::string path = files::AppPath() + std::string(file);
+    source.Init(path, kind == 1 ? 5 : 6);
     std::vector<std::pair<const Find2Number*, int16_t>> records;
     const RecordList<Find2Number> plain = kind == 1 ? source.Search5() : RecordList<Find2Number>{};
     const RecordList<Find2NumberB> withType = kind == 1 ? RecordList<Find2NumberB>{} : source.Search6();
@@ -246,8 +247,7 @@ void frmFind2number::MakeProblem() {
     if (records.empty()) {
       // A template file with no record is a damaged installation: say so once and go back.
       broken_ = true;
-      const std::string name(file.substr(file.rfind('\\') + 1));
-      ShowMessageWindow("Lỗi file " + name + ". Bạn hãy gỡ chương trình đi rồi cài lại.");
+      ShowTemplateFileMessage(path, kind == 1 ? 5 : 6);
       return;
     }
     const auto index = static_cast<size_t>(RandomNumber(0, static_cast<double>(records.size()) - 1));

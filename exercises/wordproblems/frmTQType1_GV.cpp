@@ -127,7 +127,7 @@ void frmTQType1_GV::DrawProblem() {
   objects_ = ObjectRecordsOf(kind, static_cast<int16_t>(group));
   if (templates_.empty() || objects_.empty()) {
     // A damaged installation: the message, and the board closes.
-    ShowMessageWindow(templates_.empty() ? kOneStepBroken : kObjectsBroken);
+    ShowBroken(templates_.empty() ? kOneStepBroken : kObjectsBroken);
     gDispatch.StayInForm = false;
     Unload();
     return;

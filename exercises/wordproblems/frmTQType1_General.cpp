@@ -215,7 +215,7 @@ void frmTQType1_General::DrawProblem() {
     const int16_t kind = kinds[static_cast<size_t>(DrawIndex(kinds.size()))];
     const RecordList<DataStructure> objects = ObjectRecordsOf(kind, static_cast<int16_t>(group_));
     if (objects.empty()) {
-      ShowMessageWindow(kObjectsBroken);
+      ShowBroken(kObjectsBroken);
       gDispatch.StayInForm = false;
       Unload();
       return;

@@ -58,9 +58,9 @@ frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConf
   AnswerKinds = PictureAnswers::Kinds();
 }
 
-void frmTQType1_HS::Fail(std::string_view message) {
+void frmTQType1_HS::Fail(const wordproblems::BrokenTemplate& broken) {
   // A damaged installation: the message, then the activity goes back to the lesson.
-  ShowMessageWindow(message);
+  ShowBroken(broken);
   gDispatch.StayInForm = false;
   Unload();
 }

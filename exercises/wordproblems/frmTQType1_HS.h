@@ -62,7 +62,7 @@ class frmTQType1_HS : public ExerciseForm {
   void BuildPictureProblem(bool teacherRecords);
   void LayoutPictureGroup(int32_t n, int width, ui::ControlArray<ui::Image>& pictures, ui::ControlArray<ui::Image>& marks);
   void CountStep();
-  void Fail(std::string_view message);
+  void Fail(const wordproblems::BrokenTemplate& broken);
 
   RecordList<DataStructure> objects_;
   RecordList<Datastructure1> templates_;

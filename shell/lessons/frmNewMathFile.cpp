@@ -12,6 +12,7 @@
 #include "shell/lessons/Passwords.h"
 #include "shell/lessons/frmAddEditActions.h"
 #include "shell/lessons/frmChonThuMuc.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
 
@@ -210,8 +211,8 @@ void frmNewMathFile::cmdDongY_Click() {
     // written, so it is never lost to a write that fails.
     const std::filesystem::path file = files::Resolve(path);
     if (files::IsReadOnly(file) || ::access(file.parent_path().c_str(), W_OK) != 0) {
-      ui::MsgBox("Khong the xoa duoc tep " + path +
-                 ". Co the do tep dang mo hoac ban khong duoc quyen xoa tep!");
+      ui::MsgBox(FileMessage(path, FileFailureText(path, FileAccess::Write, 0),
+                             "Khong the xoa duoc tep " + path + ". Co the do tep dang mo hoac ban khong duoc quyen xoa tep!"));
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include "platform/ui/Fonts.h"
 #include "shell/services/Dialog.h"
 #include "shell/services/Layout.h"
+#include "shell/services/Records.h"
 
 namespace ard {
 
@@ -70,6 +71,10 @@ void ShowMessageWindow(std::string_view text) {
   const int extra = lines * ui::TextHeightTwips(message.Font()) - message.Height();
   if (extra > 0) window->Grow(extra);
   window->ShowModal();
+}
+
+void ShowTemplateFileMessage(std::string_view path, int kind, std::string_view sentence) {
+  ShowMessageWindow(TemplateFileMessage(path, kind, sentence, MessageWindowFont(), kMessageWindowTextWidth));
 }
 
 }  // namespace ard

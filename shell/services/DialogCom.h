@@ -32,6 +32,9 @@ class DialogCom : public ui::Form {
 // window's lines makes the window taller, never cut off.
 void ShowMessageWindow(std::string_view text);
 
+// TemplateFileMessage (Records.h) in the message window.
+void ShowTemplateFileMessage(std::string_view path, int kind, std::string_view sentence = {});
+
 // The font of the message and its widest line, for a caller that fits a word to it.
 ui::FontSpec MessageWindowFont();
 inline constexpr int kMessageWindowTextWidth = 4260;

@@ -208,17 +208,22 @@ std::vector<std::string> SplitFields(const std::string& item) {
 template <class Record, class Fill>
 RecordArrayParse<Record> ParseRecordArray(std::string_view bytes, size_t fieldCount, Fill&& fill) {
   RecordArrayParse<Record> out;
+  out.kindFields = fieldCount;
   out.records.assign(1, Record{});
   for (const std::string& item : ReadTextItems(text::Tcvn3ToUtf8(bytes))) {
     const std::vector<std::string> fields = SplitFields(item);
+    const size_t number = out.records.size();
     Record r;
     if (fields.size() != fieldCount) {
-      out.wrongCount = true;
+      if (!out.wrongCount) {
+        out.wrongCount = number;
+        out.wrongFields = fields.size();
+      }
     } else {
       FieldReader f(fields);
       fill(f, r);
       if (!f.ok()) {
-        out.badNumber = true;
+        if (!out.badNumber) out.badNumber = number;
         r = Record{};
       }
     }
@@ -263,11 +268,22 @@ std::vector<std::string> ReadTextItems(std::string_view t) {
 TemplateParse ParseTemplateRecords(std::string_view bytes, int kind) {
   TemplateParse out;
   if (kind < 0 || kind > 7) return out;
+  out.kindFields = kFieldCount[kind];
+  size_t number = 0;
   for (const std::string& item : ReadTextItems(text::Tcvn3ToUtf8(bytes))) {
+    ++number;
     const std::vector<std::string> fields = SplitFields(item);
-    if (fields.size() != kFieldCount[kind]) continue;
-    if (auto r = ParseRecord(kind, fields, out.badNumber))
+    if (fields.size() != kFieldCount[kind]) {
+      if (!out.wrongCount) {
+        out.wrongCount = number;
+        out.wrongFields = fields.size();
+      }
+      continue;
+    }
+    bool badNumber = false;
+    if (auto r = ParseRecord(kind, fields, badNumber))
       out.records.push_back(std::make_shared<const TemplateRecord>(std::move(*r)));
+    if (badNumber && !out.badNumber) out.badNumber = number;
   }
   return out;
 }

@@ -1,11 +1,14 @@
 #include "shell/services/Records.h"
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "platform/files/Files.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/services/FileErrors.h"
 
 namespace ard {
 namespace {
@@ -15,32 +18,43 @@ DataErrorReporter& Reporter() {
   return reporter;
 }
 
-// The last name of a path, "\" or "/" separated, for the messages.
-std::string FileNameOf(std::string_view path) {
-  const size_t slash = path.find_last_of("\\/");
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+// The file's bytes, or nullopt when it cannot be read, with the cause in words.
+std::optional<std::string> ReadBytesOf(std::string_view path, std::string& cause) {
+  errno = 0;
+  std::optional<std::string> bytes = files::ReadFile(files::Resolve(path));
+  if (!bytes) cause = FileFailureText(path, FileAccess::Read, errno);
+  return bytes;
 }
 
-void ReportBadFile(std::string_view path) {
-  ReportDataError("Lỗi file " + FileNameOf(path) + ". Bạn hãy gỡ chương trình đi rồi cài lại.");
+// Why records of a parsed file were left out: the first with a field that is not a number,
+// else the first with the wrong count of fields; empty when none was.
+template <class Parse>
+std::string RecordFaultText(const Parse& parsed) {
+  if (parsed.badNumber) return "Bản ghi thứ " + std::to_string(parsed.badNumber) + " có trường không phải là số";
+  if (parsed.wrongCount)
+    return "Bản ghi thứ " + std::to_string(parsed.wrongCount) + " có " + std::to_string(parsed.wrongFields) +
+           " trường, cần " + std::to_string(parsed.kindFields) + " trường";
+  return {};
 }
 
-// The file's bytes, or nullopt when it cannot be read.
-std::optional<std::string> ReadBytesOf(std::string_view path) { return files::ReadFile(files::Resolve(path)); }
+void ReportBadFile(std::string_view path, std::string_view cause) {
+  ReportDataError(FileMessage(path, cause, BrokenTemplateSentence(path)));
+}
 
 // Loads a chart or map file into records (element 0 and the file's lines) and tells what was wrong.
 template <class Record, class Parse>
 void ReadRecordArray(std::string_view path, std::vector<Record>& records, Parse&& parse) {
-  const auto bytes = ReadBytesOf(path);
+  std::string cause;
+  const auto bytes = ReadBytesOf(path, cause);
   if (!bytes) {
     records.assign(1, Record{});
-    ReportBadFile(path);
+    ReportBadFile(path, cause);
     return;
   }
   RecordArrayParse<Record> parsed = parse(*bytes);
   records = std::move(parsed.records);
-  if (parsed.badNumber) ReportBadFile(path);
-  else if (parsed.wrongCount) ReportDataError("ban ghi loi");
+  if (parsed.badNumber) ReportBadFile(path, RecordFaultText(parsed));
+  else if (parsed.wrongCount) ReportDataError(FileMessage(path, RecordFaultText(parsed), "ban ghi loi"));
 }
 
 template <class T, class Pred>
@@ -70,17 +84,42 @@ DataErrorReporter SetDataErrorReporter(DataErrorReporter reporter) {
   return previous;
 }
 
+std::string BrokenTemplateSentence(std::string_view path) {
+  // The last name of a path, "\" or "/" separated.
+  const size_t slash = path.find_last_of("\\/");
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return "Lỗi file " + std::string(name) + ". Bạn hãy gỡ chương trình đi rồi cài lại.";
+}
+
+std::string TemplateFileMessage(std::string_view path, int kind, std::string_view sentence, const ui::FontSpec& font,
+                                int widthTwips) {
+  std::string cause;
+  if (const auto bytes = ReadBytesOf(path, cause)) {
+    const TemplateParse parsed = ParseTemplateRecords(*bytes, kind);
+    if (text::Trim(text::Replace(text::Replace(*bytes, "\r", ""), "\n", "")).empty()) cause = kEmptyFileText;
+    else if (cause = RecordFaultText(parsed); cause.empty()) cause = kNoUsableRecordText;
+  }
+  return FileMessageLead(path, cause, font, widthTwips) + "\n" +
+         (sentence.empty() ? BrokenTemplateSentence(path) : std::string(sentence));
+}
+
+std::string TemplateFileMessage(std::string_view path, int kind, std::string_view sentence) {
+  return TemplateFileMessage(path, kind, sentence, ui::MessageBoxFont(), ui::kMessageBoxTextWidth);
+}
+
 const RecordSet& DataSource::Init(std::string_view sFileName, int toando) {
   if (toando < 0 || toando > 7) return gCurrentDataSet;
-  const auto bytes = ReadBytesOf(sFileName);
+  std::string cause;
+  const auto bytes = ReadBytesOf(sFileName, cause);
   if (!bytes) {
     gCurrentDataSet.clear();
-    ReportBadFile(sFileName);
+    ReportBadFile(sFileName, cause);
     return gCurrentDataSet;
   }
   TemplateParse parsed = ParseTemplateRecords(*bytes, toando);
   gCurrentDataSet = std::move(parsed.records);
-  if (parsed.badNumber) ReportBadFile(sFileName);
+  // A record of the wrong count of fields is left out without a word.
+  if (parsed.badNumber) ReportBadFile(sFileName, RecordFaultText(parsed));
   return gCurrentDataSet;
 }
 

@@ -8,6 +8,8 @@
 //
 // A file that is missing or holds a field that is not a number gives one message (the record of
 // the bad line is left out) and the loader returns what it could read; nothing ends the program.
+// The message names the file and why (FileMessage), then "Lỗi file <name>. Bạn hãy gỡ chương
+// trình đi rồi cài lại.".
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +17,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/ui/Fonts.h"
 
 namespace ard {
 
@@ -24,6 +28,19 @@ using DataErrorReporter = std::function<void(std::string_view)>;
 void ReportDataError(std::string_view text);
 // Installs a reporter and returns the one before; nullptr goes back to the message box.
 DataErrorReporter SetDataErrorReporter(DataErrorReporter reporter);
+
+// "Lỗi file <name>. Bạn hãy gỡ chương trình đi rồi cài lại.", name the last part of the path.
+std::string BrokenTemplateSentence(std::string_view path);
+// The message of a template file that gave a screen no record it could use: the file and why
+// (it cannot be read, holds no record, a record of it is cut short or garbled, or none of its
+// records fits the problem), then the sentence, BrokenTemplateSentence unless given. kind is
+// the file's kind for DataSource::Init (another value: a file of some other reader, whose
+// records are not looked at). Fitted to the message box unless font and widthTwips name another
+// window's text.
+inline constexpr std::string_view kNoUsableRecordText = "Không có bản ghi nào dùng được cho bài này";
+std::string TemplateFileMessage(std::string_view path, int kind, std::string_view sentence = {});
+std::string TemplateFileMessage(std::string_view path, int kind, std::string_view sentence, const ui::FontSpec& font,
+                                int widthTwips);
 
 // The template files under AppPath, as the screens name them.
 namespace templates {
@@ -147,18 +164,21 @@ std::vector<std::string> ReadTextItems(std::string_view text);
 
 // The parsing of the loaders above, on a file's bytes (TCVN3 text), with no file and no message
 // (RecordParse.cpp). For kinds 0 to 7, DataSource::Init's records; any other kind gives none.
-// badNumber: a record was left out for a field that is not a number (Init's message).
+// badNumber: the number (from 1; 0 for none) of the first record left out for a field that is
+// not a number (Init's message); wrongCount: of the first left out for holding wrongFields
+// fields, not the kind's kindFields.
 struct TemplateParse {
   RecordSet records;
-  bool badNumber = false;
+  size_t badNumber = 0, wrongCount = 0, wrongFields = 0, kindFields = 0;
 };
 TemplateParse ParseTemplateRecords(std::string_view bytes, int kind);
 // ReadRecords10's and ReadRecords5's records, element 0 first; wrongCount and badNumber say
-// which of their messages is due (badNumber's first).
+// which of their messages is due (badNumber's first), as the number of the first such record
+// (0 for none), with the fields of the first of the wrong count and the count wanted.
 template <class Record>
 struct RecordArrayParse {
   std::vector<Record> records;
-  bool wrongCount = false, badNumber = false;
+  size_t wrongCount = 0, badNumber = 0, wrongFields = 0, kindFields = 0;
 };
 RecordArrayParse<ChartRecord> ParseChartRecords(std::string_view bytes);
 RecordArrayParse<MapRecord> ParseMapRecords(std::string_view bytes);

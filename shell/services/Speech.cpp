@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/App.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Records.h"
 
 namespace ard {
@@ -48,6 +50,16 @@ bool PreparePrivateFolder(const fs::path& folder) {
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
   if ((st.st_mode & 0777) != 0700) ::chmod(folder.c_str(), 0700);
   return true;
+}
+
+// Why PreparePrivateFolder refused the folder of file.
+std::string PrivateFolderCause(const fs::path& file) {
+  struct stat st {};
+  const fs::path folder = file.parent_path();
+  if (::lstat(folder.c_str(), &st) != 0 || (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)))
+    return FileFailureText(file.string(), FileAccess::Write, 0);
+  if (S_ISLNK(st.st_mode)) return "Thư mục của tệp là một liên kết tượng trưng, không phải thư mục riêng của chương trình";
+  return "Thư mục của tệp thuộc về người dùng khác";
 }
 
 fs::path SpeechFolder() {
@@ -299,16 +311,27 @@ void PlayClips(const std::vector<std::string>& words, int count) {
   for (size_t i = 0; i < n; ++i) {
     // A word names a clip in the sound folder, never a path elsewhere.
     const bool plainName = words[i].find_first_of("/\\") == std::string::npos && words[i] != "." && words[i] != "..";
-    auto clip = plainName ? files::ReadFile(SoundPath(words[i], ".mp3")) : std::nullopt;
+    const std::string path = SoundPath(words[i], ".mp3");
+    errno = 0;
+    auto clip = plainName ? files::ReadFile(path) : std::nullopt;
     if (!clip) {
-      ReportDataError(kWriteError);
+      const int error = errno;
+      ReportDataError(FileMessage(path, plainName ? FileFailureText(path, FileAccess::Read, error)
+                                            : "Tên này không phải tên một tệp trong thư mục âm thanh",
+                                  kWriteError));
       return;
     }
     joined += *clip;
   }
   const fs::path file = SpeechFile();
-  if (!PreparePrivateFolder(file.parent_path()) || !files::WriteScratchFile(file, joined)) {
-    ReportDataError(kWriteError);
+  if (!PreparePrivateFolder(file.parent_path())) {
+    ReportDataError(FileMessage(file.string(), PrivateFolderCause(file), kWriteError));
+    return;
+  }
+  errno = 0;
+  if (!files::WriteScratchFile(file, joined)) {
+    const int error = errno;
+    ReportDataError(FileMessage(file.string(), FileFailureText(file.string(), FileAccess::Write, error), kWriteError));
     return;
   }
   auto control = std::make_unique<media::MediaControl>();

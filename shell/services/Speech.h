@@ -59,7 +59,8 @@ void SpeakText(std::string_view text);
 // and splits it at blanks; it returns the number of words. WordsToClips replaces each word by
 // its clip name (a word without an entry is its own clip name). PlayClips joins the clips in
 // order into the speech file and plays it; a clip that is missing or a speech file that cannot be
-// written shows "Loi ghi file do User khong du quyen! ..." and plays nothing.
+// written shows the file and why (FileMessage), then "Loi ghi file do User khong du quyen! ...",
+// and plays nothing.
 int SplitWords(std::string_view text, std::vector<std::string>& words);
 void WordsToClips(std::vector<std::string>& words, int count);
 void PlayClips(const std::vector<std::string>& words, int count);

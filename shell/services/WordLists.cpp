@@ -1,8 +1,10 @@
 #include "shell/services/WordLists.h"
 
+#include <cerrno>
 #include <string_view>
 
 #include "platform/files/Files.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Records.h"
 
 namespace ard {
@@ -78,11 +80,18 @@ void ExtractShapePictures() {
     } else {
       picture += 1;
     }
-    const auto bytes = files::ReadFile(files::AppFile("\\Common\\HinhHoc\\Res\\" + std::to_string(resource) + ".svg"));
-    if (!bytes || !files::WriteFileAtomic(ShapeFile(group, picture), *bytes)) {
-      ReportDataError("Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay.");
-      return;
-    }
+    const std::string source = files::AppFile("\\Common\\HinhHoc\\Res\\" + std::to_string(resource) + ".svg").string();
+    const std::string target = ShapeFile(group, picture);
+    errno = 0;
+    const auto bytes = files::ReadFile(source);
+    const int readError = errno;
+    errno = 0;
+    if (bytes && files::WriteFileAtomic(target, *bytes)) continue;
+    const int error = bytes ? errno : readError;
+    const std::string& file = bytes ? target : source;
+    ReportDataError(FileMessage(file, FileFailureText(file, bytes ? FileAccess::Write : FileAccess::Read, error),
+                                "Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay."));
+    return;
   }
 }
 

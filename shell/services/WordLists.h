@@ -23,8 +23,8 @@ void GetYearEvents(int kind, std::vector<YearEvent>& table);
 
 // Writes the shape pictures "\Common\HinhHoc\<g><k>.mp3" (group g 1..4: circle, square,
 // rectangle, triangle objects; k 1..9) from the program's picture resources
-// "\Common\HinhHoc\Res\223.svg" to "258.svg". At the first failure it says "Loi ghi file do
-// User khong du quyen! ..." and writes no further file.
+// "\Common\HinhHoc\Res\223.svg" to "258.svg". At the first failure it names the file and why
+// (FileMessage), then says "Loi ghi file do User khong du quyen! ...", and writes no further file.
 void ExtractShapePictures();
 // Deletes the 36 files; one that is missing or cannot be deleted is passed over.
 void DeleteShapePictures();

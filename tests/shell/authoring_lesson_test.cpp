@@ -248,7 +248,10 @@ TEST_F(AuthoringLesson, PasswordsExtensionAndAnExistingFile) {
   driver.AnswerMsgBox(ui::vbYes);
   driver.AnswerMsgBox(ui::vbOK);
   driver.Click(*again, "cmdDongY");
-  EXPECT_EQ(driver.MessageBoxes().back().prompt.rfind("Khong the xoa duoc tep ", 0), 0u);
+  const std::string old = Scratch().string() + "/co_roi.math";
+  EXPECT_EQ(driver.MessageBoxes().back().prompt,
+            FileMessage(old, "Tệp chỉ cho phép đọc, không ghi được",
+                        "Khong the xoa duoc tep " + old + ". Co the do tep dang mo hoac ban khong duoc quyen xoa tep!"));
   EXPECT_EQ(shelltest::ReadAll(Scratch() / "co_roi.math"), "old bytes");
   EXPECT_TRUE(again->Loaded());
   ::chmod((Scratch() / "co_roi.math").c_str(), 0644);

@@ -7,6 +7,7 @@
 #include "platform/text/Tcvn3.h"
 #include "platform/ui/App.h"
 #include "services_support.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Records.h"
 
 namespace ard {
@@ -197,15 +198,17 @@ TEST_F(DataSourceTest, AMissingOrMalformedFileGivesOneMessage) {
   const RecordSet& missing = ds.Init("C:\\nowhere\\Common\\AnhDem\\50x50\\ContentQ.gif", 1);
   EXPECT_TRUE(missing.empty());  // no stale records of another file
   ASSERT_EQ(catcher.messages.size(), 1u);
-  EXPECT_EQ(catcher.messages[0], "Lỗi file ContentQ.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
+  EXPECT_EQ(catcher.messages[0], FileMessage("C:\\nowhere\\Common\\AnhDem\\50x50\\ContentQ.gif", "Không tìm thấy thư mục",
+                                             "Lỗi file ContentQ.gif. Bạn hãy gỡ chương trình đi rồi cài lại."));
 
   catcher.messages.clear();
-  const RecordSet& set = ds.Init(TemplateFile("ListTD.gif", {"con gà|ga.gif|60|1", "con vịt|vit.gif|sáu|1",
+  const std::string listTD = TemplateFile("ListTD.gif", {"con gà|ga.gif|60|1", "con vịt|vit.gif|sáu|1",
                                                              "quả bóng|bong.gif|43|", "con cá|ca.gif|99999|1",
-                                                             "con thỏ|tho.gif|44|1"}),
-                                 0);
+                                                             "con thỏ|tho.gif|44|1"});
+  const RecordSet& set = ds.Init(listTD, 0);
   EXPECT_EQ(set.size(), 2u);  // the three bad lines are left out
-  EXPECT_EQ(catcher.messages, (std::vector<std::string>{"Lỗi file ListTD.gif. Bạn hãy gỡ chương trình đi rồi cài lại."}));
+  EXPECT_EQ(catcher.messages, (std::vector<std::string>{FileMessage(listTD, "Bản ghi thứ 2 có trường không phải là số",
+                                                                    "Lỗi file ListTD.gif. Bạn hãy gỡ chương trình đi rồi cài lại.")}));
 }
 
 std::vector<std::string> ChartLines() {
@@ -246,8 +249,10 @@ TEST(ServicesChartRecords, BadLinesKeepTheirPlaceAsEmptyRecordsWithOneMessage) {
   lines.insert(lines.begin() + 1, "1|3|a, b|x|q|q|q|u|1|2");  // a comma splits the line into two items
   lines.push_back("");                                       // a blank line at the end
   std::vector<ChartRecord> records;
-  ReadRecords10(TemplateFile("TQChart.gif", lines), records);
-  EXPECT_EQ(catcher.messages, (std::vector<std::string>{"ban ghi loi"}));
+  const std::string chart = TemplateFile("TQChart.gif", lines);
+  ReadRecords10(chart, records);
+  EXPECT_EQ(catcher.messages,
+            (std::vector<std::string>{FileMessage(chart, "Bản ghi thứ 2 có 3 trường, cần 10 trường", "ban ghi loi")}));
   ASSERT_EQ(records.size(), 7u);
   EXPECT_EQ(records[2].Kind, 0);
   EXPECT_EQ(records[3].Kind, 0);
@@ -257,22 +262,26 @@ TEST(ServicesChartRecords, BadLinesKeepTheirPlaceAsEmptyRecordsWithOneMessage) {
   catcher.messages.clear();
   ReadRecords10("/no/such/TQChart.gif", records);
   EXPECT_EQ(records.size(), 1u);
-  EXPECT_EQ(catcher.messages, (std::vector<std::string>{"Lỗi file TQChart.gif. Bạn hãy gỡ chương trình đi rồi cài lại."}));
+  EXPECT_EQ(catcher.messages,
+            (std::vector<std::string>{FileMessage("/no/such/TQChart.gif", "Không tìm thấy thư mục",
+                                                  "Lỗi file TQChart.gif. Bạn hãy gỡ chương trình đi rồi cài lại.")}));
 }
 
 TEST(ServicesMapRecords, ReadWithTheirDistances) {
   MessageCatcher catcher;
   std::vector<MapRecord> records;
-  ReadRecords5(TemplateFile("TQMap.gif", {"1|Hà Nội|Huế|660|đường bộ", "0|Hà Nội|Băng Cốc|1000|chim bay",
-                                          "1|A|B|xa|?"}),
-               records);
+  const std::string map = TemplateFile("TQMap.gif", {"1|Hà Nội|Huế|660|đường bộ", "0|Hà Nội|Băng Cốc|1000|chim bay",
+                                                     "1|A|B|xa|?"});
+  ReadRecords5(map, records);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[1].PlaceB, "Huế");
   EXPECT_EQ(records[1].Distance, 660);
   EXPECT_EQ(records[2].MapKind, 0);
   EXPECT_EQ(records[3].Distance, 0);  // not a number: an empty record in its place
   EXPECT_EQ(records[3].PlaceA, "");
-  EXPECT_EQ(catcher.messages, (std::vector<std::string>{"Lỗi file TQMap.gif. Bạn hãy gỡ chương trình đi rồi cài lại."}));
+  EXPECT_EQ(catcher.messages,
+            (std::vector<std::string>{FileMessage(map, "Bản ghi thứ 3 có trường không phải là số",
+                                                  "Lỗi file TQMap.gif. Bạn hãy gỡ chương trình đi rồi cài lại.")}));
 }
 
 TEST(ServicesRecords, MessagesGoToTheMessageBoxUnlessCaught) {
@@ -281,7 +290,8 @@ TEST(ServicesRecords, MessagesGoToTheMessageBoxUnlessCaught) {
   DataSource ds;
   ds.Init("/no/such/data.gif", 0);
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].prompt, "Lỗi file data.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
+  EXPECT_EQ(driver.MessageBoxes()[0].prompt, FileMessage("/no/such/data.gif", "Không tìm thấy thư mục",
+                                                          "Lỗi file data.gif. Bạn hãy gỡ chương trình đi rồi cài lại."));
   gCurrentDataSet.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
 #include "services_support.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/Speech.h"
 
 namespace ard {
@@ -208,7 +209,8 @@ TEST_F(SpeechFiles, AMissingClipSaysSoAndPlaysNothing) {
   WriteBytes(temp_ / "Temp.mp3", "earlier speech");
   SpeakText("Hai tỷ");
   ASSERT_EQ(catcher.messages.size(), 1u);
-  EXPECT_EQ(catcher.messages[0], "Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay.");
+  EXPECT_EQ(catcher.messages[0], FileMessage((app_ / "Common" / "Sound" / "ty.mp3").string(), "Không tìm thấy tệp",
+                                             "Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay."));
   EXPECT_EQ(gSpeech.MediaControl, nullptr);
   EXPECT_EQ(ReadBytes(temp_ / "Temp.mp3"), "earlier speech");
 

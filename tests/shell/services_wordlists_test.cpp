@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include "platform/ui/Picture.h"
 #include "problems/wordproblems/WordAndTime.h"
 #include "services_support.h"
+#include "shell/services/FileErrors.h"
 #include "shell/services/WordLists.h"
 
 namespace ard {
@@ -126,11 +128,13 @@ TEST_F(ShapePictures, AFailedWriteSaysSoOnceAndStops) {
   int writes = 0;
   files::SetWriteFaultForTesting([&writes](files::WriteStep step) {
     if (step != files::WriteStep::Renaming) return false;
+    errno = ENOSPC;
     return ++writes > 3;  // three pictures go through, the fourth fails
   });
   ExtractShapePictures();
   EXPECT_EQ(catcher.messages,
-            (std::vector<std::string>{"Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay."}));
+            (std::vector<std::string>{FileMessage(Shape("14").string(), "Ổ đĩa đã đầy",
+                                                  "Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay.")}));
   EXPECT_TRUE(fs::exists(Shape("13")));
   EXPECT_FALSE(fs::exists(Shape("14")));
   EXPECT_FALSE(fs::exists(Shape("15")));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files/Files.h"
+#include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/render/Png.h"
 #include "platform/ui/Fonts.h"
@@ -20,7 +21,10 @@
 #include "shell/lessons/LessonFileIo.h"
 #include "shell/services/DialogCom.h"
 #include "shell/services/FileErrors.h"
+#include "shell/services/Records.h"
 #include "shell/services/Settings.h"
+#include "shell/services/Speech.h"
+#include "shell/services/WordLists.h"
 #include "shell_support.h"
 
 namespace ard {
@@ -191,6 +195,156 @@ TEST_F(FileMessages, EveryFileOperationNamesItsFileAndTheCauseInWords) {
       fs::remove_all(op.at(home), ec);
     }
   }
+}
+
+// The program's data files and what it writes from them: the template records a screen draws
+// from, the clips of a speech and its joined file, the shape pictures. Each failure is made on
+// disk where the operation meets it; the message names that file and why, then keeps its own
+// sentence.
+TEST_F(FileMessages, DataFilesSpeechAndShapePicturesNameTheirFileAndTheCause) {
+  const std::string kReinstall = "Bạn hãy gỡ chương trình đi rồi cài lại.";
+  const std::string kNoRight = "Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay.";
+  const fs::path contentQ = fs::path("Common") / "AnhDem" / "50x50" / "ContentQ.gif";
+  const fs::path chart = fs::path("Common") / "AnhDem" / "50x50" / "TQChart.gif";
+  const fs::path clip = fs::path("Common") / "Sound" / "hai.mp3";
+  const fs::path speech = fs::path("speech") / "Temp.mp3";
+  const fs::path svg = fs::path("Common") / "HinhHoc" / "Res" / "223.svg";
+  const fs::path shape = fs::path("Common") / "HinhHoc" / "11.mp3";
+  // A one-step template whole, cut after its fourth field, and with a word for its group.
+  const std::string record = "Có <a> quả cam|x|y|z|s|quả|quả|1|0000|1";
+  const std::string cut = "Có <a> quả cam|x|y|z";
+  const std::string badNumber = "Có <a> quả cam|x|y|z|s|quả|quả|một|0000|1";
+  const std::string chartRecord = "1|3|Số cây|4A+4B+4C|q1|q2|q3|cây|10|100";
+
+  std::vector<std::string> caught;
+  const DataErrorReporter before = SetDataErrorReporter([&caught](std::string_view m) { caught.emplace_back(m); });
+  const auto reported = [&caught] {
+    EXPECT_EQ(caught.size(), 1u);
+    return caught.empty() ? std::string() : caught.back();
+  };
+  const struct {
+    const char* what;
+    std::function<std::string()> run;  // the message it shows
+  } operations[] = {
+      {"template records", [&] {
+         DataSource().Init(files::AppPath() + std::string(templates::kOneStep), 1);
+         return reported();
+       }},
+      {"chart records", [&] {
+         std::vector<ChartRecord> records;
+         ReadRecords10(files::AppPath() + std::string(templates::kCharts), records);
+         return reported();
+       }},
+      // What a screen says when the templates gave it nothing to use.
+      {"screen's template", [&] { return TemplateFileMessage(files::AppPath() + std::string(templates::kOneStep), 1); }},
+      {"speech", [&] {
+         SpeakText("hai");
+         return reported();
+       }},
+      {"shape pictures", [&] {
+         ExtractShapePictures();
+         return reported();
+       }},
+  };
+  enum Op { kRecords, kChart, kScreen, kSpeech, kShapes };
+  enum class Make { Loop, Folder, FileAsFolder, Missing, Text, DiskFull, ReadOnlyFolder };
+  const struct Case {
+    Op op;
+    Make make;
+    fs::path at;           // the file the failure is made at, under the program folder
+    std::string contents;  // for Make::Text
+    std::string cause, sentence;
+  } cases[] = {
+      {kRecords, Make::Missing, contentQ, "", std::string(kNoFile), "Lỗi file ContentQ.gif. " + kReinstall},
+      {kRecords, Make::Loop, contentQ, "", std::string(kLoop), "Lỗi file ContentQ.gif. " + kReinstall},
+      {kRecords, Make::Folder, contentQ, "", std::string(kFolder), "Lỗi file ContentQ.gif. " + kReinstall},
+      {kRecords, Make::Text, contentQ, record + "\r\n" + badNumber + "\r\n", "Bản ghi thứ 2 có trường không phải là số",
+       "Lỗi file ContentQ.gif. " + kReinstall},
+      {kChart, Make::Missing, chart, "", std::string(kNoFile), "Lỗi file TQChart.gif. " + kReinstall},
+      {kChart, Make::FileAsFolder, chart, "", std::string(kNotFolder), "Lỗi file TQChart.gif. " + kReinstall},
+      {kChart, Make::Text, chart, chartRecord + "\r\n1|3|Số cây", "Bản ghi thứ 2 có 3 trường, cần 10 trường",
+       "ban ghi loi"},
+      {kScreen, Make::Missing, contentQ, "", std::string(kNoFile), "Lỗi file ContentQ.gif. " + kReinstall},
+      {kScreen, Make::Loop, contentQ, "", std::string(kLoop), "Lỗi file ContentQ.gif. " + kReinstall},
+      {kScreen, Make::Text, contentQ, "\r\n", "Tệp rỗng, không có bản ghi nào", "Lỗi file ContentQ.gif. " + kReinstall},
+      {kScreen, Make::Text, contentQ, cut, "Bản ghi thứ 1 có 4 trường, cần 10 trường", "Lỗi file ContentQ.gif. " + kReinstall},
+      {kScreen, Make::Text, contentQ, record + "\r\n", "Không có bản ghi nào dùng được cho bài này",
+       "Lỗi file ContentQ.gif. " + kReinstall},
+      {kSpeech, Make::Missing, clip, "", std::string(kNoFile), kNoRight},
+      {kSpeech, Make::Loop, clip, "", std::string(kLoop), kNoRight},
+      {kSpeech, Make::Folder, clip, "", std::string(kFolder), kNoRight},
+      {kSpeech, Make::Folder, speech, "", std::string(kFolder), kNoRight},
+      {kSpeech, Make::Loop, speech, "", std::string(kLoop), kNoRight},
+      {kSpeech, Make::FileAsFolder, speech, "", std::string(kNotFolder), kNoRight},
+      {kSpeech, Make::DiskFull, speech, "", std::string(kFull), kNoRight},
+      {kShapes, Make::Missing, svg, "", std::string(kNoFile), kNoRight},
+      {kShapes, Make::Folder, svg, "", std::string(kFolder), kNoRight},
+      {kShapes, Make::Loop, shape, "", std::string(kLoop), kNoRight},
+      {kShapes, Make::Folder, shape, "", std::string(kFolder), kNoRight},
+      {kShapes, Make::DiskFull, shape, "", std::string(kFull), kNoRight},
+      {kShapes, Make::ReadOnlyFolder, shape, "", "Thư mục chỉ cho phép đọc, không thể ghi tệp vào thư mục này", kNoRight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(operations[c.op].what) + " at " + c.at.string() + ", failure " +
+                 std::to_string(static_cast<int>(c.make)));
+    // A program folder whose files all work but the one the case breaks.
+    const fs::path home = Scratch() / "data case";
+    fs::remove_all(home);
+    files::SetAppPath(home.string());
+    SetSpeechFolderForTesting(home / "speech");
+    for (const fs::path& folder : {contentQ.parent_path(), clip.parent_path(), svg.parent_path(), speech.parent_path()})
+      fs::create_directories(home / folder);
+    shelltest::WriteAll(home / contentQ, record + "\r\n");
+    shelltest::WriteAll(home / chart, chartRecord + "\r\n");
+    shelltest::WriteAll(home / clip, "HAI");
+    shelltest::WriteAll(home / svg, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'/>");
+    const fs::path file = home / c.at;
+    fs::remove_all(file);
+    switch (c.make) {
+      case Make::Loop: fs::create_symlink(file.filename(), file); break;
+      case Make::Folder: fs::create_directories(file); break;
+      case Make::FileAsFolder:
+        // The file's folder is a plain file.
+        fs::remove_all(file.parent_path());
+        shelltest::WriteAll(file.parent_path(), "x");
+        break;
+      case Make::Missing: break;
+      case Make::Text: shelltest::WriteAll(file, c.contents); break;
+      case Make::DiskFull:
+        files::SetWriteFaultForTesting([](files::WriteStep s) {
+          errno = ENOSPC;
+          return s == files::WriteStep::Writing;
+        });
+        break;
+      case Make::ReadOnlyFolder: fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove); break;
+    }
+    caught.clear();
+    const std::string message = operations[c.op].run();
+    files::SetWriteFaultForTesting(nullptr);
+    if (c.make == Make::ReadOnlyFolder) fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    ExpectFileMessage(message, file, c.cause, c.sentence);
+  }
+  SetDataErrorReporter(before);
+  SetSpeechFolderForTesting({});
+  gCurrentDataSet.clear();
+
+  // As a screen shows it: the message window holds the file, the cause and the sentence whole.
+  files::SetAppPath(ARDELUNE_APP_DIR);  // the window's pictures
+  const fs::path missing = Scratch() / "Chương trình" / contentQ;
+  bool shown = false;
+  driver.ExpectModal("DialogCom", [&](ui::Form& f) {
+    auto& window = static_cast<DialogCom&>(f);
+    shown = true;
+    ExpectFileMessage(window.LblMsg.Caption(), missing, kNoFolder, "Lỗi file ContentQ.gif. " + kReinstall);
+    const auto lines = ui::WrapText(window.LblMsg.Font(), window.LblMsg.Caption(), window.LblMsg.Width());
+    for (const std::string& line : lines) EXPECT_LE(ui::TextWidthTwips(window.LblMsg.Font(), line), window.LblMsg.Width());
+    EXPECT_GE(window.LblMsg.Height(), static_cast<int>(lines.size()) * ui::TextHeightTwips(window.LblMsg.Font()));
+    EXPECT_LE(window.LblMsg.Top() + window.LblMsg.Height(), window.cmdCo.Top());
+    EXPECT_TRUE(render::WriteFormPng(window, (Scratch() / "template_message.png").string(), 1));
+    driver.Click(f, "cmdCo");
+  });
+  ShowTemplateFileMessage(missing.string(), 1);
+  EXPECT_TRUE(shown);
 }
 
 

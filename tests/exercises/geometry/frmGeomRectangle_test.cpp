@@ -14,6 +14,8 @@
 #include "exercises/geometry/MeasuredFigureScreens.h"
 #include "exercises/geometry/frmGeomRectangle.h"
 #include "platform/files/Paths.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
@@ -358,7 +360,10 @@ TEST_F(GeomRectangleTest, TeacherRecordsAndABrokenTemplate) {
       gProblem.ProblemOption = 1;
     });
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Lỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
+    EXPECT_EQ(messages[0], FileMessageLead((folder / "Common" / "AnhDem" / "50x50" / "GeomRectangle.gif").string(),
+                                           "Không có bản ghi nào dùng được cho bài này", MessageWindowFont(),
+                                           kMessageWindowTextWidth) +
+                               "\nLỗi file GeomRectangle.gif. Bạn hãy gỡ chương trình đi rồi cài lại.");
     EXPECT_FALSE(s.Loaded());
     EXPECT_FALSE(gDispatch.StayInForm);
   });

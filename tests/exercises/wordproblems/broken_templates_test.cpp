@@ -9,6 +9,8 @@
 #include "exercises/wordproblems/WordStories.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Label.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
 #include "state/DispatchState.h"
 
 namespace ard::wordtest {
@@ -21,15 +23,20 @@ TEST_F(WordTest, EmptyTemplateFilesGiveTheirMessageAndReturnToTheLesson) {
   for (const char* file : {"ContentQ.gif", "ListTD.gif", "debaitd2.gif"})
     std::ofstream(folder / "Common" / "AnhDem" / "50x50" / file) << "\r\n";
   files::SetAppPath(folder.string());
+  const auto empty = [&](const char* file) {
+    return FileMessageLead((folder / "Common" / "AnhDem" / "50x50" / file).string(), "Tệp rỗng, không có bản ghi nào",
+                           MessageWindowFont(), kMessageWindowTextWidth) + "\n";
+  };
   struct Case {
     const char* window;
     const char* subCode;
     std::string message;
   };
   const Case cases[] = {
-      {"frmTQType1_General", "FTQ1_3200", std::string(wordproblems::kOneStepBroken)},
-      {"frmTQType1_General2", "FTQ2_3201", std::string(wordproblems::kTwoStepBroken)},
-      {"frmTQType1_HS", "1250", std::string(wordproblems::kObjectsBroken)},
+      {"frmTQType1_General", "FTQ1_3200", empty("ContentQ.gif") + "Lỗi file ContentQ.gif. Bạn hãy gỡ chương trình đi rồi cài lại."},
+      {"frmTQType1_General2", "FTQ2_3201",
+       empty("debaitd2.gif") + "Du lieu da bi loi, ban co the cho dia vao cai dat lai de sua chua loi nay!"},
+      {"frmTQType1_HS", "1250", empty("ListTD.gif") + "Lỗi file ListTD.gif. Bạn hãy gỡ chương trình đi rồi cài lại."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);

@@ -18,6 +18,8 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
+#include "shell/services/DialogCom.h"
+#include "shell/services/FileErrors.h"
 #include "tests/exercises/wordproblems/two_numbers_textbook.h"
 #include "tests/exercises/wordproblems/wordproblems_support.h"
 
@@ -392,7 +394,9 @@ TEST_F(Find2Test, AnEmptyTemplateFileGivesItsMessageAndReturnsToTheLesson) {
     });
     EXPECT_TRUE(OpenScreen("frmFind2number"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], std::string("Lỗi file ") + file + ". Bạn hãy gỡ chương trình đi rồi cài lại.");
+    EXPECT_EQ(messages[0], FileMessageLead((folder / "Common" / "AnhDem" / "50x50" / file).string(),
+                                           "Tệp rỗng, không có bản ghi nào", MessageWindowFont(), kMessageWindowTextWidth) +
+                               "\nLỗi file " + file + ". Bạn hãy gỡ chương trình đi rồi cài lại.");
     EXPECT_FALSE(gDispatch.StayInForm);
     EXPECT_TRUE(ui::App::Get().Forms().empty());
   }
