@@ -166,20 +166,9 @@ ui::PicturePtr ShapePicture(const Shape& shape) {
   // again, at the same pixels, if a later window asks for them).
   static const bool released = [] {
     ui::App::Get().OnWindowsClosed([] {
-      std::vector<std::map<std::string, Kept>::iterator> unheld;
-      for (auto it = cache.begin(); it != cache.end(); ++it)
-        if (it->second.picture.use_count() == 1) unheld.push_back(it);
-      std::sort(unheld.begin(), unheld.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
-      double left = kUnheldShapePixels;
-      for (auto it : unheld) {
-        const ui::PicturePtr& p = it->second.picture;
-        const double area = static_cast<double>(p->WidthPixels()) * p->HeightPixels();
-        if (area <= left) {
-          left -= area;
-        } else {
-          cache.erase(it);
-        }
-      }
+      ui::KeepLastUsedUnheld(cache, kUnheldShapePixels, [](const ui::Picture& p) {
+        return static_cast<double>(p.WidthPixels()) * p.HeightPixels();
+      });
     });
     return true;
   }();

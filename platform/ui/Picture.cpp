@@ -745,20 +745,8 @@ void ReleaseUnheldPictureRasters() {
   // A session meets hundreds of pictures; of those no window holds, the last used stay while
   // what they keep (the drawing, its packed pixels, a bitmap's pixels) fits kKeptPictureBytes,
   // and the others are read again from their files if a later window asks for them.
-  auto& cache = Cache();
-  std::vector<std::unordered_map<std::string, CacheEntry>::iterator> idle;
-  for (auto it = cache.begin(); it != cache.end(); ++it)
-    if (it->second.picture.use_count() == 1) idle.push_back(it);
-  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
-  size_t left = kKeptPictureBytes;
-  for (auto it : idle) {
-    const size_t bytes = PictureCacheAccess::KeptBytes(*it->second.picture);
-    if (bytes <= left) {
-      left -= bytes;
-    } else {
-      cache.erase(it);
-    }
-  }
+  KeepLastUsedUnheld(Cache(), static_cast<double>(kKeptPictureBytes),
+                     [](const Picture& p) { return static_cast<double>(PictureCacheAccess::KeptBytes(p)); });
 }
 
 }  // namespace ard::ui

@@ -3,6 +3,7 @@
 // size (SVG re-rasterised, bitmaps resampled smoothly) so that a scaled-up scene stays sharp.
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -140,6 +141,24 @@ void ClearPictureCache();
 // pictures themselves the last used stay, to be drawn again without a file read, while what they
 // keep fits in kKeptPictureBytes; the others leave the cache.
 void ReleaseUnheldPictureRasters();
+
+// Of a cache's entries ({picture, lastUse}) whose picture nothing but the cache holds, the last
+// used stay while their sizes (size(picture)) fit in `budget`; the others leave the cache.
+template <typename Cache, typename Size>
+void KeepLastUsedUnheld(Cache& cache, double budget, Size size) {
+  std::vector<typename Cache::iterator> unheld;
+  for (auto it = cache.begin(); it != cache.end(); ++it)
+    if (it->second.picture.use_count() == 1) unheld.push_back(it);
+  std::sort(unheld.begin(), unheld.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+  for (auto it : unheld) {
+    const double taken = size(*it->second.picture);
+    if (taken <= budget)
+      budget -= taken;
+    else
+      cache.erase(it);
+  }
+}
+
 inline constexpr long kKeptRasterPixels = 64 * 1024;
 inline constexpr size_t kKeptPictureBytes = 512 << 10;
 
