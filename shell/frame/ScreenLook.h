@@ -24,6 +24,12 @@ inline constexpr uint32_t kLightYellowText = 0xC0FFFF;  // &HC0FFFF
 inline constexpr uint32_t kNormalText = 0xC0E0FF;       // &HC0E0FF: the usual text of an answer box
 inline constexpr uint32_t kLightRedText = 0x8080FF;     // &H8080FF
 
+// `ink` (0x00BBGGRR), or the nearest shade of its hue that reads on `ground`: darker on a light
+// ground, lighter on a dark one, until the two stand 4.5:1 apart (3:1 for `large` text: at least
+// 24 pixels and bold). Some bright colours never reach it on a light ground (pure red stays under
+// 4.1:1 even on white), whatever is put behind them.
+uint32_t ReadableOn(uint32_t ink, uint32_t ground, bool large = false);
+
 // An auto-sized transparent label in `font` and `color`.
 void StyleLabel(ui::Label& label, const ui::FontSpec& font, uint32_t color);
 // The same in the screens' face at `size` points, bold unless told otherwise.

@@ -13,6 +13,7 @@
 //
 // Every finding fails; it is reported under the first state it shows in (new, hint, wrong, right)
 // only. The findings are printed by screen and rule;
+// ARDELUNE_LAYOUT_SCREENS=frmA,frmB looks at those screens only;
 // ARDELUNE_LAYOUT_PNG=1 (with ARDELUNE_KEEP_SCRATCH=1) also keeps a picture of every state that
 // has one, at every scale; ARDELUNE_LAYOUT_PNG=all keeps a picture of every state (to compare two
 // trees' screens pixel by pixel: tools/compare_pictures.py).
@@ -46,6 +47,15 @@ constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
 constexpr int kMostHints = 60;
 constexpr int kNewProblems = 8;
 constexpr int kOtherCodeProblems = 2;
+
+// The screens to look at: every one, or those ARDELUNE_LAYOUT_SCREENS names (comma-separated),
+// to work on a few at a time.
+bool Chosen(const std::string& name) {
+  const char* only = std::getenv("ARDELUNE_LAYOUT_SCREENS");
+  if (!only || !*only) return true;
+  const std::string list = "," + std::string(only) + ",";
+  return list.find("," + name + ",") != std::string::npos;
+}
 
 // Whether the rules of the rendered screen are judged too (ARDELUNE_LAYOUT_PIXELS=1).
 bool RenderedToo() {
@@ -194,6 +204,7 @@ TEST_P(ScreenLayout, EveryScreenReadsWhole) {
   std::map<std::string, std::string> seen;  // "screen state rule control" -> detail
   std::ostringstream report;
   for (const std::string& name : mine) {
+    if (!Chosen(name)) continue;
     std::set<std::pair<layoutcheck::Rule, std::string>> before;  // found in an earlier state
     std::map<std::string, std::vector<std::string>> byRule;
     std::string unreached;

@@ -10,6 +10,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "shell/services/frmAnh.h"
 
@@ -71,6 +72,40 @@ TEST(FrameButtonLists, GapFormula) {
 }
 
 class FrameLayoutTest : public FrameTest {};
+
+// Thresholds worked out by hand from the sRGB luminance: #767676 on white is 4.54:1 and #777777
+// 4.48:1; pure red on white reads from #EE0000 (4.53:1) down, #EF0000 is 4.50 short; white on
+// #008000 is 5.1:1, #FFE0C0 on it 4.1:1; on #FFF8E7 #00C000 is 2.3:1 and green reads from #008600 (3:1 large
+// from #00A800), magenta from #CB00CB; on black, grey from #747474.
+TEST(ReadableShades, KeepTheHueAndGoNoFurtherThanTheRatioNeeds) {
+  struct Case {
+    uint32_t ink, ground;  // 0x00BBGGRR
+    bool large;
+    uint32_t lightest, darkest;  // the answer lies between, channel by channel
+  };
+  const Case cases[] = {
+      {0x767676, 0xFFFFFF, false, 0x767676, 0x767676},  // reads already: kept
+      {0x777777, 0xFFFFFF, false, 0x767676, 0x6E6E6E},  // one step darker
+      {0x0000FF, 0xFFFFFF, false, 0x0000EE, 0x0000E0},  // red stays red
+      {0x00C000, 0xE7F8FF, false, 0x008600, 0x007E00},
+      {0x00C000, 0xE7F8FF, true, 0x00A800, 0x00A000},
+      {0xFF00FF, 0xE7F8FF, false, 0xCB00CB, 0xC300C3},
+      {0xC0E0FF, 0x008000, false, 0xFFFFFF, 0xD0E8FF},  // a dark ground lightens it
+      {0x000000, 0x000000, false, 0x7C7C7C, 0x747474},  // black on black: the grey that reads
+  };
+  const auto channels = [](uint32_t c) {
+    return std::vector<int>{static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                            static_cast<int>((c >> 16) & 0xFF)};
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> got = channels(ReadableOn(c.ink, c.ground, c.large));
+    const std::vector<int> hi = channels(c.lightest), lo = channels(c.darkest);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_LE(got[i], hi[i]) << std::hex << c.ink << " on " << c.ground << " channel " << i;
+      EXPECT_GE(got[i], lo[i]) << std::hex << c.ink << " on " << c.ground << " channel " << i;
+    }
+  }
+}
 
 TEST_F(FrameLayoutTest, BarStandsAtItsPlaceInPupilAndTeacherMode) {
   struct Case {
