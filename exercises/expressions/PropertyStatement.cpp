@@ -379,7 +379,7 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
     const Rect& box = g.boxes[static_cast<size_t>(p.target)];
     const int left = p.leftLabel >= 0 ? g.labels[static_cast<size_t>(p.leftLabel)].left + p.leftOffset : box.left + p.leftOffset;
     switch (p.kind) {
-      case SolutionPlace::Above: r.left = left, r.top = box.top - r.height; break;
+      case SolutionPlace::Above: r.left = left, r.top = box.top - kAboveGap - r.height; break;
       case SolutionPlace::Under: r.left = left, r.top = box.Bottom(); break;
       case SolutionPlace::RightOf: r.left = box.Right() + 50, r.top = box.top + 50; break;
       case SolutionPlace::Beside: r.left = box.Right() + 100, r.top = box.top - 100; break;

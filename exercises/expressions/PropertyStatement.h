@@ -54,10 +54,13 @@ struct BoxSpec {
 };
 
 // Where a solution label stands.
+// The blank between a solution written above a box and the box's frame: two pixels at every size.
+inline constexpr int kAboveGap = 30;
+
 struct SolutionPlace {
   enum Kind {
     None,
-    Above,       // bottom on the box's top; left the box's, or label `leftLabel`'s + offset
+    Above,       // bottom kAboveGap over the box's top; left the box's, or label `leftLabel`'s + offset
     RightOf,     // 50 after the box, 50 below its top
     AfterLabel,  // 50 after label `target`, on its top
     Under,       // top on the box's bottom; left as for Above

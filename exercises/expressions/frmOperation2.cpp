@@ -264,16 +264,19 @@ void frmOperation2::DrawProblem() {
   ExpectedValues = statement_.Expected();
   ExpectedAnswers.clear();
   for (int64_t v : ExpectedValues) ExpectedAnswers.push_back(std::to_string(v));
-  // Between the instruction and "Cách 1:" there is room for one line: a two-way instruction
-  // that would wrap is written smaller.
   lblde[0].SetFontSize(13.5f);
   lblde[0].SetCaption(statement_.instruction);
-  if (statement_.headings && lblde[0].Top() + lblde[0].Height() > statement_.firstTop - lblda[0].Height() - 200)
-    lblde[0].SetFontSize(11.25f);
   if (statement_.boxes.empty()) return;
   LastBox = statement_.LastBox();
 
   const props::Geometry g = props::PlaceStatement(statement_, Measure());
+  // Between the instruction and what stands highest under it ("Cách 1:", a solution written
+  // above the first line) there is room for one line: an instruction that would wrap into it is
+  // written smaller.
+  int highest = statement_.headings ? statement_.firstTop - lblda[0].Height() - 200 : statement_.firstTop;
+  for (size_t j = 0; j < statement_.solutions.size(); ++j)
+    if (statement_.solutions[j].kind != props::SolutionPlace::None) highest = std::min(highest, g.solutions[j].top);
+  if (lblde[0].Top() + lblde[0].Height() + props::kAboveGap > highest) lblde[0].SetFontSize(11.25f);
   for (const props::Item& it : statement_.items) {
     if (it.box) {
       const props::Rect& r = g.boxes[static_cast<size_t>(it.index)];

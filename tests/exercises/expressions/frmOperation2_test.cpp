@@ -8,6 +8,7 @@
 
 #include "exercises/expressions/PropertyJudge.h"
 #include "exercises/expressions/PropertyScreens.h"
+#include "exercises/expressions/PropertyStatement.h"
 #include "exercises/expressions/frmOperation2.h"
 #include "platform/ui/Keys.h"
 #include "tests/support/ScreenFixture.h"
@@ -170,6 +171,18 @@ TEST_F(Operation2Test, EveryActionCodeOpensItsType) {
       Press(s, kCheck);
       EXPECT_TRUE(gScore.LastCheckRight);
       ExpectNoOverlap(s, std::string(code) + " right");
+      // The first box wrong: its solution stands clear of the boxes and a blank under the
+      // instruction, whose words keep to the line above it.
+      Press(s, kContinue);
+      std::vector<int64_t> wrong = s.ExpectedValues;
+      wrong[0] += 1;
+      Answer(s, wrong);
+      Press(s, kCheck);
+      ExpectNoOverlap(s, std::string(code) + " wrong");
+      const int instructionBottom = s.lblde[0].Top() + s.lblde[0].Height();
+      for (int j = 0; j < 6; ++j)
+        if (s.LblDaD[j].Visible())
+          EXPECT_GE(s.LblDaD[j].Top(), instructionBottom + props::kAboveGap) << code << " LblDaD(" << j << ")";
     });
   }
 }

@@ -206,7 +206,7 @@ TEST(PropertyStatements, TheTwoWayProductPlacesItsRowsUnderTheBracket) {
   EXPECT_EQ(g.labels[13].left, g.labels[8].left);
   // The solution labels.
   EXPECT_EQ(g.solutions[0].left, g.labels[1].left + 300);
-  EXPECT_EQ(g.solutions[0].Bottom(), g.boxes[0].top);
+  EXPECT_EQ(g.solutions[0].Bottom() + kAboveGap, g.boxes[0].top);
   EXPECT_EQ(g.solutions[1].left, g.labels[5].Right() + 50);
   EXPECT_EQ(g.solutions[2].left, g.boxes[3].Right() + 50);
   EXPECT_EQ(g.solutions[2].top, g.boxes[3].top + 50);
