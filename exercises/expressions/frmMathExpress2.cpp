@@ -26,6 +26,7 @@ using expr::kWrongText;
 
 constexpr uint32_t kProblemText = 16761087;  // &HFFC0FF
 constexpr int kLine1 = 2640, kLine2 = 3240, kLine3 = 3840;  // tops of the boxes; labels 30 lower
+constexpr int kBracketGap = 30;  // twips each side of a bracket
 constexpr double kPoints = 18;
 
 // "Kết quả là:" before the result: centred on the boxes' dark green.
@@ -120,9 +121,13 @@ void frmMathExpress2::MakeProblem() {
 
 void frmMathExpress2::LayLine(std::initializer_list<ui::Control*> items, int left) {
   for (ui::Control* c : items) {
+    // A bracket's curve reaches to the edges of its label: it keeps a blank from the boxes it
+    // holds, two pixels at every size.
+    const bool bracket = c == &lblNgoac[0] || c == &lblNgoac[1];
+    if (bracket) left += kBracketGap;
     c->SetLeft(left);
     c->SetVisible(true);
-    left += c->Width();
+    left += c->Width() + (bracket ? kBracketGap : 0);
   }
 }
 
