@@ -28,14 +28,19 @@ constexpr int kTrailWidth = 3;    // pixels: as wide as the trace dots
 
 int Twips(double v) { return static_cast<int>(std::lround(v)); }
 
-// The board with the task above it and the message under the circle; the ruler's switch; the
+// The message of a wrong check stands on the board right of the largest circle the screen takes
+// (3 cm, 50 twips longer, its trail 50 twips out, its line), under the ruler's home: no circle
+// drawn right goes through its lines.
+constexpr int kMessageLeft = 7440, kMessageTop = 4800, kMessageWidth = kBoardWidth - 75 - kMessageLeft;
+
+// The board with the task above it and the message beside the circle; the ruler's switch; the
 // trace of the radius (placed as it is drawn), the centre O with its letter and its hit area;
 // the compass's head and the ruler's picture; the score, the feedback and the pad in the column
 // right of the board.
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, 810, 1140, kBoardWidth, kBoardHeight},
     {"LblYc", -1, 690, 300, 8700, 360, Look::BoardLabel, 11, kBlue},
-    {"lblThongBao", -1, 1440, 5280, 5400, 360, Look::BoardLabel, 12, kRed},
+    {"lblThongBao", -1, kMessageLeft, kMessageTop, kMessageWidth, 360, Look::BoardLabel, 12, kRed},
     {"OptEna_Ruler", Indices(0, 1, 0, 480), 480, 960, 1900, 375},
     {"Shpoint", 0, 0, 0, 50, 50, DotLook},
     {"shCham2", 0, kCentreDotLeft, kCentreDotTop, kCentreDotSize, kCentreDotSize, DotLook},
@@ -63,7 +68,11 @@ frmDrawCircle::frmDrawCircle()
   Pic.SetBackColor(kBoardLavender);
   Pic.SetBorderStyle(1);
 
-  // A message too long for the width takes a second line below the first.
+  // Red words never reach a readable contrast on the lavender board: the message and the
+  // ruler's switch take the nearest shade that does.
+  const uint32_t redText = ReadableOn(kRed, kBoardLavender);
+  lblThongBao.SetForeColor(redText);
+  // A message too long for the width takes the lines below the first.
   lblThongBao.SetWordWrap(true);
   lblThongBao.SetAutoSize(true);
   lblThongBao.SetVisible(false);
@@ -71,7 +80,7 @@ frmDrawCircle::frmDrawCircle()
   for (int i = 0; i < 2; ++i) {
     ui::OptionButton& o = OptEna_Ruler[i];
     o.SetCaption(options[i]);
-    o.SetForeColor(kRed);
+    o.SetForeColor(redText);
     o.SetBackColor(kBoardLavender);
     o.SetFont({kScreenFace, 10.5, true});
   }

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -530,7 +531,7 @@ TEST_F(CompassScreenTest, EveryMoveRoundOTracesOverTheCompassAndItsLetter) {
 
 // A wrong check's message takes the lines it needs within the board, and lets the pen go on
 // round beneath it.
-TEST_F(CompassScreenTest, TheMessageHasRoomForItsLinesAndThePenGoesOnBeneathIt) {
+TEST_F(CompassScreenTest, TheMessageHasRoomForItsLinesAndNoCircleGoesThroughThem) {
   gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
   Play<frmDrawCircle>("frmDrawCircle", [&](frmDrawCircle& s) {
     Ask(s, 3);
@@ -544,13 +545,22 @@ TEST_F(CompassScreenTest, TheMessageHasRoomForItsLinesAndThePenGoesOnBeneathIt) 
     EXPECT_GE(message.Height(), int(lines.size()) * ui::TextHeightTwips(message.Font()));
     EXPECT_LE(message.Top() + message.Height(), s.Pic.ScaleHeight()) << "within the board";
     EXPECT_LE(message.Left() + message.Width(), s.Pic.ScaleWidth());
+    // The nearest the message comes to O is beyond the largest circle the screen takes: 50
+    // twips over 3 cm, its trail 50 twips further out, its line and a blank of 2 pixels.
+    const double nearX = std::clamp(kCentreX, double(message.Left()), double(message.Left() + message.Width()));
+    const double nearY = std::clamp(kCentreY, double(message.Top()), double(message.Top() + message.Height()));
+    EXPECT_GT(std::hypot(nearX - kCentreX, nearY - kCentreY), 2520 + 50 + 50 + 45 + 30);
     Png(s, "circle_message");
-    // Picked up again, the pen goes on past the south point, under the message.
+    // Picked up again, the pen goes on round; no dot of the whole trail stands on the message.
     const std::vector<CirclePoint> path = ArcPath(s.RadiusLength, 200, 380);
     const int before = s.TraceDots();
     TracePath(s, path);
     EXPECT_EQ(s.TraceDots() - before, int(path.size()));
     EXPECT_TRUE(s.JudgeCircle());
+    for (const CirclePoint& p : s.Trail())
+      EXPECT_FALSE(p.x + 50 >= message.Left() && p.x <= message.Left() + message.Width() && p.y + 50 >= message.Top() &&
+                   p.y <= message.Top() + message.Height())
+          << p.x << "," << p.y;
   });
 }
 
