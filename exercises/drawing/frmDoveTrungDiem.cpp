@@ -24,6 +24,9 @@ using namespace drawing;
 namespace {
 
 constexpr uint32_t kRed = 0x0000FF, kBlue = 0xFF0000;
+// Red words never reach a readable contrast on the lavender board: they take the nearest shade
+// that does.
+uint32_t RedText() { return ReadableOn(kRed, kBoardLavender); }
 constexpr uint32_t kDesktop = 0x80000001u;  // the mark of a wrong answer beside the solution
 constexpr int kBoardWidth = 9495, kBoardHeight = 6045;
 constexpr int kRulerLeft = 480, kRulerTop = 2950;
@@ -74,6 +77,7 @@ frmDoveTrungDiem::frmDoveTrungDiem()
     imgclick.Add(i);
   }
   LayOut(kLayout);
+  LblYc.SetForeColor(RedText());
   Pic.SetBackColor(kBoardLavender);
   Pic.SetBorderStyle(1);
 
@@ -90,7 +94,12 @@ frmDoveTrungDiem::frmDoveTrungDiem()
   for (int i = 0; i < 8; ++i) {
     ui::Label& l = LblName.Add(i);
     StyleLetter(l);
-    if (i == 6) l.SetForeColor(kRed);
+    // A letter stands on a plain piece of the board as large as its words: the ruler, when the
+    // segment ends on it, passes under the letter, not through it.
+    l.SetAutoSize(true);
+    l.SetBackStyle(1);
+    l.SetBackColor(kBoardLavender);
+    if (i == 6) l.SetForeColor(RedText());
     if (i < 6) l.SetCaption(letters[static_cast<size_t>(i)]);
   }
   LblName[7].SetCaption("E");
