@@ -1,7 +1,9 @@
 #include "exercises/drawing/frmNhanBietGoc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
@@ -25,6 +27,10 @@ namespace {
 constexpr uint32_t kMagenta = 16711935;  // the drawn angles and the pupil's answers
 constexpr uint32_t kWrongRed = 255;
 constexpr uint32_t kDotRed = 255;
+// Magenta and red words never reach a readable contrast on the white board: the pupil's answers,
+// the marks of wrong ones and the solutions take the nearest shades that do.
+uint32_t TypedText() { return ReadableOn(kMagenta, movie::palette::kWhite); }
+uint32_t WrongText() { return ReadableOn(kWrongRed, movie::palette::kWhite); }
 // The board stands under the score and ends above the button bar, its left edge near the
 // screen's so that the feedback has a column beside it.
 constexpr int kBoardLeft = 150, kBoardTop = 1470, kBoardWidth = 10320, kBoardHeight = 5790;
@@ -47,6 +53,37 @@ constexpr int kNameLeft = 6600, kNameStep = 720, kNameTop[] = {4260, 4980}, kNam
 constexpr int kToolHomeLeft[] = {150, kQuestionRight - kQuestionWidth - 60 - kToolWidth};
 constexpr int kToolHomeTop[] = {4230, 4350};
 constexpr const char* kNoName = "0";  // a name label without a name: never shown, matches nothing
+
+// Where a point's letter stands: off the point, on the side away from the arms that meet there
+// (beyond an arm's end, outside the angle at its vertex), its box a blank of `clear` twips from
+// the point's dot.
+void PlaceLetter(ui::Label& letter, BoardPoint at, double ux, double uy) {
+  constexpr double clear = 110;  // the dot's half width, the arm's, and two pixels
+  const double halfW = letter.Width() / 2.0, halfH = letter.Height() / 2.0;
+  const double reach = std::min(std::abs(ux) > 1e-9 ? halfW / std::abs(ux) : 1e9, std::abs(uy) > 1e-9 ? halfH / std::abs(uy) : 1e9);
+  const double cx = at.x + ux * (reach + clear), cy = at.y + uy * (reach + clear);
+  letter.Move(static_cast<int>(std::lround(cx - halfW)), static_cast<int>(std::lround(cy - halfH)));
+}
+
+// Whether an arm of the angle runs through the letter's box or within 30 twips of it.
+bool CrossesArms(const ui::Label& letter, const DrawnAngle& angle) {
+  const double left = letter.Left() - 30, top = letter.Top() - 30, right = letter.Left() + letter.Width() + 30,
+               bottom = letter.Top() + letter.Height() + 30;
+  for (const BoardPoint& end : {angle.first, angle.second}) {
+    const double run = std::hypot(end.x - angle.vertex.x, end.y - angle.vertex.y);
+    for (double d = 0; d <= run; d += 15) {
+      const double x = angle.vertex.x + (end.x - angle.vertex.x) * d / run, y = angle.vertex.y + (end.y - angle.vertex.y) * d / run;
+      if (x >= left && x <= right && y >= top && y <= bottom) return true;
+    }
+  }
+  return false;
+}
+
+// The unit step from `from` towards `to`.
+std::pair<double, double> Towards(BoardPoint from, BoardPoint to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, run = std::hypot(dx, dy);
+  return run > 0 ? std::pair{dx / run, dy / run} : std::pair{0.0, -1.0};
+}
 
 const char* const kKindOneButtons[] = {"Có", "Không"};
 const char* const kKindThreeButtons[] = {"Vuông", "Nhọn", "Tù", "Bẹt"};
@@ -76,7 +113,7 @@ void BoxLook(ui::TextBox& box, int length) {
   box.SetMaxLength(length);
   box.SetAlignment(ui::kAlignCenter);
   StyleText(box, 12, true);
-  box.SetForeColor(kMagenta);
+  box.SetForeColor(TypedText());
   box.SetVisible(false);
 }
 void AngleBox(ui::Control& c, const LayoutRow&) { BoxLook(dynamic_cast<ui::TextBox&>(c), 5); }
@@ -109,7 +146,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmNhanBietGoc::frmNhanBietGoc()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "DSNgang.swf", .wrongColor = kWrongRed}) {
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "DSNgang.swf", .wrongColor = WrongText()}) {
   using movie::palette::kWhite;
   for (int i = 0; i < 18; ++i)
     for (ui::ControlArray<ui::Line>* lines : {&Line1, &Line2}) lines->Add(i, &Pic);
@@ -129,6 +166,8 @@ frmNhanBietGoc::frmNhanBietGoc()
     lblDA3.Add(i, &Pic);
   }
   LayOut(kLayout);
+  for (int i = 0; i < 3; ++i) lblda[i].SetForeColor(WrongText());
+  for (int i = 0; i < 6; ++i) lblDA3[i].SetForeColor(WrongText());
   Pic.SetBackColor(kWhite);
   Pic.SetBorderStyle(1);
 
@@ -185,12 +224,12 @@ frmNhanBietGoc::frmNhanBietGoc()
   txtHoi3.On(&ui::Control::Change, [this](int i) {
     ui::TextBox& box = txtHoi3[i];
     box.SetText(TCVNUcaseStr(box.Text()));
-    box.SetForeColor(kMagenta);
+    box.SetForeColor(TypedText());
     box.SetSelStart(ui::CharCount(box.Text()));
   });
   txtHoi3.On(&ui::Control::KeyDown, [this](int i, int& k, int) { NameKeyDown(i, k); });
 
-  AnswerForeColor = kMagenta;
+  AnswerForeColor = TypedText();
   // The feedback stands in the column right of the board, under the score.
   const int column = kBoardLeft + kBoardWidth;
   swfWR.Move(column + (kScreenWidth - column - 1400) / 2, kBoardTop + 60, 1400, 1400);
@@ -227,14 +266,14 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
 
   for (int i = 0; i < 3; ++i) {
     txtDA[i].SetText("");
-    txtDA[i].SetForeColor(kMagenta);
+    txtDA[i].SetForeColor(TypedText());
     txtDA[i].SetVisible(false);
     lblda[i].SetVisible(false);
     LblYc[i].SetVisible(false);
   }
   for (int i = 0; i < 6; ++i) {
     txtHoi3[i].SetText("");
-    txtHoi3[i].SetForeColor(kMagenta);
+    txtHoi3[i].SetForeColor(TypedText());
     txtHoi3[i].SetVisible(false);
     lblDA3[i].SetCaption(kNoName);
     lblDA3[i].SetVisible(false);
@@ -265,8 +304,23 @@ void frmNhanBietGoc::ShowAngles(int set, int kind, int count) {
       shCham[t].SetVisible(true);
       const size_t pick = static_cast<size_t>(t) < picks.size() ? static_cast<size_t>(picks[static_cast<size_t>(t)]) : static_cast<size_t>(t);
       const std::string& letter = letters[std::min(pick, letters.size() - 1)];
-      lblPoint[t].Move(shCham[t].Left() - 180, shCham[t].Top() + 100);
       lblPoint[t].SetCaption(letter);
+      const auto [ax, ay] = Towards(angle.vertex, angle.first);
+      const auto [bx, by] = Towards(angle.vertex, angle.second);
+      // An arm's end takes its letter beyond it, the vertex away from both arms (a straight
+      // angle's beside its line); where that would reach the title or an arm, the next way round.
+      double ux = p == 0 ? ax : bx, uy = p == 0 ? ay : by;
+      if (p == 1) {
+        const double sx = -(ax + bx), sy = -(ay + by), run = std::hypot(sx, sy);
+        if (run > 1e-6) ux = sx / run, uy = sy / run;
+        else ux = -ay, uy = ax;
+      }
+      const int titleBottom = Label2.Top() + Label2.Height() + 45;
+      for (double turn : {0.0, 0.785, -0.785, 1.571, -1.571, 2.356, -2.356, 3.142}) {
+        const double c = std::cos(turn), sn = std::sin(turn);
+        PlaceLetter(lblPoint[t], points[p], ux * c - uy * sn, ux * sn + uy * c);
+        if (lblPoint[t].Top() >= titleBottom && !CrossesArms(lblPoint[t], angle)) break;
+      }
       lblPoint[t].SetVisible(true);
       names_[static_cast<size_t>(i)].name += letter;
     }
@@ -397,7 +451,7 @@ bool frmNhanBietGoc::CompareAnswers() {
   bool allRight = true;
   for (int i = 0; i < count_; ++i) {
     if (FoldedAngleAnswer(txtDA[i].Text()) == TCVNUcaseStr(lblda[i].Caption())) continue;
-    txtDA[i].SetForeColor(kWrongRed);
+    txtDA[i].SetForeColor(WrongText());
     allRight = false;
   }
   return allRight;
@@ -434,7 +488,7 @@ void frmNhanBietGoc::ResetScreen() {
   if (kind_ == 2) {
     for (int i = 0; i < 6; ++i) {
       txtHoi3[i].SetText("");
-      txtHoi3[i].SetForeColor(kMagenta);
+      txtHoi3[i].SetForeColor(TypedText());
       lblDA3[i].SetVisible(false);
     }
     FocusBox(CurrentBox);
@@ -442,7 +496,7 @@ void frmNhanBietGoc::ResetScreen() {
   }
   for (int i = 0; i < 3; ++i) {
     txtDA[i].SetText("");
-    txtDA[i].SetForeColor(kMagenta);
+    txtDA[i].SetForeColor(TypedText());
     lblda[i].SetVisible(false);
   }
   ShowAnswerButtons();

@@ -6,6 +6,7 @@
 
 #include "exercises/drawing/frmNhanBietGoc.h"
 #include "platform/ui/Keys.h"
+#include "shell/frame/ScreenLook.h"
 #include "problems/NewProblem.h"
 #include "state/DispatchState.h"
 #include "tests/support/KeyRows.h"
@@ -15,6 +16,8 @@ namespace {
 
 using namespace drawingtest;
 using drawing::IsRightAngle;
+
+const uint32_t kWrongText = ReadableOn(255, 0xFFFFFF);  // red as it reads on the white board
 
 // The buttons write "Vuông" where the solution says "vuông".
 bool Same(const std::string& a, const std::string& b) {
@@ -72,11 +75,13 @@ TEST_F(AngleScreenTest, KindQuestionPlayedFromTheActivity) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     Press(s, kContinue);
-    // ... a wrong one is red and shows the solution, and the answer buttons go.
+    // ... a wrong one is red (the shade of red that reads on the white board) and shows the
+    // solution, and the answer buttons go.
     driver.Type(s.txtDA[0], "x");
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
-    EXPECT_EQ(s.txtDA[0].ForeColor(), 255u);
+    EXPECT_EQ(s.txtDA[0].ForeColor(), kWrongText);
+    EXPECT_EQ(s.lblda[0].ForeColor(), kWrongText);
     EXPECT_TRUE(s.lblda[0].Visible());
     for (int b = 0; b < 4; ++b) EXPECT_FALSE(s.CmdGoc[b].Visible());
     // The question comes after the set number of problems; No hands the activity back.
@@ -103,8 +108,8 @@ TEST_F(AngleScreenTest, RightAngleQuestionMarksEmptyBoxesAndCostsTheHint) {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.CheckCount, 1);
-    EXPECT_EQ(s.txtDA[1].ForeColor(), 255u);
-    EXPECT_NE(s.txtDA[0].ForeColor(), 255u);
+    EXPECT_EQ(s.txtDA[1].ForeColor(), kWrongText);
+    EXPECT_NE(s.txtDA[0].ForeColor(), kWrongText);
     EXPECT_TRUE(s.lblda[1].Visible());
     Png(s, "angles_kind1_wrong");
     // Keys are swallowed while the feedback shows.
