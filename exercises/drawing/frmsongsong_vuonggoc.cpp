@@ -23,6 +23,10 @@ namespace {
 constexpr uint32_t kLineBlue = 16711680;  // the lines, and a box filled by a button
 constexpr uint32_t kTypedMagenta = 16711935;
 constexpr uint32_t kWrongGrey = 8421504;
+// Magenta and red words never reach a readable contrast on the white board: the pupil's answers
+// and the solutions take the nearest shades that do, and the grey of a wrong answer a darker grey.
+uint32_t TypedText() { return ReadableOn(kTypedMagenta, movie::palette::kWhite); }
+uint32_t WrongText() { return ReadableOn(kWrongGrey, movie::palette::kWhite); }
 // The board stands under the score and ends above the button bar, its left edge near the
 // screen's so that the feedback has a column beside it.
 constexpr int kBoardLeft = 150, kBoardTop = 1470, kBoardWidth = 10320, kBoardHeight = 5790;
@@ -34,9 +38,12 @@ constexpr int kAnswerLength = 15;
 const int kLeftParallel[] = {1, 4, 7, 10, 13, 16};
 const int kRightParallel[] = {19, 22, 25, 28, 31, 34};
 
+// A name or a sentence of the board stands on a plain piece of the white board: a line or a set
+// square that reaches it passes under its words.
 void StyleLabel(ui::Label& l, int left, int top, int width, int height, double size, uint32_t color) {
   l.Move(left, top, width, height);
-  l.SetBackStyle(0);
+  l.SetBackStyle(1);
+  l.SetBackColor(movie::palette::kWhite);
   l.SetFontName(kScreenFace);
   l.SetFontSize(size);
   l.SetFontBold(true);
@@ -67,16 +74,18 @@ void PlaceLine(ui::Line& l, const BoardLine& at) {
   l.SetVisible(true);
 }
 
+// A name stands above every line and tool of the board.
 void PlaceName(ui::Label& label, const NamedLine& named) {
   label.SetCaption(named.name);
   label.Move(named.labelLeft, named.labelTop);
   label.SetVisible(true);
+  label.ZOrder(0);
 }
 
 }  // namespace
 
 frmsongsong_vuonggoc::frmsongsong_vuonggoc()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "DSNgang.swf", .wrongColor = kWrongGrey}) {
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "DSNgang.swf", .wrongColor = WrongText()}) {
   using movie::palette::kWhite;
   // The lines and their names, placed when a problem is drawn.
   for (int i = 0; i < 36; ++i) {
@@ -104,6 +113,8 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc()
   Pic.SetBorderStyle(1);
 
   for (int i = 0; i < 4; ++i) {
+    Label3[i].SetBackStyle(1);
+    Label3[i].SetBackColor(kWhite);
     Label3[i].SetVisible(false);
     if (i % 2 == 0) Label3[i].SetAlignment(ui::kAlignRight);
   }
@@ -114,8 +125,9 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc()
     box.SetFontName(kScreenFace);
     box.SetFontSize(11);
     box.SetFontBold(true);
-    box.SetForeColor(kTypedMagenta);
+    box.SetForeColor(TypedText());
     box.SetVisible(false);
+    Lblda[i].SetForeColor(ReadableOn(255, kWhite));
     Lblda[i].SetVisible(false);
     Lblda[i].SetAlignment(ui::kAlignCenter);
   }
@@ -155,7 +167,7 @@ frmsongsong_vuonggoc::frmsongsong_vuonggoc()
   AnswerBoxes = {&Txtda[0], &Txtda[1]};
   // No digits; Enter, and a key that finds box 0 full, go on to box 1 (caret at its start).
   AnswerKinds.assign(2, BoxKind::Letters().Walking().EnterMovesOn());
-  AnswerForeColor = kTypedMagenta;
+  AnswerForeColor = TypedText();
   // Typing goes off with the screen, however it closes (the program's quit included).
   Unloading = [](int&) { UnloadTypingHooks(); };
   // The feedback stands in the column right of the board, under the score.
@@ -292,13 +304,13 @@ void frmsongsong_vuonggoc::ShowSolution() {
   for (int i = 0; i < 2; ++i)
     if (Txtda[i].Visible() && !BoxRight(i)) {
       Lblda[i].SetVisible(true);
-      Txtda[i].SetForeColor(kWrongGrey);
+      Txtda[i].SetForeColor(WrongText());
     }
 }
 
 void frmsongsong_vuonggoc::RevealHint() {
   ui::TextBox& box = Txtda[CurrentBox];
-  box.SetForeColor(kTypedMagenta);
+  box.SetForeColor(TypedText());
   box.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
   if (figures_ == 2 && CurrentBox == 0) CurrentBox = 1;
   Txtda[CurrentBox].SetSelStart(ui::CharCount(Txtda[CurrentBox].Text()));

@@ -6,6 +6,7 @@
 
 #include "exercises/drawing/frmsongsong_vuonggoc.h"
 #include "platform/ui/Keys.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Helpers.h"
 #include "state/DispatchState.h"
 #include "tests/support/KeyRows.h"
@@ -128,7 +129,8 @@ TEST_F(LinePairScreenTest, TypedVietnameseIsJudgedAndTypingEndsWithTheScreen) {
     driver.Click(s.Txtda[0]);
     driver.TypeHere("7" + telex(s.Lblda[0].Caption()));
     EXPECT_TRUE(NormalizeAnswerText(s.Txtda[0].Text()) == NormalizeAnswerText(s.Lblda[0].Caption())) << s.Txtda[0].Text();
-    // The second box wrong: only it turns grey and shows its answer.
+    // The second box wrong: only it turns grey (a grey that reads on the white board) and shows
+    // its answer.
     driver.Click(s.Txtda[1]);
     driver.TypeHere("song");
     EXPECT_EQ(s.Txtda[1].Text(), "song");
@@ -136,7 +138,7 @@ TEST_F(LinePairScreenTest, TypedVietnameseIsJudgedAndTypingEndsWithTheScreen) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_FALSE(s.Lblda[0].Visible());
     EXPECT_TRUE(s.Lblda[1].Visible());
-    EXPECT_EQ(s.Txtda[1].ForeColor(), 8421504u);
+    EXPECT_EQ(s.Txtda[1].ForeColor(), ReadableOn(8421504, 0xFFFFFF));
     EXPECT_TRUE(s.imgWR.Visible());
     ExpectBoardClear(s, s.Pic);
     Png(s, "linepairs_wrong");
