@@ -240,6 +240,11 @@ void StyleLetter(ui::Label& letter) {
   letter.Move(0, 0, 270, 270);
 }
 
+void PlainBacking(ui::Label& text) {
+  text.SetBackStyle(1);
+  text.SetBackColor(0xFFFFFF);
+}
+
 void DrawBoardGrid(ui::PictureBox& pic) {
   pic.Cls();
   ui::Canvas& surface = pic.Surface();

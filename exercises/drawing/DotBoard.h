@@ -114,6 +114,10 @@ void StyleLetter(ui::Label& letter);
 // twips right of and below the dot's corner the figures give), big enough to see at once.
 void PlaceDot(ui::Shape& dot, int dotLeft, int dotTop);
 
+// A board's instruction on a plain white piece of the board: its brown words do not read on the
+// lavender surface, nor any words across the grid lines.
+void PlainBacking(ui::Label& text);
+
 // The lavender surface of the dot boards, and its light grid drawn over it.
 constexpr uint32_t kBoardLavender = 0xFFC0C0;
 void DrawBoardGrid(ui::PictureBox& pic);

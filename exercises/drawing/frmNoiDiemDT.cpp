@@ -26,7 +26,8 @@ FigurePoint GridPlace(int index) {
   p.dotTop = top;
   p.hitLeft = left - 80;
   p.hitTop = top - 35;
-  p.letterLeft = left - 200;
+  // The letter stands up and to the left of its dot, a few pixels clear of the dot's disc.
+  p.letterLeft = left - 280;
   p.letterTop = top - 150;
   return p;
 }
@@ -50,6 +51,7 @@ int PointsFor(int n) {
 frmNoiDiemDT::frmNoiDiemDT() : JoinScreen(std::string(kWindowName), Config().Counting(ProblemCounting::AfterFirst), "ImgNhan") {
   LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
+  PlainBacking(LblYc);
   Board.BuildPoints(6);
   Board.StartLocked = [this] { return hintGiven_ || swfWR.Visible(); };
   Board.MarkClicked = [this](int) { return !swfWR.Visible(); };

@@ -41,6 +41,14 @@ frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config().Cou
   ShDA.SetBorderColor(kFrameGreen);
   ShDA.SetBorderWidth(2);
   ShDA.SetVisible(false);
+  // The pale green answer lines hardly show on the white board: each lies on a line of the
+  // frame's dark green a pixel wider on either side, which edges it.
+  for (int i = 0; i < kAnswerLines; ++i) {
+    ui::Line& e = LineDAEdge.Add(i, &Pic);
+    e.SetBorderColor(kFrameGreen);
+    e.SetBorderWidth(4);
+    e.SetVisible(false);
+  }
   for (int i = 0; i < kAnswerLines; ++i) {
     ui::Line& l = LineDA.Add(i, &Pic);
     l.SetBorderColor(kAnswerLine);
@@ -52,6 +60,13 @@ frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config().Cou
     StyleLetter(LblDA.Add(i, &Pic));
   }
   Board.BuildPoints(kAnswerPoints);
+  // The words stand on plain pieces of the white board, clear of its grid lines.
+  PlainBacking(LblYc);
+  for (int i = 0; i < kAnswerPoints; ++i)
+    for (ui::Label* letter : {static_cast<ui::Label*>(&LblDA[i]), static_cast<ui::Label*>(&lblPoint[i])}) {
+      letter->SetAutoSize(true);
+      PlainBacking(*letter);
+    }
   Board.Margins = {100, 300, 10280, 6000};
   Board.StartLocked = [this] { return solutionShown_ || swfWR.Visible(); };
   swfWR.ZOrder(0);
@@ -112,6 +127,7 @@ bool frmNoiHinhYC::CompareAnswers() {
 void frmNoiHinhYC::HideSolution() {
   ShDA.SetVisible(false);
   for (auto& l : LineDA) l.SetVisible(false);
+  for (auto& l : LineDAEdge) l.SetVisible(false);
   for (auto& d : shChamDA) d.SetVisible(false);
   for (auto& l : LblDA) l.SetVisible(false);
 }
@@ -130,8 +146,10 @@ void frmNoiHinhYC::DrawSolution() {
   }
   for (int k : SolutionLines(kind_, set_, asked_)) {
     const AnswerLine& a = drawing.lines[static_cast<size_t>(k)];
-    LineDA[k].SetPoints(a.x1, a.y1, a.x2, a.y2);
-    LineDA[k].SetVisible(true);
+    for (ui::Line* l : {&LineDAEdge[k], &LineDA[k]}) {
+      l->SetPoints(a.x1, a.y1, a.x2, a.y2);
+      l->SetVisible(true);
+    }
   }
 }
 

@@ -15,6 +15,7 @@ class frmNoiHinhYC : public drawing::JoinScreen {
   frmNoiHinhYC();
 
   ui::Shape ShDA{&Pic, "ShDA"};
+  ui::ControlArray<ui::Line> LineDAEdge{this, "LineDAEdge"};  // the dark edges under LineDA
   ui::ControlArray<ui::Line> LineDA{this, "LineDA"};
   ui::ControlArray<ui::Shape> shChamDA{this, "shChamDA"};
   ui::ControlArray<ui::Label> LblDA{this, "LblDA"};
