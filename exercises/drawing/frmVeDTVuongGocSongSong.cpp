@@ -19,13 +19,14 @@ using namespace drawing;
 
 namespace {
 
-// The board ends above the button bar.
-constexpr int kBoardWidth = 9495, kBoardHeight = 5940;
+// The board ends above the button bar; its left edge covers the whole of the background's cloud
+// behind it (further right, the cloud's edge showed as a dark sliver beside the board).
+constexpr int kBoardLeft = 390, kBoardWidth = 9495, kBoardHeight = 5940;
 constexpr int kSquareWidth = 1605, kSquareHeight = 1290;
 // The set squares start side by side in the board's top right corner, above the grid's first row
-// of points (its letters stand 1,350 twips down), where no point of any problem stands; the
+// of points (its letters stand 1,320 twips down), where no point of any problem stands; the
 // instruction wraps in the width left of them, the note under it.
-constexpr int kSquareTop = 60, kSquareGap = 60;
+constexpr int kSquareTop = 30, kSquareGap = 60;
 constexpr int kSquareLeft[] = {kBoardWidth - 2 * (kSquareWidth + kSquareGap), kBoardWidth - kSquareWidth - kSquareGap};
 constexpr int kInstructionLeft = 900, kInstructionTop = 200;
 constexpr int kInstructionWidth = kSquareLeft[0] - 100 - kInstructionLeft;
@@ -38,7 +39,7 @@ constexpr int kDPoint = 3;  // the board's place of D when it is none of A, B an
 // of the set squares; the free point with its letter and hit area (placed when it is set); the
 // feedback in the right margin, beside the board.
 constexpr LayoutRow kLayout[] = {
-    {"Pic", -1, 450, 1320, kBoardWidth, kBoardHeight},
+    {"Pic", -1, kBoardLeft, 1320, kBoardWidth, kBoardHeight},
     {"LblYc", -1, kInstructionLeft, kInstructionTop, kInstructionWidth, 330, Look::BoardLabel, 12, kTextColour},
     {"lblNote", -1, kInstructionLeft, 520, 5400, 300},
     {"SHCham2", 0, 2160, 1920, 75, 135, DotLook},
@@ -60,8 +61,8 @@ FigurePoint GridFigurePoint(int index) {
   // The letter stands up and to the left of its dot, its words clear of the level lines that end
   // at the dot's anchor (50 twips in): AB, and the parallel hint's line to C. The first row's
   // letters then end where the set squares do.
-  p.letterLeft = dot.left - 200;
-  p.letterTop = dot.top - 200;
+  p.letterLeft = dot.left - 280;  // a few pixels clear of the dot's disc
+  p.letterTop = dot.top - 230;
   return p;
 }
 
@@ -82,6 +83,7 @@ frmVeDTVuongGocSongSong::frmVeDTVuongGocSongSong() : JoinScreen(std::string(kWin
   ImgTron2.Add(0, &Pic);
   LayOut(kLayout);
   Pic.SetBackColor(kBoardLavender);
+  PlainBacking(LblYc);
   LblYc.SetWordWrap(true);
   LblYc.SetAutoSize(true);
   LblYc.SetVisible(true);
@@ -181,6 +183,7 @@ void frmVeDTVuongGocSongSong::ShowTask(int task, int relation) {
 
   DrawBoardGrid(Pic);
   const bool perpendicular = relation_ == kPerpendicular;
+  LblYc.SetAutoSize(true);
   if (task_ == 1) {
     LblYc.SetCaption(perpendicular ? "Vẽ đoạn thẳng đi qua điểm C và vuông góc với AB"
                                    : "Vẽ đoạn thẳng đi qua điểm C và song song với AB");
@@ -210,6 +213,10 @@ void frmVeDTVuongGocSongSong::ShowTask(int task, int relation) {
     }
     Board.ShowPoints(points);
   }
+  // The white piece behind the instruction a few pixels taller than its lines: the feet of its
+  // letters stay on it at every window size.
+  LblYc.SetAutoSize(false);
+  LblYc.SetHeight(LblYc.Height() + 4 * ui::kTwipsPerPixel);
   lblNote.SetTop(LblYc.Top() + LblYc.Height() + 40);
   SyncFree();
 }

@@ -3,12 +3,17 @@
 // teacher's data, the tools, and a line in progress that never outlives the board.
 #include "tests/exercises/drawing/drawing_support.h"
 
+#include <SDL2/SDL_surface.h>
+
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "exercises/drawing/frmVeDTVuongGocSongSong.h"
+#include "platform/render/Png.h"
+#include "platform/render/View.h"
 #include "shell/services/WordLists.h"
 #include "state/AppState.h"
 #include "state/DispatchState.h"
@@ -496,6 +501,37 @@ TEST_F(ParallelDrawingTest, SetSquaresStartClearOfThePointsAndTheWords) {
     }
     EXPECT_TRUE(lastColumnB) << "a problem had B in the last column";
     EXPECT_TRUE(joinTask);
+  });
+}
+
+// The board hides what of the background lies under it whole: no dark sliver of an outline the
+// board all but covers shows along its left edge, at 100 % as at 125 %. An outline that runs on
+// under the board (a hill's) shows a little further out too.
+TEST_F(ParallelDrawingTest, NoSliverOfTheBackgroundShowsAlongTheBoardsLeftEdge) {
+  PlayCode<frmVeDTVuongGocSongSong>("G4105", [&](frmVeDTVuongGocSongSong& s) {
+    for (double scale : {1.0, 1.25}) {
+      SCOPED_TRACE(::testing::Message() << "at " << scale * 100 << " %");
+      SDL_Surface* shot = render::RenderForm(s, scale);
+      ASSERT_NE(shot, nullptr);
+      render::View v = render::ScaledView(s.Width(), s.Height(), scale);
+      v.originX = -render::RoundPx(s.Left() * v.PerTwip());
+      v.originY = -render::RoundPx(s.Top() * v.PerTwip());
+      const int edge = int(std::lround(v.X(s.Pic.ClientScreenLeft())));
+      const int top = int(std::lround(v.Y(s.Pic.ClientScreenTop()))), bottom = int(std::lround(v.Y(s.Pic.ClientScreenTop() + s.Pic.Height())));
+      const auto dark = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) return false;
+        const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        return std::max({(c >> 16) & 255u, (c >> 8) & 255u, c & 255u}) < 110;
+      };
+      for (int y = top + 2; y < bottom - 2; ++y) {
+        bool atEdge = false, further = false;
+        for (int x = edge - 3; x < edge; ++x) atEdge = atEdge || dark(x, y);
+        for (int yy = y - 3; yy <= y + 3; ++yy)
+          for (int x = edge - 9; x <= edge - 5; ++x) further = further || dark(x, yy);
+        EXPECT_FALSE(atEdge && !further) << "a dark sliver beside the board at row " << y;
+      }
+      SDL_FreeSurface(shot);
+    }
   });
 }
 
