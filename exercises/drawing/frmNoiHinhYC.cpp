@@ -42,11 +42,11 @@ frmNoiHinhYC::frmNoiHinhYC() : JoinScreen(std::string(kWindowName), Config().Cou
   ShDA.SetBorderWidth(2);
   ShDA.SetVisible(false);
   // The pale green answer lines hardly show on the white board: each lies on a line of the
-  // frame's dark green a pixel wider on either side, which edges it.
+  // frame's dark green two pixels wider on either side, which edges it.
   for (int i = 0; i < kAnswerLines; ++i) {
     ui::Line& e = LineDAEdge.Add(i, &Pic);
     e.SetBorderColor(kFrameGreen);
-    e.SetBorderWidth(4);
+    e.SetBorderWidth(6);
     e.SetVisible(false);
   }
   for (int i = 0; i < kAnswerLines; ++i) {

@@ -2,16 +2,32 @@
 // the check, the hint with its solution, reset, and the pictures of the four figures.
 #include "tests/exercises/drawing/dot_support.h"
 
+#include <SDL2/SDL_surface.h>
+
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
 #include "exercises/drawing/frmNoiHinhYC.h"
+#include "platform/render/Png.h"
+#include "platform/render/View.h"
 #include "tests/exercises/measure/measure_support.h"
 #include "tests/support/FrameGeometry.h"
 #include "tests/support/PupilAnswers.h"
 
 namespace ard {
 namespace {
+
+// How far a rendered pixel (0xAARRGGBB) stands from white, as a contrast ratio.
+double ContrastOnWhite(uint32_t c) {
+  const auto linear = [](uint32_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  const double l = 0.2126 * linear((c >> 16) & 255u) + 0.7152 * linear((c >> 8) & 255u) + 0.0722 * linear(c & 255u);
+  return 1.05 / (l + 0.05);
+}
 
 using namespace drawingtest;
 using namespace drawing;
@@ -245,6 +261,26 @@ TEST_F(FigureJoinTest, PicturesOfTheFiguresWithTheirSolutions) {
       std::vector<const ui::Control*> labels = {&s.LblYc, &s.ShDA};
       for (const auto& l : s.lblPoint) labels.push_back(&l);
       EXPECT_EQ(measuretest::FirstOverlap(labels), "") << f.kind << " " << f.set;
+      // Every answer line shows on the white board: its pale green is edged in a dark green.
+      SDL_Surface* shot = render::RenderForm(s, 1.0);
+      ASSERT_NE(shot, nullptr);
+      render::View v = render::ScaledView(s.Width(), s.Height(), 1.0);
+      v.originX = -render::RoundPx(s.Left() * v.PerTwip());
+      v.originY = -render::RoundPx(s.Top() * v.PerTwip());
+      for (const ui::Line& l : s.LineDA) {
+        if (!l.Visible()) continue;
+        const int mx = int(std::lround(v.X(s.Pic.ClientScreenLeft() + (l.X1() + l.X2()) / 2.0)));
+        const int my = int(std::lround(v.Y(s.Pic.ClientScreenTop() + (l.Y1() + l.Y2()) / 2.0)));
+        bool dark = false;
+        for (int y = my - 2; y <= my + 2; ++y)
+          for (int x = mx - 2; x <= mx + 2; ++x) {
+            if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) continue;
+            const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[y * (shot->pitch / 4) + x];
+            dark = dark || ContrastOnWhite(c) >= 3;
+          }
+        EXPECT_TRUE(dark) << "answer line " << l.Index() << " hardly shows at " << mx << "," << my;
+      }
+      SDL_FreeSurface(shot);
     }
   });
 }
