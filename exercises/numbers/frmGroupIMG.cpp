@@ -48,10 +48,20 @@ bool Digits(const std::string& s) {
   return true;
 }
 
+// A wrong number keeps its magenta: on the box's light yellow it reads, where the frame's light red
+// would not.
+FrameConfig GroupConfig() {
+  FrameConfig config = NarrowBarConfig("mangso2.swf").Counting(ProblemCounting::AfterFirst);
+  config.wrongColor = kMagenta;
+  return config;
+}
+
 }  // namespace
 
-frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso2.swf").Counting(ProblemCounting::AfterFirst)) {
+frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), GroupConfig()) {
   using namespace movie::palette;
+  // The hint's numbers on their white squares: the palette's red a shade darker, to read on white.
+  const uint32_t numberRed = ReadableOn(kRed, kWhite);
   for (int d = 1; d <= numbers::kCompositeDrawings; ++d) {
     ui::PictureBox& panel = picHome.Add(d - 1);
     panel.SetPicture(ui::Picture::FromMemory(numbers::CompositeSvg(d)));
@@ -69,7 +79,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
       numbers::CentreOf(f, x, y);
       ui::Label& label = Numbers(d, kind).Add(k);
       label.SetBackColor(kWhite);
-      label.SetForeColor(kRed);
+      label.SetForeColor(numberRed);
       label.SetFont({kScreenFace, 10.5, true});  // 14 pixels: the smallest a pupil reads
       label.SetAlignment(ui::kAlignCenter);
       label.SetCaption(std::to_string(k + 1));

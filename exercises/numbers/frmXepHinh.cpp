@@ -57,6 +57,9 @@ frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConf
   lblcauhoi.Add(0);
   LayOut(kLayout);
   lblcauhoi[0].SetCaption("Xếp 8 hình tam giác để được hình:");
+  // On a plain backing of the sky: the background's wave line does not run through its words.
+  lblcauhoi[0].SetBackStyle(1);
+  lblcauhoi[0].SetBackColor(kSky);
 
   FramTamGiac.SetVisible(false);
   Imgthungrac.Add(0, &FramTamGiac).SetPicture(CommonPicture("Khac\\xephinh\\thungrac.gif"));

@@ -159,6 +159,7 @@ TEST_F(GroupScreenTest, PupilTypesChecksAndTakesTheHint) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.lblKQdung.Visible());
     EXPECT_EQ(s.lblKQdung.Caption(), right);
+    EXPECT_EQ(s.Txtketqua.ForeColor(), 16711935u);  // a wrong number keeps its magenta
     Png(s, "groupimg_wrong");
     driver.Type(s.Txtketqua, "5");  // swallowed while the feedback shows
     EXPECT_EQ(s.Txtketqua.Text().size(), 1u);
