@@ -98,10 +98,8 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   LblDaHelp.Add(0);
   imgWR.SetContainer(&Pic);
   LayOut(kLayout);
-  for (ui::Label* label : {&LblYc, &lbldaCheck}) {
-    OnPaper(*label);
-    label->SetForeColor(ReadableOn(label->ForeColor(), kCream));
-  }
+  OnPaper(lbldaCheck);
+  for (ui::Label* label : {&LblYc, &lbldaCheck}) label->SetForeColor(ReadableOn(label->ForeColor(), kCream));
   txtda.SetForeColor(Typing());
   Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
   txtda.SetMaxLength(2);
@@ -124,6 +122,7 @@ void frmDemHinhYC::DrawProblem() {
   kind_ = gProblem.Denominator;
   drawing_ = n::ChooseDrawing(kind_, drawing_);
   LblYc.SetCaption(n::CountQuestion(kind_));
+  n::FitOnBacking(LblYc, movie::palette::kCream);
   Imghinh.SetPicture(ui::Picture::FromMemory(n::LetteredSvg(drawing_)));
   Imghinh.SetVisible(true);
   PlaceLetters();

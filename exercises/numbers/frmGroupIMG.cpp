@@ -115,8 +115,7 @@ void frmGroupIMG::DrawProblem() {
   kind_ = gProblem.Operand1;
   picHome[drawing_ - 1].SetVisible(true);
   lblCauhoi.SetCaption("Bạn hãy đếm xem hình trên có bao nhiêu " + numbers::KindName(kind_) + "?");
-  // Its backing a little wider than its words: the last letter's tail stays inside at every size.
-  lblCauhoi.SetWidth(lblCauhoi.Width() + 4 * ui::kTwipsPerPixel);
+  numbers::FitOnBacking(lblCauhoi, movie::palette::kSky);
   SetExpected(0, std::to_string(numbers::AnswerCount(drawing_, kind_)));
   Txtketqua.SetText("");
   Txtketqua.SetForeColor(kMagenta);

@@ -313,6 +313,12 @@ TEST_F(LetteredScreenTest, EveryDrawingAndKindThroughTheTeachersData) {
       }
       EXPECT_EQ(shown, candidates) << "kind " << kind;
     }
+    // The same question again keeps its width: the box stays where it stood.
+    const int width = s.LblYc.Width();
+    ShowDrawing(s, n::kLetteredDrawings, n::kAskCircles);
+    ShowDrawing(s, 3, n::kAskCircles);
+    ShowDrawing(s, n::kLetteredDrawings, n::kAskCircles);
+    EXPECT_EQ(s.LblYc.Width(), width);
     // A kind outside the four from the teacher's data: one of the four all the same.
     Give(s, [] { gProblem.Denominator = 7; });
     EXPECT_GE(s.FigureKind(), 1);
