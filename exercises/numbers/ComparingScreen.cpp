@@ -112,10 +112,11 @@ void ComparingScreen::ClearGroup(ui::ControlArray<ui::Image>& pictures) {
 }
 
 void ComparingScreen::ShowGroupPicture(ui::ControlArray<ui::Image>& pictures, int i, const ui::PicturePtr& picture,
-                                       numbers::Spot spot, int w, int h) {
+                                       numbers::Spot spot, int w, int h, bool stretch) {
   ui::Image& image = i == 0 ? pictures[0] : pictures.Load(i);
+  if (i > 0) image.SetPicturesToCome({});  // the first names what is drawn ahead, once
+  image.SetStretch(stretch);
   image.SetPicture(picture);
-  image.SetStretch(true);
   image.Move(spot.left, spot.top, w, h);
   image.SetVisible(true);
 }

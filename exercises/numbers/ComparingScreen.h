@@ -70,9 +70,10 @@ class ComparingScreen : public ExerciseForm {
   void SetBorder(int frame, bool highlighted);
   // Removes the run-time elements of a picture array and hides element 0.
   static void ClearGroup(ui::ControlArray<ui::Image>& pictures);
-  // Element i of a picture array (loaded when i > 0) shows `picture` stretched at `spot`, w x h.
+  // Element i of a picture array (loaded when i > 0) shows `picture` at `spot`, stretched to w x h
+  // or, without `stretch`, at its own size w x h.
   static void ShowGroupPicture(ui::ControlArray<ui::Image>& pictures, int i, const ui::PicturePtr& picture,
-                               numbers::Spot spot, int w, int h);
+                               numbers::Spot spot, int w, int h, bool stretch = true);
 
  private:
   static constexpr size_t kDesignRows = 12;

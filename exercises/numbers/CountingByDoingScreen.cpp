@@ -99,6 +99,8 @@ CountingByDoingScreen::CountingByDoingScreen(std::string name, bool candles)
     LayOut(kCandleLayout);
   else
     LayOut(kItemLayout);
+  // The number a shade darker than the palette's red, to read on the cream ground.
+  lblCauhoi[1].SetForeColor(ReadableOn(movie::palette::kRed, movie::palette::kCream));
   Picture2.SetVisible(!candles_);
   if (candles_) {
     for (ui::Image& flame : imgNgon) flame.SetVisible(false);

@@ -10,7 +10,9 @@
 
 namespace ard::numbers {
 
-inline constexpr uint32_t kPaper = 0xF7EDE0, kAnswerGreen = 32768;
+// The answer box's green (&H4600) is some shades darker than &H8000, so that the light red of a
+// wrong answer reads on it as the white of a typed one does.
+inline constexpr uint32_t kPaper = 0xF7EDE0, kAnswerGreen = 0x4600;
 
 // The light paper board, borderless or with its border.
 inline constexpr TextStyle kPaperBoard{.back = kPaper, .border = 0};

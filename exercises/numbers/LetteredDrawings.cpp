@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/text/Strings.h"
 #include "problems/time/Calendar.h"
@@ -190,44 +191,116 @@ int ChooseDrawing(int kind, int previous) {
   return drawing;
 }
 
-void LetterOffset(const LetteredDrawing& d, size_t index, int& dx, int& dy) {
-  constexpr double kDistance = 13.0, kPi = std::numbers::pi;
-  const LetteredPoint& p = d.points[index];
-  // The directions of the segments that leave the point.
-  std::vector<double> ways;
+namespace {
+
+// What the drawing paints, as the letters keep clear of it (pixels of the drawing): a line's
+// half width, a point's dot and a circle's ring reach this far.
+constexpr double kLineReach = 1.5, kDotReach = 4.25, kRingReach = 1.25;
+
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+double DistanceToBox(const Box& b, double x, double y) {
+  const double dx = std::max({b.left - x, 0.0, x - b.right}), dy = std::max({b.top - y, 0.0, y - b.bottom});
+  return std::hypot(dx, dy);
+}
+
+double DistanceToSegment(double x, double y, double ax, double ay, double bx, double by) {
+  const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
+  const double t = len > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / len, 0.0, 1.0) : 0.0;
+  return std::hypot(x - (ax + t * vx), y - (ay + t * vy));
+}
+
+// Whether the segment crosses the box, or else how near it comes.
+double SegmentToBox(const Box& b, double ax, double ay, double bx, double by) {
+  // Clipped to the box (Liang-Barsky): any part inside means it crosses.
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  bool inside = true;
+  for (const auto& [p, q] : {std::pair{-dx, ax - b.left}, std::pair{dx, b.right - ax}, std::pair{-dy, ay - b.top},
+                            std::pair{dy, b.bottom - ay}}) {
+    if (p == 0) {
+      if (q < 0) inside = false;
+      continue;
+    }
+    const double r = q / p;
+    if (p < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+  }
+  if (inside && t0 <= t1) return 0;
+  double d = std::min(DistanceToBox(b, ax, ay), DistanceToBox(b, bx, by));
+  for (const auto& [x, y] : {std::pair{b.left, b.top}, std::pair{b.right, b.top}, std::pair{b.left, b.bottom},
+                            std::pair{b.right, b.bottom}})
+    d = std::min(d, DistanceToSegment(x, y, ax, ay, bx, by));
+  return d;
+}
+
+}  // namespace
+
+std::vector<LetterPlace> PlaceLetters(const LetteredDrawing& d, const std::vector<LetterPlace>& sizes) {
+  constexpr double kPi = std::numbers::pi, kGap = 2, kFarthest = 40, kStep = 0.5, kOutside = 5;
   auto at = [&d](char letter) -> const LetteredPoint* {
     for (const LetteredPoint& q : d.points)
       if (q.letter == letter) return &q;
     return nullptr;
   };
-  for (const std::string& line : d.lines) {
-    const size_t i = line.find(p.letter);
-    if (i == std::string::npos) continue;
-    for (size_t j : {i - 1, i + 1}) {
-      if (j >= line.size()) continue;
-      if (const LetteredPoint* q = at(line[j])) ways.push_back(std::atan2(q->y - p.y, q->x - p.x));
+  std::vector<std::pair<const LetteredPoint*, const LetteredPoint*>> segments;
+  for (const std::string& line : d.lines)
+    if (const LetteredPoint *a = at(line.front()), *b = at(line.back()); a && b) segments.push_back({a, b});
+  std::vector<LetterPlace> placed;
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < d.points.size(); ++i) {
+    const LetteredPoint& p = d.points[i];
+    const double w = i < sizes.size() ? sizes[i].x : 12, h = i < sizes.size() ? sizes[i].y : 18;
+    // The directions of the segments that leave the point: of two places as near, the one in the
+    // widest opening between them, a little towards the outside of the drawing.
+    std::vector<double> ways;
+    for (const auto& [a, b] : segments) {
+      for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}})
+        if (DistanceToSegment(p.x, p.y, from->x, from->y, to->x, to->y) < 0.5 && (to->x != p.x || to->y != p.y))
+          ways.push_back(std::atan2(to->y - p.y, to->x - p.x));
     }
+    const double outward = std::atan2(p.y - kLetteredHeight / 2.0, p.x - kLetteredWidth / 2.0);
+    const auto clear = [&](double cx, double cy) {
+      const Box box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+      if (box.left < -kOutside || box.right > kLetteredWidth + kOutside || box.top < 0 ||
+          box.bottom > kLetteredHeight + kOutside)
+        return false;
+      for (const auto& [a, b] : segments)
+        if (SegmentToBox(box, a->x, a->y, b->x, b->y) < kLineReach + kGap) return false;
+      for (const LetteredPoint& q : d.points) {
+        if (DistanceToBox(box, q.x, q.y) < kDotReach + kGap) return false;
+        // It reads as the letter of its own point: nearer that than any other.
+        if (&q != &p && std::hypot(cx - q.x, cy - q.y) < std::hypot(cx - p.x, cy - p.y) + kGap) return false;
+      }
+      for (const LetteredCircle& c : d.circles)
+        if (DistanceToBox(box, c.cx, c.cy) < c.r + kRingReach + kGap) return false;
+      for (const Box& o : boxes)
+        if (box.left < o.right + kGap && o.left < box.right + kGap && box.top < o.bottom + kGap &&
+            o.top < box.bottom + kGap)
+          return false;
+      return true;
+    };
+    double best = -1, bestX = p.x, bestY = p.y - kFarthest;
+    for (double r = 0; r <= kFarthest && best < 0; r += kStep)
+      for (int k = 0; k < 24; ++k) {
+        const double a = -3 * kPi / 4 + k * kPi / 12;
+        const double cx = p.x + r * std::cos(a), cy = p.y + r * std::sin(a);
+        if (!clear(cx, cy)) continue;
+        double opening = kPi;
+        for (double way : ways) opening = std::min(opening, std::fabs(std::remainder(a - way, 2 * kPi)));
+        const double score = opening + 0.15 * std::cos(a - outward);
+        if (score > best + 1e-9) {
+          best = score;
+          bestX = cx;
+          bestY = cy;
+        }
+      }
+    placed.push_back({bestX, bestY});
+    boxes.push_back({bestX - w / 2, bestY - h / 2, bestX + w / 2, bestY + h / 2});
   }
-  // Candidates every 15 degrees, the up-left diagonal first; the one farthest from any segment,
-  // pulled a little towards the outside of the drawing.
-  const double cx = kLetteredWidth / 2.0, cy = kLetteredHeight / 2.0;
-  const double outward = std::atan2(p.y - cy, p.x - cx);
-  double best = -1, chosen = -3 * kPi / 4;
-  for (int k = 0; k < 24; ++k) {
-    const double a = -3 * kPi / 4 + k * kPi / 12;
-    double clearance = kPi;
-    for (double w : ways) {
-      double gap = std::fabs(std::remainder(a - w, 2 * kPi));
-      clearance = std::min(clearance, gap);
-    }
-    const double score = clearance + 0.15 * std::cos(a - outward);
-    if (score > best + 1e-9) {
-      best = score;
-      chosen = a;
-    }
-  }
-  dx = static_cast<int>(std::lround(kDistance * std::cos(chosen)));
-  dy = static_cast<int>(std::lround(kDistance * std::sin(chosen)));
+  return placed;
 }
 
 std::string LetteredSvg(int n) {

@@ -58,9 +58,16 @@ std::vector<int> DrawingCandidates(int kind, bool repeated = false);
 // A drawing for a question of the kind, never the previous one (0: none).
 int ChooseDrawing(int kind, int previous);
 
-// Where the letter of point `index` stands: the offset in pixels from the point to the letter's
-// centre, in the widest opening between the lines that meet there.
-void LetterOffset(const LetteredDrawing& drawing, size_t index, int& dx, int& dy);
+// Where the letters of the points stand, in pixels of the drawing: the centre of each point's
+// letter, whose box (its plain backing included) is sizes[i] wide and high. Each stands as near
+// its point as it keeps 2 pixels clear of every line, dot and circle drawn, of the letters before
+// it and of the drawing's edge (5 pixels past it at the sides and the bottom), nearer its own
+// point than any other; of places as near, the one in the widest opening between the lines that
+// meet at the point.
+struct LetterPlace {
+  double x = 0, y = 0;
+};
+std::vector<LetterPlace> PlaceLetters(const LetteredDrawing& drawing, const std::vector<LetterPlace>& sizes);
 
 // Drawing n (without its letters) as an SVG document of kLetteredWidth x kLetteredHeight pixels.
 std::string LetteredSvg(int n);

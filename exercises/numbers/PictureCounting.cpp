@@ -17,6 +17,15 @@ CountingGrid CountingGridFor(int n) {
   return {{4, 5}, 750};
 }
 
+std::vector<std::string> CountingPictureFiles(int firstKind, int lastKind) {
+  std::vector<std::string> files;
+  for (const char* folder : {"AnhDem\\100x100\\", "AnhDem\\50x50\\"})
+    for (int kind = firstKind; kind <= lastKind; ++kind)
+      for (int variant = 1; variant <= 4; ++variant)
+        files.push_back(folder + std::to_string(kind) + std::to_string(variant) + ".gif");
+  return files;
+}
+
 GridShape CompareGridFor(int m) {
   if (m <= 0) return {1, 2};
   if (m == 1) return {1, 1};

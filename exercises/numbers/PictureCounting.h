@@ -27,6 +27,11 @@ struct CountingGrid {
 };
 CountingGrid CountingGridFor(int n);
 
+// The counting pictures of the object kinds first..last, their four drawings in both sizes: the
+// files under Common ("AnhDem\\100x100\\11.gif", "AnhDem\\50x50\\11.gif", ...) that the picture
+// screens' problems show, each at its own size.
+std::vector<std::string> CountingPictureFiles(int firstKind, int lastKind);
+
 // The comparison screen's grid from the larger count (0 or less: 1 x 2, nothing drawn), and the
 // picture size in pixels it gives (50 when rows or columns exceed 2, else 100).
 GridShape CompareGridFor(int m);

@@ -21,4 +21,13 @@ void RoundedBlueFrame(ui::Control& shape, const LayoutRow& row) {
 
 void DropBoard(ui::Control& box, const LayoutRow&) { StyleBoardBox(dynamic_cast<ui::PictureBox&>(box)); }
 
+void FitOnBacking(ui::Label& label, uint32_t back) {
+  label.SetBackStyle(1);
+  label.SetBackColor(back);
+  // The same caption again does not fit the label: fitted by turning its auto size on anew.
+  label.SetAutoSize(false);
+  label.SetAutoSize(true);
+  label.SetWidth(label.Width() + 4 * ui::kTwipsPerPixel);
+}
+
 }  // namespace ard::numbers

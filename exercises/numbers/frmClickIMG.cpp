@@ -1,5 +1,6 @@
 #include "exercises/numbers/frmClickIMG.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ constexpr int kCard = 1500, kMarkWidth = 735, kMarkHeight = 615;
 constexpr int kCardLeft[4] = {615, 2505, 4380, 6315};
 constexpr int kCardTop[3] = {855, 2580, 4320};
 constexpr uint32_t kFrameRed = 255;
+// The question stands on the board's green, below its wooden frame and above the cards, on a
+// backing of that green as wide as its words: the frame's sheen does not run through them, and
+// the backing keeps inside the frame's inner edge.
+constexpr int kQuestionLeft = 270, kQuestionTop = 405, kQuestionWidth = 7920;
 constexpr double kQuestionPoints = 11, kLongQuestionPoints = 10.5;
 // The random problems ask for circles, squares or triangles; rectangles only lie among the others.
 constexpr int kAskedGroups[3] = {1, 2, 4};
@@ -43,7 +48,8 @@ template <int... I>
 constexpr auto CardLayout(std::integer_sequence<int, I...>) {
   return std::array{
       LayoutRow{"PicTable", -1, 480, 1140, 8460, 6060, Look::Board, 0, movie::palette::kSky},
-      LayoutRow{"lblCauhoi", -1, 240, 330, 7980, 420, Wrapped, numbers::CentredText(kQuestionPoints, 0)},
+      LayoutRow{"lblCauhoi", -1, kQuestionLeft, kQuestionTop, kQuestionWidth, 420, Wrapped,
+                numbers::CentredText(kQuestionPoints, 0)},
       LayoutRow{"PicIMG", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, Look::Stretched}...,
       LayoutRow{"shVienVuong", I, kCardLeft[I % 4], kCardTop[I / 4], kCard, kCard, RedFrame}...,
       LayoutRow{"imgDungsai", I, kCardLeft[I % 4] + kCard - kMarkWidth, kCardTop[I / 4] + kCard - kMarkHeight,
@@ -61,6 +67,8 @@ frmClickIMG::frmClickIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
     imgDungsai.Add(i);
   }
   LayOut(kLayout);
+  lblCauhoi.SetBackStyle(1);
+  lblCauhoi.SetBackColor(movie::palette::kLeaf);
   for (ui::Image& mark : imgDungsai) mark.SetVisible(false);
   for (int i = 0; i < 2; ++i) {
     ui::Image& mark = imgDS.Add(i);
@@ -90,8 +98,11 @@ void frmClickIMG::DrawProblem() {
   lblCauhoi.SetCaption(cards_.Question());
   for (double points : {kQuestionPoints, kLongQuestionPoints}) {
     lblCauhoi.SetFontSize(points);
-    if (ui::TextWidthTwips(lblCauhoi.Font(), lblCauhoi.Caption()) <= lblCauhoi.Width()) break;
+    if (ui::TextWidthTwips(lblCauhoi.Font(), lblCauhoi.Caption()) <= kQuestionWidth) break;
   }
+  const int width =
+      std::min(kQuestionWidth, ui::TextWidthTwips(lblCauhoi.Font(), lblCauhoi.Caption()) + 8 * ui::kTwipsPerPixel);
+  lblCauhoi.Move(kQuestionLeft + (kQuestionWidth - width) / 2, kQuestionTop, width, lblCauhoi.Height());
   ResetScreen();
 }
 

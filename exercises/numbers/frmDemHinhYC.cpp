@@ -1,5 +1,8 @@
 #include "exercises/numbers/frmDemHinhYC.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "exercises/numbers/LetteredDrawings.h"
 #include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
@@ -16,10 +19,15 @@ namespace {
 namespace n = numbers;
 using movie::Rgb;
 
-constexpr uint32_t kTyping = Rgb(255, 0, 255);
+constexpr uint32_t kMagenta = Rgb(255, 0, 255);
 constexpr uint32_t kWrong = Rgb(0, 128, 0);
 constexpr uint32_t kShown = Rgb(128, 64, 0);  // a wrong answer beside its solution
 constexpr uint32_t kBoxBack = Rgb(192, 255, 192);
+// The typed digits: magenta as dark as reads on the box's light green.
+uint32_t Typing() {
+  static const uint32_t typing = ReadableOn(kMagenta, kBoxBack);
+  return typing;
+}
 constexpr int kPixel = 15;
 constexpr int kBoardWidth = 576, kBoardHeight = 402;
 constexpr int kPicLeft = 600, kPicTop = 1020;
@@ -30,7 +38,7 @@ constexpr int kLetters = 24;
 
 // The answer box: magenta digits on light green.
 constexpr TextStyle kAnswerBox{
-    .face = kPlainFace, .size = 16, .fore = kTyping, .back = kBoxBack, .alignment = ui::kAlignCenter};
+    .face = kPlainFace, .size = 16, .fore = kMagenta, .back = kBoxBack, .alignment = ui::kAlignCenter};
 
 // The frame around the list of the solution's names.
 void ListFrame(ui::Control& shape, const LayoutRow&) {
@@ -62,6 +70,11 @@ constexpr LayoutRow kLayout[] = {
     {"LblDaHelp", 0, kListLeft, kListTop, 840, kListStep, Look::BoardLabel, 12, movie::palette::kYellow},
 };
 
+void OnPaper(ui::Label& label) {
+  label.SetBackStyle(1);
+  label.SetBackColor(movie::palette::kCream);
+}
+
 FrameConfig CountingConfig() {
   FrameConfig config = NarrowBarConfig("mangsobe.swf");
   config.wrongColor = kWrong;
@@ -73,20 +86,27 @@ FrameConfig CountingConfig() {
 frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingConfig().Counting(ProblemCounting::AfterFirst)) {
   using namespace movie::palette;
   // The letters are placed on their points when a drawing is shown.
+  // The letters, the question and the count on plain backings of the paper: its squares do not
+  // run through their words. The question and the count a shade darker than the palette's blue
+  // and red, to read on the paper.
   for (int i = 0; i < kLetters; ++i) {
     ui::Label& letter = LblChu.Add(i);
     StyleLabel(letter, 11, kInk);
+    OnPaper(letter);
     letter.SetVisible(false);
   }
   LblDaHelp.Add(0);
   imgWR.SetContainer(&Pic);
   LayOut(kLayout);
+  OnPaper(lbldaCheck);
+  for (ui::Label* label : {&LblYc, &lbldaCheck}) label->SetForeColor(ReadableOn(label->ForeColor(), kCream));
+  txtda.SetForeColor(Typing());
   Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
   txtda.SetMaxLength(2);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR}) c->ZOrder(0);
   Shape1.SetVisible(false);
   LblDaHelp[0].SetVisible(false);
-  DeclareAnswerBox(txtda, BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey(), kTyping, &lbldaCheck);
+  DeclareAnswerBox(txtda, BoxKind::Digits(2, KeyWait::FeedbackMovie).CaretToEndBeforeKey(), Typing(), &lbldaCheck);
 }
 
 void frmDemHinhYC::MakeProblem() {
@@ -102,6 +122,7 @@ void frmDemHinhYC::DrawProblem() {
   kind_ = gProblem.Denominator;
   drawing_ = n::ChooseDrawing(kind_, drawing_);
   LblYc.SetCaption(n::CountQuestion(kind_));
+  n::FitOnBacking(LblYc, movie::palette::kCream);
   Imghinh.SetPicture(ui::Picture::FromMemory(n::LetteredSvg(drawing_)));
   Imghinh.SetVisible(true);
   PlaceLetters();
@@ -110,7 +131,7 @@ void frmDemHinhYC::DrawProblem() {
   txtda.Move(LblYc.Left() + LblYc.Width() + 50, LblYc.Top() + (LblYc.Height() - txtda.Height()) / 2);
   lbldaCheck.Move(txtda.Left() + txtda.Width() + 50, LblYc.Top() + (LblYc.Height() - lbldaCheck.Height()) / 2);
   txtda.SetText("");
-  txtda.SetForeColor(kTyping);
+  txtda.SetForeColor(Typing());
   names_ = n::FigureNames(drawing_, kind_);
   if (kind_ == n::kAskCircles) gProblem.ProblemData.v = static_cast<double>(n::CircleCount(drawing_));
   SetExpected(0, std::to_string(Expected()));
@@ -119,18 +140,23 @@ void frmDemHinhYC::DrawProblem() {
 
 void frmDemHinhYC::PlaceLetters() {
   const n::LetteredDrawing& d = n::GetLetteredDrawing(drawing_);
+  const size_t shown = std::min(d.points.size(), static_cast<size_t>(kLetters));
+  std::vector<n::LetterPlace> sizes;
+  for (size_t k = 0; k < shown; ++k) {
+    ui::Label& letter = LblChu[static_cast<int>(k)];
+    letter.SetCaption(std::string(1, d.points[k].letter));
+    sizes.push_back({static_cast<double>(letter.Width()) / kPixel, static_cast<double>(letter.Height()) / kPixel});
+  }
+  const std::vector<n::LetterPlace> places = n::PlaceLetters(d, sizes);
   for (int i = 0; i < kLetters; ++i) {
     ui::Label& letter = LblChu[i];
     const size_t k = static_cast<size_t>(i);
-    if (k >= d.points.size()) {
+    if (k >= shown) {
       letter.SetVisible(false);
       continue;
     }
-    int dx = 0, dy = 0;
-    n::LetterOffset(d, k, dx, dy);
-    letter.SetCaption(std::string(1, d.points[k].letter));
-    const int x = Imghinh.Left() + (d.points[k].x + dx) * kPixel;
-    const int y = Imghinh.Top() + (d.points[k].y + dy) * kPixel;
+    const int x = Imghinh.Left() + static_cast<int>(std::lround(places[k].x * kPixel));
+    const int y = Imghinh.Top() + static_cast<int>(std::lround(places[k].y * kPixel));
     letter.Move(x - letter.Width() / 2, y - letter.Height() / 2);
     letter.SetVisible(true);
   }
@@ -167,7 +193,7 @@ void frmDemHinhYC::RevealHint() {
   hintUsed_ = true;
   if (!first) return;
   if (kind_ == n::kAskCircles || n::HintWritesNumber(drawing_)) {
-    txtda.SetForeColor(kTyping);
+    txtda.SetForeColor(Typing());
     txtda.SetText(std::to_string(Expected()));
   } else {
     ShowList();

@@ -48,10 +48,20 @@ bool Digits(const std::string& s) {
   return true;
 }
 
+// A wrong number keeps its magenta: on the box's light yellow it reads, where the frame's light red
+// would not.
+FrameConfig GroupConfig() {
+  FrameConfig config = NarrowBarConfig("mangso2.swf").Counting(ProblemCounting::AfterFirst);
+  config.wrongColor = kMagenta;
+  return config;
+}
+
 }  // namespace
 
-frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarConfig("mangso2.swf").Counting(ProblemCounting::AfterFirst)) {
+frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), GroupConfig()) {
   using namespace movie::palette;
+  // The hint's numbers on their white squares: the palette's red a shade darker, to read on white.
+  const uint32_t numberRed = ReadableOn(kRed, kWhite);
   for (int d = 1; d <= numbers::kCompositeDrawings; ++d) {
     ui::PictureBox& panel = picHome.Add(d - 1);
     panel.SetPicture(ui::Picture::FromMemory(numbers::CompositeSvg(d)));
@@ -69,7 +79,7 @@ frmGroupIMG::frmGroupIMG() : ExerciseForm(std::string(kWindowName), NarrowBarCon
       numbers::CentreOf(f, x, y);
       ui::Label& label = Numbers(d, kind).Add(k);
       label.SetBackColor(kWhite);
-      label.SetForeColor(kRed);
+      label.SetForeColor(numberRed);
       label.SetFont({kScreenFace, 10.5, true});  // 14 pixels: the smallest a pupil reads
       label.SetAlignment(ui::kAlignCenter);
       label.SetCaption(std::to_string(k + 1));
@@ -105,8 +115,7 @@ void frmGroupIMG::DrawProblem() {
   kind_ = gProblem.Operand1;
   picHome[drawing_ - 1].SetVisible(true);
   lblCauhoi.SetCaption("Bạn hãy đếm xem hình trên có bao nhiêu " + numbers::KindName(kind_) + "?");
-  // Its backing a little wider than its words: the last letter's tail stays inside at every size.
-  lblCauhoi.SetWidth(lblCauhoi.Width() + 4 * ui::kTwipsPerPixel);
+  numbers::FitOnBacking(lblCauhoi, movie::palette::kSky);
   SetExpected(0, std::to_string(numbers::AnswerCount(drawing_, kind_)));
   Txtketqua.SetText("");
   Txtketqua.SetForeColor(kMagenta);

@@ -34,7 +34,7 @@ constexpr int kPicture = kFrameSize - 2 * kInset;
 
 // The design: the question over the night board (under the title, left of the feedback), four
 // figure places in a row, each a picture inside its selection frame; the hint's star is placed
-// over its figure when the problem is drawn.
+// above its figure's frame when the problem is drawn.
 constexpr LayoutRow kLayout[] = {
     {"PicTable", -1, 0, 1080, 9480, 5400, Look::DarkBoard},
     {"lblQuestion", -1, 1080, 180, kKeep, kKeep, Look::Label, 18, movie::palette::kWhite},
@@ -111,9 +111,11 @@ void frmNhanbietHinh::DrawProblem() {
     imgHinh[i].SetTag(deal.right[static_cast<size_t>(i)] ? "True" : "False");
   }
   for (int i = 0; i < RightCount; ++i) {
-    const ui::Image& place = imgHinh[deal.rightPlaces[static_cast<size_t>(i)]];
+    // Above its figure's frame, on the board: nothing of the figure drawn across it.
+    const int place = deal.rightPlaces[static_cast<size_t>(i)];
+    const ui::Image& figure = imgHinh[place];
     ui::Label& star = lblNhay[i];
-    star.Move(place.Left() + place.Width() / 2 - star.Width() / 2, place.Top() + place.Height() / 2 - star.Height() / 2);
+    star.Move(figure.Left() + figure.Width() / 2 - star.Width() / 2, ShVien[place].Top() - star.Height());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Picture.h"
 #include "problems/draw/Random.h"
@@ -23,7 +25,12 @@ CompareLook PictureLook() {
 
 }  // namespace
 
-frmSoSanhHS::frmSoSanhHS() : ComparingScreen(std::string(kWindowName), PictureLook()) {}
+frmSoSanhHS::frmSoSanhHS() : ComparingScreen(std::string(kWindowName), PictureLook()) {
+  // Each problem shows one kind in one size: every other kind and size is drawn ahead.
+  std::vector<std::string> pictures;
+  for (const std::string& file : numbers::CountingPictureFiles(1, 14)) pictures.push_back(CommonPath(file));
+  imgDem[0].SetPicturesToCome(std::move(pictures));
+}
 
 void frmSoSanhHS::DrawGroups(long long a, long long b) {
   kind_ = static_cast<int>(RandomNumber(1, 14));  // never the fish
@@ -61,7 +68,7 @@ void frmSoSanhHS::DrawGroup(ui::ControlArray<ui::Image>& pictures, int count, nu
   const int cell = size * 15;
   const auto spots = numbers::GridSpots(count, grid, cell, cell, 100, 100, PicDem.Width(), PicDem.Height());
   for (size_t i = 0; i < spots.size(); ++i) {
-    ShowGroupPicture(pictures, static_cast<int>(i), picture, spots[i], cell, cell);
+    ShowGroupPicture(pictures, static_cast<int>(i), picture, spots[i], cell, cell, false);  // its own size
   }
 }
 

@@ -32,13 +32,14 @@ ui::PicturePtr Svg(const std::string& body, int w, int h) {
                                  "'>" + body + "</svg>");
 }
 
-// The chalkboard: green, ruled in squares of 600 twips (40 pixels).
+// The chalkboard: green, ruled in squares of 600 twips (40 pixels) by lines faint enough that the
+// light yellow question on them keeps 4.5:1.
 ui::PicturePtr Chalkboard() {
   std::string body = "<rect width='600' height='410' fill='#2F6B3A'/>";
   for (int x = 40; x < 600; x += 40)
-    body += "<line x1='" + std::to_string(x) + "' y1='0' x2='" + std::to_string(x) + "' y2='410' stroke='#4E8A59' stroke-width='1'/>";
+    body += "<line x1='" + std::to_string(x) + "' y1='0' x2='" + std::to_string(x) + "' y2='410' stroke='#3D7A4A' stroke-width='1'/>";
   for (int y = 40; y < 410; y += 40)
-    body += "<line x1='0' y1='" + std::to_string(y) + "' x2='600' y2='" + std::to_string(y) + "' stroke='#4E8A59' stroke-width='1'/>";
+    body += "<line x1='0' y1='" + std::to_string(y) + "' x2='600' y2='" + std::to_string(y) + "' stroke='#3D7A4A' stroke-width='1'/>";
   body += "<rect x='2' y='2' width='596' height='406' fill='none' stroke='#A06C4A' stroke-width='4'/>";
   return Svg(body, 600, 410);
 }

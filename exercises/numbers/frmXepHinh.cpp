@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "exercises/numbers/RowLooks.h"
 #include "exercises/numbers/ShapeScreens.h"
 #include "platform/movie/Palette.h"
 #include "shell/frame/Feedback.h"
@@ -57,6 +58,10 @@ frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConf
   lblcauhoi.Add(0);
   LayOut(kLayout);
   lblcauhoi[0].SetCaption("Xếp 8 hình tam giác để được hình:");
+  // On a plain backing of the sky, 2 pixels taller than its line for the marks below its letters:
+  // the background's wave line does not run through its words.
+  numbers::FitOnBacking(lblcauhoi[0], kSky);
+  lblcauhoi[0].SetHeight(lblcauhoi[0].Height() + 2 * ui::kTwipsPerPixel);
 
   FramTamGiac.SetVisible(false);
   Imgthungrac.Add(0, &FramTamGiac).SetPicture(CommonPicture("Khac\\xephinh\\thungrac.gif"));

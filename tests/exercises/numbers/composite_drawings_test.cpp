@@ -102,6 +102,13 @@ TEST_F(GroupScreenTest, EveryDrawingWithItsNumbersThroughTheTeachersData) {
                   "");
         if (kind == (d + 2) % 4) Png(s, "groupimg_" + std::to_string(d));
       }
+    // The same question again keeps its width: its backing fits its words, not the last width.
+    const int width = s.lblCauhoi.Width();
+    Give(s, [] {
+      gProblem.ProblemOption = n::kCompositeDrawings;
+      gProblem.Operand1 = 3;
+    });
+    EXPECT_EQ(s.lblCauhoi.Width(), width);
     // Teacher's data out of range: a drawing and kind of the table all the same.
     Give(s, [] {
       gProblem.ProblemOption = 9;
@@ -159,6 +166,7 @@ TEST_F(GroupScreenTest, PupilTypesChecksAndTakesTheHint) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.lblKQdung.Visible());
     EXPECT_EQ(s.lblKQdung.Caption(), right);
+    EXPECT_EQ(s.Txtketqua.ForeColor(), 16711935u);  // a wrong number keeps its magenta
     Png(s, "groupimg_wrong");
     driver.Type(s.Txtketqua, "5");  // swallowed while the feedback shows
     EXPECT_EQ(s.Txtketqua.Text().size(), 1u);

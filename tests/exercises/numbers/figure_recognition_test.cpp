@@ -189,7 +189,7 @@ TEST_F(FigureScreenTest, WrongAnswersAreMarkedAndShowTheRightPictures) {
   });
 }
 
-// The hint costs its points each time, shows a star on each right picture and blinks it white
+// The hint costs its points each time, shows a star above each right picture and blinks it white
 // and green for about four seconds; Reset and the next problem take the stars away.
 TEST_F(FigureScreenTest, HintStarsBlinkOnTheRightPicturesAndGo) {
   PlayCode<frmNhanbietHinh>("G5234", [&](frmNhanbietHinh& s) {
@@ -201,9 +201,10 @@ TEST_F(FigureScreenTest, HintStarsBlinkOnTheRightPicturesAndGo) {
       EXPECT_TRUE(star.Visible());
       bool onRight = false;
       for (int i = 0; i < kFigurePlaces; ++i) {
+        // Centred over the picture, clear of it and of its frame.
         const ui::Image& p = s.imgHinh[i];
-        const int cx = star.Left() + star.Width() / 2, cy = star.Top() + star.Height() / 2;
-        if (std::abs(cx - (p.Left() + p.Width() / 2)) <= 1 && std::abs(cy - (p.Top() + p.Height() / 2)) <= 1)
+        const int cx = star.Left() + star.Width() / 2;
+        if (std::abs(cx - (p.Left() + p.Width() / 2)) <= 1 && star.Top() + star.Height() <= s.ShVien[i].Top())
           onRight = p.Tag() == "True";
       }
       EXPECT_TRUE(onRight) << star.Left() << "," << star.Top();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "exercises/numbers/ShapeScreens.h"
 #include "exercises/numbers/frmDemHinhYC.h"
 #include "platform/movie/Palette.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
 #include "tests/exercises/measure/measure_support.h"
@@ -238,6 +240,39 @@ class LetteredScreenTest : public measuretest::MeasureTest {
       }
     EXPECT_EQ(measuretest::FirstOverlap(list), "");
   }
+  // Each letter's box (its plain backing) keeps a pixel clear of every line, dot and circle the
+  // drawing paints, and stands nearer its own point than any other: nothing of the drawing is
+  // hidden under a letter, nothing drawn across one.
+  void ExpectLettersClear(const frmDemHinhYC& s) {
+    const n::LetteredDrawing& d = n::GetLetteredDrawing(s.DrawingNo());
+    const auto pt = [&d](char c) {
+      for (const n::LetteredPoint& p : d.points)
+        if (p.letter == c) return p;
+      return n::LetteredPoint{};
+    };
+    for (size_t k = 0; k < d.points.size(); ++k) {
+      const ui::Label& l = s.LblChu[static_cast<int>(k)];
+      const double left = (l.Left() - s.Imghinh.Left()) / 15.0, top = (l.Top() - s.Imghinh.Top()) / 15.0;
+      const double right = left + l.Width() / 15.0, bottom = top + l.Height() / 15.0;
+      const auto away = [&](double x, double y) {
+        return std::hypot(std::max({left - x, 0.0, x - right}), std::max({top - y, 0.0, y - bottom}));
+      };
+      SCOPED_TRACE(std::string("letter ") + d.points[k].letter);
+      for (const std::string& line : d.lines) {
+        const n::LetteredPoint a = pt(line.front()), b = pt(line.back());
+        for (double t = 0; t <= 1; t += 0.002)
+          ASSERT_GE(away(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)), 1.5 + 1) << line;
+      }
+      for (const n::LetteredCircle& c : d.circles) EXPECT_GE(away(c.cx, c.cy), c.r + 1.25 + 1);
+      const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+      for (const n::LetteredPoint& q : d.points) {
+        EXPECT_GE(away(q.x, q.y), 4.25 + 1) << q.letter;
+        if (q.letter != d.points[k].letter) {
+          EXPECT_LT(std::hypot(cx - d.points[k].x, cy - d.points[k].y), std::hypot(cx - q.x, cy - q.y)) << q.letter;
+        }
+      }
+    }
+  }
 };
 
 TEST_F(LetteredScreenTest, EveryDrawingAndKindThroughTheTeachersData) {
@@ -271,12 +306,19 @@ TEST_F(LetteredScreenTest, EveryDrawingAndKindThroughTheTeachersData) {
             EXPECT_EQ(s.LblDaHelp[i].Caption(), s.FigureNames()[static_cast<size_t>(i - 1)]);
         }
         ExpectNoOverlap(s);
+        ExpectLettersClear(s);
         if (d == 2 && kind == n::kAskRectangles) Png(s, "demhinh_list_13");
         if (d == 18 && kind == n::kAskCircles) Png(s, "demhinh_circles");
         if (kind == n::kAskTriangles) Png(s, "demhinh_" + std::to_string(d));
       }
       EXPECT_EQ(shown, candidates) << "kind " << kind;
     }
+    // The same question again keeps its width: the box stays where it stood.
+    const int width = s.LblYc.Width();
+    ShowDrawing(s, n::kLetteredDrawings, n::kAskCircles);
+    ShowDrawing(s, 3, n::kAskCircles);
+    ShowDrawing(s, n::kLetteredDrawings, n::kAskCircles);
+    EXPECT_EQ(s.LblYc.Width(), width);
     // A kind outside the four from the teacher's data: one of the four all the same.
     Give(s, [] { gProblem.Denominator = 7; });
     EXPECT_GE(s.FigureKind(), 1);
@@ -364,7 +406,8 @@ TEST_F(LetteredScreenTest, PupilChecksTakesTheHintResetsAndGoesOn) {
     PadKey(s, Answer(s).substr(0, 1));
     if (Answer(s).size() > 1) PadKey(s, Answer(s).substr(1));
     EXPECT_EQ(s.txtda.Text(), Answer(s));
-    EXPECT_EQ(s.txtda.ForeColor(), movie::Rgb(255, 0, 255));
+    // Magenta as dark as reads on the box's light green.
+    EXPECT_EQ(s.txtda.ForeColor(), ReadableOn(movie::Rgb(255, 0, 255), movie::Rgb(192, 255, 192)));
     const int score = gScore.Score;
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
