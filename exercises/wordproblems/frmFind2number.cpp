@@ -24,7 +24,6 @@ using namespace wordproblems;
 
 namespace {
 
-constexpr uint32_t kBoxBack = 32768;        // &H8000
 constexpr uint32_t kDesignText = 12640511;  // &HC0E0FF: the boxes' text at design and after a hint
 constexpr uint32_t kTyped = 16777215;       // white
 constexpr uint32_t kWrong = 12632256;       // &HC0C0C0
@@ -514,6 +513,10 @@ void frmFind2number::DrawDiagramOf() {
   for (const twonum::Mark& m : d.marks) {
     ui::Label& l = marks.Load(marks.UBound() + 1);
     l.SetCaption(m.text);
+    // On the board's own night ground: a line of the diagram stops at the label's box, as at a
+    // measure written on its line.
+    l.SetBackStyle(1);
+    l.SetBackColor(movie::palette::kNight);
     if (m.besideBrace)
       l.Move(brace.Left() + brace.Width(), brace.Top() + brace.Height() / 5);
     else
