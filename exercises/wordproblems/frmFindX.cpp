@@ -27,7 +27,7 @@ constexpr uint32_t kWrongText = 16711935;  // &HFF00FF
 // Design of the board (twips, inside picTable).
 constexpr int kRowLeft = 1200;  // the left of lblDe(0): where the equation and the solution begin
 constexpr int kEquationTop = 900;
-constexpr int kTitleTop = 420;  // under the light rim of the board's corner
+constexpr int kTitleTop = 330;
 constexpr int kLineTop = 1540, kValueTop = 2130;  // the boxes of the solution line and of the value
 constexpr int kBoxHeight = 510;
 constexpr int kSolutionTop[3] = {3510, 4050, 4590};
