@@ -305,9 +305,9 @@ void frmFind2number::DrawProblem() {
   AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).TypedIn(kTyped).WalkingToEnd());
 
   LblDe.SetCaption(problem_.Text());
-  // A story takes up to three lines under the heading.
-  const int textTop = story_ ? 720 : 900;
-  LblDe.Move(LblDe.Left(), textTop, LblDe.Width(), kPanelTop - 5 - textTop);
+  // A story takes up to three lines under the heading; the last ends above the panel.
+  const int textTop = story_ ? 690 : 900;
+  LblDe.Move(LblDe.Left(), textTop, LblDe.Width(), kPanelTop - 20 - textTop);
   UnloadDiagram();
   LayOutLines();
   if (problem_.DiagramShown()) DrawDiagramOf();
