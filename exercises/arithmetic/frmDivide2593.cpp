@@ -70,6 +70,9 @@ frmDivide2593::frmDivide2593()
   ImgLists.AddFile(anh + "ImgCheck2.gif");
   for (int i = 0; i < 5; ++i) ImgCheck.Add(i);
   LayOut(kLayout);
+  // The lines stand on the cream of the screen's picture: their colours in shades that read there.
+  for (ui::Label* l : {&LblDeB[7], &LblTraLoi, &LblDapAn[0], &LblDapAn[1]})
+    l->SetForeColor(ReadableOn(l->ForeColor(), movie::palette::kCream));
   Label2.SetCaption("Dấu hiệu chia hết: ");
   LblTraLoi.SetCaption("Câu trả lời: ");
   for (ui::Label& l : LblDeB) l.SetVisible(false);

@@ -29,13 +29,16 @@ using namespace arith;
 constexpr int kRowTop = 1500;            // the numbers, signs and boxes stand on one line
 constexpr int kBoxTop = kRowTop - 15;    // a box's text starts one pixel inside it
 constexpr int kBoxHeight = 465;
-constexpr int kPictureTop = 1060;        // the pictures behind the numbers of the picture style
+constexpr int kSolutionTop = 2280;      // the expected answer under the plain row
+// The pictures behind the numbers of the picture style, their rims above the numbers' lines.
+constexpr int kPictureTop = 970;
 constexpr int kPlainBoxWidth = 220, kPictureBoxWidth = 320;
 constexpr int kStripHeight = 1200;       // a strip of the counting picture
 constexpr uint32_t kPictureBoxBack = 0xFDE906;  // RGB(6, 233, 253)
 constexpr uint32_t kBlueText = 0xFF0000;
 constexpr uint32_t kRedText = 0x0000FF;
 constexpr uint32_t kMagentaText = 0xFF00FF;
+constexpr uint32_t kNumberPictureGrey = 0xC7C1C0;  // RGB(192, 193, 199): the greyest picture behind a number
 
 // The counting picture's sum: ink digits of the sans face (DigitFont) at the row's size.
 void PanelText(ui::Control& c, const LayoutRow& row, int alignment) {
@@ -64,7 +67,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblTru", -1, 0, 0, 240, 60, PaintedBar, 0, kWhite},
     {"shKe", Indices(0, 1), 0, kBoxTop + kBoxHeight, kPlainBoxWidth, 15, SilverRule},
     {"lblDu", -1, 0, kRowTop + 30, kKeep, kKeep, SansDigits, 18, kWhite},
-    {"lblKQDung", -1, 0, 2280, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
+    {"lblKQDung", -1, 0, kSolutionTop, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
     {"lblDuDung", -1, 0, 2280, kKeep, kKeep, SerifDigits, 20, kSolutionGreen},
     {"Image1", -1, 120, 120, 3690, 555, Look::Stretched},
     {"txtKetQua", 0, 0, kBoxTop, kPlainBoxWidth, kBoxHeight, BlackDigitBox, 20, kWhite},
@@ -200,6 +203,7 @@ void frmNgang::DrawProblem() {
 void frmNgang::LayoutPlain() {
   boxStyle_ = 2;
   for (ui::Image& img : imgBGNumber) img.SetVisible(false);
+  lblKQDung.SetTop(kSolutionTop);
   ui::TextBox& box0 = txtKetQua[0];
   box0.SetBackColor(kBoardBlack);
   box0.SetForeColor(kWhite);
@@ -256,8 +260,10 @@ void frmNgang::LayoutPictures() {
   ui::TextBox& box0 = txtKetQua[0];
   box0.SetBackColor(kPictureBoxBack);
   box0.SetForeColor(kBlueText);
-  lblTH1.SetForeColor(kRedText);
-  lblTH2.SetForeColor(kMagentaText);
+  // The numbers stand on the pictures: red and magenta in the shades that read on the greyest of
+  // them (and so on the lighter ones).
+  lblTH1.SetForeColor(ReadableOn(kRedText, kNumberPictureGrey, true));
+  lblTH2.SetForeColor(ReadableOn(kMagentaText, kNumberPictureGrey, true));
   const ui::FontSpec font = DigitFont(kDigitFace, 26);
   lblTH1.SetFont(font);
   lblTH2.SetFont(font);
@@ -280,7 +286,18 @@ void frmNgang::LayoutPictures() {
   box0.SetLeft(answer.Left() + (answer.Width() - shKe[0].Width()) / 2);
   shKe[0].SetLeft(box0.Left());
   lblKQDung.SetLeft(box0.Left());
+  lblKQDung.SetTop(answer.Top() + answer.Height() + 30);  // under the picture, not on its rim
   for (ui::Image& img : imgBGNumber) img.SetVisible(true);
+}
+
+bool frmNgang::CompareAnswers() {
+  const bool right = DigitBoxFrame::CompareAnswers();
+  // The light red of a wrong box does not read on the cyan box of the picture style: there it
+  // takes the nearest shade that does.
+  if (boxStyle_ == 1)
+    for (ui::TextBox& b : txtKetQua)
+      if (b.ForeColor() == Config.wrongColor) b.SetForeColor(ReadableOn(Config.wrongColor, kPictureBoxBack, true));
+  return right;
 }
 
 void frmNgang::ShowSolution() {

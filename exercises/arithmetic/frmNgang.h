@@ -57,6 +57,7 @@ class frmNgang : public DigitBoxFrame {
   void DrawProblem() override;
   void RevealHint() override;
   void ShowSolution() override;
+  bool CompareAnswers() override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByCode("frmInputData", "07"); }
   ui::PicturePtr CaretPicture() const override;
 

@@ -48,6 +48,15 @@ frmNhanChiaHS::frmNhanChiaHS()
   picNumber.Add(0);
   LayOut(kLayout);
   picNumber[0].SetVisible(false);
+  // Each fact shows one of the columns of objects and counts them with badges (6 x 6 is the
+  // largest fact drawn): those not shown yet are drawn ahead.
+  std::vector<std::string> columns, badges;
+  for (int set = 1; set <= 2; ++set)
+    for (int objects = 1; objects < 7; ++objects)
+      columns.push_back(CommonPath("AnhDem\\DivMult\\" + std::to_string(set) + std::to_string(objects) + ".jpg"));
+  for (int n = 1; n <= 6 * 6; ++n) badges.push_back(CommonPath("AnhDem\\Number\\" + std::to_string(n) + ".gif"));
+  imgDem[0].SetPicturesToCome(std::move(columns));
+  picNumber[0].SetPicturesToCome(std::move(badges));
   DeclareAnswerBox(txtKetQua, BoxKind::Digits(), kBoxText, &lblKQDung);
 }
 

@@ -362,7 +362,9 @@ void frmChuyenDoiSTP::RevealHint() {
       for (int i = 0; i < 5; ++i) {
         if (ImgCheck[i].Tag()[0] != '1') continue;
         ui::Label& mark = lblNhay.Load(lblNhay.UBound() + 1);
-        mark.Move(lblGach[i].Left() + (lblGach[i].Width() - mark.Width()) / 2, LblMauDB[i].Top() + 250 + LblMauDB[i].Height());
+        // Left of the answer's tick box, on the board: its yellow does not read on the white box.
+        const ui::Image& tick = ImgCheck[i];
+        mark.Move(tick.Left() - mark.Width() - 30, tick.Top() + (tick.Height() - mark.Height()) / 2);
         mark.ZOrder(0);
         mark.SetVisible(true);
       }

@@ -14,7 +14,11 @@
 
 namespace ard::wordproblems {
 
-constexpr uint32_t kBoxBack = 32768;        // green (0, 128, 0)
+// The answer boxes are green: a deep green (0, 88, 0), on which their light inks, the silver and
+// light grey of a wrong box included, read; a deeper one (0, 68, 0) where a box's text is orange
+// or magenta.
+constexpr uint32_t kBoxBack = 0x005800;
+constexpr uint32_t kDeepBoxBack = 0x004400;
 constexpr uint32_t kBoxText = kLightYellowText;  // (255, 255, 192)
 constexpr uint32_t kPadText = 16777215;     // white: a box typed by the pad
 constexpr uint32_t kGreyText = 12632256;    // (192, 192, 192): a wrong box of the one-step screen
@@ -39,8 +43,8 @@ void WrappedLook(ui::Control& label, const LayoutRow& row);
 void StoryTextLook(ui::Control& label, const LayoutRow& row);
 // Row styles: a borderless green box with centred text in the screens' bold face at `size` points
 // (light yellow unless told), and a borderless picture box (its back colour as it is).
-constexpr TextStyle TypedBox(double size, uint32_t fore = kBoxText) {
-  return {.face = kScreenFace, .size = size, .fore = fore, .back = kBoxBack, .alignment = ui::kAlignCenter, .border = 0};
+constexpr TextStyle TypedBox(double size, uint32_t fore = kBoxText, uint32_t back = kBoxBack) {
+  return {.face = kScreenFace, .size = size, .fore = fore, .back = back, .alignment = ui::kAlignCenter, .border = 0};
 }
 inline constexpr TextStyle kBorderless{.border = 0};
 // A green answer box of `chars` characters with centred text.

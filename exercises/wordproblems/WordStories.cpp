@@ -9,6 +9,7 @@
 #include "problems/draw/Random.h"
 #include "shell/services/DialogCom.h"
 #include "shell/services/Helpers.h"
+#include "shell/services/Layout.h"
 
 namespace ard::wordproblems {
 
@@ -205,6 +206,17 @@ int DrawIndex(size_t count) { return static_cast<int>(RandomNumber(0, static_cas
 RecordList<DataStructure> ObjectRecordsOf(int16_t kind, int16_t group) {
   Source().Init(TemplatePath(templates::kObjects), 0);
   return Source().Search(kind, group);
+}
+
+std::vector<std::string> ObjectPictureFiles(bool board) {
+  std::vector<std::string> files;
+  for (int16_t group = 1; group <= 4; ++group)
+    for (int16_t kind : ObjectKinds(group, board))
+      for (const auto& o : ObjectRecordsOf(kind, group))
+        if (std::string file = CommonPath("AnhDem\\50x50\\" + text::Trim(o->FileAnh));
+            std::find(files.begin(), files.end(), file) == files.end())
+          files.push_back(std::move(file));
+  return files;
 }
 
 RecordList<Datastructure1> PictureTemplates(int16_t operation, std::string_view mask) {

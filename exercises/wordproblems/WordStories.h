@@ -85,6 +85,9 @@ TwoStepStory TellTwoStepStory(const Datastructure1& t, int16_t secondOperation, 
 // The records of the template files a problem draws from, searched as the screens search them.
 // The lists are empty when the files hold nothing that fits (a damaged installation).
 RecordList<DataStructure> ObjectRecordsOf(int16_t kind, int16_t group);
+// The picture files (AnhDem\50x50) of every object of the four groups, of the teacher board's
+// lists with `board`: all a picture problem may show, to be drawn ahead.
+std::vector<std::string> ObjectPictureFiles(bool board = false);
 RecordList<Datastructure1> PictureTemplates(int16_t operation, std::string_view mask);
 RecordList<Datastructure1> OneStepTemplates(int16_t operation, int16_t dataTypeLimit);
 RecordList<Datastructure1> TwoStepTemplates(int16_t firstOperation, int16_t dataTypeLimit);

@@ -19,7 +19,8 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kBoxGreen = 0x00C000;  // the answer box
+// The answer box: a deep green, on which its white and yellow read.
+constexpr uint32_t kBoxGreen = wordproblems::kBoxBack;
 constexpr uint32_t kTypedYellow = 0x00FFFF;
 constexpr int kGuideLeft = 180, kKeyWidth = 600, kKeyHeight = 420;
 
@@ -74,9 +75,14 @@ void DrawKey(ui::PictureBox& key, const Key& k) {
   draw::FittedText(c, k.face, w * 0.2f, h * 0.15f, w * 0.6f, h * 0.7f, palette::kInk, true, 24);
 }
 
-// Where the runs of three or more blanks of a caption begin, and how wide they are, in twips.
-std::vector<std::pair<int, int>> Gaps(const ui::FontSpec& f, const std::string& caption) {
-  std::vector<std::pair<int, int>> out;
+// The runs of three or more blanks of a caption: where they begin and end in it, and where they
+// begin and how wide they are in twips.
+struct Gap {
+  size_t from, to;
+  int left, width;
+};
+std::vector<Gap> Gaps(const ui::FontSpec& f, const std::string& caption) {
+  std::vector<Gap> out;
   for (size_t i = 0; i < caption.size();) {
     if (caption[i] != ' ') {
       ++i;
@@ -85,7 +91,7 @@ std::vector<std::pair<int, int>> Gaps(const ui::FontSpec& f, const std::string& 
     size_t j = i;
     while (j < caption.size() && caption[j] == ' ') ++j;
     if (j - i >= 3)
-      out.push_back({ui::TextWidthTwips(f, caption.substr(0, i)), ui::TextWidthTwips(f, caption.substr(i, j - i))});
+      out.push_back({i, j, ui::TextWidthTwips(f, caption.substr(0, i)), ui::TextWidthTwips(f, caption.substr(i, j - i))});
     i = j;
   }
   return out;
@@ -154,6 +160,7 @@ frmCalculate::frmCalculate()
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid.Add(i);
   for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) ImgBtnHelp.Add(i);
   LayOut(kLayout);
+  lblDA.SetForeColor(ReadableOn(lblDA.ForeColor(), movie::palette::kWhite));  // on the white panel
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid[i].SetCaption(kGuide[i]);
   LayOutGuide(GuideFont());
 
@@ -164,10 +171,27 @@ frmCalculate::frmCalculate()
 }
 
 void frmCalculate::LayOutGuide(const ui::FontSpec& font) {
-  std::vector<std::vector<std::pair<int, int>>> gaps;
+  std::vector<std::vector<Gap>> gaps;
+  int rest = 0;
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) {
-    LblGuid[i].SetFont(font);
-    gaps.push_back(Gaps(font, kGuide[i]));
+    ui::Label& line = LblGuid[i];
+    line.SetFont(font);
+    const std::string text = kGuide[i];
+    const std::vector<Gap>& lineGaps = gaps.emplace_back(Gaps(font, text));
+    // No key stands inside a label's box: the line keeps its words before its first key, and the
+    // words after each key are a label of their own, where the blanks of the line end.
+    line.SetCaption(lineGaps.empty() ? text : text.substr(0, lineGaps[0].from));
+    for (size_t k = 0; k < lineGaps.size(); ++k) {
+      const size_t end = k + 1 < lineGaps.size() ? lineGaps[k + 1].from : text.size();
+      ui::Label& words = LblGuidRest.Exists(rest) ? LblGuidRest[rest] : LblGuidRest.Add(rest);
+      ++rest;
+      words.SetBackStyle(0);
+      words.SetAutoSize(true);
+      words.SetFont(font);
+      words.SetForeColor(line.ForeColor());
+      words.SetCaption(text.substr(lineGaps[k].to, end - lineGaps[k].to));
+      words.Move(line.Left() + lineGaps[k].left + lineGaps[k].width, line.Top());
+    }
   }
   std::vector<size_t> used(std::size(kGuide), 0);
   int inRow = 0;
@@ -179,9 +203,9 @@ void frmCalculate::LayOutGuide(const ui::FontSpec& font) {
     } else {
       const ui::Label& g = LblGuid[line];
       const auto& lineGaps = gaps[static_cast<size_t>(line)];
-      const auto gap = used[static_cast<size_t>(line)] < lineGaps.size() ? lineGaps[used[static_cast<size_t>(line)]++]
-                                                                          : std::pair<int, int>{g.Width(), kKeyWidth};
-      key.Move(g.Left() + gap.first + (gap.second - kKeyWidth) / 2, g.Top() + (g.Height() - kKeyHeight) / 2);
+      const Gap gap = used[static_cast<size_t>(line)] < lineGaps.size() ? lineGaps[used[static_cast<size_t>(line)]++]
+                                                                         : Gap{0, 0, g.Width(), kKeyWidth};
+      key.Move(g.Left() + gap.left + (gap.width - kKeyWidth) / 2, g.Top() + (g.Height() - kKeyHeight) / 2);
     }
     DrawKey(key, kKeys[i]);
   }
@@ -219,6 +243,7 @@ void frmCalculate::ShowPage() {
   txtkq.SetVisible(!guide);
   if (guide) swfdayso.SetVisible(false);
   for (int i = 0; i < static_cast<int>(std::size(kGuide)); ++i) LblGuid[i].SetVisible(guide);
+  for (ui::Label& words : LblGuidRest) words.SetVisible(guide);
   for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) ImgBtnHelp[i].SetVisible(guide);
 
   txtkq.SetText("");

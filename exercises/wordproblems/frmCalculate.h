@@ -28,6 +28,8 @@ class frmCalculate : public ExerciseForm {
   ui::TextBox txtkq{&PicLessCalcu, "txtkq"};
   ui::Label lblDA{&PicLessCalcu, "lblDA"};
   ui::ControlArray<ui::Label> LblGuid{&PicLessCalcu, "LblGuid"};
+  // The words of a guide line after each of its keys (a line holds those before its first key).
+  ui::ControlArray<ui::Label> LblGuidRest{&PicLessCalcu, "LblGuidRest"};
   ui::ControlArray<ui::PictureBox> ImgBtnHelp{&PicLessCalcu, "ImgBtnHelp"};
 
   // The faces of the keys the guide shows, as the calculator writes them on its keys.

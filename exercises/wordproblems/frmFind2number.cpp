@@ -24,7 +24,6 @@ using namespace wordproblems;
 
 namespace {
 
-constexpr uint32_t kBoxBack = 32768;        // &H8000
 constexpr uint32_t kDesignText = 12640511;  // &HC0E0FF: the boxes' text at design and after a hint
 constexpr uint32_t kTyped = 16777215;       // white
 constexpr uint32_t kWrong = 12632256;       // &HC0C0C0
@@ -306,9 +305,9 @@ void frmFind2number::DrawProblem() {
   AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).TypedIn(kTyped).WalkingToEnd());
 
   LblDe.SetCaption(problem_.Text());
-  // A story takes up to three lines under the heading.
-  const int textTop = story_ ? 720 : 900;
-  LblDe.Move(LblDe.Left(), textTop, LblDe.Width(), kPanelTop - 5 - textTop);
+  // A story takes up to three lines under the heading; the last ends above the panel.
+  const int textTop = story_ ? 690 : 900;
+  LblDe.Move(LblDe.Left(), textTop, LblDe.Width(), kPanelTop - 20 - textTop);
   UnloadDiagram();
   LayOutLines();
   if (problem_.DiagramShown()) DrawDiagramOf();
@@ -514,6 +513,10 @@ void frmFind2number::DrawDiagramOf() {
   for (const twonum::Mark& m : d.marks) {
     ui::Label& l = marks.Load(marks.UBound() + 1);
     l.SetCaption(m.text);
+    // On the board's own night ground: a line of the diagram stops at the label's box, as at a
+    // measure written on its line.
+    l.SetBackStyle(1);
+    l.SetBackColor(movie::palette::kNight);
     if (m.besideBrace)
       l.Move(brace.Left() + brace.Width(), brace.Top() + brace.Height() / 5);
     else

@@ -20,7 +20,6 @@ namespace {
 using findx::kBoxCount;
 using findx::kValueBox;
 
-constexpr uint32_t kBoxBack = 32768;      // &H8000
 constexpr uint32_t kTypedText = 12640511;  // &HC0E0FF
 constexpr uint32_t kHintText = 16761087;   // &HFFC0FF
 constexpr uint32_t kWrongText = 16711935;  // &HFF00FF
@@ -28,6 +27,7 @@ constexpr uint32_t kWrongText = 16711935;  // &HFF00FF
 // Design of the board (twips, inside picTable).
 constexpr int kRowLeft = 1200;  // the left of lblDe(0): where the equation and the solution begin
 constexpr int kEquationTop = 900;
+constexpr int kTitleTop = 330;
 constexpr int kLineTop = 1540, kValueTop = 2130;  // the boxes of the solution line and of the value
 constexpr int kBoxHeight = 510;
 constexpr int kSolutionTop[3] = {3510, 4050, 4590};
@@ -63,7 +63,7 @@ ui::PicturePtr SolutionCard() {
 constexpr double kRowSize = 18;  // the rows' font
 // A box of the solution: green, centred text at the rows' font.
 constexpr TextStyle kEntry{
-    .face = kScreenFace, .size = kRowSize, .fore = kTypedText, .back = kBoxBack, .alignment = ui::kAlignCenter};
+    .face = kScreenFace, .size = kRowSize, .fore = kTypedText, .back = wordproblems::kDeepBoxBack, .alignment = ui::kAlignCenter};
 constexpr uint32_t kInk = movie::palette::kInk;
 
 // The design: the question above the board; on the board the equation's rows (their signs and
@@ -71,7 +71,8 @@ constexpr uint32_t kInk = movie::palette::kInk;
 // of the value, the worked solution's card, and the pad and the feedback right of it.
 constexpr LayoutRow kLayout[] = {
     {"picTable", -1, 360, 1500, 11280, 5820, wordproblems::kBorderless},
-    {"LblYc", -1, 600, 330, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kBlue},
+    {"LblYc", -1, 600, kTitleTop, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kBlue},
+    {"LblYcColon", -1, 0, kTitleTop, kKeep, kKeep, Look::Label, kRowSize, movie::palette::kBlue},
     {"PicKQ", -1, 720, 3360, 6180, 1860, Look::Stretched},
     {"lblDe", 0, kRowLeft, kEquationTop, kKeep, kKeep, Look::Label, kRowSize, kInk},
     {"Lblbang", 0, 0, 0, kKeep, kKeep, Look::Label, kRowSize, kInk},
@@ -136,7 +137,8 @@ void frmFindX::PrepareScreen() {
   picTable.SetAutoRedraw(true);
   picTable.Surface().PaintPicture(Anh().picbang[1].Picture(), 0, 0, static_cast<float>(picTable.ScaleWidth()),
                                   static_cast<float>(picTable.ScaleHeight()));
-  LblYc.SetCaption("Tìm    :");
+  LblYc.SetCaption("Tìm");
+  LblYcColon.SetCaption(":");
 }
 
 // --- the problem -------------------------------------------------------------------------------
@@ -201,9 +203,11 @@ void frmFindX::PlaceRows() {
   auto at = [](ui::Control& c, int left, int top) { c.Move(left, top); };
   auto letterTop = [&](int labelTop, int h) { return labelTop + (rowH - h) / 2; };
 
-  // The title: the letter in the blanks after "Tìm".
-  const int titleGap = ui::TextWidthTwips(kRowFont, "Tìm ");
-  at(ImgYc, LblYc.Left() + titleGap, letterTop(LblYc.Top(), kLetterH));
+  // The title: the letter a blank after "Tìm", then ":"; each word a label of its own, so that
+  // the letter stands in none.
+  const int blank = ui::TextWidthTwips(kRowFont, " ");
+  at(ImgYc, after(LblYc) + blank, letterTop(LblYc.Top(), kLetterH));
+  at(LblYcColon, after(ImgYc), LblYc.Top());
 
   at(lblDe[0], kRowLeft, kEquationTop);
   at(lblDe[1], after(lblDe[0]), kEquationTop);

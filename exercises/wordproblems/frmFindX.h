@@ -23,6 +23,7 @@ class frmFindX : public ExerciseForm {
   ui::PictureBox picTable{this, "picTable"};
   ui::Label LblYc{&picTable, "LblYc"};
   ui::Image ImgYc{&picTable, "ImgYc"};
+  ui::Label LblYcColon{&picTable, "LblYcColon"};  // the title's ":" after its letter
   ui::Image PicKQ{&picTable, "PicKQ"};  // the backdrop of the worked solution
   ui::ControlArray<ui::Label> lblDe{&picTable, "lblDe"};
   ui::ControlArray<ui::Label> Lblbang{&picTable, "Lblbang"};

@@ -29,7 +29,9 @@ using namespace charts;
 namespace {
 
 // Windows colour numbers (0x00BBGGRR).
-constexpr uint32_t kAnswerText = 33023;   // &H80FF orange: the box and the hint
+constexpr uint32_t kAnswerOrange = 33023;  // &H80FF orange: the box and the hint
+// The orange in the shade that reads on the white box.
+const uint32_t kAnswerText = ReadableOn(kAnswerOrange, movie::palette::kWhite);
 constexpr uint32_t kTyped = 0xFF00FF;     // magenta: what the pupil typed
 constexpr uint32_t kBlue = 0xFF0000, kMagenta = 0xFF00FF;
 constexpr uint32_t kPanelBack = 0xFFFFFF;
@@ -63,6 +65,13 @@ void SmallText(ui::Control& c, const LayoutRow& row) {
   l.SetFont({kScreenFace, row.size, row.bold});
   l.SetAutoSize(false);
   l.SetWordWrap(false);
+}
+// A column's value on a plain white ground of its own: the chart's grid lines stop at its box.
+void ValueText(ui::Control& c, const LayoutRow& row) {
+  SmallText(c, row);
+  auto& l = dynamic_cast<ui::Label&>(c);
+  l.SetBackStyle(1);
+  l.SetBackColor(movie::palette::kWhite);
 }
 void NameText(ui::Control& c, const LayoutRow& row) {
   SmallText(c, row);
@@ -103,7 +112,7 @@ void AnswerText(ui::Control& c, const LayoutRow& row) {
 }
 // The answer box, the chart's own words and the legends' frames.
 constexpr TextStyle kAnswerBox{
-    .face = kScreenFace, .size = 14, .fore = kAnswerText, .back = movie::palette::kWhite, .alignment = ui::kAlignCenter};
+    .face = kScreenFace, .size = 14, .fore = kAnswerOrange, .back = movie::palette::kWhite, .alignment = ui::kAlignCenter};
 constexpr TextStyle kChartFont{.face = kScreenFace, .size = 8, .bold = false};
 constexpr TextStyle kLegend{.face = kScreenFace, .size = kChartText, .fore = movie::palette::kInk, .back = kPanelBack};
 
@@ -124,15 +133,15 @@ constexpr LayoutRow kLayout[] = {
     {"PicChartPie", -1, kLeft, kPanelTop, kPanelWidth, kPanelHeight, Look::Board, 0, movie::palette::kWhite},
     {"Bieudo", -1, 0, 0, kChartWidth, kChartHeight, kChartFont},
     {"txtLabel4", 0, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel3", 0, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 0, 0, 0, kKeep, kValueHeight, ValueText, kChartText, movie::palette::kInk},
     {"txtLabel4", 1, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel3", 1, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 1, 0, 0, kKeep, kValueHeight, ValueText, kChartText, movie::palette::kInk},
     {"txtLabel4", 2, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel3", 2, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 2, 0, 0, kKeep, kValueHeight, ValueText, kChartText, movie::palette::kInk},
     {"txtLabel4", 3, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel3", 3, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 3, 0, 0, kKeep, kValueHeight, ValueText, kChartText, movie::palette::kInk},
     {"txtLabel4", 4, 0, 0, kNameWidth, kNameHeight, NameText, kChartText, movie::palette::kInk},
-    {"txtLabel3", 4, 0, 0, kKeep, kValueHeight, SmallText, kChartText, movie::palette::kInk},
+    {"txtLabel3", 4, 0, 0, kKeep, kValueHeight, ValueText, kChartText, movie::palette::kInk},
     {"fraLegend", -1, kLegendLeft, 300, kLegendWidth, 2200, kLegend},
     {"Lbllegent", 0, 180, 420, 240, 240, Swatch},
     {"LbLegent", 0, 500, 400, kLegendWidth - 620, 290, SmallText, kChartText, movie::palette::kInk, false},
@@ -182,6 +191,7 @@ frmTQChart::frmTQChart()
     LbLegentPie.Add(i);
   }
   LayOut(kLayout);
+  txtanser.SetForeColor(kAnswerText);
   LblQuestion[2].SetCaption("Đáp số:");
   txtanser.SetMaxLength(kMaxChars);
   fraLegend.SetCaption("Chú giải biểu đồ:");
@@ -321,7 +331,8 @@ void frmTQChart::ShowPie(const ChartProblem& p) {
     BieudoPie.SetData(p.values[static_cast<size_t>(i)]);
     ui::Label& label = txtLabel[i];
     label.SetCaption(text);
-    label.SetForeColor(i == 2 ? BieudoPie.ColumnColor(3) : movie::palette::kInk);
+    // The third share in its slice's colour, in a shade that reads on the white panel.
+    label.SetForeColor(i == 2 ? ReadableOn(BieudoPie.ColumnColor(3), movie::palette::kWhite) : movie::palette::kInk);
     LbLegentPie[i].SetCaption(p.names[static_cast<size_t>(i)] + " (" + text + ")");
     LbllegentPie[i].SetBackColor(BieudoPie.ColumnColor(i + 1));
   }

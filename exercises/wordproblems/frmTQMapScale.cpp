@@ -26,7 +26,7 @@ namespace {
 constexpr uint32_t kTyped = kBoxText;    // light yellow &HC0FFFF
 constexpr uint32_t kWrong = 33023;       // orange &H80FF
 constexpr uint32_t kHinted = 16777215;   // white
-constexpr int kBoxHeight = 450, kGap = 15;
+constexpr int kBoxHeight = 450, kGap = 15, kSignGap = 30;
 constexpr int kPanelLeft = 480, kPanelWidth = 8880;
 constexpr int kMapWidth = 1650, kTextWidth = kPanelWidth - kMapWidth - 120;
 constexpr int kSolutionTop = 3000, kSolutionHeight = 3100;
@@ -46,10 +46,10 @@ constexpr LayoutRow kLayout[] = {
     {"LblGiai", -1, 60, 60, kKeep, kKeep, Look::Label, 12, movie::palette::kYellow},
     {"LblTraLoi", 0, 300, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
     {"LblDS", -1, 100, 150, kKeep, kKeep, Look::Label, 14, movie::palette::kYellow},
-    {"txtso", Indices(0, 6), 0, 0, kKeep, kBoxHeight, TypedBox(kBoxFont)},
-    {"txtDvi", Indices(0, 1), 0, 0, 700, kBoxHeight, TypedBox(kBoxFont)},
-    {"txtDvi", 2, 0, 0, 1000, kBoxHeight, TypedBox(kBoxFont)},
-    {"txtDvi", 3, 0, 0, 700, kBoxHeight, TypedBox(kBoxFont)},
+    {"txtso", Indices(0, 6), 0, 0, kKeep, kBoxHeight, TypedBox(kBoxFont, kBoxText, kDeepBoxBack)},
+    {"txtDvi", Indices(0, 1), 0, 0, 700, kBoxHeight, TypedBox(kBoxFont, kBoxText, kDeepBoxBack)},
+    {"txtDvi", 2, 0, 0, 1000, kBoxHeight, TypedBox(kBoxFont, kBoxText, kDeepBoxBack)},
+    {"txtDvi", 3, 0, 0, 700, kBoxHeight, TypedBox(kBoxFont, kBoxText, kDeepBoxBack)},
     {"LblBang", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 14, movie::palette::kWhite},
     {"LblPhepTinh", Indices(0, 2), 0, 0, kKeep, kKeep, Look::Label, 12, movie::palette::kGreen},
     {"swfdayso", -1, 9420, 4920, 2520, 2400},
@@ -196,7 +196,8 @@ void frmTQMapScale::DrawProblem() {
   CurrentBox = p.firstBox;
 }
 
-// The rows left to right: 15 twips between boxes, the "=" signs without gaps. Boxes take 250
+// The rows left to right: 15 twips between boxes, 30 either side of the "=" signs (their box
+// would touch the green at some sizes). Boxes take 250
 // twips a character; numbers too long for the panel at that width share what room there is.
 void frmTQMapScale::Place() {
   const MapScaleProblem& p = *problem_;
@@ -206,7 +207,7 @@ void frmTQMapScale::Place() {
   PicDS.SetTop(full ? kAnswerTop : kAnswerOnlyTop);
   const auto limit = [&](int slot) { return p.limits[static_cast<size_t>(slot)]; };
   const int left = LblTraLoi[0].Left() + 200;
-  const int fixed = left + 3 * kGap + 400 + LblBang[1].Width() + txtDvi[2].Width() + 100;
+  const int fixed = left + 3 * kGap + 2 * kSignGap + 400 + LblBang[1].Width() + txtDvi[2].Width() + 100;
   const int chars = limit(2) + limit(4) + limit(5);
   int cw = kCharWidth;
   if (full && fixed + chars * cw > kPanelWidth) cw = std::max(120, (kPanelWidth - fixed) / chars);
@@ -228,8 +229,8 @@ void frmTQMapScale::Place() {
   txtso[2].SetLeft(left);
   PutRightOf(txtso[3], txtso[2], kGap);
   PutRightOf(txtso[4], txtso[3], kGap);
-  PutRightOf(LblBang[1], txtso[4], 0);
-  PutRightOf(txtso[5], LblBang[1], 0);
+  PutRightOf(LblBang[1], txtso[4], kSignGap);
+  PutRightOf(txtso[5], LblBang[1], kSignGap);
   PutRightOf(txtDvi[2], txtso[5], kGap);
   LblPhepTinh[1].Move(txtso[3].Left(), operationTop + 540);
 
@@ -237,8 +238,8 @@ void frmTQMapScale::Place() {
   LblBang[0].SetTop(conversionTop + 30);
   txtso[0].SetLeft(left);
   PutRightOf(txtDvi[0], txtso[0], kGap);
-  PutRightOf(LblBang[0], txtDvi[0], 0);
-  PutRightOf(txtso[1], LblBang[0], 0);
+  PutRightOf(LblBang[0], txtDvi[0], kSignGap);
+  PutRightOf(txtso[1], LblBang[0], kSignGap);
   PutRightOf(txtDvi[1], txtso[1], kGap);
   LblPhepTinh[0].Move(txtso[0].Left() + txtso[0].Width() / 2, conversionTop + 600);
 

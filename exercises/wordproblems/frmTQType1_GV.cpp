@@ -80,6 +80,8 @@ frmTQType1_GV::frmTQType1_GV() : TeacherBoard(std::string(kWindowName), GVConfig
   btnFlash.On(&movie::Movie::DragDrop, [this](int i, ui::Control& source, float, float) { DropOnButton(i, source); });
 
   imgSelect.SetDragMode(1);
+  // Each problem offers an object of the four groups: those not shown yet are drawn ahead.
+  imgSelect.SetPicturesToCome(ObjectPictureFiles(true));
   imgSelect.MouseMove = [this](int, int, int, float, float) {
     shOverSelect.Move(imgSelect.Left() - 5, imgSelect.Top() - 5, kPicture + 10, kPicture + 10);
     shOverSelect.SetVisible(true);

@@ -28,7 +28,7 @@ constexpr int kPanelLeft = 720, kPanelWidth = 6960;
 constexpr int kSummaryTop = 2900, kSolutionTop = 4650, kShortTop = 3500;
 constexpr double kSummarySize = 13.5, kSolutionSize = 18, kTextSize = 14;
 constexpr int kRow1 = 460, kRow2 = 900, kQuestionRow = 1320;
-constexpr int kSentenceRow = 420, kEquationRow = 840, kAnswerOnlyRow = 270;
+constexpr int kSentenceRow = 450, kEquationRow = 840, kAnswerOnlyRow = 270;
 // The expected equation has a row of its own under the equation, at the size of the other
 // expected answers; the answer row follows it.
 constexpr int kRowGap = 20;

@@ -234,15 +234,16 @@ void frmTQType1_General2::DrawProblem() {
   LayOutRow({&LblLoiTT[1], &TxtSoHang[1], &lblDA[1]}, 300, 800);
   // The full solution: a sentence above each equation, then the answer.
   LblTraLoi[0].Move(300, 380);
-  LayOutRow({&TxtSoHang[2], &TxtSoHang[3], &TxtSoHang[4], &LblBang[0], &txtKetQua[0], &lblnhan[3], &lblDA[2]}, 300, 720);
-  LblTraLoi[4].Move(300, 1260);
-  LayOutRow({&TxtSoHang[7], &TxtSoHang[8], &TxtSoHang[9], &LblBang[1], &txtKetQua[2], &lblnhan[4], &lblDA[3]}, 300, 1600);
-  LayOutRow({&LblTomTat[2], &txtKetQua[1], &lblnhan[5], &lblDA[6]}, 300, 2090);
+  // Each row of boxes a little below its sentence, whose lines would touch the boxes at some sizes.
+  LayOutRow({&TxtSoHang[2], &TxtSoHang[3], &TxtSoHang[4], &LblBang[0], &txtKetQua[0], &lblnhan[3], &lblDA[2]}, 300, 765);
+  LblTraLoi[4].Move(300, 1290);
+  LayOutRow({&TxtSoHang[7], &TxtSoHang[8], &TxtSoHang[9], &LblBang[1], &txtKetQua[2], &lblnhan[4], &lblDA[3]}, 300, 1645);
+  LayOutRow({&LblTomTat[2], &txtKetQua[1], &lblnhan[5], &lblDA[6]}, 300, 2125);
   // The shorter layouts.
   LblTraLoi[8].Move(300, 380);
-  LayOutRow({&txtSo[0], &txtSo[1], &txtSo[2], &LblBang[3], &txtSo[3], &lblnhan[0], &lblDA[9]}, 300, 720);
+  LayOutRow({&txtSo[0], &txtSo[1], &txtSo[2], &LblBang[3], &txtSo[3], &lblnhan[0], &lblDA[9]}, 300, 765);
   LblTraLoi[5].Move(300, 1320);
-  LayOutRow({&txtSo[4], &txtSo[5], &txtSo[6], &LblBang[2], &txtSo[7], &lblnhan[1], &lblDA[7]}, 300, 1660);
+  LayOutRow({&txtSo[4], &txtSo[5], &txtSo[6], &LblBang[2], &txtSo[7], &lblnhan[1], &lblDA[7]}, 300, 1705);
   const bool answerOnly = questionKind_ != 0 && questionKind_ != 1;
   LayOutRow({&LblTomTat[5], &txtSo[8], &lblnhan[2], &lblDA[8]}, 300, answerOnly ? 830 : 2650);
   for (ui::Label& l : LblTraLoi) FitWidth(l, kPanelWidth - 150);
@@ -253,7 +254,7 @@ void frmTQType1_General2::DrawProblem() {
   Pictt.SetVisible(questionKind_ == 0);
   PicLoigiai.SetVisible(questionKind_ == 0);
   Pic2.SetVisible(questionKind_ != 0);
-  LblDeB.SetTop(questionKind_ == 0 ? 1800 : 1900);
+  LblDeB.SetTop(questionKind_ == 0 ? 1740 : 1900);  // three lines end above the summary panel
   Pic2.SetHeight(answerOnly ? 1600 : 3300);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&txtSo[0], &txtSo[1], &txtSo[2], &txtSo[3], &txtSo[4],
                                                             &txtSo[5], &txtSo[6], &txtSo[7], &LblTraLoi[8],

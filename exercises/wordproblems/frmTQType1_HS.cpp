@@ -48,6 +48,10 @@ frmTQType1_HS::frmTQType1_HS() : ExerciseForm(std::string(kWindowName), WordConf
   LayOut(kLayout);
   imgDem[0].SetVisible(false);
   imgDem2[0].SetVisible(false);
+  // Each problem draws its objects from the four groups: those not shown yet are drawn ahead.
+  const std::vector<std::string> objects = ObjectPictureFiles();
+  imgTH1[0].SetPicturesToCome(objects);
+  imgTH2[0].SetPicturesToCome(objects);
 
   TimerDem.SetInterval(600);
   TimerDem.SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Fonts.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Windows colour numbers (0x00BBGGRR).
 constexpr uint32_t kRowColor = 0xC0E0FF, kSlotColor = 0xC0FFFF, kHeadColor = 0x80FFFF, kAnswerColor = 0x00FFFF;
-constexpr uint32_t kBoxText = 0x0080FF, kBoxBack = 0x008000, kTyped = 0xFFFFFF, kPadDigit = 0xC0FFFF;
+constexpr uint32_t kBoxText = 0x0080FF, kTyped = 0xFFFFFF, kPadDigit = 0xC0FFFF;
 constexpr uint32_t kWrong = 33023, kHinted = 0xFFFF80, kAfterReset = 12640511, kUnderMouse = 0xC000C0;
 constexpr int kMaxChars = 8, kSlotWidth = 1050, kSlotTop = 2600, kRowTop = 900, kQuestionTop = 1700;
 
@@ -35,7 +36,7 @@ constexpr TextStyle kSlot{.face = kScreenFace,
                           .fore = movie::palette::kNight,
                           .back = kSlotColor,
                           .alignment = ui::kAlignCenter};
-constexpr TextStyle kBox{.face = kScreenFace, .size = kBoardPoints, .fore = kBoxText, .back = kBoxBack};
+constexpr TextStyle kBox{.face = kScreenFace, .size = kBoardPoints, .fore = kBoxText, .back = wordproblems::kDeepBoxBack};
 
 // The design: the heading above the board; on the board the row of numbers (its first label;
 // the others follow when drawn), the question with the answer box right of it, the first answer

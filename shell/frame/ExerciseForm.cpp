@@ -178,7 +178,8 @@ ScreenFrame::ScreenFrame(std::string name, FrameConfig config) : Form(std::move(
   lblMark.SetForeColor(kWhite);
   lblMark.SetFontSize(20);
   lblMark.SetFontBold(true);
-  lblMark.Move(9960, 840, 1680, 600);
+  // Under the icons, and ending above the boards that start at 1350 twips beside it.
+  lblMark.Move(9960, 720, 1680, 600);
   lblMark.SetVisible(false);
 
   // The quit icon ends the whole program: it stands first of the three, away from the corner

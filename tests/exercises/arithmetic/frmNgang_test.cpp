@@ -4,6 +4,7 @@
 
 #include "exercises/arithmetic/frmNgang.h"
 #include "platform/ui/Keys.h"
+#include "shell/frame/ScreenLook.h"
 
 namespace ard::arithtest {
 namespace {
@@ -130,8 +131,11 @@ TEST_F(NgangScreen, APartlyFilledCheckIsWrongAndALaterRightOneScoresNothing) {
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.RightInRow, 0);
     EXPECT_EQ(gScore.Score, 0);
-    EXPECT_EQ(s.txtKetQua[1].ForeColor(), kWrong);
-    EXPECT_NE(s.txtKetQua[0].ForeColor(), kWrong);
+    // Light red does not read on the picture style's cyan box: its readable shade.
+    const uint32_t wrong = ReadableOn(kWrong, 0xFDE906, true);
+    EXPECT_NE(wrong, kWrong);
+    EXPECT_EQ(s.txtKetQua[1].ForeColor(), wrong);
+    EXPECT_NE(s.txtKetQua[0].ForeColor(), wrong);
     EXPECT_TRUE(s.lblKQDung.Visible());
     EXPECT_EQ(s.lblKQDung.Caption(), "19");
     EXPECT_FALSE(s.lblDuDung.Visible());  // no remainder to show

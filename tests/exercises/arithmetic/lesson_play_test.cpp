@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "shell/frame/ScreenLook.h"
 #include "shell/lessons/LessonFileIo.h"
 #include "shell/lessons/frmBaiGiang.h"
 #include "tests/shell/PlayerRows.h"
@@ -13,6 +14,7 @@ namespace ard::arithtest {
 namespace {
 
 constexpr uint32_t kWrong = 8421631;
+constexpr uint32_t kCyanBox = 0xFDE906;
 
 LessonActivity Row(const char* name, const char* code, uint8_t grade) {
   LessonActivity a;
@@ -83,7 +85,9 @@ class LessonPlay : public ArithmeticTest {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.Score, score + 5);
-    EXPECT_EQ(s.txtKetQua[0].ForeColor(), kWrong);
+    // Light red, or on the cyan box of frmNgang's picture style the shade of it that reads there.
+    const uint32_t ink = s.txtKetQua[0].ForeColor();
+    EXPECT_TRUE(ink == kWrong || ink == ReadableOn(kWrong, kCyanBox, true)) << ink;
     EXPECT_TRUE(SolutionShown(s));
     Png(name + "-wrong");
 

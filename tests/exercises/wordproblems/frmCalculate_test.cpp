@@ -142,11 +142,12 @@ TEST_F(CalculateTest, KeyGuideShowsTheCalculatorsOwnKeys) {
     }
     for (const char* key : {"0", "9", "+", "-", "x", ":", ",", "=", "C"})
       EXPECT_TRUE(s.swfCalcu.FindHotSpot(key).has_value()) << key;
-    for (const ui::Label& line : s.LblGuid) {
-      EXPECT_EQ(line.Caption().find("bật"), std::string::npos) << line.Caption();
-      EXPECT_EQ(line.Caption().find("tắt"), std::string::npos) << line.Caption();
-      EXPECT_LE(line.Left() + line.Width(), s.PicLessCalcu.Width()) << line.Caption();
-    }
+    for (const ui::ControlArray<ui::Label>* words : {&s.LblGuid, &s.LblGuidRest})
+      for (const ui::Label& line : *words) {
+        EXPECT_EQ(line.Caption().find("bật"), std::string::npos) << line.Caption();
+        EXPECT_EQ(line.Caption().find("tắt"), std::string::npos) << line.Caption();
+        EXPECT_LE(line.Left() + line.Width(), s.PicLessCalcu.Width()) << line.Caption();
+      }
     // Each key picture stands inside the panel, over no other.
     for (ui::PictureBox& a : s.ImgBtnHelp) {
       EXPECT_LE(a.Left() + a.Width(), s.PicLessCalcu.Width());

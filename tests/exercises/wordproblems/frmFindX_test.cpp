@@ -63,10 +63,10 @@ class FindXTest : public ScreenFixture {
       gProblem.Operand3 = c;
     });
   }
-  // Shown pieces of the board stay inside its painted rim and clear of each other (the letters
-  // stand in the room their labels keep for them).
+  // Shown pieces of the board stay inside its painted rim and clear of each other (the unknown's
+  // letter stands in the room its label keeps for it; the title's letter beside its words).
   static void ExpectNoOverlap(const frmFindX& s, const std::string& what) {
-    std::vector<const ui::Control*> pieces = {&s.LblYc, &s.ImgYc, &s.ImgBienDe, &s.swfdayso, &s.swfWR, &s.imgWR};
+    std::vector<const ui::Control*> pieces = {&s.LblYc, &s.ImgYc, &s.LblYcColon, &s.ImgBienDe, &s.swfdayso, &s.swfWR, &s.imgWR};
     for (int i = 0; i < 3; ++i) pieces.push_back(&s.lblDe[i]);
     for (int i = 0; i < 3; ++i) pieces.push_back(&s.Lblbang[i]);
     for (int i = 0; i < 2; ++i) pieces.push_back(&s.LblX[i]);
@@ -84,7 +84,7 @@ class FindXTest : public ScreenFixture {
         if (!b.Visible()) continue;
         const ui::Control& gap = s.lblDe[s.Problem().gap < 0 ? 0 : s.Problem().gap];
         auto pair = [&](const ui::Control& x, const ui::Control& y) { return (&a == &x && &b == &y) || (&a == &y && &b == &x); };
-        if (pair(s.ImgBienDe, gap) || pair(s.ImgYc, s.LblYc)) continue;
+        if (pair(s.ImgBienDe, gap)) continue;
         const bool apart = a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
                            a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
         EXPECT_TRUE(apart) << what << ": " << a.Name() << "(" << a.Index() << ") overlaps " << b.Name() << "("

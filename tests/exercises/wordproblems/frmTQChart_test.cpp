@@ -19,6 +19,7 @@
 #include "platform/render/Png.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/wordproblems/wordproblems_support.h"
 
@@ -167,7 +168,7 @@ TEST_F(ChartTest, PlayedFromTheActivityRightWrongHintResetAndNo) {
     Press(s, kHint);
     EXPECT_EQ(gScore.Score, 4);
     EXPECT_EQ(s.txtanser.Text(), Expected(s));
-    EXPECT_EQ(s.txtanser.ForeColor(), 33023u);
+    EXPECT_EQ(s.txtanser.ForeColor(), ReadableOn(33023u, 0xFFFFFF));  // orange, in a shade that reads on white
 
     // Seven characters at most, digits, ":" and "," only.
     Press(s, kContinue);
@@ -336,7 +337,7 @@ TEST_F(ChartTest, TeacherValuesMakeTheChartAndLayouts) {
     EXPECT_EQ(s.BieudoPie.ColumnColor(3), kMagenta);
     EXPECT_EQ(s.BieudoPie.ColumnColor(5), kBlue);
     EXPECT_EQ(s.LbllegentPie[2].BackColor(), kMagenta);
-    EXPECT_EQ(s.txtLabel[2].ForeColor(), kMagenta);
+    EXPECT_EQ(s.txtLabel[2].ForeColor(), ReadableOn(kMagenta, 0xFFFFFF));  // its slice's, readable on white
     EXPECT_EQ(s.txtLabel[4].Caption(), "5%");
     Shot(s, "pie5");
 
