@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/movie/Palette.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Keys.h"
 #include "shell/frame/ScreenLook.h"
 
@@ -57,14 +58,18 @@ void BlankCellScreen::FillCells(std::vector<ui::TextBox*> boxes, std::vector<ui:
   solution_ = solution;
   ExpectedAnswers.clear();
   const CellColours colours = Colours();
+  const uint32_t drawn = CellInk(colours.drawn), solutionInk = SolutionInk(colours.drawn);
   // Digits typed into a blank, in the typing colour, until the check; a given number is full.
-  AnswerForeColor = colours.typing;
+  AnswerForeColor = CellInk(colours.typing);
   AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).Walking());
   for (size_t i = 0; i < AnswerBoxes.size() && i < values.size(); ++i) {
     const std::string number = std::to_string(values[i]);
-    if (i < labels.size()) labels[i]->SetCaption(number);
+    if (i < labels.size()) {
+      labels[i]->SetCaption(number);
+      labels[i]->SetForeColor(solutionInk);
+    }
     ui::TextBox& box = *AnswerBoxes[i];
-    box.SetForeColor(colours.drawn);
+    box.SetForeColor(drawn);
     box.SetMaxLength(static_cast<int>(number.size()));
     const bool blank = IsBlank(static_cast<int>(i));
     box.SetText(blank ? "?" : number);
@@ -114,7 +119,7 @@ void BlankCellScreen::PadKey(const std::string& text) {
   if (!b || !IsBlank(CurrentBox)) return;
   if (b->Text() == "?") b->SetText("");
   if (ui::CharCount(b->Text()) < b->MaxLength()) {
-    b->SetForeColor(Colours().typing);
+    b->SetForeColor(CellInk(Colours().typing));
     b->SetText(b->Text() + text);
     b->SetSelStart(ui::CharCount(b->Text()));
   }
@@ -132,7 +137,7 @@ void BlankCellScreen::PadKey(const std::string& text) {
 void BlankCellScreen::RevealHint() {
   const int box = CurrentBox;
   if (ui::TextBox* b = Box(box); b && IsBlank(box) && static_cast<size_t>(box) < ExpectedAnswers.size()) {
-    b->SetForeColor(Colours().typing);
+    b->SetForeColor(CellInk(Colours().typing));
     b->SetText(ExpectedAnswers[static_cast<size_t>(box)]);
   }
   const int next = NextBlank(box);
@@ -146,7 +151,7 @@ void BlankCellScreen::ClearScreen() {
 void BlankCellScreen::ResetScreen() {
   if (solution_) solution_->SetVisible(false);
   swfdayso.SetVisible(true);
-  const uint32_t colour = Colours().reset;
+  const uint32_t colour = CellInk(Colours().reset);
   for (int b : blanks_)
     if (ui::TextBox* box = Box(b)) {
       box->SetText("?");
@@ -157,6 +162,35 @@ void BlankCellScreen::ResetScreen() {
 
 void BlankCellScreen::ShowSolution() {
   if (solution_) solution_->SetVisible(true);
+}
+
+std::vector<uint32_t> BlankCellScreen::BoxGrounds() const {
+  std::vector<uint32_t> grounds;
+  for (const ui::TextBox* box : AnswerBoxes)
+    if (box) grounds.push_back(box->BackColor());
+  return grounds;
+}
+
+std::vector<uint32_t> BlankCellScreen::SolutionGrounds() const { return BoxGrounds(); }
+
+uint32_t BlankCellScreen::InkOn(uint32_t colour, const std::vector<uint32_t>& grounds) {
+  const auto lightness = [](uint32_t c) { return movie::ContrastRatio(ui::ResolveColor(c), 0); };
+  for (uint32_t ground : grounds)
+    if (const uint32_t shade = ReadableOn(colour, ground);
+        shade != ui::ResolveColor(colour) && lightness(colour) < lightness(ground))
+      colour = shade;
+  return colour;
+}
+
+bool BlankCellScreen::CompareAnswers() {
+  const uint32_t wrong = CellInk(Config.wrongColor);
+  bool allRight = true;
+  for (size_t i = 0; i < AnswerBoxes.size(); ++i)
+    if (ui::TextBox* box = AnswerBoxes[i]; box && !IsRight(static_cast<int>(i), box->Text())) {
+      box->SetForeColor(wrong);
+      allRight = false;
+    }
+  return allRight;
 }
 
 }  // namespace ard

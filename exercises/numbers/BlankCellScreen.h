@@ -42,6 +42,14 @@ class BlankCellScreen : public ExerciseForm {
     uint32_t drawn = 0, typing = 0, reset = 0;
   };
   virtual CellColours Colours() const = 0;
+  // The grounds the solution's numbers stand on: the boxes' backs, unless the screen's labels
+  // stand on another part of its picture.
+  virtual std::vector<uint32_t> SolutionGrounds() const;
+  // A fore colour as the layout's boxes (or its solution labels) are painted in it: the colour
+  // itself where it reads on each of their grounds, else its nearest darker shade that does, one
+  // shade for all of them. A colour lighter than a ground stays as it is there.
+  uint32_t CellInk(uint32_t colour) const { return InkOn(colour, BoxGrounds()); }
+  uint32_t SolutionInk(uint32_t colour) const { return InkOn(colour, SolutionGrounds()); }
 
   // Puts the numbers in the cells of the layout shown: the labels take them as captions, the
   // boxes as text with as many characters as the number has, locked, in the drawn colour; the
@@ -69,8 +77,12 @@ class BlankCellScreen : public ExerciseForm {
   void ClearScreen() override;
   void ResetScreen() override;
   void ShowSolution() override;
+  // A wrong box takes the wrong colour in its readable shade.
+  bool CompareAnswers() override;
 
  private:
+  std::vector<uint32_t> BoxGrounds() const;
+  static uint32_t InkOn(uint32_t colour, const std::vector<uint32_t>& grounds);
   std::vector<int> blanks_;
   ui::PictureBox* solution_ = nullptr;
 };

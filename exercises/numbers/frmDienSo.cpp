@@ -138,6 +138,12 @@ frmDienSo::frmDienSo()
     }
     WireCells(*cells.boxes);
   }
+  // The stars' numbers are wider than a star's middle: each solution number stands on a plain
+  // patch of its star's colour, as its box does, clear of the star's outline.
+  for (int i = 0; i < numbers::SequenceTerms(2); ++i) {
+    LblSoSao[i].SetBackStyle(1);
+    LblSoSao[i].SetBackColor(BoxBackground(2, i));
+  }
   TxtSoBong.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
 }
 
@@ -197,7 +203,6 @@ void frmDienSo::DrawProblem() {
   for (int i = 0; i < terms; ++i) {
     boxes.push_back(&(*cells.boxes)[i]);
     labels.push_back(&(*cells.labels)[i]);
-    (*cells.labels)[i].SetForeColor(Colours().drawn);
     (*cells.boxes)[i].SetBackColor(BoxBackground(layout_, i));
     values.push_back(static_cast<int64_t>(gProblem.ProblemMax) + static_cast<int64_t>(i) * gProblem.ProblemVariant);
   }

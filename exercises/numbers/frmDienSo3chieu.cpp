@@ -28,11 +28,12 @@ struct TableDesign {
   int width, height;   // of each panel, in twips
   int firstColumn;     // the width of the row names' column
   uint32_t boxBack;
+  uint32_t oval;       // the picture under each solution number
 };
 
 constexpr TableDesign kTables[2] = {
-    {"BangHoa", 7110, 2220, 1425, 10289151},  // red 255, green 255, blue 156
-    {"BangCong", 6885, 2100, 1380, 12637437},  // red 253, green 212, blue 192
+    {"BangHoa", 7110, 2220, 1425, 10289151, movie::Rgb(0x7F, 0xE3, 0xF0)},  // red 255, green 255, blue 156
+    {"BangCong", 6885, 2100, 1380, 12637437, movie::Rgb(0xF7, 0xA3, 0x5C)},  // red 253, green 212, blue 192
 };
 
 // Inside picTable: panel 0 under the instruction, panel 1 under panel 0.
@@ -138,6 +139,8 @@ frmDienSo3chieu::frmDienSo3chieu()
 }
 
 BlankCellScreen::CellColours frmDienSo3chieu::Colours() const { return {kDrawn, ui::kColorWindowFrame, kDrawn}; }
+
+std::vector<uint32_t> frmDienSo3chieu::SolutionGrounds() const { return {kTables[layout_ == 1 ? 0 : 1].oval}; }
 
 void frmDienSo3chieu::MakeProblem() {
   // The mixed activity draws its sub-code again for every problem after the first.

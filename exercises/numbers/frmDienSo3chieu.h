@@ -3,6 +3,7 @@
 // are "a", "b" and the operation; one cell of each column is a blank to fill. Two table pictures;
 // under the answer table the same table with every number, shown as the solution.
 #include <string_view>
+#include <vector>
 
 #include "exercises/numbers/BlankCellScreen.h"
 #include "exercises/numbers/NumberTriples.h"
@@ -39,6 +40,7 @@ class frmDienSo3chieu : public BlankCellScreen {
   void MakeProblem() override;
   void DrawProblem() override;
   CellColours Colours() const override;
+  std::vector<uint32_t> SolutionGrounds() const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputData2", 8); }
 
  private:

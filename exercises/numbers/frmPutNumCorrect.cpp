@@ -7,6 +7,7 @@
 #include "exercises/numbers/CountingLooks.h"
 #include "platform/movie/Palette.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Keys.h"
 #include "shell/frame/ScreenLook.h"
 #include "state/ProblemRecord.h"
@@ -21,6 +22,9 @@ constexpr uint32_t kPadTyped = 12648447;    // hex C0FFFF
 constexpr uint32_t kShownWrong = 12640511;  // hex C0E0FF
 constexpr int kCandidateLeft[5] = {990, 1620, 3900, 6390, 7110};
 constexpr int kCandidateTop[5] = {4590, 3120, 2070, 3120, 4590};
+constexpr int kFrameWidth = 1905;
+// A candidate keeps this much of its frame clear on either side of its text.
+constexpr int kFrameMargin = 105;
 
 void CandidateFrame(ui::Control& c, const LayoutRow&) {
   auto& frame = dynamic_cast<ui::Shape&>(c);
@@ -36,22 +40,22 @@ constexpr TextStyle kAnswerBox{
 
 constexpr uint32_t kInk = movie::palette::kInk;
 
-// The design: the question at the top; the five candidates in their rounded frames on an arch;
+// The design: the question at the top, below the score; the five candidates in their rounded frames on an arch;
 // the chain "a < [box] < c" across the bottom with the solution above the box; the pad under it.
 constexpr LayoutRow kLayout[] = {
-    {"lblcauhoi", -1, 990, 1350, kKeep, kKeep, Look::Label, 16, kInk},
-    {"Shape1", 0, kCandidateLeft[0], kCandidateTop[0], 1905, 855, CandidateFrame},
-    {"Shape1", 1, kCandidateLeft[1], kCandidateTop[1], 1905, 855, CandidateFrame},
-    {"Shape1", 2, kCandidateLeft[2], kCandidateTop[2], 1905, 855, CandidateFrame},
-    {"Shape1", 3, kCandidateLeft[3], kCandidateTop[3], 1905, 855, CandidateFrame},
-    {"Shape1", 4, kCandidateLeft[4], kCandidateTop[4], 1905, 855, CandidateFrame},
-    {"LblNum", 0, kCandidateLeft[0], kCandidateTop[0] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
-    {"LblNum", 1, kCandidateLeft[1], kCandidateTop[1] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
-    {"LblNum", 2, kCandidateLeft[2], kCandidateTop[2] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
-    {"LblNum", 3, kCandidateLeft[3], kCandidateTop[3] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
-    {"LblNum", 4, kCandidateLeft[4], kCandidateTop[4] + 180, 1905, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"lblcauhoi", -1, 990, 1500, kKeep, kKeep, Look::Label, 16, kInk},
+    {"Shape1", 0, kCandidateLeft[0], kCandidateTop[0], kFrameWidth, 855, CandidateFrame},
+    {"Shape1", 1, kCandidateLeft[1], kCandidateTop[1], kFrameWidth, 855, CandidateFrame},
+    {"Shape1", 2, kCandidateLeft[2], kCandidateTop[2], kFrameWidth, 855, CandidateFrame},
+    {"Shape1", 3, kCandidateLeft[3], kCandidateTop[3], kFrameWidth, 855, CandidateFrame},
+    {"Shape1", 4, kCandidateLeft[4], kCandidateTop[4], kFrameWidth, 855, CandidateFrame},
+    {"LblNum", 0, kCandidateLeft[0], kCandidateTop[0] + 180, kFrameWidth, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 1, kCandidateLeft[1], kCandidateTop[1] + 180, kFrameWidth, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 2, kCandidateLeft[2], kCandidateTop[2] + 180, kFrameWidth, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 3, kCandidateLeft[3], kCandidateTop[3] + 180, kFrameWidth, 520, numbers::CentredText(22, kCandidateBlue)},
+    {"LblNum", 4, kCandidateLeft[4], kCandidateTop[4] + 180, kFrameWidth, 520, numbers::CentredText(22, kCandidateBlue)},
     {"LblNum", 5, 2130, 4660, 2300, 520, numbers::AlignedText(22, kInk, ui::kAlignRight)},
-    {"LblNum", 6, 4530, 4140 - 120, 975, 500, numbers::CentredText(20, movie::palette::kGreen)},
+    {"LblNum", 6, 4530, 4140 - 120, 975, 500, numbers::CentredText(20, kInk)},
     {"LblNum", 7, 5605, 4660, 2300, 520, numbers::AlignedText(22, kInk, ui::kAlignLeft)},
     {"TxtNum", -1, 4530, 4650, 975, 525, kAnswerBox},
     {"swfdayso", -1, 3120, 5700, 3600, 1260},
@@ -64,6 +68,8 @@ frmPutNumCorrect::frmPutNumCorrect()
   for (int i = 0; i < 5; ++i) Shape1.Add(i);
   for (int i = 0; i < 8; ++i) LblNum.Add(i);
   LayOut(kLayout);
+  // The right value in our green, deep enough to read on the cream (its face counts as large).
+  LblNum[6].SetForeColor(ReadableOn(movie::palette::kGreen, movie::palette::kCream, true));
   TxtNum.SetMaxLength(3);
   tmrTimer.SetInterval(800);
   tmrTimer.SetEnabled(false);
@@ -80,12 +86,20 @@ void frmPutNumCorrect::DrawProblem() {
   for (double v : gProblem.ProblemData.List()) data.push_back(static_cast<int>(v));
   const int range = gProblem.ProblemMax > 0 ? gProblem.ProblemMax : 100;
   chain_ = numbers::MakeComparisonChain(data, variant, gProblem.ProblemOption, range);
-  // Calculations of the teacher's range of 1000 ("480 + 519") need a smaller face to fit.
-  size_t longest = 0;
-  for (const auto& c : chain_.candidates) longest = std::max(longest, c.text.size());
+  // The candidates share the largest face in which the widest of them stays clear of its frame
+  // ("81 + 13" needs a smaller one than "6 + 18", "480 + 519" of the teacher's range smaller still).
+  double size = 22;
+  ui::FontSpec font = LblNum[0].Font();
+  for (; size > 12; size -= 1) {
+    font.Size = size;
+    int widest = 0;
+    for (const auto& c : chain_.candidates) widest = std::max(widest, ui::TextWidthTwips(font, c.text));
+    if (widest <= kFrameWidth - 2 * kFrameMargin) break;
+  }
+  const int top = (855 - ui::TextHeightTwips(font)) / 2;
   for (int i = 0; i < 5; ++i) {
-    LblNum[i].SetFontSize(longest > 7 ? 16 : 22);
-    LblNum[i].SetTop(kCandidateTop[i] + (longest > 7 ? 250 : 180));
+    LblNum[i].SetFontSize(size);
+    LblNum[i].SetTop(kCandidateTop[i] + top);
     LblNum[i].SetForeColor(kCandidateBlue);
     LblNum[i].SetCaption(chain_.candidates[static_cast<size_t>(i)].text);
   }

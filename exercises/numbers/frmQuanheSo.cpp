@@ -23,7 +23,10 @@ constexpr uint32_t kMarked = 16776960;     // hex FFFF00: a box that fails
 constexpr uint32_t kSolutionRed = 192;     // hex C0
 constexpr int kMaxLength = 4;
 constexpr int kBoxLeft[5] = {3120, 4050, 4980, 6300, 3330};
-constexpr int kBoxTop[5] = {2700, 2700, 2700, 2700, 4230};
+// The answer row stands a little higher than the calculation's solution leaves room for, so
+// that its own solution under it stays inside the board's frame.
+constexpr int kAnswerTop = 3930;
+constexpr int kBoxTop[5] = {2700, 2700, 2700, 2700, kAnswerTop};
 
 // A transparent label of fixed size in the screens' face.
 ui::Label& FixedText(ui::Control& c, const LayoutRow& row) {
@@ -40,26 +43,27 @@ constexpr TextStyle kGreenBox{
 
 constexpr uint32_t kBlue = movie::palette::kBlue, kInk = movie::palette::kInk;
 
-// The design: on the cream board the heading and the problem's text; the working row "Giải:"
+// The design: on the cream board the heading (below the light streak of the board's corner) and
+// the problem's text; the working row "Giải:"
 // with its four boxes (the "=" in the gap between the second number and the result) and the
 // answer row "Đáp số:" with its box and unit, each with its solution under it; the pad under
 // the board, above the button bar: its seven keys a row are a finger wide only where the pad is
 // wider than the column beside the board.
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, 360, 1100, 9000, 5250, Look::Board, 0, movie::palette::kCream},
-    {"Image1", 0, 420, 330, kKeep, kKeep, Look::Label, 16, kBlue},
+    {"Image1", 0, 420, 570, kKeep, kKeep, Look::Label, 16, kBlue},
     {"Image1", 1, 1800, 2780, kKeep, kKeep, Look::Label, 16, kBlue},
-    {"Image3", -1, 1800, 4310, kKeep, kKeep, Look::Label, 16, kBlue},
-    {"lblcauhoi", -1, 600, 840, 7900, 1700, WrappedText, 15, kInk},
+    {"Image3", -1, 1800, kAnswerTop + 80, kKeep, kKeep, Look::Label, 16, kBlue},
+    {"lblcauhoi", -1, 600, 1080, 7900, 1600, WrappedText, 15, kInk},
     {"txtda", 0, kBoxLeft[0], kBoxTop[0], 945, 555, kGreenBox},
     {"txtda", 1, kBoxLeft[1], kBoxTop[1], 945, 555, kGreenBox},
     {"txtda", 2, kBoxLeft[2], kBoxTop[2], 945, 555, kGreenBox},
     {"txtda", 3, kBoxLeft[3], kBoxTop[3], 945, 555, kGreenBox},
     {"txtda", 4, kBoxLeft[4], kBoxTop[4], 945, 555, kGreenBox},
     {"lbldaubang", -1, 5930, 2760, 365, 480, numbers::CentredText(18, kInk)},
-    {"lbldonvi", -1, 4320, 4310, kKeep, kKeep, Look::Label, 16, kInk},
+    {"lbldonvi", -1, 4320, kAnswerTop + 80, kKeep, kKeep, Look::Label, 16, kInk},
     {"lblda", 0, 4770, 3330, kKeep, kKeep, Look::Label, 16, kSolutionRed},
-    {"lblda", 1, 3360, 4830, kKeep, kKeep, Look::Label, 16, kSolutionRed},
+    {"lblda", 1, 3360, kAnswerTop + 600, kKeep, kKeep, Look::Label, 16, kSolutionRed},
     {"swfdayso", -1, 5760, 6390, 3600, 960},
 };
 
@@ -75,6 +79,9 @@ frmQuanheSo::frmQuanheSo()
   Image1[0].SetCaption("Giải bài toán sau:");
   Image1[1].SetCaption("Giải:");
   Image3.SetCaption("Đáp số:");
+  // The headings in the blue of the board's frame, deep enough to read on the cream.
+  for (ui::Label* heading : {&Image1[0], &Image1[1], &Image3})
+    heading->SetForeColor(ReadableOn(kBlue, movie::palette::kCream));
   for (ui::TextBox& box : txtda) box.SetMaxLength(kMaxLength);
   lbldaubang.SetCaption(" = ");
   for (ui::Label& solution : lblda) solution.SetVisible(false);

@@ -9,6 +9,7 @@
 #include "board_support.h"
 #include "exercises/numbers/ComparisonChain.h"
 #include "exercises/numbers/frmPutNumCorrect.h"
+#include "platform/ui/Fonts.h"
 #include "problems/NewProblem.h"
 #include "problems/draw/Draw.h"
 #include "problems/draw/Random.h"
@@ -176,6 +177,15 @@ TEST_F(PutNumCorrectTest, RightWrongHintResetAndTeacherData) {
       gProblem.ProblemMax = 1000;
     });
     Png(s, "putnumcorrect_thousand.png");
+    // Every candidate's calculation stays clear of its frame, the teacher's thousands and the
+    // two-digit sums alike ("81 + 13" filled the frame at the full face).
+    for (int round = 0; round < 12; ++round) {
+      if (round > 0) Give(s, [round] { Chain({60, 70, 75, 80, 85, 94, 97}, 1 + round % 3, 1); });
+      for (int i = 0; i < 5; ++i) {
+        const int width = ui::TextWidthTwips(s.LblNum[i].Font(), s.LblNum[i].Caption());
+        EXPECT_LE(width, s.Shape1[i].Width() - 2 * 60) << s.LblNum[i].Caption();
+      }
+    }
     Press(s, kContinue);
     EXPECT_EQ(s.TxtNum.Text(), "");
     EXPECT_FALSE(s.imgWR.Visible());

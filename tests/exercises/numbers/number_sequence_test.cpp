@@ -8,6 +8,7 @@
 
 #include "exercises/numbers/NumberSequence.h"
 #include "exercises/numbers/frmDienSo.h"
+#include "platform/movie/Palette.h"
 #include "platform/ui/Color.h"
 #include "problems/draw/Random.h"
 #include "sequence_support.h"
@@ -139,8 +140,10 @@ TEST_F(DienSoTest, PlayedFromItsActionCodeRightWrongHintAndTheQuestion) {
     EXPECT_EQ(gScore.Score, 5);
     EXPECT_EQ(PictureStem(s.imgWR), "wrongAnser");
     EXPECT_EQ(s.TxtSoBong[2].ForeColor(), ui::kColorWindowText);  // right, as typed
-    EXPECT_EQ(s.TxtSoBong[5].ForeColor(), 32768u);
-    EXPECT_EQ(s.TxtSoBong[9].ForeColor(), 32768u);
+    for (int box : {5, 9}) {  // green, deep enough to read on its ball
+      EXPECT_EQ(s.TxtSoBong[box].ForeColor() & 0xFF00FFu, 0u) << box;
+      EXPECT_GE(movie::ContrastRatio(s.TxtSoBong[box].ForeColor(), s.TxtSoBong[box].BackColor()), 4.5) << box;
+    }
     EXPECT_TRUE(s.Panel(1, 1).Visible());  // the whole sequence
     EXPECT_EQ(s.LblSoBong[9].Caption(), "9");
 
@@ -161,6 +164,38 @@ TEST_F(DienSoTest, PlayedFromItsActionCodeRightWrongHintAndTheQuestion) {
     EXPECT_LE(s.Layout(), 3);
     EXPECT_EQ(s.CurrentBox, s.Blanks().front());
     ContinueUntilTheQuestion(s);
+  });
+}
+
+// Every number of a layout reads on its ball, star, belly or frame: as drawn, the "?" after
+// Reset, as typed, a wrong box after the check and the solution's numbers.
+TEST_F(DienSoTest, EveryNumberReadsOnItsGround) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  gFrame.LockButtonsAfterCheck = false;
+  gSettings.ShowSolutionFlag = true;
+  PlayCode<frmDienSo>("C1101", [&](frmDienSo& s) {
+    ui::ControlArray<ui::Label>* const solution[] = {&s.LblSoBong, &s.LblSoSao, &s.lblso, &s.LblArr2, &s.LblArr3};
+    for (int layout : {1, 2, 3, 5}) {
+      SCOPED_TRACE(layout);
+      Give(s, [&] { Sequence(layout, 1, 10, {0, 3, 9}); });
+      const auto reads = [&](const char* state) {
+        for (int i = 0; i < 10; ++i) {
+          const ui::TextBox& box = *s.Cell(i);
+          EXPECT_GE(movie::ContrastRatio(ui::ResolveColor(box.ForeColor()), box.BackColor()), 4.5)
+              << state << ", box " << i;
+        }
+      };
+      reads("drawn");
+      Press(s, kReset);
+      reads("after Reset");
+      driver.Type(*s.Cell(0), "1");
+      reads("typed");
+      Press(s, kCheck);
+      reads("checked");
+      for (int i = 0; i < 10; ++i)
+        EXPECT_GE(movie::ContrastRatio((*solution[layout - 1])[i].ForeColor(), s.Cell(i)->BackColor()), 4.5)
+            << "label " << i;
+    }
   });
 }
 
