@@ -16,6 +16,14 @@ namespace ard::measure {
 
 using ard::kNormalText;
 
+// The palette's red of prices and marks and its leaf green of shown answers, darkened so that
+// they read (4.5:1) on the screens' white, cream and sky grounds.
+inline constexpr uint32_t kReadableRed = movie::Rgb(0xAB, 0x33, 0x4F);
+inline constexpr uint32_t kReadableLeaf = movie::Rgb(0x34, 0x7F, 0x2E);
+// The palette's yellow of marked amounts and corrections on the green board of the litre screens,
+// darkened so that it reads there (no light colour does).
+inline constexpr uint32_t kBoardYellow = movie::Rgb(0x3F, 0x34, 0x0F);
+
 // Background 0 of the picture store, the pad movie, the answer pictures of `pictureSet`.
 FrameConfig MeasureConfig(const std::string& pad, uint32_t wrongColor, int pictureSet = 1);
 

@@ -48,6 +48,12 @@ std::string GoodsPicturePath(const DataStructure& good) {
   return CommonPath("Khac\\TienVN\\" + TrimTabs(good.FileAnh));
 }
 
+std::vector<std::string> GoodsPicturePaths(int16_t level) {
+  std::vector<std::string> paths;
+  for (const auto& good : GoodsOf(level, 0)) paths.push_back(GoodsPicturePath(*good));
+  return paths;
+}
+
 MoneyKind PickMoneyKind(double value) {
   if (value >= 10000 || value == 100) return MoneyKind::Note;
   return RandomNumber(0, 1) == 0 ? MoneyKind::Coin : MoneyKind::Note;

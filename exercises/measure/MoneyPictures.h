@@ -20,6 +20,8 @@ std::string MoneyPicturePath(double value, MoneyKind kind);
 // The pictures of every value of a kind (the notes' or the coins'), for drawing them ahead.
 std::vector<std::string> MoneyPicturePaths(MoneyKind kind);
 std::string GoodsPicturePath(const DataStructure& good);
+// The pictures of every good of one price level (all its groups), for drawing them ahead.
+std::vector<std::string> GoodsPicturePaths(int16_t level);
 // The digits of a whole amount: 100000, never 100.000 or 1e+05.
 std::string Digits(double value);
 std::string AmountText(double value);  // Digits & " đồng"

@@ -16,6 +16,12 @@ FrameConfig RulerBoardConfig(int pictureSet, int gapSpan) {
   return config;
 }
 
+uint32_t RulerTypedInk() { return ReadableOn(kRulerTyped, movie::palette::kCream); }
+
+void ReadableLabelLook(ui::Control& label, const LayoutRow& row) {
+  StyleLabel(dynamic_cast<ui::Label&>(label), row.size, ReadableOn(row.colour, movie::palette::kCream), row.bold);
+}
+
 void RulerBoardLook(ui::Control& board, const LayoutRow&) {
   auto& b = dynamic_cast<ui::PictureBox&>(board);
   b.SetBorderStyle(0);

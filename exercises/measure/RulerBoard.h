@@ -21,6 +21,13 @@ constexpr uint32_t kRulerWrong = 0x8000;    // &H8000: a wrong box's text
 constexpr uint32_t kRulerSolution = 255;    // the expected numbers shown after a wrong check
 constexpr uint32_t kSegmentBlue = 0xFF0000; // the segments of a figure
 
+// The typed magenta in the shade of it that reads on the answer boxes' cream and on the white
+// board, which the colour itself does not.
+uint32_t RulerTypedInk();
+// A label's look (Look::Own): the row's size, in the shade of the row's colour that reads on the
+// cream and the white grounds (the solution's red does not itself).
+void ReadableLabelLook(ui::Control& label, const LayoutRow& row);
+
 // The small pad, the wrong colour, the answer pictures of `pictureSet` and the bar's span.
 FrameConfig RulerBoardConfig(int pictureSet = 0, int gapSpan = 8500);
 // Looks for the rows of a screen's layout table (Look::Own): the white board the figure stands on,

@@ -128,7 +128,9 @@ int DrawRequiredLength(const std::string& unit) {
 int CircleRadius(const std::string& unit, int r) { return (unit == "dm" ? 1680 : 840) * r; }
 
 int CircleCentreX(const std::string& unit, int r) {
-  const int leftmost = r == 1 ? 5000 : r == 2 ? 4000 : 3000;
+  // The biggest circle stands far enough right that its arc passes right of the answer line's
+  // unit.
+  const int leftmost = r == 1 ? 5000 : r == 2 ? 4000 : 3400;
   return leftmost + CircleRadius(unit, r);
 }
 

@@ -55,7 +55,7 @@ int DrawRequiredLength(const std::string& unit);
 
 // --- the circle ---
 // The circle's radius on the board for r ruler steps of the unit, and the left of its centre
-// (its leftmost point lies at 5000, 4000 or 3000 twips).
+// (its leftmost point lies at 5000, 4000 or 3400 twips).
 int CircleRadius(const std::string& unit, int r);
 int CircleCentreX(const std::string& unit, int r);
 // The number asked: question 1 the radius, 2 the diameter, in the unit; 0 for any other

@@ -48,7 +48,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 1, 1500, kBoxTop + 60, kKeep, kKeep, Look::Label, 16, pal::kInk},
     {"txtDA", -1, 0, 0, kKeep, kKeep, Look::DarkBox, 18, kBoxText},
     {"LblDonvi", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
-    {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kRed},
+    {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 16, kReadableRed},
     // The pad under the weights' homes and clear of the button bar, two rows of keys a finger wide.
     {"swfdayso", -1, 5600, 6240, 2900, 930},
     {"imgWR", -1, 9700, 4300, 1640, 1050},

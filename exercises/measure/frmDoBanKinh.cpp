@@ -32,9 +32,9 @@ constexpr LayoutRow kLayout[] = {
     {"shChamDo", 0, 0, 0, kDotSize, kDotSize, DotLook},
     {"LblName", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
     {"lblda", 0, 300, 5040, kKeep, kKeep, Look::Label, 14, pal::kInk},
-    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerSolution},
+    {"lblda", 1, 0, 0, kKeep, kKeep, ReadableLabelLook, 14, kRulerSolution},
     {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kInk},
-    {"lblda", 3, 0, 0, kKeep, kKeep, Look::Label, 14, kRulerSolution},
+    {"lblda", 3, 0, 0, kKeep, kKeep, ReadableLabelLook, 14, kRulerSolution},
     {"TxtDo", -1, 2640, 4980, 560, 420, kRulerBox},
 };
 }  // namespace
@@ -46,7 +46,7 @@ frmDoBanKinh::frmDoBanKinh() : ExerciseForm(std::string(kWindowName), RulerBoard
   LayOut(kLayout);
   LblName[0].SetCaption("O");
   TxtDo.SetMaxLength(2);
-  DeclareAnswerBox(TxtDo, BoxKind::Digits(0, KeyWait::AfterCheck), kRulerTyped);
+  DeclareAnswerBox(TxtDo, BoxKind::Digits(0, KeyWait::AfterCheck), RulerTypedInk());
   PlaceRulerSideControls(*this);
 
   TxtDo.GotFocus = [this](int) {
@@ -71,7 +71,7 @@ void frmDoBanKinh::DrawProblem() {
   radius_ = std::clamp<int>(gProblem.ProblemOption, 1, 3);
   LblYc.SetVisible(true);
   TxtDo.SetText("");
-  TxtDo.SetForeColor(kRulerTyped);
+  TxtDo.SetForeColor(RulerTypedInk());
   lblda[1].SetVisible(false);
   lblda[3].SetVisible(false);
   Ruler.Show(unit_);
@@ -112,7 +112,7 @@ void frmDoBanKinh::CheckJudged(bool right) {
 }
 
 void frmDoBanKinh::RevealHint() {
-  TxtDo.SetForeColor(kRulerTyped);
+  TxtDo.SetForeColor(RulerTypedInk());
   TxtDo.SetText(ExpectedAnswers.empty() ? "" : ExpectedAnswers[0]);
   FocusAt(TxtDo, true);
 }

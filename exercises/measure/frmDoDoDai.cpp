@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/RulerBoard.h"
@@ -40,7 +41,7 @@ constexpr auto Design(std::integer_sequence<int, Seg...>) {
       {"LblYc", -1, 480, 150, kKeep, kKeep, Look::Label, 12, pal::kInk},
       {"shChamMau", Indices(0, 3), 0, 0, kDotSize, kDotSize, DotLook},
       {"Label3", Indices(0, 3), 0, 0, kKeep, kKeep, Look::Label, 11, pal::kInk},
-      {"LblMau", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 14, kRulerTyped},
+      {"LblMau", Indices(0, 1), 0, 0, kKeep, kKeep, ReadableLabelLook, 14, kRulerTyped},
       SegmentEndDot(2 * Seg)...,
       SegmentEndDot(2 * Seg + 1)...,
       SegmentEndLetter(2 * Seg)...,
@@ -48,7 +49,7 @@ constexpr auto Design(std::integer_sequence<int, Seg...>) {
       // A box holds a digit at 14 points with room round it.
       LayoutRow{"TxtDo", Seg, 0, 0, 450, 450, kRulerBox}...,
       LayoutRow{"Imgdo", Seg, 0, 0, 540, 480}...,
-      LayoutRow{"Lbldo", Seg, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution}...,
+      LayoutRow{"Lbldo", Seg, 0, 0, kKeep, kKeep, ReadableLabelLook, 12, kRulerSolution}...,
   }};
 }
 constexpr auto kLayout = Design(std::make_integer_sequence<int, frmDoDoDai::kSegments>());
@@ -81,6 +82,14 @@ frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConf
     Lbldo.Add(i);
   }
   LayOut(kLayout);
+  // The points' letters stand on plain white over the squared paper's lines.
+  std::vector<ui::Label*> onPaper;
+  for (ui::Label& l : Label3) onPaper.push_back(&l);
+  for (ui::Label& l : LblName) onPaper.push_back(&l);
+  for (ui::Label* l : onPaper) {
+    l->SetBackStyle(1);
+    l->SetBackColor(movie::palette::kWhite);
+  }
   LblYc.SetCaption("Ghi số thích hợp vào mỗi đoạn thẳng theo mẫu");
   // The example: one square and three squares.
   const int exampleEnd[] = {1290, 2950}, exampleY[] = {1600, 2400};
@@ -104,7 +113,7 @@ frmDoDoDai::frmDoDoDai() : ExerciseForm(std::string(kWindowName), RulerBoardConf
     bubble.SetVisible(false);
     Lbldo[i].SetVisible(false);
   }
-  AnswerForeColor = kRulerTyped;
+  AnswerForeColor = RulerTypedInk();
   PlaceRulerSideControls(*this, 9600);
 
   TxtDo.On(&ui::TextBox::GotFocus, [this](int i) {
@@ -127,8 +136,11 @@ void frmDoDoDai::DrawSquaredPaper() {
   ui::Canvas& paper = Pic.Surface();
   paper.DrawWidth = 1;
   const float w = static_cast<float>(Pic.Width()), h = static_cast<float>(Pic.Height());
-  for (int x = 480; x < Pic.Width(); x += kSquare) paper.Line(static_cast<float>(x), 0, static_cast<float>(x), h, kPaperLine);
-  for (int y = 825; y < Pic.Height(); y += 795) paper.Line(0, static_cast<float>(y), w, static_cast<float>(y), kPaperLine);
+  // The squares start under the question, which stands on the plain paper above them.
+  constexpr int kFirstLine = 825;
+  for (int x = 480; x < Pic.Width(); x += kSquare)
+    paper.Line(static_cast<float>(x), kFirstLine, static_cast<float>(x), h, kPaperLine);
+  for (int y = kFirstLine; y < Pic.Height(); y += 795) paper.Line(0, static_cast<float>(y), w, static_cast<float>(y), kPaperLine);
 }
 
 void frmDoDoDai::MakeProblem() {
@@ -150,7 +162,7 @@ void frmDoDoDai::DrawProblem() {
     LblName[2 * i + 1].Move(endX + 60, row.y - LblName[2 * i + 1].Height() / 2);
     ui::TextBox& box = TxtDo[i];
     box.SetText("?");
-    box.SetForeColor(kRulerTyped);
+    box.SetForeColor(RulerTypedInk());
     box.Move((row.x + endX) / 2 - box.Width() / 2, row.y - box.Height() - 100);
     Imgdo[i].Move(box.Right(), box.Bottom() - 600);
     Imgdo[i].SetVisible(false);
@@ -185,7 +197,7 @@ void frmDoDoDai::ShowSolution() {
 
 void frmDoDoDai::RevealHint() {
   ui::TextBox& box = TxtDo[CurrentBox];
-  box.SetForeColor(kRulerTyped);
+  box.SetForeColor(RulerTypedInk());
   box.SetText(ExpectedAnswers[static_cast<size_t>(CurrentBox)]);
   if (CurrentBox < kSegments - 1) CurrentBox += 1;
   TxtDo[CurrentBox].SetFocus();
@@ -198,7 +210,7 @@ void frmDoDoDai::ResetScreen() {
     Imgdo[i].SetVisible(false);
     Lbldo[i].SetVisible(false);
     TxtDo[i].SetText("?");
-    TxtDo[i].SetForeColor(kRulerTyped);
+    TxtDo[i].SetForeColor(RulerTypedInk());
   }
   CurrentBox = 0;
   TxtDo[0].SetFocus();

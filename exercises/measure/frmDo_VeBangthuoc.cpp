@@ -38,14 +38,14 @@ constexpr auto Design(std::integer_sequence<int, Seg...>) {
   return std::array<LayoutRow, 13 + 7 * sizeof...(Seg)>{{
       {"Pic", -1, 630, 1170, 9495, 6045, RulerBoardLook},
       {"LblYc", -1, 300, 60, kKeep, kKeep, Look::Label, 12, pal::kInk},
-      {"lblNote", -1, 300, 400, kKeep, kKeep, Look::Label, 10.5, pal::kBlue, false},
+      {"lblNote", -1, 300, 400, kKeep, kKeep, ReadableLabelLook, 10.5, pal::kBlue, false},
       {"LblYc2", -1, 300, 200, kKeep, kKeep, Look::Label, 13, pal::kInk},
       SegmentEndDot(2 * Seg)...,
       SegmentEndDot(2 * Seg + 1)...,
       SegmentEndLetter(2 * Seg)...,
       SegmentEndLetter(2 * Seg + 1)...,
       LayoutRow{"Imgda", Seg, 0, 0, 660, 600}...,
-      LayoutRow{"lblda", Seg, 0, 0, kKeep, kKeep, Look::Label, 12, kRulerSolution}...,
+      LayoutRow{"lblda", Seg, 0, 0, kKeep, kKeep, ReadableLabelLook, 12, kRulerSolution}...,
       // The drawing way's models.
       {"ImgLine", 0, 0, 0, 255, 255},
       {"shCham2", 0, 0, 0, 100, 120, DotLook},  // its centre is 50 right of and 60 below its corner
@@ -87,6 +87,10 @@ frmDo_VeBangthuoc::frmDo_VeBangthuoc()
     imgclick.Add(i);
   }
   LayOut(kLayout);
+  for (ui::Label& letter : LblName) {
+    letter.SetBackStyle(1);
+    letter.SetBackColor(movie::palette::kWhite);
+  }
   LblYc.SetCaption("Bạn hãy điền số thích hợp lên trên mỗi đoạn thẳng!");
   lblNote.SetCaption("(Kích đúp trỏ chuột vào thước để xoay thước!)");
   for (int k = 0; k < 8; ++k) {
@@ -108,7 +112,7 @@ frmDo_VeBangthuoc::frmDo_VeBangthuoc()
     box.SetMaxLength(1);
     box.SetVisible(false);
   }
-  AnswerForeColor = kRulerTyped;
+  AnswerForeColor = RulerTypedInk();
   // A full box hands a key on to the next box of its column (NextInputBox), caret at the start; a
   // pad key that fills it or finds it full goes on there with the caret at the end.
   AnswerKinds.assign(AnswerBoxes.size(), BoxKind::Digits(0, KeyWait::AfterCheck).Walking().PadMovesOnWhenFull());
@@ -196,7 +200,7 @@ void frmDo_VeBangthuoc::DrawProblem() {
                                                               &LblName[2 * k], &LblName[2 * k + 1]})
       c->SetVisible(false);
     TxtDo[k].SetText("");
-    TxtDo[k].SetForeColor(kRulerTyped);
+    TxtDo[k].SetForeColor(RulerTypedInk());
   }
   swfdayso.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LblYc, &LblYc2, &lblNote, &ImgRulers, &ImgRulers2})
@@ -264,6 +268,10 @@ void frmDo_VeBangthuoc::ShowFigure(int set, int count, const std::array<int, 4>&
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LineDo[k], &box, &shChamDo[2 * k], &shChamDo[2 * k + 1],
                                                               &LblName[2 * k], &LblName[2 * k + 1]})
       c->SetVisible(true);
+    // The letters on their plain white over the ruler where it first lies and over another
+    // figure's segment.
+    LblName[2 * k].ZOrder(0);
+    endLetter.ZOrder(0);
   }
 }
 
@@ -345,7 +353,7 @@ void frmDo_VeBangthuoc::RevealHint() {
   }
   ui::TextBox* box = TxtDo.Find(CurrentBox);
   if (!box || !box->Visible()) return;
-  box->SetForeColor(kRulerTyped);
+  box->SetForeColor(RulerTypedInk());
   box->SetText(lblda[CurrentBox].Caption());
   const int next = NextBox(CurrentBox);
   GoToBox(next >= 0 ? next : CurrentBox, true);

@@ -71,7 +71,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblCauhoi", 0, 1000, 5010, kKeep, kKeep, Look::Label, 12, pal::kInk},
     {"txtda", 0, 0, 0, kKeep, kKeep, LightBox(14)},
     {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 12, pal::kInk},
-    {"lblda", Indices(5, 6), 0, 0, kKeep, kKeep, Look::Label, 14, pal::kLeaf},
+    {"lblda", Indices(5, 6), 0, 0, kKeep, kKeep, Look::Label, 14, kReadableLeaf},
     // Two rows of keys a finger high, between the pictures' slots and the button bar.
     {"swfdayso", -1, 240 + 7000, 1450 + 4820, 2600, 930},
     // The board fills the window's width and its pictures fill the board: the feedback keeps

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/MoneyPictures.h"
@@ -46,15 +47,16 @@ constexpr LayoutRow kLayout[] = {
     {"lblHoi", 2, 0, 0, kKeep, kKeep, Look::Label, 14, pal::kInk, true},
     {"ShapeL", -1, 150, kShapeTop, kShapeWidth, kShapeHeight},
     {"ShapeR", -1, 9000 - 150 - kShapeWidth, kShapeTop, kShapeWidth, kShapeHeight},
-    {"LblGiaL", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
-    {"LblGiaR", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 11, pal::kRed},
+    {"LblGiaL", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 11, kReadableRed},
+    {"LblGiaR", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 11, kReadableRed},
     {"lblvalueTien", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 20, pal::kInk},
     {"txtda", -1, 4200, 1530, 600, 640, LightBox(24)},
-    {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 24, pal::kLeaf},
+    {"lblda", -1, 0, 0, kKeep, kKeep, Look::Label, 24, kReadableLeaf},
     {"swfdayso", -1, 360 + 3780, 1260 + 3200, 1440, 560},
 };
 
-// Where the i-th of n coins or goods stands: two columns filled row by row, in rows at `tops`.
+// Where the i-th of n coins or goods stands: two columns filled row by row, the rows under the
+// side's line.
 std::pair<int, int> GridPlace(int i, int n, bool goods) {
   static const int kLefts[] = {270, 1950};
   int top = 0;
@@ -63,8 +65,18 @@ std::pair<int, int> GridPlace(int i, int n, bool goods) {
   else if (n <= 4)
     top = i < 2 ? 1470 : 3360;
   else
-    top = (goods ? std::vector<int>{1000, 2570, 4140} : std::vector<int>{1050, 2610, 4140})[static_cast<size_t>(i / 2)];
+    top = (goods ? std::vector<int>{1160, 2650, 4140} : std::vector<int>{1160, 2680, 4200})[static_cast<size_t>(i / 2)];
   return {kLefts[i % 2], top};
+}
+// The pictures the problems of a level show: the coins and notes compared there and the goods of
+// the level.
+std::vector<std::string> PicturesOfLevel(int16_t level) {
+  std::vector<std::string> files = money::GoodsPicturePaths(level);
+  for (double value : money::ComparedMoney(1, false, level))
+    files.push_back(money::MoneyPicturePath(value, money::MoneyKind::Coin));
+  for (double value : money::ComparedMoney(2, false, level))
+    files.push_back(money::MoneyPicturePath(value, money::MoneyKind::Note));
+  return files;
 }
 }  // namespace
 
@@ -144,7 +156,7 @@ double frmSoSanhTVN::ShowSide(bool left, int16_t kind, int count, const std::vec
       img.SetPicture(ui::LoadPicture(money::MoneyPicturePath(value, money::MoneyKind::Note)));
       // One column: one note in the middle, two apart, three close together.
       const int top = count == 1 ? 2000 : count == 2 ? (j == 0 ? 1560 : 1560 + kNoteHeight + 150)
-                                                     : 1150 + j * (kNoteHeight + 70);
+                                                     : 1200 + j * (kNoteHeight + 70);
       img.Move(base + 360, top, kNoteWidth, kNoteHeight);
     } else {
       img.SetPicture(ui::LoadPicture(money::MoneyPicturePath(value, money::MoneyKind::Coin)));
@@ -168,6 +180,11 @@ void frmSoSanhTVN::DrawProblem() {
   const std::string first = RandomItem<std::string>({"Lan", "Mai", "Hoa", "Nga", "Thu"});
   const std::string second = RandomItem<std::string>({"Nam", "Minh", "Hùng", "Tuấn", "Bình"});
   const int16_t kind = gProblem.PictureKind;
+  // The next problems of the level show other coins, notes or goods: those not shown yet are drawn
+  // ahead.
+  const std::vector<std::string> toCome = PicturesOfLevel(gProblem.UnitLevel);
+  for (auto* imgs : {&ImgL, &ImgR})
+    for (ui::Image& img : *imgs) img.SetPicturesToCome(toCome);
   left_ = right_ = 0;
   if (kind >= 1 && kind <= 3) {
     const char* what = kind == 3 ? " có các đồ vật sau:" : " có các đồng tiền sau:";
@@ -175,8 +192,10 @@ void frmSoSanhTVN::DrawProblem() {
     lblHoi[1].SetCaption(second + what);
     lblHoi[2].SetCaption(kind == 3 ? "Hãy so sánh  giá trị các đồ vật của " + first + " và " + second + "?"
                                    : "Hãy so sánh số tiền của " + first + " và " + second + "?");
-    lblHoi[0].Move(ShapeL.Left() + 150, kShapeTop + 40);
-    lblHoi[1].Move(ShapeR.Left() + 150, kShapeTop + 40);
+    // Each side's line inside its frame, clear of the frame's rounded corners (and the first row
+    // of five coins or goods under it).
+    lblHoi[0].Move(ShapeL.Left() + 240, kShapeTop + 200);
+    lblHoi[1].Move(ShapeR.Left() + 240, kShapeTop + 200);
     lblHoi[2].Move((Picture1.Width() - lblHoi[2].Width()) / 2, 210);
     for (ui::Control* c : std::vector<ui::Control*>{&lblHoi[0], &lblHoi[1], &lblHoi[2], &ShapeL, &ShapeR})
       c->SetVisible(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "exercises/measure/MeasureLook.h"
 #include "exercises/measure/MoneyPictures.h"
@@ -34,10 +35,10 @@ namespace pal = movie::palette;
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, 360, 1260, kBoardWidth, 5880, kLightBoard},
     {"lblcauhoi", Indices(0, 1), 300, 800, 8400, 400, Look::BoardLabel, 13, pal::kInk},
-    {"lblminhhoa", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 12, pal::kRed},
+    {"lblminhhoa", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 12, kReadableRed},
     {"txtda", 0, Across(2460), 4560, 500, 520, LightBox(18)},
     {"lblda", 0, 0, 0, kKeep, kKeep, Look::Label, 18, pal::kInk},
-    {"lblda", Indices(5, 6), 0, 0, kKeep, kKeep, Look::Label, 18, pal::kLeaf},
+    {"lblda", Indices(5, 6), 0, 0, kKeep, kKeep, Look::Label, 18, kReadableLeaf},
     {"swfdayso", -1, 360 + 5100, 1260 + 4440, 3600, 1260},
 };
 
@@ -111,6 +112,12 @@ void frmTinhtoanTVN::DrawProblem() {
   lblda[0].SetCaption("đồng");
   lblda[6].SetCaption("đồng");
   const Problem p = FromRecord();
+  // The next problems show other notes, coins or goods of the level: those not shown yet are
+  // drawn ahead.
+  std::vector<std::string> toCome = money::GoodsPicturePaths(p.level);
+  for (money::MoneyKind kind : {money::MoneyKind::Note, money::MoneyKind::Coin})
+    for (std::string& file : money::MoneyPicturePaths(kind)) toCome.push_back(std::move(file));
+  for (ui::Image& img : ImgMinhHoa) img.SetPicturesToCome(toCome);
   if (p.counting)
     ShowCounting(p);
   else

@@ -30,35 +30,36 @@ static_assert(litres::kColumnPage == 5, "the table holds one label for each amou
 
 // The design: the light board with the model container in its frame at the right, the two
 // buckets over their slots, the jug in its home, the column of amounts with its arrows at the
-// left, the answer line (placed when drawn) at the bottom; the pad and the feedback under it.
+// left, the answer line (placed when drawn) at the bottom; the pad and the feedback under it. Its
+// texts are dark: no light colour reads on the board's green.
 namespace pal = movie::palette;
 constexpr LayoutRow kLayout[] = {
     {"Pic", -1, 650, 1450, 10700, 4750, kLightBoard},  // below the score, above the pad
     {"Shape1", -1, 7900, 450, 2500, 3000},
     {"Imgmau", -1, 8050, 550, 2200, 2200},
-    {"lblnhan", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 14, pal::kWhite},
-    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
+    {"lblnhan", Indices(0, 1), 0, 0, kKeep, kKeep, Look::Label, 14, pal::kInk},
+    {"lblnhan", 2, 0, 0, kKeep, kKeep, Look::Label, 16, kBoardYellow},
     {"Image2", -1, 10000, 3600, 450, 450},
-    {"lblMax", -1, 4800, 350, kKeep, kKeep, Look::Label, 14, pal::kYellow},
+    {"lblMax", -1, 4800, 350, kKeep, kKeep, Look::Label, 14, kBoardYellow},
     {"ImgMinhHoa", 0, frmtruLit::kSlotHomes[0] + kBucketLeftOffset, kBucketTop, kBucketWidth, kBucketHeight},
     {"Imgvo", 0, frmtruLit::kSlotHomes[0], kSlotTop, kSlotSize, kSlotSize},
     {"ImgMinhHoa", 1, frmtruLit::kSlotHomes[1] + kBucketLeftOffset, kBucketTop, kBucketWidth, kBucketHeight},
     {"Imgvo", 1, frmtruLit::kSlotHomes[1], kSlotTop, kSlotSize, kSlotSize},
     {"Shdrag", -1, kJugHomeLeft, kJugHomeTop, 1100, 1100},
     {"Imgdrag", -1, kJugHomeLeft + 100, kJugHomeTop + 100, kSlotSize, kSlotSize},
-    {"lblNum", 0, kColumnLeft, kColumnTop, kKeep, kKeep, Look::Label, 16, pal::kWhite},
+    {"lblNum", 0, kColumnLeft, kColumnTop, kKeep, kKeep, Look::Label, 16, pal::kInk},
     // Labels of a fixed size: one the last page empties still takes a click.
-    {"lblNum", 1, kColumnLeft, kColumnTop + 1 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
-    {"lblNum", 2, kColumnLeft, kColumnTop + 2 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
-    {"lblNum", 3, kColumnLeft, kColumnTop + 3 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
-    {"lblNum", 4, kColumnLeft, kColumnTop + 4 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
-    {"lblNum", 5, kColumnLeft, kColumnTop + 5 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kWhite},
+    {"lblNum", 1, kColumnLeft, kColumnTop + 1 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kInk},
+    {"lblNum", 2, kColumnLeft, kColumnTop + 2 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kInk},
+    {"lblNum", 3, kColumnLeft, kColumnTop + 3 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kInk},
+    {"lblNum", 4, kColumnLeft, kColumnTop + 4 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kInk},
+    {"lblNum", 5, kColumnLeft, kColumnTop + 5 * kColumnStep, 480, 400, Look::BoardLabel, 16, pal::kInk},
     {"Image4", 1, kColumnLeft - 20, 500, 520, 480},
     {"Image4", 0, kColumnLeft - 20, 4250, 520, 480},
-    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
-    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kWhite},
-    {"lblDvDA", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kWhite},
-    {"lblDvDA", 3, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kYellow},
+    {"lblda", 1, 0, 0, kKeep, kKeep, Look::Label, 16, kBoardYellow},
+    {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
+    {"lblDvDA", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
+    {"lblDvDA", 3, 0, 0, kKeep, kKeep, Look::Label, 16, kBoardYellow},
     {"txtda", 0, 0, 4180, 700, 540, LightBox(18)},
     // The pad and the feedback picture stand between the board and the button bar; the feedback
     // movie stands on the board in the big container's frame, which the check hides.

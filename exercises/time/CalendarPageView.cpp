@@ -34,7 +34,7 @@ CalendarPageView::CalendarPageView(ui::Container* container, const std::string& 
     head.SetCaption(kHeads[c]);
     head.SetAlignment(ui::kAlignCenter);
     head.SetBackStyle(0);
-    head.SetForeColor(c == 0 ? 255u : kInk);
+    head.SetForeColor(c == 0 ? ReadableOn(255u, kCream) : kInk);  // Sunday's red, in a shade that reads
     head.SetFont(font);
     head.Move(kMargin + c * kCell, kTop, kCell, kRow);
   }

@@ -15,17 +15,21 @@ constexpr uint32_t kSaturdayBlue = 0xFF0000, kSaturdayGreen = 0xC000;
 constexpr uint32_t kOtherDay = 0x400040, kLeftPageStart = 0x40;
 constexpr uint32_t kHovered = 0xFF00FF;
 constexpr uint32_t kBoxBack = 0xFFC0C0;
-constexpr double kLeastAnswerContrast = 3;
 constexpr int kPageTop = 1260, kQuestionLeft = 1800, kQuestionTop = 4380, kLineGap = 540;
 
 // A wrong answer keeps its text on the page while the solution shows beside it: frmCalender1
-// turns it light red, darkened just enough to stay readable on the box's lavender, frmCalender2
-// leaves it in the blue it was typed in.
+// turns it light red, frmCalender2 leaves it in the blue it was typed in. The light red and the
+// hint's magenta take the shade of each that reads on the box's lavender.
 WordAnswerLook CalendarLook(bool twoPages) {
   WordAnswerLook look;
-  if (!twoPages) look.wrong = movie::LegibleOn(8421631, kBoxBack, kLeastAnswerContrast);
+  look.hint = ReadableOn(look.hint, kBoxBack);
+  if (!twoPages) look.wrong = ReadableOn(8421631, kBoxBack);
   return look;
 }
+
+// A day's colour on the cream page: Sunday's red, Saturday's green and the hover's magenta in the
+// shade of each that reads there.
+uint32_t OnPage(uint32_t ink) { return ReadableOn(ink, movie::palette::kCream); }
 
 FrameConfig CalendarConfig(bool twoPages) {
   return {.background = 0, .padMovie = twoPages ? "mangso.swf" : "button.swf", .pictureSet = twoPages ? 1 : 2};
@@ -68,7 +72,7 @@ CalendarPagesForm::CalendarPagesForm(std::string name, bool twoPages)
     CalendarPageView* p = page.get();
     p->Days.On(&ui::Label::MouseMove, [this, p](int i, int, int, float, float) { Recolour(*p, i); });
     if (!twoPages)
-      p->Days.On(&ui::Label::MouseUp, [p](int i, int, int, float, float) { p->Days[i].SetForeColor(kHovered); });
+      p->Days.On(&ui::Label::MouseUp, [p](int i, int, int, float, float) { p->Days[i].SetForeColor(OnPage(kHovered)); });
   }
   for (int i = 0; i < 2; ++i) LblQuestion.Add(i);
   LayOut(kLayout);
@@ -82,7 +86,7 @@ void CalendarPagesForm::Recolour(CalendarPageView& page, int hovered) {
     if (i % 7 == 0) color = kSunday;
     else if (i % 7 == 6) color = saturday;
     if (i == hovered) color = kHovered;
-    page.Days[i].SetForeColor(color);
+    page.Days[i].SetForeColor(OnPage(color));
   }
 }
 

@@ -12,7 +12,8 @@
 namespace ard {
 namespace {
 
-constexpr uint32_t kBoxGreen = 32768;
+// The boxes' dark green, darker than 32768 so that a wrong box's light pink reads on it.
+constexpr uint32_t kBoxGreen = 0x4C00;
 constexpr uint32_t kDigit = 12648447;      // &HC0FFFF
 constexpr uint32_t kWrongDigit = 16744703;  // &HFF80FF
 constexpr uint32_t kNumber = 12640511;     // &HC0E0FF

@@ -7,10 +7,10 @@
 namespace ard {
 namespace {
 
-// The rule a pixel lower than 360 below row 2, so that the tails of row 2's unit words (the "g"
-// of "giờ", the "p" of "phút") stay above it at every window size.
+// The rule clear below the whole height of row 2's unit words (the tails of the "g" of "giờ" and
+// the "p" of "phút" included) at every window size, and above the raw row's boxes.
 constexpr TimeColumnsLayout kAddLayout{
-    .lineLeft = 1680, .row1Top = 1440, .row2Top = 1920, .ruleTop = 2295, .row3Top = 2400,
+    .lineLeft = 1680, .row1Top = 1440, .row2Top = 1920, .ruleTop = 2335, .row3Top = 2400,
     .rawLabelLeft = 3360, .rawLabelTop = 2880,
     .chu = {{0, 4}, {1, 5}, {2, 6}, {3, 7}}, .so = {{0, 2}, {1, 3}}, .captions = 8};
 

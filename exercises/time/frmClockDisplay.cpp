@@ -16,7 +16,7 @@ namespace ard {
 namespace {
 
 constexpr uint32_t kBoxRed = 255;
-constexpr uint32_t kWrongBox = 16744703;  // &HFF80FF
+constexpr uint32_t kWrongPink = 16744703;  // &HFF80FF
 constexpr uint32_t kCaptionBlue = 0xC00000;
 constexpr uint32_t kSolutionGreen = 32768;
 constexpr uint32_t kLightYellow = 0xC0FFFF;
@@ -27,6 +27,8 @@ constexpr int kAfterHourLeft[2] = {2520, 1320};
 
 // An answer box in its holder: red on light yellow.
 constexpr TextStyle kHolderBox = clock::FilledBox(kLightYellow, kBoxRed, 18);
+// A wrong box's pink, in the shade of it that reads on the box's light yellow.
+uint32_t WrongBox() { return ReadableOn(kWrongPink, kLightYellow, true); }
 
 // The design: the clock and its window above the cream answer board, which holds the two answer
 // rows (their captions and the holders of the hour and minute boxes, the minute holders and the
@@ -57,7 +59,7 @@ constexpr LayoutRow kLayout[] = {
 }  // namespace
 
 frmClockDisplay::frmClockDisplay()
-    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = kWrongBox}) {
+    : ExerciseForm(std::string(kWindowName), {.background = 0, .padMovie = "mangso.swf", .wrongColor = WrongBox()}) {
   for (int i = 0; i < 6; ++i) lblCH.Add(i).SetContainer(i < 3 ? &picdong1 : &picdong2);
   for (int r = 0; r < 2; ++r) {
     picGio.Add(r).SetContainer(r == 0 ? &picdong1 : &picdong2);
@@ -167,7 +169,7 @@ bool frmClockDisplay::CompareAnswers() {
   for (int i = 0; i < 4; ++i) {
     if (!IsOpen(i)) continue;
     if (txtKQ[i].Text() != reading_.boxes[static_cast<size_t>(i)].text) {
-      txtKQ[i].SetForeColor(kWrongBox);
+      txtKQ[i].SetForeColor(WrongBox());
       right = false;
     }
   }

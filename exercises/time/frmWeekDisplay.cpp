@@ -19,11 +19,12 @@ constexpr uint32_t kDayBlue = 0xFF0000;
 constexpr uint32_t kWhiteText = 0xFFFFFF, kBoxGreen = 0xC000, kWrongRed = 255;
 constexpr int kColumnWidth = 1140;
 
+// The hint and a wrong answer are red on the box's green: in the shade of red that reads there.
 WordAnswerLook WeekLook() {
   WordAnswerLook look;
   look.typed = look.cleared = kWhiteText;
-  look.hint = kWrongRed;
-  look.wrong = kWrongRed;
+  look.hint = ReadableOn(kWrongRed, kBoxGreen);
+  look.wrong = look.hint;
   look.padDigitsLimited = false;
   return look;
 }
@@ -102,6 +103,8 @@ frmWeekDisplay::frmWeekDisplay()
     lblThu[i].SetAlignment(ui::kAlignCenter);
     lblDate[i].SetAlignment(ui::kAlignCenter);
   }
+  // Sunday's head in the shade of its red that reads on the cream strip.
+  lblThu[6].SetForeColor(ReadableOn(kSundayRed, movie::palette::kCream));
   BindAnswer(txtKetQua, lblDA);
 }
 

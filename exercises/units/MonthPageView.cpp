@@ -44,7 +44,8 @@ MonthPageView::MonthPageView(ui::Container* container, const std::string& name, 
     head.SetCaption(kHeads[c]);
     head.SetAlignment(ui::kAlignCenter);
     head.SetBackStyle(0);
-    head.SetForeColor(c == 0 ? 255u : (c == 6 ? 0xC000u : kInk));
+    // Sunday's red and Saturday's green, in the shade of each that reads on the cream page.
+    head.SetForeColor(ReadableOn(c == 0 ? 255u : (c == 6 ? 0xC000u : kInk), kCream));
     head.SetFont(font);
     head.Move(60 + c * kCellWidth, kHeadHeight, kCellWidth, kCellHeight);
   }
@@ -64,7 +65,7 @@ void MonthPageView::Fill(int16_t month, int16_t year) {
     const MonthPage::Cell& cell = page.Cells[static_cast<size_t>(i)];
     ui::Label& day = LblDay[i];
     day.SetCaption(cell.Caption);
-    day.SetForeColor(cell.ForeColor);
+    day.SetForeColor(ReadableOn(cell.ForeColor, movie::palette::kCream));  // the weekend days too
     day.SetVisible(cell.Visible);
   }
   LblM_Y[0].SetCaption(page.MonthCaption);

@@ -580,7 +580,8 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
         const int sumDigits = static_cast<int>(Num(d.dividend2).size());
         PicNgang[1].Move(ws2Right - sumDigits * kChar - 40, lineTop(k1 + 1) - 8, sumDigits * kChar + 80 + lblText[8].Width(), 30);
         PicNgang[1].SetVisible(true);
-        Put(lblText[9], u, unitsLeft, lineTop(k1 + 1));
+        // The sum's unit under the bar drawn over the sum.
+        Put(lblText[9], u, unitsLeft, lineTop(k1 + 1) + 30);
         lblText[9].SetVisible(true);
       }
     }
@@ -605,8 +606,8 @@ void QuantityColumnScreen::DrawDivision(const std::string& U, const std::string&
       t.SetVisible(true);
       x += kChar;
     }
-    // Level with the boxes, clear of the bar above them.
-    Put(unit, unitText, x + 80, qTop);
+    // Beside the boxes, under the bar above them (which the boxes' tops meet).
+    Put(unit, unitText, x + 80, qTop + 30);
     x = unit.Right();
   };
   placeQuotient(txtKetQua, d.ws1.quotient.size(), lblText[2], U);

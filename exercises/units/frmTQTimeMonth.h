@@ -22,7 +22,8 @@ class frmTQTimeMonth : public ExerciseForm {
 
   ui::PictureBox picTable{this, "picTable"};
   ui::Label lblCH{&picTable, "lblCH"};
-  units::MonthPageView PicCalendar{&picTable, "PicCalendar", 5760, 180};
+  // The page ends above the answer line.
+  units::MonthPageView PicCalendar{&picTable, "PicCalendar", 5760, 120};
   ui::ControlArray<ui::TextBox> txtValue{&picTable, "txtValue"};  // 0..2
   ui::ControlArray<ui::Label> lblChu{&picTable, "lblChu"};        // 0..3
   ui::Label lblDA{&picTable, "lblDA"};

@@ -22,7 +22,7 @@ constexpr uint32_t kLaterSeeds[] = {5, 8, 13, 21, 34, 55, 89, 144};
 // Screens that do not name their sets yet: each comes off the list as it does. Any other screen,
 // a new one among them, must name what it shows.
 const std::set<std::string> kNotNamedYet = {
-    "frmSoSanhTVN", "frmTinhtoanTVN", "frmHTruCau",
+    "frmHTruCau",
 };
 
 // The picture files the control and those inside it show (an image, a picture box, a form).

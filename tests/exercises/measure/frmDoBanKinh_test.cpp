@@ -94,7 +94,7 @@ TEST_F(RadiusTest, TheBoxTakesTwoDigitsTypedOrPadded) {
     EXPECT_EQ(s.TxtDo.Text(), "");
     Type("5");
     EXPECT_EQ(s.TxtDo.Text(), "5");
-    EXPECT_EQ(s.TxtDo.ForeColor(), measure::kRulerTyped);
+    EXPECT_EQ(s.TxtDo.ForeColor(), measure::RulerTypedInk());
   });
 }
 
@@ -106,7 +106,7 @@ TEST_F(RadiusTest, CirclesQuestionsAndHints) {
       const char* expected;
       int radius, leftmost;
     };
-    for (const Case& c : {Case{"dm", 1, 2, "2", 1680, 5000}, Case{"mm", 3, 2, "60", 2520, 3000},
+    for (const Case& c : {Case{"dm", 1, 2, "2", 1680, 5000}, Case{"mm", 3, 2, "60", 2520, 3400},
                           Case{"cm", 2, 1, "2", 1680, 4000}, Case{"mm", 1, 1, "10", 840, 5000}}) {
       Circle(s, c.unit, c.r, c.question);
       EXPECT_EQ(s.ExpectedAnswers[0], c.expected) << c.unit << c.r;

@@ -130,7 +130,7 @@ TEST_F(SquaredPaperTest, BoxKeysAndPadKeys) {
       else
         driver.TypeHere("4");
       EXPECT_EQ(s.TxtDo[0].Text(), "4");
-      EXPECT_EQ(s.TxtDo[0].ForeColor(), 0xFF00FFu);
+      EXPECT_EQ(s.TxtDo[0].ForeColor(), measure::RulerTypedInk());
     }
   });
 }

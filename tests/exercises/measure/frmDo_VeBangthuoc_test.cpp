@@ -172,7 +172,7 @@ TEST_F(RulerTest, LengthBoxesTypeAndWalkDownTheirColumn) {
     EXPECT_EQ(s.TxtDo[second].SelStart(), 0);
     PadChars(s, "5");
     EXPECT_EQ(s.TxtDo[second].Text(), "5");
-    EXPECT_EQ(s.TxtDo[second].ForeColor(), 0xFF00FFu);
+    EXPECT_EQ(s.TxtDo[second].ForeColor(), measure::RulerTypedInk());
     EXPECT_EQ(s.CurrentBox, column.size() > 2 ? column[2] : second);
     s.TxtDo[last].SetFocus();
     Type("12");

@@ -10,6 +10,7 @@
 #include "exercises/time/frmWeekDisplay.h"
 #include "platform/movie/Palette.h"
 #include "problems/NewProblem.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 
@@ -164,7 +165,7 @@ TEST(CalendarAnswers, EveryDrawnQuestionHasAnAnswerThatFits) {
 void ExpectReadableWrongAnswer(const CalendarPagesForm& s, bool red) {
   const uint32_t fore = s.txtanser.ForeColor(), back = s.txtanser.BackColor();
   const int r = fore & 0xFF, g = (fore >> 8) & 0xFF, b = (fore >> 16) & 0xFF;
-  EXPECT_GE(movie::ContrastRatio(fore, back), 3.0) << std::hex << fore << " on " << back;
+  EXPECT_GE(movie::ContrastRatio(fore, back), 4.5) << std::hex << fore << " on " << back;
   if (red) {
     // The light red of the design (255, 128, 128), only darker: red twice green and blue.
     EXPECT_EQ(g, b) << std::hex << fore;
@@ -212,6 +213,15 @@ TEST_F(TimeTest, OnePageCalendarPlayedFromTheActivity) {
     EXPECT_TRUE(s.LblAnser.Visible());
     EXPECT_EQ(s.LblAnser.Caption(), s.Expected());
     ExpectReadableWrongAnswer(s, /*red*/ true);
+    // Every day reads on the cream page: the red Sundays, the hovered day and the clicked one
+    // (magenta) among them.
+    CalendarPageView& page = s.AskedPage();
+    const int sunday = page.Days[0].Visible() ? 0 : 7, weekday = 10;
+    driver.MouseMove(page.Days[weekday]);
+    driver.MouseUp(page.Days[sunday]);
+    for (int i : {sunday, weekday, 14})
+      EXPECT_GE(movie::ContrastRatio(page.Days[i].ForeColor(), movie::palette::kCream), 4.5) << "day label " << i;
+    EXPECT_NE(page.Days[weekday].ForeColor(), page.Days[weekday + 1].ForeColor()) << "the hovered day stands out";
     Png(s, "calender1_wrong");
     Png(s, "calender1_wrong_180", 1.8);
     ContinueUntilTheQuestion(s);
@@ -294,7 +304,7 @@ TEST_F(TimeTest, TwoPageCalendarPagingStartsTheQuestionAfresh) {
     gScore.Score = 10;
     Press(s, kHint);
     EXPECT_EQ(s.txtanser.Text(), "Không");
-    EXPECT_EQ(s.txtanser.ForeColor(), 0xFF00FFu);
+    EXPECT_EQ(s.txtanser.ForeColor(), ReadableOn(0xFF00FF, 0xFFC0C0));  // magenta, as it reads on lavender
     EXPECT_EQ(gScore.Score, 10 - gScore.HintPenalty);
     Png(s, "calender2_leap");
   });
@@ -332,7 +342,7 @@ TEST_F(TimeTest, WeekStripFeedbackFollowsTheSolutionSetting) {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.lblDA.Visible());
-    EXPECT_EQ(s.txtKetQua.ForeColor(), 255u);
+    EXPECT_EQ(s.txtKetQua.ForeColor(), ReadableOn(255, 0xC000));  // red, as it reads on the green
     Png(s, "weekdisplay_wrong");
     ContinueUntilTheQuestion(s);
   });

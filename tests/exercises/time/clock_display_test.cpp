@@ -7,6 +7,7 @@
 #include "exercises/time/ClockReading.h"
 #include "exercises/time/frmClockDisplay.h"
 #include "problems/NewProblem.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/DispatchState.h"
 
 namespace ard::timetest {
@@ -179,7 +180,7 @@ TEST_F(TimeTest, ClockReadPlayedFromTheActivity) {
     EXPECT_EQ(s.lblDA.Caption(), s.Reading().sentence);
     for (int i = 0; i < 4; ++i)
       if (s.IsOpen(i)) {
-        EXPECT_EQ(s.txtKQ[i].ForeColor(), 16744703u) << i;
+        EXPECT_EQ(s.txtKQ[i].ForeColor(), ReadableOn(16744703, 0xC0FFFF, true)) << i;  // pink, as it reads
       }
     Png(s, "clockdisplay_wrong");
     EXPECT_EQ(gScore.Score, gScore.PointsPerRight);
