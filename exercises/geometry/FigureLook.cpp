@@ -7,6 +7,8 @@ namespace ard::geometry {
 
 void SetUpBoard(ui::PictureBox& board, int picture) {
   board.SetBorderStyle(0);
+  // The picture's rounded corners show the screen behind the board, not a plain square.
+  board.SetBackStyle(0);
   board.SetAutoRedraw(true);
   board.Surface().PaintPicture(Anh().picbang[picture].Picture(), 0, 0, static_cast<float>(board.Width()),
                                static_cast<float>(board.Height()));

@@ -23,7 +23,7 @@ constexpr uint32_t kLaterSeeds[] = {5, 8, 13, 21, 34, 55, 89, 144};
 // a new one among them, must name what it shows.
 const std::set<std::string> kNotNamedYet = {
     "frmNhanChiaHS", "frmDemHS", "frmSoSanhHS", "frmSoSanhTVN", "frmTinhtoanTVN",
-    "frmTQType1_HS", "frmTQType1_GV", "frmHTruCau",
+    "frmTQType1_HS", "frmTQType1_GV",
 };
 
 // The picture files the control and those inside it show (an image, a picture box, a form).
