@@ -250,7 +250,7 @@ TEST_F(CountingTest, DotsOnALinePlayedFromItsActionCode) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.Score, 0) << "checked before the reset";
-    EXPECT_EQ(s.txtDa.ForeColor(), movie::Rgb(0, 128, 0));
+    EXPECT_EQ(s.txtDa.ForeColor(), ReadableOn(movie::Rgb(0, 128, 0), s.txtDa.BackColor())) << "green, as it reads on the box";
     // Without feedback the pad stays and the pupil types again.
     gSettings.FeedbackStyle = 0;
     Press(s, kContinue);
