@@ -1,15 +1,31 @@
 #include "exercises/geometry/FigureLook.h"
 
+#include "exercises/geometry/MeasureBoard.h"
 #include "shell/frame/ScreenLook.h"
 #include "shell/services/frmAnh.h"
 
 namespace ard::geometry {
 
+namespace {
+constexpr int kMarksUnder = 60;
+}  // namespace
+
 void SetUpBoard(ui::PictureBox& board, int picture) {
   board.SetBorderStyle(0);
+  // The picture's rounded corners show the screen behind the board, not a plain square.
+  board.SetBackStyle(0);
   board.SetAutoRedraw(true);
   board.Surface().PaintPicture(Anh().picbang[picture].Picture(), 0, 0, static_cast<float>(board.Width()),
                                static_cast<float>(board.Height()));
+}
+
+void WriteOnGridPaper(ui::PictureBox& board) {
+  for (ui::Control* c : board.Children()) {
+    auto* label = ui::As<ui::Label>(c);
+    if (!label || label->BackStyle() != 0) continue;
+    OnPlainPatch(*label, kGridPaper);
+    label->SetForeColor(ReadableOn(label->ForeColor(), kGridPaper));
+  }
 }
 
 void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color) {
@@ -20,8 +36,13 @@ void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color)
   label.Move(left, top);
 }
 
-void SetCaptionWithRoom(ui::Label& label, const std::string& caption) {
+void SetCaptionWithMarksUnder(ui::Label& label, const std::string& caption) {
   label.SetCaption(caption);  // the label fits its words
+  label.SetHeight(label.Height() + kMarksUnder);
+}
+
+void SetCaptionWithRoom(ui::Label& label, const std::string& caption) {
+  SetCaptionWithMarksUnder(label, caption);
   label.SetWidth(label.Width() + label.Width() / 25);
 }
 

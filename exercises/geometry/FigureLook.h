@@ -15,9 +15,18 @@ namespace ard::geometry {
 
 // The board, at its place, showing picbang(`picture`) of the picture store over its whole size.
 void SetUpBoard(ui::PictureBox& board, int picture);
+// The words written on the squared paper of picbang(2) (the labels `board` holds, and the
+// elements later loaded from them): each on a white patch that hides the grid under its letters,
+// in its colour or, where that never reads on white, the nearest shade of it that does.
+inline constexpr uint32_t kGridPaper = 0xFFFFFF;
+void WriteOnGridPaper(ui::PictureBox& board);
 void TextLabel(ui::Label& label, int left, int top, double size, uint32_t color);
-// A new caption for a one-line label of TextLabel, with a twenty-fifth more room than its words
-// take at 100 %: drawn larger, the words grow a little more than the scale and stay whole.
+// A new caption for a one-line label of TextLabel with a few pixels under its line for the marks
+// under its letters (the dot of "ạ", "ộ"), which a label on a patch of its own does not draw past
+// its box.
+void SetCaptionWithMarksUnder(ui::Label& label, const std::string& caption);
+// The same with a twenty-fifth more room than its words take at 100 %: drawn larger, the words
+// grow a little more than the scale and stay whole.
 void SetCaptionWithRoom(ui::Label& label, const std::string& caption);
 // A bordered centred answer box in the screens' face on `back`, of up to maxLength characters.
 void AnswerBox(ui::TextBox& box, int maxLength, uint32_t back);

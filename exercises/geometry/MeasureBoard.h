@@ -26,8 +26,10 @@ inline int BoardTopUnderScore(const ScreenFrame& frame) { return frame.lblMark.T
 constexpr int kBarPlateTop = 7290;
 
 // The colours of a board: the board and its boxes, typed text, the text of a wrong box, the
-// headings and strokes, and the panel the figure is drawn on.
-constexpr uint32_t kBoardBack = 32768;         // dark green
+// headings and strokes, and the panel the figure is drawn on. The board is a deeper green than
+// &H8000 so that the silver of a wrong box, the orange of a wrong line and the light green of
+// the problem's sentence all read on it.
+constexpr uint32_t kBoardBack = movie::Rgb(0, 0x5A, 0);  // dark green
 constexpr uint32_t kBoardTyped = 16777215;     // white
 constexpr uint32_t kBoardWrong = 12632256;     // grey
 constexpr uint32_t kBoardYellow = 65535;
@@ -95,6 +97,13 @@ void UnloadFigure(ui::ControlArray<C>& array) {
 // revealed answer under its box, a measure on its side).
 constexpr TextStyle CentredBoardText(double size, uint32_t fore, bool bold = true) {
   return {.face = kScreenFace, .size = size, .bold = bold, .fore = fore, .transparent = true, .alignment = ui::kAlignCenter};
+}
+
+// A label written on a drawing stands on a plain patch of `ground`, the drawing's own colour, so
+// that no grid line, side or outline runs through its letters.
+inline void OnPlainPatch(ui::Label& label, uint32_t ground) {
+  label.SetBackStyle(1);
+  label.SetBackColor(ground);
 }
 
 inline ui::FontSpec BoardFont(double size, bool bold = true) {

@@ -17,25 +17,29 @@ namespace ard {
 
 namespace {
 
-constexpr uint32_t kTyping = movie::Rgb(255, 0, 255);
+constexpr uint32_t kBoxBack = movie::Rgb(255, 255, 192);
+// Magenta never reads on the boxes' light yellow: the typing takes its nearest shade that does.
+const uint32_t kTyping = ReadableOn(movie::Rgb(255, 0, 255), kBoxBack);
 constexpr uint32_t kWrong = movie::Rgb(0, 128, 0);
 constexpr int kBoxLength = 3;
+// The answers a wrong check shows, in a blue that reads on their bubble's cream.
+const uint32_t kShownAnswer = ReadableOn(movie::palette::kBlue, movie::Rgb(0xFF, 0xF8, 0xE7));
 constexpr int kAnswerTop = 5160;  // the boxes of the answer line; its words 60 lower
 
 // The board; the question (under the shine of the board's picture), the picture in its own
 // proportions and the answer line stand inside the frame the board's picture draws (375 twips
 // deep at this size); the answer's bubble, shown after a wrong check, sits between the picture
 // and the line, the solutions over the boxes.
-constexpr LayoutRow kLayout[] = {
+const LayoutRow kLayout[] = {
     {"Pic", -1, 480, 1080, 8640, 6120},
     {"Imganh", -1, 2150, 1000, 4340, 3525},
-    {"LblYc", 1, 840, 690, kKeep, kKeep, Look::Label, 12, movie::palette::kWhite},
+    {"LblYc", 1, 840, 690, kKeep, kKeep, Look::Label, 12, movie::palette::kInk},
     {"Label3", Indices(0, 1, 2160), 2850, kAnswerTop + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
     {"Label3", 2, 1560, kAnswerTop + 60, kKeep, kKeep, Look::Label, 14, movie::palette::kInk},
     {"Txtdiem", Indices(0, 1, 2160), 2130, kAnswerTop, 615, 435},
     {"Imgda", Indices(0, 1, 2160), 2130 - 225, kAnswerTop - 630, 1065, 615},
-    {"lblDAdiem", -1, 2130 - 105, kAnswerTop - 570, 855, 375, Look::Label, 14, movie::palette::kBlue},
-    {"lblDAdoanthang", -1, 4290 - 105, kAnswerTop - 570, 855, 375, Look::Label, 14, movie::palette::kBlue},
+    {"lblDAdiem", -1, 2130 - 105, kAnswerTop - 570, 855, 375, Look::Label, 14, kShownAnswer},
+    {"lblDAdoanthang", -1, 4290 - 105, kAnswerTop - 570, 855, 375, Look::Label, 14, kShownAnswer},
     {"swfdayso", -1, 9240, 5400, 2640, 1200},
 };
 
@@ -72,7 +76,7 @@ frmDemDiemDT::frmDemDiemDT()
   static const char* const kLine[] = {"điểm và ", "đoạn thẳng", "Có"};
   for (int i = 0; i < 3; ++i) Label3[i].SetCaption(kLine[i]);
   for (int i = 0; i < 2; ++i) {
-    geometry::AnswerBox(Txtdiem[i], kBoxLength, movie::Rgb(255, 255, 192));
+    geometry::AnswerBox(Txtdiem[i], kBoxLength, kBoxBack);
     Txtdiem[i].SetForeColor(kTyping);
     Imgda[i].SetStretch(true);
     Imgda[i].SetPicture(CommonPicture("khac\\hinh1\\khungda.gif"));

@@ -17,15 +17,17 @@ namespace {
 
 using geometry::LineEnds;
 
-constexpr uint32_t kTyping = movie::Rgb(255, 0, 0);
-constexpr uint32_t kChecked = movie::Rgb(0, 128, 0);
+constexpr uint32_t kBoxBack = movie::Rgb(192, 192, 255);
+// Red typing and green checked text, each in its nearest shade that reads on the box's lavender.
+const uint32_t kTyping = ReadableOn(movie::Rgb(255, 0, 0), kBoxBack);
+const uint32_t kChecked = ReadableOn(movie::Rgb(0, 128, 0), kBoxBack);
 constexpr uint32_t kLineColour = movie::Rgb(0, 0, 255);
 constexpr int kBoxLength = 2, kMostDots = 30;
 constexpr uint32_t kOrange = movie::Rgb(255, 128, 0);
 constexpr uint32_t kShown = movie::Rgb(192, 64, 0);
 
 // The board with the question; the answer line "Có [ ] điểm" and the solution under it.
-constexpr LayoutRow kLayout[] = {
+const LayoutRow kLayout[] = {
     {"Pic", -1, 480, 1080, 8640, 6120},
     {"lblCauHoi", -1, 600, 240, kKeep, kKeep, Look::Label, 13, movie::Rgb(255, 0, 0)},
     {"lblCo", -1, 750, 4950, kKeep, kKeep, Look::Label, 14, kOrange},
@@ -59,7 +61,7 @@ frmDiemTrenDuongDoan::frmDiemTrenDuongDoan()
   }
   lblCo.SetCaption("Có");
   lblDiem.SetCaption("điểm");
-  geometry::AnswerBox(txtDa, kBoxLength, movie::Rgb(192, 192, 255));
+  geometry::AnswerBox(txtDa, kBoxLength, kBoxBack);
   txtDa.SetForeColor(kTyping);
   lblDa[1].SetCaption("điểm");
   for (ui::Label& l : lblDa) l.SetVisible(false);
@@ -67,6 +69,7 @@ frmDiemTrenDuongDoan::frmDiemTrenDuongDoan()
   // Digits and Backspace while the pad shows; a digit over a selection of the full box still
   // replaces it.
   DeclareAnswerBox(txtDa, BoxKind::Digits(kBoxLength, KeyWait::AfterCheck).KeyReplacesSelection(), kTyping);
+  geometry::WriteOnGridPaper(Pic);
 }
 
 void frmDiemTrenDuongDoan::MakeProblem() {

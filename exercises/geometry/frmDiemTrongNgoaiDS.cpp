@@ -22,8 +22,11 @@ namespace {
 
 using geometry::FigureLayout;
 
-constexpr uint32_t kTyping = movie::Rgb(255, 0, 255);
-constexpr uint32_t kWrong = movie::Rgb(0, 128, 0);
+constexpr uint32_t kBoxBack = movie::Rgb(0xFF, 0xC0, 0xC0);
+// Magenta typing and the green of a wrong box, each in its nearest shade that reads on the box's
+// pink.
+const uint32_t kTyping = ReadableOn(movie::Rgb(255, 0, 255), kBoxBack);
+const uint32_t kWrong = ReadableOn(movie::Rgb(0, 128, 0), kBoxBack);
 constexpr int kBoxLength = 4;
 // Wide enough for "Đúng" in the boxes' type; the marks and the revealed answers follow them.
 constexpr int kBoxLeft = 8010, kBoxWidth = 960, kMarkLeft = kBoxLeft + kBoxWidth + 45, kAnswerLeft = kMarkLeft + 375;
@@ -35,7 +38,7 @@ constexpr uint32_t kStatementText = movie::Rgb(0xC0, 0x40, 0x00);
 // The heading; each statement with its box, its mark and its answer; the feedback on the board
 // under the figure, clear of the statements (the face beside the picture); the pad under the
 // board.
-constexpr LayoutRow kLayout[] = {
+const LayoutRow kLayout[] = {
     {"Label2", -1, 1320, 360, kKeep, kKeep, Look::Label, 14, movie::Rgb(255, 0, 0)},
     {"LblYc", 0, 4425, kStatementTops[0], kKeep, kKeep, Look::Label, 11, kStatementText},
     {"LblYc", 1, 4410, kStatementTops[1], kKeep, kKeep, Look::Label, 11, kStatementText},
@@ -103,7 +106,7 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS()
   shpTron.SetVisible(false);
   Label2.SetCaption("Điền đúng hoặc sai bên cạnh các câu hỏi :");
   for (int j = 0; j < kStatements; ++j) {
-    geometry::AnswerBox(txtDA[j], kBoxLength, movie::Rgb(0xFF, 0xC0, 0xC0));
+    geometry::AnswerBox(txtDA[j], kBoxLength, kBoxBack);
     txtDA[j].SetForeColor(kTyping);
     ImgDA[j].SetStretch(true);
     ImgDA[j].SetPicture(CommonPicture("HinhHoc\\DauSai.gif"));
@@ -130,6 +133,7 @@ frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS()
   // box (caret at its start).
   AnswerKinds.assign(kStatements, BoxKind::Words(KeyWait::AfterCheck).Walking().EnterMovesOn());
   AnswerForeColor = kTyping;
+  geometry::WriteOnGridPaper(Pic);
 }
 
 void frmDiemTrongNgoaiDS::PrepareScreen() { LoadTypingLibrary(); }
@@ -158,9 +162,10 @@ void frmDiemTrongNgoaiDS::DrawProblem() {
     lblPoint[c].SetCaption(letters[static_cast<size_t>(j)]);
     lblPoint[c].SetLeft(geometry::CandidatePoint(c).letter.left);
     lblPoint[c].SetVisible(true);
+    lblPoint[c].ZOrder(0);  // its patch over a side it meets
     const bool saysInside = RandomNumber(0, 1) == 0;
     const bool truth = geometry::CandidateInside(kind, c);
-    LblYc[j].SetCaption("Điểm " + letters[static_cast<size_t>(j)] + " ở" + (saysInside ? " trong " : " ngoài ") + ending);
+    geometry::SetCaptionWithMarksUnder(LblYc[j], "Điểm " + letters[static_cast<size_t>(j)] + " ở" + (saysInside ? " trong " : " ngoài ") + ending);
     SetExpected(j, saysInside == truth ? "Đúng" : "Sai");
   }
   Line1[0].SetVisible(false);

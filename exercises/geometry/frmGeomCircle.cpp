@@ -90,6 +90,10 @@ frmGeomCircle::frmGeomCircle() : ExerciseForm(std::string(kWindowName), BoardCon
   Shpoint.SetBorderColor(kOrange);
   Line1.SetBorderColor(kBoardYellow);
   Line1.SetBorderWidth(2);
+  // The measure stands on a patch of the drawing as wide as its words: where it meets the circle,
+  // the circle passes under it.
+  lb.SetAutoSize(true);
+  OnPlainPatch(lb, kDrawingBack);
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   TxtNum.On(&ui::TextBox::KeyDown, [this](int i, int& k, int) { KeyDownIn(i, k); });

@@ -45,8 +45,10 @@ ui::FontSpec SignFont(int i, bool caption) {
   }
 }
 
-// The room between a measure and an edge of the drawing: more than half the edge's stroke.
-constexpr int kEdgeClearance = 45;
+// The room between a measure and an edge of the drawing: half the edge's stroke and a clear gap
+// of a few pixels after it, at every scale.
+constexpr int kEdgeClearance = 90;
+constexpr int kBracketGap = 45;
 // The feedback under the drawing, side by side: the picture, then the face.
 constexpr int kPictureLeft = 7050, kPictureTop = 4500, kFaceLeft = 8920, kFaceTop = 4280;
 
@@ -333,16 +335,17 @@ void frmGeomCube::LayAreaRows() {
   const bool total = solution_.ask == CubeAsk::Total;
   const int gap = total ? 50 : 100;
   lbldau[0].SetVisible(true);
-  // (a + b) x 2 = P
+  // (a + b) x 2 = P; the brackets keep clear of the boxes they hold (and of the focused box's
+  // frame).
   lbldau[1].Move(l0 + 150, t0 + h0 + 50);
   lbldau[1].SetVisible(true);
   Row first;
-  first.x = lbldau[1].Right();
+  first.x = lbldau[1].Right() + kBracketGap;
   first.boxTop = lbldau[1].Top() + 80;
   first.Box(TxtNum[0]);
   first.Sign(lbldau[2], TxtNum[0]);
   first.Box(TxtNum[1]);
-  lbldau[3].Move(first.x, lbldau[1].Top());
+  lbldau[3].Move(first.x + kBracketGap, lbldau[1].Top());
   lbldau[3].SetVisible(true);
   first.x = lbldau[3].Right();
   first.Box(TxtNum[2]);

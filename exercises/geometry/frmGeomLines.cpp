@@ -97,6 +97,7 @@ frmGeomLines::frmGeomLines() : ExerciseForm(std::string(kWindowName), BoardConfi
   Picnen.SetBackColor(kDrawingBack);
   StyleDot(Shpoint[0], kOrange);
   StyleSide(Line1.Add(0));
+  OnPlainPatch(lb[0], kDrawingBack);
   lb[0].SetVisible(false);
 
   // The frame types the boxes: digits while they fit, waiting after a check; a full box hands on

@@ -101,7 +101,10 @@ frmGeomRectangle::frmGeomRectangle()
   ShpHinh.SetBorderWidth(2);
   ShpHinh.SetVisible(false);
   StyleSide(Line1.Add(0));
-  for (int i = 0; i < 3; ++i) lb[i].SetVisible(false);
+  for (int i = 0; i < 3; ++i) {
+    OnPlainPatch(lb[i], kDrawingBack);
+    lb[i].SetVisible(false);
+  }
 
   TxtNum.On(&ui::TextBox::GotFocus, [this](int i) { CurrentBox = i; });
   // Digits, signs and the decimal comma ("*" written "x", "/" written ":", "." written ","), any
@@ -314,6 +317,7 @@ void frmGeomRectangle::DrawFigure() {
     const auto [left, top] = letters.Place(wanted, ink, {s.x1, s.y1, s.x2, s.y2}, mirrorX, mirrorY, s.dotted);
     l.Move(left, top);
     l.SetVisible(true);
+    l.ZOrder(0);  // its patch over any line it still meets
   }
 }
 

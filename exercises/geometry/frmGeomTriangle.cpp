@@ -88,6 +88,7 @@ frmGeomTriangle::frmGeomTriangle() : ExerciseForm(std::string(kWindowName), Boar
   StyleDot(Shpoint[0], kBoardYellow);
   StyleSide(Line1.Add(0));
   lb[0].SetAutoSize(true);
+  OnPlainPatch(lb[0], kDrawingBack);
   lb[0].SetVisible(false);
 
   // Digits up to the box's length (a full box and the pad lose the key); a half unit of area

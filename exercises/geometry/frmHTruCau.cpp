@@ -1,10 +1,14 @@
 #include "exercises/geometry/frmHTruCau.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "exercises/geometry/FigureLook.h"
 #include "exercises/geometry/MeasureBoard.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
@@ -24,7 +28,11 @@ constexpr uint32_t kWrongCount = 16711935;      // magenta
 constexpr uint32_t kWrongPick = 16576;          // brown-orange
 constexpr uint32_t kMissedPick = 12648384;      // light green
 constexpr uint32_t kCylinderShown = 16777088;   // light cyan
-constexpr uint32_t kBlinkGreen = 49152;
+// The board's picture: its green, lightest under its shine.
+constexpr uint32_t kBoardShine = movie::Rgb(0x5C, 0xBF, 0x55);
+// The hint's mark blinks blue and green, each in a shade that reads on the board.
+const uint32_t kBlinkBlue = ReadableOn(16711680, kBoardShine, true);
+const uint32_t kBlinkGreen = ReadableOn(49152, kBoardShine, true);
 constexpr int kPictureSize = 1500, kGap = 500;
 // The board keeps nearly its picture's own proportions (10,605 x 5,880), so that the answer rows
 // stand inside its frame; under the score it ends at the button bar's plate, 30 twips shorter.
@@ -38,11 +46,11 @@ const uint32_t kRevealed = movie::LegibleOn(movie::palette::kRed, movie::palette
 // names and frames (placed when a problem is drawn); the answer rows; the pad, and after a check
 // the feedback in its place, on the board right of the answer rows and under the pictures' names.
 const LayoutRow kLayout[] = {
-    {"lblcauhoi", -1, 630, 240, 9300, 700, Look::Label, 13, movie::palette::kWhite},
+    {"lblcauhoi", -1, 630, 240, 9300, 700, Look::Label, 13, kInk},
     {"ImgMinhHoa", Indices(0, 4, kPictureSize + kGap), kGap, 1950, kPictureSize, kPictureSize},
     {"lblminhhoa", Indices(0, 4), 0, 0, kKeep, kKeep, Look::Label, 11, kInk},
     {"ShBorder", Indices(0, 4), 0, 0, 1545, 1515},
-    {"lblNhay", 0, 0, 0, kKeep, kKeep, Look::Label, 28, movie::palette::kBlue},
+    {"lblNhay", 0, 0, 0, kKeep, kKeep, Look::Label, 28, kBlinkBlue},
     {"ImgDapso", -1, 690, 3870, 1305, 555},
     {"lblDapso", -1, 690, 3960, 1305, 400, geometry::CentredBoardText(13, kInk)},
     {"lblTraLoi", 0, 3060, 4440, kKeep, kKeep, Look::Label, 12, kInk},
@@ -54,10 +62,12 @@ const LayoutRow kLayout[] = {
     {"imgWR", -1, 7950, 4100, 2100, 1350},
 };
 
+std::string SolidRecordFile() { return CommonPath("khac\\hinh\\htruhcau.gif"); }
+
 RecordList<DataStructure> SolidRecords(int family, int kind) {
   if (kind != 3 && kind != 4 && kind != 6) return {};
   DataSource source;
-  source.Init(CommonPath("khac\\hinh\\htruhcau.gif"), 0);
+  source.Init(SolidRecordFile(), 0);
   return kind == 6 ? source.GetALL() : source.Search(static_cast<int16_t>(family), 0);
 }
 
@@ -92,9 +102,15 @@ frmHTruCau::frmHTruCau() : ExerciseForm(std::string(kWindowName), geometry::Boar
     frame.SetBorderColor(kFrameBlue);
     frame.SetVisible(false);
   }
-  // A problem of drawings shows five of the fourteen: those not shown yet are drawn ahead.
+  // A problem shows five of the fourteen drawings or five of the objects of the record file: those
+  // not shown yet are drawn ahead. The file is read quietly here; a fault in it is told when a
+  // problem of objects reads it.
   std::vector<std::string> solids;
   for (int k = 1; k <= 14; ++k) solids.push_back(CommonPath("khac\\hinh\\TruCau" + std::to_string(k) + ".gif"));
+  if (const std::optional<std::string> bytes = files::ReadFile(files::Resolve(SolidRecordFile())))
+    for (const TemplateRecordPtr& r : ParseTemplateRecords(*bytes, 0).records)
+      if (const auto* object = r ? std::get_if<DataStructure>(r.get()) : nullptr)
+        solids.push_back(CommonPath("khac\\hinh\\" + object->FileAnh));
   for (ui::Image& img : ImgMinhHoa) img.SetPicturesToCome(solids);
   ImgMinhHoa.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
   ShBorder.On(&ui::Control::Click, [this](int i) { Picture_Click(i); });
@@ -266,7 +282,7 @@ void frmHTruCau::Blink() {
     return;
   }
   for (int m = 1; m <= lblNhay.UBound(); ++m)
-    if (lblNhay.Exists(m)) lblNhay[m].SetForeColor(lblNhay[m].ForeColor() == kBlinkGreen ? movie::palette::kBlue : kBlinkGreen);
+    if (lblNhay.Exists(m)) lblNhay[m].SetForeColor(lblNhay[m].ForeColor() == kBlinkGreen ? kBlinkBlue : kBlinkGreen);
   ++blinks_;
 }
 

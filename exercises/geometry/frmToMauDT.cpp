@@ -139,7 +139,7 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), geometry::Boar
   LblMau.SetAlignment(ui::kAlignCenter);
 
   static const char* const kSentence[] = {"Đoạn thẳng", "dài hơn đoạn thẳng", "Đoạn thẳng", "ngắn hơn đoạn thẳng"};
-  for (int i = 1; i <= 4; ++i) lblcauhoi2[i].SetCaption(kSentence[i - 1]);
+  for (int i = 1; i <= 4; ++i) geometry::SetCaptionWithRoom(lblcauhoi2[i], kSentence[i - 1]);
   for (int b = 0; b < 4; ++b) {
     geometry::AnswerBox(txtDA[b], 2, kWhite);
     txtDA[b].SetFont({kScreenFace, 11, true});
@@ -161,6 +161,7 @@ frmToMauDT::frmToMauDT() : ExerciseForm(std::string(kWindowName), geometry::Boar
   // Names of two letters; a key that finds a box full goes on to the next (caret at its end).
   AnswerKinds.assign(4, BoxKind::Words().WalkingToEnd());
   AnswerForeColor = kTyping;
+  geometry::WriteOnGridPaper(Picturekehong);
 }
 
 std::string frmToMauDT::GetQuestion(int kind, const std::string& colourName, uint32_t& targetColour, int& targetSide) {

@@ -7,6 +7,7 @@
 #include "exercises/geometry/PointFigures.h"
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "shell/services/WordLists.h"
 #include "state/AppState.h"
@@ -22,7 +23,11 @@ constexpr uint32_t kPointRed = movie::Rgb(255, 0, 0);
 // The example points stand out from the pupil's red ones; a light yellow would vanish on the
 // white board.
 constexpr uint32_t kExample = movie::palette::kOrange;
-constexpr uint32_t kGreyed = 8421504;  // &H808080
+// A point's letter stands above it and to its left, clear of the dot.
+constexpr int kLetterLeft = 130, kLetterAbove = 270;
+// &H808080; a greyed letter in the nearest shade of it that reads on the board's white.
+constexpr uint32_t kGreyed = 8421504;
+const uint32_t kGreyedLetter = ReadableOn(kGreyed, geometry::kGridPaper);
 
 // The board with the question; the tools (draw a point, take one away), each with the still
 // picture that stands in for it.
@@ -103,6 +108,7 @@ frmVeDiemTrongNgoai::frmVeDiemTrongNgoai()
       SetToolTipVisible(*this, false);
     }
   });
+  geometry::WriteOnGridPaper(Pic);
 }
 
 void frmVeDiemTrongNgoai::MakeProblem() {
@@ -125,8 +131,8 @@ void frmVeDiemTrongNgoai::DrawProblem() {
   geometry::DrawFigure(Line1, shpTron, kind, FigureLayout::Large);
   static const char* const kFigure[] = {"", "tam giác", "hình vuông", "hình tròn"};
   const char* figure = kind >= 1 && kind <= 3 ? kFigure[kind] : "";
-  lblcauhoi.SetCaption("Hãy vẽ " + std::to_string(gProblem.Operator1) + " điểm ở trong " + figure + " và " +
-                       std::to_string(gProblem.Operator2) + " điểm ở ngoài " + figure + "?");
+  geometry::SetCaptionWithRoom(lblcauhoi, "Hãy vẽ " + std::to_string(gProblem.Operator1) + " điểm ở trong " + figure +
+                                              " và " + std::to_string(gProblem.Operator2) + " điểm ở ngoài " + figure + "?");
 }
 
 void frmVeDiemTrongNgoai::ChooseTool(int tool) {
@@ -158,11 +164,11 @@ void frmVeDiemTrongNgoai::ShowPoints() {
     dot.Move(p.left, p.top);
     ui::Label& letter = lblPoint.Load(p.id);
     letter.SetCaption(letterOf(p.letter));
-    letter.Move(p.left - 115, p.top - 180);
+    letter.Move(p.left - kLetterLeft, p.top - kLetterAbove);
     if (p.grey) {
       dot.SetFillColor(kGreyed);
       dot.SetBorderColor(kGreyed);
-      letter.SetForeColor(kGreyed);
+      letter.SetForeColor(kGreyedLetter);
     }
     ui::Image& hit = Imgtron.Load(p.id);
     hit.Move(p.left - 100, p.top - 100);
@@ -177,7 +183,7 @@ void frmVeDiemTrongNgoai::ShowPoints() {
     ui::Shape& dot = (e.inside ? shChamCheck : shChamOut).Load(k);
     ui::Label& letter = (e.inside ? lblPointCheck : lblPointOut).Load(k);
     dot.Move(e.left, e.top);
-    letter.Move(e.left - 115, e.top - 180);
+    letter.Move(e.left - kLetterLeft, e.top - kLetterAbove);
     letter.SetCaption(letterOf(e.letter));
     dot.SetVisible(true);
     letter.SetVisible(true);

@@ -392,7 +392,9 @@ void PaintFrame(Pixmap& pm, const PaintContext& ctx) {
 
 void PaintPictureBox(Pixmap& pm, const PaintContext& ctx) {
   auto& p = static_cast<ui::PictureBox&>(ctx.control);
-  pm.Clear(Back(p));
+  // A transparent box shows what lies under it wherever its picture and drawing leave it bare
+  // (the rounded corners of a board's picture).
+  if (p.BackStyle() != 0) pm.Clear(Back(p));
   const float inset = ctx.Px(p.ClientLeft());
   DrawPictureNatural(pm, ctx, p.Picture(), inset, inset);
   if (p.BorderStyle() == 1) {

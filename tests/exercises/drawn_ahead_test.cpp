@@ -19,12 +19,6 @@ namespace {
 // The problem the screen first opens on, then the problems of later runs.
 constexpr uint32_t kIdledSeed = 3;
 constexpr uint32_t kLaterSeeds[] = {5, 8, 13, 21, 34, 55, 89, 144};
-// Screens that do not name their sets yet: each comes off the list as it does. Any other screen,
-// a new one among them, must name what it shows.
-const std::set<std::string> kNotNamedYet = {
-    "frmHTruCau",
-};
-
 // The picture files the control and those inside it show (an image, a picture box, a form).
 void Shown(ui::Control& c, std::set<std::string>& files) {
   ui::PicturePtr p;
@@ -76,8 +70,7 @@ TEST_F(DrawnAhead, AScreenShowsOnLaterProblemsOnlyPicturesItShowedOrNamedAhead) 
     int n = 0;
     for (const std::string& file : later)
       if (!known.contains(file) && ++n <= 3) files += " " + file.substr(file.rfind("Common/") + 7);
-    if (n && !kNotNamedYet.contains(name)) missing << "\n  " << name << " (" << n << "):" << files;
-    if (!n && kNotNamedYet.contains(name)) missing << "\n  " << name << " names its set now: take it off the list";
+    if (n) missing << "\n  " << name << " (" << n << "):" << files;
   }
   EXPECT_EQ(missing.str(), "") << "pictures of later problems neither shown nor named ahead on the first";
 }

@@ -15,6 +15,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"
@@ -160,7 +161,8 @@ TEST_F(CountingTest, PointsAndSegmentsPlayedFromItsActionCode) {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_EQ(s.Txtdiem[0].ForeColor(), movie::Rgb(0, 128, 0));
-    EXPECT_EQ(s.Txtdiem[1].ForeColor(), movie::Rgb(255, 0, 255));
+    // Still typing magenta, in the shade that reads on the box.
+    EXPECT_EQ(s.Txtdiem[1].ForeColor(), ReadableOn(movie::Rgb(255, 0, 255), s.Txtdiem[1].BackColor()));
     EXPECT_TRUE(s.Imgda[0].Visible() && s.lblDAdiem.Visible());
     EXPECT_EQ(s.lblDAdiem.Caption(), std::to_string(points));
     EXPECT_FALSE(s.Imgda[1].Visible() || s.lblDAdoanthang.Visible());
@@ -248,7 +250,7 @@ TEST_F(CountingTest, DotsOnALinePlayedFromItsActionCode) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     EXPECT_EQ(gScore.Score, 0) << "checked before the reset";
-    EXPECT_EQ(s.txtDa.ForeColor(), movie::Rgb(0, 128, 0));
+    EXPECT_EQ(s.txtDa.ForeColor(), ReadableOn(movie::Rgb(0, 128, 0), s.txtDa.BackColor())) << "green, as it reads on the box";
     // Without feedback the pad stays and the pupil types again.
     gSettings.FeedbackStyle = 0;
     Press(s, kContinue);

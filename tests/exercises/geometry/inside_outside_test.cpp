@@ -12,6 +12,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/ui/Keys.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
 #include "tests/exercises/geometry/figure_support.h"
@@ -178,6 +179,11 @@ TEST_F(InsideOutsideTest, DrawPointsPlayedFromItsActionCode) {
     EXPECT_EQ(s.shChamCheck.Count(), 3) << "two inside examples and the template";
     EXPECT_EQ(s.shChamCheck[1].FillColor(), movie::palette::kOrange);
     EXPECT_EQ(s.shCham[s.Drawing().Points()[1].id].FillColor(), 8421504u) << "the first superfluous point is grey";
+    // Every letter drawn reads on the board's white, a greyed one too.
+    for (const geometry::DrawnPoint& p : s.Drawing().Points()) {
+      const uint32_t ink = s.lblPoint[p.id].ForeColor();
+      EXPECT_EQ(ReadableOn(ink, 0xFFFFFF), ink) << "letter of point " << p.id << (p.grey ? ", greyed" : "");
+    }
     driver.Click(s.imgChon[0]);
     EXPECT_FALSE(s.DrawOn()) << "the tools are locked after the hint";
     Png(s, "vediem_hint");
@@ -256,7 +262,7 @@ TEST_F(InsideOutsideTest, TrueFalsePlayedFromItsActionCode) {
     EXPECT_EQ(s.txtDA[4].Text(), "9") << "digits 1 to 8 never reach a box";
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
-    EXPECT_EQ(s.txtDA[4].ForeColor(), movie::Rgb(0, 128, 0));
+    EXPECT_EQ(s.txtDA[4].ForeColor(), ReadableOn(movie::Rgb(0, 128, 0), s.txtDA[4].BackColor())) << "green, as it reads on the box";
     EXPECT_TRUE(s.lblda[4].Visible() && s.ImgDA[4].Visible());
     EXPECT_FALSE(s.lblda[0].Visible());
     EXPECT_FALSE(s.swfdayso.Visible());

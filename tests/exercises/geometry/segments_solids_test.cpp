@@ -1,5 +1,6 @@
 // The segment colouring screen and the cylinders and spheres screen: the segment pair's painting
 // and naming rules, the solids' problems, and both screens played from their action codes.
+#include <memory>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "exercises/geometry/frmToMauDT.h"
 #include "platform/files/Paths.h"
 #include "platform/movie/Palette.h"
+#include "platform/render/Png.h"
 #include "problems/draw/Random.h"
 #include "shell/services/Layout.h"
 #include "state/DispatchState.h"
@@ -307,6 +309,28 @@ TEST_F(SegmentsSolidsTest, CylindersAndSpheresPlayedFromItsActionCode) {
     Press(s, kCheck);
     EXPECT_TRUE(gScore.LastCheckRight);
     ContinueUntilTheQuestion(s);
+  });
+}
+
+// The board's picture is a rounded frame: outside its corners the screen behind it shows (its
+// sky and hills), as if the board were not there, not a plain square of the box.
+TEST_F(SegmentsSolidsTest, TheBoardsRoundedCornersShowTheScreenBehindIt) {
+  PlayCode<frmHTruCau>("G5212", [&](frmHTruCau& s) {
+    const int left = s.pic.ScreenLeft() / ui::kTwipsPerPixel, top = s.pic.ScreenTop() / ui::kTwipsPerPixel;
+    const int right = (s.pic.ScreenLeft() + s.pic.Width()) / ui::kTwipsPerPixel - 2;
+    const auto corners = [&] {
+      std::vector<uint32_t> out;
+      const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(render::RenderWorkArea(), SDL_FreeSurface);
+      EXPECT_TRUE(shot);
+      if (!shot) return out;
+      for (const int x : {left + 1, right})
+        out.push_back(static_cast<const uint32_t*>(shot->pixels)[(top + 1) * (shot->pitch / 4) + x]);
+      return out;
+    };
+    const std::vector<uint32_t> onBoard = corners();
+    s.pic.SetVisible(false);
+    EXPECT_EQ(onBoard, corners());
+    s.pic.SetVisible(true);
   });
 }
 

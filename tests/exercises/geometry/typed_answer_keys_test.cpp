@@ -10,6 +10,7 @@
 #include "exercises/geometry/frmHTruCau.h"
 #include "exercises/geometry/frmToMauDT.h"
 #include "platform/movie/Palette.h"
+#include "shell/frame/ScreenLook.h"
 #include "state/ProblemRecord.h"
 #include "tests/exercises/geometry/figure_support.h"
 #include "tests/support/KeyRows.h"
@@ -29,8 +30,9 @@ TEST_F(TypedAnswerKeysTest, PointsAndSegmentsCounts) {
              {"the pad key that fills box 0 moves on", {"1", ""}, 0, 1, "234", true, {"123", "4"}, 1, 1},
              {"the pad on full box 1 adds nothing", {"", "999"}, 1, 3, "1", true, {"", "999"}, 1, 3},
          });
-    // A digit turns the text magenta; a key it drops leaves a wrong mark.
-    const uint32_t wrong = movie::Rgb(0, 128, 0), typing = movie::Rgb(255, 0, 255);
+    // A digit turns the text magenta (in the shade that reads on the box); a key it drops leaves
+    // a wrong mark.
+    const uint32_t wrong = movie::Rgb(0, 128, 0), typing = ReadableOn(movie::Rgb(255, 0, 255), s.Txtdiem[0].BackColor());
     s.Txtdiem[0].SetText("");
     s.Txtdiem[0].SetForeColor(wrong);
     driver.Type(s.Txtdiem[0], "x");
