@@ -233,6 +233,16 @@ bool Crowds(const Ink& a, const SDL_Rect& aSeen, const Ink& b, const SDL_Rect& b
   return false;
 }
 
+// Whether a picture drawn over `at` keeps the shape of its drawing of width x height: within the
+// tolerance of one of the shapes a box of this size may take from rounding, a pixel more or less
+// either way.
+bool KeepsShape(const SDL_Rect& at, int width, int height) {
+  if (width <= 0 || height <= 0 || Empty(at)) return true;
+  const double own = static_cast<double>(width) / height;
+  const double widest = (at.w + 1.0) / std::max(1, at.h - 1), narrowest = (at.w - 1.0) / (at.h + 1);
+  return widest * (1 + kShapeTolerance) >= own && narrowest <= own * (1 + kShapeTolerance);
+}
+
 }  // namespace
 
 const char* RuleName(Rule rule) {
@@ -426,11 +436,8 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
             "picture under " + c.control + " (" + std::to_string(covered) + " px)");
     }
   for (const Drawing& d : scene.drawings) {
-    if (!scene.closely || d.width <= 0 || d.height <= 0 || Empty(d.at) || Empty(Meet(d.at, d.shown))) continue;
-    // The shapes a box of this size may take from rounding: a pixel more or less either way.
+    if (!scene.closely || Empty(Meet(d.at, d.shown)) || KeepsShape(d.at, d.width, d.height)) continue;
     const double own = static_cast<double>(d.width) / d.height;
-    const double widest = (d.at.w + 1.0) / std::max(1, d.at.h - 1), narrowest = (d.at.w - 1.0) / (d.at.h + 1);
-    if (widest * (1 + kShapeTolerance) >= own && narrowest <= own * (1 + kShapeTolerance)) continue;
     char b[160];
     std::snprintf(b, sizeof b, "drawn %d x %d px (%.2f:1), its drawing %d x %d (%.2f:1)", d.at.w, d.at.h,
                   static_cast<double>(d.at.w) / d.at.h, d.width / kTwipsPerPixel, d.height / kTwipsPerPixel, own);
@@ -753,7 +760,10 @@ class Describer {
       if (const ui::PicturePtr& p = image->Picture()) {
         const SDL_FRect box = render::ImagePictureBox(*image, *p, ctx, static_cast<float>(v.rect.w),
                                                       static_cast<float>(v.rect.h));
-        add(*p, drawn(box.x, box.y, box.w, box.h), shows);
+        const SDL_Rect at = drawn(box.x, box.y, box.w, box.h);
+        // A picture that paints nothing (a clear area to click) shows no shape to keep.
+        Cover paint;
+        if (KeepsShape(at, p->WidthTwips(), p->HeightTwips()) || PaintAlone(v, paint)) add(*p, at, shows);
       }
     } else if (auto* box = ui::As<ui::PictureBox>(&c)) {
       if (const ui::PicturePtr& p = box->Picture()) {

@@ -57,6 +57,7 @@ struct FaultyForm : ui::Form {
   ui::Image imgUnder{this, "imgUnder"};          // a picture box is painted over it
   ui::Image imgBeside{this, "imgBeside"};        // a picture box stands beside it
   ui::Image imgSquashed{this, "imgSquashed"};    // a round drawing stretched to a flat box
+  ui::Image imgClickArea{this, "imgClickArea"};  // a clear picture stretched: nothing to see
   ui::PictureBox picLid{this, "picLid"};
 
   FaultyForm() : Form("frmFaulty") {
@@ -110,6 +111,10 @@ struct FaultyForm : ui::Form {
     imgSquashed.SetStretch(true);
     imgSquashed.SetPicture(CommonPicture("Anh\\Nut1.svg"));
     imgSquashed.Move(7500, 5100, 720, 465);
+    imgClickArea.SetStretch(true);
+    imgClickArea.SetPicture(ui::Picture::FromMemory(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4' viewBox='0 0 4 4'></svg>"));
+    imgClickArea.Move(300, 4500, 3000, 300);
     picLid.Move(4800, 4950, 1350, 450);
   }
 };
