@@ -40,7 +40,7 @@ constexpr LayoutRow kLayout[] = {
     {"Txtketqua1", 3, 0, 3690, 1575, 555, GreenAnswerBox(kPoints, kTypedText)},
     {"lblGiai", 0, 1320, 5610, kKeep, kKeep, Look::Label, kPoints, kHintText},
     {"lblGiai", 1, 1320, 6150, kKeep, kKeep, Look::Label, kPoints, kHintText},
-    {"PicKQ", -1, 360, 5520, 840, 840, Look::Stretched},
+    {"PicKQ", -1, 360, 5520, 770, 840, Look::Stretched},  // the book's own shape
     {"swfdayso", -1, 4800, 4560, 4200, 900},
     {"swfWR", -1, 10320, 1470, 1560, 1560},
     {"imgWR", -1, 9720, 3720, 2220, 1425},

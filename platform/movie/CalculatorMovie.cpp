@@ -13,6 +13,8 @@ namespace ard::movie {
 
 namespace {
 
+constexpr uint32_t kClearFace = Rgb(0xC0, 0x30, 0x4F);
+
 constexpr const char* kKeys[] = {"7", "8", "9", ":", "4", "5", "6", "x", "1", "2", "3", "-", "C", "0", ",", "+", "="};
 constexpr int kColumns = 4;
 constexpr size_t kMaxDigits = 10;
@@ -38,13 +40,14 @@ class CalculatorMovie : public StandIn {
     for (size_t i = 0; i < std::size(kKeys); ++i) {
       const Rect r = KeyRect(i, w, h);
       const bool down = static_cast<int>(i) == pressed_;
-      const uint32_t face = std::string_view(kKeys[i]) == "=" ? palette::kOrange
-                            : std::string_view(kKeys[i]) == "C" ? palette::kRed
-                                                                : keyFace_;
+      // The clear key is a red deep enough for white letters.
+      const bool clear = std::string_view(kKeys[i]) == "C";
+      const uint32_t face = std::string_view(kKeys[i]) == "=" ? palette::kOrange : clear ? kClearFace : keyFace_;
       draw::RoundBox(c, r.x, r.y, r.w, r.h, std::min(r.w, r.h) * 0.25f, down ? Tint(face, -0.15) : face, palette::kInk, 2);
       const std::string_view key = kKeys[i];
       const char* label = key == "x" ? "×" : key == "-" ? "−" : kKeys[i];
-      draw::FittedText(c, label, r.x + r.w * 0.2f, r.y + r.h * 0.15f, r.w * 0.6f, r.h * 0.7f, palette::kInk, true, 24);
+      draw::FittedText(c, label, r.x + r.w * 0.2f, r.y + r.h * 0.15f, r.w * 0.6f, r.h * 0.7f,
+                       clear ? palette::kWhite : palette::kInk, true, 24);
     }
   }
 

@@ -111,7 +111,10 @@ class ClockMovie : public StandIn {
     const double am = kPi / 2 - minutes / 60.0 * 2 * kPi, ah = kPi / 2 - hours / 12.0 * 2 * kPi;
     draw::Segment(c, cx, cy, cx + static_cast<float>(std::cos(ah)) * r * 0.5f, cy - static_cast<float>(std::sin(ah)) * r * 0.5f,
                   hand_, px * 2);
-    draw::Segment(c, cx, cy, cx + static_cast<float>(std::cos(am)) * r * 0.72f, cy - static_cast<float>(std::sin(am)) * r * 0.72f,
+    // The minute hand stops short of the numbers, which it would cross.
+    const float minuteHand = numbers_ ? 0.62f : 0.72f;
+    draw::Segment(c, cx, cy, cx + static_cast<float>(std::cos(am)) * r * minuteHand,
+                  cy - static_cast<float>(std::sin(am)) * r * minuteHand,
                   hand_, std::max(2, px * 3 / 2));
     draw::Disc(c, cx, cy, r * 0.07f, palette::kRed, palette::kInk, 2);
   }

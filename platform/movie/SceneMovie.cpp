@@ -33,6 +33,8 @@ constexpr double kPi = std::numbers::pi;
 // What a scene leaves clear inside its edges (twips: a pixel at 100 %), so that a picture or a
 // word's back at the edge shows its outline whole.
 constexpr double kEdge = 15;
+// The room a text's own back leaves round its words, a share of their line's height.
+constexpr float kBackPad = 0.3f;
 
 enum class Motion { Still, Pop, Bounce, Pulse, Twinkle, Burst, Rise, Fall, Sway, Slide, Orbit, Shake, Float };
 
@@ -226,7 +228,7 @@ class SceneMovie : public StandIn {
     const std::vector<std::string>& lines = fit.lines;
     const double pts = fit.points;
     const float textW = fit.textW, lineH = fit.lineH;
-    const float pad = backed ? lineH * 0.3f : 0;
+    const float pad = backed ? lineH * kBackPad : 0;
     MovieCaption c;
     for (const std::string& l : lines) c.text += (c.text.empty() ? "" : "\n") + l;
     c.points = pts;
@@ -235,21 +237,24 @@ class SceneMovie : public StandIn {
     c.backed = backed;
     const float edge = static_cast<float>(kEdge);
     c.width = std::min(w - 2 * edge, textW + 2 * pad);
-    c.height = std::min(h - 2 * edge, lineH * static_cast<float>(lines.size()) + pad);
+    c.height = std::min(h - 2 * edge, lineH * static_cast<float>(lines.size()) + 2 * pad);
     c.left = std::clamp(static_cast<float>(x) - c.width / 2, edge, std::max(edge, w - edge - c.width));
     c.top = std::clamp(static_cast<float>(y) - c.height / 2, edge, std::max(edge, h - edge - c.height));
     return c;
   }
 
+  // The words, on their back when they have one: as round at its corners as the room round the
+  // words, which keeps its outline clear of the letters.
   void DrawCaption(ui::Canvas& c, const MovieCaption& caption) const {
-    if (caption.backed)
-      draw::RoundBox(c, caption.left, caption.top, caption.width, caption.height, caption.height * 0.3f, caption.ground,
-                     palette::kInk, 1);
     const std::vector<std::string> lines = SplitOn(caption.text, '\n');
-    const float lineH = caption.height / static_cast<float>(lines.size());
+    const float rows = static_cast<float>(lines.size());
+    const float lineH = caption.backed ? caption.height / (rows + 2 * kBackPad) : caption.height / rows;
+    const float pad = caption.backed ? lineH * kBackPad : 0;
+    if (caption.backed)
+      draw::RoundBox(c, caption.left, caption.top, caption.width, caption.height, pad, caption.ground, palette::kInk, 1);
     for (size_t i = 0; i < lines.size(); ++i)
       draw::CenteredText(c, lines[i], caption.left + caption.width / 2,
-                         caption.top + lineH * (static_cast<float>(i) + 0.5f), caption.points, caption.color, true);
+                         caption.top + pad + lineH * (static_cast<float>(i) + 0.5f), caption.points, caption.color, true);
   }
 
   void DrawItem(ui::Canvas& c, const Item& it, double t, float w, float h, int salt) const {

@@ -414,13 +414,15 @@ SDL_FRect ImageInnerBox(const ui::Image& img, const PaintContext& ctx, float w, 
   return {inset, inset, w - 2 * inset, h - 2 * inset};
 }
 
-// Where an image in a w x h box draws a picture: stretched to its inner box or at the picture's
-// own size.
+}  // namespace
+
 SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h) {
   const SDL_FRect inner = ImageInnerBox(img, ctx, w, h);
   if (img.Stretch()) return inner;
   return {inner.x, inner.y, ctx.Px(p.WidthTwips()), ctx.Px(p.HeightTwips())};
 }
+
+namespace {
 
 void PaintImage(Pixmap& pm, const PaintContext& ctx) {
   auto& img = static_cast<ui::Image&>(ctx.control);

@@ -27,6 +27,9 @@ void ToolTipSize(double scale, std::string_view text, int& w, int& h);
 // will show them, to be drawn into the store while the program is idle: its own picture while it
 // is hidden, and the pictures it is to show (PicturesToCome).
 void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h);
+// Where an image in a w x h box (target pixels, from the box's corner) draws a picture: stretched
+// to the box inside its border, or at the picture's own size.
+SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h);
 // Button, check, option and frame captions mark their access key with "&" ("&Thoát"), which is
 // not shown; "&&" shows one "&". The caption as drawn.
 std::string WithoutMnemonic(std::string_view caption);

@@ -1318,6 +1318,20 @@ void Canvas::PaintPicture(const PicturePtr& p, float x, float y, float w, float 
   Record(std::move(op));
 }
 
+std::vector<Canvas::PlacedWords> Canvas::Words() const {
+  std::vector<PlacedWords> out;
+  for (const Op& op : ops_)
+    if (op.kind == Op::Kind::Text) out.push_back({op.text, op.font, op.color, op.x1, op.y1});
+  return out;
+}
+
+std::vector<Canvas::PlacedPicture> Canvas::Pictures() const {
+  std::vector<PlacedPicture> out;
+  for (const Op& op : ops_)
+    if (op.kind == Op::Kind::Image) out.push_back({op.picture, op.x1, op.y1, op.x2, op.y2});
+  return out;
+}
+
 uint32_t Canvas::Point(float x, float y) const {
   if (!raster_ || !std::isfinite(x) || !std::isfinite(y)) return 0xFFFFFFFFu;
   const V2 u = PointToPixels(Clamped(x), Clamped(y));

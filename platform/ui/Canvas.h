@@ -100,6 +100,21 @@ class Canvas {
   // other figures exactly as recorded. Never 0.
   uint64_t PlacedDigest(float originX, float originY, float scale, const SDL_Rect& clip) const;
 
+  // The words and the pictures the recorded operations draw, in drawing order, in twips (words
+  // at the top-left corner of their line; colours 0x00BBGGRR): for a look at what a drawing shows.
+  struct PlacedWords {
+    std::string text;
+    FontSpec font;
+    uint32_t color = 0;
+    float x = 0, y = 0;
+  };
+  struct PlacedPicture {
+    PicturePtr picture;
+    float x = 0, y = 0, w = 0, h = 0;
+  };
+  std::vector<PlacedWords> Words() const;
+  std::vector<PlacedPicture> Pictures() const;
+
   // The 1x raster (ARGB8888), nullptr before the first Resize to a non-empty size.
   const SDL_Surface* Raster() const { return raster_; }
 

@@ -18,9 +18,9 @@
 namespace ard {
 namespace {
 
-// A feedback picture keeps the proportions of its drawing: in a box of another shape it takes the
-// largest box of the drawing's shape inside it, centred. A box within a pixel of the shape stays,
-// so showing the picture again leaves it where it is.
+// A feedback or decoration picture keeps the proportions of its drawing: in a box of another
+// shape it takes the largest box of the drawing's shape inside it, centred. A box within a pixel
+// of the shape stays, so showing the picture again leaves it where it is.
 void KeepProportions(ui::Image& image) {
   const ui::PicturePtr& p = image.Picture();
   if (!p || !image.Stretch() || p->WidthTwips() <= 0 || p->HeightTwips() <= 0) return;
@@ -60,6 +60,7 @@ void ShowDecorationAnimal(ui::Image& image) {
   // One of ten a problem: those not shown yet are drawn ahead.
   if (image.PicturesToCome().empty()) image.SetPicturesToCome(AnimalPictureFiles());
   image.SetPicture(Anh().picAnimal[static_cast<int>(RandomBetween(9, 0))].Picture());
+  KeepProportions(image);
 }
 
 void ShowRightFeedback(ui::Control* movie, ui::Control* picture, int pictureSet) {

@@ -58,19 +58,16 @@ struct Ink {
   bool At(int x, int y) const { return Cover(x, y) >= kSolid; }
 };
 
-Ink InkOf(const Text& t, double scale) {
+// The glyphs of lines drawn in `font`.
+Ink GlyphsOf(const ui::FontSpec& font, const std::vector<PlacedLine>& lines, double scale) {
   Ink ink;
-  if (t.lines.empty()) {
-    ink.at = t.area;
-    ink.on.assign(static_cast<size_t>(std::max(0, t.area.w * t.area.h)), 255);
-    return ink;
-  }
+  if (lines.empty()) return ink;
   // Every line's box, with room for glyphs that reach past their advance.
-  const int lineH = render::LineHeightPx(t.font, scale);
+  const int lineH = render::LineHeightPx(font, scale);
   const int slack = lineH / 2 + 2;
   SDL_Rect r{};
-  for (const PlacedLine& l : t.lines) {
-    const int w = render::TextWidthPx(t.font, scale, l.text);
+  for (const PlacedLine& l : lines) {
+    const int w = render::TextWidthPx(font, scale, l.text);
     r = Join(r, SDL_Rect{static_cast<int>(std::floor(l.x)) - slack, static_cast<int>(std::floor(l.y)) - slack,
                          w + 2 * slack, lineH + 2 * slack});
   }
@@ -78,8 +75,8 @@ Ink InkOf(const Text& t, double scale) {
   if (!pm.Valid()) return ink;
   ink.at = r;
   pm.Clear();
-  for (const PlacedLine& l : t.lines)
-    pm.DrawText(t.font, scale, l.text, l.x - static_cast<float>(r.x), l.y - static_cast<float>(r.y),
+  for (const PlacedLine& l : lines)
+    pm.DrawText(font, scale, l.text, l.x - static_cast<float>(r.x), l.y - static_cast<float>(r.y),
                 render::Rgba{0, 0, 0, 255});
   ink.on.resize(static_cast<size_t>(r.w * r.h));
   const SDL_Surface* s = pm.Surface();
@@ -87,6 +84,16 @@ Ink InkOf(const Text& t, double scale) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < r.w; ++x) ink.on[static_cast<size_t>(y * r.w + x)] = static_cast<uint8_t>(row[x] >> 24);
   }
+  return ink;
+}
+
+// What a text inks as the rules of size, cuts, covering and crowding see it: its lines' glyphs,
+// or all of the box a movie's caption fills.
+Ink InkOf(const Text& t, double scale) {
+  if (!t.lines.empty()) return GlyphsOf(t.font, t.lines, scale);
+  Ink ink;
+  ink.at = t.area;
+  ink.on.assign(static_cast<size_t>(std::max(0, t.area.w * t.area.h)), 255);
   return ink;
 }
 
@@ -172,8 +179,10 @@ constexpr int kNearInk = 24;
 constexpr int kGroundSpread = 40;
 
 // What stands behind text `n` on the shot: the pixels of its ground box within the least gap of
-// its ink, less the glyphs of every word and their soft fringe (widened by a pixel at 100 %).
-std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<Ink>& inks,
+// its glyphs, less the glyphs of every word and their soft fringe (widened by a pixel at 100 %).
+// `glyphs` are the words' glyphs; a word known only as its box (`inks`) inks the pixels there
+// near its colour.
+std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<Ink>& inks, const std::vector<Ink>& glyphs,
                                         const std::vector<SDL_Rect>& inkBoxes, size_t n, int gap) {
   const SDL_Rect& inkBox = inkBoxes[n];
   const Text& t = scene.texts[n];
@@ -187,12 +196,13 @@ std::vector<std::pair<int, int>> Behind(const Scene& scene, const std::vector<In
   const auto shotAt = [&](int x, int y) { return scene.shot[static_cast<size_t>(y * scene.shotW + x)] & 0xFFFFFFu; };
   for (size_t m = 0; m < scene.texts.size(); ++m) {
     const Text& o = scene.texts[m];
+    const bool boxed = o.lines.empty() && o.drawn.empty();
     // The soft fringe of a glyph reaches a pixel past its solid ink.
-    const SDL_Rect reach = o.lines.empty() ? inks[m].at : Grow(inkBoxes[m], 1);
+    const SDL_Rect reach = boxed ? inks[m].at : Grow(inkBoxes[m], 1);
     const SDL_Rect over = Meet(Meet(reach, wide), SDL_Rect{0, 0, scene.shotW, scene.shotH});
     for (int y = over.y; y < over.y + over.h; ++y)
       for (int x = over.x; x < over.x + over.w; ++x) {
-        const bool on = o.lines.empty() ? Distance(shotAt(x, y), o.color) <= kNearInk : inks[m].Cover(x, y) > 0;
+        const bool on = boxed ? Distance(shotAt(x, y), o.color) <= kNearInk : glyphs[m].Cover(x, y) > 0;
         if (!on) continue;
         for (int yy = std::max(wide.y, y - by); yy <= std::min(wide.y + wide.h - 1, y + by); ++yy)
           for (int xx = std::max(wide.x, x - by); xx <= std::min(wide.x + wide.w - 1, x + by); ++xx)
@@ -223,6 +233,16 @@ bool Crowds(const Ink& a, const SDL_Rect& aSeen, const Ink& b, const SDL_Rect& b
   return false;
 }
 
+// Whether a picture drawn over `at` keeps the shape of its drawing of width x height: within the
+// tolerance of one of the shapes a box of this size may take from rounding, a pixel more or less
+// either way.
+bool KeepsShape(const SDL_Rect& at, int width, int height) {
+  if (width <= 0 || height <= 0 || Empty(at)) return true;
+  const double own = static_cast<double>(width) / height;
+  const double widest = (at.w + 1.0) / std::max(1, at.h - 1), narrowest = (at.w - 1.0) / (at.h + 1);
+  return widest * (1 + kShapeTolerance) >= own && narrowest <= own * (1 + kShapeTolerance);
+}
+
 }  // namespace
 
 const char* RuleName(Rule rule) {
@@ -234,6 +254,7 @@ const char* RuleName(Rule rule) {
     case Rule::Contrast: return "contrast";
     case Rule::Crossed: return "crossed";
     case Rule::Crowded: return "crowded";
+    case Rule::Shape: return "shape";
   }
   return "?";
 }
@@ -273,9 +294,71 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
     for (int y = visible.y; y < visible.y + visible.h && !shown[n]; ++y)
       for (int x = visible.x; x < visible.x + visible.w && !shown[n]; ++x) shown[n] = inks[n].At(x, y);
   }
+  // The glyphs whose ground is judged: a text's lines, or the lines a movie draws for its words.
+  std::vector<Ink> glyphs;
+  std::vector<SDL_Rect> glyphed;
+  for (size_t n = 0; n < scene.texts.size(); ++n) {
+    const Text& t = scene.texts[n];
+    glyphs.push_back(t.lines.empty() ? GlyphsOf(t.font, t.drawn, scene.scale) : inks[n]);
+    glyphed.push_back(t.lines.empty() ? InkBox(glyphs.back()) : inked[n]);
+  }
+  // Words against what stands behind their glyphs on the rendered screen: their contrast with
+  // it, and anything but their plain ground drawn across them.
+  const auto judgeGround = [&](size_t n) {
+    const Text& t = scene.texts[n];
+    const std::vector<std::pair<int, int>> behind = Behind(scene, inks, glyphs, glyphed, n, gap);
+    if (static_cast<int>(behind.size()) < least) return;
+    const auto at = [&](const std::pair<int, int>& p) {
+      return scene.shot[static_cast<size_t>(p.second * scene.shotW + p.first)] & 0xFFFFFFu;
+    };
+    // The worst contrast behind the letters, fewer than `least` pixels aside.
+    const double own = Luminance(t.color);
+    std::vector<std::pair<double, size_t>> ratios;
+    ratios.reserve(behind.size());
+    for (size_t i = 0; i < behind.size(); ++i) ratios.push_back({ContrastRatio(own, Luminance(at(behind[i]))), i});
+    std::nth_element(ratios.begin(), ratios.begin() + (least - 1), ratios.end());
+    const auto [worst, wi] = ratios[static_cast<size_t>(least - 1)];
+    const bool large = ui::FontPixelSize(t.font, 1.0) >= kLargeTextPixels && t.font.Bold;
+    const double needs = large ? kLeastLargeContrast : kLeastContrast;
+    if (worst < needs) {
+      char b[160];
+      std::snprintf(b, sizeof b, "%s on %s at %d,%d: %.1f:1, needs %.1f:1", Hex(t.color).c_str(),
+                    Hex(at(behind[wi])).c_str(), behind[wi].first, behind[wi].second, worst, needs);
+      Add(out, Rule::Contrast, t.control, b);
+    }
+    // Its ground: the colour most of what stands behind it has; anything else is drawn across it.
+    std::vector<uint32_t> colours;
+    colours.reserve(behind.size());
+    for (const auto& p : behind) colours.push_back(at(p));
+    std::sort(colours.begin(), colours.end());
+    uint32_t plain = colours[0];
+    for (size_t i = 0, most = 0; i < colours.size();) {
+      size_t j = i;
+      while (j < colours.size() && colours[j] == colours[i]) ++j;
+      if (j - i > most) most = j - i, plain = colours[i];
+      i = j;
+    }
+    int across = 0;
+    std::pair<int, int> first{};
+    for (const auto& p : behind)
+      if (Distance(at(p), plain) > kGroundSpread && across++ == 0) first = p;
+    if (across >= least)
+      Add(out, Rule::Crossed, t.control,
+          std::to_string(across) + " of " + std::to_string(behind.size()) + " px behind it are not its ground " +
+              Hex(plain) + " (" + Hex(at(first)) + " at " + std::to_string(first.first) + "," +
+              std::to_string(first.second) + ")");
+  };
   for (size_t n = 0; n < scene.texts.size(); ++n) {
     const Text& t = scene.texts[n];
     const Ink& ink = inks[n];
+    // Words some of whose glyphs show, against the rendered screen.
+    if (!scene.shot.empty() && !Empty(glyphed[n])) {
+      const SDL_Rect seen = Meet(Meet(t.own, t.shown), glyphed[n]);
+      bool any = false;
+      for (int y = seen.y; y < seen.y + seen.h && !any; ++y)
+        for (int x = seen.x; x < seen.x + seen.w && !any; ++x) any = glyphs[n].At(x, y);
+      if (any) judgeGround(n);
+    }
     const SDL_Rect visible = Meet(t.own, t.shown);
     int total = 0, shows = 0, byOwn = 0;
     bool sides[4] = {};  // the cut ink lies left, right, above, below what shows
@@ -317,52 +400,6 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
             "under " + c.control + " (" + std::to_string(covered) + " of " + std::to_string(shows) + " px)");
     }
     const int px = t.lines.empty() ? static_cast<int>(std::lround(t.points * 96 / 72)) : ui::FontPixelSize(t.font, 1.0);
-    // Words a movie draws itself are known only as the box they fill, not as glyphs: the movie
-    // chooses their colour against its own ground.
-    if (!scene.shot.empty() && !t.lines.empty() && !Empty(inked[n])) {
-      const std::vector<std::pair<int, int>> behind = Behind(scene, inks, inked, n, gap);
-      if (static_cast<int>(behind.size()) >= least) {
-        const auto at = [&](const std::pair<int, int>& p) {
-          return scene.shot[static_cast<size_t>(p.second * scene.shotW + p.first)] & 0xFFFFFFu;
-        };
-        // The worst contrast behind the letters, fewer than `least` pixels aside.
-        const double own = Luminance(t.color);
-        std::vector<std::pair<double, size_t>> ratios;
-        ratios.reserve(behind.size());
-        for (size_t i = 0; i < behind.size(); ++i) ratios.push_back({ContrastRatio(own, Luminance(at(behind[i]))), i});
-        std::nth_element(ratios.begin(), ratios.begin() + (least - 1), ratios.end());
-        const auto [worst, wi] = ratios[static_cast<size_t>(least - 1)];
-        const bool large = px >= kLargeTextPixels && t.font.Bold;
-        const double needs = large ? kLeastLargeContrast : kLeastContrast;
-        if (worst < needs) {
-          char b[160];
-          std::snprintf(b, sizeof b, "%s on %s at %d,%d: %.1f:1, needs %.1f:1", Hex(t.color).c_str(),
-                        Hex(at(behind[wi])).c_str(), behind[wi].first, behind[wi].second, worst, needs);
-          Add(out, Rule::Contrast, t.control, b);
-        }
-        // Its ground: the colour most of what stands behind it has; anything else is drawn across it.
-        std::vector<uint32_t> colours;
-        colours.reserve(behind.size());
-        for (const auto& p : behind) colours.push_back(at(p));
-        std::sort(colours.begin(), colours.end());
-        uint32_t plain = colours[0];
-        for (size_t i = 0, most = 0; i < colours.size();) {
-          size_t j = i;
-          while (j < colours.size() && colours[j] == colours[i]) ++j;
-          if (j - i > most) most = j - i, plain = colours[i];
-          i = j;
-        }
-        int across = 0;
-        std::pair<int, int> first{};
-        for (const auto& p : behind)
-          if (Distance(at(p), plain) > kGroundSpread && across++ == 0) first = p;
-        if (across >= least)
-          Add(out, Rule::Crossed, t.control,
-              std::to_string(across) + " of " + std::to_string(behind.size()) + " px behind it are not its ground " +
-                  Hex(plain) + " (" + Hex(at(first)) + " at " + std::to_string(first.first) + "," +
-                  std::to_string(first.second) + ")");
-      }
-    }
     for (size_t j = 0; j < n && scene.closely; ++j) {
       SDL_Point where{};
       if (shown[j] && !RaisedOn(t, inked[n], scene.texts[j], inked[j], scene.scale) &&
@@ -398,6 +435,14 @@ std::vector<Finding> Measure(const Scene& scene, const std::map<std::string, Pla
         Add(out, Rule::Covered, picture.paint.control,
             "picture under " + c.control + " (" + std::to_string(covered) + " px)");
     }
+  for (const Drawing& d : scene.drawings) {
+    if (!scene.closely || Empty(Meet(d.at, d.shown)) || KeepsShape(d.at, d.width, d.height)) continue;
+    const double own = static_cast<double>(d.width) / d.height;
+    char b[160];
+    std::snprintf(b, sizeof b, "drawn %d x %d px (%.2f:1), its drawing %d x %d (%.2f:1)", d.at.w, d.at.h,
+                  static_cast<double>(d.at.w) / d.at.h, d.width / kTwipsPerPixel, d.height / kTwipsPerPixel, own);
+    Add(out, Rule::Shape, d.control, b);
+  }
   for (const Cover& g : scene.guarded)
     for (const Cover& c : scene.covers)
       if (const int covered = c.z > g.z ? shared(g, c) : 0; covered >= least)
@@ -471,6 +516,7 @@ class Describer {
     for (const Visit& v : visits_) {
       AddTexts(v);
       AddPicture(v);
+      AddDrawings(v);
       AddGuarded(v);
     }
     for (const Visit& v : visits_) {
@@ -622,15 +668,118 @@ class Describer {
                          static_cast<float>(v.rect.y)});
       scene_.texts.push_back(std::move(t));
     } else if (auto* m = ui::As<movie::Movie>(&c)) {
-      for (const movie::MovieCaption& cap : m->Captions()) {
-        if (Blank(cap.text)) continue;
+      AddMovieWords(v, *m);
+    }
+  }
+
+  // Where a point of a control's drawing surface (twips from the surface's corner) lands, as the
+  // renderer replays it: target pixels from the control's box, and the box the replay is kept in.
+  struct OnSurface {
+    double ox = 0, oy = 0;
+    SDL_Rect box{};
+  };
+  OnSurface SurfaceOf(const Visit& v, const render::SurfacePlace& place) const {
+    ui::Control& c = *v.control;
+    OnSurface on;
+    on.ox = view_.X(c.ScreenLeft() + place.left) - v.rect.x;
+    on.oy = view_.Y(c.ScreenTop() + place.top) - v.rect.y;
+    on.box = {v.rect.x + render::RoundPx(on.ox), v.rect.y + render::RoundPx(on.oy),
+              render::RoundPx(on.ox + place.width * view_.PerTwip()) - render::RoundPx(on.ox),
+              render::RoundPx(on.oy + place.height * view_.PerTwip()) - render::RoundPx(on.oy)};
+    return on;
+  }
+
+  // The words a movie draws: each caption as the box it fills, with the lines the movie draws in
+  // it; words drawn outside every caption (a clock's numbers) as those lines alone.
+  void AddMovieWords(const Visit& v, const movie::Movie& m) {
+    ui::Control& c = *v.control;
+    const auto rgb = [](uint32_t win) {
+      const render::Rgba color = render::FromWin(win);
+      return (static_cast<uint32_t>(color.r) << 16) | (static_cast<uint32_t>(color.g) << 8) | color.b;
+    };
+    const std::vector<movie::MovieCaption> captions = m.Captions();
+    std::vector<Text> texts(captions.size());
+    for (size_t i = 0; i < captions.size(); ++i) {
+      const movie::MovieCaption& cap = captions[i];
+      Text& t = texts[i];
+      t = NewText(v, v.rect);
+      t.color = rgb(cap.color);
+      t.points = cap.points;
+      t.area = view_.Rect(c.ScreenLeft() + static_cast<double>(cap.left), c.ScreenTop() + static_cast<double>(cap.top),
+                          cap.width, cap.height);
+    }
+    std::vector<Text> alone;
+    const render::SurfacePlace place = v.painter->surface ? v.painter->surface(c) : render::SurfacePlace{};
+    if (place.canvas) {
+      const OnSurface on = SurfaceOf(v, place);
+      const auto px = static_cast<float>(view_.scale / kTwipsPerPixel);
+      for (const ui::Canvas::PlacedWords& w : place.canvas->Words()) {
+        if (Blank(w.text)) continue;
+        const PlacedLine line{w.text, static_cast<float>(v.rect.x + on.ox) + w.x * px,
+                              static_cast<float>(v.rect.y + on.oy) + w.y * px};
+        // The caption whose box holds the middle of the line.
+        const float mx = w.x + static_cast<float>(ui::TextWidthTwips(w.font, w.text)) / 2;
+        const float my = w.y + static_cast<float>(ui::TextHeightTwips(w.font)) / 2;
+        const auto in = std::find_if(captions.begin(), captions.end(), [&](const movie::MovieCaption& cap) {
+          return mx >= cap.left && mx <= cap.left + cap.width && my >= cap.top && my <= cap.top + cap.height;
+        });
+        if (in != captions.end()) {
+          Text& t = texts[static_cast<size_t>(in - captions.begin())];
+          t.font = w.font;
+          t.drawn.push_back(line);
+          continue;
+        }
         Text t = NewText(v, v.rect);
-        const render::Rgba color = render::FromWin(cap.color);
-        t.color = (static_cast<uint32_t>(color.r) << 16) | (static_cast<uint32_t>(color.g) << 8) | color.b;
-        t.points = cap.points;
-        t.area = view_.Rect(c.ScreenLeft() + static_cast<double>(cap.left),
-                            c.ScreenTop() + static_cast<double>(cap.top), cap.width, cap.height);
-        scene_.texts.push_back(std::move(t));
+        t.font = w.font;
+        t.color = rgb(w.color);
+        t.points = w.font.Size;
+        t.drawn = {line};
+        alone.push_back(std::move(t));
+      }
+    }
+    for (size_t i = 0; i < captions.size(); ++i)
+      if (!Blank(captions[i].text)) scene_.texts.push_back(std::move(texts[i]));
+    for (Text& t : alone) scene_.texts.push_back(std::move(t));
+  }
+
+  // Where every picture of an image, of a picture box and of a movie lands, and its drawing's size.
+  void AddDrawings(const Visit& v) {
+    ui::Control& c = *v.control;
+    const SDL_Rect shows = Meet(v.rect, v.clip);
+    if (Empty(shows)) return;
+    const render::PaintContext ctx{c, view_.scale, {}};
+    const auto add = [&](const ui::Picture& p, const SDL_Rect& at, const SDL_Rect& shown) {
+      scene_.drawings.push_back({ControlName(c), at, shown, p.WidthTwips(), p.HeightTwips()});
+    };
+    // Pictures are drawn at whole pixels, from the rounded corner at the rounded size.
+    const auto drawn = [&](float x, float y, float w, float h) {
+      return SDL_Rect{v.rect.x + static_cast<int>(std::lround(x)), v.rect.y + static_cast<int>(std::lround(y)),
+                      std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+    };
+    if (auto* image = ui::As<ui::Image>(&c)) {
+      if (const ui::PicturePtr& p = image->Picture()) {
+        const SDL_FRect box = render::ImagePictureBox(*image, *p, ctx, static_cast<float>(v.rect.w),
+                                                      static_cast<float>(v.rect.h));
+        const SDL_Rect at = drawn(box.x, box.y, box.w, box.h);
+        // A picture that paints nothing (a clear area to click) shows no shape to keep.
+        Cover paint;
+        if (KeepsShape(at, p->WidthTwips(), p->HeightTwips()) || PaintAlone(v, paint)) add(*p, at, shows);
+      }
+    } else if (auto* box = ui::As<ui::PictureBox>(&c)) {
+      if (const ui::PicturePtr& p = box->Picture()) {
+        const float inset = ctx.Px(box->ClientLeft());
+        add(*p, drawn(inset, inset, ctx.Px(p->WidthTwips()), ctx.Px(p->HeightTwips())), shows);
+      }
+    } else if (ui::As<movie::Movie>(&c) && v.painter->surface) {
+      const render::SurfacePlace place = v.painter->surface(c);
+      if (!place.canvas) return;
+      const OnSurface on = SurfaceOf(v, place);
+      const double px = view_.scale / kTwipsPerPixel;
+      for (const ui::Canvas::PlacedPicture& p : place.canvas->Pictures()) {
+        if (!p.picture) continue;
+        const int x0 = render::RoundPx(on.ox + p.x * px), y0 = render::RoundPx(on.oy + p.y * px);
+        const int x1 = render::RoundPx(on.ox + (p.x + p.w) * px), y1 = render::RoundPx(on.oy + (p.y + p.h) * px);
+        add(*p.picture, {v.rect.x + x0, v.rect.y + y0, x1 - x0, y1 - y0}, Meet(shows, on.box));
       }
     }
   }
@@ -715,13 +864,10 @@ class Describer {
     if (v.painter->surface) {
       const render::SurfacePlace place = v.painter->surface(c);
       if (place.canvas && !place.canvas->Empty()) {
-        const double ox = view_.X(c.ScreenLeft() + place.left) - v.rect.x;
-        const double oy = view_.Y(c.ScreenTop() + place.top) - v.rect.y;
-        SDL_Rect box{render::RoundPx(ox), render::RoundPx(oy),
-                     render::RoundPx(ox + place.width * view_.PerTwip()) - render::RoundPx(ox),
-                     render::RoundPx(oy + place.height * view_.PerTwip()) - render::RoundPx(oy)};
+        const OnSurface on = SurfaceOf(v, place);
+        SDL_Rect box{on.box.x - v.rect.x, on.box.y - v.rect.y, on.box.w, on.box.h};
         SDL_SetClipRect(pm.Surface(), &box);
-        place.canvas->Replay(pm.Surface(), static_cast<float>(ox), static_cast<float>(oy),
+        place.canvas->Replay(pm.Surface(), static_cast<float>(on.ox), static_cast<float>(on.oy),
                              static_cast<float>(view_.scale), 0);
         SDL_SetClipRect(pm.Surface(), nullptr);
       }

@@ -3,12 +3,13 @@
 // pictures covered by a control painted above them, the frame's buttons away from their one place, letters too
 // small to read and pad keys too small to hit; from the screen as rendered, words too faint against
 // what stands behind them, anything but their own plain ground drawn across them, and words
-// crowding the words beside them.
+// crowding the words beside them (the words a movie draws itself, its captions and a clock's
+// numbers, included); and pictures squashed or stretched out of the shape of their drawing.
 //
 // Two steps. Describe() takes a form apart as the renderer paints it at one scale: every shown
 // word with its font and where each line lands, where its own control and its containers cut
 // it, what every control paints by itself (as an alpha mask, from the renderer's own paint
-// functions) and in which order, the pictures a pupil looks at, the pad keys and the frame's buttons. Measure() then works on
+// functions) and in which order, the pictures a pupil looks at and where each picture lands, the pad keys and the frame's buttons. Measure() then works on
 // that description alone (rectangles, fonts, paint order and the rendered pixels in, findings
 // out), so it can be tried on a scene made by hand.
 #include <SDL2/SDL_rect.h>
@@ -41,6 +42,9 @@ constexpr double kLeastLargeContrast = 3.0;
 constexpr int kLargeTextPixels = 24;
 // Words keep this many blank pixels (at 100 %) from the words beside them.
 constexpr int kLeastGapPixels = 2;
+// A picture shown wider or narrower than its drawing by more than this share (and a pixel of
+// rounding either way) is out of shape.
+constexpr double kShapeTolerance = 0.03;
 
 // One line of words, its top-left corner in target pixels.
 struct PlacedLine {
@@ -48,8 +52,11 @@ struct PlacedLine {
   float x = 0, y = 0;
 };
 
-// Words a pupil reads. Lines are drawn in `font` at the scene's scale; words the program draws
-// itself (a movie's caption) are known only as the box they fill (`area`, with `points`).
+// Words a pupil reads. Lines are drawn in `font` at the scene's scale. Words the program draws
+// itself (a movie's caption) are known as the box they fill (`area`, with `points`), where they
+// are judged for their size, cuts, covering and crowding, and as the lines it draws there in
+// `font` (`drawn`), which stand out from what is behind them as any words do; words a movie
+// draws beyond its captions (a clock's numbers) have no box and are judged by their ground only.
 struct Text {
   std::string control;  // "lblSo(2)"
   int z = 0;            // paint order: higher is painted later, over lower
@@ -57,6 +64,7 @@ struct Text {
   std::vector<PlacedLine> lines;
   SDL_Rect area{};  // used when there are no lines
   double points = 0;
+  std::vector<PlacedLine> drawn;  // when there are no lines
   SDL_Rect own{};    // where the control's own painting stops (target pixels)
   SDL_Rect shown{};  // where its containers let it show
   uint32_t color = 0;  // what its letters are painted in, 0xRRGGBB
@@ -80,6 +88,15 @@ struct Cover {
 struct Picture {
   Cover paint;
   bool feedback = false;
+};
+
+// A picture as drawn: where it lands (target pixels) and the size of its drawing (the picture
+// file's own, in twips). It keeps the proportions of its drawing, a rounding of a pixel aside,
+// wherever some of it shows inside `shown`.
+struct Drawing {
+  std::string control;
+  SDL_Rect at{}, shown{};
+  int width = 0, height = 0;
 };
 
 // A key of a number pad and a button of the frame's bar, in work-area twips.
@@ -107,10 +124,12 @@ struct Scene {
   std::vector<Cover> covers;
   // The feedback picture and movie, and the pictures shown in images.
   std::vector<Picture> pictures;
+  // Every picture of an image, of a picture box and of a movie, as drawn.
+  std::vector<Drawing> drawings;
   std::vector<Key> keys;
   std::vector<Button> buttons;
   // Whether words are judged against the words beside them and what they stand on (contrast,
-  // ground, gap), and what covers `guarded`.
+  // ground, gap), what covers `guarded`, and whether pictures keep their shape.
   bool closely = true;
   // What nothing may cover: the score box and the buttons of the frame's bar.
   std::vector<Cover> guarded;
@@ -124,8 +143,8 @@ struct Scene {
 double Luminance(uint32_t rgb);
 double ContrastRatio(double a, double b);
 
-enum class Rule { Cut, Covered, Place, Small, Contrast, Crossed, Crowded };
-// "cut", "covered", "place", "small", "contrast", "crossed", "crowded"
+enum class Rule { Cut, Covered, Place, Small, Contrast, Crossed, Crowded, Shape };
+// "cut", "covered", "place", "small", "contrast", "crossed", "crowded", "shape"
 const char* RuleName(Rule rule);
 
 struct Finding {

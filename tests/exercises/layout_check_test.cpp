@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
+#include "shell/frame/Feedback.h"
 #include "shell/services/Layout.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -55,6 +56,8 @@ struct FaultyForm : ui::Form {
   ui::TextBox txtRoomy{this, "txtRoomy"};        // the same lines with room for them
   ui::Image imgUnder{this, "imgUnder"};          // a picture box is painted over it
   ui::Image imgBeside{this, "imgBeside"};        // a picture box stands beside it
+  ui::Image imgSquashed{this, "imgSquashed"};    // a round drawing stretched to a flat box
+  ui::Image imgClickArea{this, "imgClickArea"};  // a clear picture stretched: nothing to see
   ui::PictureBox picLid{this, "picLid"};
 
   FaultyForm() : Form("frmFaulty") {
@@ -105,6 +108,13 @@ struct FaultyForm : ui::Form {
     }
     imgUnder.Move(4500, 5100, 600, 600);
     imgBeside.Move(6300, 5100, 600, 600);
+    imgSquashed.SetStretch(true);
+    imgSquashed.SetPicture(CommonPicture("Anh\\Nut1.svg"));
+    imgSquashed.Move(7500, 5100, 720, 465);
+    imgClickArea.SetStretch(true);
+    imgClickArea.SetPicture(ui::Picture::FromMemory(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4' viewBox='0 0 4 4'></svg>"));
+    imgClickArea.Move(300, 4500, 3000, 300);
     picLid.Move(4800, 4950, 1350, 450);
   }
 };
@@ -118,7 +128,7 @@ TEST_F(LayoutCheck, FindsEachFaultOfAHandMadeFormAndNothingElse) {
   const std::set<Key2> expected = {
       {Rule::Cut, "lblWide"}, {Rule::Cut, "lblTall"},      {Rule::Cut, "lblPastEdge"}, {Rule::Cut, "txtLong"},
       {Rule::Cut, "txtLow"},  {Rule::Covered, "lblUnder"}, {Rule::Small, "lblSmall"},  {Rule::Small, "swfPad"},
-      {Rule::Cut, "txtScrolled"}, {Rule::Covered, "imgUnder"},
+      {Rule::Cut, "txtScrolled"}, {Rule::Covered, "imgUnder"}, {Rule::Shape, "imgSquashed"},
   };
   for (double scale : {1.0, 1.8}) {
     SCOPED_TRACE(scale);
@@ -240,6 +250,7 @@ TEST_F(LayoutCheck, JudgesWhatStandsBehindWordsFromTheirPixels) {
     int stroke;             // a line drawn on the shot, rows from the word's ink: 0 none
     int besideGap;          // a second word this many blank pixels right of the word's ink: -1 none
     std::set<Rule> expected;
+    bool drawn = false;     // drawn by a movie: known as the box it fills and the lines drawn there
   };
   const Case cases[] = {
       {"dark enough", 0x767676, 14, false, 0xFFFFFF, 0, -1, {}},
@@ -255,6 +266,11 @@ TEST_F(LayoutCheck, JudgesWhatStandsBehindWordsFromTheirPixels) {
       {"a line clear of it", 0x000000, 14, false, 0xFFFFFF, -4, -1, {}},
       {"a word one pixel away", 0x000000, 14, false, 0xFFFFFF, 0, 1, {Rule::Crowded}},
       {"a word two pixels away", 0x000000, 14, false, 0xFFFFFF, 0, 2, {}},
+      {"a movie's dark words", 0x000000, 14, false, 0xFFFFFF, 0, -1, {}, true},
+      {"a movie's words a hair too pale", 0x777777, 14, false, 0xFFFFFF, 0, -1, {Rule::Contrast}, true},
+      {"a movie's large bold words at 3:1", 0x949494, 18, true, 0xFFFFFF, 0, -1, {}, true},
+      {"a movie's silver words on green", 0xC0C0C0, 14, false, 0x00A000, 0, -1, {Rule::Contrast}, true},
+      {"a dark line through a movie's words", 0x000000, 14, false, 0xFFFFFF, 5, -1, {Rule::Crossed}, true},
   };
   for (const Case& c : cases)
     for (double scale : {1.0, 1.8}) {
@@ -291,6 +307,12 @@ TEST_F(LayoutCheck, JudgesWhatStandsBehindWordsFromTheirPixels) {
         t.color = c.color;
         t.lines = {{"80", x, y0}};
         t.own = t.shown = {0, 0, 600, 300};
+        if (c.drawn) {
+          t.drawn = std::move(t.lines);
+          t.lines.clear();
+          t.points = c.points;
+          t.area = {static_cast<int>(x) + left - 2, static_cast<int>(y0) + top - 2, right - left + 5, bottom - top + 5};
+        }
         return t;
       };
       scene.texts.push_back(text("lblWord", x0));
@@ -307,6 +329,111 @@ TEST_F(LayoutCheck, JudgesWhatStandsBehindWordsFromTheirPixels) {
       for (const Finding& f : Measure(scene, {})) found.insert(f.rule);
       EXPECT_EQ(found, c.expected);
     }
+}
+
+// A picture keeps the proportions of its drawing, a pixel of rounding and a small share aside: a
+// round drawing of 32 x 32 pixels drawn 48 x 31 is squashed, one a pixel off at any scale is not,
+// nor one squashed where none of it shows.
+TEST_F(LayoutCheck, FindsAPictureOutOfTheShapeOfItsDrawing) {
+  struct Case {
+    const char* name;
+    int width, height;  // the drawing's own, in pixels at 100 %
+    SDL_Rect at;
+    bool squashed;
+  };
+  const Case cases[] = {
+      {"round as drawn", 32, 32, {10, 10, 32, 32}, false},
+      {"round, larger", 32, 32, {10, 10, 58, 58}, false},
+      {"a pixel off by rounding", 32, 32, {10, 10, 35, 34}, false},
+      {"squashed flat", 32, 32, {10, 10, 48, 31}, true},
+      {"stretched tall", 60, 20, {10, 10, 60, 40}, true},
+      {"a wide picture 3 % wider", 200, 100, {10, 10, 206, 100}, false},
+      {"a wide picture 6 % wider", 200, 100, {10, 10, 212, 100}, true},
+      {"tiny, a pixel wider", 4, 4, {10, 10, 5, 4}, false},
+      {"squashed but out of sight", 32, 32, {700, 10, 48, 31}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    scene.drawings.push_back({"imgPic", c.at, {0, 0, 600, 400}, c.width * 15, c.height * 15});
+    const std::set<Key2> found = Found(Measure(scene, {}));
+    const std::set<Key2> expected = c.squashed ? std::set<Key2>{{Rule::Shape, "imgPic"}} : std::set<Key2>{};
+    EXPECT_EQ(found, expected) << Listed(found);
+  }
+}
+
+// The right and wrong pictures keep the shape of their drawing in a feedback box of another shape,
+// as the frame shows them; the same picture set straight into that box is squashed.
+TEST_F(LayoutCheck, TheFeedbackPictureKeepsItsShape) {
+  struct Feedback : ui::Form {
+    ui::Image imgWR{this, "imgWR"};
+    Feedback() : Form("frmFeedback") {
+      SetBorderStyle(0);
+      Move(0, 0, 9000, 6000);
+      imgWR.SetStretch(true);
+      imgWR.Move(4800, 1200, 1500, 1500);
+      imgWR.SetVisible(false);
+    }
+  };
+  gSettings.FeedbackStyle = 2;  // the picture alone
+  for (int pictureSet : {0, 1})
+    for (double scale : {1.0, 1.25, 1.8}) {
+      SCOPED_TRACE(std::to_string(pictureSet) + " at " + std::to_string(scale));
+      Feedback shown;
+      ShowRightFeedback(nullptr, &shown.imgWR, pictureSet);
+      const Scene scene = Describe(shown, scale);
+      ASSERT_EQ(scene.drawings.size(), 1u);
+      EXPECT_EQ(Found(Measure(scene, {})).count({Rule::Shape, "imgWR"}), 0u);
+      Feedback squashed;
+      squashed.imgWR.SetPicture(shown.imgWR.Picture());
+      squashed.imgWR.SetVisible(true);
+      EXPECT_EQ(Found(Measure(Describe(squashed, scale), {})).count({Rule::Shape, "imgWR"}), 1u);
+    }
+}
+
+// The words a movie draws are found where it draws them: the pixels of their solid ink on the
+// rendered screen are the words' colour, or near it.
+TEST_F(LayoutCheck, FindsTheWordsAMovieDrawsWhereItDrawsThem) {
+  struct WithMovie : ui::Form {
+    movie::Movie swfWR{this, "swfWR"};
+    WithMovie() : Form("frmMovie") {
+      SetBorderStyle(0);
+      Move(0, 0, 9000, 6000);
+      swfWR.Move(1500, 1200, 1800, 1800);
+    }
+  };
+  for (double scale : {1.0, 1.125, 1.8}) {
+    SCOPED_TRACE(scale);
+    WithMovie form;
+    form.swfWR.SetMovie(CommonPath("Flash\\Right\\R1.swf"));
+    form.swfWR.GotoFrame(form.swfWR.TotalFrames() - 1);
+    form.Show();
+    const Scene scene = Describe(form, scale);
+    const auto words = std::find_if(scene.texts.begin(), scene.texts.end(), [](const Text& t) { return !t.drawn.empty(); });
+    ASSERT_NE(words, scene.texts.end());
+    EXPECT_TRUE(words->lines.empty());
+    EXPECT_TRUE(words->area.w > 0 && words->area.h > 0);
+    render::Pixmap pm(scene.shotW, scene.shotH);
+    ASSERT_TRUE(pm.Valid());
+    pm.Clear();
+    for (const PlacedLine& l : words->drawn) pm.DrawText(words->font, scale, l.text, l.x, l.y, render::Rgba{0, 0, 0, 255});
+    int solid = 0, off = 0;
+    const SDL_Surface* s = pm.Surface();
+    for (int y = 0; y < scene.shotH; ++y)
+      for (int x = 0; x < scene.shotW; ++x) {
+        if ((reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24) < 250)
+          continue;
+        ++solid;
+        const uint32_t shot = scene.shot[static_cast<size_t>(y * scene.shotW + x)] & 0xFFFFFFu;
+        int d = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+          d = std::max(d, std::abs(static_cast<int>((shot >> shift) & 0xFF) - static_cast<int>((words->color >> shift) & 0xFF)));
+        off += d > 24;
+      }
+    EXPECT_GT(solid, 100);
+    EXPECT_EQ(off, 0);
+    EXPECT_TRUE(Found(Measure(scene, {})).empty()) << Listed(Found(Measure(scene, {})));
+  }
 }
 
 // Nothing may cover the score box or a button of the frame's bar: a picture painted later over

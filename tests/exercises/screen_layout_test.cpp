@@ -8,8 +8,11 @@
 // in their one place, no letters under 14 pixels (a raised exponent under 12) and no pad key
 // under 28 pixels at 100 %; with ARDELUNE_LAYOUT_PIXELS=1 also, on the screen as rendered, every
 // word at least 4.5:1 (3:1 large and bold) against every pixel behind it, nothing but its own plain
-// ground within 2 pixels of its letters, 2 blank pixels between it and the words beside it, and
-// nothing over the score box or the bar's buttons.
+// ground within 2 pixels of its letters (the words a movie draws itself, its captions, a pad's
+// keys, a clock's numbers, judged by the glyphs it draws), 2 blank pixels between it and the
+// words beside it, nothing over the score box or the bar's buttons, and every picture of an
+// image, a picture box or a movie in the proportions of its drawing (3 % and a pixel of rounding
+// aside).
 //
 // Every finding fails; it is reported under the first state it shows in (new, hint, wrong, right)
 // only. The findings are printed by screen and rule;
