@@ -9,12 +9,20 @@
 //
 //   pupil_bench [--program build/Ardelune/ardelune] [--per-session 14] [--passes 1]
 //               [--sizes 1024x768,max] [--codes CODE,CODE...] [--work DIR] [--parts]
-//               [--long-session [--no-fresh]]
+//               [--long-session [--no-fresh]] [--look DIR [--look-actions FILE] [--screens frmA,frmB]]
 //
 // --long-session plays a school day instead of the passes: every screen opened twice in one
 // program, in the same order, with the resident memory and the heap with each screen open in
 // either round, against that screen opened first in a program of its own (left out with
 // --no-fresh), and the heap with the player alone after each round.
+//
+// --look DIR plays no measure: each screen (or those --screens names) is opened, given a wrong
+// answer as a pupil gives one (a few digits typed where an answer box takes the typing, nothing
+// chosen elsewhere, or what --look-actions FILE gives for the screen), checked by its check
+// button and photographed in the window, at each size, to DIR/SCREEN_SCALE.png (SCALE 100 at
+// 1024 x 768, 125 maximised). FILE has a line a step: "SCREEN click X Y", "SCREEN drag X Y X Y
+// ..." (places in pixels of the work area at 100 %) or "SCREEN join N" (a click on the N-th red
+// point on the screen, in reading order, then one on the next: a drawing screen's points).
 //
 // --parts also prints, under each screen, what its resident memory is made of (/proc/PID/smaps:
 // the resident KiB of each mapped file, the heap and the anonymous mappings).
@@ -177,6 +185,24 @@ class XInput {
     XFlush(display_);
     return at;
   }
+  // The left button held along the points, moved there in small steps as a hand moves.
+  void Drag(const std::vector<std::pair<int, int>>& points, bool held = true) {
+    if (points.empty()) return;
+    XTestFakeMotionEvent(display_, -1, points[0].first, points[0].second, CurrentTime);
+    if (held) XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XFlush(display_);
+    for (size_t i = 1; i < points.size(); ++i) {
+      for (int step = 1; step <= 10; ++step) {
+        const auto [x0, y0] = points[i - 1];
+        const auto [x1, y1] = points[i];
+        XTestFakeMotionEvent(display_, -1, x0 + (x1 - x0) * step / 10, y0 + (y1 - y0) * step / 10, CurrentTime);
+        XFlush(display_);
+        std::this_thread::sleep_for(20ms);
+      }
+    }
+    if (held) XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+  }
   void Click(int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
@@ -196,6 +222,9 @@ struct Options {
   std::set<std::string> codes;
   bool parts = false;
   bool longSession = false, fresh = true;
+  fs::path look;                 // where the pictures of the wrong checks go (--look)
+  std::map<std::string, std::vector<std::string>> lookSteps;  // per screen (--look-actions)
+  std::set<std::string> screens;  // the screens to take (--screens), all when empty
   fs::path work = fs::temp_directory_path() / ("ardelune-pupil-bench-" + std::to_string(::getuid()));
 };
 
@@ -219,7 +248,7 @@ std::vector<Activity> ChooseActivities(const Options& o) {
       if (!o.codes.empty() && !o.codes.count(code)) continue;
       const std::set<std::string> screens = sweep::ScreensOfCode(code);
       for (const std::string& s : screens) {
-        if (chosen.count(s) || !HasScreenOpener(s)) continue;
+        if (chosen.count(s) || !HasScreenOpener(s) || (!o.screens.empty() && !o.screens.count(s))) continue;
         if (round == 0 && row.kind != LaunchKind::Single) continue;
         if (round == 1 && screens.size() != 1) continue;
         chosen[s] = code;
@@ -324,6 +353,7 @@ class Session {
       if (options_.parts) s.parts = ResidentParts(program_.Pid());
       if (samples) samples->push_back(s);
       if (program_.Ended()) return Fail(a.code + ": the program ended", error);
+      if (!options_.look.empty() && shown->top == a.window && !LookAtWrongCheck(size, a, error)) return false;
       // Closed by its close button; the player comes back.
       mark = frames_->Frames();
       if (shown->top == a.window) Click(a.bar.at(0));
@@ -376,6 +406,98 @@ class Session {
     return started || Fail("the program could not be started", error);
   }
 
+  // A wrong answer given and checked as a pupil does, then the window photographed to
+  // options_.look/WINDOW_SCALE.png.
+  bool LookAtWrongCheck(const std::string& size, const Activity& a, std::string* error) {
+    const auto steps = options_.lookSteps.find(a.window);
+    if (steps == options_.lookSteps.end() && a.typing) {
+      for (KeySym k : {XK_9, XK_7}) {
+        input_.Key(k);
+        std::this_thread::sleep_for(100ms);
+      }
+    }
+    for (const std::string& step : steps == options_.lookSteps.end() ? std::vector<std::string>{} : steps->second) {
+      std::istringstream in(step);
+      std::string verb;
+      in >> verb;
+      std::vector<std::pair<int, int>> points;
+      for (int x = 0, y = 0; in >> x >> y;)
+        points.emplace_back(Screen({x * 15, y * 15}));
+      if (verb == "join") {
+        const std::vector<std::pair<int, int>> dots = RedDots();
+        size_t from = 0;
+        std::istringstream(step.substr(4)) >> from;
+        if (from + 1 < dots.size()) {
+          input_.Click(dots[from].first, dots[from].second);
+          input_.Drag({dots[from], dots[from + 1]}, false);
+          input_.Click(dots[from + 1].first, dots[from + 1].second);
+        }
+      } else if (verb == "click" && !points.empty()) {
+        input_.Click(points[0].first, points[0].second);
+      } else if (verb == "drag") {
+        input_.Drag(points);
+      }
+      std::this_thread::sleep_for(kBeforeKey);
+    }
+    std::this_thread::sleep_for(kBeforeKey);
+    if (a.bar.count(2)) Click(a.bar.at(2));
+    // The feedback's movie and the correction settle.
+    std::this_thread::sleep_for(2s);
+    const fs::path xwd = options_.work / "look.xwd";
+    if (!Tool({"xwd", "-root", "-silent", "-display", display_, "-out", xwd.string()}))
+      return Fail("xwd could not photograph the screen", error);
+    const std::optional<realwindow::Shot> screen = realwindow::ReadXwd(xwd);
+    if (!screen) return Fail("xwd wrote no picture that can be read", error);
+    realwindow::Shot shot;
+    shot.width = std::min(w_, screen->width - x_);
+    shot.height = std::min(h_, screen->height - y_);
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(screen->At(x_ + x, y_ + y));
+    const std::string scale = size == "max" ? "125" : size == "1024x768" ? "100" : size;
+    fs::create_directories(options_.look);
+    const fs::path png = options_.look / (a.window + "_" + scale + ".png");
+    if (!shot.SavePng(png)) return Fail("cannot write " + png.string(), error);
+    std::printf("%s %s %s\n", a.code.c_str(), a.window.c_str(), png.string().c_str());
+    std::fflush(stdout);
+    return true;
+  }
+
+  // The centres of the small red points on the screen now (where a drawing screen's points stand).
+  std::vector<std::pair<int, int>> RedDots() {
+    const fs::path xwd = options_.work / "dots.xwd";
+    std::vector<std::pair<int, int>> dots;
+    if (!Tool({"xwd", "-root", "-silent", "-display", display_, "-out", xwd.string()})) return dots;
+    const std::optional<realwindow::Shot> shot = realwindow::ReadXwd(xwd);
+    if (!shot) return dots;
+    std::vector<char> seen(shot->pixels.size(), 0);
+    auto red = [&](int x, int y) {
+      const uint32_t c = shot->At(x, y);
+      return (c >> 16 & 255) > 200 && (c >> 8 & 255) < 70 && (c & 255) < 70;
+    };
+    for (int y = 0; y < shot->height; ++y)
+      for (int x = 0; x < shot->width; ++x) {
+        if (seen[static_cast<size_t>(y * shot->width + x)] || !red(x, y)) continue;
+        std::vector<std::pair<int, int>> todo{{x, y}};
+        seen[static_cast<size_t>(y * shot->width + x)] = 1;
+        long sx = 0, sy = 0, n = 0;
+        while (!todo.empty()) {
+          const auto [px, py] = todo.back();
+          todo.pop_back();
+          sx += px, sy += py, ++n;
+          for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int qx = px + dx, qy = py + dy;
+            if (qx < 0 || qy < 0 || qx >= shot->width || qy >= shot->height) continue;
+            const size_t at = static_cast<size_t>(qy * shot->width + qx);
+            if (seen[at] || !red(qx, qy)) continue;
+            seen[at] = 1;
+            todo.push_back({qx, qy});
+          }
+        }
+        if (n >= 12 && n <= 400) dots.emplace_back(static_cast<int>(sx / n), static_cast<int>(sy / n));
+      }
+    return dots;
+  }
+
   bool Tool(const std::vector<std::string>& argv, std::string* out = nullptr) {
     return realwindow::RunTool(argv, {"DISPLAY=" + display_}, 20s, out);
   }
@@ -399,12 +521,18 @@ class Session {
       if (const size_t eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
     x_ = g["X"];
     y_ = g["Y"];
+    w_ = g["WIDTH"];
+    h_ = g["HEIGHT"];
     view_ = render::FitView(kWorkWidth, kWorkHeight, g["WIDTH"], g["HEIGHT"]);
     return g["WIDTH"] > 0 || Fail("an empty window", error);
   }
 
+  std::pair<int, int> Screen(Twips p) const {
+    return {x_ + static_cast<int>(std::lround(view_.X(p.x))), y_ + static_cast<int>(std::lround(view_.Y(p.y)))};
+  }
   void Click(Twips p) {
-    input_.Click(x_ + static_cast<int>(std::lround(view_.X(p.x))), y_ + static_cast<int>(std::lround(view_.Y(p.y))));
+    const auto [x, y] = Screen(p);
+    input_.Click(x, y);
   }
 
   const Options& options_;
@@ -413,7 +541,7 @@ class Session {
   realwindow::Child program_;
   std::unique_ptr<FrameLog> frames_;
   XInput input_;
-  int x_ = 0, y_ = 0;
+  int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
   render::View view_;
 };
 
@@ -505,6 +633,18 @@ int Main(int argc, char** argv) {
     else if (a == "--codes") {
       for (const std::string& c : Split(value)) o.codes.insert(c);
     } else if (a == "--work") o.work = value;
+    else if (a == "--look") o.look = fs::absolute(value);
+    else if (a == "--look-actions") {
+      std::ifstream in(value);
+      for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string screen;
+        if (fields >> screen && screen[0] != '#') o.lookSteps[screen].push_back(line.substr(line.find(screen) + screen.size() + 1));
+      }
+    }
+    else if (a == "--screens") {
+      for (const std::string& s : Split(value)) o.screens.insert(s);
+    }
     else if (a == "--parts") {
       o.parts = true;
       continue;
@@ -516,7 +656,7 @@ int Main(int argc, char** argv) {
       continue;
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR] [--parts] [--long-session [--no-fresh]]\n",
+                   "usage: %s [--program PATH] [--per-session N] [--passes N] [--sizes 1024x768,max] [--codes A,B] [--work DIR] [--parts] [--long-session [--no-fresh]] [--look DIR [--look-actions FILE] [--screens A,B]]\n",
                    argv[0]);
       return 2;
     }
@@ -587,7 +727,9 @@ int Main(int argc, char** argv) {
     std::fflush(stdout);
   };
   for (const std::string& size : o.sizes) {
-    for (const std::vector<Activity>& rows : sessions(0)) play(size, rows, false);  // fills the store of drawings
+    // Fills the store of drawings (and, with --look, photographs the wrong checks).
+    for (const std::vector<Activity>& rows : sessions(0)) play(size, rows, false);
+    if (!o.look.empty()) continue;
     if (o.longSession) {
       LongSession(size, activities, o.fresh, play, print);
       continue;
@@ -601,7 +743,7 @@ int Main(int argc, char** argv) {
       }
     }
   }
-  if (o.longSession) return failures ? 1 : 0;
+  if (o.longSession || !o.look.empty()) return failures ? 1 : 0;
   for (const std::string& size : o.sizes) Summarise(size, samples);
   return failures ? 1 : 0;
 }

@@ -332,7 +332,7 @@ void App::ReleaseIdleMemory() {
   memoryToRelease_ = false;
   freedHeldUntil_ = -1;
   pixel_memory::ReleaseKept();
-  CloseIdleFonts();
+  CloseFontsNotAskedFor();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

@@ -176,17 +176,24 @@ struct FontEntry {
   bool used = true;  // asked for since the last ReleaseUnusedFonts
 };
 
-// Each font file is mapped once, read-only, for the life of the process; every size opens from
+// Each font file is mapped once, read-only, while a font of it is open; every size opens from
 // the mapping. The font library reads only the tables and glyphs it needs, so only those pages
 // are ever read from the disk, and they stay shared with every other program that maps the file
 // (reading the whole file took a few milliseconds of the first screen and kept it all resident).
+// A file no open font uses is unmapped when the fonts nobody asked for are closed: the pages the
+// closed screens' glyphs touched are not kept resident for the rest of the session.
 struct FontFile {
   const char* data = nullptr;
   size_t size = 0;
 };
 
+std::unordered_map<std::string, FontFile>& MappedFontFiles() {
+  static auto* files = new std::unordered_map<std::string, FontFile>;
+  return *files;
+}
+
 FontFile FontFileBytes(const std::string& path) {
-  static std::unordered_map<std::string, FontFile> files;
+  auto& files = MappedFontFiles();
   auto it = files.find(path);
   if (it == files.end()) {
     FontFile file;
@@ -544,6 +551,32 @@ void ReleaseUnusedFonts() {
 void CloseIdleFonts() {
   for (const IdleFace& face : IdleFaces()) TTF_CloseFont(face.font);
   IdleFaces().clear();
+}
+
+void CloseFontsNotAskedFor() {
+  CloseIdleFonts();
+  if (gFontsClosed) return;
+  auto& fonts = FontCache();
+  for (auto it = fonts.begin(); it != fonts.end();) {
+    if (it->second.used) {
+      ++it;
+      continue;
+    }
+    if (it->second.font) TTF_CloseFont(it->second.font);
+    it = fonts.erase(it);
+  }
+  auto& files = MappedFontFiles();
+  for (auto it = files.begin(); it != files.end();) {
+    const bool inUse = std::any_of(fonts.begin(), fonts.end(), [&](const auto& entry) {
+      return entry.second.font && entry.second.path && *entry.second.path == it->first;
+    });
+    if (inUse || !it->second.data) {
+      ++it;
+      continue;
+    }
+    ::munmap(const_cast<char*>(it->second.data), it->second.size);
+    it = files.erase(it);
+  }
 }
 
 size_t IdleFontCount() { return IdleFaces().size(); }

@@ -58,7 +58,8 @@ int FontSizeSteps(const FontSpec& f, double pixelScale);
 
 // The font at FontSizeSteps(f, pixelScale), with its style. Cached until the process
 // ends, when the cache closes every font, the font library and fontconfig, or until
-// ReleaseUnusedFonts finds it unused: never close it, nor keep it past the call. nullptr when no
+// ReleaseUnusedFonts or CloseFontsNotAskedFor finds it unused: never close it, nor keep it past
+// the call. nullptr when no
 // font file exists at all, and once the cache is closed.
 TTF_Font* OpenFont(const FontSpec& f, double pixelScale);
 
@@ -67,9 +68,13 @@ TTF_Font* OpenFont(const FontSpec& f, double pixelScale);
 // for the rest of the session. The last few let go stay open, idle, and the next size opened
 // from the same file takes one of them instead of opening the file again.
 void ReleaseUnusedFonts();
-// Closes the idle fonts: when the program gives its idle memory back (after a window's first
-// frame, the next window having taken those it asked for, or long after a window closed).
+// Closes the idle fonts.
 void CloseIdleFonts();
+// Closes the idle fonts and those nobody asked for since windows last closed: when the program
+// gives its idle memory back (after a window's first frame, the next window having asked for
+// every font it draws with and taken the spare faces it could, or long after a window closed),
+// so that the sizes of a closed screen are not kept while the next one is open.
+void CloseFontsNotAskedFor();
 // The fonts in use (asked for since the release before last), and the idle ones open beside them.
 size_t OpenFontCount();
 size_t IdleFontCount();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,41 @@ TEST(GfxFonts, IdleFontsWaitForTheNextWindowAndGoAfterItsFirstFrame) {
   App::Get().ReleaseIdleMemory();
   EXPECT_EQ(IdleFontCount(), 0u);
   next.Unload();
+}
+
+// Whether the process maps the file now.
+bool Mapped(const std::string& file) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0) return true;
+  return false;
+}
+
+// The sizes a closed screen asked for and the next window did not are closed after that window's
+// first frame, and a file none of the open sizes reads is no longer mapped; a size asked for
+// again since stays open.
+TEST(GfxFonts, TheClosedScreensSizesGoAfterTheNextWindowsFirstFrame) {
+  ard::testing::TestDriver driver;
+  App::Get().ReleaseIdleMemory();
+  ForgetAllFonts();
+  const FontSpec both = Font("Kestrova Sans Serif", 14), closedOnly = Font(".VnTime", 23, true);
+  ASSERT_NE(OpenFont(both, 1.0), nullptr);
+  const Drawn drawn = Draw(closedOnly, 1.25, "Đồng hồ chỉ mấy giờ?");
+  ASSERT_FALSE(drawn.pixels.empty());
+  ReleaseUnusedFonts();  // the screen closed
+  Form next("frmNext");
+  next.Move(0, 0, 6000, 4000);
+  next.Show();
+  ASSERT_NE(OpenFont(both, 1.0), nullptr);
+  App::Get().ReleaseIdleMemory();
+  EXPECT_EQ(OpenFontCount(), 1u);
+  EXPECT_EQ(IdleFontCount(), 0u);
+  EXPECT_FALSE(Mapped(FontFile(closedOnly))) << "the file of the closed sizes stays mapped";
+  EXPECT_TRUE(Mapped(FontFile(both)));
+  const std::string text = "Đồng hồ chỉ mấy giờ?";
+  EXPECT_EQ(Draw(closedOnly, 1.25, text), drawn) << "a size closed opens again and draws the same";
+  next.Unload();
+  ForgetAllFonts();
 }
 
 TEST(GfxFonts, ScaledFontKeepsTheMeasuredProportions) {
