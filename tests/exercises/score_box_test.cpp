@@ -21,9 +21,9 @@ TEST_F(ScoreBox, NoBoardBesideItIsPaintedOverIt) {
     StartScreens(7, &RegisterExerciseScreens);
     gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
-    bool opened = false;
+    bool shown = false;
     driver.ExpectModal(name, [&](ui::Form& f) {
-      opened = true;
+      shown = true;
       EXPECT_TRUE(static_cast<ScreenFrame&>(f).lblMark.Visible()) << name;
       for (double scale : kScoreBoxScales)
         for (const layoutcheck::Finding& x : layoutcheck::Measure(layoutcheck::Describe(f, scale), {}))
@@ -32,7 +32,7 @@ TEST_F(ScoreBox, NoBoardBesideItIsPaintedOverIt) {
       f.Unload();
     });
     OpenScreen(name);
-    EXPECT_TRUE(opened) << name;
+    EXPECT_TRUE(shown) << name;
   }
 }
 
