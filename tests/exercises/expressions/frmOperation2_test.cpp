@@ -180,9 +180,11 @@ TEST_F(Operation2Test, EveryActionCodeOpensItsType) {
       Press(s, kCheck);
       ExpectNoOverlap(s, std::string(code) + " wrong");
       const int instructionBottom = s.lblde[0].Top() + s.lblde[0].Height();
-      for (int j = 0; j < 6; ++j)
-        if (s.LblDaD[j].Visible())
+      for (int j = 0; j < 6; ++j) {
+        if (s.LblDaD[j].Visible()) {
           EXPECT_GE(s.LblDaD[j].Top(), instructionBottom + props::kAboveGap) << code << " LblDaD(" << j << ")";
+        }
+      }
     });
   }
 }
