@@ -30,6 +30,14 @@ const ui::FontSpec& BoardFont() {
   return font;
 }
 
+// The digits typed into the boxes are a touch smaller than the board's own: the boxes stand
+// 220 twips apart, and at large scales the pixel rounding of their lefts brings two wide digits
+// ("44") within a few pixels of each other in the board's face.
+const ui::FontSpec& BoxFont() {
+  static const ui::FontSpec font = DigitFont(kDigitFace, 20);
+  return font;
+}
+
 int TextWidth(const ui::Label& l) { return ui::TextWidthTwips(l.Font(), l.Caption()); }
 
 // Labels of the board are as wide as their text and one box high.
@@ -66,7 +74,7 @@ void AnswerDigit(ui::Control& c, const LayoutRow& row) {
   t.SetBorderStyle(0);
   t.SetBackColor(0);
   t.SetForeColor(kBoardWhite);
-  t.SetFont(BoardFont());
+  t.SetFont(BoxFont());
   t.SetMaxLength(1);
 }
 
