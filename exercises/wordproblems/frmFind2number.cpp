@@ -36,7 +36,7 @@ constexpr uint32_t kWhite = 16777215;
 constexpr int kPicLeft = 600, kPicTop = 1460, kPicWidth = 10950, kPicHeight = 5940;
 constexpr int kPanelLeft = 440, kPanelTop = 1650, kPanelWidth = 10060, kPanelHeight = 4010;
 constexpr int kBoxHeight = 420, kBoxWidth = 1035, kDivisorWidth = 585;
-constexpr int kDiagramTop = 340, kDiagramHeight = 795, kRatioDiagramWidth = 5295;
+constexpr int kDiagramTop = 260, kDiagramHeight = 795, kRatioDiagramWidth = 5295;
 constexpr double kFontSize = 13.5;
 
 // The brace beside the two rows: a curly bracket opening to the left.
@@ -352,7 +352,7 @@ void frmFind2number::LayOutLines() {
   struct Tops {
     int box[3], caption[3], answersHeading, answerCaption[2], answerBox[2];
   };
-  const Tops full{{1245, 1765, 2285}, {1260, 1795, 2315}, 2790, {3030, 3560}, {3000, 3530}};
+  const Tops full{{1215, 1765, 2285}, {1230, 1795, 2315}, 2790, {3030, 3560}, {3000, 3530}};
   const Tops shortTops{{500, 1080, 1680}, {540, 1110, 1710}, 2170, {2740, 3380}, {2710, 3350}};
   const Tops onlyAnswers{{0, 0, 0}, {0, 0, 0}, 0, {900, 1440}, {870, 1410}};
   const Tops& t = !lines ? onlyAnswers : diagram ? full : shortTops;
