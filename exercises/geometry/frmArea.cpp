@@ -4,6 +4,7 @@
 
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/ProblemRecord.h"
 
@@ -30,19 +31,20 @@ constexpr uint32_t kInk = movie::palette::kInk;
 constexpr int kCell = UnitCells::kAreaCell;
 
 // The question over the region's two pictures (one shows at a time); right of them the tile on
-// its home over its "1 m²", the pad under it; below, "Trả lời:" (it ends at the box), the box, its
-// "m²" and the count a wrong check shows.
+// its home over its "1 m²" (its exponent clear of the tile's frame), the pad under it; below,
+// "Trả lời:" (it ends at the box), the box, its "m²" and after them the count a wrong check
+// shows, clear of the button bar.
 constexpr LayoutRow kLayout[] = {
     {"lblcauhoi", 0, 1395, 1465, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblcauhoi", 1, 5040, 6570, kKeep, kKeep, Look::Label, 12, kInk},
-    {"lblcauhoi", 2, 7995, 3060, kKeep, kKeep, Look::Label, 14, kInk},
-    {"lblcauhoi", 3, 8505, 2970, kKeep, kKeep, Look::Label, 10.5, kInk},
+    {"lblcauhoi", 2, 7995, 3150, kKeep, kKeep, Look::Label, 14, kInk},
+    {"lblcauhoi", 3, 8505, 3060, kKeep, kKeep, Look::Label, 10.5, kInk},
     {"lblcauhoi", 4, 6900, 6480, kKeep, kKeep, Look::Label, 10.5, kInk},
     {"lblcauhoi", 5, 6660, 6570, kKeep, kKeep, Look::Label, 14, kInk},
     {"shDrag", -1, 7785, 1935, kCell, kCell},
     {"imgDrag", -1, 7785, 1935, kCell, kCell},
     {"txtDA", -1, 6075, 6555, 525, 420},
-    {"lblda", -1, 6165, 7020, kKeep, kKeep, Look::Label, 14, movie::palette::kRed},
+    {"lblda", -1, 7230, 6570, kKeep, kKeep, Look::Label, 14, movie::palette::kRed},
     {"imgAnh", Indices(0, 1), 1575, 1980, 5400, 4335},
     {"swfdayso", -1, 7785, 4560, 3300, 1320},
 };
@@ -54,6 +56,7 @@ frmArea::frmArea()
                    AreaLayout()) {
   for (int i = 0; i < 2; ++i) imgAnh.Add(i);
   LayOut(kLayout);
+  lblda.SetForeColor(ReadableOn(movie::palette::kRed, movie::palette::kSky));  // on the sky
   for (ui::Image& a : imgAnh) {
     a.SetStretch(true);
     a.ZOrder(1);  // under the cells

@@ -1,6 +1,7 @@
 #include "exercises/geometry/frmDiemTrongNgoaiDS.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "exercises/geometry/FigureLook.h"
@@ -83,6 +84,22 @@ bool SameWord(const std::string& a, const std::string& b) {
   return true;
 }
 
+// Whether the box from (left, top), `width` by `height`, keeps `gap` twips from the side.
+bool ClearOf(const ui::Line& side, int left, int top, int width, int height, int gap) {
+  const int x0 = std::min(side.X1(), side.X2()), x1 = std::max(side.X1(), side.X2());
+  if (left + width + gap < x0 || left - gap > x1) return true;
+  const double slope = static_cast<double>(side.Y2() - side.Y1()) / (side.X2() - side.X1());
+  const auto lineAt = [&](int x) { return side.Y1() + slope * (std::clamp(x, x0, x1) - side.X1()); };
+  const double a = lineAt(left - gap), b = lineAt(left + width + gap);
+  return std::min(a, b) >= top + height + gap || std::max(a, b) <= top - gap;
+}
+
+// Which side of the line (x, y) lies on.
+bool BelowLine(const ui::Line& side, int x, int y) {
+  const double slope = static_cast<double>(side.Y2() - side.Y1()) / (side.X2() - side.X1());
+  return y > side.Y1() + slope * (x - side.X1());
+}
+
 }  // namespace
 
 frmDiemTrongNgoaiDS::frmDiemTrongNgoaiDS()
@@ -161,7 +178,7 @@ void frmDiemTrongNgoaiDS::DrawProblem() {
     gProblem.ChoiceList[static_cast<size_t>(j)] = c;
     shCham[c].SetVisible(true);
     lblPoint[c].SetCaption(letters[static_cast<size_t>(j)]);
-    lblPoint[c].SetLeft(geometry::CandidatePoint(c).letter.left);
+    lblPoint[c].Move(geometry::CandidatePoint(c).letter.left, geometry::CandidatePoint(c).letter.top);
     lblPoint[c].SetVisible(true);
     lblPoint[c].ZOrder(0);  // its patch over a side it meets
     const bool saysInside = RandomNumber(0, 1) == 0;
@@ -184,7 +201,48 @@ void frmDiemTrongNgoaiDS::DrawProblem() {
       if (meets && letter.Left() > side.X1() - stroke && letter.Left() < side.X1() + stroke)
         letter.SetLeft(side.X1() + stroke);
     }
+    // A letter the slanted side passes through, or comes within two pixels of, steps up, down,
+    // left or right to the nearest place that stands clear on its dot's side of the line, keeping off
+    // the other letters where it can.
+    const ui::Shape& dot = shCham[chosen_[static_cast<size_t>(j)]];
+    for (const ui::Line& side : Line1) {
+      if (side.Visible() && side.X1() != side.X2() && side.Y1() != side.Y2()) StepClearOf(side, letter, dot, j);
+    }
   }
+}
+
+void frmDiemTrongNgoaiDS::StepClearOf(const ui::Line& side, ui::Label& letter, const ui::Shape& dot, int statement) {
+  const int gap = 2 * ui::kTwipsPerPixel + side.BorderWidth() * ui::kTwipsPerPixel / 2;
+  const int w = letter.Width(), h = letter.Height();
+  if (ClearOf(side, letter.Left(), letter.Top(), w, h, gap)) return;
+  const bool below = BelowLine(side, dot.Left() + dot.Width() / 2, dot.Top() + dot.Height() / 2);
+  // How much of the box from (left, top) the other letters' boxes cover.
+  const auto covered = [&](int left, int top) {
+    long area = 0;
+    for (int k = 0; k < kStatements; ++k) {
+      if (k == statement) continue;
+      const ui::Label& other = lblPoint[chosen_[static_cast<size_t>(k)]];
+      const int dx = std::min(left + w, other.Right()) - std::max(left, other.Left());
+      const int dy = std::min(top + h, other.Bottom()) - std::max(top, other.Top());
+      if (dx > 0 && dy > 0) area += static_cast<long>(dx) * dy;
+    }
+    return area;
+  };
+  constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  int bestLeft = letter.Left(), bestTop = letter.Top(), bestStep = -1;
+  long bestCover = 0;
+  for (const auto& step : kSteps) {
+    for (int n = 1; n <= 60; ++n) {
+      const int left = letter.Left() + step[0] * n * ui::kTwipsPerPixel, top = letter.Top() + step[1] * n * ui::kTwipsPerPixel;
+      if (!ClearOf(side, left, top, w, h, gap)) continue;
+      if (BelowLine(side, left + w / 2, top + h / 2) != below) break;
+      const long cover = covered(left, top);
+      if (bestStep < 0 || cover < bestCover || (cover == bestCover && n < bestStep))
+        bestLeft = left, bestTop = top, bestStep = n, bestCover = cover;
+      break;
+    }
+  }
+  letter.Move(bestLeft, bestTop);
 }
 
 bool frmDiemTrongNgoaiDS::IsRight(int box, const std::string& typed) const {

@@ -51,6 +51,8 @@ class frmDiemTrongNgoaiDS : public ExerciseForm {
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 7); }
 
  private:
+  // Moves `letter` (of statement `statement`, naming `dot`) clear of a slanted side.
+  void StepClearOf(const ui::Line& side, ui::Label& letter, const ui::Shape& dot, int statement);
   void Box_KeyDown(int box, int& keyCode);
   void FocusWithCaret(int box, int caret);
 

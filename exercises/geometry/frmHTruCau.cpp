@@ -24,7 +24,8 @@ namespace {
 
 constexpr uint32_t kFrameBlue = movie::Rgb(0, 0, 255);
 constexpr uint32_t kTyped = 16711680;           // blue
-constexpr uint32_t kWrongCount = 16711935;      // magenta
+// A wrong count's magenta, in the shade that reads on the white answer box.
+const uint32_t kWrongCount = ReadableOn(16711935, movie::palette::kWhite);
 constexpr uint32_t kWrongPick = 16576;          // brown-orange
 constexpr uint32_t kMissedPick = 12648384;      // light green
 constexpr uint32_t kCylinderShown = 16777088;   // light cyan

@@ -4,6 +4,7 @@
 
 #include "platform/movie/Palette.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/AppState.h"
 #include "state/ProblemRecord.h"
@@ -62,6 +63,7 @@ frmVolume::frmVolume()
                    VolumeLayout()) {
   for (int i = 0; i < 9; ++i) imgGoc.Add(i);
   LayOut(kLayout);
+  lblda.SetForeColor(ReadableOn(movie::palette::kRed, movie::palette::kSky));  // on the sky
   for (int i = 0; i < 9; ++i) {
     ui::Image& piece = imgGoc[i];
     piece.SetStretch(true);

@@ -16,7 +16,8 @@ namespace ard {
 namespace {
 
 constexpr uint32_t kDayBlue = 0xFF0000;
-constexpr uint32_t kWhiteText = 0xFFFFFF, kBoxGreen = 0xC000, kWrongRed = 255;
+// The answer box's dark green, on which the typed white and a wrong answer's red both read.
+constexpr uint32_t kWhiteText = 0xFFFFFF, kBoxGreen = 0x4C00, kWrongRed = 255;
 constexpr int kColumnWidth = 1140;
 
 // The hint and a wrong answer are red on the box's green: in the shade of red that reads there.

@@ -12,6 +12,7 @@
 #include "platform/movie/Palette.h"
 #include "platform/render/Png.h"
 #include "problems/draw/Random.h"
+#include "shell/frame/ScreenLook.h"
 #include "shell/services/Layout.h"
 #include "state/DispatchState.h"
 #include "tests/exercises/geometry/board_support.h"
@@ -288,7 +289,9 @@ TEST_F(SegmentsSolidsTest, CylindersAndSpheresPlayedFromItsActionCode) {
     PadKey(s, sp == "9" ? "8" : "9");
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
-    EXPECT_EQ(s.txtTraLoi[1].ForeColor(), 16711935u);
+    EXPECT_GE(movie::ContrastRatio(s.txtTraLoi[1].ForeColor(), s.txtTraLoi[1].BackColor()), 4.5)
+        << "the wrong count reads on its white box";
+    EXPECT_EQ(s.txtTraLoi[1].ForeColor(), ReadableOn(16711935, movie::palette::kWhite));  // magenta
     EXPECT_TRUE(s.lblda[1].Visible() && !s.lblda[0].Visible());
     EXPECT_EQ(s.lblda[1].Caption(), sp);
     EXPECT_FALSE(s.swfdayso.Visible());

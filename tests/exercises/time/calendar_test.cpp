@@ -342,7 +342,7 @@ TEST_F(TimeTest, WeekStripFeedbackFollowsTheSolutionSetting) {
     Press(s, kCheck);
     EXPECT_FALSE(gScore.LastCheckRight);
     EXPECT_TRUE(s.lblDA.Visible());
-    EXPECT_EQ(s.txtKetQua.ForeColor(), ReadableOn(255, 0xC000));  // red, as it reads on the green
+    EXPECT_EQ(s.txtKetQua.ForeColor(), ReadableOn(255, s.txtKetQua.BackColor()));  // red, as it reads on the green
     Png(s, "weekdisplay_wrong");
     ContinueUntilTheQuestion(s);
   });
@@ -364,6 +364,8 @@ TEST_F(TimeTest, WeekStripOfTheTeachersDate) {
     driver.Click(s.txtKetQua);
     driver.TypeHere("123456789");
     EXPECT_EQ(s.txtKetQua.Text(), "12345678");
+    EXPECT_GE(movie::ContrastRatio(s.txtKetQua.ForeColor(), s.txtKetQua.BackColor()), 4.5)
+        << "typed digits read on the box's green";
     PadKey(s, "9");
     EXPECT_EQ(s.txtKetQua.Text(), "123456789");
     Press(s, kReset);
