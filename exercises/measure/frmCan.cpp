@@ -160,9 +160,11 @@ void frmCan::PlacePans() {
   imgDiacan[0].SetTop(p.left);
   imgDiacan[1].SetTop(p.right);
   imgDV.SetTop(p.goods);
+  // The weights keep their drawing's shape: the lower front slot is as much narrower as it is lower.
   for (int i = 0; i < 3; ++i) {
     const int height = i == 0 ? 675 : 810;
-    imgVo[i].Move(kSlotLefts[i], p.right - height, kSlotWidth, height);
+    const int width = kSlotWidth * height / 810;
+    imgVo[i].Move(kSlotLefts[i] + (kSlotWidth - width) / 2, p.right - height, width, height);
   }
   pointer_ = p.pointer;
   imgMuiten.SetPicture(Art("muiten" + std::to_string(static_cast<int>(p.pointer)) + ".gif"));

@@ -50,8 +50,9 @@ constexpr LayoutRow kLayout[] = {
     {"Imgvx", 8, kCoinSlot[8][0], kCoinSlot[8][1], kCoinSize, kCoinSize},
     {"Imgvg", 0, kNoteSlot[0][0], kNoteSlot[0][1], kNoteWidth, 1470},
     {"Imgvg", 1, kNoteSlot[1][0], kNoteSlot[1][1], kNoteWidth, 1470},
-    {"Imgvg", 2, kNoteSlot[2][0], kNoteSlot[2][1], kNoteWidth, 1500},
-    {"Imgvg", 3, kNoteSlot[3][0], kNoteSlot[3][1], kNoteWidth, 1500},
+    // The bottom row's notes as high as the others': a taller slot would stretch the note.
+    {"Imgvg", 2, kNoteSlot[2][0], kNoteSlot[2][1], kNoteWidth, 1470},
+    {"Imgvg", 3, kNoteSlot[3][0], kNoteSlot[3][1], kNoteWidth, 1470},
     {"Imgvg", 4, kNoteSlot[4][0], kNoteSlot[4][1], kNoteWidth, 1470},
     {"Imgvg", 5, kNoteSlot[5][0], kNoteSlot[5][1], kNoteWidth, 1470},
     {"ShDragX", 0, kCoinHome[0][0] - 30, kCoinHome[0][1] - 30, kCoinSize + 60, kCoinSize + 60},

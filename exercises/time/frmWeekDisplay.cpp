@@ -62,7 +62,8 @@ constexpr LayoutRow kLayout[] = {
     {"lblTraloi", -1, 240, 900, kKeep, kKeep, Look::Label, 14, kInk},
     {"lblDA", -1, 240, 1560, kKeep, kKeep, Look::Label, 14, kSolutionGreen},
     {"txtKetQua", -1, 2400, 840, 1800, 450, kGreenBox},
-    {"swfdayso", -1, 4440, 1260, 3480, 1320},
+    // The weekday keys as wide and high as the board leaves them beside the answer box.
+    {"swfdayso", -1, 4260, 1260, 3720, 1380},
 };
 
 // "dd/mm/yyyy" of the record, read back as day, month and year.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "exercises/wordproblems/WordLook.h"
 #include "platform/movie/Palette.h"
@@ -53,11 +54,14 @@ ui::PicturePtr LetterPicture(char letter) {
 }
 
 // The worked solution's backdrop: a pale card with the board's outline.
-ui::PicturePtr SolutionCard() {
-  return ui::Picture::FromMemory(
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"380\" height=\"150\" viewBox=\"0 0 380 150\">"
-      "<rect x=\"2\" y=\"2\" width=\"376\" height=\"146\" rx=\"14\" fill=\"#BDE0FE\" stroke=\"#2B2D42\" "
-      "stroke-width=\"3\"/></svg>");
+// The card behind the worked solution, drawn in the shape of its box (twips).
+ui::PicturePtr SolutionCard(int width = 6180, int height = 1860) {
+  const int w = std::max(20, width / 15), h = std::max(20, height / 15);
+  const std::string size = "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"";
+  return ui::Picture::FromMemory("<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
+                                 std::to_string(w) + " " + std::to_string(h) + "\"><rect x=\"2\" y=\"2\" width=\"" +
+                                 std::to_string(w - 4) + "\" height=\"" + std::to_string(h - 4) +
+                                 "\" rx=\"14\" fill=\"#BDE0FE\" stroke=\"#2B2D42\" stroke-width=\"3\"/></svg>");
 }
 
 constexpr double kRowSize = 18;  // the rows' font
@@ -277,6 +281,7 @@ void frmFindX::PlaceRows() {
   int right = 0;
   for (int j = 0; j < 4; ++j) right = std::max(right, after(lblGiai[j]));
   PicKQ.Move(PicKQ.Left(), PicKQ.Top(), std::max(5400, right + 240 - PicKQ.Left()), PicKQ.Height());
+  PicKQ.SetPicture(SolutionCard(PicKQ.Width(), PicKQ.Height()));
 }
 
 // --- check, solution, reset ---------------------------------------------------------------------

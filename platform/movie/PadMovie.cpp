@@ -5,6 +5,7 @@
 // Table keys: keys (in reading order), columns, face, text (colours), panel (a rounded background
 // behind the keys), label.<key>, face.<key>, text.<key> (a key's own look), span.<key> (how many
 // columns a key is wide; a key that does not fit in what is left of a row starts the next),
+// weight.<key> (how wide the key's column is against an ordinary one),
 // columns.tall (the columns when the movie stands taller than it is wide), wrap (yes: a label
 // with a blank takes two lines when that lets it be larger) and margin (the room left round a
 // label, a fraction of the key's smaller side; 0.14 when not given).
@@ -24,6 +25,7 @@ struct Key {
   std::string command, label;
   uint32_t face = 0, text = 0;
   int span = 1;
+  double weight = 1;  // the width of the key's column, against the others'
 };
 
 class PadMovie : public StandIn {
@@ -38,6 +40,7 @@ class PadMovie : public StandIn {
       key.face = spec.Color("face." + Lower(k), face);
       key.text = spec.Color("text." + Lower(k), text);
       key.span = std::max(1, spec.Int("span." + Lower(k), 1));
+      key.weight = std::clamp(spec.Number("weight." + Lower(k), 1.0), 0.5, 3.0);
       keys_.push_back(std::move(key));
     }
     const int columns = std::max(1, spec.Int("columns", static_cast<int>(keys_.size())));
@@ -71,7 +74,7 @@ class PadMovie : public StandIn {
       ui::FontSpec font;
       font.Size = label.points;
       font.Bold = true;
-      const float lineH = static_cast<float>(ui::TextHeightTwips(font));
+      const float lineH = static_cast<float>(ui::TextHeightTwips(font)) * kPitch;
       const float first = a.y + lift + a.h / 2 - lineH * static_cast<float>(label.lines.size() - 1) / 2;
       for (size_t n = 0; n < label.lines.size(); ++n)
         draw::CenteredText(c, label.lines[n], a.x + a.w / 2, first + lineH * static_cast<float>(n), label.points, k.text,
@@ -147,6 +150,7 @@ class PadMovie : public StandIn {
   struct Grid {
     int columns = 1, rows = 1;
     std::vector<int> row, column, span;
+    std::vector<float> left;  // where each column starts, in widths of an even column; one more for the end
   };
   Grid Arrange(int columns) const {
     Grid g;
@@ -164,6 +168,14 @@ class PadMovie : public StandIn {
       column += span;
     }
     g.rows = keys_.empty() ? 1 : row + 1;
+    // A column is as wide as the widest of its keys asks, the whole shared out in proportion.
+    std::vector<double> weight(static_cast<size_t>(columns), 1.0);
+    for (size_t i = 0; i < keys_.size(); ++i)
+      if (g.span[i] == 1) weight[static_cast<size_t>(g.column[i])] = std::max(weight[static_cast<size_t>(g.column[i])], keys_[i].weight);
+    double total = 0;
+    for (double w : weight) total += w;
+    g.left.push_back(0);
+    for (double w : weight) g.left.push_back(g.left.back() + static_cast<float>(w * columns / total));
     return g;
   }
   const Grid& GridFor(float w, float h) const { return grids_[h > w ? 1 : 0]; }
@@ -177,11 +189,18 @@ class PadMovie : public StandIn {
     for (unsigned char ch : s) chars += (ch & 0xC0) != 0x80;
     return chars <= 1 ? 0 : chars <= 3 ? 1 : 2;
   }
+  // The step from one line of a label to the next, a fraction of the font's line height: the
+  // second line's marks stand in the first's blank foot.
+  static constexpr float kPitch = 0.8f;
   static float Depth(const Cell& r) { return std::max(static_cast<float>(ui::kTwipsPerPixel), std::min(r.w, r.h) / 14); }
-  // The face of a key less its margins: where its label stands.
+  // The face of a key less its margins: where its label stands. Whatever the margin, a label
+  // keeps clear of the key's outline: by its advance beside it, by the blank top and foot of its
+  // lines above and below.
   Cell LabelArea(const Cell& r) const {
     const float depth = Depth(r), pad = std::min(r.w, r.h) * margin_;
-    return Cell{r.x + pad, r.y + pad, r.w - 2 * pad, r.h - depth - 2 * pad};
+    const float px = static_cast<float>(ui::kTwipsPerPixel);
+    const float side = std::max(pad, 5 * px), end = std::max(pad, 4 * px);
+    return Cell{r.x + side, r.y + end, r.w - 2 * side, r.h - depth - 2 * end};
   }
   // The largest size of a label in its area: on one line, or on two split at a blank (only
   // two lines when `twoLines`, for a label that has a blank).
@@ -191,8 +210,8 @@ class PadMovie : public StandIn {
     bool split = false;
     for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
       std::vector<std::string> two{text.substr(0, at), text.substr(at + 1)};
-      const double points = std::min(draw::FitFontSize(two[0], a.w, a.h / 2, true, 28),
-                                     draw::FitFontSize(two[1], a.w, a.h / 2, true, 28));
+      const double points = std::min(draw::FitFontSize(two[0], a.w, a.h / (1 + kPitch), true, 28),
+                                     draw::FitFontSize(two[1], a.w, a.h / (1 + kPitch), true, 28));
       if (points > best.points || (twoLines && !split)) {
         best = Label{std::move(two), points};
         split = true;
@@ -230,8 +249,10 @@ class PadMovie : public StandIn {
     const float cw = (w - 2 * inset - gap * (columns - 1)) / columns;
     const float ch = (h - 2 * inset - gap * (rows - 1)) / rows;
     const float span = static_cast<float>(g.span[i]);
-    return Cell{inset + static_cast<float>(g.column[i]) * (cw + gap), inset + static_cast<float>(g.row[i]) * (ch + gap),
-                std::max(0.0f, span * cw + (span - 1) * gap), std::max(0.0f, ch)};
+    const auto column = static_cast<size_t>(g.column[i]);
+    const float from = g.left[column], to = g.left[column + static_cast<size_t>(g.span[i])];
+    return Cell{inset + from * cw + static_cast<float>(column) * gap, inset + static_cast<float>(g.row[i]) * (ch + gap),
+                std::max(0.0f, (to - from) * cw + (span - 1) * gap), std::max(0.0f, ch)};
   }
   int KeyAt(const Movie& m, float x, float y) const {
     const float w = static_cast<float>(m.Width()), h = static_cast<float>(m.Height());

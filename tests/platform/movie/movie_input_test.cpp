@@ -55,13 +55,23 @@ TEST_P(ReadablePads, KeysTakeAFingerAndLabelsRead) {
   Movie& pad = Add("swfdayso", 0, 0, GetParam().width, GetParam().height, GetParam().movie);
   ASSERT_EQ(pad.StandInKind(), "pad");
   EXPECT_EQ(ard::screentest::SmallKeys(pad), std::vector<std::string>{});
+  // Each label keeps clear of its key's outline.
+  const float clear = 4.0f * ard::ui::kTwipsPerPixel - 1;  // the keys stand at whole twips
+  const std::vector<MovieCaption> labels = pad.Captions();
+  const std::vector<HotSpot> keys = pad.HotSpots();
+  ASSERT_EQ(labels.size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_GE(labels[i].left - static_cast<float>(keys[i].left), clear) << keys[i].name;
+    EXPECT_GE(static_cast<float>(keys[i].left + keys[i].width) - (labels[i].left + labels[i].width), clear) << keys[i].name;
+    EXPECT_GE(labels[i].top - static_cast<float>(keys[i].top), clear) << keys[i].name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadablePads,
                          ::testing::Values(PadSize{"Number\\SoNhanChiaPhay.swf", 2100, 2400},  // the motion problems
                                            PadSize{"Number\\SoNhanChiaPhay.swf", 2400, 2260},  // the percentages
                                            PadSize{"Number\\daysodonvi.swf", 2520, 2400},      // the map scale
-                                           PadSize{"Number\\button.swf", 3480, 1320},          // the week
+                                           PadSize{"Number\\button.swf", 3720, 1380},          // the week
                                            PadSize{"Number\\button.swf", 3900, 1380},          // the calendar
                                            PadSize{"Number\\mangsophay.swf", 3480, 1020},      // the decimal measures
                                            PadSize{"Number\\mangsophay.swf", 3600, 1260},      // the frame's own
@@ -105,7 +115,7 @@ TEST_F(MovieTest, ATallCommaPadStandsInThreeColumnsLikeAPhone) {
 TEST_F(MovieTest, WeekdayNamesTakeTwoLinesTogetherWhereThatReadsLarger) {
   // The week's pad and the calendar's: a short name that would fit on one line goes on two
   // like the others.
-  for (int width : {3480, 3900}) {
+  for (int width : {3720, 3900}) {
     Movie& pad = Add("swfdayso", 0, 0, width, 1320, "Number\\button.swf");
     std::vector<std::string> labels;
     for (const MovieCaption& c : pad.Captions()) labels.push_back(c.text);
