@@ -4,15 +4,14 @@
 // every sub-code that opens the screen. Each state is taken apart as the renderer paints it and
 // measured (tests/exercises/layout_check.h): no word cut by its box or by what holds it (a text
 // box's lines out of its sight included), no word and no picture covered by a control painted
-// above it, the frame's buttons
-// in their one place, no letters under 14 pixels (a raised exponent under 12) and no pad key
-// under 28 pixels at 100 %; with ARDELUNE_LAYOUT_PIXELS=1 also, on the screen as rendered, every
-// word at least 4.5:1 (3:1 large and bold) against every pixel behind it, nothing but its own plain
-// ground within 2 pixels of its letters (the words a movie draws itself, its captions, a pad's
-// keys, a clock's numbers, judged by the glyphs it draws), 2 blank pixels between it and the
-// words beside it, nothing over the score box or the bar's buttons, and every picture of an
-// image, a picture box or a movie in the proportions of its drawing (3 % and a pixel of rounding
-// aside).
+// above it, the frame's buttons in their one place, no letters under 14 pixels (a raised exponent
+// under 12) and no pad key under 28 pixels at 100 %; and, on the screen as rendered
+// (ARDELUNE_LAYOUT_PIXELS=0 leaves this out), every word at least 4.5:1 (3:1 large and bold)
+// against every pixel behind it, nothing but its own plain ground within 2 pixels of its letters
+// (the words a movie draws itself, its captions, a pad's keys, a clock's numbers, judged by the
+// glyphs it draws), 2 blank pixels between it and the words beside it, nothing over the score box
+// or the bar's buttons, and every picture of an image, a picture box or a movie in the
+// proportions of its drawing (3 % and a pixel of rounding aside).
 //
 // Every finding fails; it is reported under the first state it shows in (new, hint, wrong, right)
 // only. The findings are printed by screen and rule;
@@ -60,10 +59,10 @@ bool Chosen(const std::string& name) {
   return list.find("," + name + ",") != std::string::npos;
 }
 
-// Whether the rules of the rendered screen are judged too (ARDELUNE_LAYOUT_PIXELS=1).
+// Whether the rules of the rendered screen are judged too (unless ARDELUNE_LAYOUT_PIXELS=0).
 bool RenderedToo() {
   const char* on = std::getenv("ARDELUNE_LAYOUT_PIXELS");
-  return on && std::string_view(on) == "1";
+  return !on || std::string_view(on) != "0";
 }
 
 // The bar of one button list as the frame lays it, with nothing of a screen's own.
