@@ -1,26 +1,11 @@
 #include "shell/frame/ScreenLook.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/movie/Palette.h"
 #include "platform/ui/Color.h"
 
 namespace ard {
 namespace {
 
-double Channel(int c) {
-  const double v = c / 255.0;
-  return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-double Lightness(uint32_t bgr) {
-  return 0.2126 * Channel(static_cast<int>(bgr & 0xFF)) + 0.7152 * Channel(static_cast<int>((bgr >> 8) & 0xFF)) +
-         0.0722 * Channel(static_cast<int>((bgr >> 16) & 0xFF));
-}
-double Apart(uint32_t a, uint32_t b) {
-  const double la = Lightness(a), lb = Lightness(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 // `bgr` mixed with `toward` (0 or 255 in every channel) by `share` of 256.
 uint32_t Mixed(uint32_t bgr, int toward, int share) {
   const auto mix = [&](int c) { return c + ((toward - c) * share + (toward > c ? 255 : 0)) / 256; };
@@ -34,11 +19,11 @@ uint32_t ReadableOn(uint32_t ink, uint32_t ground, bool large) {
   ink = ui::ResolveColor(ink);
   ground = ui::ResolveColor(ground);
   const double needs = large ? 3.0 : 4.5;
-  if (Apart(ink, ground) >= needs) return ink;
+  if (movie::ContrastRatio(ink, ground) >= needs) return ink;
   // Toward the end the ground stands furthest from: black on a light ground, white on a dark one.
-  const int toward = Apart(0, ground) >= Apart(0xFFFFFF, ground) ? 0 : 255;
+  const int toward = movie::ContrastRatio(0, ground) >= movie::ContrastRatio(0xFFFFFF, ground) ? 0 : 255;
   for (int share = 8; share < 256; share += 8)
-    if (const uint32_t shade = Mixed(ink, toward, share); Apart(shade, ground) >= needs) return shade;
+    if (const uint32_t shade = Mixed(ink, toward, share); movie::ContrastRatio(shade, ground) >= needs) return shade;
   return toward ? 0xFFFFFFu : 0u;
 }
 
