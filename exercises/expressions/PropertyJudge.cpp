@@ -210,6 +210,19 @@ Verdict Judge(int type, int64_t a, int64_t b, int64_t c, const std::vector<int64
   return r.verdict;
 }
 
+std::vector<std::array<std::string, 6>> PossibleSolutions(int type, int64_t a, int64_t b, int64_t c,
+                                                          const std::vector<int64_t>& e) {
+  std::vector<std::array<std::string, 6>> all;
+  std::vector<int64_t> v(e.size(), 0);
+  all.push_back(Judge(type, a, b, c, e, v).solutions);
+  for (size_t k = 0; k + 1 < e.size(); ++k) {
+    v.assign(e.size(), 0);
+    v[k] = e[k + 1];
+    all.push_back(Judge(type, a, b, c, e, v).solutions);
+  }
+  return all;
+}
+
 std::optional<int64_t> HintValue(int type, int k, int64_t a, const std::vector<int64_t>& e,
                                  const std::vector<int64_t>& v, const std::vector<bool>& filled,
                                  const std::vector<int>& limits) {

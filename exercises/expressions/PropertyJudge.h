@@ -26,6 +26,12 @@ struct Verdict {
 Verdict Judge(int type, int64_t a, int64_t b, int64_t c, const std::vector<int64_t>& e,
               const std::vector<int64_t>& v);
 
+// The solutions a check may write, by label: what every box left empty writes, and what each
+// pair begun in the other order (box k holding what box k + 1 expects) writes, where a later line
+// follows that order. A label may take the widest of them.
+std::vector<std::array<std::string, 6>> PossibleSolutions(int type, int64_t a, int64_t b, int64_t c,
+                                                          const std::vector<int64_t>& e);
+
 // What the hint writes into box k: nothing when the pair's other box holds neither of the pair's
 // numbers (or, in type 10, when the line before does not say which divisor came first).
 // `filled` says which boxes hold text, `limits` their character limits.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace ard::props {
 namespace {
@@ -329,6 +330,8 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
   g.labels.assign(kLabelCount, {});
   g.boxes.assign(kBoxCount, {});
   g.solutions.assign(kSolutionCount, {});
+  std::vector<int> lineOf(kBoxCount, 0);      // the line each box stands on
+  std::vector<Anchor> lineUnder(kBoxCount + 1);  // what each line after the first is placed under
   auto bottomOf = [&](const Anchor& x) {
     switch (x.kind) {
       case Anchor::Box: return g.boxes[static_cast<size_t>(x.index)].Bottom();
@@ -337,33 +340,71 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
     }
     return 0;
   };
-  int lineTop = s.firstTop, right = s.firstLeft;
-  bool first = true;
-  for (const Item& it : s.items) {
-    if (!it.box && it.newLine) {
-      // The heading of the second way stands just before the line placed under it.
-      if (it.under.kind == Anchor::Heading)
-        g.heading2 = {m.headingLeft, bottomOf(s.heading2Under) + s.heading2Below, 0, m.headingHeight};
-      const Rect& at = g.labels[static_cast<size_t>(it.leftOf)];
-      lineTop = bottomOf(it.under) + it.below;
-      right = at.left;
-      Rect r{at.left, lineTop, m.labelWidth(it.index, it.text), m.labelHeight};
-      g.labels[static_cast<size_t>(it.index)] = r;
-      right = r.Right();
-      continue;
+  // `room[line]` twips under that line's boxes kept clear for a solution written there: what is
+  // placed under one of its boxes moves down by what its own distance leaves short of it.
+  auto placeItems = [&](const std::vector<int>& room) {
+    auto extra = [&](const Anchor& x, int below) {
+      if (x.kind != Anchor::Box) return 0;
+      return std::max(0, room[static_cast<size_t>(lineOf[static_cast<size_t>(x.index)])] - below);
+    };
+    int lineTop = s.firstTop, right = s.firstLeft, line = 0;
+    bool first = true;
+    for (const Item& it : s.items) {
+      if (!it.box && it.newLine) {
+        // The heading of the second way stands just before the line placed under it.
+        if (it.under.kind == Anchor::Heading)
+          g.heading2 = {m.headingLeft,
+                        bottomOf(s.heading2Under) + s.heading2Below + extra(s.heading2Under, s.heading2Below), 0,
+                        m.headingHeight};
+        const Rect& at = g.labels[static_cast<size_t>(it.leftOf)];
+        // A line's boxes stand 50 above its top.
+        lineTop = bottomOf(it.under) + it.below + extra(it.under, it.below - 50);
+        ++line;
+        lineUnder[static_cast<size_t>(line)] = it.under;
+        Rect r{at.left, lineTop, m.labelWidth(it.index, it.text), m.labelHeight};
+        g.labels[static_cast<size_t>(it.index)] = r;
+        right = r.Right();
+        continue;
+      }
+      if (it.box) {
+        const BoxSpec& spec = s.boxes[static_cast<size_t>(it.index)];
+        Rect r{right + 50, lineTop - 50, m.boxWidth ? m.boxWidth(spec) : spec.Width(), m.boxHeight};
+        g.boxes[static_cast<size_t>(it.index)] = r;
+        lineOf[static_cast<size_t>(it.index)] = line;
+        right = r.Right();
+      } else {
+        Rect r{first ? s.firstLeft : right + it.gap, lineTop, m.labelWidth(it.index, it.text), m.labelHeight};
+        g.labels[static_cast<size_t>(it.index)] = r;
+        right = r.Right();
+      }
+      first = false;
     }
-    if (it.box) {
-      const BoxSpec& spec = s.boxes[static_cast<size_t>(it.index)];
-      Rect r{right + 50, lineTop - 50, m.boxWidth ? m.boxWidth(spec) : spec.Width(), m.boxHeight};
-      g.boxes[static_cast<size_t>(it.index)] = r;
-      right = r.Right();
-    } else {
-      Rect r{first ? s.firstLeft : right + it.gap, lineTop, m.labelWidth(it.index, it.text), m.labelHeight};
-      g.labels[static_cast<size_t>(it.index)] = r;
-      right = r.Right();
-    }
-    first = false;
+  };
+  placeItems(std::vector<int>(kBoxCount + 1, 0));
+  // A solution above a box of a later line keeps clear of the boxes of the line it stands under.
+  // A solution right of a box that would pass the right edge goes under its line, at the left
+  // of the line's first box; the next line then stands far enough below for a solution between.
+  std::vector<bool> under(s.solutions.size(), false);
+  std::vector<int> room(kBoxCount + 1, 0);
+  for (const SolutionPlace& p : s.solutions) {
+    if (p.kind != SolutionPlace::Above) continue;
+    const int line = lineOf[static_cast<size_t>(p.target)];
+    const Anchor& over = lineUnder[static_cast<size_t>(line)];
+    if (line == 0 || over.kind != Anchor::Box) continue;
+    int& r = room[static_cast<size_t>(lineOf[static_cast<size_t>(over.index)])];
+    r = std::max(r, m.solutionHeight + 2 * kAboveGap);
   }
+  if (m.solutionWidth && m.right > 0)
+    for (size_t j = 0; j < s.solutions.size(); ++j) {
+      const SolutionPlace& p = s.solutions[j];
+      if (p.kind != SolutionPlace::RightOf) continue;
+      const Rect& box = g.boxes[static_cast<size_t>(p.target)];
+      if (box.Right() + 50 + m.solutionWidth(static_cast<int>(j)) <= m.right) continue;
+      under[j] = true;
+      int& r = room[static_cast<size_t>(lineOf[static_cast<size_t>(p.target)])];
+      r = std::max(r, m.solutionHeight + kAboveGap);
+    }
+  if (std::find_if(room.begin(), room.end(), [](int r) { return r > 0; }) != room.end()) placeItems(room);
   if (s.headings) g.heading1 = {m.headingLeft, s.firstTop - m.labelHeight - s.heading1Gap, 0, m.headingHeight};
   for (size_t j = 0; j < s.solutions.size(); ++j) {
     const SolutionPlace& p = s.solutions[j];
@@ -377,6 +418,15 @@ Geometry PlaceStatement(const Statement& s, const Metrics& m) {
       continue;
     }
     const Rect& box = g.boxes[static_cast<size_t>(p.target)];
+    if (under[j]) {
+      const int line = lineOf[static_cast<size_t>(p.target)];
+      int left = box.left;
+      for (int k = 0; k < kBoxCount; ++k)
+        if (lineOf[static_cast<size_t>(k)] == line && k < static_cast<int>(s.boxes.size()))
+          left = std::min(left, g.boxes[static_cast<size_t>(k)].left);
+      r.left = left, r.top = box.Bottom();
+      continue;
+    }
     const int left = p.leftLabel >= 0 ? g.labels[static_cast<size_t>(p.leftLabel)].left + p.leftOffset : box.left + p.leftOffset;
     switch (p.kind) {
       case SolutionPlace::Above: r.left = left, r.top = box.top - kAboveGap - r.height; break;

@@ -113,6 +113,11 @@ struct Metrics {
   std::function<int(const BoxSpec& box)> boxWidth;
   int labelHeight = 435, boxHeight = 555, solutionHeight = 435, headingHeight = 435;
   int headingLeft = 360;
+  // How wide solution label j may be written, and the right edge nothing may pass (0: none).
+  // A solution right of a box that would pass it is written under the box's line instead, and
+  // the lines below move down to leave it room.
+  std::function<int(int solution)> solutionWidth;
+  int right = 0;
 };
 Geometry PlaceStatement(const Statement& s, const Metrics& m);
 

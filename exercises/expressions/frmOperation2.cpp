@@ -1,6 +1,7 @@
 #include "exercises/expressions/frmOperation2.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -214,7 +215,7 @@ void frmOperation2::FocusTeacherProblem() {
   if (TxtNum[0].Visible()) FocusBox(0);
 }
 
-props::Metrics frmOperation2::Measure() {
+props::Metrics frmOperation2::Measure(const props::Statement& s, const props::Numbers& n) {
   props::Metrics m;
   m.labelWidth = [this](int label, const std::string& caption) {
     lblda[label].SetCaption(caption);
@@ -232,17 +233,34 @@ props::Metrics frmOperation2::Measure() {
   m.solutionHeight = LblDaD[0].Height() > 0 ? LblDaD[0].Height() : m.labelHeight;
   m.headingHeight = lblde[1].Height();
   m.headingLeft = 360;
+  // A solution label is as wide as the widest text the check may write into it; none passes the
+  // board's right edge.
+  std::array<int, props::kSolutionCount> widths{};
+  for (const auto& texts : props::PossibleSolutions(s.type, n.a, n.b, n.c, s.Expected()))
+    for (size_t j = 0; j < texts.size(); ++j)
+      widths[j] = std::max(widths[j], ui::TextWidthTwips(LblDaD[static_cast<int>(j)].Font(), texts[j]));
+  m.solutionWidth = [widths](int j) { return widths[static_cast<size_t>(j)]; };
+  m.right = Pic[0].Width() - 150;
   return m;
 }
 
-// Whether the statement of these numbers stays on the board, with room for a solution label.
+// Whether the statement of these numbers stays on the board, and every solution the check may
+// write with it.
 bool frmOperation2::Fits(int type, const props::Numbers& n) {
   const props::Statement s = props::BuildStatement(type, n);
-  const props::Geometry g = props::PlaceStatement(s, Measure());
-  const int right = Pic[0].Width() - 150, bottom = Pic[0].Height() - 60;
+  const props::Metrics m = Measure(s, n);
+  const props::Geometry g = props::PlaceStatement(s, m);
+  const int right = m.right, bottom = Pic[0].Height() - 60;
   for (const props::Item& it : s.items) {
     const props::Rect& r = it.box ? g.boxes[static_cast<size_t>(it.index)] : g.labels[static_cast<size_t>(it.index)];
     if (r.Right() > right || r.Bottom() > bottom) return false;
+  }
+  // A solution's label may reach the board's foot: its letters stop short of the label's.
+  for (size_t j = 0; j < s.solutions.size(); ++j) {
+    const props::Rect& r = g.solutions[j];
+    if (s.solutions[j].kind != props::SolutionPlace::None &&
+        (r.left + m.solutionWidth(static_cast<int>(j)) > right || r.Bottom() > Pic[0].Height()))
+      return false;
   }
   return true;
 }
@@ -269,7 +287,7 @@ void frmOperation2::DrawProblem() {
   if (statement_.boxes.empty()) return;
   LastBox = statement_.LastBox();
 
-  const props::Geometry g = props::PlaceStatement(statement_, Measure());
+  const props::Geometry g = props::PlaceStatement(statement_, Measure(statement_, numbers_));
   // Between the instruction and what stands highest under it ("Cách 1:", a solution written
   // above the first line) there is room for one line: an instruction that would wrap into it is
   // written smaller.

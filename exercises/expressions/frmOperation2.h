@@ -39,7 +39,7 @@ class frmOperation2 : public PropertyScreen {
   bool Clear(int left, int top, int width, int height, bool solutions) const;
   void PlacePad();
   void PlaceFeedback();
-  props::Metrics Measure();
+  props::Metrics Measure(const props::Statement& s, const props::Numbers& n);
   bool Fits(int type, const props::Numbers& n);
   int Limit(int box) const;
 

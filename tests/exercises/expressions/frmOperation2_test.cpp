@@ -2,7 +2,9 @@
 // answer scores at the first check, a wrong one is marked and shows its solution, the hint
 // costs its point and follows a pair begun in the other order, Reset, Continue, the continue
 // question and the teacher's problem; and a picture of every group, checked for pieces (the
-// feedback among them) that overlap or leave the board.
+// feedback among them) that overlap or leave the board; and every statement with all its boxes,
+// or every other one, wrong, measured as the pupil reads it at the window's sizes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "exercises/expressions/PropertyStatement.h"
 #include "exercises/expressions/frmOperation2.h"
 #include "platform/ui/Keys.h"
+#include "tests/exercises/layout_check.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace ard {
@@ -183,6 +186,67 @@ TEST_F(Operation2Test, EveryActionCodeOpensItsType) {
       for (int j = 0; j < 6; ++j) {
         if (s.LblDaD[j].Visible()) {
           EXPECT_GE(s.LblDaD[j].Top(), instructionBottom + props::kAboveGap) << code << " LblDaD(" << j << ")";
+        }
+      }
+    });
+  }
+}
+
+// The corrections of a check that finds many boxes wrong stand under and over the boxes of
+// every line at once: each reads whole, clear of the other words, of the boxes of the lines
+// beside it and of the feedback, on every statement and at every size of the window.
+TEST_F(Operation2Test, ManyWrongBoxesShowCorrectionsThatReadWhole) {
+  const char* codes[] = {"FOP2_4101", "FOP2_4102", "FOP2_4103", "FOP2_4104", "FOP2_4105",
+                         "FOP2_4106", "FOP2_4107", "FOP2_4108", "FOP2_4109", "FOP2_4110",
+                         "FOP2_4111", "FOP2_4115", "FOP2_4112", "FOP2_4113", "FOP2_4114"};
+  struct Pattern {
+    const char* name;
+    bool (*wrong)(int box);
+  };
+  const Pattern patterns[] = {{"all wrong", [](int) { return true; }},
+                              {"even boxes wrong", [](int k) { return k % 2 == 0; }},
+                              {"odd boxes wrong", [](int k) { return k % 2 == 1; }}};
+  constexpr double kScales[] = {1.0, 1.1875, 1.25, 1.8};
+  constexpr int kProblems = 6;
+  gSettings.ShowSolutionFlag = true;
+  gSettings.FeedbackStyle = 1;
+  // A number no box expects, with as many digits as the box takes.
+  auto wrongFor = [](const std::vector<int64_t>& e, size_t k, int limit) {
+    auto fits = [&](int64_t v) {
+      return v >= 0 && static_cast<int>(std::to_string(v).size()) <= limit &&
+             std::find(e.begin(), e.end(), v) == e.end();
+    };
+    for (int64_t d = 1;; ++d) {
+      if (fits(e[k] + d)) return e[k] + d;
+      if (fits(e[k] - d)) return e[k] - d;
+    }
+  };
+  for (const char* code : codes) {
+    PlayCode<frmOperation2>(code, [&](frmOperation2& s) {
+      gFrame.LimitProblems = false;
+      for (int problem = 0; problem < kProblems; ++problem) {
+        for (const Pattern& p : patterns) {
+          Press(s, kContinue);  // a new problem of the code, the boxes empty
+          std::vector<int64_t> typed = s.ExpectedValues;
+          for (size_t k = 0; k < typed.size(); ++k)
+            if (p.wrong(static_cast<int>(k)))
+              typed[k] = wrongFor(s.ExpectedValues, k, s.TxtNum[static_cast<int>(k)].MaxLength());
+          Answer(s, typed);
+          Press(s, kCheck);
+          ASSERT_FALSE(gScore.LastCheckRight) << code << " " << p.name;
+          std::string numbers;
+          for (int64_t v : s.ExpectedValues) numbers += " " + std::to_string(v);
+          for (double scale : kScales) {
+            const layoutcheck::Scene scene = layoutcheck::Describe(s, scale, true);
+            for (const layoutcheck::Finding& f : layoutcheck::Measure(scene, {}))
+              ADD_FAILURE() << code << " (expects" << numbers << "), " << p.name << ", at " << scale * 100
+                            << " %: " << layoutcheck::RuleName(f.rule) << " " << f.control << ": " << f.detail;
+          }
+          if (problem == 0 && &p == &patterns[0])
+            for (double scale : {1.0, 1.25})
+              ScreenFixture::Png(
+                  std::string("operation2_") + code + "_all_wrong_" + std::to_string(static_cast<int>(scale * 100)),
+                  scale);
         }
       }
     });

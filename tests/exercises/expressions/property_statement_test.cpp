@@ -213,6 +213,32 @@ TEST(PropertyStatements, TheTwoWayProductPlacesItsRowsUnderTheBracket) {
   EXPECT_EQ(g.solutions[4].left, g.labels[12].Right() + 50);
 }
 
+// A solution stands clear of the boxes of the lines around it: one above a later line's box
+// keeps off the line above, and one right of a box that would pass the right edge goes under its
+// line, which moves the lines below down; with room to the right nothing moves.
+TEST(PropertyStatements, SolutionsKeepClearOfTheLinesAroundThem) {
+  Metrics m;
+  m.labelWidth = [](int, const std::string& caption) { return static_cast<int>(caption.size()) * 100; };
+  m.solutionWidth = [](int) { return 2000; };
+  const Statement five = BuildStatement(5, {34, 101});
+  const Geometry g5 = PlaceStatement(five, m);
+  EXPECT_GE(g5.solutions[1].top, g5.boxes[0].Bottom() + kAboveGap);  // above box 3, under line 1
+  EXPECT_GE(g5.solutions[2].top, g5.boxes[3].Bottom() + kAboveGap);  // above box 7, under line 2
+
+  const Statement eight = BuildStatement(8, {12, 18, 6});
+  const Geometry wide = PlaceStatement(eight, m);  // no right edge
+  EXPECT_EQ(wide.solutions[3].left, wide.boxes[5].Right() + 50);
+  m.right = wide.boxes[5].Right() + 50 + 1999;
+  const Geometry narrow = PlaceStatement(eight, m);
+  EXPECT_EQ(narrow.solutions[3].left, narrow.boxes[4].left);
+  EXPECT_EQ(narrow.solutions[3].top, narrow.boxes[5].Bottom());
+  EXPECT_GE(narrow.boxes[6].top, narrow.solutions[3].Bottom() + kAboveGap);
+  EXPECT_EQ(narrow.boxes[5].top, wide.boxes[5].top);
+  EXPECT_EQ(narrow.solutions[4].left, narrow.boxes[6].Right() + 50);
+  m.right += 1;
+  EXPECT_EQ(PlaceStatement(eight, m).boxes[6].top, wide.boxes[6].top);
+}
+
 TEST(PropertyJudge, RulesOfTheParts) {
   struct Case {
     const char* what;
