@@ -224,6 +224,20 @@ TEST_F(DienSoTest, AGivenNumberTakesNoDigitAndKeepsTheInput) {
   });
 }
 
+// The first blank keeps the focus when Reset shows "?" in it again: the "?" goes as it does when
+// the blank takes the focus, and the digits typed there fill it whole.
+TEST_F(DienSoTest, AFocusedBlankResetDropsItsQuestionMark) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmDienSo>("C1101", [&](frmDienSo& s) {
+    Give(s, [] { Sequence(4, 5, 40, {0, 7, 11}); });
+    driver.TypeHere("4");
+    Press(s, kReset);
+    ASSERT_EQ(s.CurrentBox, 0);
+    driver.TypeHere("40");
+    EXPECT_EQ(s.TxtArr2[0].Text(), "40");
+  });
+}
+
 // The review passes a sub-code that sets no range kind: the sequence is drawn as kind 1, never
 // from the first term an earlier problem left.
 TEST_F(DienSoTest, AReviewSubCodeWithoutAKindDrawsWithinAHundred) {
@@ -298,7 +312,6 @@ TEST_F(DienSoTest, EveryLayoutReadsWholeInEveryState) {
       for (int b : s.Blanks()) {
         std::string typed = s.ExpectedAnswers[static_cast<size_t>(b)];
         if (mistake && b == s.Blanks().front()) typed = Mistyped(typed, s.ExpectedAnswers, s.Cell(b)->MaxLength());
-        if (s.Cell(b)->Text() == "?") s.Cell(b)->SetText("");  // the focused blank after Reset
         driver.Type(*s.Cell(b), typed);
       }
       Press(s, kCheck);
