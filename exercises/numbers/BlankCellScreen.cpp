@@ -33,6 +33,8 @@ void BlankCellScreen::FocusBlank(int box, bool caretAtEnd) {
   if (!b) return;
   CurrentBox = box;
   FocusBox(box);
+  // A blank that had the focus already (Reset shows "?" in it again) drops the "?" all the same.
+  if (b->Text() == "?") b->SetText("");
   b->SetSelStart(caretAtEnd ? ui::CharCount(b->Text()) : 0);
 }
 

@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kBoxWidth = 735, kBoxHeight = 420;
 constexpr uint32_t kWrong = 32768;  // hex 8000
+// The darker middle of each rosette (as their pictures paint it), where the light numbers read.
+constexpr uint32_t kRosetteHeart = movie::Rgb(0xB9, 0x1E, 0x46);
+// What a wrong number stands on where its cell's own ground cannot carry the wrong colour.
+constexpr uint32_t kWrongPlate = movie::palette::kWhite;
 
 struct PanelDesign {
   const char* art;
@@ -56,7 +60,8 @@ constexpr Point CellCentre(int layout, int panel, int i) {
   }
 }
 
-// Box backgrounds matching the ball or star each box sits in; white where the picture is white.
+// Box backgrounds matching the ball or star each box sits in, the rosette's dark heart; white
+// where the picture is white.
 constexpr uint32_t kBalls[10] = {2480552, 15908708, 189438, 2480552, 15908708,
                                  2480552, 15908708, 189438, 2480552, movie::palette::kPink};
 constexpr uint32_t kStars[10] = {12817150, 118950, 16505603, 117228, 12817150,
@@ -65,7 +70,7 @@ constexpr uint32_t BoxBackground(int layout, int i) {
   switch (layout) {
     case 1: return kBalls[i];
     case 2: return kStars[i];
-    case 4: return 6569210;
+    case 4: return kRosetteHeart;
     default: return movie::palette::kWhite;
   }
 }
@@ -138,12 +143,15 @@ frmDienSo::frmDienSo()
     }
     WireCells(*cells.boxes);
   }
-  // The stars' numbers are wider than a star's middle: each solution number stands on a plain
-  // patch of its star's colour, as its box does, clear of the star's outline.
-  for (int i = 0; i < numbers::SequenceTerms(2); ++i) {
-    LblSoSao[i].SetBackStyle(1);
-    LblSoSao[i].SetBackColor(BoxBackground(2, i));
-  }
+  // The numbers of the stars and of the penguins are wider than a star's middle or a belly: each
+  // solution number stands on a plain patch of its box's colour, as its box does, clear of the
+  // outline.
+  for (int layout : {2, 3})
+    for (int i = 0; i < numbers::SequenceTerms(layout); ++i) {
+      ui::Label& label = (*LayoutCells(layout).labels)[i];
+      label.SetBackStyle(1);
+      label.SetBackColor(BoxBackground(layout, i));
+    }
   TxtSoBong.On(&ui::Control::MouseUp, [this](int i, int, int, float, float) { CurrentBox = i; });
 }
 
@@ -169,6 +177,38 @@ BlankCellScreen::CellColours frmDienSo::Colours() const {
     case 4: return {12648447, 16777088, 12648447};
     default: return {16711680, 16711935, 16744576};
   }
+}
+
+void frmDienSo::PlainCells() {
+  for (int i = 0; i < numbers::SequenceTerms(layout_); ++i)
+    if (ui::TextBox* box = Cell(i)) box->SetBackColor(BoxBackground(layout_, i));
+}
+
+void frmDienSo::PlateWrongCells() {
+  const uint32_t wrong = CellInk(kWrong);
+  for (int i = 0; i < numbers::SequenceTerms(layout_); ++i)
+    if (ui::TextBox* box = Cell(i);
+        box && box->ForeColor() == wrong && movie::ContrastRatio(ui::ResolveColor(wrong), box->BackColor()) < 4.5)
+      box->SetBackColor(kWrongPlate);
+}
+
+bool frmDienSo::CompareAnswers() {
+  const bool right = BlankCellScreen::CompareAnswers();
+  PlateWrongCells();
+  return right;
+}
+
+void frmDienSo::ResetScreen() {
+  PlainCells();
+  BlankCellScreen::ResetScreen();
+}
+
+// The hinted number goes back onto its cell's own ground in the typing colour; the numbers still
+// wrong keep their plates.
+void frmDienSo::RevealHint() {
+  PlainCells();
+  BlankCellScreen::RevealHint();
+  PlateWrongCells();
 }
 
 void frmDienSo::MakeProblem() {

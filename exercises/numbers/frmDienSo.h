@@ -35,6 +35,11 @@ class frmDienSo : public BlankCellScreen {
   void DrawProblem() override;
   CellColours Colours() const override;
   TeacherDialog TeacherDataDialog() const override { return TeacherDialog::ByMode("frmInputDiemDt", 12); }
+  // A wrong number that cannot read on its cell's ground (the light rosettes' numbers stand on
+  // a dark heart) stands on a plain light plate until Reset, the hint or the next problem.
+  bool CompareAnswers() override;
+  void ResetScreen() override;
+  void RevealHint() override;
 
  private:
   struct Cells {
@@ -43,6 +48,8 @@ class frmDienSo : public BlankCellScreen {
     ui::ControlArray<ui::Label>* labels;
   };
   Cells LayoutCells(int layout);
+  void PlainCells();
+  void PlateWrongCells();
   int layout_ = 1;
 };
 

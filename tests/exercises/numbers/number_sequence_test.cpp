@@ -12,6 +12,8 @@
 #include "platform/ui/Color.h"
 #include "problems/draw/Random.h"
 #include "sequence_support.h"
+#include "tests/exercises/layout_check.h"
+#include "tests/support/ScreenAnswers.h"
 
 namespace ard::numbers {
 namespace {
@@ -222,6 +224,20 @@ TEST_F(DienSoTest, AGivenNumberTakesNoDigitAndKeepsTheInput) {
   });
 }
 
+// The first blank keeps the focus when Reset shows "?" in it again: the "?" goes as it does when
+// the blank takes the focus, and the digits typed there fill it whole.
+TEST_F(DienSoTest, AFocusedBlankResetDropsItsQuestionMark) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Teacher);
+  PlayCode<frmDienSo>("C1101", [&](frmDienSo& s) {
+    Give(s, [] { Sequence(4, 5, 40, {0, 7, 11}); });
+    driver.TypeHere("4");
+    Press(s, kReset);
+    ASSERT_EQ(s.CurrentBox, 0);
+    driver.TypeHere("40");
+    EXPECT_EQ(s.TxtArr2[0].Text(), "40");
+  });
+}
+
 // The review passes a sub-code that sets no range kind: the sequence is drawn as kind 1, never
 // from the first term an earlier problem left.
 TEST_F(DienSoTest, AReviewSubCodeWithoutAKindDrawsWithinAHundred) {
@@ -271,6 +287,67 @@ TEST_F(DienSoTest, EveryLayoutDrawnAndPictured) {
       ui::ControlArray<ui::Label>& labels = *sequence[layout - 1];
       for (int i = 0; i < terms; ++i) EXPECT_EQ(labels[i].Caption(), std::to_string(first + 5 * i)) << "term " << i;
       EXPECT_EQ(testing::PngSize(Png(s, "dienso_layout" + std::to_string(layout) + "_solution")), frame);
+    }
+  });
+}
+
+
+// Each layout as a pupil meets it (a problem drawn for a range within 1000, until that layout
+// comes): new, after Reset, a wrong check with the whole sequence shown under the boxes, the hint
+// on the wrong number and Reset after it, and a right check, each measured as the layout check
+// measures a screen at 100 %, 118.75 % and 125 %.
+TEST_F(DienSoTest, EveryLayoutReadsWholeInEveryState) {
+  gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
+  gDispatch.CurrentAction = gDispatch.CurrentSubCode = "C3101";
+  gFrame.LimitProblems = false;
+  gFrame.LockButtonsAfterCheck = false;  // the hint stays pressable after a check
+  gSettings.ShowSolutionFlag = true;
+  Play<frmDienSo>("frmDienSo", [&](frmDienSo& s) {
+    const auto drawLayout = [&](int layout) {
+      for (int n = 0; n < 400 && s.Layout() != layout; ++n) Press(s, kContinue);
+      ASSERT_EQ(s.Layout(), layout);
+    };
+    // Every blank typed as a pupil types it, the first one off by one in each digit when `mistake`.
+    const auto answer = [&](bool mistake) {
+      for (int b : s.Blanks()) {
+        std::string typed = s.ExpectedAnswers[static_cast<size_t>(b)];
+        if (mistake && b == s.Blanks().front()) typed = Mistyped(typed, s.ExpectedAnswers, s.Cell(b)->MaxLength());
+        driver.Type(*s.Cell(b), typed);
+      }
+      Press(s, kCheck);
+    };
+    const auto measure = [&](int layout, const std::string& state) {
+      for (double scale : {1.0, 1.1875, 1.25})
+        for (const layoutcheck::Finding& f : layoutcheck::Measure(layoutcheck::Describe(s, scale, true), {}))
+          ADD_FAILURE() << "layout " << layout << ", " << state << ", " << scale * 100 << " %: "
+                        << layoutcheck::RuleName(f.rule) << " " << f.control << ": " << f.detail;
+      std::string name = "dienso_reads_layout" + std::to_string(layout) + "_" + state;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      Png(s, name);
+    };
+    for (int layout = 1; layout <= 5; ++layout) {
+      drawLayout(layout);
+      measure(layout, "new");
+      Press(s, kReset);
+      measure(layout, "reset");
+      const uint32_t ground = s.Cell(s.Blanks().front())->BackColor();
+      answer(true);
+      ASSERT_FALSE(gScore.LastCheckRight);
+      ASSERT_TRUE(s.Panel(layout, 1).Visible());
+      measure(layout, "wrong");
+      // The hint on the wrong number, then Reset: each number back on its cell's own ground.
+      driver.Click(*s.Cell(s.Blanks().front()));
+      Press(s, kHint);
+      ASSERT_EQ(s.Cell(s.Blanks().front())->Text(), s.ExpectedAnswers[static_cast<size_t>(s.Blanks().front())]);
+      EXPECT_EQ(s.Cell(s.Blanks().front())->BackColor(), ground) << "layout " << layout;
+      measure(layout, "hint after the check");
+      Press(s, kReset);
+      measure(layout, "reset after the check");
+      Press(s, kContinue);
+      drawLayout(layout);
+      answer(false);
+      ASSERT_TRUE(gScore.LastCheckRight);
+      measure(layout, "right");
     }
   });
 }
