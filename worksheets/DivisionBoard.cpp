@@ -30,15 +30,18 @@ const ui::FontSpec& BoardFont() {
   return font;
 }
 
-// The digits typed into the boxes are a touch smaller than the board's own: the boxes stand
-// 220 twips apart, and at large scales the pixel rounding of their lefts brings two wide digits
-// ("44") within a few pixels of each other in the board's face.
-const ui::FontSpec& BoxFont() {
-  static const ui::FontSpec font = DigitFont(kDigitFace, 20);
-  return font;
-}
-
 int TextWidth(const ui::Label& l) { return ui::TextWidthTwips(l.Font(), l.Caption()); }
+
+// A right-aligned row of digits inks a few pixels wider at some scales than it measures at
+// 100 %; its label reaches this far left of its text so that the first digit stays whole.
+constexpr int kInkRoom = 60;
+
+// The struck zeros stand this far right of the number they end, so that they read apart from it.
+constexpr int kZeroGap = 45;
+
+// The lines of the full form stand this far above the remainder row they head, midway between the
+// product's digits and the remainder's, which they would touch at the top of the row.
+constexpr int kLineLift = 80;
 
 // Labels of the board are as wide as their text and one box high.
 void PlaceLeft(ui::Label& l, int left, int top, const std::string& text) {
@@ -48,7 +51,13 @@ void PlaceLeft(ui::Label& l, int left, int top, const std::string& text) {
 void PlaceRight(ui::Label& l, int right, int top, const std::string& text) {
   l.SetCaption(text);
   const int w = TextWidth(l);
-  l.Move(right - w, top, w, kBoxHeight);
+  l.Move(right - w - kInkRoom, top, w + kInkRoom, kBoxHeight);
+}
+// Where the text of a label placed by PlaceRight begins.
+int TextLeft(const ui::Label& l) { return l.Right() - TextWidth(l); }
+// A right-aligned label of its own top and height whose text begins at `textLeft`.
+void PlaceFrom(ui::Label& l, int textLeft) {
+  l.Move(textLeft - kInkRoom, l.Top(), TextWidth(l) + kInkRoom, l.Height());
 }
 
 // The board's looks: right-aligned digits of a fixed box in the row's colour, a line in the row's
@@ -74,7 +83,7 @@ void AnswerDigit(ui::Control& c, const LayoutRow& row) {
   t.SetBorderStyle(0);
   t.SetBackColor(0);
   t.SetForeColor(kBoardWhite);
-  t.SetFont(BoxFont());
+  t.SetFont(BoxDigitFont());
   t.SetMaxLength(1);
 }
 
@@ -257,15 +266,16 @@ void DivisionBoard::LayoutBoard() {
   PlaceLeft(lblTH1, 100 + lead, 0, dividend);
   int docLeft = lblTH1.Right() + 50 + shift;
   if (zeros) {
-    zeros->SetLeft(lblTH1.Right());
+    PlaceFrom(*zeros, lblTH1.Right() + kZeroGap);
     docLeft = zeros->Right() + 50;
   }
   PicDoc[0].Move(docLeft, 90, 40, barHeight);
   PlaceLeft(lblTH2, PicDoc[0].Right() + 50, 0, divisor);
-  if (zeroLabels_[1]) zeroLabels_[1]->SetLeft(lblTH2.Right());
+  if (zeroLabels_[1]) PlaceFrom(*zeroLabels_[1], lblTH2.Right() + kZeroGap);
   txtKetQua[0].SetLeft(lblTH2.Left());
   PicNgang[0].Move(PicDoc[0].Right(), 450, barWidth, 40);
-  const int width = lead + lblTH1.Width() + 50 + PicDoc[0].Width() + barWidth + 100 + shift + 2 * z;
+  const int zeroGaps = zeros ? 2 * kZeroGap : 0;
+  const int width = lead + lblTH1.Width() + 50 + PicDoc[0].Width() + barWidth + 100 + shift + 2 * z + zeroGaps;
   picPT.Move(kBoardWidth / 2 - width / 2, kPanelTop, width, kPanelHeight);
 
   // The solution panel, laid out from its right edge.
@@ -273,11 +283,11 @@ void DivisionBoard::LayoutBoard() {
   PicNgang[1].Move(width - barWidth, 450, barWidth, 40);
   PicDoc[1].Move(PicNgang[1].Left() - PicDoc[1].Width(), 90, PicDoc[1].Width(), barHeight);
   PlaceLeft(lblTH2DA, PicNgang[1].Left() + 50, 0, divisor);
-  if (zeroLabels_[3]) zeroLabels_[3]->SetLeft(lblTH2DA.Right());
+  if (zeroLabels_[3]) PlaceFrom(*zeroLabels_[3], lblTH2DA.Right() + kZeroGap);
   int dividendRight = PicDoc[1].Left() - 50;
   if (zeroLabels_[2]) {
-    zeroLabels_[2]->SetLeft(dividendRight - zeroLabels_[2]->Width());
-    dividendRight = zeroLabels_[2]->Left();
+    PlaceFrom(*zeroLabels_[2], dividendRight - z);
+    dividendRight = TextLeft(*zeroLabels_[2]) - kZeroGap;
   }
   PlaceRight(lblTH1DA, dividendRight - shift, 0, dividend);
   PlaceLeft(lblKQDA, lblTH2DA.Left(), kQuotientTop, s.QuotientText());
@@ -327,7 +337,7 @@ void DivisionBoard::FillFullPanel(int j) {
     PlaceRight(lblXX[0], j, 405, std::to_string(s.Products()[0]));
     PlaceRight(lblCHIA[0], j, 915, s.PartialTexts()[0]);
     const int digits = static_cast<int>(std::to_string(s.Dividend()).size());
-    PicGach[0].Move(lblTH1DA.Left(), 885, kDigitWidth * digits, 40);
+    PicGach[0].Move(TextLeft(lblTH1DA), 885, kDigitWidth * digits, 40);
     return;
   }
   for (int step = 0; step <= n; ++step) {
@@ -345,7 +355,7 @@ void DivisionBoard::FillFullPanel(int j) {
     PlaceRight(product, j - kDigitWidth * k, productTop, std::to_string(s.Products()[static_cast<size_t>(k)]));
     PlaceRight(partial, product.Right() + (k >= 1 ? kDigitWidth : 0), partialTop,
                s.PartialTexts()[static_cast<size_t>(k)]);
-    const int lineLeft = step == 0 ? product.Left() : lblCHIA[step - 1].Left();
+    const int lineLeft = step == 0 ? TextLeft(product) : TextLeft(lblCHIA[step - 1]);
     line.Move(lineLeft, lineTop, kDigitWidth * s.Lines()[static_cast<size_t>(step)].digits, 40);
   }
 }
@@ -420,7 +430,7 @@ void DivisionBoard::BuildBoxes(int dividendRight) {
     const StepLine& line = s.Lines()[i];
     ui::PictureBox& p = PanelLine(PicGachT, static_cast<int>(i));
     const int right = s.ColumnLeft(line.rightColumn, dividendRight) + kBoxWidth;
-    p.Move(right - kBoxWidth * line.digits, line.top, kBoxWidth * line.digits, 40);
+    p.Move(right - kBoxWidth * line.digits, line.top - kLineLift, kBoxWidth * line.digits, 40);
     p.ZOrder(0);
   }
 }

@@ -6,7 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/frame/ScreenLook.h"
+
 namespace ard::arith {
+
+const ui::FontSpec& BoxDigitFont() {
+  static const ui::FontSpec font = DigitFont(kDigitFace, 20);
+  return font;
+}
 
 ui::FontSpec DigitFont(std::string_view name, double points, bool bold) {
   ui::FontSpec f;

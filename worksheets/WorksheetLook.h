@@ -23,6 +23,11 @@ constexpr uint32_t kSolutionGreen = 0x80FF80; // the expected answer shown after
 // its one-character box, stands where the layout puts it.
 ui::FontSpec DigitFont(std::string_view name, double points, bool bold = true);
 
+// The digits typed into a board's one-character boxes are a touch smaller than the board's own
+// (20.25 pt): the boxes stand 220 twips apart, and at large scales the pixel rounding of their
+// lefts brings two wide digits ("44") within a few pixels of each other in the board's face.
+const ui::FontSpec& BoxDigitFont();
+
 // How far below the top of a line of text in font `f` the middle of its digits lies, in twips:
 // where a minus bar drawn beside the numbers belongs.
 int DigitMiddle(const ui::FontSpec& f);

@@ -117,13 +117,13 @@ void NumberLook(ui::Control& c, const LayoutRow& row) {
   l.SetFont(BoardFont());
   l.SetAlignment(ui::kAlignRight);
 }
-// A digit box of the worksheet: the board's font, white on black, no border.
+// A digit box of the worksheet: white on black, no border.
 void BoardBox(ui::Control& c, const LayoutRow& row) {
   auto& box = dynamic_cast<ui::TextBox&>(c);
   box.SetBorderStyle(0);
   box.SetBackColor(0);
   box.SetForeColor(row.colour);
-  box.SetFont(BoardFont());
+  box.SetFont(arith::BoxDigitFont());
 }
 
 // The pupil's copy of a x b (i = 0, white) and the worked solution left of it (i = 1, green):

@@ -84,12 +84,21 @@ inline std::string_view LaunchSubCodeFor(std::string_view window) {
 }
 
 // Every sub-code that runs the screen, in the table's order, each once: the first is SubCodeFor's.
+// A screen that only comes in turn with another runs on the sub-codes of the alternators that
+// name it (the first is LaunchSubCodeFor's).
 inline std::vector<std::string_view> SubCodesFor(std::string_view window) {
   std::vector<std::string_view> codes;
-  for (const ActionRow& row : ActionTable()) {
-    if (row.kind != LaunchKind::Single || row.target != window) continue;
+  const auto add = [&](const ActionRow& row) {
     const std::string_view code = row.subCode.empty() ? row.code : row.subCode;
     if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  };
+  for (const ActionRow& row : ActionTable())
+    if (row.kind == LaunchKind::Single && row.target == window) add(row);
+  if (!codes.empty()) return codes;
+  for (const ActionRow& row : ActionTable()) {
+    if (row.kind != LaunchKind::Alternating) continue;
+    const Alternator* turn = FindAlternator(row.target);
+    if (turn && (turn->first == window || turn->second == window)) add(row);
   }
   return codes;
 }

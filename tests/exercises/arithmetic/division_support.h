@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Fonts.h"
 #include "worksheets/DivisionBoard.h"
 #include "exercises/arithmetic/DivisionScreens.h"
 #include "tests/support/ScreenFixture.h"
@@ -50,5 +51,10 @@ inline void TypeTheWholeDivision(testing::TestDriver& driver, arith::DivisionBoa
 
 // Where a box's right edge lies, in the worksheet panel's twips.
 inline int RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
+
+// How wide a label's text is, and where the text of a right-aligned label begins (its box may
+// reach further left).
+inline int TextWidthOf(const ui::Label& l) { return ui::TextWidthTwips(l.Font(), l.Caption()); }
+inline int TextLeft(const ui::Label& l) { return RightEdge(l) - TextWidthOf(l); }
 
 }  // namespace ard::divtest

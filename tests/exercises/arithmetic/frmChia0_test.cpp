@@ -45,12 +45,16 @@ TEST_F(FinalZeros, TwentyFourThousandByThreeHundred) {
     for (const ui::Label* l : {&s.lblTH11, &s.lblTH22, &s.lblTH11DA, &s.lblTH22DA}) EXPECT_EQ(l->Caption(), "00");
     EXPECT_EQ(s.lblTH1.Caption(), "24");
     EXPECT_EQ(s.lblTH2.Caption(), "3");
-    // The zeros right after each number, the bar after the dividend's zeros.
-    EXPECT_EQ(s.lblTH11.Left(), RightEdge(s.lblTH1));
+    // The zeros after each number, the same small gap apart on both panels; the bar after the
+    // dividend's zeros.
+    const int gap = TextLeft(s.lblTH11) - RightEdge(s.lblTH1);
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, 210);
+    EXPECT_EQ(TextLeft(s.lblTH22) - RightEdge(s.lblTH2), gap);
+    EXPECT_EQ(TextLeft(s.lblTH11DA) - RightEdge(s.lblTH1DA), gap);
+    EXPECT_EQ(TextLeft(s.lblTH22DA) - RightEdge(s.lblTH2DA), gap);
     EXPECT_EQ(s.PicDoc[0].Left(), RightEdge(s.lblTH11) + 50);
-    EXPECT_EQ(s.lblTH22.Left(), RightEdge(s.lblTH2));
-    EXPECT_EQ(s.lblTH11DA.Left() + s.lblTH11DA.Width(), s.PicDoc[1].Left() - 50);
-    EXPECT_EQ(RightEdge(s.lblTH1DA), s.lblTH11DA.Left());
+    EXPECT_EQ(RightEdge(s.lblTH11DA), s.PicDoc[1].Left() - 50);
     // One quotient box (8), one worksheet box under the 4 (0), never under the zeros.
     ASSERT_EQ(s.txtKetQua.Count(), 1);
     ASSERT_EQ(s.txtChia.Count(), 1);
@@ -88,10 +92,10 @@ TEST_F(FinalZeros, FourZerosWidenTheBoardWhichStaysCentred) {
   Play<frmChia0>("frmChia0", [&](frmChia0& s) {
     GiveZeros(s, 84, 4, 1);
     const int narrow = s.picPT.Width();
-    const int oneZero = s.lblTH11.Width();
+    const int oneZero = TextWidthOf(s.lblTH11);
     GiveZeros(s, 84, 4, 4);
     EXPECT_EQ(s.lblTH22.Caption(), "0000");
-    const int z = s.lblTH11.Width();
+    const int z = TextWidthOf(s.lblTH11);
     EXPECT_EQ(s.picPT.Width() - narrow, 3 * (z - oneZero));  // the bar and both numbers' zeros
     EXPECT_EQ(s.PicNgang[0].Width(), 210 * 3 + z);
     EXPECT_EQ(s.picPT.Left(), arith::kBoardWidth / 2 - s.picPT.Width() / 2);

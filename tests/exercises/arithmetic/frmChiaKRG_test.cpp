@@ -70,7 +70,9 @@ TEST_F(FullDivision, BoardOf6215By3AndItsRightCheck) {
     ASSERT_EQ(s.PicGachT.Count(), 4);
     EXPECT_EQ(RightEdge(s.PicGachT[0]), RightEdge(s.txtChia[2]));
     EXPECT_EQ(s.PicGachT[0].Width(), 440);
-    EXPECT_EQ(s.PicGachT[0].Top(), s.txtChia[2].Top());
+    // Between the product's digits and the remainder's, clear of the remainder's row.
+    EXPECT_LE(s.PicGachT[0].Top() + s.PicGachT[0].Height(), s.txtChia[2].Top());
+    EXPECT_GT(s.PicGachT[0].Top(), s.txtChia[0].Top() + 465 / 2);
     EXPECT_EQ(RightEdge(s.PicGachT[3]), RightEdge(s.txtChia[11]));
     // The header and the numbers read whole at the default window; the pad takes a finger.
     EXPECT_EQ(SmallTexts(s), std::vector<std::string>{});
@@ -129,9 +131,9 @@ TEST_F(FullDivision, WrongCheckShowsTheSolutionPanel) {
       EXPECT_EQ(RightEdge(s.lblCHIA[step]), RightEdge(s.lblXX[step]) + (k >= 1 ? 210 : 0));
       EXPECT_TRUE(s.PicGach[step].Visible());
     }
-    EXPECT_EQ(s.PicGach[0].Left(), s.lblXX[0].Left());
+    EXPECT_EQ(s.PicGach[0].Left(), TextLeft(s.lblXX[0]));
     EXPECT_EQ(s.PicGach[0].Width(), 210 * 2);
-    EXPECT_EQ(s.PicGach[2].Left(), s.lblCHIA[1].Left());
+    EXPECT_EQ(s.PicGach[2].Left(), TextLeft(s.lblCHIA[1]));
     EXPECT_EQ(s.PicGach[3].Width(), 210 * 2);  // "05", no digit brought down after the last
     EXPECT_EQ(s.lblKQDA.Caption(), "2071");
     Png(s, "frmChiaKRG_wrong.png");
@@ -247,7 +249,7 @@ TEST_F(FullDivision, OneDigitQuotient) {
     EXPECT_EQ(s.lblCHIA[0].Caption(), "3");
     EXPECT_EQ(RightEdge(s.lblXX[0]), RightEdge(s.lblTH1DA));
     EXPECT_EQ(RightEdge(s.lblCHIA[0]), RightEdge(s.lblTH1DA));
-    EXPECT_EQ(s.PicGach[0].Left(), s.lblTH1DA.Left());
+    EXPECT_EQ(s.PicGach[0].Left(), TextLeft(s.lblTH1DA));
     EXPECT_EQ(s.PicGach[0].Width(), 420);
     Png(s, "frmChiaKRG_75_9_wrong.png");
   });
