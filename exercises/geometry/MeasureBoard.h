@@ -2,6 +2,7 @@
 // The look shared by the boards of the geometry screens: their colours and frame settings,
 // where a board stands on the frame, their fonts, a clear label of the board, and the right
 // edge that the next element of a line starts from.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,9 +21,13 @@
 
 namespace ard::geometry {
 
-// A board that spans the frame starts under the score label (below the icons) and ends at the
-// top of the button bar's plate, which the frame's background draws 486 of its 600 pixels down.
-inline int BoardTopUnderScore(const ScreenFrame& frame) { return frame.lblMark.Top() + frame.lblMark.Height(); }
+// A board that spans the frame starts 1440 twips down, below the icons and the score label, or
+// under the score label where a screen puts that lower; it ends at the top of the button bar's
+// plate, which the frame's background draws 486 of its 600 pixels down.
+constexpr int kBoardTop = 1440;
+inline int BoardTopUnderScore(const ScreenFrame& frame) {
+  return std::max(kBoardTop, frame.lblMark.Top() + frame.lblMark.Height());
+}
 constexpr int kBarPlateTop = 7290;
 
 // The colours of a board: the board and its boxes, typed text, the text of a wrong box, the

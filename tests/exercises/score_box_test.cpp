@@ -1,5 +1,6 @@
 // The score box stands clear of the boards: on the screens whose board starts just under it and
-// reaches under it, nothing is painted over the box at any size the window takes.
+// reaches under it, nothing is painted over the box at any size the window takes; and the boards
+// that span the frame under it keep their place whatever the box's.
 #include <cstdio>
 #include <string>
 
@@ -33,6 +34,35 @@ TEST_F(ScoreBox, NoBoardBesideItIsPaintedOverIt) {
     });
     OpenScreen(name);
     EXPECT_TRUE(shown) << name;
+  }
+}
+
+// The geometry boards that span the frame under the score start 1440 twips down, where they stood
+// when the score box ended there: the box standing higher moves no board, nor what is on it.
+TEST_F(ScoreBox, BoardsUnderItKeepTheirPlace) {
+  struct Case {
+    const char* screen;
+    const char* board;
+  };
+  for (const Case& c : {Case{"frmGeomCube", "Pic"}, Case{"frmGeomTriangle", "Pic"}, Case{"frmGeomCircle", "Pic"},
+                        Case{"frmGeomRectangle", "Pic"}, Case{"frmGeomLines", "Pic"},
+                        Case{"frmDiemTrongNgoaiDS", "Pic"}, Case{"frmHTruCau", "pic"},
+                        Case{"frmToMauDT", "Picturekehong"}}) {
+    StartScreens(7, &RegisterExerciseScreens);
+    gActivity.ExerciseMode = static_cast<short>(ExerciseMode::Pupil);
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(c.screen));
+    bool shown = false;
+    driver.ExpectModal(c.screen, [&](ui::Form& f) {
+      shown = true;
+      const ui::Control* board = f.FindControl(c.board);
+      ASSERT_NE(board, nullptr) << c.screen;
+      const ui::Control& mark = static_cast<ScreenFrame&>(f).lblMark;
+      EXPECT_EQ(board->Top(), 1440) << c.screen;
+      EXPECT_GE(board->Top(), mark.Top() + mark.Height()) << c.screen;
+      f.Unload();
+    });
+    OpenScreen(c.screen);
+    EXPECT_TRUE(shown) << c.screen;
   }
 }
 
