@@ -42,7 +42,7 @@ using layoutcheck::Finding;
 using layoutcheck::Place;
 
 
-constexpr int kScreenRanges = 24;
+constexpr int kScreenRanges = 48;
 constexpr uint32_t kLayoutSeed = 7;
 constexpr double kScales[] = {1.0, 1.07, 1.125, 1.1875, 1.25, 1.4, 1.5, 1.6, 1.8};
 constexpr const char* kStates[] = {"new", "hint", "wrong", "right"};
@@ -155,7 +155,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
           driver.Click(*next);
           if (!s.Loaded()) break;
         }
-        const std::string which = (code == SubCodeFor(name) ? "" : " (" + std::string(code) + ")") +
+        const std::string which = (code == LaunchSubCodeFor(name) ? "" : " (" + std::string(code) + ")") +
                                   (problem == 0 ? "" : " (problem " + std::to_string(problem + 1) + ")");
         const size_t before = findings.size();
         for (double scale : kScales) {
@@ -177,7 +177,7 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
               same->detail += " | " + std::string(at) + which + ": " + f2.detail;
           }
         }
-        const std::string tag = state + (code == SubCodeFor(name) ? "" : "_" + std::string(code)) +
+        const std::string tag = state + (code == LaunchSubCodeFor(name) ? "" : "_" + std::string(code)) +
                                 (problem == 0 ? "" : std::to_string(problem + 1));
         if (const char* png = std::getenv("ARDELUNE_LAYOUT_PNG");
             png && (findings.size() > before || std::string_view(png) == "all"))
@@ -194,19 +194,48 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
   }
 };
 
+// One look of the check: a screen on one of the sub-codes that open it, in every state; its cost
+// is the problems it looks at.
+struct CodeLook {
+  std::string screen;
+  std::string_view code;
+  int newProblems;
+  int Cost() const { return newProblems + 3; }
+};
+
+// The looks of range `range`: every screen's looks in turn, shared out so that each range looks at
+// about as many problems as the next. A screen opened by many sub-codes spreads over several
+// ranges, so that no range takes much longer than another.
+std::vector<CodeLook> LooksOfRange(int range) {
+  std::vector<CodeLook> all;
+  for (const std::string& name : RegisteredExerciseScreens()) {
+    if (!Chosen(name)) continue;
+    const std::vector<std::string_view> codes = SubCodesFor(name);
+    for (size_t i = 0; i < codes.size(); ++i) all.push_back({name, codes[i], i == 0 ? kNewProblems : kOtherCodeProblems});
+    if (codes.empty()) all.push_back({name, {}, kNewProblems});
+  }
+  long total = 0;
+  for (const CodeLook& look : all) total += look.Cost();
+  std::vector<CodeLook> mine;
+  long before = 0;
+  for (const CodeLook& look : all) {
+    if (before * kScreenRanges / std::max(total, 1L) == range) mine.push_back(look);
+    before += look.Cost();
+  }
+  return mine;
+}
+
 TEST_P(ScreenLayout, EveryScreenReadsWhole) {
   StartScreens(kLayoutSeed, &RegisterExerciseScreens);
-  const std::vector<std::string> names = RegisteredExerciseScreens();
-  ASSERT_FALSE(names.empty());
-  const size_t from = names.size() * static_cast<size_t>(GetParam()) / kScreenRanges;
-  const size_t to = names.size() * static_cast<size_t>(GetParam() + 1) / kScreenRanges;
-  const std::set<std::string> mine(names.begin() + static_cast<std::ptrdiff_t>(from),
-                                   names.begin() + static_cast<std::ptrdiff_t>(to));
+  ASSERT_FALSE(RegisteredExerciseScreens().empty());
+  const std::vector<CodeLook> looks = LooksOfRange(GetParam());
 
   std::map<std::string, std::string> seen;  // "screen state rule control" -> detail
   std::ostringstream report;
-  for (const std::string& name : mine) {
-    if (!Chosen(name)) continue;
+  for (size_t first = 0; first < looks.size();) {
+    const std::string name = looks[first].screen;
+    size_t last = first;
+    while (last < looks.size() && looks[last].screen == name) ++last;
     std::set<std::pair<layoutcheck::Rule, std::string>> before;  // found in an earlier state
     std::map<std::string, std::vector<std::string>> byRule;
     std::string unreached;
@@ -215,13 +244,10 @@ TEST_P(ScreenLayout, EveryScreenReadsWhole) {
       // decimals, fractions); a new problem on several problems in turn, as Continue makes them:
       // texts, pictures and the parts a problem shows differ from one to the next.
       const bool fresh = std::string_view(state) == "new";
-      std::vector<std::pair<std::string_view, int>> looks = {{SubCodeFor(name), fresh ? kNewProblems : 1}};
-      for (std::string_view code : SubCodesFor(name))
-        if (code != SubCodeFor(name)) looks.push_back({code, fresh ? kOtherCodeProblems : 1});
       bool reached = false;
-      for (const auto& [code, problems] : looks) {
+      for (size_t i = first; i < last; ++i) {
         bool reachedHere = false;
-        for (const Finding& f : Look(name, state, code, problems, reachedHere)) {
+        for (const Finding& f : Look(name, state, looks[i].code, fresh ? looks[i].newProblems : 1, reachedHere)) {
           if (!before.insert({f.rule, f.control}).second) continue;
           const std::string rule = layoutcheck::RuleName(f.rule);
           seen[name + " " + state + " " + rule + " " + f.control] = f.detail;
@@ -231,6 +257,7 @@ TEST_P(ScreenLayout, EveryScreenReadsWhole) {
       }
       if (!reached) unreached += std::string(" ") + state;
     }
+    first = last;
     if (byRule.empty() && unreached.empty()) continue;
     report << name << (unreached.empty() ? "" : "  (not reached:" + unreached + ")") << "\n";
     for (const auto& [rule, lines] : byRule) {
