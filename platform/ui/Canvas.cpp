@@ -746,7 +746,9 @@ SDL_Surface* RenderText(const FontSpec& font, double scale, const std::string& t
 }
 
 // Lines of text as rendered, the most recently used kept: a decoration shows the same words on
-// every frame of its animation, only elsewhere.
+// every frame of its animation, only elsewhere. Lines not drawn since windows last closed go when
+// they close again: the words of a closed screen are not kept for the rest of the session, while
+// those every screen draws (and those of the window beneath) stay.
 std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, const std::string& text, uint32_t color) {
   struct Line {
     FontSpec font;
@@ -754,13 +756,25 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
     std::string text;
     uint32_t color;
     std::shared_ptr<SDL_Surface> surface;
+    uint64_t drawnAt;  // the windows' closings before it was last drawn
   };
   static std::vector<Line> lines;  // the most recent last
+  static uint64_t closings = 0;
+  static const bool released = [] {
+    App::Get().OnWindowsClosed([] {
+      std::erase_if(lines, [](const Line& l) { return l.drawnAt < closings; });
+      if (lines.empty()) std::vector<Line>().swap(lines);
+      ++closings;
+    });
+    return true;
+  }();
+  (void)released;
   constexpr size_t kKept = 48;
   const int px = FontSizeSteps(font, scale);
   for (size_t i = lines.size(); i-- > 0;) {
-    const Line& l = lines[i];
+    Line& l = lines[i];
     if (l.px == px && l.color == color && l.text == text && l.font == font) {
+      l.drawnAt = closings;
       std::shared_ptr<SDL_Surface> found = l.surface;
       if (i + 1 != lines.size()) {
         Line moved = std::move(lines[i]);
@@ -773,7 +787,7 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
   std::shared_ptr<SDL_Surface> surface(RenderText(font, scale, text, color), SDL_FreeSurface);
   if (!surface) return surface;
   if (lines.size() >= kKept) lines.erase(lines.begin());
-  lines.push_back({font, px, text, color, surface});
+  lines.push_back({font, px, text, color, surface, closings});
   return surface;
 }
 
