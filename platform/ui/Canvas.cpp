@@ -746,9 +746,9 @@ SDL_Surface* RenderText(const FontSpec& font, double scale, const std::string& t
 }
 
 // Lines of text as rendered, the most recently used kept: a decoration shows the same words on
-// every frame of its animation, only elsewhere. Lines not drawn since windows last closed go when
-// they close again: the words of a closed screen are not kept for the rest of the session, while
-// those every screen draws (and those of the window beneath) stay.
+// every frame of its animation, only elsewhere. When windows close, the last drawn stay while
+// their pixels fit kKeptTextBytes (the words every screen draws, and the next frame's): the
+// words of the screens closed before are not kept for the rest of the session.
 std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, const std::string& text, uint32_t color) {
   struct Line {
     FontSpec font;
@@ -756,15 +756,20 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
     std::string text;
     uint32_t color;
     std::shared_ptr<SDL_Surface> surface;
-    uint64_t drawnAt;  // the windows' closings before it was last drawn
   };
   static std::vector<Line> lines;  // the most recent last
-  static uint64_t closings = 0;
   static const bool released = [] {
     App::Get().OnWindowsClosed([] {
-      std::erase_if(lines, [](const Line& l) { return l.drawnAt < closings; });
+      constexpr size_t kKeptTextBytes = 256 << 10;
+      size_t bytes = 0, kept = 0;
+      while (kept < lines.size()) {
+        const SDL_Surface* s = lines[lines.size() - 1 - kept].surface.get();
+        bytes += static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+        if (bytes > kKeptTextBytes) break;
+        ++kept;
+      }
+      lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kept));
       if (lines.empty()) std::vector<Line>().swap(lines);
-      ++closings;
     });
     return true;
   }();
@@ -772,9 +777,8 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
   constexpr size_t kKept = 48;
   const int px = FontSizeSteps(font, scale);
   for (size_t i = lines.size(); i-- > 0;) {
-    Line& l = lines[i];
+    const Line& l = lines[i];
     if (l.px == px && l.color == color && l.text == text && l.font == font) {
-      l.drawnAt = closings;
       std::shared_ptr<SDL_Surface> found = l.surface;
       if (i + 1 != lines.size()) {
         Line moved = std::move(lines[i]);
@@ -787,7 +791,7 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
   std::shared_ptr<SDL_Surface> surface(RenderText(font, scale, text, color), SDL_FreeSurface);
   if (!surface) return surface;
   if (lines.size() >= kKept) lines.erase(lines.begin());
-  lines.push_back({font, px, text, color, surface, closings});
+  lines.push_back({font, px, text, color, surface});
   return surface;
 }
 

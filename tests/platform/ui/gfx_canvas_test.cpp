@@ -284,8 +284,7 @@ TEST(GfxCanvas, PrintWritesAndMovesDownALine) {
 }
 
 // The words a window printed are rendered once for the frames that show them again, and go with
-// the window: once windows have closed twice without them drawn again, the heap holds no more
-// than before they were printed.
+// the window: once it has closed, what stays of them is a small part of the heap they took.
 TEST(GfxCanvas, PrintedWordsGoAfterTheirWindowCloses) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
@@ -314,7 +313,6 @@ TEST(GfxCanvas, PrintedWordsGoAfterTheirWindowCloses) {
   const double before = heapInUse();
   print(1, 21);  // some 150 KB a line
   EXPECT_GT(heapInUse() - before, 2.0e6) << "the lines are kept for the next frame";
-  closeAWindow();
   closeAWindow();
   EXPECT_LT(heapInUse() - before, 0.3e6);
 }
