@@ -746,7 +746,9 @@ SDL_Surface* RenderText(const FontSpec& font, double scale, const std::string& t
 }
 
 // Lines of text as rendered, the most recently used kept: a decoration shows the same words on
-// every frame of its animation, only elsewhere.
+// every frame of its animation, only elsewhere. When windows close, the last drawn stay while
+// their pixels fit kKeptTextBytes (the words every screen draws, and the next frame's): the
+// words of the screens closed before are not kept for the rest of the session.
 std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, const std::string& text, uint32_t color) {
   struct Line {
     FontSpec font;
@@ -756,6 +758,22 @@ std::shared_ptr<SDL_Surface> CachedText(const FontSpec& font, double scale, cons
     std::shared_ptr<SDL_Surface> surface;
   };
   static std::vector<Line> lines;  // the most recent last
+  static const bool released = [] {
+    App::Get().OnWindowsClosed([] {
+      constexpr size_t kKeptTextBytes = 256 << 10;
+      size_t bytes = 0, kept = 0;
+      while (kept < lines.size()) {
+        const SDL_Surface* s = lines[lines.size() - 1 - kept].surface.get();
+        bytes += static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+        if (bytes > kKeptTextBytes) break;
+        ++kept;
+      }
+      lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kept));
+      if (lines.empty()) std::vector<Line>().swap(lines);
+    });
+    return true;
+  }();
+  (void)released;
   constexpr size_t kKept = 48;
   const int px = FontSizeSteps(font, scale);
   for (size_t i = lines.size(); i-- > 0;) {

@@ -682,6 +682,8 @@ struct Preparing {
   std::unordered_set<uint64_t> asked;
 };
 
+constexpr size_t kMaxAsked = 4096;
+
 Preparing& Prepared() {
   static Preparing p;
   return p;
@@ -692,6 +694,9 @@ void Wait(const std::string& file, int pxW, int pxH, double scale) {
   uint64_t size = (static_cast<uint64_t>(static_cast<uint32_t>(pxW)) << 32) | static_cast<uint32_t>(pxH);
   if (pxW == 0) std::memcpy(&size, &scale, sizeof size);
   const uint64_t key = std::hash<std::string>{}(file) ^ (size * 0x9E3779B97F4A7C15ull);
+  // Every size a window is shown at adds its drawings' asks: a long session forgets them now and
+  // then (a drawing asked again is found in the store, not drawn again).
+  if (p.asked.size() >= kMaxAsked && !p.asked.count(key)) std::unordered_set<uint64_t>().swap(p.asked);
   if (!p.asked.insert(key).second) return;
   p.queue.push_back({file, pxW, pxH, scale});
 }
@@ -716,7 +721,7 @@ bool PrepareNextDrawing() {
   if (p.next >= p.queue.size()) return false;
   const Waiting w = std::move(p.queue[p.next++]);
   if (p.next == p.queue.size()) {
-    p.queue.clear();
+    std::vector<Waiting>().swap(p.queue);
     p.next = 0;
   }
   if (const PicturePtr pic = LoadPicture(w.file)) {

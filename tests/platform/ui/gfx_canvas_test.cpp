@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
+#include <memory>
 #include <numbers>
 
+#include "platform/ui/App.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Form.h"
 
 using namespace ard::ui;
 
@@ -277,6 +281,40 @@ TEST(GfxCanvas, PrintWritesAndMovesDownALine) {
   EXPECT_EQ(c.CurrentY, T(5) + static_cast<float>(3 * line));
   c.Print("");
   EXPECT_EQ(c.CurrentY, T(5) + static_cast<float>(4 * line));
+}
+
+// The words a window printed are rendered once for the frames that show them again, and go with
+// the window: once it has closed, what stays of them is a small part of the heap they took.
+TEST(GfxCanvas, PrintedWordsGoAfterTheirWindowCloses) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+  const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks); };
+  const auto closeAWindow = [] {
+    {
+      auto f = std::make_shared<Form>("frmClosed");
+      f->Show();
+      f->Unload();
+    }
+    App::Get().CollectGarbage();
+  };
+  FontSpec font;
+  font.Name = "Kestrova Sans Serif";
+  font.Size = 40;
+  const auto print = [&](int from, int to) {
+    Canvas c;
+    c.Resize(200 * 15, 100 * 15);
+    c.Font = font;
+    for (int i = from; i < to; ++i) c.Print("Bài " + std::to_string(i) + ": hai mươi ba cộng mười chín");
+  };
+  print(0, 1);  // the font opened
+  closeAWindow();
+  closeAWindow();
+  const double before = heapInUse();
+  print(1, 21);  // some 150 KB a line
+  EXPECT_GT(heapInUse() - before, 2.0e6) << "the lines are kept for the next frame";
+  closeAWindow();
+  EXPECT_LT(heapInUse() - before, 0.3e6);
 }
 
 TEST(GfxCanvas, ResizeKeepsTheDrawing) {

@@ -2,6 +2,8 @@
 
 #include "platform/ui/ImageCodec.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -212,6 +214,24 @@ TEST(GfxPicture, UnheldPicturesStayOnlyWithinTheBudget) {
   ReleaseUnheldPictureRasters();
   // The last used are those kept.
   EXPECT_EQ(LoadPicture(name(kPictures - 1))->Serial(), serials.back());
+  ClearPictureCache();
+}
+
+// A window's painter asks for the drawings it will show at every frame, at every size it is shown
+// at: over a long session of resized windows, what the asks leave stays bounded once the drawings
+// asked for are drawn.
+TEST(GfxPicture, AsksForDrawingsToComeLeaveABoundedHeap) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+  const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks); };
+  const std::string file = (Dir("asks") / "none.svg").string();
+  const double before = heapInUse();
+  for (int i = 0; i < 30000; ++i) PrepareWhenIdle(file, 1 + i % 300, 1 + i / 300);
+  while (PrepareNextDrawing()) {
+  }
+  EXPECT_FALSE(DrawingsWaiting());
+  EXPECT_LT(heapInUse() - before, 0.4e6);
   ClearPictureCache();
 }
 
