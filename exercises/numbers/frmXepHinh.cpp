@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "exercises/numbers/RowLooks.h"
@@ -23,20 +25,25 @@ constexpr int kModelWidth = 190, kModelHeight = 82;  // pixels: 2850 x 1230 twip
 constexpr int kTrashWidth = 1500, kTrashHeight = 1320, kHomeMark = 1305;
 constexpr uint32_t kBoxColor = 12640511;  // light orange
 
-ui::PicturePtr TurnPicture(int turn) {
-  static ui::PicturePtr pictures[numbers::kPuzzleTurns];
-  ui::PicturePtr& p = pictures[turn - 1];
-  if (!p) p = ui::Picture::FromMemory(numbers::TurnSvg(turn));
+// The drawings are made once for as long as a window shows them, and go with the last window
+// that held them: their rasters are not kept through a whole session.
+ui::PicturePtr HeldOrMade(std::weak_ptr<const ui::Picture>& held, const std::function<std::string()>& drawing) {
+  ui::PicturePtr p = held.lock();
+  if (!p) held = p = ui::Picture::FromMemory(drawing());
   return p;
 }
 
+ui::PicturePtr TurnPicture(int turn) {
+  static std::weak_ptr<const ui::Picture> pictures[numbers::kPuzzleTurns];
+  return HeldOrMade(pictures[turn - 1], [turn] { return numbers::TurnSvg(turn); });
+}
+
 ui::PicturePtr FigurePicture(int figure, bool pieces) {
-  static ui::PicturePtr pictures[2][16];
+  static std::weak_ptr<const ui::Picture> pictures[2][16];
   const PuzzleFigure* f = numbers::FindPuzzleFigure(figure);
   if (!f) return nullptr;
-  ui::PicturePtr& p = pictures[pieces ? 1 : 0][figure];
-  if (!p) p = ui::Picture::FromMemory(numbers::PuzzleFigureSvg(*f, pieces, kModelWidth, kModelHeight));
-  return p;
+  return HeldOrMade(pictures[pieces ? 1 : 0][figure],
+                    [f, pieces] { return numbers::PuzzleFigureSvg(*f, pieces, kModelWidth, kModelHeight); });
 }
 
 long Twip(float v) { return std::lround(v); }

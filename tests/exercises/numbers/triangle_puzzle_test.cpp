@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "exercises/numbers/ShapeScreens.h"
 #include "exercises/numbers/TrianglePuzzle.h"
@@ -369,6 +371,26 @@ TEST_F(PuzzleScreenTest, PupilVisitFromTheActionCode) {
     EXPECT_EQ(s.Board().Placed(), 0);
     ContinueUntilTheQuestion(s);
   });
+}
+
+
+// The screen's drawings (the figures' models, their help pictures, the piece's turns) go with the
+// screen: a session that opens it keeps none of them, nor their rasters.
+TEST_F(PuzzleScreenTest, DrawingsGoWithTheScreen) {
+  std::vector<std::weak_ptr<const ui::Picture>> held;
+  Play<frmXepHinh>("G3207", [&](frmXepHinh& s) {
+    for (const numbers::PuzzleFigure& f : numbers::PuzzleFigures()) {
+      held.push_back(s.ImgMauDe[f.number].Picture());
+      held.push_back(frmXepHinh::HelpPicture(f.number));
+    }
+    for (const ui::Image& turn : s.ImgTG) held.push_back(turn.Picture());
+  });
+  ASSERT_FALSE(held.empty());
+  // The closed window goes, and the drawings it asked to have drawn ahead are drawn.
+  ui::App::Get().CollectGarbage();
+  while (ui::PrepareNextDrawing()) {
+  }
+  for (size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(held[i].expired()) << "drawing " << i << " is still held";
 }
 
 }  // namespace
