@@ -201,7 +201,11 @@ void DotBoard::Sync() {
     ui::Label& m = marks_[k];
     m.Move(Grid.MidX(dm.segment) - MarkWidth / 2 + dm.dx, Grid.MidY(dm.segment) - MarkHeight / 2 + dm.dy, MarkWidth,
            MarkHeight);
-    m.SetForeColor(dm.colour);
+    // The mark stands on a patch of the board's ground that hides the segment under it, in the
+    // nearest shade of its colour that reads there.
+    m.SetBackStyle(1);
+    m.SetBackColor(pic_.BackColor());
+    m.SetForeColor(ReadableOn(dm.colour, pic_.BackColor()));
     m.SetVisible(dm.visible);
   }
 }

@@ -24,6 +24,8 @@ FigurePoint A(int dl, int dt, int ll, int lt) { return {dl, dt, 0, 0, ll, lt, tr
 int L(char c) { return c - 'A'; }  // the figures use the letters A..L, in order
 JoinTriple T(const char* s) { return {L(s[0]), L(s[1]), L(s[2])}; }
 
+// A letter stands clear of the lines a pupil may draw through its point (the middle point of the
+// second set in the corner the four sides leave free).
 const std::vector<JoinFigure>& JoinFigures() {
   static const std::vector<JoinFigure> sets = {
       {{P(4665, 1560, 4590, 1530, 4545, 1215), P(4665, 4740, 4590, 4725, 4410, 5085), P(7185, 4740, 7110, 4725, 7200, 4995),
@@ -31,7 +33,7 @@ const std::vector<JoinFigure>& JoinFigures() {
         P(5955, 4740, 5895, 4680, 5850, 4950), P(7185, 3150, 7110, 3105, 7380, 2880), P(5955, 3150, 5895, 3105, 5985, 2700)},
        {T("AIC"), T("BID"), T("AED"), T("FIH"), T("BGC"), T("AFB"), T("EIG"), T("DHC")}},
       {{P(6285, 1560, 6210, 1530, 6255, 1125), P(4605, 3150, 4545, 3105, 4410, 2790), P(6285, 4740, 6210, 4680, 6300, 5040),
-        P(7980, 3150, 7920, 3105, 8100, 3330), P(6285, 3150, 6210, 3105, 6255, 2700)},
+        P(7980, 3150, 7920, 3105, 8100, 3330), P(6285, 3150, 6210, 3105, 5970, 2835)},
        {T("AEC"), T("BED")}},
       {{P(4635, 1560, 4545, 1530, 4545, 1215), P(4620, 4740, 4545, 4725, 4410, 4995), P(7980, 4740, 7920, 4680, 8055, 4995),
         P(7980, 1560, 7920, 1530, 8235, 1305), P(6300, 1560, 6255, 1485, 6255, 1170), P(4620, 3150, 4545, 3105, 4365, 2790),

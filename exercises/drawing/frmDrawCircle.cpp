@@ -236,8 +236,13 @@ void frmDrawCircle::PicMouseMove(float x, float y) {
   ui::Line& radius = Line2[1];
   radius.SetPoints(radius.X1(), radius.Y1(), Twips(pen->x), Twips(pen->y));
   shCham2[1].Move(Twips(pen->x), Twips(pen->y));
-  LblPoint2[1].Move(Twips(pen->x) - 250, Twips(pen->y) - 250);
-  LblPoint2[1].SetVisible(true);
+  // A's letter goes round with the pen just outside the circle, beyond the pen from O: the
+  // compass standing between O and the pen never covers it.
+  ui::Label& letter = LblPoint2[1];
+  const double dx = pen->x - kCentreX, dy = pen->y - kCentreY, far = std::hypot(dx, dy);
+  const double out = far > 0 ? 250 / far : 0;
+  letter.Move(Twips(pen->x + dx * out) - letter.Width() / 2, Twips(pen->y + dy * out) - letter.Height() / 2);
+  letter.SetVisible(true);
   ImgTron2[1].SetVisible(false);
   PlaceCompass();
 }

@@ -25,7 +25,9 @@ constexpr uint32_t kHintColor = 255;
 constexpr int kBucketTop = 1020, kBucketLeftOffset = 450, kBucketWidth = 1800, kBucketHeight = 1800;
 constexpr int kSlotTop = 690, kSlotSize = 900;
 constexpr int kColumnLeft = 420, kColumnTop = 1050, kColumnStep = 500;
-constexpr int kJugHomeLeft = 1300, kJugHomeTop = 3050;
+constexpr int kJugHomeLeft = 1300, kJugHomeTop = 2600;
+// The answer line runs under the jug's home, inside the board's frame.
+constexpr int kAnswerTop = 3800;
 static_assert(litres::kColumnPage == 5, "the table holds one label for each amount of a page");
 
 // The design: the light board with the model container in its frame at the right, the two
@@ -60,7 +62,7 @@ constexpr LayoutRow kLayout[] = {
     {"lblda", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
     {"lblDvDA", 2, 0, 0, kKeep, kKeep, Look::Label, 16, pal::kInk},
     {"lblDvDA", 3, 0, 0, kKeep, kKeep, Look::Label, 16, kBoardYellow},
-    {"txtda", 0, 0, 4180, 700, 540, LightBox(18)},
+    {"txtda", 0, 0, kAnswerTop, 700, 540, LightBox(18)},
     // The pad and the feedback picture stand between the board and the button bar; the feedback
     // movie stands on the board in the big container's frame, which the check hides.
     {"swfdayso", -1, 3600, 6220, 3600, 980},
@@ -287,7 +289,7 @@ void frmtruLit::PourInto(int slot) {
   lblnhan[slot].Move(bucket.Left() + kBucketWidth / 2 - lblnhan[slot].Width() / 2, bucket.Bottom() + 60);
   ui::Label& line = lblda[2];
   line.SetCaption(pouring_.Line());
-  line.Move(1300, 4260);
+  line.Move(kJugHomeLeft, kAnswerTop + 80);
   line.SetVisible(true);
   ui::TextBox& box = txtda[0];
   box.SetLeft(line.Right() + 100);

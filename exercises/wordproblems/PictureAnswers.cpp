@@ -196,6 +196,7 @@ void PictureAnswers::Clear() {
   for (int box = 0; box < 7; ++box) {
     BoxAt(box).SetText("");
     BoxAt(box).SetForeColor(kPadText);
+    BoxAt(box).SetBackColor(kBoxBack);
   }
   for (ui::Label* l : {&LblTtatDA[0], &LblTtatDA[1], &LblPTinhDA, &LblDSo}) l->SetVisible(false);
 }
@@ -231,7 +232,11 @@ std::vector<int> PictureAnswers::Judge(bool addendsEitherOrder) {
   }
   need(5, s.result);
   need(6, s.result);
-  for (int box : wrong) BoxAt(box).SetForeColor(kMagenta);
+  // Magenta reads on none of the greens of a box but the darkest.
+  for (int box : wrong) {
+    BoxAt(box).SetForeColor(kMagenta);
+    BoxAt(box).SetBackColor(kNightBoxBack);
+  }
   return wrong;
 }
 

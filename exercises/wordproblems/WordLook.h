@@ -19,6 +19,7 @@ namespace ard::wordproblems {
 // or magenta.
 constexpr uint32_t kBoxBack = 0x005800;
 constexpr uint32_t kDeepBoxBack = 0x004400;
+constexpr uint32_t kNightBoxBack = 0x002800;  // (0, 40, 0): behind the magenta of a wrong box
 constexpr uint32_t kBoxText = kLightYellowText;  // (255, 255, 192)
 constexpr uint32_t kPadText = 16777215;     // white: a box typed by the pad
 constexpr uint32_t kGreyText = 12632256;    // (192, 192, 192): a wrong box of the one-step screen

@@ -32,6 +32,7 @@
 #include "exercises/Screens.h"
 #include "platform/render/Png.h"
 #include "tests/exercises/layout_check.h"
+#include "tests/support/PupilAnswers.h"
 #include "tests/support/ScreenAnswers.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -112,7 +113,8 @@ void PlaceLookAlikes(ScreenFrame& s, std::map<std::string, Place>& places) {
 class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<int> {
  protected:
   // Brings the open screen into `state` as a pupil does; false when the screen has no such state
-  // or a pupil's way there is not one this test knows (answers drawn, dragged or chosen).
+  // or a pupil's way there is not one this test knows. A screen answered by clicks, drags or a
+  // drawing takes its answer as a pupil gives it; any other screen its answer boxes filled.
   bool Bring(ScreenFrame& s, std::string_view state) {
     if (state == "new") return true;
     movie::Movie* help = ButtonWithFace(s, "btnhelp.swf");
@@ -120,12 +122,27 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
       if (help) driver.Click(*help);
       return help != nullptr;
     }
-    if (!FillRightAnswers(driver, s, kMostHints)) return false;
-    if (state == "wrong" && !MistypeOne(s)) return false;
-    if (movie::Movie* check = ButtonWithFace(s, "btncheck.swf"))
-      driver.Click(*check);
-    else
-      s.ButtonPress(kCheck);
+    const bool right = state == "right";
+    const int checks = gScore.CheckCount;
+    const PupilAnswer* pupil = PupilAnswerFor(s.Name());
+    if (pupil && !right && pupil->rightOnly) pupil = nullptr;
+    if (pupil) {
+      if (!pupil->give(driver, static_cast<ExerciseForm&>(s), right) || !s.Loaded()) return false;
+    } else {
+      if (!FillRightAnswers(driver, s, kMostHints)) return false;
+      if (!right && !MistypeOne(s)) return false;
+    }
+    // A screen may check an answer on its own as it is completed (the last piece of a puzzle).
+    if (gScore.CheckCount == checks) {
+      if (movie::Movie* check = ButtonWithFace(s, "btncheck.swf"))
+        driver.Click(*check);
+      else
+        s.ButtonPress(kCheck);
+    }
+    // A pupil's answer is judged as it was meant: otherwise the feedback looked at would be the
+    // other state's.
+    if (pupil && s.Loaded() && gScore.CheckCount != checks)
+      EXPECT_EQ(gScore.LastCheckRight, right) << s.Name() << " in the state " << state << " was judged the other way";
     return s.Loaded() && (s.imgWR.Visible() || s.swfWR.Visible());
   }
 

@@ -31,6 +31,7 @@
 #include "exercises/geometry/frmVeDiemTrongNgoai.h"
 #include "exercises/measure/frmtruLit.h"
 #include "exercises/numbers/CountingByDoingScreen.h"
+#include "exercises/numbers/NumberReading.h"
 #include "exercises/numbers/ShapeSorting.h"
 #include "exercises/numbers/TrianglePuzzle.h"
 #include "exercises/numbers/frmClickIMG.h"
@@ -519,7 +520,7 @@ inline bool Midpoint(ard::testing::Driver& driver, ExerciseForm& f, bool right) 
 // The number's reading typed, or another number's.
 inline bool Reading(ard::testing::Driver& driver, ExerciseForm& f, bool right) {
   auto& s = static_cast<frmVietDocSo&>(f);
-  const std::string wrong = s.ExpectedReading() == "không" ? "một" : "không";
+  const std::string wrong = numbers::ReadingMatches("không", s.ExpectedReading()) ? "một" : "không";
   driver.Type(s.AnswerBox(), right ? s.ExpectedReading() : wrong);
   return !s.AnswerBox().Text().empty();
 }

@@ -69,7 +69,8 @@ TEST_F(JoinPointsTest, PlayedFromBothActivityCodes) {
       ASSERT_EQ(s.Board.Grid.Marks().size(), 1u);
       EXPECT_EQ(s.Board.Grid.Marks()[0].segment, 2);
       EXPECT_TRUE(s.Marks[1].Visible());
-      EXPECT_EQ(s.Marks[1].ForeColor(), 255u);
+      // Red, in the shade that reads on the board.
+      EXPECT_EQ(s.Marks[1].ForeColor(), ReadableOn(255u, drawing::kBoardLavender));
       // Two too few: the solution completes the count in magenta.
       Ask(s, 4);
       DrawSegments(s, 2);
@@ -111,7 +112,7 @@ TEST_F(JoinPointsTest, HintAddsOrStrikesAndCostsOnEveryPress) {
     DrawSegments(s, 5);
     Press(s, kHint);
     for (int k : {4, 5}) EXPECT_EQ(s.Line1[k].BorderColor(), kStruckGrey);
-    EXPECT_EQ(s.Marks[1].ForeColor(), kStruckGrey);
+    EXPECT_EQ(s.Marks[1].ForeColor(), ReadableOn(kStruckGrey, drawing::kBoardLavender));
     // A grey mark still takes its segment away; the count stays right.
     driver.Click(s.Marks[1]);
     EXPECT_FALSE(s.Line1[5].Visible());
