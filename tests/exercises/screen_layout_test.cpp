@@ -141,8 +141,9 @@ class ScreenLayout : public ScreenFixture, public ::testing::WithParamInterface<
     }
     // A pupil's answer is judged as it was meant: otherwise the feedback looked at would be the
     // other state's.
-    if (pupil && s.Loaded() && gScore.CheckCount != checks)
+    if (pupil && s.Loaded() && gScore.CheckCount != checks) {
       EXPECT_EQ(gScore.LastCheckRight, right) << s.Name() << " in the state " << state << " was judged the other way";
+    }
     return s.Loaded() && (s.imgWR.Visible() || s.swfWR.Visible());
   }
 
