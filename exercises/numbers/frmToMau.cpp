@@ -1,5 +1,7 @@
 #include "exercises/numbers/frmToMau.h"
 
+#include <SDL2/SDL_surface.h>
+
 #include <algorithm>
 #include <string>
 
@@ -67,7 +69,11 @@ ui::PicturePtr CrossMark() {
   return Svg("<path d='M8 8 L52 52 M52 8 L8 52' stroke='#111111' stroke-width='9' stroke-linecap='round'/>", 60, 60);
 }
 
-ui::PicturePtr Nothing() { return Svg("", 4, 4); }  // a transparent click area
+// A transparent click area, stretched to each problem's own size: made at that size without
+// the rasteriser.
+ui::PicturePtr Nothing() {
+  return ui::Picture::FromDrawer(4, 4, [](int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); });
+}
 
 // The body of a lamp post or of a pencil: filled, with a border of 2.
 ui::Shape& Body(ui::Control& c, uint32_t border, uint32_t fill) {
