@@ -672,16 +672,26 @@ const KindPainter* PainterFor(ui::KindId kind) {
 void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h) {
   const PaintContext ctx{img, scale, {}};
   // Sized as DrawPicture sizes it.
-  const auto note = [&](const std::string& file, const SDL_FRect& box) {
+  const auto note = [&](const auto& file, const SDL_FRect& box) {
     ui::PrepareWhenIdle(file, std::max(1, static_cast<int>(std::lround(box.w))), std::max(1, static_cast<int>(std::lround(box.h))));
   };
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-  if (const ui::PicturePtr& p = img.Picture(); hidden && p && p->IsVector() && !p->Path().empty())
-    note(p->Path().string(), ImagePictureBox(img, *p, ctx, fw, fh));
-  for (const std::string& file : img.PicturesToCome()) {
-    if (img.Stretch()) note(file, ImageInnerBox(img, ctx, fw, fh));
-    else ui::PrepareWhenIdleAtOwnSize(file, scale);
+  if (const ui::PicturePtr& p = img.Picture(); hidden && p && p->IsVector()) {
+    if (p->Path().empty()) note(p, ImagePictureBox(img, *p, ctx, fw, fh));
+    else note(p->Path().string(), ImagePictureBox(img, *p, ctx, fw, fh));
   }
+  const auto noteToCome = [&](const auto& picture) {
+    if (img.Stretch()) note(picture, ImageInnerBox(img, ctx, fw, fh));
+    else ui::PrepareWhenIdleAtOwnSize(picture, scale);
+  };
+  for (const std::string& file : img.PicturesToCome()) noteToCome(file);
+  for (const ui::PicturePtr& drawing : img.DrawingsToCome()) noteToCome(drawing);
+}
+
+void NoteHiddenDrawing(const ui::PicturePtr& picture, double scale) {
+  if (!picture || !picture->IsVector()) return;
+  if (picture->Path().empty()) ui::PrepareWhenIdleAtOwnSize(picture, scale);
+  else ui::PrepareWhenIdleAtOwnSize(picture->Path().string(), scale);
 }
 
 float PaintContext::Hair() const { return std::max(1.0f, static_cast<float>(std::round(scale))); }

@@ -27,6 +27,8 @@ void ToolTipSize(double scale, std::string_view text, int& w, int& h);
 // will show them, to be drawn into the store while the program is idle: its own picture while it
 // is hidden, and the pictures it is to show (PicturesToCome).
 void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h);
+// The same for a picture box's picture while the box is hidden (drawn at its own size).
+void NoteHiddenDrawing(const ui::PicturePtr& picture, double scale);
 // Where an image in a w x h box (target pixels, from the box's corner) draws a picture: stretched
 // to the box inside its border, or at the picture's own size.
 SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h);

@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Lists.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/RasterStore.h"
 #include "platform/ui/Shapes.h"
 
@@ -555,6 +556,8 @@ struct Painter::Impl {
       if (auto* img = ui::As<ui::Image>(c)) {
         const SDL_Rect box = ScreenRect(*c);
         NoteDrawingsToCome(*img, !c->Visible(), view.scale, box.w, box.h);
+      } else if (auto* pictureBox = ui::As<ui::PictureBox>(c); pictureBox && !c->Visible()) {
+        NoteHiddenDrawing(pictureBox->Picture(), view.scale);
       }
       if (!c->Visible()) continue;
       const KindPainter* p = PainterFor(c->Kind());

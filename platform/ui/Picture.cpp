@@ -672,6 +672,7 @@ struct Waiting {
   std::string file;
   int w, h;      // 0 x 0: the picture's own size at `scale`
   double scale;
+  PicturePtr picture;  // a drawing made in memory, instead of the file
 };
 
 struct Preparing {
@@ -689,16 +690,17 @@ Preparing& Prepared() {
   return p;
 }
 
-void Wait(const std::string& file, int pxW, int pxH, double scale) {
+void Wait(const std::string& file, int pxW, int pxH, double scale, PicturePtr picture = nullptr) {
   Preparing& p = Prepared();
   uint64_t size = (static_cast<uint64_t>(static_cast<uint32_t>(pxW)) << 32) | static_cast<uint32_t>(pxH);
   if (pxW == 0) std::memcpy(&size, &scale, sizeof size);
-  const uint64_t key = std::hash<std::string>{}(file) ^ (size * 0x9E3779B97F4A7C15ull);
+  const uint64_t named = picture ? picture->Serial() * 0xC2B2AE3D27D4EB4Full : std::hash<std::string>{}(file);
+  const uint64_t key = named ^ (size * 0x9E3779B97F4A7C15ull);
   // Every size a window is shown at adds its drawings' asks: a long session forgets them now and
   // then (a drawing asked again is found in the store, not drawn again).
   if (p.asked.size() >= kMaxAsked && !p.asked.count(key)) std::unordered_set<uint64_t>().swap(p.asked);
   if (!p.asked.insert(key).second) return;
-  p.queue.push_back({file, pxW, pxH, scale});
+  p.queue.push_back({file, pxW, pxH, scale, std::move(picture)});
 }
 
 }  // namespace
@@ -709,6 +711,14 @@ void PrepareWhenIdle(const std::string& file, int pxW, int pxH) {
 
 void PrepareWhenIdleAtOwnSize(const std::string& file, double scale) {
   if (!file.empty() && scale > 0) Wait(file, 0, 0, scale);
+}
+
+void PrepareWhenIdle(PicturePtr drawing, int pxW, int pxH) {
+  if (drawing && drawing->IsVector() && pxW >= 1 && pxH >= 1) Wait({}, pxW, pxH, 0, std::move(drawing));
+}
+
+void PrepareWhenIdleAtOwnSize(PicturePtr drawing, double scale) {
+  if (drawing && drawing->IsVector() && scale > 0) Wait({}, 0, 0, scale, std::move(drawing));
 }
 
 bool DrawingsWaiting() {
@@ -724,7 +734,7 @@ bool PrepareNextDrawing() {
     std::vector<Waiting>().swap(p.queue);
     p.next = 0;
   }
-  if (const PicturePtr pic = LoadPicture(w.file)) {
+  if (const PicturePtr pic = w.picture ? w.picture : LoadPicture(w.file)) {
     // Its own size as a painter works it out (a length in pixels as a float, rounded).
     const auto own = [&](int twips) {
       return std::max(1, static_cast<int>(std::lround(static_cast<float>(twips * w.scale / kTwipsPerPixel))));

@@ -128,6 +128,9 @@ inline constexpr long kReleasedDrawingPixels = 128 * 128;
 void PrepareWhenIdle(const std::string& file, int pxW, int pxH);
 // The same at the picture's own size at `scale` (target pixels per 100 % pixel), known once it is read.
 void PrepareWhenIdleAtOwnSize(const std::string& file, double scale);
+// The same for a drawing made in memory (held until drawn).
+void PrepareWhenIdle(PicturePtr drawing, int pxW, int pxH);
+void PrepareWhenIdleAtOwnSize(PicturePtr drawing, double scale);
 // Prepares the next drawing waiting (Picture::Prepare); false when none was waiting.
 bool PrepareNextDrawing();
 bool DrawingsWaiting();

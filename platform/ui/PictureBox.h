@@ -63,11 +63,15 @@ class Image : public Control {
   // rather than drawn then.
   const std::vector<std::string>& PicturesToCome() const { return toCome_; }
   void SetPicturesToCome(std::vector<std::string> files) { toCome_ = std::move(files); }
+  // The same for drawings made in memory.
+  const std::vector<PicturePtr>& DrawingsToCome() const { return drawingsToCome_; }
+  void SetDrawingsToCome(std::vector<PicturePtr> drawings) { drawingsToCome_ = std::move(drawings); }
 
  private:
   void Fit();
   PicturePtr picture_;
   std::vector<std::string> toCome_;
+  std::vector<PicturePtr> drawingsToCome_;
   bool stretch_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -765,8 +766,9 @@ TEST_F(RenderWindow, IdlingMapsNoSoundLibrary) {
 }
 
 // Drawings a window will show later are drawn into the store while it idles, at the very sizes
-// they show at: a hidden image's picture (stretched, inside a border, at its own size) and the
-// pictures an image is to show. Shown afterwards, each is read back and none is drawn again.
+// they show at: a hidden image's picture (stretched, inside a border, at its own size; from a
+// file or made in memory), a hidden picture box's, and the pictures an image is to show. Shown
+// afterwards, each is read back and none is drawn again.
 TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
   auto f = Start(1000, 750);  // at 125 % the sizes round
   // Drawings the store cannot hold yet.
@@ -778,25 +780,41 @@ TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
                         << "'/><circle cx='20' cy='15' r='9' fill='#ffffff'/></svg>";
     return path;
   };
+  // A drawing made in memory, not read from a file.
+  const auto inMemory = [&](const std::string& name, const char* fill) {
+    std::ifstream in(drawing(name, fill), std::ios::binary);
+    return Picture::FromMemory(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  };
   struct Case {
     const char* name;
-    bool stretch;
+    bool stretch, memory;
     int border, x, y, w, h;  // pixels at 100 %
   };
   const Case cases[] = {
-      {"stretched", true, 0, 13, 17, 91, 47},
-      {"bordered", true, 1, 123, 17, 77, 53},
-      {"natural", false, 0, 233, 19, 0, 0},
+      {"stretched", true, false, 0, 13, 17, 91, 47},
+      {"bordered", true, false, 1, 123, 17, 77, 53},
+      {"natural", false, false, 0, 233, 19, 0, 0},
+      {"memory_stretched", true, true, 0, 13, 91, 83, 41},
+      {"memory_natural", false, true, 0, 123, 91, 0, 0},
   };
-  std::vector<std::unique_ptr<Image>> hidden;
+  std::vector<std::unique_ptr<Control>> hidden;
   for (const Case& c : cases) {
-    auto& img = *hidden.emplace_back(std::make_unique<Image>(f.get(), std::string("img_") + c.name));
+    auto& img = static_cast<Image&>(*hidden.emplace_back(std::make_unique<Image>(f.get(), std::string("img_") + c.name)));
     img.SetStretch(c.stretch);
     img.SetBorderStyle(c.border);
     img.Move(P(c.x), P(c.y), P(c.w), P(c.h));
     img.SetVisible(false);
-    img.SetPicture(LoadPicture(drawing(c.name, "#ff0000")));
+    img.SetPicture(c.memory ? inMemory(c.name, "#ff0000") : LoadPicture(drawing(c.name, "#ff0000")));
     ASSERT_NE(img.Picture(), nullptr) << c.name;
+  }
+  for (const bool memory : {false, true}) {
+    const std::string name = memory ? "box_memory" : "box_file";
+    auto& box = static_cast<PictureBox&>(*hidden.emplace_back(std::make_unique<PictureBox>(f.get(), name)));
+    box.SetBorderStyle(0);
+    box.Move(P(233), P(memory ? 131 : 91), P(47), P(37));
+    box.SetVisible(false);
+    box.SetPicture(memory ? inMemory(name, "#ff00ff") : LoadPicture(drawing(name, "#ff00ff")));
+    ASSERT_NE(box.Picture(), nullptr) << name;
   }
   Image coming(f.get(), "imgComing");
   coming.SetStretch(true);
@@ -804,6 +822,8 @@ TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
   coming.SetPicture(LoadPicture(drawing("shown", "#00ff00")));
   const std::vector<std::string> later = {drawing("later1", "#0000ff"), drawing("later2", "#ffff00")};
   coming.SetPicturesToCome(later);
+  const std::vector<PicturePtr> laterMade = {inMemory("later_made", "#808080")};
+  coming.SetDrawingsToCome(laterMade);
   Image own(f.get(), "imgOwn");  // to come at their own size
   own.Move(P(451), P(23), P(40), P(30));
   const std::vector<std::string> ownLater = {drawing("own1", "#00ffff")};
@@ -822,10 +842,12 @@ TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
     coming.SetPicture(LoadPicture(file));
     window.Pump(nullptr, 0);
   }
+  coming.SetPicture(laterMade[0]);
+  window.Pump(nullptr, 0);
   own.SetPicture(LoadPicture(ownLater[0]));
   window.Pump(nullptr, 0);
   EXPECT_EQ(image::Decodes(), decodes);
-  EXPECT_EQ(raster_store::SurfacesFound() - found, std::size(cases) + later.size() + ownLater.size());
+  EXPECT_EQ(raster_store::SurfacesFound() - found, hidden.size() + later.size() + laterMade.size() + ownLater.size());
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
