@@ -102,6 +102,10 @@ frmDemHinhYC::frmDemHinhYC() : ExerciseForm(std::string(kWindowName), CountingCo
   for (ui::Label* label : {&LblYc, &lbldaCheck}) label->SetForeColor(ReadableOn(label->ForeColor(), kCream));
   txtda.SetForeColor(Typing());
   Pic.SetPicture(ui::Picture::FromMemory(n::SquaredBoardSvg(kBoardWidth, kBoardHeight)));
+  // Every drawing a problem may show, drawn ahead while the screen idles.
+  std::vector<ui::PicturePtr> drawings;
+  for (int d = 1; d <= n::kLetteredDrawings; ++d) drawings.push_back(ui::Picture::FromMemory(n::LetteredSvg(d)));
+  Imghinh.SetDrawingsToCome(std::move(drawings));
   txtda.SetMaxLength(2);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&swfdayso, &swfWR}) c->ZOrder(0);
   Shape1.SetVisible(false);
@@ -123,7 +127,10 @@ void frmDemHinhYC::DrawProblem() {
   drawing_ = n::ChooseDrawing(kind_, drawing_);
   LblYc.SetCaption(n::CountQuestion(kind_));
   n::FitOnBacking(LblYc, movie::palette::kCream);
-  Imghinh.SetPicture(ui::Picture::FromMemory(n::LetteredSvg(drawing_)));
+  const std::vector<ui::PicturePtr>& drawings = Imghinh.DrawingsToCome();
+  Imghinh.SetPicture(drawing_ >= 1 && drawing_ <= static_cast<int>(drawings.size())
+                         ? drawings[static_cast<size_t>(drawing_ - 1)]
+                         : ui::Picture::FromMemory(n::LetteredSvg(drawing_)));
   Imghinh.SetVisible(true);
   PlaceLetters();
   // The box and the count after it stand on the question's line, centred on it: clear of the

@@ -94,6 +94,10 @@ frmXepHinh::frmXepHinh() : ExerciseForm(std::string(kWindowName), ShapeFrameConf
     }
     imgDrag.Add(n, &box).Move(f.pieceHome.left, f.pieceHome.top);
   }
+  // The model a problem shows is any figure's, drawn ahead while the screen idles.
+  std::vector<ui::PicturePtr> models;
+  for (const PuzzleFigure& f : numbers::PuzzleFigures()) models.push_back(ImgMauDe[f.number].Picture());
+  ImgDe.SetDrawingsToCome(std::move(models));
   imgDrag.On(&ui::Image::MouseDown, [this](int, int, int, float x, float y) { Piece_MouseDown(x, y); });
   imgDrag.On(&ui::Image::MouseMove, [this](int, int, int, float x, float y) { Piece_MouseMove(x, y); });
   imgDrag.On(&ui::Image::MouseUp, [this](int, int, int, float, float) { Piece_MouseUp(); });

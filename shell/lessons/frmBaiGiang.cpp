@@ -95,8 +95,12 @@ frmBaiGiang::frmBaiGiang() : Form("frmBaiGiang") {
   lblTieuDe.SetWordWrap(true);
   lblTieuDe.Move(600, 1380, 10800, kTitleHeight);
 
-  for (int i = 1; i <= 5; ++i) imgPic.AddFile(CommonPath("Anh\\Sach" + std::to_string(i) + ".gif"));
+  // The book of each class; those of the other classes drawn ahead while the player idles.
+  std::vector<std::string> books;
+  for (int i = 1; i <= 5; ++i) books.push_back(CommonPath("Anh\\Sach" + std::to_string(i) + ".gif"));
+  for (const std::string& book : books) imgPic.AddFile(book);
   ImgSach.SetStretch(true);
+  ImgSach.SetPicturesToCome(std::move(books));
   ImgSach.Move(480, 2220, 2520, 2760);
 
   ViewMathFile.Move(3240, 2220, 8280, 2760);
