@@ -591,7 +591,9 @@ struct CacheEntry {
 uint64_t g_pictureUses = 0;
 
 // Screens ask for the same names again and again: a name's file is remembered while its folder
-// is unchanged (a file added or removed there changes the folder's time).
+// is unchanged (a file added or removed there changes the folder's time). The names of the last
+// screen or two are enough: a session meets thousands, and each kept costs a few hundred bytes.
+constexpr size_t kRememberedNames = 256;
 struct Found {
   fs::path file;
   fs::file_time_type folderTime;
@@ -640,7 +642,7 @@ PicturePtr LoadPicture(const std::string& windowsOrRealPath) {
     if (path.empty()) return nullptr;
     const auto folderTime = fs::last_write_time(path.parent_path(), ec);
     if (!ec) {
-      if (found.size() >= 4096) found.clear();
+      if (found.size() >= kRememberedNames) found.clear();
       found[windowsOrRealPath] = Found{path, folderTime};
     }
   }
@@ -672,7 +674,10 @@ struct Waiting {
   std::string file;
   int w, h;      // 0 x 0: the picture's own size at `scale`
   double scale;
-  PicturePtr picture;  // a drawing made in memory, instead of the file
+  // A drawing made in memory, instead of the file (which is then empty): drawn only while a
+  // window still holds it.
+  std::weak_ptr<const Picture> picture;
+  bool InMemory() const { return file.empty(); }
 };
 
 struct Preparing {
@@ -700,6 +705,11 @@ void Wait(const std::string& file, int pxW, int pxH, double scale, PicturePtr pi
   // then (a drawing asked again is found in the store, not drawn again).
   if (p.asked.size() >= kMaxAsked && !p.asked.count(key)) std::unordered_set<uint64_t>().swap(p.asked);
   if (!p.asked.insert(key).second) return;
+  // The drawings of windows closed before the program idled go first.
+  if (picture)
+    p.queue.erase(std::remove_if(p.queue.begin() + static_cast<ptrdiff_t>(p.next), p.queue.end(),
+                                 [](const Waiting& w) { return w.InMemory() && w.picture.expired(); }),
+                  p.queue.end());
   p.queue.push_back({file, pxW, pxH, scale, std::move(picture)});
 }
 
@@ -734,7 +744,7 @@ bool PrepareNextDrawing() {
     std::vector<Waiting>().swap(p.queue);
     p.next = 0;
   }
-  if (const PicturePtr pic = w.picture ? w.picture : LoadPicture(w.file)) {
+  if (const PicturePtr pic = w.InMemory() ? w.picture.lock() : LoadPicture(w.file)) {
     // Its own size as a painter works it out (a length in pixels as a float, rounded).
     const auto own = [&](int twips) {
       return std::max(1, static_cast<int>(std::lround(static_cast<float>(twips * w.scale / kTwipsPerPixel))));

@@ -128,7 +128,7 @@ inline constexpr long kReleasedDrawingPixels = 128 * 128;
 void PrepareWhenIdle(const std::string& file, int pxW, int pxH);
 // The same at the picture's own size at `scale` (target pixels per 100 % pixel), known once it is read.
 void PrepareWhenIdleAtOwnSize(const std::string& file, double scale);
-// The same for a drawing made in memory (held until drawn).
+// The same for a drawing made in memory, drawn if a window still holds it by then.
 void PrepareWhenIdle(PicturePtr drawing, int pxW, int pxH);
 void PrepareWhenIdleAtOwnSize(PicturePtr drawing, double scale);
 // Prepares the next drawing waiting (Picture::Prepare); false when none was waiting.

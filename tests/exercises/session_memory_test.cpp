@@ -56,8 +56,11 @@ class SessionMemory : public ScreenFixture {
     gDispatch.CurrentAction = gDispatch.CurrentSubCode = std::string(SubCodeFor(name));
     driver.ExpectModal(name, [&](ui::Form& f) {
       SDL_FreeSurface(render::RenderWorkAreaInWindow(1024, 768));
-      // The idle moment after the first frame, when the program gives back what the building
-      // of the window left (and the fonts the closed windows used and this one did not).
+      // The idle moment after the first frame, when the program draws ahead what the window may
+      // show and gives back what the building of the window left (and the fonts the closed
+      // windows used and this one did not).
+      while (ui::PrepareNextDrawing()) {
+      }
       ui::App::Get().ReleaseIdleMemory();
       if (open) *open = SessionHeapInUseMiB();
       if (f.Loaded()) f.Unload();
