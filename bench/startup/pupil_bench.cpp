@@ -13,8 +13,8 @@
 //
 // --long-session plays a school day instead of the passes: every screen opened twice in one
 // program, in the same order, with the resident memory and the heap with each screen open in
-// either round, against that screen opened first in a program of its own (left out with
-// --no-fresh), and the heap with the player alone after each round.
+// either round, against that screen opened first in a program of its own started on the same
+// lesson (left out with --no-fresh), and the heap with the player alone after each round.
 //
 // --look DIR plays no measure: each screen (or those --screens names) is opened, given a wrong
 // answer as a pupil gives one (a few digits typed where an answer box takes the typing, nothing
@@ -585,12 +585,21 @@ void Summarise(const std::string& size, const std::vector<Sample>& samples) {
 template <typename Play, typename Print>
 void LongSession(const std::string& size, const std::vector<Activity>& activities, bool fresh, Play& play,
                  Print& print) {
-  std::map<std::string, Sample> alone;
-  if (fresh)
-    for (const Activity& a : activities)
-      for (const Sample& s : play(size, std::vector<Activity>{a}, true)) alone[s.code] = s;
   std::vector<Activity> day = activities;
   day.insert(day.end(), activities.begin(), activities.end());
+  // Each screen alone: the first screen of a program started on the same day's lesson, its rows
+  // turned to begin with that screen.
+  std::map<std::string, Sample> alone;
+  if (fresh)
+    for (size_t i = 0; i < activities.size(); ++i) {
+      std::vector<Activity> turned(day.begin() + static_cast<ptrdiff_t>(i), day.end());
+      turned.insert(turned.end(), day.begin(), day.begin() + static_cast<ptrdiff_t>(i));
+      for (const Sample& s : play(size, turned, true, 1)) {
+        std::printf("alone: ");
+        print(s);
+        alone[s.code] = s;
+      }
+    }
   const std::vector<Sample> got = play(size, day, true);
   for (const Sample& s : got) print(s);
   const size_t n = activities.size();
@@ -703,7 +712,8 @@ int Main(int argc, char** argv) {
   int failures = 0;
   int lessons = 0;
   // One program started on a lesson of these rows; the samples of its screens when measured.
-  auto play = [&](const std::string& size, const std::vector<Activity>& rows, bool measured) {
+  // `played`: how many of the lesson's rows are played (all when 0).
+  auto play = [&](const std::string& size, const std::vector<Activity>& rows, bool measured, size_t played = 0) {
     const fs::path lesson = o.work / ("session" + std::to_string(++lessons) + ".math");
     std::vector<Sample> got;
     if (!realwindow::WriteLesson(lesson, "Bai do " + std::to_string(lessons), rows)) {
@@ -712,7 +722,8 @@ int Main(int argc, char** argv) {
       return got;
     }
     Session session(o, server.Display(), app, lesson);
-    if (!session.Run(size, rows, measured ? &got : nullptr, &error)) {
+    const std::vector<Activity> playing(rows.begin(), rows.begin() + static_cast<ptrdiff_t>(played ? std::min(played, rows.size()) : rows.size()));
+    if (!session.Run(size, playing, measured ? &got : nullptr, &error)) {
       std::fprintf(stderr, "%s, session %d: %s\n", size.c_str(), lessons, error.c_str());
       ++failures;
     }
