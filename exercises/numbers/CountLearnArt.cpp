@@ -1,12 +1,16 @@
 #include "exercises/numbers/CountLearnArt.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/Control.h"
 #include "shell/services/Layout.h"
 
 namespace ard::countlearn {
 namespace {
 
-ui::PicturePtr Art(const std::string& name) { return CommonPicture("AnhDem\\CountLearn\\" + name + ".gif"); }
+std::string ArtPath(const std::string& name) { return CommonPath("AnhDem\\CountLearn\\" + name + ".gif"); }
+ui::PicturePtr Art(const std::string& name) { return ui::LoadPicture(ArtPath(name)); }
 
 int LookIndex(numbers::DoingLook look) {
   switch (look) {
@@ -23,6 +27,14 @@ int LookIndex(numbers::DoingLook look) {
 ui::PicturePtr CandleBody(int design) {
   if (design < 0 || design >= kCandleDesigns) design = 0;
   return Art("Caynen" + std::to_string(design));
+}
+
+void SetCandleBody(ui::Image& body, int design) {
+  body.SetPicture(CandleBody(design));
+  if (!body.PicturesToCome().empty()) return;
+  std::vector<std::string> designs;
+  for (int d = 0; d < kCandleDesigns; ++d) designs.push_back(ArtPath("Caynen" + std::to_string(d)));
+  body.SetPicturesToCome(std::move(designs));
 }
 
 ui::PicturePtr Flame(numbers::DoingLook look) {

@@ -7,11 +7,15 @@
 #include "exercises/numbers/CountingByDoing.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
 
 namespace ard::countlearn {
 
 constexpr int kCandleDesigns = 5;
 ui::PicturePtr CandleBody(int design);
+// Shows a candle's body in the given design; the other designs, which a later row may show, are
+// drawn ahead while the screen idles.
+void SetCandleBody(ui::Image& body, int design);
 // The flame of a candle in the given look (a plain candle shows the normal flame, hidden).
 ui::PicturePtr Flame(numbers::DoingLook look);
 // An egg or chick (chicks true), a bud or flower (false), in the given look.

@@ -138,7 +138,7 @@ void CountingByDoingScreen::DrawProblem() {
   pictures_->Start(target);
   swfdayso.SetVisible(false);
   if (candles_)
-    for (ui::Image& body : imgThan) body.SetPicture(countlearn::CandleBody(static_cast<int>(RandomNumber(0, 4))));
+    for (ui::Image& body : imgThan) countlearn::SetCandleBody(body, static_cast<int>(RandomNumber(0, 4)));
   LayQuestion();
   Refresh();
 }

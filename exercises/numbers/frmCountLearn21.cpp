@@ -68,7 +68,7 @@ void frmCountLearn21::DrawProblem() {
     if (b.Index() != 0 && b.Index() != 4) b.SetVisible(false);
   swfdayso.SetVisible(false);
   candles_.Start(0);
-  for (ui::Image& body : imgThan) body.SetPicture(countlearn::CandleBody(static_cast<int>(RandomNumber(0, 4))));
+  for (ui::Image& body : imgThan) countlearn::SetCandleBody(body, static_cast<int>(RandomNumber(0, 4)));
   Refresh();
 }
 

@@ -1,10 +1,12 @@
 // The counting-by-doing screens played from their action codes: lighting candles, hatching
 // chicks and watering buds to show a number, the check that scores only at first, the hint that
 // marks or shows pictures, reset, continue; and the free counting with fifteen candles.
+#include <set>
 #include <string>
 
 #include "exercises/numbers/frmCountLearn2.h"
 #include "exercises/numbers/frmCountLearn21.h"
+#include "exercises/numbers/CountLearnArt.h"
 #include "exercises/numbers/frmCountLearn3.h"
 #include "shell/services/Speech.h"
 #include "state/DispatchState.h"
@@ -206,6 +208,34 @@ TEST_F(CountLearn, FreeCountingSaysEveryCountUpToFifteen) {
     EXPECT_EQ(VisibleCount(s.imgNgon), 0);
     ContinueUntilAsked(s);
   });
+}
+
+// Each row shows candles of any of the five designs: all five are named to be drawn ahead on
+// every candle, so that a later row finds its drawings in the store, and the names are files.
+TEST_F(CountLearn, EveryCandleDesignARowMayShowIsDrawnAhead) {
+  const auto designsAhead = [&](const auto& candles, std::set<std::string>& shown) {
+    for (const ui::Image& body : candles) {
+      std::set<std::string> named;
+      for (const std::string& file : body.PicturesToCome()) {
+        EXPECT_FALSE(ui::ResolvePicturePath(file).empty()) << file;
+        named.insert(ui::ResolvePicturePath(file).stem().string());
+      }
+      EXPECT_EQ(named.size(), static_cast<size_t>(countlearn::kCandleDesigns));
+      EXPECT_TRUE(named.count(Stem(body))) << Stem(body);
+      shown.insert(Stem(body));
+    }
+  };
+  std::set<std::string> shown;
+  PlayAs<frmCountLearn21>("N1142", [&](frmCountLearn21& s) {
+    // Five rows, before the question whether to go on.
+    for (int row = 0; row < 5; ++row) {
+      designsAhead(s.imgThan, shown);
+      driver.Click(s.imgThan[row]);
+      Press(s, kContinue);
+    }
+  });
+  PlayAs<frmCountLearn2>("N1143", [&](frmCountLearn2& s) { designsAhead(s.imgThan, shown); });
+  EXPECT_GT(shown.size(), 1u) << "rows show several designs";
 }
 
 }  // namespace
