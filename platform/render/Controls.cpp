@@ -694,6 +694,15 @@ void NoteHiddenDrawing(const ui::PicturePtr& picture, double scale) {
   else ui::PrepareWhenIdleAtOwnSize(picture->Path().string(), scale);
 }
 
+void NoteMovieDrawingsToCome(const movie::Movie& m, double scale, double originX, double originY) {
+  for (const ui::Canvas::PlacedPicture& p : m.DrawingsToCome()) {
+    if (!p.picture || !p.picture->IsVector()) continue;
+    const SDL_Rect r = p.PixelRect(static_cast<float>(originX), static_cast<float>(originY), static_cast<float>(scale));
+    if (p.picture->Path().empty()) ui::PrepareWhenIdle(p.picture, r.w, r.h);
+    else ui::PrepareWhenIdle(p.picture->Path().string(), r.w, r.h);
+  }
+}
+
 float PaintContext::Hair() const { return std::max(1.0f, static_cast<float>(std::round(scale))); }
 
 Rgba look::TextColor(const PaintContext& ctx) {

@@ -10,6 +10,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
 
+namespace ard::movie {
+class Movie;
+}
+
 namespace ard::render {
 
 void RegisterBuiltinPainters();
@@ -29,6 +33,9 @@ void ToolTipSize(double scale, std::string_view text, int& w, int& h);
 void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h);
 // The same for a picture box's picture while the box is hidden (drawn at its own size).
 void NoteHiddenDrawing(const ui::PicturePtr& picture, double scale);
+// The same for the pictures of the looks a movie is to show (Movie::LooksToCome), at the sizes
+// its surface draws them with its corner at (originX, originY) target pixels.
+void NoteMovieDrawingsToCome(const movie::Movie& m, double scale, double originX, double originY);
 // Where an image in a w x h box (target pixels, from the box's corner) draws a picture: stretched
 // to the box inside its border, or at the picture's own size.
 SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h);
