@@ -555,8 +555,7 @@ struct Painter::Impl {
   void Children(ui::Container& k, const SDL_Rect& clip) {
     for (ui::Control* c : k.Children()) {
       if (auto* img = ui::As<ui::Image>(c)) {
-        const SDL_Rect box = ScreenRect(*c);
-        NoteDrawingsToCome(*img, !c->Visible(), view.scale, box.w, box.h);
+        NoteDrawingsToCome(*img, !c->Visible(), view);
       } else if (auto* pictureBox = ui::As<ui::PictureBox>(c); pictureBox && !c->Visible()) {
         NoteHiddenDrawing(pictureBox->Picture(), view.scale);
       } else if (auto* movie = ui::As<movie::Movie>(c); movie && !movie->LooksToCome().empty() && entries.count({c, kBody})) {

@@ -882,7 +882,6 @@ TEST_F(RenderWindow, MovieLooksToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
                                                    "frame1 = #112233 moon 0.7 0.3 stars\n";
   ard::movie::ForgetMovieTables();
   const auto path = [&](const char* movie) { return (flash / "clock" / movie).string(); };
-  using Look = ard::movie::Movie::Look;
   ard::movie::Movie clock(f.get(), "swfClock");
   clock.Move(P(13) + 7, P(17) + 4, P(151) + 8, P(131) + 11);
   clock.SetMovie(path("round.swf"));
@@ -904,6 +903,50 @@ TEST_F(RenderWindow, MovieLooksToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
   window.Pump(nullptr, 0);
   EXPECT_EQ(image::Decodes(), decodes) << "a picture of a look to come was drawn when shown";
   ard::movie::ForgetMovieTables();
+}
+
+// Pictures an image is to show stretched at places of its own container that a later problem
+// works out are drawn while it idles at the sizes those places show at: each edge rounded where it
+// falls, so that places of one size in twips may differ by a pixel. Moved there and shown, each is
+// read back and none is drawn again.
+TEST_F(RenderWindow, PlacedPicturesToComeAreDrawnWhileIdleAtTheirPlaces) {
+  auto f = Start(1000, 750);  // at 125 % the sizes round
+  const std::string nonce = std::to_string(::getpid()) + "-" + std::to_string(SDL_GetPerformanceCounter());
+  const auto drawing = [&](const std::string& name) {
+    const std::string path = rendertest::TmpPath("placed_" + name + ".svg");
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='40' viewBox='0 0 30 40'><!-- "
+                        << nonce << " --><rect width='30' height='40' fill='#3060c0'/><circle cx='15' cy='20' r='8' "
+                        << "fill='#ffffff'/></svg>";
+    return path;
+  };
+  PictureBox panel(f.get(), "picPanel");
+  panel.SetBorderStyle(1);
+  panel.Move(P(37) + 7, P(29) + 4, P(500), P(300));
+  Image column(&panel, "imgColumn");
+  column.SetStretch(true);
+  column.Move(P(10), P(10), P(30), P(40));
+  column.SetPicture(LoadPicture(drawing("shown")));
+  // One size in twips at lefts that round apart, another size, a second picture.
+  const std::vector<PlacedPicture> places = {{drawing("a"), 200, 330, 700, 1130},
+                                             {drawing("a"), 1006, 330, 700, 1130},
+                                             {drawing("a"), 1813, 330, 700, 1130},
+                                             {drawing("a"), 200, 90, 1004, 1607},
+                                             {drawing("b"), 2617, 90, 1004, 1607}};
+  column.SetPlacedPicturesToCome(places);
+
+  window.Pump(nullptr, 0);
+  for (int i = 0; i < 40 && DrawingsWaiting(); ++i) window.Pump(nullptr, 30);
+  EXPECT_FALSE(DrawingsWaiting());
+
+  const uint64_t decodes = image::Decodes(), found = raster_store::SurfacesFound();
+  for (const PlacedPicture& place : places) {
+    column.SetPicture(LoadPicture(place.file));
+    column.Move(place.left, place.top, place.width, place.height);
+    window.Pump(nullptr, 0);
+  }
+  EXPECT_EQ(image::Decodes(), decodes);
+  // Read from the store: the first three places at two sizes, the fourth, the second picture.
+  EXPECT_EQ(raster_store::SurfacesFound() - found, 4u);
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
