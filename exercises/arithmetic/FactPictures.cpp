@@ -8,7 +8,7 @@ FactPictureLayout LayoutFactPictures(int a, int b, int operation, int quotient, 
   FactPictureLayout layout;
   const bool multiply = operation == 2;
   const int e = multiply ? a : quotient;
-  if (!(e < 7 && b < 7) || e < 1 || b < 1) return layout;
+  if (e > kLargestFactDrawn || b > kLargestFactDrawn || e < 1 || b < 1) return layout;
   layout.drawn = true;
   layout.pictures = b;
   layout.objects = e;

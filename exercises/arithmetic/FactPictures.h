@@ -8,6 +8,9 @@
 
 namespace ard::arith {
 
+// The largest fact drawn: kLargestFactDrawn objects in a column, as many pictures in the row.
+inline constexpr int kLargestFactDrawn = 6;
+
 struct FactBadge {
   int number = 0;   // the badge's picture, 1, 2, ...
   int picture = 0;  // the picture it stands on

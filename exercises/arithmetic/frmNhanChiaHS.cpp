@@ -48,14 +48,23 @@ frmNhanChiaHS::frmNhanChiaHS()
   picNumber.Add(0);
   LayOut(kLayout);
   picNumber[0].SetVisible(false);
-  // Each fact shows one of the columns of objects and counts them with badges (6 x 6 is the
-  // largest fact drawn): those not shown yet are drawn ahead.
-  std::vector<std::string> columns, badges;
+  // A fact shows b copies of one column of objects (of one set or the other), stretched to the
+  // place its layout gives: every column is drawn ahead at every place a fact drawn gives it (the
+  // teacher's too), and the badges that count the objects.
+  std::vector<ui::PlacedPicture> columns;
   for (int set = 1; set <= 2; ++set)
-    for (int objects = 1; objects < 7; ++objects)
-      columns.push_back(CommonPath("AnhDem\\DivMult\\" + std::to_string(set) + std::to_string(objects) + ".jpg"));
-  for (int n = 1; n <= 6 * 6; ++n) badges.push_back(CommonPath("AnhDem\\Number\\" + std::to_string(n) + ".gif"));
-  imgDem[0].SetPicturesToCome(std::move(columns));
+    for (int objects = 1; objects <= arith::kLargestFactDrawn; ++objects) {
+      const std::string file = ColumnFile(set, objects);
+      const arith::FactPanel panel = ColumnPanel(ui::LoadPicture(file), objects);
+      for (int groups = 1; groups <= arith::kLargestFactDrawn; ++groups) {
+        const arith::FactPictureLayout layout = arith::LayoutFactPictures(objects, groups, 2, 0, panel);
+        for (int left : layout.lefts) columns.push_back({file, left, layout.top, layout.width, layout.height});
+      }
+    }
+  imgDem[0].SetPlacedPicturesToCome(std::move(columns));
+  std::vector<std::string> badges;
+  for (int n = 1; n <= arith::kLargestFactDrawn * arith::kLargestFactDrawn; ++n)
+    badges.push_back(CommonPath("AnhDem\\Number\\" + std::to_string(n) + ".gif"));
   picNumber[0].SetPicturesToCome(std::move(badges));
   DeclareAnswerBox(txtKetQua, BoxKind::Digits(), kBoxText, &lblKQDung);
 }
@@ -92,32 +101,40 @@ void frmNhanChiaHS::LayoutAnswerRow() {
   lblSS.SetLeft(lblPT.Left() - 100 - lblSS.Width());
 }
 
+std::string frmNhanChiaHS::ColumnFile(int set, int objects) {
+  return CommonPath("AnhDem\\DivMult\\" + std::to_string(set) + std::to_string(objects) + ".jpg");
+}
+
+// The band under the heading; the natural cell of one object from the column's picture of that
+// many objects, without it the designed size of imgDem(0).
+arith::FactPanel frmNhanChiaHS::ColumnPanel(const ui::PicturePtr& column, int objects) const {
+  arith::FactPanel panel;
+  panel.width = PicDem.Width();
+  panel.top = kBandTop;
+  panel.height = PicDem.Height() - kBandTop - kBandBottomMargin;
+  panel.objectWidth = column ? column->WidthTwips() : imgDem[0].Width();
+  panel.objectHeight = column ? column->HeightTwips() / objects : imgDem[0].Height() / 6;
+  panel.badgeWidth = picNumber[0].Width();
+  panel.badgeHeight = picNumber[0].Height();
+  return panel;
+}
+
 void frmNhanChiaHS::DrawPictures(int a, int b, int operation, int answer) {
   for (int i = imgDem.UBound(); i > 0; --i) imgDem.Unload(i);
   for (int i = picNumber.UBound(); i > 0; --i) picNumber.Unload(i);
   const int set = static_cast<int>(RandomNumber(1, 2));
   const bool multiply = operation == 2;
   const int objects = multiply ? a : answer;
-  const std::string folder = CommonPath("AnhDem\\");
   ui::PicturePtr column;
-  if (objects >= 1 && objects < 7) column = ui::LoadPicture(folder + "DivMult\\" + std::to_string(set) + std::to_string(objects) + ".jpg");
-
-  arith::FactPanel panel;
-  panel.width = PicDem.Width();
-  panel.top = kBandTop;
-  panel.height = PicDem.Height() - kBandTop - kBandBottomMargin;
-  // The natural cell of one object; without its picture, the designed size of imgDem(0).
-  panel.objectWidth = column ? column->WidthTwips() : imgDem[0].Width();
-  panel.objectHeight = column ? column->HeightTwips() / objects : imgDem[0].Height() / 6;
-  panel.badgeWidth = picNumber[0].Width();
-  panel.badgeHeight = picNumber[0].Height();
-  pictures_ = arith::LayoutFactPictures(a, b, operation, answer, panel);
+  if (objects >= 1 && objects <= arith::kLargestFactDrawn) column = ui::LoadPicture(ColumnFile(set, objects));
+  pictures_ = arith::LayoutFactPictures(a, b, operation, answer, ColumnPanel(column, objects));
 
   // A fact too large for pictures shows none (the panel keeps only its heading).
   imgDem[0].SetVisible(pictures_.drawn);
   if (!pictures_.drawn) return;
   for (int i = 0; i < pictures_.pictures; ++i) {
     ui::Image& picture = i == 0 ? imgDem[0] : imgDem.Load(i);
+    if (i > 0) picture.SetPlacedPicturesToCome({});  // the first names them, once
     picture.SetPicture(column);
     picture.Move(pictures_.lefts[static_cast<size_t>(i)], pictures_.top, pictures_.width, pictures_.height);
     picture.SetVisible(true);
@@ -126,7 +143,7 @@ void frmNhanChiaHS::DrawPictures(int a, int b, int operation, int answer) {
   for (size_t m = 0; m < pictures_.badges.size(); ++m) {
     const arith::FactBadge& spot = pictures_.badges[m];
     ui::Image& badge = m == 0 ? picNumber[0] : picNumber.Load(static_cast<int>(m));
-    badge.SetPicture(ui::LoadPicture(folder + "Number\\" + std::to_string(spot.number) + ".gif"));
+    badge.SetPicture(ui::LoadPicture(CommonPath("AnhDem\\Number\\") + std::to_string(spot.number) + ".gif"));
     badge.Move(spot.left, spot.top);
     badge.SetVisible(false);
     badge.ZOrder(0);

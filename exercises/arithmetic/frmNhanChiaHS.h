@@ -45,6 +45,8 @@ class frmNhanChiaHS : public BadgeCountingScreen {
  private:
   void LayoutAnswerRow();
   void DrawPictures(int a, int b, int operation, int answer);
+  static std::string ColumnFile(int set, int objects);  // the column of that many objects
+  arith::FactPanel ColumnPanel(const ui::PicturePtr& column, int objects) const;
 
   arith::FactPictureLayout pictures_;
   BadgeCounting counting_{TimerDem, NextBadge, picNumber,

@@ -1,6 +1,8 @@
 #include "exercises/time/frmClockDisplay.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "exercises/time/TimeLook.h"
 #include "platform/movie/Palette.h"
@@ -24,6 +26,11 @@ constexpr int kHolderWidth = 600, kHolderHeight = 440, kRowHeight = 500, kCaptio
 // Where the hour holders and the captions after them stand in rows 1 and 2.
 constexpr int kHourLeft[2] = {1800, 600};
 constexpr int kAfterHourLeft[2] = {2520, 1320};
+
+// The clock movies of the kinds a problem chooses from (the last one digital), and the window.
+constexpr int kClockKinds = 5;
+std::string ClockMovie(int kind) { return CommonPath("Flash\\clock\\clock" + std::to_string(kind) + ".swf"); }
+std::string WindowMovie() { return CommonPath("Flash\\clock\\window.swf"); }
 
 // An answer box in its holder: red on light yellow.
 constexpr TextStyle kHolderBox = clock::FilledBox(kLightYellow, kBoxRed, 18);
@@ -84,6 +91,15 @@ frmClockDisplay::frmClockDisplay()
   lblDA.SetVisible(false);
   AnswerForeColor = kBoxRed;
   AnswerBoxes = {&txtKQ[0], &txtKQ[1], &txtKQ[2], &txtKQ[3]};
+  // Every clock and every sky a problem may show is drawn ahead.
+  std::vector<movie::Movie::Look> clocks, skies;
+  for (int kind = 1; kind <= kClockKinds; ++kind) clocks.push_back({ClockMovie(kind)});
+  for (int hour = 1; hour <= 24; ++hour) {
+    const movie::Movie::Look sky{WindowMovie(), clock::WindowFrame(hour)};
+    if (std::find(skies.begin(), skies.end(), sky) == skies.end()) skies.push_back(sky);
+  }
+  swfClock.SetLooksToCome(std::move(clocks));
+  swfWindow.SetLooksToCome(std::move(skies));
 }
 
 ui::TextBox& frmClockDisplay::HolderBox(int box, ui::PictureBox*& holder) {
@@ -100,14 +116,14 @@ void frmClockDisplay::DrawProblem() {
   if (!Round().FromTeacher()) {
     gProblem.ShowDayWindow = 1;
     // The digital clock cannot show the "kém" and half-past readings of the upper levels.
-    gProblem.PictureKind = static_cast<int16_t>(RandomNumber(1, p.ProblemLevel >= 4 ? 4 : 5));
+    gProblem.PictureKind = static_cast<int16_t>(RandomNumber(1, p.ProblemLevel >= 4 ? kClockKinds - 1 : kClockKinds));
   }
-  swfClock.SetMovie(CommonPath("Flash\\clock\\clock" + std::to_string(p.PictureKind) + ".swf"));
+  swfClock.SetMovie(ClockMovie(p.PictureKind));
   lblDA.SetVisible(false);
   ReadingStyle = clock::ChooseReadingStyle(p.ProblemLevel, p.ClockHour, p.ClockMinute, Round().FromTeacher(), p.ProblemVariant);
   ShowReading(p.ClockHour, p.ClockMinute, ReadingStyle);
   if (p.ShowDayWindow == 1) {
-    swfWindow.SetMovie(CommonPath("Flash\\clock\\window.swf"));
+    swfWindow.SetMovie(WindowMovie());
     swfWindow.GotoFrame(clock::WindowFrame(p.ClockHour));
     swfWindow.SetVisible(true);
   } else {

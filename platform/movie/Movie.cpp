@@ -141,6 +141,41 @@ std::string Movie::GetVariable(const std::string& name) const {
 
 ui::Canvas& Movie::Surface() { return surface_.Get(Width(), Height()); }
 
+void Movie::SetLooksToCome(std::vector<Look> looks) {
+  looksToCome_ = std::move(looks);
+  drawingsToCome_.clear();
+  drawingsToComeW_ = drawingsToComeH_ = -1;
+}
+
+const std::vector<ui::Canvas::PlacedPicture>& Movie::DrawingsToCome() const {
+  if (drawingsToComeW_ == Width() && drawingsToComeH_ == Height()) return drawingsToCome_;
+  drawingsToCome_.clear();
+  drawingsToComeW_ = Width();
+  drawingsToComeH_ = Height();
+  if (Width() <= 0 || Height() <= 0) return drawingsToCome_;
+  // Each look stands at its frame, never played (a scene's tune stays silent), in a movie of no
+  // window and no size, and is drawn at this size onto a canvas that only records.
+  for (const Look& look : looksToCome_) {
+    const auto spec = FindMovie(look.movie);
+    if (!spec) continue;
+    Movie sketch(nullptr, Name());
+    sketch.movie_ = look.movie;
+    sketch.standIn_.Replace(MakeStandIn(*spec));
+    const StandIn* s = sketch.standIn_.get();
+    if (!s) continue;
+    sketch.frame_ = std::clamp(look.frame, 0, std::max(0, s->TotalFrames() - 1));
+    ui::Canvas drawn;
+    s->Draw(sketch, drawn, static_cast<float>(Width()), static_cast<float>(Height()));
+    for (ui::Canvas::PlacedPicture& p : drawn.Pictures()) {
+      const bool known = std::any_of(drawingsToCome_.begin(), drawingsToCome_.end(), [&](const ui::Canvas::PlacedPicture& q) {
+        return q.picture == p.picture && q.x == p.x && q.y == p.y && q.w == p.w && q.h == p.h;
+      });
+      if (!known) drawingsToCome_.push_back(std::move(p));
+    }
+  }
+  return drawingsToCome_;
+}
+
 std::vector<HotSpot> Movie::HotSpots() const {
   return standIn_.get() ? standIn_.get()->HotSpots(*this) : std::vector<HotSpot>{};
 }

@@ -79,6 +79,21 @@ class Movie : public ard::ui::Control {
   // leaves and their command when pressed; a number pad sends the key text as both arguments.
   std::function<void(int index, const std::string& command, const std::string& args)> FSCommand;
 
+  // A movie and a frame of it, as the control may be set to show later.
+  struct Look {
+    std::string movie;  // as SetMovie takes it
+    int frame = 0;
+    bool operator==(const Look&) const = default;
+  };
+  // The looks the control is to show later, one at a time (the movies and frames a problem
+  // chooses from): the pictures they draw are drawn ahead at the sizes they show at while the
+  // program is idle, so that the look a new problem shows reads them back rather than drawing
+  // them then.
+  const std::vector<Look>& LooksToCome() const { return looksToCome_; }
+  void SetLooksToCome(std::vector<Look> looks);
+  // The pictures those looks draw at the control's present size, placed as on its surface.
+  const std::vector<ard::ui::Canvas::PlacedPicture>& DrawingsToCome() const;
+
   // What the renderer paints: sized to the control, redrawn whenever the movie's look changes.
   ard::ui::Canvas& Surface();
   std::vector<HotSpot> HotSpots() const;
@@ -145,6 +160,9 @@ class Movie : public ard::ui::Control {
   std::map<std::string, std::string> variables_;
   StandInSlot standIn_;
   TimerSlot timer_;
+  std::vector<Look> looksToCome_;
+  mutable std::vector<ard::ui::Canvas::PlacedPicture> drawingsToCome_;  // of looksToCome_ at
+  mutable int drawingsToComeW_ = -1, drawingsToComeH_ = -1;             // this size
   ard::ui::SurfaceSlot surface_;
 };
 

@@ -669,13 +669,18 @@ const KindPainter* PainterFor(ui::KindId kind) {
   return &r[static_cast<size_t>(kind)];
 }
 
-void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h) {
+void NoteDrawingsToCome(ui::Image& img, bool hidden, const View& view) {
+  const double scale = view.scale;
   const PaintContext ctx{img, scale, {}};
-  // Sized as DrawPicture sizes it.
+  // Sized as the painter sizes the image at a place and DrawPicture the picture in it.
+  const auto pixels = [&](int left, int top, int width, int height) {
+    return view.Rect(img.ScreenLeft() - img.Left() + left, img.ScreenTop() - img.Top() + top, width, height);
+  };
+  const SDL_Rect own = pixels(img.Left(), img.Top(), img.Width(), img.Height());
   const auto note = [&](const auto& file, const SDL_FRect& box) {
     ui::PrepareWhenIdle(file, std::max(1, static_cast<int>(std::lround(box.w))), std::max(1, static_cast<int>(std::lround(box.h))));
   };
-  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const auto fw = static_cast<float>(own.w), fh = static_cast<float>(own.h);
   if (const ui::PicturePtr& p = img.Picture(); hidden && p && p->IsVector()) {
     if (p->Path().empty()) note(p, ImagePictureBox(img, *p, ctx, fw, fh));
     else note(p->Path().string(), ImagePictureBox(img, *p, ctx, fw, fh));
@@ -686,12 +691,25 @@ void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h)
   };
   for (const std::string& file : img.PicturesToCome()) noteToCome(file);
   for (const ui::PicturePtr& drawing : img.DrawingsToCome()) noteToCome(drawing);
+  for (const ui::PlacedPicture& placed : img.PlacedPicturesToCome()) {
+    const SDL_Rect box = pixels(placed.left, placed.top, placed.width, placed.height);
+    note(placed.file, ImageInnerBox(img, ctx, static_cast<float>(box.w), static_cast<float>(box.h)));
+  }
 }
 
 void NoteHiddenDrawing(const ui::PicturePtr& picture, double scale) {
   if (!picture || !picture->IsVector()) return;
   if (picture->Path().empty()) ui::PrepareWhenIdleAtOwnSize(picture, scale);
   else ui::PrepareWhenIdleAtOwnSize(picture->Path().string(), scale);
+}
+
+void NoteMovieDrawingsToCome(const movie::Movie& m, double scale, double originX, double originY) {
+  for (const ui::Canvas::PlacedPicture& p : m.DrawingsToCome()) {
+    if (!p.picture || !p.picture->IsVector()) continue;
+    const SDL_Rect r = p.PixelRect(static_cast<float>(originX), static_cast<float>(originY), static_cast<float>(scale));
+    if (p.picture->Path().empty()) ui::PrepareWhenIdle(p.picture, r.w, r.h);
+    else ui::PrepareWhenIdle(p.picture->Path().string(), r.w, r.h);
+  }
 }
 
 float PaintContext::Hair() const { return std::max(1.0f, static_cast<float>(std::round(scale))); }

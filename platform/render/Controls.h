@@ -7,8 +7,13 @@
 #include <string_view>
 
 #include "platform/render/Kinds.h"
+#include "platform/render/View.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+
+namespace ard::movie {
+class Movie;
+}
 
 namespace ard::render {
 
@@ -23,12 +28,16 @@ void PaintTitleBar(Pixmap& pm, const PaintContext& ctx, bool closeBox);
 void PaintDropList(Pixmap& pm, const PaintContext& ctx);
 void PaintToolTip(Pixmap& pm, double scale, std::string_view text);
 void ToolTipSize(double scale, std::string_view text, int& w, int& h);
-// Notes the drawings an image in a w x h box (target pixels) will show later, at the size it
-// will show them, to be drawn into the store while the program is idle: its own picture while it
-// is hidden, and the pictures it is to show (PicturesToCome).
-void NoteDrawingsToCome(ui::Image& img, bool hidden, double scale, int w, int h);
+// Notes the drawings an image will show later, at the size it will show them on the target
+// `view` draws, to be drawn into the store while the program is idle: its own picture while it
+// is hidden, and the pictures it is to show (PicturesToCome, DrawingsToCome and, at their places,
+// PlacedPicturesToCome).
+void NoteDrawingsToCome(ui::Image& img, bool hidden, const View& view);
 // The same for a picture box's picture while the box is hidden (drawn at its own size).
 void NoteHiddenDrawing(const ui::PicturePtr& picture, double scale);
+// The same for the pictures of the looks a movie is to show (Movie::LooksToCome), at the sizes
+// its surface draws them with its corner at (originX, originY) target pixels.
+void NoteMovieDrawingsToCome(const movie::Movie& m, double scale, double originX, double originY);
 // Where an image in a w x h box (target pixels, from the box's corner) draws a picture: stretched
 // to the box inside its border, or at the picture's own size.
 SDL_FRect ImagePictureBox(const ui::Image& img, const ui::Picture& p, const PaintContext& ctx, float w, float h);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/movie/Movie.h"
 #include "platform/render/Controls.h"
 #include "platform/render/Kinds.h"
 #include "platform/render/Pixmap.h"
@@ -554,10 +555,14 @@ struct Painter::Impl {
   void Children(ui::Container& k, const SDL_Rect& clip) {
     for (ui::Control* c : k.Children()) {
       if (auto* img = ui::As<ui::Image>(c)) {
-        const SDL_Rect box = ScreenRect(*c);
-        NoteDrawingsToCome(*img, !c->Visible(), view.scale, box.w, box.h);
+        NoteDrawingsToCome(*img, !c->Visible(), view);
       } else if (auto* pictureBox = ui::As<ui::PictureBox>(c); pictureBox && !c->Visible()) {
         NoteHiddenDrawing(pictureBox->Picture(), view.scale);
+      } else if (auto* movie = ui::As<movie::Movie>(c); movie && !movie->LooksToCome().empty() && entries.count({c, kBody})) {
+        // From the movie's second frame on, so that working its looks out does not delay its
+        // first; placed as its surface is replayed.
+        const SDL_Rect box = ScreenRect(*c);
+        NoteMovieDrawingsToCome(*movie, view.scale, view.X(c->ScreenLeft()) - box.x, view.Y(c->ScreenTop()) - box.y);
       }
       if (!c->Visible()) continue;
       const KindPainter* p = PainterFor(c->Kind());

@@ -1081,11 +1081,12 @@ int RoundPx(float v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e8f
 SDL_Rect TextRect(const Canvas::Op& op, SDL_Surface* s, const Transform& tf) {
   return {RoundPx(tf.ox + op.x1 / kTwips * tf.s), RoundPx(tf.oy + op.y1 / kTwips * tf.s), s->w, s->h};
 }
-SDL_Rect ImageRect(const Canvas::Op& op, const Transform& tf) {
-  const int x0 = RoundPx(tf.ox + op.x1 / kTwips * tf.s), y0 = RoundPx(tf.oy + op.y1 / kTwips * tf.s);
-  const int x1 = RoundPx(tf.ox + (op.x1 + op.x2) / kTwips * tf.s), y1 = RoundPx(tf.oy + (op.y1 + op.y2) / kTwips * tf.s);
+SDL_Rect ImageRect(float x, float y, float w, float h, const Transform& tf) {
+  const int x0 = RoundPx(tf.ox + x / kTwips * tf.s), y0 = RoundPx(tf.oy + y / kTwips * tf.s);
+  const int x1 = RoundPx(tf.ox + (x + w) / kTwips * tf.s), y1 = RoundPx(tf.oy + (y + h) / kTwips * tf.s);
   return {x0, y0, x1 - x0, y1 - y0};
 }
+SDL_Rect ImageRect(const Canvas::Op& op, const Transform& tf) { return ImageRect(op.x1, op.y1, op.x2, op.y2, tf); }
 SDL_Surface* TextFor(const Canvas::Op& op, float scale) {
   const int px = FontSizeSteps(op.font, scale);
   if (!op.textSurface || op.textPx != px) {
@@ -1341,6 +1342,10 @@ std::vector<Canvas::PlacedWords> Canvas::Words() const {
   for (const Op& op : ops_)
     if (op.kind == Op::Kind::Text) out.push_back({op.text, op.font, op.color, op.x1, op.y1});
   return out;
+}
+
+SDL_Rect Canvas::PlacedPicture::PixelRect(float originX, float originY, float scale) const {
+  return ImageRect(x, y, w, h, Transform{originX, originY, scale});
 }
 
 std::vector<Canvas::PlacedPicture> Canvas::Pictures() const {

@@ -111,6 +111,8 @@ class Canvas {
   struct PlacedPicture {
     PicturePtr picture;
     float x = 0, y = 0, w = 0, h = 0;
+    // Where a Replay at this origin and scale draws it, in target pixels: its raster's size.
+    SDL_Rect PixelRect(float originX, float originY, float scale) const;
   };
   std::vector<PlacedWords> Words() const;
   std::vector<PlacedPicture> Pictures() const;

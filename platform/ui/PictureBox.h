@@ -47,6 +47,13 @@ class PictureBox : public Container {
   SurfaceSlot surface_;
 };
 
+// A picture an image is to show later at another place than its own, stretched to it: its
+// file (as LoadPicture takes it) and the place in its container's twips, as Move takes them.
+struct PlacedPicture {
+  std::string file;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 // A picture on its container's surface. Without Stretch the control takes the picture's size;
 // with Stretch the picture is drawn to the control's size. A missing picture leaves it empty.
 class Image : public Control {
@@ -66,12 +73,17 @@ class Image : public Control {
   // The same for drawings made in memory.
   const std::vector<PicturePtr>& DrawingsToCome() const { return drawingsToCome_; }
   void SetDrawingsToCome(std::vector<PicturePtr> drawings) { drawingsToCome_ = std::move(drawings); }
+  // Pictures it is to show stretched at places a later problem works out (as Move takes them):
+  // drawn ahead at the size each place shows at on the screen.
+  const std::vector<PlacedPicture>& PlacedPicturesToCome() const { return placedToCome_; }
+  void SetPlacedPicturesToCome(std::vector<PlacedPicture> pictures) { placedToCome_ = std::move(pictures); }
 
  private:
   void Fit();
   PicturePtr picture_;
   std::vector<std::string> toCome_;
   std::vector<PicturePtr> drawingsToCome_;
+  std::vector<PlacedPicture> placedToCome_;
   bool stretch_ = false;
 };
 

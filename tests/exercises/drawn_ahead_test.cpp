@@ -30,10 +30,14 @@ void Shown(ui::Control& c, std::set<std::string>& files) {
     for (ui::Control* child : k->Children()) Shown(*child, files);
 }
 
-// The files the images inside the control are to show (Image::PicturesToCome), as found.
+// The files the images inside the control are to show (Image::PicturesToCome and
+// PlacedPicturesToCome), as found.
 void ToCome(ui::Control& c, std::set<std::string>& files) {
-  if (const auto* img = ui::As<ui::Image>(&c))
+  if (const auto* img = ui::As<ui::Image>(&c)) {
     for (const std::string& file : img->PicturesToCome()) files.insert(ui::ResolvePicturePath(file).string());
+    for (const ui::PlacedPicture& placed : img->PlacedPicturesToCome())
+      files.insert(ui::ResolvePicturePath(placed.file).string());
+  }
   if (auto* k = dynamic_cast<ui::Container*>(&c))
     for (ui::Control* child : k->Children()) ToCome(*child, files);
 }

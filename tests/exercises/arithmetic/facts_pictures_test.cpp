@@ -1,10 +1,13 @@
 // Multiplication and division facts with pictures: where the groups and the counting badges
 // stand, and the screen played through (pictures, keyboard and pad, the counting hint, check,
 // reset, continue, teacher's facts too large for pictures).
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "exercises/arithmetic/FactPictures.h"
 #include "exercises/arithmetic/frmNhanChiaHS.h"
+#include "platform/ui/Picture.h"
 #include "tests/exercises/arithmetic/number_fact_support.h"
 
 namespace ard::numberfacttest {
@@ -209,6 +212,52 @@ TEST_F(FactsScreenTest, DivisionWrongResetAndAFactTooLargeForPictures) {
     EXPECT_TRUE(gScore.LastCheckRight);
     Png(s, "nhanchia_24_2");
   });
+}
+
+// Every column a fact shows stands at a place named ahead for its picture, so that it is drawn
+// before the fact comes: the generated facts of both sub-codes, and the corners of what the
+// generator and the teacher's data give, up to the largest fact drawn.
+TEST_F(FactsScreenTest, TheColumnsAFactShowsAreNamedAheadAtTheirPlaces) {
+  const auto shownAreNamed = [](const frmNhanChiaHS& s, const std::string& fact) {
+    const std::vector<ui::PlacedPicture>& named = s.imgDem[0].PlacedPicturesToCome();
+    int shown = 0;
+    for (const ui::Image& p : s.imgDem) {
+      if (!p.Visible() || !p.Picture()) continue;
+      ++shown;
+      const bool found = std::any_of(named.begin(), named.end(), [&](const ui::PlacedPicture& n) {
+        return ui::ResolvePicturePath(n.file) == p.Picture()->Path() && n.left == p.Left() && n.top == p.Top() &&
+               n.width == p.Width() && n.height == p.Height();
+      });
+      EXPECT_TRUE(found) << fact << ": " << p.Picture()->Path() << " at " << p.Left() << ", " << p.Top() << " "
+                         << p.Width() << " x " << p.Height();
+    }
+    EXPECT_EQ(shown, s.Pictures().pictures) << fact;
+  };
+  const struct {
+    int a, operation, b;
+  } facts[] = {
+      {1, 2, 1},  {5, 2, 5},  {5, 2, 1}, {1, 2, 5}, {3, 2, 4}, {6, 2, 6}, {6, 2, 1}, {1, 2, 6},  // a x b
+      {25, 3, 5}, {5, 3, 5},  {5, 3, 1}, {1, 3, 1}, {8, 3, 2},                                   // a : b
+      {36, 3, 6}, {6, 3, 1},  {6, 3, 6},                                                         // the teacher's
+  };
+  gSettings.ProblemsBeforeAsk = 1000;
+  for (const char* code : {"22120", "2213"}) {
+    gDispatch.CurrentAction = gDispatch.CurrentSubCode = code;
+    Play<frmNhanChiaHS>("frmNhanChiaHS", [&](frmNhanChiaHS& s) {
+      for (const auto& f : facts) {
+        // Each column of either set: the set is drawn with the fact.
+        for (int i = 0; i < 8; ++i) {
+          GiveFact(s, f.a, f.operation, f.b);
+          shownAreNamed(s, std::to_string(f.a) + (f.operation == 2 ? " x " : " : ") + std::to_string(f.b));
+        }
+      }
+      for (int i = 0; i < 60; ++i) {
+        Press(s, kContinue);
+        shownAreNamed(s, std::string(code) + " generated " + std::to_string(gProblem.Operand1) + ", " +
+                             std::to_string(gProblem.Operand2));
+      }
+    });
+  }
 }
 
 TEST_F(FactsScreenTest, ClosingStopsTheCount) {

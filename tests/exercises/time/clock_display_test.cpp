@@ -2,7 +2,10 @@
 // drawn many times against the time worked out in minutes, and a pupil's play from the activity.
 #include "tests/exercises/time/time_support.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "exercises/time/ClockReading.h"
 #include "exercises/time/frmClockDisplay.h"
@@ -187,6 +190,49 @@ TEST_F(TimeTest, ClockReadPlayedFromTheActivity) {
     ContinueUntilTheQuestion(s);
   });
   EXPECT_TRUE(ui::App::Get().Forms().empty());
+}
+
+// What a movie shows now is one of the looks it names ahead, and each picture it places is among
+// the drawings of those looks, at the same place and size.
+void ExpectNamedAhead(movie::Movie& m, std::set<std::pair<std::string, int>>& shown) {
+  const movie::Movie::Look now{m.MovieName(), m.FrameNum()};
+  const auto& looks = m.LooksToCome();
+  EXPECT_NE(std::find(looks.begin(), looks.end(), now), looks.end()) << now.movie << " frame " << now.frame;
+  shown.insert({now.movie, now.frame});
+  const auto& ahead = m.DrawingsToCome();
+  for (const ui::Canvas::PlacedPicture& p : m.Surface().Pictures())
+    EXPECT_TRUE(std::any_of(ahead.begin(), ahead.end(), [&](const ui::Canvas::PlacedPicture& q) {
+      return q.picture == p.picture && q.x == p.x && q.y == p.y && q.w == p.w && q.h == p.h;
+    })) << m.Name() << ": " << p.picture->Path() << " at " << p.x << "," << p.y << " " << p.w << "x" << p.h;
+}
+
+TEST_F(TimeTest, ClockReadNamesAheadEveryClockAndSkyItsProblemsShow) {
+  // The levels below 4 show the digital clock too.
+  const struct {
+    const char* code;
+    bool digital;
+  } cases[] = {{"1226", true}, {"T2101", true}, {"T2201b", true}, {"T3101", false}, {"T3202c", false}};
+  std::set<std::pair<std::string, int>> clocks, skies;
+  std::set<std::pair<std::string, int>> namedClocks, namedSkies;
+  for (const auto& c : cases) {
+    PlayCode<frmClockDisplay>(c.code, [&](frmClockDisplay& s) {
+      gFrame.LimitProblems = false;  // no question whether to go on in between
+      for (const auto& l : s.swfClock.LooksToCome()) namedClocks.insert({l.movie, l.frame});
+      for (const auto& l : s.swfWindow.LooksToCome()) namedSkies.insert({l.movie, l.frame});
+      std::set<int> kinds;
+      for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(std::string(c.code) + " problem " + std::to_string(i));
+        kinds.insert(gProblem.PictureKind);
+        ExpectNamedAhead(s.swfClock, clocks);
+        ExpectNamedAhead(s.swfWindow, skies);
+        s.NextProblem();
+      }
+      EXPECT_EQ(kinds.count(5), c.digital ? 1u : 0u) << c.code;
+    });
+  }
+  // And nothing is named that no problem shows.
+  EXPECT_EQ(clocks, namedClocks);
+  EXPECT_EQ(skies, namedSkies);
 }
 
 TEST_F(TimeTest, ClockReadTeacherTimeHintsAndBoxLengths) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -22,6 +23,8 @@
 
 #include "platform/files/Paths.h"
 #include "platform/media/Media.h"
+#include "platform/movie/Movie.h"
+#include "platform/movie/MovieTable.h"
 #include "platform/render/Input.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Window.h"
@@ -848,6 +851,102 @@ TEST_F(RenderWindow, DrawingsToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
   window.Pump(nullptr, 0);
   EXPECT_EQ(image::Decodes(), decodes);
   EXPECT_EQ(raster_store::SurfacesFound() - found, hidden.size() + later.size() + laterMade.size() + ownLater.size());
+}
+
+// The looks a movie is to show later (other movies, other frames) have their pictures drawn into
+// the store while the window idles, at the sizes the movie's surface draws them: set to each of
+// them afterwards, the movie draws every picture from the store and none is drawn then.
+TEST_F(RenderWindow, MovieLooksToComeAreDrawnWhileIdleAtTheSizesTheyShow) {
+  auto f = Start(1000, 750);  // at 125 % the sizes round
+  const std::string nonce = std::to_string(::getpid()) + "-" + std::to_string(SDL_GetPerformanceCounter());
+  const std::filesystem::path flash = std::filesystem::path(rendertest::TmpPath("looks_to_come")) / "Flash";
+  std::filesystem::create_directories(flash / "Art");
+  std::filesystem::create_directories(flash / "clock");
+  // Drawings the store cannot hold yet, of different shapes (a face keeps its own).
+  const auto art = [&](const std::string& name, int w, int h, const char* fill) {
+    std::ofstream(flash / "Art" / (name + ".svg")) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h
+                                                  << "' viewBox='0 0 " << w << " " << h << "'><!-- " << nonce
+                                                  << " --><rect width='" << w << "' height='" << h << "' fill='" << fill << "'/></svg>";
+  };
+  art("face_round", 100, 100, "#ff0000");
+  art("face_tall", 80, 120, "#00ff00");
+  art("face_wide", 120, 90, "#0000ff");
+  art("sun", 64, 64, "#ffff00");
+  art("moon", 64, 64, "#808080");
+  art("star", 24, 24, "#ffffff");
+  std::ofstream(flash / "clock" / "movies.txt") << "[round.swf]\nkind = clock\nface = face_round\n"
+                                                   "[tall.swf]\nkind = clock\nface = face_tall\n"
+                                                   "[wide.swf]\nkind = clock\nface = face_wide\n"
+                                                   "[digital.swf]\nkind = clock\ndigital = yes\n"
+                                                   "[sky.swf]\nkind = window\nframe0 = #336699 sun 0.3 0.6\n"
+                                                   "frame1 = #112233 moon 0.7 0.3 stars\n";
+  ard::movie::ForgetMovieTables();
+  const auto path = [&](const char* movie) { return (flash / "clock" / movie).string(); };
+  ard::movie::Movie clock(f.get(), "swfClock");
+  clock.Move(P(13) + 7, P(17) + 4, P(151) + 8, P(131) + 11);
+  clock.SetMovie(path("round.swf"));
+  clock.SetLooksToCome({{path("round.swf")}, {path("tall.swf")}, {path("wide.swf")}, {path("digital.swf")}});
+  ard::movie::Movie sky(f.get(), "swfSky");
+  sky.Move(P(203) + 9, P(21) + 3, P(121) + 5, P(83) + 6);
+  sky.SetMovie(path("sky.swf"));
+  sky.SetLooksToCome({{path("sky.swf"), 0}, {path("sky.swf"), 1}});
+
+  for (int i = 0; i < 40 && (i < 2 || DrawingsWaiting()); ++i) window.Pump(nullptr, 30);
+  EXPECT_FALSE(DrawingsWaiting());
+
+  const uint64_t decodes = image::Decodes();
+  for (const char* movie : {"tall.swf", "wide.swf", "digital.swf", "round.swf"}) {
+    clock.SetMovie(path(movie));
+    window.Pump(nullptr, 0);
+  }
+  sky.GotoFrame(1);
+  window.Pump(nullptr, 0);
+  EXPECT_EQ(image::Decodes(), decodes) << "a picture of a look to come was drawn when shown";
+  ard::movie::ForgetMovieTables();
+}
+
+// Pictures an image is to show stretched at places of its own container that a later problem
+// works out are drawn while it idles at the sizes those places show at: each edge rounded where it
+// falls, so that places of one size in twips may differ by a pixel. Moved there and shown, each is
+// read back and none is drawn again.
+TEST_F(RenderWindow, PlacedPicturesToComeAreDrawnWhileIdleAtTheirPlaces) {
+  auto f = Start(1000, 750);  // at 125 % the sizes round
+  const std::string nonce = std::to_string(::getpid()) + "-" + std::to_string(SDL_GetPerformanceCounter());
+  const auto drawing = [&](const std::string& name) {
+    const std::string path = rendertest::TmpPath("placed_" + name + ".svg");
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='40' viewBox='0 0 30 40'><!-- "
+                        << nonce << " --><rect width='30' height='40' fill='#3060c0'/><circle cx='15' cy='20' r='8' "
+                        << "fill='#ffffff'/></svg>";
+    return path;
+  };
+  PictureBox panel(f.get(), "picPanel");
+  panel.SetBorderStyle(1);
+  panel.Move(P(37) + 7, P(29) + 4, P(500), P(300));
+  Image column(&panel, "imgColumn");
+  column.SetStretch(true);
+  column.Move(P(10), P(10), P(30), P(40));
+  column.SetPicture(LoadPicture(drawing("shown")));
+  // One size in twips at lefts that round apart, another size, a second picture.
+  const std::vector<PlacedPicture> places = {{drawing("a"), 200, 330, 700, 1130},
+                                             {drawing("a"), 1006, 330, 700, 1130},
+                                             {drawing("a"), 1813, 330, 700, 1130},
+                                             {drawing("a"), 200, 90, 1004, 1607},
+                                             {drawing("b"), 2617, 90, 1004, 1607}};
+  column.SetPlacedPicturesToCome(places);
+
+  window.Pump(nullptr, 0);
+  for (int i = 0; i < 40 && DrawingsWaiting(); ++i) window.Pump(nullptr, 30);
+  EXPECT_FALSE(DrawingsWaiting());
+
+  const uint64_t decodes = image::Decodes(), found = raster_store::SurfacesFound();
+  for (const PlacedPicture& place : places) {
+    column.SetPicture(LoadPicture(place.file));
+    column.Move(place.left, place.top, place.width, place.height);
+    window.Pump(nullptr, 0);
+  }
+  EXPECT_EQ(image::Decodes(), decodes);
+  // Read from the store: the first three places at two sizes, the fourth, the second picture.
+  EXPECT_EQ(raster_store::SurfacesFound() - found, 4u);
 }
 
 TEST_F(RenderWindow, IdleWaitSleepsAndWakesForTheCaretBlink) {
