@@ -195,7 +195,14 @@ void frmBaiGiang::Form_Load() {
     lblGiaoVien.SetCaption("Giáo viên: " + author);
     lblGiaoVien.SetVisible(true);
   }
-  for (movie::Movie& star : swfStar) star.SetMovie(Khac("starxanh.swf"));
+  // The stars twinkle by changing size: every size a frame shows is drawn ahead while the player
+  // idles, rather than as it first shows.
+  for (movie::Movie& star : swfStar) {
+    star.SetMovie(Khac("starxanh.swf"));
+    std::vector<movie::Movie::Look> frames;
+    for (int f = 0; f < star.TotalFrames(); ++f) frames.push_back({Khac("starxanh.swf"), f});
+    star.SetLooksToCome(std::move(frames));
+  }
   // With the details shown, the teacher's name goes below the two lines of the description.
   lblGiaoVien.SetTop(gSettings.ShowDetails ? kDetailTop + kDetailLine + kDescriptionHeight : 5150);
   clickMode_ = 1;

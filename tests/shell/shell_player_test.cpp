@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/movie/Movie.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Color.h"
 #include "shell/lessons/LessonFile.h"
 #include "shell/lessons/frmBaiGiang.h"
@@ -76,6 +82,30 @@ TEST_F(ShellPlayer, ListsTheActivitiesWithTheirColumnsAndColours) {
     EXPECT_EQ(p.ImgSach.Picture(), p.imgPic.Picture(1));
     EXPECT_NE(p.ImgSach.Picture(), nullptr);
     EXPECT_EQ(gWindows.PlayerForm.lock().get(), &p);
+  });
+}
+
+// The stars twinkle by changing size from frame to frame: every frame's picture, placed as the
+// star's surface draws it, is among those drawn ahead while the player idles.
+TEST_F(ShellPlayer, TheStarsDrawEveryFrameAhead) {
+  InPlayer([&](frmBaiGiang& p) {
+    for (movie::Movie& star : p.swfStar) {
+      ASSERT_GT(star.TotalFrames(), 1);
+      ASSERT_EQ(star.LooksToCome().size(), static_cast<size_t>(star.TotalFrames()));
+      const std::vector<ui::Canvas::PlacedPicture> ahead = star.DrawingsToCome();
+      std::set<std::pair<float, float>> sizes;
+      for (int f = 0; f < star.TotalFrames(); ++f) {
+        star.GotoFrame(f);
+        for (const ui::Canvas::PlacedPicture& shown : star.Surface().Pictures()) {
+          sizes.insert({shown.w, shown.h});
+          const bool named = std::any_of(ahead.begin(), ahead.end(), [&](const ui::Canvas::PlacedPicture& a) {
+            return a.picture->Path() == shown.picture->Path() && a.x == shown.x && a.y == shown.y && a.w == shown.w && a.h == shown.h;
+          });
+          EXPECT_TRUE(named) << star.Index() << " frame " << f;
+        }
+      }
+      EXPECT_GT(sizes.size(), 1u) << "the star changes size";
+    }
   });
 }
 
