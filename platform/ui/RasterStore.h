@@ -16,10 +16,11 @@
 
 namespace ard::ui::raster_store {
 
-// How many rasters the store keeps: every drawing of every screen (about 460 at one window
-// size, the small ones too: a star of a few hundred pixels is read back no faster than drawn,
-// but drawing it would open the image library before the first frame) at a few window sizes.
-constexpr int kMaxEntries = 2000;
+// How many rasters the store keeps: every drawing of every screen with those their problems
+// may show later (about 1,900 at 1024 x 768 and more maximised, the small ones too: a star of a
+// few hundred pixels is read back no faster than drawn, but drawing it would open the image
+// library before the first frame) at a few window sizes. About 14 KB each on disk.
+constexpr int kMaxEntries = 6000;
 // Past the limit, the least recently used entries go until this many are left.
 constexpr int kTrimTo = kMaxEntries - kMaxEntries / 10;
 
